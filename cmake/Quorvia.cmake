@@ -1,0 +1,74 @@
+# Compiler settings, and the few functions with which every folder declares its target.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# The program folder: what a teacher gets, with the content in Common/.
+set(QUORVIA_PROGRAM_DIR "${PROJECT_BINARY_DIR}/bin")
+
+# Option records are filled with designated initialisers, which leave the other fields at their defaults on purpose.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_definitions(QT_NO_KEYWORDS _GLIBCXX_ASSERTIONS)
+include_directories("${PROJECT_SOURCE_DIR}/src")
+
+if(QUORVIA_SANITIZE)
+  add_compile_options(-O1 -g1 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  # The instrumentation makes GCC's flow analysis report variables that are in fact initialised.
+  add_compile_options(-Wno-maybe-uninitialized)
+  add_link_options(-fsanitize=address,undefined)
+else()
+  add_compile_options(-O2)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+endif()
+
+# Two precompiled headers serve all targets: one for code that needs QtCore only, one for code that draws.
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/empty.cpp" CONTENT "")
+set(standard_headers <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <variant> <vector>)
+add_library(precompiled_CORE OBJECT "${PROJECT_BINARY_DIR}/empty.cpp")
+target_link_libraries(precompiled_CORE PUBLIC Qt6::Core)
+target_precompile_headers(precompiled_CORE PRIVATE ${standard_headers} <QDate> <QJsonObject> <QString> <QStringList>)
+add_library(precompiled_GUI OBJECT "${PROJECT_BINARY_DIR}/empty.cpp")
+target_link_libraries(precompiled_GUI PUBLIC Qt6::Widgets)
+target_precompile_headers(precompiled_GUI PRIVATE ${standard_headers} <QtWidgets>)
+
+# Each function below takes: NAME CORE|GUI SOURCES file... [USES target...]
+function(quorvia_configure_target name kind)
+  cmake_parse_arguments(ARG "" "" "SOURCES;USES" ${ARGN})
+  target_sources(${name} PRIVATE ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_USES} $<IF:$<STREQUAL:${kind},GUI>,Qt6::Widgets,Qt6::Core>)
+  target_precompile_headers(${name} REUSE_FROM precompiled_${kind})
+endfunction()
+
+function(quorvia_library name)
+  add_library(${name} STATIC)
+  quorvia_configure_target(${name} ${ARGN})
+endfunction()
+
+function(quorvia_program name)
+  add_executable(${name})
+  quorvia_configure_target(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${QUORVIA_PROGRAM_DIR}")
+endfunction()
+
+function(quorvia_test name kind)
+  add_executable(${name})
+  quorvia_configure_target(${name} ${kind} ${ARGN})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE test_main_${kind})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
+  add_test(NAME ${name} COMMAND ${name})
+endfunction()

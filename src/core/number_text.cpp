@@ -1,0 +1,106 @@
+#include "core/number_text.h"
+
+#include <algorithm>
+
+namespace quorvia {
+namespace {
+
+bool AllDigits(QStringView text) {
+  return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+qsizetype DecimalSignAt(QString text) { return text.replace(u'.', u',').indexOf(u','); }
+
+QString WithoutDecimalSigns(QString text) { return text.remove(u',').remove(u'.'); }
+
+}  // namespace
+
+ScaledDecimal ScaledDecimal::Trimmed() const {
+  if (Mantissa == 0) return {};
+  const Whole zeros = std::min<Whole>(Places, CountTrailingZeros(Mantissa));
+  return {Mantissa / Pow10(zeros), Places - zeros};
+}
+
+std::strong_ordering operator<=>(const ScaledDecimal& a, const ScaledDecimal& b) {
+  // Whole parts first, so that a long number is never scaled out of range.
+  const auto whole_parts = IntegerPartValue(a.Mantissa, a.Places) <=> IntegerPartValue(b.Mantissa, b.Places);
+  if (whole_parts != 0) return whole_parts;
+  const Whole places = std::max(a.Places, b.Places);
+  const auto decimals = [places](const ScaledDecimal& n) {
+    return FractionPartValue(n.Mantissa, n.Places) * Pow10(places - n.Places);
+  };
+  return decimals(a) <=> decimals(b);
+}
+
+ScaledDecimal operator+(const ScaledDecimal& a, const ScaledDecimal& b) {
+  const Whole places = std::max(a.Places, b.Places);
+  return {a.MantissaAt(places) + b.MantissaAt(places), places};
+}
+
+ScaledDecimal operator-(const ScaledDecimal& a, const ScaledDecimal& b) {
+  return a + ScaledDecimal{-b.Mantissa, b.Places};
+}
+
+ScaledDecimal operator*(const ScaledDecimal& a, const ScaledDecimal& b) {
+  return {a.Mantissa * b.Mantissa, a.Places + b.Places};
+}
+
+QString FormatAllPlaces(const ScaledDecimal& number) {
+  QString text = QString::number(std::abs(number.Mantissa)).rightJustified(number.Places + 1, u'0');
+  if (number.Places > 0) text.insert(text.size() - number.Places, u',');
+  return number.Mantissa < 0 ? u'-' + text : text;
+}
+
+QString FormatScaledDecimal(const ScaledDecimal& number, Zeros zeros) {
+  const bool is_proper_fraction = number.Mantissa != 0 && DigitCount(number.Mantissa) <= number.Places;
+  return FormatAllPlaces(zeros == Zeros::Trim || is_proper_fraction ? number.Trimmed() : number);
+}
+
+QString FormatScaledDecimal(Whole mantissa, Whole places, Zeros zeros) {
+  return FormatScaledDecimal({mantissa, places}, zeros);
+}
+
+bool IsNaturalNumber(const QString& text) { return AllDigits(text) && (text.size() == 1 || text[0] != u'0'); }
+
+bool IsDecimalNumber(const QString& text) {
+  const qsizetype sign = DecimalSignAt(text);
+  return sign < 0 ? IsNaturalNumber(text) : IsNaturalNumber(text.left(sign)) && AllDigits(text.mid(sign + 1));
+}
+
+std::optional<ScaledDecimal> ParseDecimal(const QString& text) {
+  const QString digits = WithoutDecimalSigns(text);
+  if (!IsDecimalNumber(text) || digits.size() > 18) return std::nullopt;
+  return ScaledDecimal{digits.toLongLong(), CountDecimalPlaces(text)};
+}
+
+std::optional<Whole> DigitsValue(const QString& text) {
+  const QString digits = WithoutDecimalSigns(text);
+  if (!AllDigits(digits) || digits.size() > 9) return std::nullopt;
+  return digits.toLongLong();
+}
+
+int CountDecimalPlaces(const QString& text) { return static_cast<int>(FractionDigitsText(text).size()); }
+
+QString IntegerDigitsText(const QString& text, int default_places) {
+  if (const qsizetype sign = DecimalSignAt(text); sign >= 0) return text.left(sign);
+  const qsizetype count = text.size() - default_places - 1;
+  return count > 0 ? text.left(count) : text;
+}
+
+QString FractionDigitsText(const QString& text, int default_places) {
+  if (const qsizetype sign = DecimalSignAt(text); sign >= 0) return text.mid(sign + 1);
+  return text.right(std::max(default_places, 0));
+}
+
+Whole IntegerPartValue(Whole mantissa, Whole places) { return mantissa / Pow10(places); }
+
+Whole FractionPartValue(Whole mantissa, Whole places) { return mantissa % Pow10(places); }
+
+QString StripTrailingZeros(QString text) {
+  while (text.endsWith(u'0')) text.chop(1);
+  return text;
+}
+
+QString AppendZeros(Whole count, const QString& text) { return text + QString(std::max<Whole>(count, 0), u'0'); }
+
+}  // namespace quorvia

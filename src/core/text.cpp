@@ -1,0 +1,11 @@
+#include "core/text.h"
+
+namespace quorvia {
+
+QString FoldCase(const QString& text) { return text.normalized(QString::NormalizationForm_C).toCaseFolded(); }
+
+QString NormalizeAnswerText(const QString& text) { return FoldCase(text).remove(u'.').remove(u',').simplified(); }
+
+bool IsNotOneOf(const QString& text, const QString& set) { return text.size() != 1 || !set.contains(text[0]); }
+
+}  // namespace quorvia

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvia {
+
+// Composed and case-folded, so that texts compare equal whatever their letter case or way of typing tone marks.
+QString FoldCase(const QString& text);
+
+// The key by which typed words are compared: FoldCase, without "." and ",", and with single blanks between words.
+QString NormalizeAnswerText(const QString& text);
+
+// False only when `text` is one of the single characters of `set`.
+bool IsNotOneOf(const QString& text, const QString& set);
+
+}  // namespace quorvia

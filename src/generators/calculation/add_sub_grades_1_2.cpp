@@ -1,0 +1,263 @@
+#include "generators/calculation/add_sub_grades_1_2.h"
+
+// Each generator draws its digits within bounds that follow from the digits before, so that the carry or borrow it
+// promises holds by construction. Draws stand in statements of their own: C++ leaves the order of arguments open.
+namespace quorvia {
+namespace {
+
+Calculation SumGiving(Whole sum, Whole first) { return Sum(first, sum - first); }
+Calculation DifferenceGiving(Whole difference, Whole minuend) { return Difference(minuend, minuend - difference); }
+
+Calculation AddWithin(RandomSource& random, Whole limit, Whole least_first) {
+  const Whole sum = random.RandomBetween(1, limit);
+  return SumGiving(sum, random.RandomBetween(least_first, sum));
+}
+
+Calculation SubtractWithin(RandomSource& random, Whole limit, Whole least_difference, Whole greatest_difference) {
+  const Whole difference = random.RandomBetween(least_difference, greatest_difference);
+  return DifferenceGiving(difference, random.RandomBetween(difference, limit));
+}
+
+Calculation MakeAdd1103(RandomSource& random) { return AddWithin(random, 5, 0); }
+Calculation MakeSub1104(RandomSource& random) { return SubtractWithin(random, 5, 0, 5); }
+Calculation MakeAdd1105(RandomSource& random) { return AddWithin(random, 10, 0); }
+Calculation MakeSub1106(RandomSource& random) { return SubtractWithin(random, 10, 0, 10); }
+
+// Round tens.
+Calculation MakeAdd1207a(RandomSource& random) {
+  const Whole tens = random.RandomBetween(1, 8);
+  return Sum(10 * tens, 10 * random.RandomBetween(1, 9 - tens));
+}
+
+Calculation MakeSub1208a(RandomSource& random) {
+  const Whole tens = random.RandomBetween(1, 9);
+  return Difference(10 * tens, 10 * random.RandomBetween(1, tens));
+}
+
+// The sum is a round ten.
+Calculation MakeAdd2105a(RandomSource& random) {
+  const Whole sum = 10 * random.RandomBetween(2, 9);
+  const bool drawn_first = random.RandomBetween(1, 2) == 1;
+  const Whole term = random.RandomNotEndingIn0(1, sum - 1);
+  return SumGiving(sum, drawn_first ? term : sum - term);
+}
+
+// The first term ends in `units`, and the units carry.
+Calculation MakeAdd2105c9(RandomSource& random, Whole units) {
+  const Whole tens = random.Heads() ? random.RandomBetween(1, 8) : 0;
+  const Whole second_units = random.RandomBetween(10 - units, 9);
+  return Sum(10 * tens + units, 10 * random.RandomBetween(0, 8 - tens) + second_units);
+}
+
+// A two-digit minus a one-digit number, with a borrow.
+Calculation MakeSub2106e(RandomSource& random) {
+  const Whole tens = random.RandomBetween(2, 9);
+  const Whole units = random.RandomBetween(0, 8);
+  return Difference(10 * tens + units, random.RandomBetween(units + 1, 9));
+}
+
+// A two-digit plus a one-digit number, with a carry.
+Calculation MakeAdd2105d(RandomSource& random) {
+  if (random.Heads()) {
+    const Calculation inverse = MakeSub2106e(random);
+    return Sum(inverse.ResultValue, inverse.Operand2);
+  }
+  const Whole tens = random.RandomBetween(1, 8);
+  const Whole units = random.RandomBetween(1, 9);
+  return Sum(10 * tens + units, random.RandomBetween(10 - units, 9));
+}
+
+// The minuend is a round ten or 100.
+Calculation MakeSub2106a(RandomSource& random) {
+  const Whole tens = random.RandomBetween(0, 9);
+  const Whole difference = 10 * tens + random.RandomBetween(1, 9);
+  if (tens == 9) return DifferenceGiving(difference, 100);
+  const Whole higher_tens = random.RandomBetween(tens + 1, 9);
+  return DifferenceGiving(difference, 10 * ((random.Heads() ? higher_tens : tens) + 1));
+}
+
+Calculation MakeSub2106b(RandomSource& random) { return DifferenceGiving(random.RandomNotEndingIn0(1, 99), 100); }
+
+// The minuend ends in `units`, and the units borrow.
+Calculation MakeSub2106d1(RandomSource& random, Whole units) {
+  const bool may_take_tens = random.Heads();
+  const Whole taken_units = random.RandomBetween(units + 1, 9);
+  const Whole tens = random.RandomBetween(1, 9);
+  const Whole taken_tens = may_take_tens ? random.RandomBetween(0, tens - 1) : 0;
+  return Difference(10 * tens + units, 10 * taken_tens + taken_units);
+}
+
+// A smaller number with as many digits as `whole`, none of them above its counterpart.
+Whole DigitwisePart(RandomSource& random, Whole whole) {
+  const int top = DigitCount(whole) - 1;
+  Whole part = random.RandomBetween(1, DigitAt(whole, top) - 1);
+  for (int place = top - 1; place >= 0; --place) part = 10 * part + random.RandomBetween(0, DigitAt(whole, place));
+  return part;
+}
+
+Calculation MakeAdd2210a(RandomSource& random) {
+  const Whole sum = random.RandomBetween(200, 999);
+  return SumGiving(sum, DigitwisePart(random, sum));
+}
+
+Calculation MakeAdd2210b(RandomSource& random) {
+  const Whole low_sum = random.RandomBetween(20, 99);
+  const Whole low_part = DigitwisePart(random, low_sum);
+  return Sum(100 * random.RandomBetween(1, 9) + low_part, low_sum - low_part);
+}
+
+Calculation MakeAdd2210c(RandomSource& random) {
+  const Whole units_sum = random.RandomBetween(2, 9);
+  const Whole units = DigitwisePart(random, units_sum);
+  const Whole tens = random.RandomBetween(0, 9);
+  return Sum(100 * random.RandomBetween(1, 9) + 10 * tens + units, units_sum - units);
+}
+
+Calculation MakeSub2211a(RandomSource& random) {
+  const Whole minuend = random.RandomBetween(200, 999);
+  return Difference(minuend, DigitwisePart(random, minuend));
+}
+
+Calculation MakeSub2211b(RandomSource& random) {
+  const Whole hundreds = random.RandomBetween(1, 9);
+  const Whole low_digits = random.RandomBetween(20, 99);
+  return Difference(100 * hundreds + low_digits, DigitwisePart(random, low_digits));
+}
+
+Calculation MakeSub2211c(RandomSource& random) {
+  const Whole high_digits = random.RandomBetween(10, 99);
+  const Whole units = random.RandomBetween(2, 9);
+  return Difference(10 * high_digits + units, DigitwisePart(random, units));
+}
+
+}  // namespace
+
+Calculation MakeAdd1203(RandomSource& random) {
+  const Whole sum = random.RandomBetween(1, 19);
+  return SumGiving(sum, random.RandomBetween(sum > 10 ? 10 : 0, sum));
+}
+
+Calculation MakeSub1204(RandomSource& random) {
+  const Whole difference = random.RandomBetween(0, 19);
+  return DifferenceGiving(difference, random.RandomBetween(difference, difference > 9 ? 19 : 10));
+}
+
+Calculation MakeAdd2101(RandomSource& random) {
+  const Whole sum = random.RandomBetween(11, 18);
+  return SumGiving(sum, random.RandomBetween(sum - 9, 9));
+}
+
+Calculation MakeSub2102(RandomSource& random) {
+  if (random.Heads()) return DifferenceGiving(random.RandomBetween(1, 19), 20);
+  const Whole difference = random.RandomBetween(2, 9);
+  return DifferenceGiving(difference, random.RandomBetween(11, difference + 9));
+}
+
+Calculation MakeAdd2103(RandomSource& random) { return AddWithin(random, 20, 1); }
+Calculation MakeSub2104(RandomSource& random) { return SubtractWithin(random, 20, 0, 19); }
+Calculation MakeAdd2109(RandomSource& random) { return AddWithin(random, 100, 1); }
+Calculation MakeSub2110(RandomSource& random) { return SubtractWithin(random, 100, 1, 99); }
+
+Calculation MakeAdd1207(RandomSource& random, std::optional<Whole> given_sum) {
+  const Whole sum = given_sum ? *given_sum : random.RandomBetween(1, 99);
+  if (sum <= 10) return SumGiving(sum, random.RandomBetween(0, sum));
+  const Whole tens = sum / 10;
+  if (sum % 10 == 0) return SumGiving(sum, 10 * random.RandomBetween(1, tens));
+  const Whole units = random.RandomBetween(0, sum % 10);
+  const Whole fewer_tens = random.RandomBetween(1, tens);
+  return SumGiving(sum, 10 * (random.Heads() ? tens : fewer_tens) + units);
+}
+
+Calculation MakeSub1208(RandomSource& random, std::optional<Whole> given_difference) {
+  const Whole difference = given_difference ? *given_difference : random.RandomBetween(0, 99);
+  const Whole tens = difference / 10;
+  if (tens > 0 && difference % 10 == 0) {
+    const Whole minuend_tens = random.RandomBetween(tens, 9);
+    const Whole units = random.RandomBetween(0, 9);
+    return DifferenceGiving(difference, 10 * minuend_tens + (random.Heads() ? units : 0));
+  }
+  const Whole units = random.RandomBetween(difference % 10, 9);
+  const Whole more_tens = random.RandomBetween(std::max<Whole>(tens, 1), 9);
+  return DifferenceGiving(difference, 10 * (random.Heads() ? tens : more_tens) + units);
+}
+
+Calculation MakeAdd2105b(RandomSource& random) {
+  const Whole tens = random.RandomBetween(1, 10);
+  const Whole sum = tens == 10 ? 100 : 10 * tens + random.RandomBetween(0, 8);
+  if (sum <= 18) return SumGiving(sum, random.RandomBetween(sum - 9, 9));
+  if (sum % 10 == 0) return SumGiving(sum, random.RandomBetween(1, sum - 1));
+  const Whole units = random.RandomBetween(sum % 10 + 1, 9);
+  const Whole fewer_tens = random.RandomBetween(1, tens - 1);
+  return SumGiving(sum, 10 * (random.Heads() ? fewer_tens : tens - 1) + units);
+}
+
+Calculation SplitWithBorrow(RandomSource& random, Whole difference) {
+  const Whole tens = difference / 10;
+  if (tens == 9) return DifferenceGiving(difference, 100);
+  const Whole units_column = random.RandomBetween(10, difference % 10 + 9);  // after borrowing
+  if (tens == 8) return DifferenceGiving(difference, 80 + units_column);
+  const Whole more_tens = random.RandomBetween(tens + 1, 8);
+  return DifferenceGiving(difference, 10 * (random.Heads() ? more_tens : tens) + units_column);
+}
+
+Calculation MakeSub2106c(RandomSource& random) {
+  const Whole tens = random.RandomBetween(1, 9);
+  return SplitWithBorrow(random, 10 * tens + random.RandomBetween(1, 9));
+}
+
+Calculation MakeAdd2210(RandomSource& random) {
+  return random.RandomItem({MakeAdd2210a, MakeAdd2210b, MakeAdd2210c})(random);
+}
+
+Calculation MakeSub2211(RandomSource& random) {
+  return random.RandomItem({MakeSub2211a, MakeSub2211b, MakeSub2211c})(random);
+}
+
+void AddGrades1And2AddSubCodes(CodeTable& table) {
+  const auto add = [&](const QString& code, CalculationMaker make) {
+    AddCalculation(table, code, Operation::Add, make);
+  };
+  add("1103", MakeAdd1103);
+  add("1105", MakeAdd1105);
+  add("1203", MakeAdd1203);
+  add("1207", [](RandomSource& random) { return MakeAdd1207(random); });
+  add("1207a", MakeAdd1207a);
+  add("2101", MakeAdd2101);
+  add("2103", MakeAdd2103);
+  add("2105a", MakeAdd2105a);
+  add("2105b", MakeAdd2105b);
+  add("2105d", MakeAdd2105d);
+  add("2109", MakeAdd2109);
+  add("2210", MakeAdd2210);
+  add("2210a", MakeAdd2210a);
+  add("2210b", MakeAdd2210b);
+  add("2210c", MakeAdd2210c);
+  for (int units = 1; units <= 9; ++units) {
+    add(QString("2105c%1").arg(units), [units](RandomSource& random) { return MakeAdd2105c9(random, units); });
+  }
+
+  const auto subtract = [&](const QString& code, CalculationMaker make) {
+    AddCalculation(table, code, Operation::Subtract, make);
+  };
+  subtract("1104", MakeSub1104);
+  subtract("1106", MakeSub1106);
+  subtract("1204", MakeSub1204);
+  subtract("1208", [](RandomSource& random) { return MakeSub1208(random); });
+  subtract("1208a", MakeSub1208a);
+  subtract("2102", MakeSub2102);
+  subtract("2104", MakeSub2104);
+  subtract("2106a", MakeSub2106a);
+  subtract("2106b", MakeSub2106b);
+  subtract("2106c", MakeSub2106c);
+  subtract("2106e", MakeSub2106e);
+  subtract("2110", MakeSub2110);
+  subtract("2211", MakeSub2211);
+  subtract("2211a", MakeSub2211a);
+  subtract("2211b", MakeSub2211b);
+  subtract("2211c", MakeSub2211c);
+  for (int units = 1; units <= 8; ++units) {
+    subtract(QString("2106d%1").arg(units), [units](RandomSource& random) { return MakeSub2106d1(random, units); });
+  }
+}
+
+}  // namespace quorvia

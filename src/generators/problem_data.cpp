@@ -1,0 +1,30 @@
+#include "generators/problem_data.h"
+
+#include "generators/calculation/add_sub_grades_1_2.h"
+#include "generators/code_table.h"
+
+namespace quorvia {
+namespace {
+
+CodeTable MakeCodeTable() {
+  CodeTable table;
+  AddGrades1And2AddSubCodes(table);
+  return table;
+}
+
+const CodeTable& AllCodes() {
+  static const CodeTable table = MakeCodeTable();
+  return table;
+}
+
+}  // namespace
+
+void MakeProblemData(RunContext& context, const QString& code) {
+  ++context.ProblemCount;
+  context.CurrentProblem.ClearForNextProblem();
+  if (const auto* make = AllCodes().Find(code)) (*make)(context);
+}
+
+QStringList ProblemCodes() { return AllCodes().Codes(); }
+
+}  // namespace quorvia

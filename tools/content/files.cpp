@@ -1,0 +1,30 @@
+#include "content/files.h"
+
+#include <QDirIterator>
+
+#include "content/steps.h"
+
+namespace quorvia::content {
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw ContentError(path + ": " + file.errorString());
+  return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+    throw ContentError(path + ": " + file.errorString());
+  }
+}
+
+void CopyTree(const QDir& source, const QDir& program) {
+  for (QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    const QString path = files.next();
+    WriteFile(program.filePath("Common/" + source.relativeFilePath(path)), ReadFile(path));
+  }
+}
+
+}  // namespace quorvia::content

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDir>
+
+// The steps of the content builder. Each turns one folder of content/ into files of the program folder, and throws
+// ContentError when a source is faulty.
+namespace quorvia::content {
+
+// Copies a tree into Common/ as it is.
+void CopyTree(const QDir& source, const QDir& program);
+
+}  // namespace quorvia::content

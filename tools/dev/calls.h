@@ -1,0 +1,10 @@
+#pragma once
+
+#include "dev/arguments.h"
+
+// The calls of quorvia-dev. Each returns the program's exit code.
+namespace quorvia::dev {
+
+int ProblemsCall(Arguments& arguments);
+
+}  // namespace quorvia::dev
