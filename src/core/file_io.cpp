@@ -1,0 +1,43 @@
+#include "core/file_io.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace quorvia {
+namespace {
+
+constexpr qint64 kLargestFile = 64 << 20;
+
+}  // namespace
+
+Result<QByteArray> ReadWholeFile(const QString& path) {
+  // Reading a pipe or a device might never end.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) return Failure{"Đường dẫn này không phải là một tệp."};
+  if (info.size() > kLargestFile) return Failure{"Tệp quá lớn."};
+
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return Failure{file.errorString()};
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return Failure{file.errorString()};
+  return bytes;
+}
+
+Result<> WriteWholeFile(const QString& path, const QByteArray& bytes) {
+  if (IsReadOnlyFile(path)) return Failure{"Tệp có thuộc tính chỉ đọc."};
+  QSaveFile file(path);
+  // Unbuffered, so that a full disk is reported by the write itself, before the old file is given up.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
+    return Failure{file.errorString()};
+  }
+  return {};
+}
+
+bool IsReadOnlyFile(const QString& path) {
+  const QFileInfo info(path);
+  return info.isFile() &&
+         !info.permissions().testAnyFlags(QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther);
+}
+
+}  // namespace quorvia

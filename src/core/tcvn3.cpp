@@ -1,0 +1,66 @@
+#include "core/tcvn3.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace quorvia {
+namespace {
+
+using namespace std::string_view_literals;
+
+// There are more Vietnamese letters than codes above ASCII, so twelve capitals take the place of control characters.
+constexpr std::u16string_view kLowCodes =
+    u"\0ÚỤ\3ỪỬỮ\7\10\11\12\13\14\15\16\17"    // 0x00
+    u"\20ỨỰỲỶỸÝỴ\30\31\32\33\34\35\36\37"sv;  // 0x10
+
+constexpr std::size_t kFirstHighCode = 0x80;
+constexpr std::u16string_view kHighCodes =
+    u"ÀẢÃÁẠẶẬÈẺẼÉẸỆÌỈĨ"                           // 0x80
+    u"ÍỊÒỎÕÓỌỘỜỞỠỚỢÙỦŨ"                           // 0x90
+    u"\u00A0ĂÂÊÔƠƯĐăâêôơưđẰ"                      // 0xA0
+    u"\u0300\u0309\u0303\u0301\u0323àảãáạẲằẳẵắẴ"  // 0xB0
+    u"ẮẦẨẪẤỀặầẩẫấậèỂẻẽ"                           // 0xC0
+    u"éẹềểễếệìỉỄẾỒĩíịò"                           // 0xD0
+    u"Ổỏõóọồổỗốộờởỡớợù"                           // 0xE0
+    u"ỖủũúụừửữứựỳỷỹýỵỐ";                          // 0xF0
+
+static_assert(kLowCodes.size() == 0x20 && kHighCodes.size() == 0x80);
+
+QChar CharacterOf(unsigned char code) {
+  if (code < kLowCodes.size()) return kLowCodes[code];
+  if (code >= kFirstHighCode) return kHighCodes[code - kFirstHighCode];
+  return QChar(code);
+}
+
+std::optional<char> CodeOf(QChar character) {
+  const char16_t unit = character.unicode();
+  if (unit >= kLowCodes.size() && unit < kFirstHighCode) return static_cast<char>(unit);
+  if (const auto at = kHighCodes.find(unit); at != kHighCodes.npos) return static_cast<char>(kFirstHighCode + at);
+  if (const auto at = kLowCodes.find(unit); at != kLowCodes.npos) return static_cast<char>(at);
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString Compose(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
+
+bool FitsTcvn3(const QString& text) {
+  return std::ranges::all_of(Compose(text), [](QChar character) { return CodeOf(character).has_value(); });
+}
+
+QByteArray ToTcvn3(const QString& text) {
+  QByteArray bytes;
+  for (const QChar character : Compose(text)) bytes.append(CodeOf(character).value_or('?'));
+  return bytes;
+}
+
+QString FromTcvn3(QByteArrayView bytes) {
+  QString text;
+  text.reserve(bytes.size());
+  for (const char code : bytes) text.append(CharacterOf(static_cast<unsigned char>(code)));
+  // A file may spell a letter as its base and a separate tone mark.
+  return Compose(text);
+}
+
+}  // namespace quorvia

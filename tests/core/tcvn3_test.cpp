@@ -1,0 +1,42 @@
+#include "core/tcvn3.h"
+
+#include <QProcess>
+
+#include "support/testing.h"
+
+namespace quorvia {
+namespace {
+
+// Every vowel with every tone, and đ, in both cases; the tone marks stand apart from their letters.
+QString UncomposedAlphabet() {
+  QString letters = "đ";
+  for (const QChar vowel : QString("aăâeêioôơuưy")) {
+    for (const char* tone : {"", "\u0300", "\u0301", "\u0303", "\u0309", "\u0323"}) letters += vowel + QString(tone);
+  }
+  return letters + letters.toUpper();
+}
+
+TEST(Tcvn3, StoresEveryVietnameseLetterAsIconvDoes) {
+  const QString alphabet = Compose(UncomposedAlphabet());
+  QProcess iconv;
+  iconv.start("iconv", {"-f", "UTF-8", "-t", "TCVN5712-1"});
+  iconv.write(alphabet.toUtf8());
+  iconv.closeWriteChannel();
+  ASSERT_TRUE(iconv.waitForFinished());
+  const QByteArray expected = iconv.readAllStandardOutput();
+
+  ASSERT_EQ(expected.size(), 146);
+  EXPECT_EQ(ToTcvn3(alphabet), expected);
+  EXPECT_EQ(ToTcvn3(UncomposedAlphabet()), expected);
+  EXPECT_EQ(FromTcvn3(expected), alphabet);
+  EXPECT_EQ(FromTcvn3("to\x61\xB3n"), "toán");
+}
+
+TEST(Tcvn3, TellsWhatAFileCannotHold) {
+  EXPECT_TRUE(FitsTcvn3(UncomposedAlphabet() + " 1 + 2 = 3\r\n"));
+  // U+0001 would come back as the letter that has its code.
+  for (const char* text : {"m²", "2 × 3", "ü", "🙂", "\x01"}) EXPECT_FALSE(FitsTcvn3(text)) << text;
+}
+
+}  // namespace
+}  // namespace quorvia
