@@ -6,5 +6,6 @@
 namespace quorvia::dev {
 
 int ProblemsCall(Arguments& arguments);
+int WordsCall(Arguments& arguments);
 
 }  // namespace quorvia::dev

@@ -22,6 +22,7 @@ struct Call {
 
 constexpr Call kCalls[] = {
     {"problems", "--list | CODE [--seed S] [--count N] [--grade G]", Needs::NoWindows, ProblemsCall},
+    {"words", "< NUMBERS (one a line)", Needs::NoWindows, WordsCall},
 };
 
 void PrintUsage(const Call& call) { std::fprintf(stderr, "usage: quorvia-dev %s %s\n", call.Name.data(), call.Usage); }

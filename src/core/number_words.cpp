@@ -1,0 +1,81 @@
+#include "core/number_words.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace quorvia {
+namespace {
+
+constexpr const char* kDigitWords[] = {"không", "một", "hai", "ba", "bốn", "năm", "sáu", "bảy", "tám", "chín"};
+constexpr const char* kScaleWords[] = {"", "nghìn", "triệu", "tỷ"};
+constexpr int kMillions = 2;
+constexpr int kBillions = 3;
+constexpr qsizetype kMostDigits = 12;
+
+// A units digit changes its word after "mười" (5 only) and after "mươi".
+QString UnitsWordAfter(int tens, int units) {
+  if (units == 5) return "lăm";
+  if (tens > 1 && units == 1) return "mốt";
+  if (tens > 1 && units == 4) return "tư";
+  return kDigitWords[units];
+}
+
+QStringList ReadBelowHundred(int value) {
+  const int tens = value / 10;
+  const int units = value % 10;
+  if (tens == 0) return {kDigitWords[units]};
+  QStringList words = tens == 1 ? QStringList{"mười"} : QStringList{kDigitWords[tens], "mươi"};
+  if (units != 0) words << UnitsWordAfter(tens, units);
+  return words;
+}
+
+// One group of up to three digits, without its scale word.
+QStringList ReadGroup(const QString& group, int scale) {
+  const int value = group.toInt();
+  const int below_hundred = value % 100;
+  if (value == 0 || (scale == kBillions && value < 100)) return ReadBelowHundred(value);
+  QStringList words;
+  if (group.size() == 3) {
+    words << kDigitWords[value / 100] << "trăm";
+    if (below_hundred == 0) return words;
+    if (below_hundred < 10) words << "linh";
+  } else if (group.size() == 2 && value < 10) {
+    words << kDigitWords[0];
+  }
+  return words + ReadBelowHundred(below_hundred);
+}
+
+QStringList ReadDigits(QString digits) {
+  if (digits.toLongLong() == 0) return QStringList(digits.size(), kDigitWords[0]);
+  QStringList words;
+  // A zero group is read only while something follows it.
+  while (digits.toLongLong() != 0) {
+    const int scale = static_cast<int>((digits.size() - 1) / 3);
+    QString group = digits.left(digits.size() - 3 * scale);
+    digits.remove(0, group.size());
+    // Zeros before a single leading digit of millions stand for the billions.
+    if (scale == kMillions && words.isEmpty() && group.size() > 1 && group.toInt() > 0 && group.toInt() < 10) {
+      words << kDigitWords[0] << kScaleWords[kBillions];
+      group = group.right(1);
+    }
+    words << ReadGroup(group, scale);
+    if (scale > 0) words << kScaleWords[scale];
+  }
+  return words;
+}
+
+}  // namespace
+
+QString NumberToWords(const QString& digits) {
+  const QString trimmed = digits.trimmed();
+  const bool only_digits = std::ranges::all_of(trimmed, [](QChar c) { return c >= u'0' && c <= u'9'; });
+  if (trimmed.isEmpty() || trimmed.size() > kMostDigits || !only_digits) return {};
+  QString reading = ReadDigits(trimmed).join(u' ');
+  reading[0] = reading[0].toUpper();
+  return reading;
+}
+
+QString NumberToWords(Whole number) { return NumberToWords(QString::number(number)); }
+
+}  // namespace quorvia

@@ -1,0 +1,34 @@
+#include "core/random_lists.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace quorvia {
+
+std::vector<Whole> RandomPicks(RandomSource& random, Whole high, Whole low, Whole count) {
+  if (count > high - low + 1) return {};
+  std::vector<Whole> picks;
+  std::vector<Whole> taken;  // the same numbers, sorted
+  while (std::ssize(picks) < count) {
+    // Draws a rank among the numbers left and steps over those taken, so a wide range costs nothing.
+    Whole pick = random.RandomBetween(low, high - std::ssize(picks));
+    auto place = taken.begin();
+    for (; place != taken.end() && *place <= pick; ++place) ++pick;
+    taken.insert(place, pick);
+    picks.push_back(pick);
+  }
+  return picks;
+}
+
+std::vector<Whole> MakeNumbersWithWholeAverage(RandomSource& random, Whole high, Whole low, Whole count) {
+  if (count < 1 || count > high - low + 2) return {};
+  std::vector<Whole> numbers(count - 1);
+  for (Whole& number : numbers) number = random.RandomBetween(low, high);
+  const Whole sum = std::accumulate(numbers.begin(), numbers.end(), Whole{0});
+  const Whole least_last = numbers.empty() ? low : MinOfArray(numbers);
+  const Whole average = random.RandomBetween((sum + least_last + count - 1) / count, (sum + high) / count);
+  numbers.push_back(count * average - sum);
+  return numbers;
+}
+
+}  // namespace quorvia
