@@ -1,0 +1,7 @@
+#include "art/art.h"
+
+namespace quorvia {
+
+void AddArt(MediaLibrary&) {}
+
+}  // namespace quorvia

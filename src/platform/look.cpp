@@ -1,0 +1,53 @@
+#include "platform/look.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace quorvia {
+namespace {
+
+QString FamilyOf(Face face) {
+  switch (face) {
+    case Face::Serif:
+      return QStringLiteral("Liberation Serif");
+    case Face::Sans:
+      return QStringLiteral("Liberation Sans");
+    case Face::Friendly:
+      break;
+  }
+  return QStringLiteral("Andika");
+}
+
+QPointF Baseline(const QRectF& area, const QString& text, const QFontMetricsF& metrics, Qt::Alignment alignment) {
+  const double spare = area.width() - metrics.horizontalAdvance(text);
+  const double indent = alignment & Qt::AlignHCenter ? spare / 2 : alignment & Qt::AlignRight ? spare : 0;
+  return {area.left() + indent, area.center().y() + metrics.capHeight() / 2};
+}
+
+}  // namespace
+
+QFont TextStyle::Font() const {
+  QFont font(FamilyOf(Typeface));
+  font.setPixelSize(qRound(Points * kTwipsPerPoint));
+  font.setBold(Bold);
+  font.setHintingPreference(QFont::PreferNoHinting);  // hinted widths would not scale with the stage
+  font.setStyleStrategy(QFont::NoSubpixelAntialias);
+  return font;
+}
+
+double TextStyle::Width(const QString& text) const { return QFontMetricsF(Font()).horizontalAdvance(text); }
+
+void DrawLine(QPainter& painter, const QRectF& area, const QString& text, const TextStyle& style,
+              Qt::Alignment alignment) {
+  const QFont font = style.Font();
+  painter.setFont(font);
+  painter.setPen(style.Colour);
+  painter.drawText(Baseline(area, text, QFontMetricsF(font), alignment), text);
+}
+
+QRectF LineInk(const QRectF& area, const QString& text, const TextStyle& style, Qt::Alignment alignment) {
+  const QFontMetricsF metrics(style.Font());
+  return metrics.tightBoundingRect(text).translated(Baseline(area, text, metrics, alignment));
+}
+
+}  // namespace quorvia

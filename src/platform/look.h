@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+
+class QPainter;
+
+// The program's colours and type. Lengths on the stage are twips; a point is 20 of them and a picture's pixel 15.
+namespace quorvia {
+
+inline constexpr double kTwipsPerPoint = 20;
+inline constexpr double kTwipsPerPixel = 15;
+
+namespace colour {
+
+inline constexpr QColor kInk{0x23, 0x38, 0x4A};
+inline constexpr QColor kWhite{0xFF, 0xFF, 0xFF};
+inline constexpr QColor kCream{0xFF, 0xF6, 0xDF};
+inline constexpr QColor kSky{0x8F, 0xD3, 0xF4};
+inline constexpr QColor kRed{0xE5, 0x58, 0x4F};
+inline constexpr QColor kOrange{0xF5, 0xA6, 0x23};
+inline constexpr QColor kGold{0xFF, 0xC9, 0x3C};
+inline constexpr QColor kGreen{0x2F, 0xA0, 0x5A};
+inline constexpr QColor kBlue{0x2F, 0x80, 0xC9};
+inline constexpr QColor kPurple{0x8E, 0x6B, 0xD8};
+
+// On the blackboard.
+inline constexpr QColor kBoard{0x17, 0x40, 0x2F};
+inline constexpr QColor kBoardShade{0x0E, 0x2B, 0x20};
+inline constexpr QColor kBoardLine{0x6F, 0xA0, 0x89};
+inline constexpr QColor kHeading{0xFF, 0xE9, 0xA8};
+inline constexpr QColor kWrong{0xFF, 0x80, 0x80};
+inline constexpr QColor kSolution{0x8C, 0xF0, 0x9B};
+
+}  // namespace colour
+
+// Serif for the mathematics, Sans for plain texts, Friendly for titles, keys and tooltips.
+enum class Face { Serif, Sans, Friendly };
+
+struct TextStyle {
+  double Points = 20;
+  QColor Colour = colour::kWhite;
+  Face Typeface = Face::Serif;
+  bool Bold = true;
+
+  TextStyle Coloured(QColor other) const { return {Points, other, Typeface, Bold}; }
+  QFont Font() const;
+  double Width(const QString& text) const;
+  double LineHeight() const { return Points * kTwipsPerPoint * 1.15; }
+};
+
+// One line with its capitals centred between the top and the bottom of `area`, so that texts of any face and size
+// that share a middle line look level.
+void DrawLine(QPainter& painter, const QRectF& area, const QString& text, const TextStyle& style,
+              Qt::Alignment alignment = Qt::AlignHCenter);
+// Where DrawLine puts ink.
+QRectF LineInk(const QRectF& area, const QString& text, const TextStyle& style,
+               Qt::Alignment alignment = Qt::AlignHCenter);
+
+}  // namespace quorvia

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "platform/stage/item.h"
+
+namespace quorvia {
+
+// A picture with a logical size in twips, sharp at any scale. Cheap to copy; a null picture paints nothing.
+class Picture {
+ public:
+  // Paints the picture to fill the rectangle from (0, 0) to the given size, in twips.
+  using Drawing = std::function<void(QPainter&, QSizeF)>;
+
+  Picture() = default;
+  // `name` is unique to the picture: its renderings are cached under it.
+  Picture(QString name, QSizeF size, Drawing drawing);
+  // An SVG or a raster image, whatever its file name says; null when it is neither. A raster image made at a multiple
+  // of its logical size names the factor in its text entry "Scale".
+  static Picture FromFile(const QString& path);
+
+  bool IsNull() const { return !drawing_; }
+  const QString& Name() const { return name_; }
+  QSizeF Size() const { return size_; }
+
+  // Stretches the picture over `target`, from a rendering kept at the size that it has on the screen.
+  void Paint(QPainter& painter, const QRectF& target) const;
+  // For a picture that turns or changes its size from frame to frame.
+  void PaintUncached(QPainter& painter, const QRectF& target) const;
+  // The largest rectangle of the picture's proportions in the middle of `room`.
+  QRectF FittedInto(const QRectF& room) const;
+
+ private:
+  QString name_;
+  QSizeF size_;
+  std::shared_ptr<const Drawing> drawing_;
+};
+
+// Shows the picture of a path under Common/.
+class PictureItem : public Item {
+ public:
+  enum class Fit { KeepProportions, Stretch };
+
+  // At the picture's own size.
+  PictureItem(Item* parent, const QString& path, QPointF top_left = {});
+  PictureItem(Item* parent, const QString& path, const QRectF& area, Fit fit = Fit::KeepProportions);
+
+  const QString& Path() const { return path_; }
+  // Keeps the item's area. An empty path shows nothing.
+  void Load(const QString& path);
+
+ protected:
+  void Paint(QPainter& painter) override;
+
+ private:
+  QString path_;
+  Picture picture_;
+  Fit fit_ = Fit::KeepProportions;
+};
+
+}  // namespace quorvia

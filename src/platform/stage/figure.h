@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/stage/item.h"
+
+namespace quorvia {
+
+// A group that is laid out at its natural size, in any coordinates, and then shown as a whole in the middle of the
+// room it has: magnified for the back of the class where there is space, reduced where there is not.
+class Figure : public Item {
+ public:
+  static constexpr double kUsualZoom = 1.6;
+
+  Figure(Item* parent, const QRectF& room, double largest_zoom = kUsualZoom)
+      : Item(parent), room_(room), largest_zoom_(largest_zoom) {}
+
+  // Hidden items count too, so that nothing moves when they appear.
+  void Fit();
+  void FitInto(const QRectF& room);
+
+ private:
+  QRectF room_;
+  double largest_zoom_;
+};
+
+}  // namespace quorvia

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/media/media_library.h"
+
+namespace quorvia {
+
+class StageWindow;
+
+// The program's one desktop window. It covers the work area and shows the topmost of a stack of stage windows, so
+// going from one to the next never flickers and those underneath draw nothing. Forms take it as their parent.
+class Screen : public QWidget {
+ public:
+  // With a fixed size it leaves the work area alone.
+  explicit Screen(const QString& app_dir, std::optional<QSize> fixed_size = {});
+
+  MediaLibrary& Media() { return media_; }
+  StageWindow* TopWindow() const { return stack_.empty() ? nullptr : stack_.back(); }
+
+  // Closes every stage window, and any that opens later, so that all calls unwind to main.
+  void ExitProgram();
+  bool IsExiting() const { return exiting_; }
+
+  // Hears of each stage window as it opens.
+  std::function<void(StageWindow&)> OnWindowShown;
+
+ private:
+  friend class StageWindow;
+  void Push(StageWindow& window);
+  void Pop();
+  void CoverWorkArea();
+
+  void resizeEvent(QResizeEvent*) override;
+  void closeEvent(QCloseEvent*) override { ExitProgram(); }
+
+  MediaLibrary media_;
+  std::vector<StageWindow*> stack_;
+  bool exiting_ = false;
+};
+
+}  // namespace quorvia

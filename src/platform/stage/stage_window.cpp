@@ -1,0 +1,107 @@
+#include "platform/stage/stage_window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+
+#include "platform/look.h"
+#include "platform/stage/screen.h"
+
+namespace quorvia {
+
+StageWindow::StageWindow(Screen& screen, const QString& name)
+    : QGraphicsView(&screen), screen_(screen), scene_(kStage, this), stage_(new Item(nullptr, kStage)) {
+  setObjectName(name);
+  hide();
+  scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
+  scene_.addItem(stage_);
+  setScene(&scene_);
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setAutoFillBackground(false);
+  viewport()->setMouseTracking(true);
+}
+
+void StageWindow::Exec() {
+  if (closed_ || screen_.IsExiting()) return;
+  screen_.Push(*this);
+  if (!closed_) loop_.exec();
+  screen_.Pop();
+}
+
+void StageWindow::Close() {
+  closed_ = true;
+  loop_.quit();
+}
+
+Item* StageWindow::Find(const QString& name) const {
+  for (QGraphicsItem* item : scene_.items(Qt::AscendingOrder)) {
+    if (auto* found = static_cast<Item*>(item); found->objectName() == name) return found;
+  }
+  return nullptr;
+}
+
+void StageWindow::SetBackground(const Picture& picture) {
+  background_ = picture;
+  backdrop_ = {};
+  viewport()->update();
+}
+
+void StageWindow::DimCoveredWindow() {
+  StageWindow* covered = screen_.TopWindow();
+  if (!covered) return;
+  backdrop_ = covered->grab();
+  QPainter(&backdrop_).fillRect(backdrop_.rect(), QColor(0x10, 0x20, 0x30, 130));
+}
+
+void StageWindow::mousePressEvent(QMouseEvent* event) {
+  QGraphicsView::mousePressEvent(event);
+  if (!event->isAccepted()) OnBackgroundPress();
+  event->accept();
+}
+
+void StageWindow::wheelEvent(QWheelEvent* event) {
+  // Items may scroll their own contents; the stage has nowhere to scroll to.
+  QGraphicsView::wheelEvent(event);
+  event->accept();
+}
+
+void StageWindow::resizeEvent(QResizeEvent* event) {
+  // A hair less than the exact fit, which rounding would leave scrollable by a pixel.
+  const double scale = std::min(width() / kStage.width(), height() / kStage.height()) * (1 - 1e-9);
+  setTransform(QTransform::fromScale(scale, scale));
+  if (!background_.IsNull()) backdrop_ = {};
+  QGraphicsView::resizeEvent(event);
+}
+
+void StageWindow::drawBackground(QPainter* painter, const QRectF&) {
+  if (backdrop_.isNull()) backdrop_ = RenderBackground();
+  painter->save();
+  painter->resetTransform();
+  painter->drawPixmap(viewport()->rect(), backdrop_);
+  painter->restore();
+}
+
+QPixmap StageWindow::RenderBackground() const {
+  const QSize pixels = size() * devicePixelRatioF();
+  const QString key = QString("background %1 %2x%3").arg(background_.Name()).arg(pixels.width()).arg(pixels.height());
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
+
+  pixmap = QPixmap(pixels);
+  pixmap.fill(colour::kSky);
+  QRectF cover({}, background_.Size().scaled(pixels, Qt::KeepAspectRatioByExpanding));
+  cover.moveCenter(QRectF(pixmap.rect()).center());
+  {
+    QPainter painter(&pixmap);
+    painter.setRenderHints(renderHints());
+    background_.PaintUncached(painter, cover);
+  }
+  QPixmapCache::insert(key, pixmap);
+  return pixmap;
+}
+
+}  // namespace quorvia
