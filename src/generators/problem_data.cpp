@@ -2,12 +2,20 @@
 
 #include "generators/calculation/add_sub_grades_1_2.h"
 #include "generators/code_table.h"
+#include "generators/numbers/comparison_pairs.h"
+#include "generators/numbers/fractions.h"
+#include "generators/numbers/number_sense.h"
+#include "generators/selectors/selector_codes.h"
 
 namespace quorvia {
 namespace {
 
 CodeTable MakeCodeTable() {
   CodeTable table;
+  AddSelectorCodes(table);
+  AddNumberSenseCodes(table);
+  AddComparisonPairCodes(table);
+  AddFractionCodes(table);
   AddGrades1And2AddSubCodes(table);
   return table;
 }
