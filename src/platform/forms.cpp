@@ -1,0 +1,207 @@
+#include "platform/forms.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <map>
+
+#include "platform/look.h"
+
+namespace quorvia {
+namespace {
+
+constexpr int kTextPixels = 17;
+constexpr int kSignPixels = 56;
+constexpr int kIndicatorPixels = 20;
+
+constexpr auto kStyleSheet = R"(
+  QPushButton { background: #2F80C9; color: white; font-weight: bold; border: 2px solid transparent;
+                border-radius: 16px; padding: 7px 18px; min-width: 64px; min-height: 20px; outline: none; }
+  QPushButton:hover { background: #4392D9; }
+  QPushButton:default { background: #278A4D; }
+  QPushButton:default:hover { background: #2FA05A; }
+  QPushButton:focus { border-color: #FFC93C; }
+  QPushButton:pressed, QPushButton:default:pressed { background: #23384A; }
+  QPushButton:disabled { background: #DDD5C0; color: #8A8575; }
+  QLineEdit { background: white; border: 2px solid #D9CBA3; border-radius: 8px; padding: 4px 6px; }
+  QLineEdit:focus { border-color: #2F80C9; }
+  QLineEdit:disabled { background: #F1E9D2; }
+  QAbstractSpinBox QLineEdit, QComboBox QLineEdit, QAbstractItemView QLineEdit { border: none; padding: 0; }
+  QTextEdit, QPlainTextEdit { background: white; border: 2px solid #D9CBA3; border-radius: 8px; }
+  QTextEdit:focus, QPlainTextEdit:focus { border-color: #2F80C9; }
+  QGroupBox { font-weight: bold; border: 2px solid #E8DBB5; border-radius: 12px; margin-top: 11px; padding-top: 10px; }
+  QGroupBox::title { subcontrol-origin: margin; left: 14px; padding: 0 6px; color: #1F66A6; }
+  QLabel[heading="true"] { font-family: Andika; font-size: 24px; font-weight: bold; color: #17402F; }
+  QToolTip { background: #23384A; color: white; border: none; padding: 5px; }
+)";
+
+QPalette FormPalette() {
+  QPalette palette(colour::kCream, colour::kCream);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, colour::kInk);
+    palette.setColor(QPalette::Disabled, role, QColor(0x8A, 0x85, 0x75));
+  }
+  palette.setColor(QPalette::Base, colour::kWhite);
+  palette.setColor(QPalette::AlternateBase, colour::kCream);
+  palette.setColor(QPalette::Highlight, colour::kBlue);
+  palette.setColor(QPalette::HighlightedText, colour::kWhite);
+  palette.setColor(QPalette::Link, colour::kBlue.darker(120));
+  return palette;
+}
+
+QIcon RoundSign(const QString& sign, QColor fill) {
+  QPixmap pixmap(2 * kSignPixels, 2 * kSignPixels);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(fill);
+  painter.drawEllipse(pixmap.rect());
+  DrawLine(painter, pixmap.rect(), sign, {pixmap.height() * 0.7 / kTwipsPerPoint, colour::kWhite, Face::Friendly});
+  return pixmap;
+}
+
+class FormStyle final : public QProxyStyle {
+ public:
+  FormStyle() : QProxyStyle("Fusion") {}
+
+  using QProxyStyle::polish;
+  void polish(QWidget* widget) override {
+    if (widget->parentWidget() && widget->windowModality() == Qt::ApplicationModal) {
+      widget->setWindowModality(Qt::WindowModal);
+    }
+    QProxyStyle::polish(widget);
+  }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    switch (metric) {
+      case PM_MessageBoxIconSize:
+        return kSignPixels;
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+        return kIndicatorPixels;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    switch (icon) {
+      case SP_MessageBoxInformation:
+        return RoundSign("i", colour::kBlue);
+      case SP_MessageBoxQuestion:
+        return RoundSign("?", colour::kBlue);
+      case SP_MessageBoxWarning:
+        return RoundSign("!", colour::kOrange);
+      case SP_MessageBoxCritical:
+        return RoundSign("!", colour::kRed);
+      default:
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+  }
+};
+
+// Qt has no Vietnamese translation. These are its texts that a teacher meets: buttons, edit menus, the file dialog.
+class QtInVietnamese final : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+
+  bool isEmpty() const override { return false; }
+  QString translate(const char*, const char* source, const char*, int) const override {
+    static const std::map<QString, const char*> kTexts = {
+        {"OK", "Đồng ý"},
+        {"Cancel", "Hủy bỏ"},
+        {"Yes", "Có"},
+        {"No", "Không"},
+        {"Close", "Đóng"},
+        {"Open", "Mở"},
+        {"Save", "Lưu"},
+        {"Undo", "Hoàn tác"},
+        {"Redo", "Làm lại"},
+        {"Cut", "Cắt"},
+        {"Copy", "Sao chép"},
+        {"Paste", "Dán"},
+        {"Delete", "Xóa"},
+        {"Select All", "Chọn tất cả"},
+        {"Look in:", "Thư mục:"},
+        {"File name:", "Tên tệp:"},
+        {"Files of type:", "Kiểu tệp:"},
+        {"Computer", "Máy tính"},
+        {"Name", "Tên"},
+        {"Size", "Kích thước"},
+        {"Type", "Kiểu"},
+        {"Date Modified", "Ngày sửa"},
+        {"Back", "Quay lại"},
+        {"Forward", "Đi tiếp"},
+        {"Parent Directory", "Thư mục cha"},
+        {"Create New Folder", "Tạo thư mục mới"},
+        {"New Folder", "Thư mục mới"},
+        {"List View", "Xem danh sách"},
+        {"Detail View", "Xem chi tiết"},
+        {"Rename", "Đổi tên"},
+        {"Show hidden files", "Hiện tệp ẩn"},
+        {"%1\nFile not found.\nPlease verify the correct file name was given.",
+         "%1\nKhông tìm thấy tệp. Hãy kiểm tra lại tên tệp."},
+    };
+    const auto found = kTexts.find(QString(source).remove(u'&'));
+    return found == kTexts.end() ? QString() : QString(found->second);
+  }
+};
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+int ExecBox(QWidget* parent, const QString& text, MessageIcon icon, const QString& title,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton safe_button) {
+  QMessageBox box(BoxIcon(icon), title.isEmpty() ? "Quorvia" : title, text, buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(safe_button);
+  box.setEscapeButton(safe_button);
+  return box.exec();
+}
+
+}  // namespace
+
+void ApplyFormStyle() {
+  QApplication::setStyle(new FormStyle);
+  QApplication::setPalette(FormPalette());
+  QFont font("Liberation Sans");
+  font.setPixelSize(kTextPixels);
+  QApplication::setFont(font);
+  qApp->setStyleSheet(kStyleSheet);
+  QApplication::installTranslator(new QtInVietnamese(qApp));
+}
+
+void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) {
+  ExecBox(parent, text, icon, title, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool AskYesNo(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) {
+  return ExecBox(parent, text, icon, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+}  // namespace quorvia

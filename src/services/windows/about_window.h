@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvia {
+
+class Screen;
+
+void ShowAbout(Screen& screen);
+
+}  // namespace quorvia
