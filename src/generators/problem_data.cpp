@@ -2,6 +2,11 @@
 
 #include "generators/calculation/add_sub_grades_1_2.h"
 #include "generators/code_table.h"
+#include "generators/measures/measure_calculations.h"
+#include "generators/measures/measure_comparisons.h"
+#include "generators/measures/measure_conversions.h"
+#include "generators/money/money_calculations.h"
+#include "generators/money/money_comparisons.h"
 #include "generators/numbers/comparison_pairs.h"
 #include "generators/numbers/fractions.h"
 #include "generators/numbers/number_sense.h"
@@ -16,6 +21,11 @@ CodeTable MakeCodeTable() {
   AddNumberSenseCodes(table);
   AddComparisonPairCodes(table);
   AddFractionCodes(table);
+  AddMeasureCalculationCodes(table);
+  AddMeasureConversionCodes(table);
+  AddMeasureComparisonCodes(table);
+  AddMoneyComparisonCodes(table);
+  AddMoneyCalculationCodes(table);
   AddGrades1And2AddSubCodes(table);
   return table;
 }

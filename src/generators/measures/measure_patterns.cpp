@@ -1,0 +1,138 @@
+#include "generators/measures/measure_patterns.h"
+
+namespace quorvia {
+namespace {
+
+UnitCounts WithNextDigits(UnitCounts counts, Whole first_digit, Whole second_digit) {
+  return {10 * counts.First + first_digit, 10 * counts.Second + second_digit};
+}
+
+MeasurePattern Combining(Operation sign, CountsRule big_rule, CountsRule small_rule) {
+  return [=](RandomSource& random, Whole) {
+    const UnitCounts big = big_rule(random);
+    const UnitCounts small = small_rule ? small_rule(random) : UnitCounts{};
+    return MeasureOperands{sign, {big.First, small.First}, {big.Second, small.Second}};
+  };
+}
+
+Whole DrawSmallFactor(RandomSource& random, SmallProduct product, Whole multiplier, Whole ratio) {
+  const Whole most_without_carry = (ratio - 1) / multiplier;
+  switch (product) {
+    case SmallProduct::None:
+      break;
+    case SmallProduct::StaysSmall:
+      return random.RandomBetween(1, most_without_carry);
+    case SmallProduct::Carries:
+      return random.RandomBetween(most_without_carry + 1, ratio - 1);
+    case SmallProduct::MostlyCarries:
+      return random.RandomBetween(ratio / multiplier, ratio - 1);
+  }
+  return 0;
+}
+
+}  // namespace
+
+CountsRule EachIn(NumberRange range) {
+  return [=](RandomSource& random) { return UnitCounts{range(random), range(random)}; };
+}
+
+CountsRule SumUpTo(Whole limit, Whole least_term) {
+  return SumUpTo(limit, NumberRange{least_term, limit - least_term});
+}
+
+CountsRule SumUpTo(Whole limit, NumberRange first) {
+  return [=](RandomSource& random) {
+    const Whole count = first(random);
+    return UnitCounts{count, random.RandomBetween(first.Low, limit - count)};
+  };
+}
+
+CountsRule TakenFrom(NumberRange first, Whole least_second) {
+  return [=](RandomSource& random) {
+    const Whole count = first(random);
+    return UnitCounts{count, random.RandomBetween(least_second, count - 1)};
+  };
+}
+
+CountsRule TakenWithReserveFrom(NumberRange first) {
+  return [=](RandomSource& random) {
+    const Whole count = first(random);
+    return UnitCounts{count, random.RandomBetween(1, count - 2)};
+  };
+}
+
+CountsRule CarryingCounts(Whole ratio, Whole least_first) {
+  return [=](RandomSource& random) {
+    const Whole count = random.RandomBetween(least_first, ratio - 1);
+    return UnitCounts{count, random.RandomBetween(ratio - count, ratio - 1)};
+  };
+}
+
+CountsRule BorrowingCounts(Whole ratio) {
+  return [=](RandomSource& random) {
+    const Whole count = random.RandomBetween(1, ratio - 2);
+    return UnitCounts{count, random.RandomBetween(count + 1, ratio - 1)};
+  };
+}
+
+UnitCounts TwoDigitsWithoutCarry(RandomSource& random) {
+  const Whole first = random.RandomBetween(1, 98);
+  const Whole tens = first / 10;
+  const Whole units = first % 10;
+  if (tens == 9) return {first, random.RandomBetween(1, 9 - units)};
+  const Whole second_tens = random.RandomBetween(1, 9 - tens);
+  return {first, 10 * second_tens + random.RandomBetween(0, 9 - units)};
+}
+
+UnitCounts TwoDigitsWithoutBorrow(RandomSource& random) {
+  const Whole tens = random.RandomBetween(1, 9);
+  const Whole units = random.RandomBetween(tens == 1 ? 2 : 0, 9);
+  const Whole second_tens = random.RandomBetween(1, tens);
+  return WithNextDigits({tens, second_tens}, units, units > 0 ? random.RandomBetween(0, units - 1) : 0);
+}
+
+UnitCounts ThreeDigitsWithoutCarry(RandomSource& random) {
+  UnitCounts counts = SumUpTo(9)(random);
+  for (int column = 0; column < 2; ++column) {
+    const Whole digit = random.RandomBetween(0, 9);
+    counts = WithNextDigits(counts, digit, random.RandomBetween(0, 9 - digit));
+  }
+  return counts;
+}
+
+UnitCounts ThreeDigitsWithoutBorrow(RandomSource& random) {
+  UnitCounts counts = TakenFrom({2, 9})(random);
+  for (int column = 0; column < 2; ++column) {
+    const Whole digit = random.RandomBetween(0, 9);
+    counts = WithNextDigits(counts, digit, random.RandomBetween(0, digit));
+  }
+  return counts;
+}
+
+MeasurePattern Adding(CountsRule big, CountsRule small) {
+  return Combining(Operation::Add, std::move(big), std::move(small));
+}
+
+MeasurePattern Subtracting(CountsRule big, CountsRule small) {
+  return Combining(Operation::Subtract, std::move(big), std::move(small));
+}
+
+MeasurePattern Multiplying(const MeasureFactors& factors) {
+  return [=](RandomSource& random, Whole ratio) {
+    const Whole multiplier = factors.Multiplier(random);
+    const bool limits_product = factors.Limits == MeasureFactors::Bound::OnProduct;
+    const Whole big = random.RandomBetween(1, limits_product ? factors.BigLimit / multiplier : factors.BigLimit);
+    const Whole small = DrawSmallFactor(random, factors.Small, multiplier, ratio);
+    return MeasureOperands{Operation::Multiply, {big, small}, {}, multiplier};
+  };
+}
+
+MeasurePattern Dividing(const MeasureFactors& factors) {
+  return [multiplying = Multiplying(factors)](RandomSource& random, Whole ratio) {
+    const MeasureOperands inverse = multiplying(random, ratio);
+    const Whole dividend = (inverse.First.Big * ratio + inverse.First.Small) * inverse.Multiplier;
+    return MeasureOperands{Operation::Divide, {dividend / ratio, dividend % ratio}, {}, inverse.Multiplier};
+  };
+}
+
+}  // namespace quorvia

@@ -1,0 +1,74 @@
+#include "generators/measures/units.h"
+
+#include <cstdlib>
+#include <span>
+
+namespace quorvia {
+namespace {
+
+struct UnitTexts {
+  const char* Symbol;
+  const char* FullName;
+};
+
+constexpr UnitTexts kLengths[] = {{"mm", "milimét"},  {"cm", "xăngtimét"}, {"dm", "deximét"}, {"m", "mét"},
+                                  {"dam", "decamét"}, {"hm", "hectomét"},  {"km", "kilômét"}};
+constexpr UnitTexts kAreas[] = {{"mm", "milimet vuông"}, {"cm", "xăngtimet vuông"}, {"dm", "deximet vuông"},
+                                {"m", "met vuông"},      {"dam", "decamet vuông"},  {"hm", "hectomet vuông"},
+                                {"km", "kilomet vuông"}};
+constexpr UnitTexts kVolumes[] = {
+    {"mm", "milimet khối"}, {"cm", "xăngtimet khối"}, {"dm", "deximet khối"}, {"m", "met khối"}};
+constexpr UnitTexts kMasses[] = {{"gam", "gam"}, {"dag", "decagam"}, {"hg", "hectogam"}, {"kg", "kilôgam"},
+                                 {"yến", "yến"}, {"tạ", "tạ"},       {"tấn", "tấn"}};
+
+constexpr Whole kHectareIndex = 5;
+constexpr Whole kLitreIndex = 3;
+
+struct UnitSystem {
+  std::span<const UnitTexts> Units;
+  Whole StepRatio = 0;
+};
+
+UnitSystem SystemOf(MeasureKind kind) {
+  switch (kind) {
+    case MeasureKind::Length:
+      return {kLengths, 10};
+    case MeasureKind::Area:
+      return {kAreas, 100};
+    case MeasureKind::Volume:
+      return {kVolumes, 1000};
+    case MeasureKind::Mass:
+      return {kMasses, 10};
+  }
+  return {};
+}
+
+}  // namespace
+
+MeasureUnit MeasureUnitName(MeasureKind kind, Whole index, bool hectare_litre) {
+  if (hectare_litre && kind == MeasureKind::Area && index == kHectareIndex) return {"ha", "ha"};
+  if (hectare_litre && kind == MeasureKind::Mass && index == kLitreIndex) return {"lit", "lít"};
+  const auto units = SystemOf(kind).Units;
+  if (index < 0 || index >= std::ssize(units)) return {};
+  return {units[index].Symbol, units[index].FullName};
+}
+
+Whole UnitStepRatio(MeasureKind kind) { return SystemOf(kind).StepRatio; }
+
+Whole ConversionFactor(MeasureKind kind, Whole unit, Whole other_unit) {
+  Whole factor = 1;
+  for (Whole steps = std::abs(unit - other_unit); steps > 0; --steps) factor *= UnitStepRatio(kind);
+  return factor;
+}
+
+TwoUnitNumber OperateTwoUnitNumbers(MeasureKind kind, Whole unit_index, Operation operation, TwoUnitNumber first,
+                                    TwoUnitNumber second, Whole multiplier) {
+  // The smallest unit has none below it.
+  const Whole ratio = unit_index == 0 ? 1 : UnitStepRatio(kind);
+  const auto in_smaller_unit = [ratio](TwoUnitNumber quantity) { return quantity.Big * ratio + quantity.Small; };
+  const bool scales = operation == Operation::Multiply || operation == Operation::Divide;
+  const Whole result = Apply(operation, in_smaller_unit(first), scales ? multiplier : in_smaller_unit(second));
+  return {result / ratio, result % ratio};
+}
+
+}  // namespace quorvia

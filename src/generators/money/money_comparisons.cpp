@@ -1,0 +1,95 @@
+#include "generators/money/money_comparisons.h"
+
+#include "generators/money/prices.h"
+#include "generators/numbers/number_range.h"
+
+namespace quorvia {
+namespace {
+
+// A round amount of the level. Fineness 1 is a whole number of tenths of the level's limit, 2 of hundredths, 3 of
+// thousandths.
+void MakeAmount(Whole level, NumberRange finenesses, Problem& problem, RandomSource& random) {
+  const Whole fineness = finenesses(random);
+  const Whole steps = Pow10(fineness);
+  problem.UnitIndex = level;
+  problem.ProblemOption = fineness;
+  problem.ResultValue = MoneyLevelLimit(level) / steps * random.RandomBetween(steps / 10, steps);
+}
+
+// The values are those of the slot ClockFace.
+enum class Compared { Coins = 1, Notes = 2, Goods = 3, Sums = 4 };
+using enum Compared;
+
+// How many pieces each child has, by what is compared and by level.
+constexpr NumberRange kPieces[3][3] = {
+    {{1, 3}, {2, 4}, {2, 5}},  // coins
+    {{1, 3}, {2, 3}, {1, 3}},  // notes
+    {{1, 3}, {2, 4}, {2, 4}},  // goods
+};
+
+std::vector<Whole> DrawPrices(RandomSource& random, Whole level, Whole count) {
+  const Whole limit = MoneyLevelLimit(level);
+  if (level == 1 && count > 1) return DrawPricesWithoutCarry(random, count, {1000, 100, 1});
+  return DrawCappedSum(random, count, {.LeastTerm = limit / 10, .Reserve = limit / 10, .Cap = limit - 1});
+}
+
+// The goods are numbered from 1.
+std::vector<Whole> DrawPriceList(RandomSource& random, Whole level, Whole count) {
+  std::vector<Whole> list = DrawPrices(random, level, count);
+  list.insert(list.begin(), 0);
+  return list;
+}
+
+// AnswerBig belongs to the first child and AnswerSmall to the second: their sums, or how many pieces they have.
+void MakeComparison(Whole level, Compared compared, Problem& problem, RandomSource& random) {
+  problem.UnitIndex = level;
+  problem.ClockFace = static_cast<Whole>(compared);
+  if (compared == Sums) {
+    const Whole limit = MoneyLevelLimit(level);
+    problem.AnswerBig = random.RandomBetween(limit / 10, limit - 1);
+    const Whole direction = random.RandomBetween(-1, 1);
+    problem.AnswerSmall = problem.AnswerBig + direction * random.RandomBetween(0, limit / 100);
+    return;
+  }
+  const NumberRange pieces = kPieces[problem.ClockFace - 1][level - 1];
+  problem.AnswerBig = pieces(random);
+  problem.AnswerSmall = pieces(random);
+  if (compared == Goods) {
+    problem.ProblemMode = random.RandomBetween(1, 3);  // the category of the goods
+    problem.NumberList = DrawPriceList(random, level, problem.AnswerBig);
+    problem.ItemList = DrawPriceList(random, level, problem.AnswerSmall);
+  }
+}
+
+}  // namespace
+
+void AddMoneyComparisonCodes(CodeTable& table) {
+  const auto amount = [](Whole level, NumberRange finenesses) -> CodeTable::Case {
+    return std::bind_front(MakeAmount, level, finenesses);
+  };
+  const std::array finest_amounts{amount(1, {1, 1}), amount(2, {2, 2}), amount(3, {2, 3})};
+  table.Add("TVN2204", finest_amounts[0]);
+  table.Add("TVN3204", amount(2, {1, 1}));
+  table.Add("TVN3205", finest_amounts[1]);
+  table.Add("TVN3213", amount(3, {1, 1}));
+  table.Add("TVN3214", finest_amounts[2]);
+  table.Add("TVNS5206", [finest_amounts](Problem& problem, RandomSource& random) {
+    random.RandomItem(finest_amounts)(problem, random);
+  });
+
+  const std::pair<const char*, NumberRange> levels_by_stem[] = {
+      {"TVN2203", {1, 1}}, {"TVN3203", {2, 2}}, {"TVN3212", {3, 3}}, {"TVNS5205", {1, 3}}};
+  const std::pair<const char*, Compared> kinds_by_suffix[] = {{"a", Coins}, {"b", Notes}, {"c", Goods}, {"d", Sums}};
+  for (const auto& [stem, levels] : levels_by_stem) {
+    for (const auto& [suffix, compared] : kinds_by_suffix) {
+      table.Add(QString(stem) + suffix, [levels, compared](Problem& problem, RandomSource& random) {
+        MakeComparison(levels(random), compared, problem, random);
+      });
+    }
+  }
+  table.Add("TVN2203", [](Problem& problem, RandomSource& random) {
+    MakeComparison(1, random.RandomItem({Coins, Notes, Goods, Sums}), problem, random);
+  });
+}
+
+}  // namespace quorvia
