@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+#include "core/run_context.h"
+
+namespace quorvia {
+
+// Knows the exercise windows. The catalogue knows them only by id, such as "frmNgang".
+class ActionHost {
+ public:
+  virtual ~ActionHost() = default;
+
+  // Shows the window modally. Gives nothing when there is no such window.
+  virtual std::optional<WindowEnd> ShowWindow(const QString& id) = 0;
+  virtual void ShowMessage(const QString& text) = 0;
+};
+
+// Plays an action afresh: opens its window and, each time the pupil declines to go on, the next one if it has any.
+// An unknown code, or a window that the host lacks, gives a message and ends the run.
+void StartAction(RunContext& context, ActionHost& host, const QString& code);
+
+// Every action code, in table order.
+QStringList ActionCodes();
+
+// Every window that the action can open; none for an unknown code.
+QStringList WindowsOf(const QString& action);
+
+}  // namespace quorvia

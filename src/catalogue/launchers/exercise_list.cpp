@@ -1,0 +1,70 @@
+#include "catalogue/launchers/exercise_list.h"
+
+namespace quorvia {
+
+int AdvanceTurn(int& turn, int count) {
+  turn = turn < count ? turn + 1 : 1;
+  return turn;
+}
+
+QString WindowChoice::Pick(RandomSource& random, int& turn) const {
+  if (By == Rule::Only) return First;
+  const Whole number = By == Rule::Draw ? random.RandomBetween(1, 2) : AdvanceTurn(turn, 2);
+  return number == 1 ? First : Second;
+}
+
+ExerciseList::ExerciseList(const QString& codes, WindowChoice window) {
+  for (const QString& word : codes.split(u' ')) entries_.push_back(ParseWord(word, window));
+}
+
+ExerciseList::ExerciseList(std::initializer_list<ExerciseList> lists) {
+  for (const ExerciseList& list : lists) entries_.insert(entries_.end(), list.entries_.begin(), list.entries_.end());
+}
+
+ExerciseList ExerciseList::OneOf(const ExerciseList& inner) {
+  ExerciseList list;
+  list.entries_.push_back({.Inner = inner.entries_});
+  return list;
+}
+
+Exercise ExerciseList::Pick(int number, RandomSource& random, int& turn) const {
+  const Entry* entry = &entries_[number - 1];
+  while (!entry->Inner.empty()) entry = &entry->Inner[DrawAmong(entry->Inner, random) - 1];
+  return {entry->ProblemCode, entry->Window.Pick(random, turn)};
+}
+
+QStringList ExerciseList::Windows() const {
+  QStringList windows = WindowsIn(entries_);
+  windows.removeDuplicates();
+  return windows;
+}
+
+ExerciseList::Entry ExerciseList::ParseWord(const QString& word, WindowChoice window) {
+  Entry entry;
+  if (word.contains(u'|')) {
+    for (const QString& code : word.split(u'|')) entry.Inner.push_back(ParseWord(code, window));
+  } else if (word.endsWith(u'#')) {
+    for (int digit = 1; digit <= 9; ++digit) entry.Inner.push_back({word.chopped(1) + QString::number(digit), window});
+  } else {
+    entry = {word, window};
+  }
+  return entry;
+}
+
+int ExerciseList::DrawAmong(const std::vector<Entry>& entries, RandomSource& random) {
+  // With nothing to choose no draw is spent, so a seed gives the same problems with or without a launcher.
+  return entries.size() == 1 ? 1 : static_cast<int>(random.RandomBetween(1, static_cast<double>(entries.size())));
+}
+
+QStringList ExerciseList::WindowsIn(const std::vector<Entry>& entries) {
+  QStringList windows;
+  for (const Entry& entry : entries) {
+    for (const char* window : {entry.Window.First, entry.Window.Second}) {
+      if (window) windows.append(window);
+    }
+    windows += WindowsIn(entry.Inner);
+  }
+  return windows;
+}
+
+}  // namespace quorvia

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QStringList>
+
+#include <initializer_list>
+#include <vector>
+
+#include "core/random.h"
+
+// The notation in which launchers list their exercises, and the one routine that picks from such a list.
+namespace quorvia {
+
+// A problem code and the id of the window that presents it.
+struct Exercise {
+  QString ProblemCode;
+  QString Window;
+
+  bool operator==(const Exercise&) const = default;
+};
+
+// Moves the turn on, from `count` back to 1, and returns it.
+int AdvanceTurn(int& turn, int count);
+
+// One window, or a pair that present the same problems in two ways.
+struct WindowChoice {
+  enum class Rule { Only, Draw, Turn };
+
+  constexpr WindowChoice(const char* only = nullptr) : First(only) {}
+  constexpr WindowChoice(const char* first, const char* second, Rule rule) : First(first), Second(second), By(rule) {}
+
+  QString Pick(RandomSource& random, int& turn) const;
+
+  const char* First;
+  const char* Second = nullptr;
+  Rule By = Rule::Only;
+};
+
+constexpr WindowChoice Either(const char* first, const char* second) {
+  return {first, second, WindowChoice::Rule::Draw};
+}
+constexpr WindowChoice ShowByTurn(const char* first, const char* second) {
+  return {first, second, WindowChoice::Rule::Turn};
+}
+
+// Entries numbered from 1. An entry is one exercise, or an inner list from which one is drawn.
+class ExerciseList {
+ public:
+  // An entry for each word of `codes`. The word "a|b" draws one of its codes, and "4205#" draws its last digit, 1 to 9.
+  ExerciseList(const QString& codes, WindowChoice window);
+  // The entries of several lists, one after another.
+  ExerciseList(std::initializer_list<ExerciseList> lists);
+  // A single entry that draws from `inner`.
+  static ExerciseList OneOf(const ExerciseList& inner);
+
+  int Count() const { return static_cast<int>(entries_.size()); }
+  int DrawNumber(RandomSource& random) const { return DrawAmong(entries_, random); }
+  Exercise Pick(int number, RandomSource& random, int& turn) const;
+  // Each window once, in the order of the entries.
+  QStringList Windows() const;
+
+ private:
+  struct Entry {
+    QString ProblemCode;
+    WindowChoice Window;
+    std::vector<Entry> Inner;
+  };
+
+  ExerciseList() = default;
+  static Entry ParseWord(const QString& word, WindowChoice window);
+  static int DrawAmong(const std::vector<Entry>& entries, RandomSource& random);
+  static QStringList WindowsIn(const std::vector<Entry>& entries);
+
+  std::vector<Entry> entries_;
+};
+
+}  // namespace quorvia

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "catalogue/launchers/exercise_list.h"
+#include "core/run_context.h"
+
+namespace quorvia {
+
+// How a launcher comes to one of its entries.
+enum class Selection {
+  Draw,
+  DrawAsTurn,  // the number drawn also becomes the PresentationTurn
+  Turn,
+};
+
+// What a launcher does when the pupil has declined to go on.
+enum class AfterDecline {
+  End,
+  SwitchWindow,  // the problem code stays as the last window left it
+  SelectAgain,
+};
+
+// One row of the action table.
+struct Launcher {
+  QString Action;
+  Selection SelectBy;
+  AfterDecline Then;
+  ExerciseList Choices;
+};
+
+std::vector<Launcher> FixedLaunchers();
+std::vector<Launcher> VariantLaunchers();
+std::vector<Launcher> ReviewLaunchers();
+
+// Stores the codes of the next exercise in the context and names its window; nothing when the run is over.
+std::optional<QString> Launch(const Launcher& launcher, RunContext& context);
+
+}  // namespace quorvia
