@@ -33,16 +33,22 @@ const Launcher* FindLauncher(const QString& action) {
   return found == Actions().Launchers.end() ? nullptr : &*found;
 }
 
+QString OtherWindow(const Launcher& launcher, const QString& window) {
+  const QStringList windows = launcher.Choices.Windows();
+  return window == windows.front() ? windows.back() : windows.front();
+}
+
 // False when the host lacks a window of the run.
 bool Run(RunContext& context, ActionHost& host, const Launcher& launcher) {
   context.RepeatAction = true;
   context.PresentationTurn = 0;
-  while (const std::optional<QString> window = Launch(launcher, context)) {
+  for (std::optional<QString> window = Launch(launcher, context); window;) {
     context.RepeatAction = true;
     const std::optional<WindowEnd> end = host.ShowWindow(*window);
     if (!end) return false;
-    if (*end != WindowEnd::Declined) break;
-    context.RepeatAction = false;
+    if (*end == WindowEnd::Closed) break;
+    context.RepeatAction = *end != WindowEnd::Declined;
+    window = *end == WindowEnd::HandedOver ? OtherWindow(launcher, *window) : Launch(launcher, context);
   }
   return true;
 }
@@ -54,6 +60,14 @@ void StartAction(RunContext& context, ActionHost& host, const QString& code) {
   const QString not_listed = "Action = " + code + " chua co trong danh sach.";
   const Launcher* launcher = FindLauncher(code);
   if (!launcher || !Run(context, host, *launcher)) host.ShowMessage(not_listed);
+}
+
+std::optional<QString> RedrawVariant(RunContext& context) {
+  const Launcher* launcher = FindLauncher(context.ActionCode);
+  if (!launcher || launcher->Then != AfterDecline::End || launcher->Choices.Count() == 1) return std::nullopt;
+  const Exercise variant = launcher->Choices.Draw(context.Random);
+  context.ProblemCode = variant.ProblemCode;
+  return variant.Window;
 }
 
 QStringList ActionCodes() { return Actions().Codes; }

@@ -12,7 +12,11 @@ namespace quorvia {
 enum class Role { Pupil = 1, Teacher = 2 };
 
 // How an exercise window ended, which decides whether its action goes on in another window.
-enum class WindowEnd { Closed, Declined };
+enum class WindowEnd {
+  Closed,
+  Declined,
+  HandedOver,  // it drew a variant that belongs to the action's other window
+};
 
 // Everything that is program-wide. It is made once, in main, and passed by reference.
 struct RunContext {

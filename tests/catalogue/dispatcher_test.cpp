@@ -9,6 +9,7 @@
 namespace quorvia {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -28,14 +29,15 @@ class Dispatcher : public testing::Test, public ActionHost {
   std::optional<WindowEnd> ShowWindow(const QString& id) override {
     if (id == missing_window_) return std::nullopt;
     shown_.append(context_.ProblemCode + " in " + id);
-    if (in_window_) in_window_();
-    return declines_-- > 0 ? WindowEnd::Declined : WindowEnd::Closed;
+    if (in_window_) in_window_(id);
+    return declines_-- > 0 ? way_out_ : WindowEnd::Closed;
   }
   void ShowMessage(const QString& text) override { messages_.append(text); }
 
   RunContext context_{.Random = RandomSource(1)};
+  WindowEnd way_out_ = WindowEnd::Declined;
   QString missing_window_;
-  std::function<void()> in_window_;
+  std::function<void(const QString&)> in_window_;
   QStringList messages_;
 
  private:
@@ -83,7 +85,7 @@ TEST_F(Dispatcher, DeclinesLeadWhereTheLauncherSays) {
 
 TEST_F(Dispatcher, ASecondWindowKeepsTheScoreAndTheProblemCodeOfTheFirst) {
   context_.Score = context_.ScoreAtLastReward = 40;
-  in_window_ = [this] {
+  in_window_ = [this](const QString&) {
     context_.Score += 5;
     context_.ProblemCode = "3201b";
   };
@@ -105,13 +107,27 @@ TEST_F(Dispatcher, DrawsReachEveryEntry) {
 }
 
 TEST_F(Dispatcher, TellsTheRulerWindowWhetherToMeasureOrDraw) {
-  QSet<QString> seen;
-  in_window_ = [&] {
-    if (context_.ProblemCode.startsWith("1240")) seen.insert(context_.ProblemCode + ":" + context_.InputKindCode);
-  };
   Play("1240b");
-  Play("S12", 600);
-  EXPECT_EQ(seen, (QSet<QString>{"1240a:1", "1240b:2"}));
+  EXPECT_EQ(context_.InputKindCode, "2");
+  Play("1240a");
+  EXPECT_EQ(context_.InputKindCode, "1");
+}
+
+TEST_F(Dispatcher, AWindowHandsTheVariantItDrewToItsTwin) {
+  QStringList drawn;
+  way_out_ = WindowEnd::HandedOver;
+  in_window_ = [&](const QString& own) {
+    QString window = own;
+    while (window == own) window = RedrawVariant(context_).value();
+    drawn.append(context_.ProblemCode + " in " + window);
+  };
+  const QStringList shown = Play("N5104", 6);
+  EXPECT_EQ(shown.mid(1), drawn.first(6));
+
+  for (const char* action : {"4209", "S42", "N5101"}) {
+    context_.ActionCode = action;
+    EXPECT_EQ(RedrawVariant(context_), std::nullopt) << action;
+  }
 }
 
 TEST_F(Dispatcher, AnUnknownCodeOrAMissingWindowGivesTheMessage) {

@@ -33,6 +33,11 @@ Exercise ExerciseList::Pick(int number, RandomSource& random, int& turn) const {
   return {entry->ProblemCode, entry->Window.Pick(random, turn)};
 }
 
+Exercise ExerciseList::Draw(RandomSource& random) const {
+  int turn = 0;
+  return Pick(DrawNumber(random), random, turn);
+}
+
 QStringList ExerciseList::Windows() const {
   QStringList windows = WindowsIn(entries_);
   windows.removeDuplicates();

@@ -55,6 +55,8 @@ class ExerciseList {
   int Count() const { return static_cast<int>(entries_.size()); }
   int DrawNumber(RandomSource& random) const { return DrawAmong(entries_, random); }
   Exercise Pick(int number, RandomSource& random, int& turn) const;
+  // Any entry, as on the first turn.
+  Exercise Draw(RandomSource& random) const;
   // Each window once, in the order of the entries.
   QStringList Windows() const;
 

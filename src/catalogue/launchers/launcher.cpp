@@ -7,13 +7,8 @@ void BeginRun(const QString& action, RunContext& context) {
   // FCU5110 is a second name of FCU5109.
   context.ActionCode = action == "FCU5110" ? "FCU5109" : action;
   if (action == "2106c" || action == "3201" || action == "3215") context.Score = context.ScoreAtLastReward = 0;
-}
-
-// The ruler window tells measuring from drawing by InputKindCode, whether an action or a review opens it.
-void StoreProblemCode(const QString& code, RunContext& context) {
-  context.ProblemCode = code;
-  if (code == "1240a") context.InputKindCode = "1";
-  if (code == "1240b") context.InputKindCode = "2";
+  if (action == "1240a") context.InputKindCode = "1";
+  if (action == "1240b") context.InputKindCode = "2";
 }
 
 int SelectEntry(const Launcher& launcher, RunContext& context) {
@@ -32,7 +27,7 @@ std::optional<QString> Launch(const Launcher& launcher, RunContext& context) {
 
   const Exercise exercise =
       launcher.Choices.Pick(SelectEntry(launcher, context), context.Random, context.PresentationTurn);
-  if (fresh || launcher.Then == AfterDecline::SelectAgain) StoreProblemCode(exercise.ProblemCode, context);
+  if (fresh || launcher.Then == AfterDecline::SelectAgain) context.ProblemCode = exercise.ProblemCode;
   return exercise.Window;
 }
 
