@@ -5,6 +5,7 @@
 // The calls of quorvia-dev. Each returns the program's exit code.
 namespace quorvia::dev {
 
+int LessonCall(Arguments& arguments);
 int ProblemsCall(Arguments& arguments);
 int WordsCall(Arguments& arguments);
 

@@ -22,6 +22,7 @@ struct Call {
 
 constexpr Call kCalls[] = {
     {"problems", "--list | CODE [--seed S] [--count N] [--grade G]", Needs::NoWindows, ProblemsCall},
+    {"lesson", "IN [OUT]", Needs::NoWindows, LessonCall},
     {"words", "< NUMBERS (one a line)", Needs::NoWindows, WordsCall},
 };
 

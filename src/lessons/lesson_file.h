@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/result.h"
+#include "lessons/lesson.h"
+
+namespace quorvia {
+
+inline constexpr char kLessonExtension[] = ".math";
+// Below the program folder.
+inline constexpr char kLessonFolder[] = "Common/Maths";
+
+// Two of the reasons for which reading and writing fail.
+inline constexpr char kWrongVersionMessage[] = "File su dung khong dung phien ban!";
+inline constexpr char kReadOnlyFileMessage[] = "File co thuoc tinh chi doc, khong the thuc hien chuc nang nay!";
+
+// Asks for no password; OpenLessonFile does. Texts come without leading and trailing blanks.
+Result<LessonHeader> ReadLessonFile(const QString& path);
+
+// Replaces the file in one step. Texts are trimmed and cut to their widths; one that does not fit the code page fails.
+Result<> WriteLessonFile(const QString& path, const LessonHeader& lesson);
+
+}  // namespace quorvia

@@ -1,0 +1,65 @@
+#include "core/settings_file.h"
+
+#include <QTemporaryDir>
+
+#include "core/file_io.h"
+#include "support/testing.h"
+
+namespace quorvia {
+namespace {
+
+class SettingsFile : public testing::Test {
+ protected:
+  UserSettings Load(const QByteArray& text) {
+    EXPECT_TRUE(WriteWholeFile(path_, text));
+    return LoadSettings(path_);
+  }
+  QString Text() const { return ReadWholeFile(path_)->replace("\r\n", "\n"); }
+
+  QTemporaryDir folder_;
+  const QString path_ = SettingsPath(folder_.path());
+};
+
+TEST_F(SettingsFile, ReadsBackWhatWasSaved) {
+  ASSERT_TRUE(WriteDefaultSettings(path_));
+  EXPECT_EQ(Text(),
+            "[PRACTICE]\ngiftDisplay=True\nshowSolution=True\nshowMessage=1\ncorrect_in_form=4\ndiemthuong=30\n"
+            "[INFOQUORVIA]\nTimeDefaulse=10\nKieutomauND=2\nAppCodeDefault=2\nShowInforBH=False\n");
+  EXPECT_EQ(LoadSettings(path_), UserSettings());
+
+  const UserSettings changed{false, 55, false, Feedback::None, 9, 45, 1, 1, true};
+  ASSERT_TRUE(SaveSettings(path_, changed));
+  EXPECT_EQ(LoadSettings(path_), changed);
+}
+
+TEST_F(SettingsFile, CompletesAFileAndKeepsWhatItHeld) {
+  EXPECT_EQ(Load("\xEF\xBB\xBF; lớp 3A\n[practice]\n GIFTDISPLAY = "
+                 "true\nshowMessage=\ndiemthuong=0\n\n[Other]\nShowInforBH=1"),
+            (UserSettings{.ShowReward = false,
+                          .DefaultItemMinutes = 7,
+                          .ListColouring = 0,
+                          .DefaultItemKind = 0,
+                          .ShowItemDetails = true}));
+  EXPECT_EQ(Text(),
+            "; lớp 3A\n[practice]\n GIFTDISPLAY = true\nshowMessage=1\ndiemthuong=30\nShowSolution=True\n"
+            "Correct_In_Form=4\n\n[Other]\nShowInforBH=1\n"
+            "[INFOQUORVIA]\nTimedefaulse=7\nKieuTomauND=True\nAppCodeDefault=True\nShowInforBH=True\n");
+}
+
+TEST_F(SettingsFile, ReadsTheNumberAtTheStartOfAValueAndBringsItIntoRange) {
+  const std::pair<QByteArray, int> cases[] = {
+      {" 12.5 điểm", 12}, {"13.5", 14}, {"20.", 20}, {"\"40\"", 40},
+      {"abc", 30},        {"0.4", 30},  {"-7", 10},  {"99999999999999999999999", 100}};
+  for (const auto& [value, points] : cases) {
+    EXPECT_EQ(Load("[PRACTICE]\ndiemthuong=" + value).RewardPoints, points) << value.toStdString();
+  }
+}
+
+TEST_F(SettingsFile, WorksFromMemoryWhereItCannotWrite) {
+  const QString path = SettingsPath(folder_.filePath("missing"));
+  EXPECT_EQ(LoadSettings(path).DefaultItemMinutes, 7);
+  EXPECT_EQ(WriteDefaultSettings(path).Reason(), kSettingsErrorMessage);
+}
+
+}  // namespace
+}  // namespace quorvia

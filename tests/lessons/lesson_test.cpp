@@ -1,0 +1,148 @@
+#include <sys/resource.h>
+
+#include <QTemporaryDir>
+
+#include <csignal>
+
+#include "core/file_io.h"
+#include "lessons/lesson_access.h"
+#include "lessons/lesson_file.h"
+#include "support/testing.h"
+
+namespace quorvia {
+namespace {
+
+class LessonFile : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(WriteLessonFile(path_, lesson_)); }
+
+  QByteArray Bytes() const { return *ReadWholeFile(path_); }
+  Result<LessonHeader> Read(const QByteArray& bytes) const {
+    QFile file(folder_.filePath("other.math"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size());
+    return ReadLessonFile(file.fileName());
+  }
+
+  QTemporaryDir folder_;
+  const QString path_ = folder_.filePath("bài 1.math");
+  LessonHeader lesson_{.Title = "Ứng dụng",
+                       .Description = "d",
+                       .CreatedDate = QDate(1900, 1, 1),
+                       .PasswordFlag = LessonHeader::kPasswordsApply,
+                       .ReadPassword = "r",
+                       .EditPassword = "e",
+                       .Author = "a",
+                       .Items = {{"P2101", "n", "2101", 2, 300, LessonItem::kTeacherLed, "i"}}};
+};
+
+TEST_F(LessonFile, KeepsItsLayoutByteForByte) {
+  const auto padded = [](const char* text, int width) { return QByteArray(text).leftJustified(width); };
+  const QByteArray expected = padded("\x11ng d\xF4ng", 255) + padded("d", 255) + padded("1.0", 15) +
+                              QByteArray::fromHex("0000000000000040 ffff") + padded("r", 15) + padded("e", 15) +
+                              padded("a", 255) + QByteArray::fromHex("0100 02000000 00000000 0500") + "P2101" +
+                              padded("n", 255) + QByteArray::fromHex("0400") + "2101" +
+                              QByteArray::fromHex("02 2c01 01") + padded("i", 255) + QByteArray(518, '\0');
+  EXPECT_EQ(Bytes(), expected);
+  EXPECT_EQ(*Read(expected + "bytes after the end"), lesson_);
+}
+
+TEST_F(LessonFile, TrimsAndCutsTexts) {
+  ASSERT_TRUE(WriteLessonFile(path_, {.Title = "  " + QString(300, u'ỡ'), .Author = " Cô Lan "}));
+  EXPECT_EQ(Bytes().size(), 1348);
+  EXPECT_EQ(ReadLessonFile(path_)->Title, QString(255, u'ỡ'));
+  EXPECT_EQ(ReadLessonFile(path_)->Author, "Cô Lan");
+}
+
+TEST_F(LessonFile, RefusesCutAndHostileFiles) {
+  const QByteArray good = Bytes();
+  for (qsizetype size = 0; size < good.size(); size += 2) EXPECT_FALSE(Read(good.first(size))) << size;
+
+  const auto patched = [&](int offset, const char* hex) {
+    const QByteArray patch = QByteArray::fromHex(hex);
+    return Read(QByteArray(good).replace(offset, patch.size(), patch));
+  };
+  const std::pair<int, const char*> damage[] = {{820, "0200"},     {822, "00000000"}, {822, "ffffff7f"},
+                                                {822, "ffffffff"}, {822, "03000000"}, {826, "01000000"},
+                                                {830, "ffff"}};
+  for (const auto& [offset, hex] : damage) EXPECT_FALSE(patched(offset, hex)) << offset << ' ' << hex;
+  EXPECT_EQ(patched(510, "32").Reason(), kWrongVersionMessage);
+  EXPECT_EQ(Read(QByteArray(2000, '\0')).Reason(), kWrongVersionMessage);
+  EXPECT_FALSE(patched(525, "ffffffffffffffff")->CreatedDate.isValid());
+
+  for (const QString& path : {folder_.filePath("missing.math"), folder_.path(), QString("/dev/zero")}) {
+    EXPECT_FALSE(ReadLessonFile(path)) << path;
+  }
+}
+
+TEST_F(LessonFile, SurvivesEveryWriteThatFails) {
+  const QByteArray before = Bytes();
+  EXPECT_FALSE(WriteLessonFile(path_, {.ReadPassword = "mật khẩu €"}));
+  EXPECT_FALSE(WriteLessonFile(path_, {.Items = {{.Minutes = 32768}}}));
+  EXPECT_FALSE(WriteLessonFile(path_, {.Items = std::vector<LessonItem>(101)}));
+
+  // As on a disk that fills up half-way.
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{1000, usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  const Result<> half_written = WriteLessonFile(path_, {});
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_FALSE(half_written);
+
+  QFile::setPermissions(path_, QFile::ReadOwner);
+  EXPECT_EQ(WriteLessonFile(path_, {}).Reason(), kReadOnlyFileMessage);
+  EXPECT_EQ(Bytes(), before);
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A user who types these texts at whichever prompt is open, and then leaves. "read-only" presses that button.
+PasswordPrompts UserTyping(QStringList& typed) {
+  const auto answer = [&typed](PasswordCheck& check) {
+    while (!typed.isEmpty() && !check.Passed() && !check.OutOfTries()) {
+      const QString text = typed.takeFirst();
+      if (text == "read-only") return true;
+      check.Try(text);
+    }
+    return false;
+  };
+  return {answer, answer};
+}
+
+TEST_F(LessonFile, OpensWithTheAccessThatItsPasswordsGive) {
+  struct Case {
+    int Flag;
+    const char* ReadPassword;
+    const char* EditPassword;
+    QStringList Typed;
+    Access Expected;
+  };
+  Case cases[] = {
+      {0, "đọc", "sửa", {}, Access::Full},
+      {1, "đọc", "sửa", {}, Access::Full},
+      {-1, "", " ", {}, Access::Full},
+      {-1, "đọc", "", {"doc", "đóc", "", "4", " ĐO\u0323C "}, Access::Full},
+      {-1, "đọc", "sửa", {"1", "2", "3", "4", "5"}, Access::None},
+      {-1, "đọc", "sửa", {"sửa"}, Access::None},
+      {-1, "đọc", "sửa", {"đọc"}, Access::None},
+      {-1, "đọc", "sửa", {"đọc", "SỬA"}, Access::Full},
+      {-1, "đọc", "sửa", {"đọc", "read-only"}, Access::ReadOnly},
+      {-1, "", "sửa", {"1", "2", "3", "4", "5"}, Access::ReadOnly},
+  };
+  for (auto& [flag, read_password, edit_password, typed, expected] : cases) {
+    SCOPED_TRACE(typed.join(u',').toStdString());
+    ASSERT_TRUE(
+        WriteLessonFile(path_, {.PasswordFlag = flag, .ReadPassword = read_password, .EditPassword = edit_password}));
+    OpenLesson open{lesson_, "previous.math", Access::Full};
+    const bool opened = *OpenLessonFile(path_, UserTyping(typed), open);
+
+    EXPECT_TRUE(typed.isEmpty());
+    EXPECT_EQ(opened, expected != Access::None);
+    EXPECT_EQ(open.LessonAccess, opened ? expected : Access::Full);
+    EXPECT_EQ(open.LessonPath, opened ? path_ : "previous.math");
+    EXPECT_EQ(open.CurrentLesson == lesson_, !opened);
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
