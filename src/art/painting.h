@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPainter>
+
+#include "platform/look.h"
+
+// The strokes that all drawn art shares.
+namespace quorvia {
+
+// While it lives, the painter draws on a sheet of the given size, scaled to fit the middle of `room`.
+class Sheet {
+ public:
+  Sheet(QPainter& painter, const QRectF& room, QSizeF size);
+  ~Sheet() { painter_.restore(); }
+  Sheet(const Sheet&) = delete;
+  Sheet& operator=(const Sheet&) = delete;
+
+ private:
+  QPainter& painter_;
+};
+
+QRectF RectAround(QPointF centre, QSizeF size);
+QRectF SquareAround(QPointF centre, double side);
+QRectF Inset(const QRectF& area, double margin);
+
+void FillRounded(QPainter& painter, const QRectF& area, double radius, const QBrush& fill);
+// With half circles for its short sides: a disc when the area is square.
+void FillPill(QPainter& painter, const QRectF& area, const QBrush& fill);
+// A rounded face that stands `depth` above its darker edge, both inside `area`. Returns the face.
+QRectF FillRaised(QPainter& painter, const QRectF& area, double radius, double depth, QColor face, QColor edge);
+// Five points with soft tips.
+void FillStar(QPainter& painter, QPointF centre, double radius, QColor fill, double degrees = 0);
+
+// One centred line in the friendly face, `height` twips high, or smaller if that is too wide for the area.
+void DrawCaption(QPainter& painter, const QRectF& area, const QString& text, double height, QColor ink = colour::kInk);
+
+}  // namespace quorvia
