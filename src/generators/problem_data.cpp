@@ -1,6 +1,15 @@
 #include "generators/problem_data.h"
 
+#include "generators/calculation/add_sub_drills.h"
 #include "generators/calculation/add_sub_grades_1_2.h"
+#include "generators/calculation/add_sub_grades_3_5.h"
+#include "generators/calculation/decimal/decimal_add_sub.h"
+#include "generators/calculation/decimal/decimal_division.h"
+#include "generators/calculation/decimal/decimal_multiplication.h"
+#include "generators/calculation/division.h"
+#include "generators/calculation/find_unknown.h"
+#include "generators/calculation/multiplication.h"
+#include "generators/calculation/three_numbers.h"
 #include "generators/code_table.h"
 #include "generators/measures/measure_calculations.h"
 #include "generators/measures/measure_comparisons.h"
@@ -27,6 +36,16 @@ CodeTable MakeCodeTable() {
   AddMoneyComparisonCodes(table);
   AddMoneyCalculationCodes(table);
   AddGrades1And2AddSubCodes(table);
+  AddGrades3To5AddSubCodes(table);
+  AddAddSubDrillCodes(table);
+  AddThreeNumberCodes(table);
+  AddMultiplicationCodes(table);
+  AddDivisionCodes(table);
+  AddTimesTableCodes(table);
+  AddFindUnknownCodes(table);
+  AddDecimalAddSubCodes(table);
+  AddDecimalMultiplicationCodes(table);
+  AddDecimalDivisionCodes(table);
   return table;
 }
 

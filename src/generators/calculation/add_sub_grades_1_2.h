@@ -24,7 +24,7 @@ Calculation MakeAdd2105b(RandomSource& random);                                 
 Calculation MakeSub2106c(RandomSource& random);                                       // with a borrow
 Calculation MakeAdd2109(RandomSource& random);
 Calculation MakeSub2110(RandomSource& random);
-// A subtraction with a borrow that gives `difference`, which is below 100 and does not end in 0.
+// A subtraction within 100 that gives `difference`; its units borrow unless the difference ends in 0.
 Calculation SplitWithBorrow(RandomSource& random, Whole difference);
 
 // A three-digit number and one of up to three digits, with no carry or borrow.

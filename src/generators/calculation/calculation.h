@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "generators/code_table.h"
 
@@ -16,10 +17,40 @@ struct Calculation {
 
 inline Calculation Sum(Whole a, Whole b) { return {a, b, a + b}; }
 inline Calculation Difference(Whole a, Whole b) { return {a, b, a - b}; }
+inline Calculation Product(Whole a, Whole b) { return {a, b, a * b}; }
+inline Calculation Quotient(Whole a, Whole b) { return {a, b, a / b, a % b}; }
+
+// Whole numbers from Low to High, both included.
+struct WholeRange {
+  Whole Low = 0;
+  Whole High = 0;
+
+  static WholeRange WithDigits(Whole count) { return {Pow10(count - 1), LargestNDigitNumber(count)}; }
+  Whole Draw(RandomSource& random) const { return random.RandomBetween(Low, High); }
+};
+
+// The ceiling of a / b, for a positive b and an a above -b.
+inline Whole DivideRoundingUp(Whole a, Whole b) { return (a + b - 1) / b; }
+
+// The numbers n for which n * factor + offset lies in `range`.
+inline WholeRange MultipliersWithin(WholeRange range, Whole factor, Whole offset = 0) {
+  return {DivideRoundingUp(range.Low - offset, factor), (range.High - offset) / factor};
+}
+
+// The largest number of six, seven, eight or nine digits.
+inline Whole DrawLargeLimit(RandomSource& random) { return LargestNDigitNumber(random.RandomBetween(6, 9)); }
 
 using CalculationMaker = std::function<Calculation(RandomSource&)>;
+using CalculationVariants = std::vector<CalculationMaker>;
+
+// Runs one of the variants, each as likely as the others.
+CalculationMaker OneOf(CalculationVariants variants);
 
 // Adds codes whose problem is one calculation; the remainder goes into Operand3.
 void AddCalculation(CodeTable& table, const QString& codes, Operation operation, CalculationMaker make);
+// The same for codes that give only the two operands and leave the result to their window.
+void AddOperands(CodeTable& table, const QString& codes, Operation operation, CalculationMaker make);
+// Adds the variants as `stem` with the letters a, b, c..., and `stem` alone for any one of them.
+void AddVariants(CodeTable& table, const QString& stem, Operation operation, const CalculationVariants& variants);
 
 }  // namespace quorvia

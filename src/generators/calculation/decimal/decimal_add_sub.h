@@ -1,0 +1,13 @@
+#pragma once
+
+#include "generators/calculation/decimal/decimal_calculation.h"
+
+// Sums of two or three decimals, and differences of two.
+namespace quorvia {
+
+void AddDecimalAddSubCodes(CodeTable& table);
+
+DecimalCalculation MakeCalculatorData1(RandomSource& random);  // a sum
+DecimalCalculation MakeSub5104(RandomSource& random);          // a difference above 0
+
+}  // namespace quorvia

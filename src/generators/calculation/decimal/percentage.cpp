@@ -1,0 +1,60 @@
+#include "generators/calculation/decimal/percentage.h"
+
+#include <algorithm>
+
+#include "generators/calculation/calculation.h"
+
+namespace quorvia {
+namespace {
+
+// The part is whole when base x mantissa is a multiple of 100 x 10^places. A share splits that power of ten in two:
+// the base is a multiple of one factor and the mantissa of the other.
+struct Share {
+  Whole BaseFactor;
+  Whole PercentFactor;
+  WholeRange BaseMultipliers;
+  WholeRange PercentMultipliers;
+};
+
+bool IsEmpty(WholeRange range) { return range.High < range.Low; }
+
+// In rising order of the base's factor.
+std::vector<Share> SharesThatFitTheBase(WholeRange bases, WholeRange percents, Whole places) {
+  const Whole scale = Pow10(places);
+  const WholeRange mantissas{percents.Low * scale, percents.High * scale};
+  std::vector<Share> shares;
+  for (Whole factor = 1; factor <= 100 * scale; ++factor) {
+    if (100 * scale % factor != 0) continue;
+    const Whole cofactor = 100 * scale / factor;
+    const Share share{factor, cofactor, MultipliersWithin(bases, factor), MultipliersWithin(mantissas, cofactor)};
+    if (!IsEmpty(share.BaseMultipliers)) shares.push_back(share);
+  }
+  return shares;
+}
+
+PercentageData DrawFrom(RandomSource& random, const Share& share, Whole places) {
+  const Whole base_multiplier = share.BaseMultipliers.Draw(random);
+  const Whole percent_multiplier = share.PercentMultipliers.Draw(random);
+  return {share.BaseFactor * base_multiplier,
+          base_multiplier * percent_multiplier,
+          {share.PercentFactor * percent_multiplier, places}};
+}
+
+}  // namespace
+
+PercentageData MakeCalculatorData2(RandomSource& random, Whole lowest_base, Whole highest_base, Whole lowest_percent,
+                                   Whole highest_percent) {
+  constexpr Whole kMostPlaces = 2;
+  const WholeRange bases{lowest_base, std::max(lowest_base, highest_base)};
+  const WholeRange percents{lowest_percent, std::max(lowest_percent, highest_percent)};
+  // Narrow limits may need more places than were drawn.
+  for (Whole places = random.RandomBetween(0, kMostPlaces); places <= kMostPlaces; ++places) {
+    std::vector<Share> shares = SharesThatFitTheBase(bases, percents, places);
+    std::erase_if(shares, [](const Share& share) { return IsEmpty(share.PercentMultipliers); });
+    if (!shares.empty()) return DrawFrom(random, random.RandomItem(shares), places);
+  }
+  // An empty range draws its low end, here the next percentage above the limits that gives a whole part.
+  return DrawFrom(random, SharesThatFitTheBase(bases, percents, kMostPlaces).back(), kMostPlaces);
+}
+
+}  // namespace quorvia

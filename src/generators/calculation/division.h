@@ -1,0 +1,16 @@
+#pragma once
+
+#include "generators/calculation/calculation.h"
+
+// Divisions of whole numbers, and the choice of a times or division table.
+namespace quorvia {
+
+void AddDivisionCodes(CodeTable& table);
+void AddTimesTableCodes(CodeTable& table);
+
+// Exact divisions by a one-digit number.
+Calculation MakeNumberFillData2(RandomSource& random);  // a fact of the division tables
+Calculation MakeDiv3119(RandomSource& random);          // of a two-digit number
+Calculation MakeDiv3226(RandomSource& random);          // of two to four digits
+
+}  // namespace quorvia
