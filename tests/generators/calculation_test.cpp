@@ -1,0 +1,81 @@
+#include <algorithm>
+
+#include "generators/calculation/decimal/percentage.h"
+#include "generators/calculation/divisibility.h"
+#include "generators/calculation/division.h"
+#include "generators/calculation/multiplication.h"
+#include "generators/invariants.h"
+#include "support/testing.h"
+
+// The calculation generators that have no problem code, and so no row in the sweep.
+namespace quorvia {
+namespace {
+
+template <typename IsAnswer>
+void ExpectOneAnswer(const DivisibilityList& list, IsAnswer is_answer) {
+  const auto answers = [&](Whole n) {
+    return is_answer(n % list.Divisor == 0, list.SecondDivisor != 0 && n % list.SecondDivisor == 0);
+  };
+  EXPECT_EQ(std::ranges::count_if(list.Numbers, answers), 1);
+  EXPECT_TRUE(answers(list.Answer));
+  EXPECT_EQ(list.Numbers.at(list.Position - 1), list.Answer);
+}
+
+TEST(DivisibilityLists, HaveExactlyOneAnswerInAnyRange) {
+  RandomSource random(1);
+  for (const auto& [low, high] : {std::pair{10, 9999}, {100, 999}, {1, 10}, {20, 21}}) {
+    for (int draw = 0; draw < SweepDraws() && !HasFailure(); ++draw) {
+      const Whole divisor = random.RandomItem({2, 3, 5, 9});
+      const std::array lists{MakeDivData1(random, low, high), MakeDivData2(random, low, high),
+                             MakeDivData3(random, low, high), MakeDivData4(random, divisor, low, high),
+                             MakeDivData5(random, divisor, low, high)};
+      ExpectOneAnswer(lists[0], [](bool first, bool second) { return first && second; });
+      ExpectOneAnswer(lists[1], [](bool first, bool second) { return !first && !second; });
+      ExpectOneAnswer(lists[2], [](bool first, bool second) { return first && !second; });
+      ExpectOneAnswer(lists[3], [](bool first, bool) { return !first; });
+      ExpectOneAnswer(lists[4], [](bool first, bool) { return first; });
+      const bool wide = high - low > 100;
+      for (const DivisibilityList& list : lists) {
+        for (const Whole n : list.Numbers) EXPECT_TRUE(wide ? Within(n, low, high) : n > 0) << n;
+      }
+    }
+  }
+}
+
+TEST(Percentages, HaveAWholePartAndKeepToTheirLimits) {
+  RandomSource random(1);
+  const struct {
+    WholeRange Bases, Percents;
+    bool Attainable = true;
+  } cases[] = {{{1, 1000}, {1, 1000}},
+               {{10, 1'000'000}, {1, 99}},
+               {{25, 45}, {40, 60}},
+               {{8, 8}, {12, 13}},
+               {{7, 7}, {13, 13}, false}};
+  for (const auto& [bases, percents, attainable] : cases) {
+    for (int draw = 0; draw < SweepDraws(); ++draw) {
+      const auto [base, part, percent] =
+          MakeCalculatorData2(random, bases.Low, bases.High, percents.Low, percents.High);
+      ASSERT_EQ(base * percent.Mantissa, part * 100 * Pow10(percent.Places));
+      ASSERT_TRUE(Within(base, bases.Low, bases.High)) << base;
+      const Whole scale = Pow10(percent.Places);
+      ASSERT_EQ(Within(percent.Mantissa, percents.Low * scale, percents.High * scale), attainable) << percent.Mantissa;
+    }
+  }
+}
+
+TEST(NumberTableRows, AreTableFactsOrCarryingProductsBelow10000) {
+  RandomSource random(1);
+  for (int draw = 0; draw < SweepDraws(); ++draw) {
+    const Calculation times = MakeNumberFillData1(random);
+    ASSERT_TRUE(Within(times.Operand1, 1, 9) && Within(times.Operand2, 2, 9));
+    const Calculation divided = MakeNumberFillData2(random);
+    ASSERT_TRUE(Within(divided.ResultValue, 1, 9) && Within(divided.Operand2, 2, 9) && divided.Remainder == 0);
+    const Calculation carrying = MakeNumberFillData3(random);
+    ASSERT_GE(carrying.Operand1 % 10 * carrying.Operand2, 10);
+    ASSERT_LT(carrying.ResultValue, 10'000);
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
