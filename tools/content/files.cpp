@@ -20,6 +20,12 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   }
 }
 
+void CopyHelp(const QDir& source, const QDir& program) {
+  for (const QString& name : source.entryList(QDir::Files)) {
+    WriteFile(program.filePath(name), ReadFile(source.filePath(name)));
+  }
+}
+
 void CopyTree(const QDir& source, const QDir& program) {
   for (QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
     const QString path = files.next();

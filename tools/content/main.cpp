@@ -19,6 +19,7 @@ struct Step {
 
 constexpr Step kSteps[] = {
     {"copy", CopyTree},
+    {"help", CopyHelp},
     {"emoji", RenderEmoji},
 };
 

@@ -8,6 +8,8 @@ namespace quorvia::content {
 
 // Copies a tree into Common/ as it is.
 void CopyTree(const QDir& source, const QDir& program);
+// Copies the teacher's guide beside the program.
+void CopyHelp(const QDir& source, const QDir& program);
 // Renders the animals and objects that pictures.txt lists from the emoji font.
 void RenderEmoji(const QDir& source, const QDir& program);
 

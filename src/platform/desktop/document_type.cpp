@@ -1,0 +1,83 @@
+#include "platform/desktop/document_type.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "core/file_io.h"
+
+namespace quorvia {
+namespace {
+
+constexpr auto kMimeType = R"(<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="application/x-quorvia-document">
+    <comment>Quorvia lesson</comment>
+    <comment xml:lang="vi">Bài giảng Quorvia</comment>
+    <icon name="quorvia"/>
+    <glob pattern="*.math"/>
+  </mime-type>
+</mime-info>
+)";
+
+constexpr auto kDesktopEntry = R"([Desktop Entry]
+Type=Application
+Name=Quorvia
+Comment=Bài giảng Toán tiểu học
+Icon=quorvia
+Categories=Education;Math;
+MimeType=application/x-quorvia-document;
+Exec=%1 %f
+)";
+
+struct Entry {
+  QString File;  // below the user's data folder
+  Result<QByteArray> Content;
+  QString Indexer;  // the desktop's tool that reads the file's top folder anew
+};
+
+// A desktop entry's command is unescaped twice: first as a value of the file, then as a command line.
+QString QuotedForExec(QString path) {
+  path.replace(QRegularExpression(R"((["`$\\]))"), R"(\\1)");
+  path.replace('\\', R"(\\)").replace('\n', R"(\n)").replace('%', "%%");
+  return '"' + path + '"';
+}
+
+void RunInBackground(const QString& tool, const QString& folder) {
+  QProcess process;
+  process.setProgram(QStandardPaths::findExecutable(tool));
+  process.setArguments({folder});
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  if (!process.program().isEmpty()) process.startDetached();
+}
+
+Result<> AddIfMissing(const QDir& data, const Entry& entry) {
+  const QFileInfo file(data.filePath(entry.File));
+  if (file.exists()) return {};
+  if (!entry.Content) return Failure{entry.Content.Reason()};
+  data.mkpath(file.path());
+  Result<> written = WriteWholeFile(file.filePath(), *entry.Content);
+  if (written && !entry.Indexer.isEmpty()) RunInBackground(entry.Indexer, data.filePath(entry.File.section('/', 0, 0)));
+  return written;
+}
+
+}  // namespace
+
+Result<> RegisterDocumentType(const QString& program_file, const QString& icon_file) {
+  const QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+  const Entry entries[] = {
+      {"mime/packages/quorvia.xml", QByteArray(kMimeType), "update-mime-database"},
+      {"icons/hicolor/scalable/apps/quorvia.svg", ReadWholeFile(icon_file)},
+      {"applications/quorvia.desktop", QString(kDesktopEntry).arg(QuotedForExec(program_file)).toUtf8(),
+       "update-desktop-database"},
+  };
+  Result<> outcome;
+  for (const Entry& entry : entries) {
+    if (Result<> added = AddIfMissing(data, entry); !added) outcome = added;
+  }
+  return outcome;
+}
+
+}  // namespace quorvia

@@ -1,0 +1,101 @@
+#include "shell/lesson_dialogs.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "lessons/lesson_file.h"
+#include "platform/forms.h"
+
+namespace quorvia {
+namespace {
+
+struct PromptKind {
+  const char* Name;
+  const char* Request;
+  const char* WrongMessage;
+  bool OffersReadOnly;
+};
+
+constexpr PromptKind kReadPrompt{"CheckXpassword", "Nhập mật khẩu chỉ đọc:", "Mat khau sai. Moi nhap lai !", false};
+constexpr PromptKind kEditPrompt{"CheckWpassword", "Nhập mật khẩu sửa đổi:", "Mat khau sai. Moi nhap lai!", true};
+
+class PasswordPrompt final : public QDialog {
+ public:
+  static constexpr int kReadOnlyChosen = Accepted + 1;
+
+  PasswordPrompt(QWidget* parent, const PromptKind& kind, PasswordCheck& check)
+      : QDialog(parent), kind_(kind), check_(check) {
+    setObjectName(kind.Name);
+    setWindowTitle("Mat khau");
+    setMinimumWidth(420);
+    password_->setObjectName("txtPassword");
+    password_->setEchoMode(QLineEdit::Password);
+    password_->setStyleSheet("lineedit-password-character: 42");  // an asterisk
+
+    auto* request = new QLabel(kind.Request);
+    request->setProperty("heading", true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 20);
+    layout->setSpacing(14);
+    layout->addWidget(request);
+    layout->addWidget(password_);
+    layout->addLayout(buttons_);
+
+    buttons_->addStretch();
+    AddButton("Command1", "Đồ&ng ý", [this] { TryPassword(); }).setDefault(true);
+    if (kind.OffersReadOnly) AddButton("Command3", "&Mở chỉ đọc", [this] { done(kReadOnlyChosen); });
+    AddButton("Command2", "&Thoát", [this] { reject(); });
+  }
+
+ private:
+  QPushButton& AddButton(const QString& name, const QString& text, std::function<void()> click) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this, std::move(click));
+    buttons_->addWidget(button);
+    return *button;
+  }
+
+  void TryPassword() {
+    if (check_.Try(password_->text())) return accept();
+    ShowMessage(this, kind_.WrongMessage, MessageIcon::Warning, "Message");
+    if (check_.OutOfTries()) return reject();
+    password_->setFocus();
+    password_->selectAll();
+  }
+
+  const PromptKind& kind_;
+  PasswordCheck& check_;
+  QLineEdit* password_ = new QLineEdit;
+  QHBoxLayout* buttons_ = new QHBoxLayout;
+};
+
+}  // namespace
+
+bool OpenLessonWithPrompts(QWidget* parent, const QString& path, OpenLesson& open) {
+  const PasswordPrompts prompts{
+      [parent](PasswordCheck& check) { PasswordPrompt(parent, kReadPrompt, check).exec(); },
+      [parent](PasswordCheck& check) {
+        return PasswordPrompt(parent, kEditPrompt, check).exec() == PasswordPrompt::kReadOnlyChosen;
+      },
+  };
+  const Result<bool> opened = OpenLessonFile(path, prompts, open);
+  if (!opened) ShowMessage(parent, opened.Reason());
+  return opened && *opened;
+}
+
+bool WriteLessonOrTell(QWidget* parent, const QString& path, const LessonHeader& lesson) {
+  const Result<> written = WriteLessonFile(path, lesson);
+  if (written) return true;
+  ShowMessage(parent, written.Reason(), MessageIcon::None, written.Reason() == kReadOnlyFileMessage ? "Thong bao" : "");
+  return false;
+}
+
+QString WithLessonExtension(const QString& path) {
+  return path.contains(kLessonExtension, Qt::CaseInsensitive) ? path : path + kLessonExtension;
+}
+
+}  // namespace quorvia

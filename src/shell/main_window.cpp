@@ -1,0 +1,173 @@
+#include "shell/main_window.h"
+
+#include <QFileDialog>
+
+#include "core/file_io.h"
+#include "lessons/lesson_file.h"
+#include "platform/forms.h"
+#include "platform/stage/label.h"
+#include "platform/stage/screen.h"
+#include "platform/stage/shapes.h"
+#include "services/windows/button.h"
+#include "shell/lesson_dialogs.h"
+#include "shell/lesson_player.h"
+#include "shell/options_window.h"
+
+namespace quorvia {
+namespace {
+
+constexpr int kBackground = 0;
+constexpr QRectF kLogo{90, 120, 1695, 615};
+constexpr QRectF kBanner{2380, 640, 6000, 960};
+constexpr QRectF kBoard{1380, 1800, 8000, 4580};
+constexpr QRectF kMouse{7680, 3960, 1215, 1335};
+constexpr QRectF kMascot{9750, 5550, 1900, 1900};
+constexpr QRectF kOptionsButton{380, 7620, 1080, 1080};
+
+constexpr QRectF kTitle{1800, 2480, 7160, 900};
+constexpr QRectF kDescription{3080, 3860, 4600, 1170};
+constexpr QRectF kFileName{1800, 5520, 7160, 480};
+constexpr double kHeadingHeight = 400;
+constexpr TextStyle kHeadingStyle{15, colour::kGold, Face::Friendly};
+
+constexpr double kCommandTop = 6630;
+constexpr double kCommandSize = 1215;
+constexpr QRectF kCaptionUnderCommand{-60, 1290, 1335, 400};
+
+constexpr auto kLessonFilter = "Math Files(*.math)";
+
+}  // namespace
+
+frmMainBaiGiang::frmMainBaiGiang(Classroom& classroom) : ShellWindow(classroom, "frmMainBaiGiang", kBackground) {
+  Decorate();
+  AddLessonTexts();
+  AddCommands();
+  ShowLesson();
+  ReadCatalogue();
+}
+
+void frmMainBaiGiang::Decorate() {
+  AddDecoration("swfCompany", "veskaro.swf", kLogo);
+  AddStars("star.swf", {{750, 1700},
+                        {1800, 1200},
+                        {700, 3500},
+                        {8950, 1150},
+                        {10300, 1700},
+                        {11300, 2700},
+                        {10150, 3900},
+                        {750, 6500},
+                        {9700, 8150},
+                        {11200, 8000}});
+  Item& banner = Stage().Add<Plate>(kBanner, colour::kWhite, kBanner.height() / 2);
+  banner.Add<Label>("Bài giảng Toán tiểu học", TextStyle{28, colour::kInk, Face::Friendly}, banner.Rect());
+  Stage().Add<PictureItem>("Anh/picbang0", kBoard, PictureItem::Fit::Stretch);
+  Named("Image2", Stage().Add<PictureItem>("Anh/picAnimal0", kMascot));
+  AddDecoration("swfGame", "Chuot hoa.swf", kMouse);
+}
+
+void frmMainBaiGiang::AddLessonTexts() {
+  const auto add = [this](const QString& name, const QString& heading, const QRectF& area, const TextStyle& style) {
+    Stage().Add<Label>(heading, kHeadingStyle,
+                       QRectF(area.left(), area.top() - kHeadingHeight, area.width(), kHeadingHeight));
+    return &Named(name, Stage().Add<Label>(QString(32, u'.'), style, area));
+  };
+  title_ = add("lblTenBaiHoc", "Tên bài học:", kTitle, {24, colour::kWhite, Face::Friendly});
+  description_ = add("lblMoTaNgan", "Mô tả ngắn", kDescription, {15, colour::kWhite, Face::Friendly, false});
+  file_name_ = add("lblTenFile", "Tên tệp bài giảng", kFileName, {15, colour::kWhite, Face::Friendly, false});
+}
+
+void frmMainBaiGiang::AddCommands() {
+  const auto add = [this](const QString& name, double left, const QString& caption, const QString& tip,
+                          std::function<void()> click) {
+    const QRectF area(left, kCommandTop, kCommandSize, kCommandSize);
+    Item& plate = Stage().Add<Plate>(kCaptionUnderCommand.translated(area.topLeft()), colour::kCream,
+                                     kCaptionUnderCommand.height() / 2);
+    plate.Add<Label>(caption, TextStyle{11, colour::kInk, Face::Friendly}, plate.Rect());
+    return &Named(name, Stage().Add<Button>(name + ".swf", area, tool_tip_, tip, std::move(click)));
+  };
+  add("btnNew", 1980, "Tạo mới", "Tạo mới file bài giảng", {});
+  add("btnOpen", 3390, "Mở", "Mở file bài giảng", [this] { ChooseLessonToOpen(); });
+  save_ = add("btnSave", 4800, "Lưu", "Lưu file với tên khác", [this] { ChooseNameToSave(); });
+  edit_ = add("btnEdit", 6180, "Soạn thảo", "Soạn thảo file bài giảng", {});
+  play_ = add("btnPlay", 7560, "Giảng bài", "Giảng bài", [this] { PlayLesson(); });
+  Named("Image1", Stage().Add<Button>(
+                      "imgOption.swf", kOptionsButton, tool_tip_, "Các lựa chọn", [this] { ShowOptions(classroom_); },
+                      ToolTip::Side::Above, ToolTip::Edge::Left));
+}
+
+void frmMainBaiGiang::ReadCatalogue() {
+  Result<ActionCatalogue> read = ReadCatalogueFile(QDir(classroom_.Context.AppDir).filePath(kCatalogueFile));
+  if (!read) return ShowMessage(&Display(), read.Reason());
+  catalogue_ = std::move(*read);
+}
+
+void frmMainBaiGiang::ShowLesson() {
+  const bool is_open = lesson_.LessonAccess != Access::None;
+  save_->SetEnabled(is_open);
+  edit_->SetEnabled(lesson_.LessonAccess == Access::Full);
+  play_->SetEnabled(is_open);
+  if (!is_open) return;
+  const QFileInfo file(lesson_.LessonPath);
+  title_->SetText(lesson_.CurrentLesson.Title.trimmed());
+  description_->SetText(lesson_.CurrentLesson.Description.simplified());
+  file_name_->SetText(file.exists() ? file.fileName() : QString());
+}
+
+void frmMainBaiGiang::ChooseLessonToOpen() {
+  const QString folder = QDir(classroom_.Context.AppDir).filePath(kLessonFolder);
+  const QString path = QFileDialog::getOpenFileName(&Display(), "Mo tep", folder, kLessonFilter);
+  if (path.isEmpty() || (lesson_.LessonAccess == Access::Full && IsOpenFile(path))) return;
+  OpenLessonAt(path);
+}
+
+void frmMainBaiGiang::OpenLessonAt(const QString& path) {
+  if (OpenLessonWithPrompts(&Display(), QFileInfo(path).absoluteFilePath(), lesson_)) ShowLesson();
+}
+
+void frmMainBaiGiang::ChooseNameToSave() {
+  const QString path = QFileDialog::getSaveFileName(&Display(), "Ghi tep hien thoi voi ten khac", {},
+                                                    kLessonFilter + QString(";;All Files (*.*)"), nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
+  if (!path.isEmpty()) SaveLessonAs(path);
+}
+
+void frmMainBaiGiang::SaveLessonAs(const QString& chosen_path) {
+  if (IsOpenFile(chosen_path)) return;
+  const QString path = WithLessonExtension(chosen_path);
+  if (QFileInfo::exists(path) && !MayOverwrite(path)) return;
+  if (!WriteLessonOrTell(&Display(), path, lesson_.CurrentLesson)) return;
+  lesson_.LessonPath = path;
+  ShowLesson();
+}
+
+bool frmMainBaiGiang::IsOpenFile(const QString& path) const {
+  const QFileInfo file(path);
+  return file.exists() && file == QFileInfo(lesson_.LessonPath);
+}
+
+bool frmMainBaiGiang::MayOverwrite(const QString& path) {
+  if (!AskYesNo(&Display(), "File nay da ton tai trong thu muc, ban co muon ghi de len khong", MessageIcon::Information,
+                "Thong Bao")) {
+    return false;
+  }
+  if (!IsReadOnlyFile(path)) return true;
+  ShowMessage(&Display(), "File nay co thuoc tinh chi doc nen khong the ghi de duoc");
+  return false;
+}
+
+void frmMainBaiGiang::PlayLesson() {
+  const LessonHeader& lesson = lesson_.CurrentLesson;
+  if (lesson.Items.empty()) {
+    return ShowMessage(&Display(), "Bai giang nay chua co noi dung, khong the thuc hien duoc lenh nay",
+                       MessageIcon::Error, "Thong Bao");
+  }
+  classroom_.Context.ActionGrade = lesson.Items.front().Grade;
+  ShowLessonPlayer(classroom_, lesson);
+}
+
+void frmMainBaiGiang::paintEvent(QPaintEvent* event) {
+  ShellWindow::paintEvent(event);
+  if (OnFirstPainted) QTimer::singleShot(0, this, std::exchange(OnFirstPainted, nullptr));
+}
+
+}  // namespace quorvia

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "catalogue/catalogue_file.h"
+#include "lessons/lesson_access.h"
+#include "shell/shell_window.h"
+
+namespace quorvia {
+
+class Button;
+class Label;
+
+// The teacher's home: it shows the open lesson, and makes, opens, saves, edits and plays lessons.
+class frmMainBaiGiang final : public ShellWindow {
+ public:
+  explicit frmMainBaiGiang(Classroom& classroom);
+
+  const OpenLesson& Lesson() const { return lesson_; }
+  // What the Open and Save-as buttons do once a file has been chosen.
+  void OpenLessonAt(const QString& path);
+  void SaveLessonAs(const QString& chosen_path);
+
+  // Runs once the window is on the screen, for work that must not delay that.
+  std::function<void()> OnFirstPainted;
+
+ private:
+  void Decorate();
+  void AddLessonTexts();
+  void AddCommands();
+  void ReadCatalogue();
+  void ShowLesson();
+
+  void ChooseLessonToOpen();
+  void ChooseNameToSave();
+  bool IsOpenFile(const QString& path) const;
+  bool MayOverwrite(const QString& path);
+  void PlayLesson();
+
+  void paintEvent(QPaintEvent* event) override;
+
+  OpenLesson lesson_;
+  ActionCatalogue catalogue_;
+  Label* title_;
+  Label* description_;
+  Label* file_name_;
+  Button* save_;
+  Button* edit_;
+  Button* play_;
+};
+
+}  // namespace quorvia

@@ -1,0 +1,108 @@
+#include "shell/start_up.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTimer>
+
+#include "core/settings_file.h"
+#include "platform/desktop/document_type.h"
+#include "platform/desktop/single_instance.h"
+#include "platform/forms.h"
+#include "platform/help_viewer.h"
+#include "platform/stage/label.h"
+#include "platform/stage/screen.h"
+#include "platform/stage/shapes.h"
+#include "services/windows/message_windows.h"
+#include "shell/main_window.h"
+
+namespace quorvia {
+namespace {
+
+constexpr auto kIcon = "Anh/icon.svg";
+constexpr int kIconPixels = 128;
+
+// Lies under all other windows for the whole run, and is seen only while the main window is being made.
+class frmStart final : public StageWindow {
+ public:
+  explicit frmStart(Screen& screen) : StageWindow(screen, "frmStart") {
+    setWindowTitle("Tavirel");
+    const TextStyle style{24, colour::kInk, Face::Friendly};
+    Item& card = Named("picMessage", Stage().Add<Plate>(kCard, colour::kCream, 330));
+    const Item& word = card.Add<Label>("Loading", style, QPointF(600, 400));
+    dots_ = &Named("lblLoading", card.Add<Label>(kFewestDots, style, word.Area().topRight()));
+    card.Add<Label>("Xin vui lòng chờ trong giây lát", TextStyle{18, colour::kInk, Face::Friendly, false},
+                    QPointF(600, 1150));
+    startTimer(kDotMilliseconds);
+  }
+
+ private:
+  static constexpr QRectF kCard{2900, 3500, 6200, 2000};
+  static constexpr auto kFewestDots = "...";
+  static constexpr int kMostDots = 20;
+  static constexpr int kDotMilliseconds = 500;
+
+  void timerEvent(QTimerEvent*) override {
+    dots_->SetText(dots_->Text().size() >= kMostDots ? kFewestDots : dots_->Text() + '.');
+  }
+
+  Label* dots_;
+};
+
+void WarnOfDecimalSign() {
+  if (QLocale::system().toString(1.25) == "1.25") return;
+  ShowMessage(nullptr, "Ban nen chuyen dau cua chu so thap phan ve dau cham (.) de chuong trinh chay duoc chinh xac! ",
+              MessageIcon::Error, "Thong bao");
+}
+
+void JoinDesktop(Screen& screen) {
+  QPixmap icon(kIconPixels, kIconPixels);
+  icon.fill(Qt::transparent);
+  {
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    screen.Media().FindPicture(kIcon).PaintUncached(painter, icon.rect());
+  }
+  QApplication::setWindowIcon(icon);
+  if (!RegisterDocumentType(QCoreApplication::applicationFilePath(), screen.Media().FindFile(kIcon))) {
+    ShowMessage(&screen, "Lỗi không tạo được Key.", MessageIcon::None, "Message");
+  }
+}
+
+void ShowMainWindow(Classroom& classroom, const QString& lesson_path, bool first_run) {
+  frmMainBaiGiang window(classroom);
+  window.OnFirstPainted = [&] {
+    JoinDesktop(classroom.Display);
+    if (!lesson_path.isEmpty()) window.OpenLessonAt(lesson_path);
+    // Last, or the main window would cover it.
+    if (first_run) ShowHelp(classroom.Context.HelpFilePath());
+  };
+  window.Exec();
+}
+
+}  // namespace
+
+int RunShell(Classroom& classroom, const QString& lesson_path) {
+  RunContext& context = classroom.Context;
+  const SingleInstance instance(context.AppDir);
+  if (instance.IsAnotherRunning()) return EXIT_SUCCESS;
+  WarnOfDecimalSign();
+
+  const QString settings_path = SettingsPath(context.AppDir);
+  const bool first_run = !QFileInfo::exists(settings_path);
+  if (first_run && !WriteDefaultSettings(settings_path)) {
+    ShowNotice(classroom.Display, kSettingsErrorMessage);
+    return EXIT_FAILURE;
+  }
+  context.Settings = LoadSettings(settings_path);
+
+  frmStart start(classroom.Display);
+  QTimer::singleShot(0, &start, [&] {
+    ShowMainWindow(classroom, lesson_path, first_run);
+    start.Close();
+  });
+  start.Exec();
+  return EXIT_SUCCESS;
+}
+
+}  // namespace quorvia
