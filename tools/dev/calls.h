@@ -6,6 +6,8 @@
 namespace quorvia::dev {
 
 int LessonCall(Arguments& arguments);
+int OpenCall(Arguments& arguments);
+int PlayCall(Arguments& arguments);
 int ProblemsCall(Arguments& arguments);
 int WordsCall(Arguments& arguments);
 

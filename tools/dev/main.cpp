@@ -24,6 +24,9 @@ constexpr Call kCalls[] = {
     {"problems", "--list | CODE [--seed S] [--count N] [--grade G]", Needs::NoWindows, ProblemsCall},
     {"lesson", "IN [OUT]", Needs::NoWindows, LessonCall},
     {"words", "< NUMBERS (one a line)", Needs::NoWindows, WordsCall},
+    {"open", "ACTION [--teacher] [--seed S] [--grade G]", Needs::Display, OpenCall},
+    {"play", "ACTION... | --all [--seed S] [--count N] [--grade G] [--teacher] [--every-code] [--shots DIR]",
+     Needs::UnseenWindows, PlayCall},
 };
 
 void PrintUsage(const Call& call) { std::fprintf(stderr, "usage: quorvia-dev %s %s\n", call.Name.data(), call.Usage); }

@@ -1,0 +1,25 @@
+#include "app/program.h"
+
+#include "art/art.h"
+#include "exercises/calculation/calculation_exercises.h"
+#include "platform/forms.h"
+
+namespace quorvia {
+
+Program::Program(RunContext& context, std::optional<QSize> fixed_size)
+    : screen_(context.AppDir, fixed_size), classroom_{.Context = context, .Display = screen_} {
+  ApplyFormStyle();
+  AddArt(screen_.Media());
+  AddCalculationExercises(exercises_);
+  classroom_.RunAction = [this](const QString& action) { StartAction(classroom_.Context, *this, action); };
+  classroom_.AskTeacher = [](const InputRequest&) { return false; };
+}
+
+std::optional<WindowEnd> Program::ShowWindow(const QString& id) {
+  if (!HasWindow(id)) return std::nullopt;
+  return exercises_.Make(id, classroom_)->Run();
+}
+
+void Program::ShowMessage(const QString& text) { quorvia::ShowMessage(&screen_, text); }
+
+}  // namespace quorvia

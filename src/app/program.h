@@ -1,0 +1,28 @@
+#pragma once
+
+#include "catalogue/dispatcher.h"
+#include "platform/stage/screen.h"
+#include "services/classroom.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+
+// The program put together: the one place that knows all exercise windows and input panels, and hands them to the
+// dispatcher.
+class Program final : public ActionHost {
+ public:
+  explicit Program(RunContext& context, std::optional<QSize> fixed_size = {});
+
+  Classroom& Room() { return classroom_; }
+  bool HasWindow(const QString& id) const { return exercises_.Has(id); }
+
+  std::optional<WindowEnd> ShowWindow(const QString& id) override;
+  void ShowMessage(const QString& text) override;
+
+ private:
+  Screen screen_;
+  Classroom classroom_;
+  ExerciseList exercises_;
+};
+
+}  // namespace quorvia

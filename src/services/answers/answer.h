@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace quorvia {
+
+class Item;
+
+// A pupil's hand, with which an answer shows the robot pupil how it is given. Every move is a real key or mouse event.
+class Hand {
+ public:
+  virtual ~Hand() = default;
+
+  // Enters a text on the keyboard or, when the hand prefers the mouse and the keys are there, on the keypad.
+  virtual void Enter(const QString& text) = 0;
+  virtual void Press(Qt::Key key) = 0;
+  virtual void ClickKeypad(const QString& command) = 0;
+  // Points are in the item's own coordinates; none means its middle.
+  virtual void Click(const Item& item, std::optional<QPointF> at = {}) = 0;
+  virtual void Drag(const Item& from, const Item& to, std::optional<QPointF> drop_at = {}) = 0;
+  // Lets timers run until the condition holds; false when it never did.
+  virtual bool WaitUntil(const std::function<bool()>& condition) = 0;
+
+  virtual bool PrefersMouse() const = 0;
+  // Any of 0 to count - 1, for choosing what to spoil.
+  virtual int Choose(int count) = 0;
+  // Records one entry of the answer.
+  virtual void Note(const QString& entry) = 0;
+};
+
+enum class Attempt { Right, Spoiled };
+
+// What the pupil fills in, clicks or drags for one problem. The frame knows answers through this interface only.
+class Answer {
+ public:
+  virtual ~Answer() = default;
+
+  virtual bool IsEntered() const = 0;
+  // Whether the whole answer is right. What is wrong gets marked.
+  virtual bool Mark() = 0;
+  virtual void Hint() = 0;
+  virtual void Clear() = 0;
+
+  // A typed character, a key of the keypad, and any other key. Only keys that move arrive while typing is locked.
+  virtual void Type(QChar /*character*/) {}
+  virtual void KeypadKey(const QString& /*command*/) {}
+  virtual void ControlKey(Qt::Key /*key*/) {}
+
+  // Gives the right answer, or one with a single entry spoiled, starting from the cleared state.
+  virtual void Demonstrate(Hand& hand, Attempt attempt) = 0;
+};
+
+}  // namespace quorvia

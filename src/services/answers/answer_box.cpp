@@ -1,0 +1,96 @@
+#include "services/answers/answer_box.h"
+
+#include <QPainter>
+
+namespace quorvia {
+namespace {
+
+constexpr double kInset = 8;
+constexpr double kRadius = 45;
+constexpr double kOutline = 10;
+constexpr double kBoldOutline = 30;
+constexpr double kPadding = 50;
+// A text too long for its box is set smaller; below this share of its size it counts as cut off.
+constexpr double kSmallestShare = 0.6;
+
+QChar SignFor(QChar key) {
+  const qsizetype at = QStringView(u"*X/.").indexOf(key);
+  return at < 0 ? key : QChar(u"xx:,"[at]);
+}
+
+}  // namespace
+
+AnswerBox::AnswerBox(Item* parent, const QRectF& area, BoxRules rules, const BoxStyle& style)
+    : Item(parent, area), rules_(std::move(rules)), style_(style) {}
+
+std::optional<QChar> AnswerBox::Accepted(QChar typed) const {
+  const QChar character = rules_.TranslatesSigns ? SignFor(typed) : typed;
+  if (!rules_.Accepts.isEmpty() && !rules_.Accepts.contains(character)) return std::nullopt;
+  return character;
+}
+
+void AnswerBox::SetText(const QString& text, State state) {
+  text_ = text;
+  caret_ = static_cast<int>(text.size());
+  SetState(state);
+}
+
+void AnswerBox::Replace(int start, int count, const QString& text) {
+  SetText(QString(text_).replace(start, count, text));
+  SetCaret(start + static_cast<int>(text.size()));
+}
+
+void AnswerBox::SetCaret(int position) {
+  caret_ = std::clamp(position, 0, static_cast<int>(text_.size()));
+  update();
+}
+
+void AnswerBox::SetState(State state) {
+  state_ = state;
+  update();
+}
+
+void AnswerBox::SetCurrent(bool current) {
+  current_ = current;
+  setZValue(current ? 1 : 0);  // keeps the bold outline above the neighbours
+  update();
+}
+
+std::optional<Footprint> AnswerBox::Occupies() const {
+  return Footprint{Rect(), "box for \"" + rules_.Expected + '"',
+                   ShownStyle().Points < style_.Text.Points * kSmallestShare};
+}
+
+QRectF AnswerBox::TextArea() const {
+  return rules_.MaxLength == 1 ? Rect() : Rect().adjusted(kPadding, 0, -kPadding, 0);
+}
+
+TextStyle AnswerBox::ShownStyle() const {
+  TextStyle shown = style_.Text;
+  if (state_ == State::Wrong) shown.Colour = style_.WrongText;
+  if (state_ == State::Hinted) shown.Colour = style_.HintText.value_or(shown.Colour);
+  if (const double width = shown.Width(text_); width > TextArea().width()) shown.Points *= TextArea().width() / width;
+  return shown;
+}
+
+void AnswerBox::Paint(QPainter& painter) {
+  const bool wrong = state_ == State::Wrong;
+  const QColor outline = wrong ? colour::kWrong : current_ ? colour::kGold : colour::kBoardLine;
+  painter.setPen(QPen(outline, current_ ? kBoldOutline : kOutline));
+  painter.setBrush(wrong ? style_.WrongFill : style_.Fill);
+  painter.drawRoundedRect(Rect().adjusted(kInset, kInset, -kInset, -kInset), kRadius, kRadius);
+
+  const TextStyle shown = ShownStyle();
+  const QRectF area = TextArea();
+  DrawLine(painter, area, text_, shown, style_.Alignment);
+  if (!current_ || wrong || rules_.MaxLength == 1) return;
+
+  const double spare = area.width() - shown.Width(text_);
+  const double indent = style_.Alignment & Qt::AlignHCenter ? spare / 2 : style_.Alignment & Qt::AlignRight ? spare : 0;
+  const double x = area.left() + indent + shown.Width(text_.left(caret_));
+  const double reach = shown.LineHeight() * 0.35;
+  painter.setPen(QPen(style_.Fill.lightness() < 128 ? colour::kGold : colour::kInk, 16));
+  painter.drawLine(QLineF(x, area.center().y() - reach, x, area.center().y() + reach));
+}
+
+}  // namespace quorvia

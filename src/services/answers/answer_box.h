@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/look.h"
+#include "platform/stage/item.h"
+
+namespace quorvia {
+
+inline constexpr auto kDigits = "0123456789";
+inline constexpr auto kDigitsAndComma = "0123456789,";
+
+// What belongs in a box, and what it lets the pupil type.
+struct BoxRules {
+  QString Expected;
+  QString Accepts = kDigits;  // empty accepts any character
+  int MaxLength = 1;          // binds typing only; a box of length 1 is typed over
+  // Takes "*" and "X" for "x", "/" for ":" and "." for ",".
+  bool TranslatesSigns = false;
+  // For a box in which other texts than Expected are right too.
+  std::function<bool(const QString&)> Matches;
+};
+
+struct BoxStyle {
+  TextStyle Text;
+  QColor Fill = colour::kBoardShade;
+  QColor WrongText = colour::kWrong;
+  QColor WrongFill = colour::kBoardShade;
+  std::optional<QColor> HintText;
+  Qt::Alignment Alignment = Qt::AlignHCenter;
+};
+
+// One box of an answer. It shows its text and state; the answer that it belongs to decides what keys do.
+class AnswerBox : public Item {
+ public:
+  enum class State { Typed, Hinted, Wrong };
+
+  AnswerBox(Item* parent, const QRectF& area, BoxRules rules, const BoxStyle& style = {});
+
+  const BoxRules& Rules() const { return rules_; }
+  const QString& Text() const { return text_; }
+  bool IsEmpty() const { return text_.isEmpty(); }
+  bool IsFull() const { return text_.size() >= rules_.MaxLength; }
+  bool IsRight() const { return rules_.Matches ? rules_.Matches(text_) : text_ == rules_.Expected; }
+  // What the box would write for a typed character; nothing when it does not take it.
+  std::optional<QChar> Accepted(QChar typed) const;
+
+  // Leaves the caret after the text.
+  void SetText(const QString& text, State state = State::Typed);
+  // Replaces `count` characters from `start` and leaves the caret after the new ones.
+  void Replace(int start, int count, const QString& text);
+  int Caret() const { return caret_; }
+  void SetCaret(int position);
+
+  State CurrentState() const { return state_; }
+  void SetState(State state);
+  void SetCurrent(bool current);
+
+  std::optional<Footprint> Occupies() const override;
+
+ private:
+  void Paint(QPainter& painter) override;
+  QRectF TextArea() const;
+  TextStyle ShownStyle() const;
+
+  BoxRules rules_;
+  BoxStyle style_;
+  QString text_;
+  int caret_ = 0;
+  State state_ = State::Typed;
+  bool current_ = false;
+};
+
+}  // namespace quorvia

@@ -1,0 +1,39 @@
+#include "services/answers/character_boxes.h"
+
+namespace quorvia {
+
+void CharacterBoxes::AddRun(Item& parent, const QRectF& area, const QString& text, const QString& accepts,
+                            const BoxStyle& style) {
+  const double width = area.width() / text.size();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype column = order_ == Order::LeftToRight ? i : text.size() - 1 - i;
+    AddBox(parent, {area.left() + column * width, area.top(), width, area.height()},
+           {.Expected = text[column], .Accepts = accepts}, style);
+  }
+}
+
+int CharacterBoxes::NextBoxIndex(int index) const {
+  // Whichever way the row is written, an empty neighbour on the right comes before one on the left.
+  const int rightward = order_ == Order::LeftToRight ? 1 : -1;
+  if (IsEmptyBox(index + rightward)) return index + rightward;
+  return IsEmptyBox(index - rightward) ? index - rightward : index;
+}
+
+int CharacterBoxes::BoxToward(int index, Qt::Key key) const {
+  const int rightward = order_ == Order::LeftToRight ? 1 : -1;
+  const int steps = key == Qt::Key_Right  ? 1
+                    : key == Qt::Key_Left ? -1
+                    : key == Qt::Key_End  ? Count()
+                    : key == Qt::Key_Home ? -Count()
+                                          : 0;
+  return std::clamp(index + steps * rightward, 0, Count() - 1);
+}
+
+void CharacterBoxes::Backspace() {
+  const int following = CurrentBox() + 1;
+  if (following == Count() || IsEmptyBox(following)) return;
+  Box(following).SetText({});
+  SetCurrentBox(following);
+}
+
+}  // namespace quorvia

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "services/answers/box_answer.h"
+
+namespace quorvia {
+
+enum class Order { LeftToRight, RightToLeft };
+
+// A row of boxes of one character each, filled from one end.
+class CharacterBoxes : public BoxAnswer {
+ public:
+  explicit CharacterBoxes(Order order) : order_(order) {}
+
+  // Adds a box for each character of `text`; the boxes share `area` equally. Several runs continue one row.
+  void AddRun(Item& parent, const QRectF& area, const QString& text, const QString& accepts = kDigits,
+              const BoxStyle& style = {});
+
+ protected:
+  int NextBoxIndex(int index) const override;
+  int BoxToward(int index, Qt::Key key) const override;
+  // Erases the box that follows the current one in the order of writing, and goes there.
+  void Backspace() override;
+
+ private:
+  Order order_;
+};
+
+}  // namespace quorvia

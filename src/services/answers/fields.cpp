@@ -1,0 +1,42 @@
+#include "services/answers/fields.h"
+
+namespace quorvia {
+
+void Fields::ControlKey(Qt::Key key) {
+  AnswerBox& field = Current();
+  const int caret = field.Caret();
+  const int length = static_cast<int>(field.Text().size());
+  if (field.Rules().MaxLength > 1) {
+    if (key == Qt::Key_Left && caret > 0) return field.SetCaret(caret - 1);
+    if (key == Qt::Key_Right && caret < length) return field.SetCaret(caret + 1);
+    if (key == Qt::Key_Home) return field.SetCaret(0);
+    if (key == Qt::Key_End) return field.SetCaret(length);
+  }
+  BoxAnswer::ControlKey(key);
+  if (&Current() != &field) Current().SetCaret(static_cast<int>(Current().Text().size()));
+}
+
+int Fields::BoxToward(int index, Qt::Key key) const {
+  if (const auto link = links_.find({index, key}); link != links_.end()) return link->second;
+  if (key == Qt::Key_Left || key == Qt::Key_Up) return std::max(index - 1, 0);
+  if (key == Qt::Key_Right || key == Qt::Key_Down) return std::min(index + 1, Count() - 1);
+  return index;
+}
+
+void Fields::Backspace() {
+  if (const int caret = Current().Caret(); caret > 0) Current().Replace(caret - 1, 1, {});
+}
+
+bool Fields::IsComplete(int index) const {
+  switch (advance_) {
+    case Advance::WhenFull:
+      return Box(index).IsFull();
+    case Advance::AtExpectedLength:
+      return Box(index).Text().size() >= RightEntry(index).size();
+    case Advance::Never:
+      break;
+  }
+  return false;
+}
+
+}  // namespace quorvia

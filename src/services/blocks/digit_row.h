@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/look.h"
+#include "platform/stage/item.h"
+
+namespace quorvia {
+
+// The cell of one character in every written calculation, at the default TextStyle.
+inline constexpr QSizeF kCell{260, 465};
+
+inline constexpr TextStyle kSolutionText{.Colour = colour::kSolution};
+
+// The cells of `count` characters in a row that ends at `top_right`.
+inline QRectF CellsEndingAt(QPointF top_right, qsizetype count) {
+  return {top_right.x() - kCell.width() * count, top_right.y(), kCell.width() * count, kCell.height()};
+}
+
+// A text painted one character to a cell, so that digits stand exactly in their columns.
+class DigitRow : public Item {
+ public:
+  // The characters share `area` equally.
+  DigitRow(Item* parent, const QString& text, const QRectF& area, const TextStyle& style = {})
+      : Item(parent, area), text_(text), style_(style) {}
+
+  const QString& Text() const { return text_; }
+  std::optional<Footprint> Occupies() const override;
+
+ private:
+  void Paint(QPainter& painter) override;
+
+  QString text_;
+  TextStyle style_;
+};
+
+// How a sign is printed: "−" and "×" for the "-" and "x" that are typed.
+QString PrintedSign(const QString& sign);
+
+}  // namespace quorvia

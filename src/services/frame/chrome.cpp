@@ -1,0 +1,126 @@
+#include "services/frame/chrome.h"
+
+#include "platform/stage/shapes.h"
+#include "platform/stage/stage_window.h"
+#include "services/windows/tool_tip.h"
+
+namespace quorvia {
+namespace {
+
+constexpr QRectF kTitle{2880, 45, 6735, 960};
+constexpr QRectF kBanner{45, 8535, 11895, 375};
+constexpr QRectF kScorePlate{780, 180, 1900, 690};
+constexpr double kFrameWidth = 180;
+constexpr int kAnimals = 10;
+constexpr int kFeedbackAnimations = 8;
+
+// A picture that nothing else may lie under.
+class FeedbackPicture : public PictureItem {
+ public:
+  using PictureItem::PictureItem;
+  std::optional<Footprint> Occupies() const override { return Footprint{Rect(), "picture " + Path()}; }
+};
+
+QString TitleMovie(Role role, int grade) {
+  return QString("Flash/Khac/%1%2.swf").arg(role == Role::Pupil ? "Mirobel" : "Sarotin").arg(grade);
+}
+
+}  // namespace
+
+Chrome::Chrome(Item& stage, Classroom& classroom, const FrameOptions& options, const Handlers& handlers)
+    : context_(classroom.Context), picture_kind_(options.PictureKind) {
+  const BoardLayout& layout = options.Layout;
+  const Role title_role = options.TitleRole.value_or(context_.ActionRole);
+  Named("swfTitle", stage.Add<MovieItem>(TitleMovie(title_role, context_.ActionGrade), kTitle));
+  if (options.IsScored) Named("swfCompany", stage.Add<MovieItem>("Flash/Khac/congty.swf", kBanner));
+  AddScore(stage);
+  AddBoard(stage, options);
+  if (!layout.Mascot.isEmpty()) mascot_ = &Named("imgAnimal", stage.Add<PictureItem>("", layout.Mascot));
+
+  keypad_ = &Named("swfdayso", stage.Add<MovieItem>("", layout.Keypad));
+  keypad_->OnCommand = handlers.OnKeypad;
+  SetKeypad(options.Keypad);
+  feedback_animation_ = &Named("swfWR", stage.Add<MovieItem>("", layout.FeedbackAnimation));
+  feedback_picture_ = &Named("imgWR", stage.Add<FeedbackPicture>("", layout.FeedbackPicture));
+  HideFeedback();
+
+  tool_tip_ = &stage.Add<ToolTip>();
+  AddCornerImages(stage, *tool_tip_, classroom);
+  const std::vector<ButtonFace> set = GetButtonSet(context_.ActionRole, options.Buttons);
+  const int count = static_cast<int>(set.size());
+  for (int i = 0; i < count; ++i) {
+    const auto click = [on_button = handlers.OnButton, command = set[i].Does] { on_button(command); };
+    auto& button = stage.Add<Button>(set[i].Movie, options.Row.Place(i, count), *tool_tip_, set[i].Tip, click);
+    buttons_[set[i].Does] = &Named(QString("btnFlash(%1)").arg(i), button);
+  }
+}
+
+void Chrome::AddBoard(Item& stage, const FrameOptions& options) {
+  const QRectF surface = options.Layout.Board;
+  if (!surface.isEmpty()) AddBoardPicture(stage, options.BoardPicture, surface);
+  board_ = &Named("PicTable", stage.Add<Item>(surface.isEmpty() ? StageWindow::kStage : surface));
+  instruction_ =
+      &board_->Add<Label>(options.Instruction, TextStyle{.Points = 19, .Colour = colour::kHeading},
+                          QRectF(330, 150, board_->Rect().width() - 660, 580), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void Chrome::AddScore(Item& stage) {
+  auto& plate = stage.Add<Plate>(kScorePlate, colour::kInk, kScorePlate.height() / 2);
+  plate.Add<PictureItem>("Anh/star", QRectF(130, 85, 500, 500));
+  score_ = &Named("lblMark", plate.Add<Label>("", TextStyle{.Points = 22, .Typeface = Face::Friendly},
+                                              QRectF(650, 0, 1080, kScorePlate.height())));
+  plate.hide();
+}
+
+Button* Chrome::FindButton(Command command) const {
+  const auto found = buttons_.find(command);
+  return found == buttons_.end() ? nullptr : found->second;
+}
+
+void Chrome::SetButtonsDisabled(bool disabled) {
+  for (const Command command : {Command::Check, Command::Hint, Command::Speak}) {
+    if (Button* button = FindButton(command)) button->SetEnabled(!disabled);
+  }
+}
+
+void Chrome::SetKeypad(const QString& movie_file) {
+  const QString path = movie_file.isEmpty() ? QString() : "Flash/Number/" + movie_file;
+  if (path != keypad_->Path()) keypad_->Play(path);
+}
+
+void Chrome::ShowScore(Whole score) {
+  score_->SetText(QString::number(score));
+  score_->parentItem()->setVisible(context_.ShowScore);
+}
+
+void Chrome::ChangeMascot() {
+  if (mascot_) mascot_->Load(QString("Anh/picAnimal%1").arg(context_.Random.RandomHighLow(kAnimals - 1, 0)));
+}
+
+void Chrome::ShowFeedback(bool right) {
+  const Feedback style = context_.Settings.FeedbackStyle;
+  if (style == Feedback::AnimationAndPicture || style == Feedback::Animation) {
+    const Whole number = context_.Random.RandomHighLow(kFeedbackAnimations, 1);
+    feedback_animation_->Play(QString(right ? "Flash/Right/R%1.swf" : "Flash/Wrong/W%1.swf").arg(number));
+    feedback_animation_->show();
+  }
+  if (style == Feedback::AnimationAndPicture || style == Feedback::Picture) {
+    const char* name = picture_kind_ == 1 ? (right ? "Dungroi" : "Sairoi") : (right ? "rightAnser" : "wrongAnser");
+    feedback_picture_->Load(QString("Khac/%1.gif").arg(name));
+    feedback_picture_->show();
+  }
+}
+
+void Chrome::HideFeedback() {
+  feedback_animation_->Play({});
+  feedback_animation_->hide();
+  feedback_picture_->hide();
+}
+
+PictureItem& AddBoardPicture(Item& parent, int picture, const QRectF& surface) {
+  return parent.Add<PictureItem>(QString("Anh/picbang%1").arg(picture),
+                                 surface.adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth),
+                                 PictureItem::Fit::Stretch);
+}
+
+}  // namespace quorvia

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "platform/media/movie.h"
+#include "platform/media/picture.h"
+#include "platform/stage/label.h"
+#include "services/frame/frame_options.h"
+#include "services/windows/button.h"
+
+namespace quorvia {
+
+// What surrounds every exercise: title, corner images, board, keypad, buttons, score, feedback and mascot. It shows
+// what it is told and reports clicks; it knows nothing of problems or scoring.
+class Chrome {
+ public:
+  struct Handlers {
+    std::function<void(Command)> OnButton;
+    std::function<void(const QString&)> OnKeypad;
+  };
+
+  Chrome(Item& stage, Classroom& classroom, const FrameOptions& options, const Handlers& handlers);
+
+  // The board's surface; the whole stage when there is no board.
+  Item& Board() const { return *board_; }
+  ToolTip& Tips() const { return *tool_tip_; }
+  // Null when the window's set has no such button.
+  Button* FindButton(Command command) const;
+  // The check, hint and speak buttons.
+  void SetButtonsDisabled(bool disabled);
+
+  MovieItem& Keypad() const { return *keypad_; }
+  void SetKeypad(const QString& movie_file);
+  void SetInstruction(const QString& text) { instruction_->SetText(text); }
+  void ShowScore(Whole score);
+  void ChangeMascot();
+
+  // The animation, the picture or both, as the settings say.
+  void ShowFeedback(bool right);
+  void HideFeedback();
+  bool ShowsFeedbackAnimation() const { return feedback_animation_->isVisible(); }
+  bool ShowsFeedbackPicture() const { return feedback_picture_->isVisible(); }
+
+ private:
+  void AddBoard(Item& stage, const FrameOptions& options);
+  void AddScore(Item& stage);
+
+  RunContext& context_;
+  int picture_kind_;
+  Item* board_;
+  Label* instruction_;
+  Label* score_;
+  PictureItem* mascot_ = nullptr;
+  MovieItem* keypad_;
+  MovieItem* feedback_animation_;
+  PictureItem* feedback_picture_;
+  ToolTip* tool_tip_;
+  std::map<Command, Button*> buttons_;
+};
+
+// Paints board picture 0 to 2 with its frame around `surface`.
+PictureItem& AddBoardPicture(Item& parent, int picture, const QRectF& surface);
+
+}  // namespace quorvia

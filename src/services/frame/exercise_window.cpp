@@ -1,0 +1,209 @@
+#include "services/frame/exercise_window.h"
+
+#include <QKeyEvent>
+
+#include "generators/problem_data.h"
+#include "platform/stage/screen.h"
+#include "services/windows/message_windows.h"
+#include "services/windows/reward_window.h"
+
+namespace quorvia {
+
+ExerciseWindow::ExerciseWindow(Classroom& classroom, const FrameOptions& options)
+    : StageWindow(classroom.Display, {}),
+      classroom_(classroom),
+      options_(options),
+      chrome_(Stage(), classroom, options,
+              {.OnButton = [this](Command command) { OnButton(command); },
+               .OnKeypad = [this](const QString& command) { OnKeypad(command); }}),
+      page_(&chrome_.Board().Add<Item>(chrome_.Board().Rect())) {
+  if (options.Background) {
+    SetBackground(Display().Media().FindPicture(QString("Anh/picBG%1.svg").arg(*options.Background)));
+  }
+}
+
+WindowEnd ExerciseWindow::Run() {
+  RunContext& context = Context();
+  context.ProblemCount = 0;
+  context.RightStreak = 0;
+  context.RepeatAction = true;
+  DrawProblem();
+  StartFreshTry();
+  Exec();
+  StopActivity();
+  return end_;
+}
+
+void ExerciseWindow::Pose(const Problem& problem) {
+  StopActivity();
+  problem_ = problem;
+  teachers_problem_ = true;
+  StartFreshTry();
+}
+
+void ExerciseWindow::NewProblem() {
+  StopActivity();
+  if (options_.MakesOwnProblems) ++Context().ProblemCount;
+  DrawProblem();
+  StartFreshTry();
+}
+
+void ExerciseWindow::DrawProblem() {
+  RunContext& context = Context();
+  if (!options_.MakesOwnProblems) MakeProblemData(context, context.ProblemCode);
+  MakeFormProblem(context.CurrentProblem);
+  problem_ = context.CurrentProblem;
+  teachers_problem_ = false;
+}
+
+void ExerciseWindow::StartFreshTry() {
+  Context().CheckCount = 0;
+  if (options_.IsScored) chrome_.ShowScore(Context().Score);
+  chrome_.SetButtonsDisabled(false);
+  chrome_.ChangeMascot();
+  ReopenAnswer();
+
+  answer_.reset();
+  solution_.clear();
+  page_->RemoveChildren();
+  work_ = &page_->Add<Figure>(page_->mapRectFromScene(options_.Layout.Work));
+  LayOutProblem(problem_);
+  work_->Fit();
+}
+
+void ExerciseWindow::ReopenAnswer() {
+  chrome_.HideFeedback();
+  chrome_.Keypad().show();
+}
+
+void ExerciseWindow::OnButton(Command command) {
+  switch (command) {
+    case Command::Close:
+      return Close();
+    case Command::Redo:
+      return RedoProblem();
+    case Command::Check:
+      return CheckAnswer();
+    case Command::Hint:
+      return ShowHint();
+    case Command::Next:
+      return NextProblem();
+    case Command::TeacherInput:
+      return OpenTeacherInput();
+    case Command::Speak:
+    case Command::Recycle:
+    case Command::Sound:
+      return;  // up to the windows that have them
+  }
+}
+
+void ExerciseWindow::RedoProblem() {
+  StopActivity();
+  ReopenAnswer();
+  ShowCorrectAnswer(false);
+  if (answer_) answer_->Clear();
+}
+
+void ExerciseWindow::CheckAnswer() {
+  if (!answer_ || !(answer_->IsEntered() || options_.ChecksEmptyAnswer)) return;
+  RunContext& context = Context();
+  const bool is_first_check = context.CheckCount++ == 0;
+  const bool right = TestAnswer(is_first_check);
+  if (!options_.KeepsKeypadAfterCheck) chrome_.Keypad().hide();
+  if (!right && context.Settings.ShowSolution) ShowCorrectAnswer(true);
+  chrome_.ShowFeedback(right);
+  if (options_.IsScored && context.ButtonsOnNewProblem) chrome_.SetButtonsDisabled(true);
+  if (right && options_.RewardsAfterCheck) RewardIfDue();
+}
+
+bool ExerciseWindow::TestAnswer(bool may_score) {
+  RunContext& context = Context();
+  context.LastCheckResult = answer_->Mark();
+  if (!context.LastCheckResult) {
+    context.RightStreak = 0;
+  } else if (may_score && options_.IsScored) {
+    AwardPoints();
+  }
+  return context.LastCheckResult;
+}
+
+void ExerciseWindow::AwardPoints() {
+  Context().Score += RunContext::PointsPerRight;
+  ++Context().RightStreak;
+  chrome_.ShowScore(Context().Score);
+}
+
+void ExerciseWindow::RewardIfDue() {
+  if (options_.IsScored && Context().Settings.ShowReward) ShowRewardIfDue(classroom_);
+}
+
+void ExerciseWindow::ShowHint() {
+  ChargeHint();
+  if (answer_) answer_->Hint();
+}
+
+void ExerciseWindow::ChargeHint() {
+  Whole& score = Context().Score;
+  if (score > 0) score -= RunContext::HintCost;
+  chrome_.ShowScore(score);
+}
+
+void ExerciseWindow::NextProblem() {
+  RunContext& context = Context();
+  if (options_.IsScored && context.CheckCount == 0 && answer_ && answer_->IsEntered()) {
+    // An answer that was never checked is graded silently, and only once.
+    context.CheckCount = 1;
+    TestAnswer(true);
+    RewardIfDue();
+  }
+  if (context.ProblemLimitOn && context.ProblemCount > context.Settings.ProblemLimit) {
+    StopActivity();
+    context.ProblemCount = 0;
+    context.RepeatAction = AskToContinue(Display()).value_or(context.RepeatAction);
+  }
+  context.RepeatAction ? NewProblem() : Decline();
+}
+
+void ExerciseWindow::Decline() {
+  end_ = WindowEnd::Declined;
+  Close();
+}
+
+void ExerciseWindow::OpenTeacherInput() {
+  if (options_.Input && classroom_.AskTeacher(*options_.Input)) Pose(Context().CurrentProblem);
+}
+
+void ExerciseWindow::ShowCorrectAnswer(bool shown) {
+  for (Item* item : solution_) item->setVisible(shown);
+}
+
+bool ExerciseWindow::IsTypingLocked() const {
+  switch (options_.Lock) {
+    case TypingLock::FeedbackPicture:
+      return chrome_.ShowsFeedbackPicture();
+    case TypingLock::FeedbackAnimation:
+      return chrome_.ShowsFeedbackAnimation();
+    case TypingLock::HiddenKeypad:
+      return !chrome_.Keypad().isVisible();
+    case TypingLock::None:
+      break;
+  }
+  return false;
+}
+
+void ExerciseWindow::OnKeypad(const QString& command) {
+  if (answer_ && !IsTypingLocked()) answer_->KeypadKey(command);
+}
+
+void ExerciseWindow::OnKey(const QKeyEvent& event) {
+  if (!answer_) return;
+  const auto key = static_cast<Qt::Key>(event.key());
+  const QString text = event.text();
+  const bool writes = !text.isEmpty() && text[0].isPrint();
+  const bool erases = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+  if ((writes || erases) && IsTypingLocked()) return;
+  if (!writes) return answer_->ControlKey(key);
+  for (const QChar character : text) answer_->Type(character);
+}
+
+}  // namespace quorvia

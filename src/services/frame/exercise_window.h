@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/stage/figure.h"
+#include "platform/stage/stage_window.h"
+#include "services/answers/answer.h"
+#include "services/frame/chrome.h"
+
+namespace quorvia {
+
+// The frame of every exercise: it makes problems, checks and scores answers, charges hints, asks whether to go on and
+// takes the teacher's input. A window supplies its options and LayOutProblem, and overrides a step only where it
+// departs from the frame.
+class ExerciseWindow : public StageWindow {
+ public:
+  ExerciseWindow(Classroom& classroom, const FrameOptions& options);
+
+  // Makes the first problem, shows the window and returns when it has ended.
+  WindowEnd Run();
+  // Lays out a problem that was not drawn, as a fresh try that is not counted.
+  void Pose(const Problem& problem);
+
+  const Problem& ShownProblem() const { return problem_; }
+  // Null in a window that has no answer to judge.
+  Answer* CurrentAnswer() const { return answer_.get(); }
+  Chrome& Frame() { return chrome_; }
+
+ protected:
+  // Builds the problem on Page() or Work(), which are empty, and gives it an answer with SetAnswer.
+  virtual void LayOutProblem(const Problem& problem) = 0;
+  // The window's own draws for a new problem, after the generator's if there is one.
+  virtual void MakeFormProblem(Problem& /*problem*/) {}
+
+  // The buttons. OnButton sees every click first.
+  virtual void OnButton(Command command);
+  virtual void RedoProblem();
+  virtual void CheckAnswer();
+  virtual void ShowHint();
+  virtual void NextProblem();
+  virtual void OpenTeacherInput();
+
+  // Shows or hides what was marked AsSolution.
+  virtual void ShowCorrectAnswer(bool shown);
+  // Stops timers and speech; called at redo, before another problem and at the end.
+  virtual void StopActivity() {}
+  // The pupil has said no to going on.
+  virtual void Decline();
+
+  virtual void OnKeypad(const QString& command);
+  void OnKey(const QKeyEvent& event) override;
+
+  // The board's surface for this problem, in the board's coordinates.
+  Item& Page() const { return *page_; }
+  // A figure on the page that is fitted into the layout's work area once the problem is laid out.
+  Figure& Work() const { return *work_; }
+  // Hides an item of the page until a wrong check shows the solution.
+  template <typename T>
+  T& AsSolution(T& item) {
+    item.hide();
+    solution_.push_back(&item);
+    return item;
+  }
+  template <typename T, typename... Args>
+  T& SetAnswer(Args&&... args) {
+    answer_ = std::make_unique<T>(std::forward<Args>(args)...);
+    return static_cast<T&>(*answer_);
+  }
+
+  RunContext& Context() const { return classroom_.Context; }
+  RandomSource& Random() const { return classroom_.Context.Random; }
+  // Whether the problem on screen came from the teacher.
+  bool IsTeachersProblem() const { return teachers_problem_; }
+  bool IsTypingLocked() const;
+
+  // Steps of the frame, for windows that put them together differently.
+  void NewProblem();
+  bool TestAnswer(bool may_score);
+  void AwardPoints();
+  void ChargeHint();
+  void RewardIfDue();
+
+ private:
+  void DrawProblem();
+  void StartFreshTry();
+  void ReopenAnswer();
+
+  Classroom& classroom_;
+  FrameOptions options_;
+  Chrome chrome_;
+  Problem problem_;
+  bool teachers_problem_ = false;
+  Item* page_;
+  Figure* work_ = nullptr;
+  std::vector<Item*> solution_;
+  std::unique_ptr<Answer> answer_;
+  WindowEnd end_ = WindowEnd::Closed;
+};
+
+}  // namespace quorvia

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QRectF>
+
+#include <optional>
+
+#include "services/classroom.h"
+#include "services/frame/button_sets.h"
+
+namespace quorvia {
+
+// Where things stand on the stage. An empty rectangle leaves its thing out.
+struct BoardLayout {
+  QRectF Board;  // the dark surface; its wooden frame lies around it
+  QRectF Work;   // the room for the problem, below the instruction
+  QRectF Keypad;
+  QRectF FeedbackAnimation;
+  QRectF FeedbackPicture;
+  QRectF Mascot;
+};
+
+// A board with the feedback and an animal beside it, and the keys along its foot or down its side.
+inline constexpr BoardLayout kBoardWithKeyRow{.Board{960, 1400, 8100, 5480},
+                                              .Work{1210, 2200, 7600, 3500},
+                                              .Keypad{1210, 5900, 7600, 760},
+                                              .FeedbackAnimation{9500, 1350, 2250, 1750},
+                                              .FeedbackPicture{9500, 3200, 2250, 1150},
+                                              .Mascot{9550, 5100, 2150, 2150}};
+inline constexpr BoardLayout kBoardWithKeyColumn{.Board = kBoardWithKeyRow.Board,
+                                                 .Work{1210, 2150, 6150, 4550},
+                                                 .Keypad{7530, 2300, 1350, 4250},
+                                                 .FeedbackAnimation = kBoardWithKeyRow.FeedbackAnimation,
+                                                 .FeedbackPicture = kBoardWithKeyRow.FeedbackPicture,
+                                                 .Mascot = kBoardWithKeyRow.Mascot};
+// A board across the stage. The feedback takes the place of the keys, which a check hides.
+inline constexpr BoardLayout kWideBoardWithKeyRow{.Board{810, 1400, 10380, 5600},
+                                                  .Work{1060, 2200, 9880, 3450},
+                                                  .Keypad{1900, 6020, 8200, 780},
+                                                  .FeedbackAnimation{4000, 5720, 1600, 1230},
+                                                  .FeedbackPicture{5750, 5820, 2100, 1050}};
+inline constexpr BoardLayout kWideBoardWithKeyColumn{.Board = kWideBoardWithKeyRow.Board,
+                                                     .Work{1060, 2150, 8000, 4680},
+                                                     .Keypad{9400, 2300, 1500, 4400},
+                                                     .FeedbackAnimation{9200, 2900, 1900, 1500},
+                                                     .FeedbackPicture{9200, 4500, 1900, 1000}};
+
+// What keeps the pupil from typing after a check.
+enum class TypingLock { FeedbackPicture, FeedbackAnimation, HiddenKeypad, None };
+
+// The ways in which exercise windows differ that need no code of their own.
+struct FrameOptions {
+  std::optional<int> Background = 1;  // 0 to 3; with none the window sets its own
+  BoardLayout Layout = kBoardWithKeyRow;
+  int BoardPicture = 0;           // 0 to 2
+  QString Instruction;            // at the head of the board
+  QString Keypad = "mangso.swf";  // empty for none
+  ButtonStyle Buttons = ButtonStyle::HelpButtonSet;
+  ButtonRow Row;
+  std::optional<Role> TitleRole;  // for a title that does not follow the lesson item
+  int PictureKind = 1;            // which pair of feedback pictures: 1, or any other number
+  std::optional<InputRequest> Input;
+
+  // The window makes its problems without the generators' dispatcher; the first one is then not counted.
+  bool MakesOwnProblems = false;
+  TypingLock Lock = TypingLock::FeedbackPicture;
+  bool KeepsKeypadAfterCheck = false;
+  bool ChecksEmptyAnswer = false;
+  bool RewardsAfterCheck = true;
+  // A teacher's board has no score, no reward and no buttons that a check disables.
+  bool IsScored = true;
+};
+
+}  // namespace quorvia

@@ -1,0 +1,61 @@
+#include "support/exercise_fixture.h"
+
+#include <QTimer>
+
+#include "services/answers/box_answer.h"
+#include "services/blocks/digit_row.h"
+
+namespace quorvia {
+
+WindowEnd ExerciseFixture::Visit(const QString& window_id, const QString& problem_code, const Script& script) {
+  Screen& screen = program_.Room().Display;
+  screen.OnWindowShown = [&](StageWindow& window) {
+    QTimer::singleShot(0, &window, [&] {
+      robot::Pupil pupil(window);
+      if (auto* exercise = dynamic_cast<ExerciseWindow*>(&window)) {
+        script(*exercise, pupil);
+      } else {
+        popups_.append(window.objectName());
+        if (window.Find(continue_button_)) pupil.Click(continue_button_);
+      }
+      window.Close();
+    });
+  };
+  context_.ProblemCode = problem_code;
+  const WindowEnd end = program_.ShowWindow(window_id).value();
+  screen.OnWindowShown = nullptr;
+  return end;
+}
+
+std::vector<robot::Outcome> ExerciseFixture::Play(const QStringList& actions, Whole count) {
+  std::vector<robot::Outcome> outcomes;
+  robot::Robot robot(program_, {.Count = count}, [&](const robot::Outcome& outcome) {
+    EXPECT_FALSE(outcome.IsFaulty()) << outcome.Action << ' ' << outcome.Window << ' ' << outcome.Layout.join("; ");
+    outcomes.push_back(outcome);
+  });
+  for (const QString& action : actions) robot.Play(action);
+  return outcomes;
+}
+
+QString ExerciseFixture::Boxes(const ExerciseWindow& window) {
+  const auto& answer = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
+  QStringList texts;
+  for (int i = 0; i < answer.Count(); ++i) texts.append(answer.Box(i).Text());
+  return texts.join(u'|');
+}
+
+int ExerciseFixture::CurrentBox(const ExerciseWindow& window) {
+  return dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer()).CurrentBox();
+}
+
+QStringList ExerciseFixture::Texts(const StageWindow& window) {
+  QStringList texts;
+  for (const QGraphicsItem* item : window.scene()->items(Qt::AscendingOrder)) {
+    if (!item->isVisible()) continue;
+    if (const auto* label = dynamic_cast<const Label*>(item)) texts.append(label->Text());
+    if (const auto* digits = dynamic_cast<const DigitRow*>(item)) texts.append(digits->Text());
+  }
+  return texts;
+}
+
+}  // namespace quorvia

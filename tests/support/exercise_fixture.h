@@ -1,0 +1,32 @@
+#pragma once
+
+#include "robot/layout_check.h"
+#include "robot/robot.h"
+#include "support/testing.h"
+
+namespace quorvia {
+
+// Runs the real program off screen, with a pupil at its windows.
+class ExerciseFixture : public testing::Test {
+ protected:
+  using Script = std::function<void(ExerciseWindow&, robot::Pupil&)>;
+
+  // Opens a window on a problem code, runs the script in it and closes it. Small windows that open meanwhile are
+  // listed in `popups_`; the continue question is answered with `continue_button_`.
+  WindowEnd Visit(const QString& window_id, const QString& problem_code, const Script& script);
+  // Lets the robot play actions, expecting no fault, and returns what it found.
+  std::vector<robot::Outcome> Play(const QStringList& actions, Whole count);
+
+  // The texts of a window's answer boxes in writing order, separated by "|".
+  static QString Boxes(const ExerciseWindow& window);
+  static int CurrentBox(const ExerciseWindow& window);
+  // The window's visible labels and rows of digits.
+  static QStringList Texts(const StageWindow& window);
+
+  RunContext context_{.AppDir = ProgramDir(), .Random = RandomSource(1), .ActionGrade = 2};
+  Program program_{context_, QSize(1024, 768)};
+  QStringList popups_;
+  QString continue_button_ = "cmdCo";
+};
+
+}  // namespace quorvia

@@ -1,0 +1,75 @@
+#include <QJsonArray>
+
+#include "dev/calls.h"
+#include "dev/problem_json.h"
+#include "robot/robot.h"
+
+namespace quorvia::dev {
+namespace {
+
+constexpr QSize kRobotScreen{1200, 900};
+
+void RequireAction(const QString& action) {
+  if (WindowsOf(action).isEmpty()) throw UsageError("unknown action code " + action);
+}
+
+// --all, or the action codes that are left.
+QStringList TakeActions(Arguments& arguments) {
+  const bool all = arguments.TakeFlag("--all");
+  const QStringList named = all ? arguments.Rest(0, 0) : arguments.Rest(1, ActionCodes().size());
+  std::ranges::for_each(named, RequireAction);
+  return all ? ActionCodes() : named;
+}
+
+RunContext TakeExerciseContext(Arguments& arguments) {
+  RunContext context = arguments.TakeContext();
+  context.ActionRole = arguments.TakeFlag("--teacher") ? Role::Teacher : Role::Pupil;
+  return context;
+}
+
+QJsonObject ToJson(const robot::Outcome& outcome) {
+  const auto verdict = [](std::optional<bool> value) { return value ? QJsonValue(*value) : QJsonValue(); };
+  return {{"action", outcome.Action},
+          {"window", outcome.Window},
+          {"code", outcome.Code},
+          {"built", outcome.Built},
+          {"problem", outcome.Built ? QJsonValue(dev::ToJson(outcome.Data)) : QJsonValue()},
+          {"entries", QJsonArray::fromStringList(outcome.Entries)},
+          {"accepts_right", verdict(outcome.AcceptsRight)},
+          {"refuses_wrong", verdict(outcome.RefusesWrong)},
+          {"layout", QJsonArray::fromStringList(outcome.Layout)}};
+}
+
+}  // namespace
+
+int OpenCall(Arguments& arguments) {
+  RunContext context = TakeExerciseContext(arguments);
+  const QString action = arguments.Rest(1, 1).front();
+  RequireAction(action);
+  if (context.ActionGrade == 0) context.ActionGrade = robot::GradeOf(action);
+  Program(context).Room().RunAction(action);
+  return 0;
+}
+
+int PlayCall(Arguments& arguments) {
+  RunContext context = TakeExerciseContext(arguments);
+  const robot::PlayOptions options{.Count = arguments.TakeCount(1),
+                                   .EveryCode = arguments.TakeFlag("--every-code"),
+                                   .ShotsDir = arguments.TakeText("--shots").value_or("")};
+  const QStringList actions = TakeActions(arguments);
+
+  Program program(context, kRobotScreen);
+  bool faulty = false;
+  robot::Robot robot(program, options, [&](const robot::Outcome& outcome) {
+    PrintLine(ToJson(outcome));
+    faulty |= outcome.IsFaulty();
+  });
+  const int given_grade = context.ActionGrade;
+  for (const QString& action : actions) {
+    context.ActionGrade = given_grade != 0 ? given_grade : robot::GradeOf(action);
+    robot.Play(action);
+  }
+  return faulty ? 1 : 0;
+}
+
+}  // namespace quorvia::dev

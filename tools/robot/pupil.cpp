@@ -1,0 +1,93 @@
+#include "robot/pupil.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QThread>
+
+#include "platform/stage/screen.h"
+
+namespace quorvia::robot {
+namespace {
+
+constexpr int kPatienceMs = 20'000;
+
+QPointF OnStage(const Item& item, std::optional<QPointF> at) {
+  return item.mapToScene(at.value_or(item.Rect().center()));
+}
+
+}  // namespace
+
+void Pupil::Enter(const QString& text) {
+  const bool is_on_keypad = std::ranges::all_of(text, [this](QChar key) { return KeypadKey(key).has_value(); });
+  if (!prefers_mouse_ || !is_on_keypad) return Type(text);
+  for (const QChar key : text) ClickKeypad(key);
+}
+
+void Pupil::Type(const QString& text) {
+  for (const QChar character : text) SendKey(character.toUpper().unicode(), character);
+}
+
+void Pupil::Press(Qt::Key key) { SendKey(key, {}); }
+
+void Pupil::ClickKeypad(const QString& command) {
+  if (const std::optional<QPointF> key = KeypadKey(command)) DragBetween(*key, *key);
+}
+
+void Pupil::Click(const Item& item, std::optional<QPointF> at) { DragBetween(OnStage(item, at), OnStage(item, at)); }
+
+void Pupil::Click(const QString& item_name) {
+  const Item* item = window_.Find(item_name);
+  if (!item) qFatal("%s has no %s", qPrintable(window_.objectName()), qPrintable(item_name));
+  Click(*item);
+}
+
+void Pupil::Click(Command command) {
+  if (const Button* button = dynamic_cast<ExerciseWindow&>(window_).Frame().FindButton(command)) Click(*button);
+}
+
+void Pupil::Drag(const Item& from, const Item& to, std::optional<QPointF> drop_at) {
+  DragBetween(OnStage(from, {}), OnStage(to, drop_at));
+}
+
+void Pupil::DragBetween(QPointF from, QPointF to) {
+  SendMouse(QEvent::MouseButtonPress, from);
+  if (from != to) {
+    SendMouse(QEvent::MouseMove, (from + to) / 2);
+    SendMouse(QEvent::MouseMove, to);
+  }
+  SendMouse(QEvent::MouseButtonRelease, to);
+}
+
+bool Pupil::WaitUntil(const std::function<bool()>& condition) {
+  for (const QDeadlineTimer patience(kPatienceMs); !condition(); QThread::msleep(2)) {
+    if (patience.hasExpired()) return false;
+    QApplication::processEvents();
+  }
+  return true;
+}
+
+void Pupil::SendKey(int key, const QString& text) {
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    if (QWidget* focus = window_.Display().focusWidget()) QApplication::sendEvent(focus, &event);
+  }
+}
+
+void Pupil::SendMouse(QEvent::Type type, QPointF on_stage) {
+  QWidget* viewport = window_.viewport();
+  const QPoint point = window_.mapFromScene(on_stage);
+  QMouseEvent event(type, point, viewport->mapToGlobal(point),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &event);
+}
+
+std::optional<QPointF> Pupil::KeypadKey(const QString& command) const {
+  const Movie* keypad = dynamic_cast<ExerciseWindow&>(window_).Frame().Keypad().Playing();
+  const std::optional<QRectF> key = keypad && keypad->isVisible() ? keypad->AreaOf(command) : std::nullopt;
+  if (!key) return std::nullopt;
+  return keypad->mapToScene(key->center());
+}
+
+}  // namespace quorvia::robot

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStringList>
+
+#include "core/random.h"
+#include "services/frame/exercise_window.h"
+
+namespace quorvia::robot {
+
+// A hand at a stage window. It acts through key and mouse events only, so it reaches just what a person can.
+class Pupil final : public Hand {
+ public:
+  explicit Pupil(StageWindow& window, std::uint64_t seed = 0) : window_(window), chance_(seed) {}
+
+  void Enter(const QString& text) override;
+  void Press(Qt::Key key) override;
+  void ClickKeypad(const QString& command) override;
+  void Click(const Item& item, std::optional<QPointF> at = {}) override;
+  void Drag(const Item& from, const Item& to, std::optional<QPointF> drop_at = {}) override;
+  bool WaitUntil(const std::function<bool()>& condition) override;
+  bool PrefersMouse() const override { return prefers_mouse_; }
+  int Choose(int count) override { return static_cast<int>(chance_.RandomBetween(0, count - 1)); }
+  void Note(const QString& entry) override { entries_.append(entry); }
+
+  void PreferMouse(bool prefers) { prefers_mouse_ = prefers; }
+  void Type(const QString& text);
+  void Click(const QString& item_name);
+  // A button of an exercise window; nothing happens when it has none such.
+  void Click(Command command);
+  // Between points of the stage; a click when they are the same.
+  void DragBetween(QPointF from, QPointF to);
+  QStringList TakeEntries() { return std::exchange(entries_, {}); }
+
+ private:
+  void SendKey(int key, const QString& text);
+  void SendMouse(QEvent::Type type, QPointF on_stage);
+  // The middle of a key of the visible keypad, on the stage.
+  std::optional<QPointF> KeypadKey(const QString& command) const;
+
+  StageWindow& window_;
+  RandomSource chance_;
+  bool prefers_mouse_ = false;
+  QStringList entries_;
+};
+
+}  // namespace quorvia::robot

@@ -1,0 +1,119 @@
+#include "robot/robot.h"
+
+#include <QDir>
+#include <QTimer>
+
+#include "robot/layout_check.h"
+
+namespace quorvia::robot {
+namespace {
+
+// A review draws among well over a hundred entries; after so many turns without news, all have come up.
+constexpr int kMostIdleTurns = 4000;
+
+}  // namespace
+
+int GradeOf(const QString& action) {
+  const auto digit = std::ranges::find_if(action, [](QChar c) { return c.isDigit(); });
+  return digit == action.end() ? 1 : std::clamp(digit->digitValue(), 1, 5);
+}
+
+Robot::Robot(Program& program, PlayOptions options, Report report)
+    : program_(program), context_(program.Room().Context), options_(std::move(options)), report_(std::move(report)) {
+  context_.ButtonsOnNewProblem = false;  // so that one problem can be checked twice
+  program_.Room().Display.OnWindowShown = [this](StageWindow& window) {
+    QTimer::singleShot(0, &window, [this, &window] { Meet(window); });
+  };
+  if (!options_.ShotsDir.isEmpty()) QDir().mkpath(options_.ShotsDir);
+}
+
+Robot::~Robot() { program_.Room().Display.OnWindowShown = nullptr; }
+
+void Robot::Play(const QString& action) {
+  const QStringList windows = WindowsOf(action);
+  action_ = action;
+  windows_to_see_ = {windows.begin(), windows.end()};
+  played_.clear();
+  // A launcher that draws its window may need several runs to show them all.
+  for (idle_turns_ = 0; !HasFinished(); ++idle_turns_) StartAction(context_, *this, action);
+}
+
+bool Robot::HasFinished() const {
+  return idle_turns_ > kMostIdleTurns || (windows_to_see_.isEmpty() && !options_.EveryCode);
+}
+
+std::optional<WindowEnd> Robot::ShowWindow(const QString& id) {
+  if (HasFinished()) return WindowEnd::Closed;
+  const QString turn = options_.EveryCode ? id + u' ' + context_.ProblemCode : id;
+  ++idle_turns_;
+  if (played_.contains(turn)) return WindowEnd::Declined;
+
+  played_.insert(turn);
+  windows_to_see_.remove(id);
+  idle_turns_ = 0;
+  if (program_.HasWindow(id)) return program_.ShowWindow(id);
+  report_({.Action = action_, .Window = id, .Code = context_.ProblemCode, .Built = false});
+  return WindowEnd::Declined;
+}
+
+void Robot::ShowMessage(const QString& text) { report_({.Action = action_, .Layout{"message: " + text}}); }
+
+void Robot::Meet(StageWindow& window) {
+  if (auto* exercise = dynamic_cast<ExerciseWindow*>(&window)) {
+    PlayWindow(*exercise);
+  } else if (window.Find("cmdKhong")) {
+    Pupil(window).Click("cmdKhong");
+  }
+  window.Close();
+}
+
+void Robot::PlayWindow(ExerciseWindow& window) {
+  Pupil pupil(window, qHash(action_));
+  context_.ProblemLimitOn = false;
+  for (Whole number = 1; number <= options_.Count; ++number) {
+    if (number > 1) pupil.Click(Command::Next);
+    pupil.PreferMouse(number % 2 == 0);
+    report_(PlayProblem(window, pupil, number));
+  }
+  context_.ProblemLimitOn = true;
+  context_.ProblemCount = context_.Settings.ProblemLimit + 1;
+  pupil.Click(Command::Next);
+}
+
+Outcome Robot::PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number) {
+  Outcome outcome{
+      .Action = action_, .Window = window.objectName(), .Code = context_.ProblemCode, .Data = window.ShownProblem()};
+  const QString shot = QString("%1-%2-%3").arg(action_, outcome.Window).arg(number);
+  Inspect(window, outcome, shot + "-fresh");
+  if (!window.CurrentAnswer()) return outcome;
+
+  context_.ScoreAtLastReward = context_.Score;  // no reward is to come between
+  outcome.AcceptsRight = Try(window, pupil, Attempt::Right) == true;
+  outcome.Entries = pupil.TakeEntries();
+  Inspect(window, outcome, {});
+
+  pupil.Click(Command::Redo);
+  outcome.RefusesWrong = Try(window, pupil, Attempt::Spoiled) == false;
+  pupil.TakeEntries();
+  Inspect(window, outcome, shot + "-wrong");
+  return outcome;
+}
+
+std::optional<bool> Robot::Try(ExerciseWindow& window, Pupil& pupil, Attempt attempt) {
+  const int checks = context_.CheckCount;
+  window.CurrentAnswer()->Demonstrate(pupil, attempt);
+  if (context_.CheckCount == checks) pupil.Click(Command::Check);  // unless the last move was checked at once
+  if (context_.CheckCount == checks) return std::nullopt;
+  return context_.LastCheckResult;
+}
+
+void Robot::Inspect(ExerciseWindow& window, Outcome& outcome, const QString& shot_name) {
+  if (!shot_name.isEmpty() && !options_.ShotsDir.isEmpty()) {
+    const QString path = options_.ShotsDir + u'/' + shot_name + ".png";
+    if (!window.grab().save(path, nullptr, 80)) outcome.Layout.append("cannot write " + path);
+  }
+  outcome.Layout += LayoutFaults(window);
+  outcome.Layout.removeDuplicates();
+}
+
+}  // namespace quorvia::robot

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+
+#include "app/program.h"
+#include "robot/pupil.h"
+
+namespace quorvia::robot {
+
+// What the robot found on one problem.
+struct Outcome {
+  QString Action;
+  QString Window;
+  QString Code;
+  bool Built = true;
+  Problem Data;
+  QStringList Entries;  // of the right answer, in the order in which the caret visited them
+  std::optional<bool> AcceptsRight;
+  std::optional<bool> RefusesWrong;
+  QStringList Layout;
+
+  bool IsFaulty() const { return AcceptsRight == false || RefusesWrong == false || !Layout.isEmpty(); }
+};
+
+struct PlayOptions {
+  Whole Count = 1;  // problems in each window
+  // Plays a window once for each problem code that the action hands it, not only for the first.
+  bool EveryCode = false;
+  QString ShotsDir;  // empty for no screenshots
+};
+
+// The grade that an action code suggests: its first digit.
+int GradeOf(const QString& action);
+
+// A robot pupil. It plays actions through the dispatcher and the real windows: on each problem the right answer, then
+// one with an entry spoiled, by keyboard and by mouse in turn.
+class Robot final : private ActionHost {
+ public:
+  using Report = std::function<void(const Outcome&)>;
+
+  Robot(Program& program, PlayOptions options, Report report);
+  ~Robot() override;
+
+  void Play(const QString& action);
+
+ private:
+  std::optional<WindowEnd> ShowWindow(const QString& id) override;
+  void ShowMessage(const QString& text) override;
+  bool HasFinished() const;
+
+  void Meet(StageWindow& window);
+  void PlayWindow(ExerciseWindow& window);
+  Outcome PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number);
+  // Nothing when the check did not take place.
+  std::optional<bool> Try(ExerciseWindow& window, Pupil& pupil, Attempt attempt);
+  void Inspect(ExerciseWindow& window, Outcome& outcome, const QString& shot_name);
+
+  Program& program_;
+  RunContext& context_;
+  PlayOptions options_;
+  Report report_;
+
+  QString action_;
+  QSet<QString> windows_to_see_;
+  QSet<QString> played_;
+  int idle_turns_ = 0;  // since the action last offered something new
+};
+
+}  // namespace quorvia::robot
