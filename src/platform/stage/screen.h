@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/media/media_library.h"
+#include "platform/media/sound.h"
 
 namespace quorvia {
 
@@ -20,6 +21,7 @@ class Screen : public QWidget {
   explicit Screen(const QString& app_dir, std::optional<QSize> fixed_size = {});
 
   MediaLibrary& Media() { return media_; }
+  SoundPlayer& Sound() { return sound_; }
   StageWindow* TopWindow() const { return stack_.empty() ? nullptr : stack_.back(); }
 
   // Closes every stage window, and any that opens later, so that all calls unwind to main.
@@ -39,6 +41,7 @@ class Screen : public QWidget {
   void closeEvent(QCloseEvent*) override { ExitProgram(); }
 
   MediaLibrary media_;
+  SoundPlayer sound_;
   std::vector<StageWindow*> stack_;
   bool exiting_ = false;
 };
