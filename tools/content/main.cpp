@@ -18,6 +18,7 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
+    {"catalogue", BuildCatalogue},
     {"copy", CopyTree},
     {"help", CopyHelp},
     {"emoji", RenderEmoji},

@@ -6,6 +6,8 @@
 // ContentError when a source is faulty.
 namespace quorvia::content {
 
+// Turns the outline of each topic into its catalogue file, and all of them into the catalogue in use.
+void BuildCatalogue(const QDir& source, const QDir& program);
 // Copies a tree into Common/ as it is.
 void CopyTree(const QDir& source, const QDir& program);
 // Copies the teacher's guide beside the program.

@@ -1,0 +1,37 @@
+#include "catalogue/catalogue_logic.h"
+
+#include <map>
+
+#include "core/text.h"
+
+namespace quorvia {
+
+QString IdKey(const QString& id) { return FoldCase(id.trimmed()); }
+
+QStringList CheckCatalogueLogic(const ActionCatalogue& catalogue) {
+  const int last = static_cast<int>(catalogue.size()) - 1;
+  std::map<QString, std::vector<int>> entries_by_id;
+  for (int i = 1; i <= last; ++i) entries_by_id[IdKey(catalogue[i].ID)].push_back(i);
+
+  QStringList faults;
+  for (int i = 1; i <= last; ++i) {
+    for (const int twin : entries_by_id[IdKey(catalogue[i].ID)]) {
+      if (twin > i) faults << QString("Loi logic: trung ID giua ban ghi %1 va %2").arg(i).arg(twin);
+    }
+    if (catalogue[i].Level > 1 && catalogue[i].PrevID.trimmed().isEmpty()) {
+      const QString entry = i == last ? "cuoi " : QString::number(i);
+      faults << "Loi logic: ban ghi " + entry + "co level >1 nhung PrevID = rong";
+    }
+  }
+  if (!faults.isEmpty()) return faults;
+
+  for (int i = 1; i <= last; ++i) {
+    const auto one_level_up = [&](int parent) { return catalogue[parent].Level == catalogue[i].Level - 1; };
+    if (catalogue[i].Level > 1 && std::ranges::none_of(entries_by_id[IdKey(catalogue[i].PrevID)], one_level_up)) {
+      faults << QString("Loi logic: PrevID cua ban ghi %1 khong ton tai.").arg(i);
+    }
+  }
+  return faults;
+}
+
+}  // namespace quorvia

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+#include "catalogue/catalogue_file.h"
+
+namespace quorvia {
+
+// The faults in a catalogue's IDs and parent links, each as the text of its message; none when it is sound. Parents
+// are looked up only once all IDs are distinct and every entry below level 1 names one.
+QStringList CheckCatalogueLogic(const ActionCatalogue& catalogue);
+
+// The form in which IDs compare: trimmed, and without regard to case.
+QString IdKey(const QString& id);
+
+}  // namespace quorvia

@@ -1,0 +1,83 @@
+#include <QRegularExpression>
+
+#include <map>
+#include <set>
+
+#include "catalogue/catalogue_logic.h"
+#include "catalogue/dispatcher.h"
+#include "support/testing.h"
+
+namespace quorvia {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+ActionCatalogue BuiltCatalogue() { return *ReadCatalogueFile(QDir(ProgramDir()).filePath(kCatalogueFile)); }
+
+TEST(BuiltCatalogue, OffersEveryActionOnceUnderATitleOfItsOwn) {
+  QStringList codes;
+  std::set<QString> titles;
+  for (const CatalogueRecord& entry : BuiltCatalogue()) {
+    if (!entry.IsAction()) continue;
+    codes << entry.ActionID;
+    EXPECT_TRUE(titles.insert(entry.Name).second) << entry.Name;
+    EXPECT_TRUE(entry.Notes.endsWith('.')) << entry.Notes;
+  }
+  QStringList known = ActionCodes();
+  known.sort();
+  codes.sort();
+  EXPECT_EQ(codes, known);
+}
+
+// The picker shows an entry only under a parent of its own term, never picks a top entry, and would pick a heading
+// that has nothing under it.
+TEST(BuiltCatalogue, HangsEveryActionUnderAHeadingOfItsOwnTerm) {
+  const ActionCatalogue catalogue = BuiltCatalogue();
+  ASSERT_THAT(CheckCatalogueLogic(catalogue), IsEmpty());
+
+  std::map<QString, CatalogueRecord> headings;
+  for (size_t i = 1; i < catalogue.size(); ++i) {
+    const CatalogueRecord& entry = catalogue[i];
+    SCOPED_TRACE(entry.ID.toStdString());
+    if (entry.IsAction() || entry.Level > 1) {
+      const CatalogueRecord& parent = headings.at(entry.PrevID);
+      EXPECT_EQ(std::tie(entry.Group, entry.L, entry.K), std::tie(parent.Group, parent.L, parent.K));
+    }
+    if (!entry.IsAction()) {
+      EXPECT_EQ(catalogue.at(i + 1).PrevID, entry.ID);
+      headings[entry.ID] = entry;
+    }
+  }
+}
+
+TEST(BuiltCatalogue, FilesAnActionInTheGradeAndTermOfItsCode) {
+  const QStringList taught_later = {"FFX2301", "C3105", "C3106", "C3107", "C3108", "M3108"};
+  const QRegularExpression grade_and_term(R"(^(?:\w+_|FF2N|\D*)(\d)(\d))");
+  for (const CatalogueRecord& entry : BuiltCatalogue()) {
+    if (!entry.IsAction() || taught_later.contains(entry.ActionID)) continue;
+    const auto digits = grade_and_term.match(entry.ActionID);
+    EXPECT_EQ(std::pair(entry.L, entry.K), std::pair(digits.captured(1).toInt(), digits.captured(2).toInt()))
+        << entry.ActionID;
+  }
+}
+
+TEST(CatalogueLogic, ReportsTwinsAndMissingParentsBeforeBrokenLinks) {
+  ActionCatalogue catalogue = {{.ID = "a"},
+                               {.ID = "A", .Level = 1},
+                               {.ID = "B", .Level = 2},
+                               {.ID = " a ", .Level = 3, .PrevID = "A"},
+                               {.ID = "D", .Level = 2}};
+  EXPECT_THAT(CheckCatalogueLogic(catalogue), ElementsAre("Loi logic: trung ID giua ban ghi 1 va 3",
+                                                          "Loi logic: ban ghi 2co level >1 nhung PrevID = rong",
+                                                          "Loi logic: ban ghi cuoi co level >1 nhung PrevID = rong"));
+
+  catalogue[2].PrevID = "a";
+  catalogue[3].ID = "C";
+  catalogue[4].PrevID = "Z";
+  EXPECT_THAT(CheckCatalogueLogic(catalogue), ElementsAre("Loi logic: PrevID cua ban ghi 3 khong ton tai.",
+                                                          "Loi logic: PrevID cua ban ghi 4 khong ton tai."));
+}
+
+}  // namespace
+}  // namespace quorvia
