@@ -1,7 +1,11 @@
 #include "art/art.h"
 
 #include "art/buttons.h"
+#include "art/counting.h"
+#include "art/decorations.h"
+#include "art/feedback.h"
 #include "art/keypads.h"
+#include "art/rewards.h"
 #include "art/surroundings.h"
 
 namespace quorvia {
@@ -9,6 +13,10 @@ namespace quorvia {
 void AddArt(MediaLibrary& media) {
   AddButtons(media);
   AddKeypads(media);
+  AddCountingPictures(media);
+  AddDecorations(media);
+  AddFeedbackArt(media);
+  AddRewards(media);
   AddSurroundings(media);
 }
 

@@ -5,12 +5,16 @@
 
 namespace quorvia {
 
-void AddStill(MediaLibrary& media, const QString& path, QSizeF size, Picture::Drawing drawing,
-              Qt::Alignment alignment) {
+void AddSheet(MediaLibrary& media, const QString& path, QSizeF size, Picture::Drawing drawing) {
   media.AddDrawing(path, size, [size, drawing = std::move(drawing)](QPainter& painter, QSizeF room) {
     const Sheet sheet(painter, {{}, room}, size);
     drawing(painter, size);
   });
+}
+
+void AddStill(MediaLibrary& media, const QString& path, QSizeF size, Picture::Drawing drawing,
+              Qt::Alignment alignment) {
+  AddSheet(media, path, size, std::move(drawing));
   media.AddMovie(path, [path, size, alignment](Item* parent) {
     auto* movie = new Movie(parent);
     QRectF area = RectAround(movie->Rect().center(), size.scaled(movie->Rect().size(), Qt::KeepAspectRatio));

@@ -4,7 +4,9 @@
 
 namespace quorvia {
 
-// Registers a movie that stands still: a drawing of the given size, fitted into whatever room it gets.
+// Registers a picture that is drawn at the given size, and scaled from there into whatever room it gets.
+void AddSheet(MediaLibrary& media, const QString& path, QSizeF size, Picture::Drawing drawing);
+// The same as a movie that stands still.
 void AddStill(MediaLibrary& media, const QString& path, QSizeF size, Picture::Drawing drawing,
               Qt::Alignment alignment = Qt::AlignHCenter);
 

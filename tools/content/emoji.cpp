@@ -16,6 +16,7 @@ constexpr auto kFontFamily = "Noto Color Emoji";
 constexpr int kFontPixels = 109;
 // Pictures are stored at twice the size of those bitmaps, with crisp edges, to hold up on a projector.
 constexpr int kPicturePixels = 256;
+constexpr int kOutlinePixels = 6;
 constexpr int kQuickCompression = 80;
 
 struct Row {
@@ -24,6 +25,7 @@ struct Row {
   double LogicalSize = 0;
   bool Mirror = false;
   bool Shadow = false;
+  bool Outline = false;
   int Hue = 0;
   int Tilt = 0;
 };
@@ -39,6 +41,8 @@ Row ParseRow(const QString& line) {
       row.Mirror = true;
     } else if (name == "shadow") {
       row.Shadow = true;
+    } else if (name == "outline") {
+      row.Outline = true;
     } else if (name == "hue") {
       row.Hue = degrees;
     } else if (name == "tilt") {
@@ -68,11 +72,15 @@ QImage DrawGlyph(const QString& glyph) {
 }
 
 QRect InkOf(const QImage& image) {
+  constexpr int kFaintest = 8;
   QRect ink;
   for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (qAlpha(image.pixel(x, y)) > 8) ink |= QRect(x, y, 1, 1);
-    }
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int left = 0;
+    int right = image.width() - 1;
+    while (left <= right && qAlpha(line[left]) < kFaintest) ++left;
+    while (left <= right && qAlpha(line[right]) < kFaintest) --right;
+    if (left <= right) ink |= QRect(QPoint(left, y), QPoint(right, y));
   }
   return ink;
 }
@@ -82,8 +90,9 @@ void TurnHue(QImage& image, int degrees) {
     for (int x = 0; x < image.width(); ++x) {
       const QColor was = image.pixelColor(x, y);
       if (was.hue() < 0) continue;  // a grey
+      // A little paler, since a full yellow would turn into a glaring green or pink.
       const int hue = (was.hue() + degrees + 360) % 360;
-      image.setPixelColor(x, y, QColor::fromHsv(hue, was.saturation(), was.value(), was.alpha()));
+      image.setPixelColor(x, y, QColor::fromHsv(hue, was.saturation() * 5 / 6, was.value(), was.alpha()));
     }
   }
 }
@@ -109,6 +118,17 @@ QImage Sharpened(const QImage& image) {
   return sharp;
 }
 
+void DrawOutline(QPainter& painter, QPoint corner, QImage silhouette) {
+  {
+    QPainter whitener(&silhouette);
+    whitener.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    whitener.fillRect(silhouette.rect(), Qt::white);
+  }
+  for (int degrees = 0; degrees < 360; degrees += 20) {
+    painter.drawImage(corner + QLineF::fromPolar(kOutlinePixels, degrees).p2().toPoint(), silhouette);
+  }
+}
+
 QImage Render(const Row& row) {
   QImage glyph = DrawGlyph(row.Glyph).mirrored(row.Mirror, false);
   if (row.Hue != 0) TurnHue(glyph, row.Hue);
@@ -116,7 +136,7 @@ QImage Render(const Row& row) {
   const QRect ink = InkOf(glyph);
   if (ink.isEmpty()) throw ContentError(row.Path + ": the font has no glyph " + row.Glyph);
 
-  const int margin = row.Shadow ? 14 : 4;
+  const int margin = row.Shadow ? 14 : row.Outline ? kOutlinePixels + 2 : 4;
   const int room = kPicturePixels - 2 * margin;
   glyph = Sharpened(glyph).copy(ink).scaled(room, room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
@@ -131,6 +151,7 @@ QImage Render(const Row& row) {
     painter.setBrush(QColor(0x17, 0x40, 0x2F, 55));
     painter.drawEllipse(QPointF(place.center().x(), place.bottom() - 3), place.width() * 0.46, 18);
   }
+  if (row.Outline) DrawOutline(painter, place.topLeft(), glyph);
   painter.drawImage(place, glyph);
   return picture;
 }

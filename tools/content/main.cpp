@@ -22,6 +22,7 @@ constexpr Step kSteps[] = {
     {"copy", CopyTree},
     {"help", CopyHelp},
     {"emoji", RenderEmoji},
+    {"tunes", SynthesiseTunes},
 };
 
 }  // namespace

@@ -14,5 +14,7 @@ void CopyTree(const QDir& source, const QDir& program);
 void CopyHelp(const QDir& source, const QDir& program);
 // Renders the animals and objects that pictures.txt lists from the emoji font.
 void RenderEmoji(const QDir& source, const QDir& program);
+// Plays the notes of tunes.txt into sound files.
+void SynthesiseTunes(const QDir& source, const QDir& program);
 
 }  // namespace quorvia::content
