@@ -18,11 +18,8 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
-    {"catalogue", BuildCatalogue},
-    {"copy", CopyTree},
-    {"help", CopyHelp},
-    {"emoji", RenderEmoji},
-    {"tunes", SynthesiseTunes},
+    {"catalogue", BuildCatalogue}, {"copy", CopyTree},         {"help", CopyHelp},
+    {"emoji", RenderEmoji},        {"tunes", SynthesiseTunes},
 };
 
 }  // namespace
