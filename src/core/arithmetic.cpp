@@ -30,6 +30,12 @@ Whole Pow10(Whole exponent) {
   return power;
 }
 
+Whole Power(Whole base, Whole exponent) {
+  Whole power = 1;
+  for (; exponent > 0; --exponent) power *= base;
+  return power;
+}
+
 double ScaleByPow10(Whole n, Whole exponent) {
   const auto value = static_cast<double>(n);
   return exponent >= 0 ? value * Pow10(exponent) : value / Pow10(-exponent);

@@ -21,6 +21,7 @@ Whole Apply(Operation operation, Whole a, Whole b);
 
 // 10 to the power of 0..18.
 Whole Pow10(Whole exponent);
+Whole Power(Whole base, Whole exponent);
 double ScaleByPow10(Whole n, Whole exponent);
 // n nines; 0 when n is not positive.
 Whole LargestNDigitNumber(Whole n);

@@ -20,6 +20,10 @@
 #include "generators/numbers/fractions.h"
 #include "generators/numbers/number_sense.h"
 #include "generators/selectors/selector_codes.h"
+#include "generators/time/clock_times.h"
+#include "generators/time/dates.h"
+#include "generators/time/time_stories.h"
+#include "generators/word_problems/one_step.h"
 
 namespace quorvia {
 namespace {
@@ -46,6 +50,10 @@ CodeTable MakeCodeTable() {
   AddDecimalAddSubCodes(table);
   AddDecimalMultiplicationCodes(table);
   AddDecimalDivisionCodes(table);
+  AddClockCodes(table);
+  AddCalendarCodes(table);
+  AddTimeStoryCodes(table);
+  AddOneStepWordProblemCodes(table);
   return table;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generators/code_table.h"
+#include "generators/whole_range.h"
 
 namespace quorvia {
 
@@ -19,23 +20,6 @@ inline Calculation Sum(Whole a, Whole b) { return {a, b, a + b}; }
 inline Calculation Difference(Whole a, Whole b) { return {a, b, a - b}; }
 inline Calculation Product(Whole a, Whole b) { return {a, b, a * b}; }
 inline Calculation Quotient(Whole a, Whole b) { return {a, b, a / b, a % b}; }
-
-// Whole numbers from Low to High, both included.
-struct WholeRange {
-  Whole Low = 0;
-  Whole High = 0;
-
-  static WholeRange WithDigits(Whole count) { return {Pow10(count - 1), LargestNDigitNumber(count)}; }
-  Whole Draw(RandomSource& random) const { return random.RandomBetween(Low, High); }
-};
-
-// The ceiling of a / b, for a positive b and an a above -b.
-inline Whole DivideRoundingUp(Whole a, Whole b) { return (a + b - 1) / b; }
-
-// The numbers n for which n * factor + offset lies in `range`.
-inline WholeRange MultipliersWithin(WholeRange range, Whole factor, Whole offset = 0) {
-  return {DivideRoundingUp(range.Low - offset, factor), (range.High - offset) / factor};
-}
 
 // The largest number of six, seven, eight or nine digits.
 inline Whole DrawLargeLimit(RandomSource& random) { return LargestNDigitNumber(random.RandomBetween(6, 9)); }

@@ -22,12 +22,6 @@ QuotientSize DrawQuotientSize(RandomSource& random) {
   return random.RandomItem({QuotientSize::AboveOne, QuotientSize::BelowOne});
 }
 
-Whole Power(Whole base, Whole exponent) {
-  Whole power = 1;
-  for (; exponent > 0; --exponent) power *= base;
-  return power;
-}
-
 // The largest exponent whose power of `base` is below `limit`; 0 when there is none.
 Whole LargestExponentBelow(Whole base, Whole limit) {
   Whole exponent = 0;

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QString>
+
+#include "core/arithmetic.h"
+
+// The records of the data tables, and where each table lies under Common/. The tables are text, whatever their names.
+namespace quorvia {
+
+// A thing with its picture.
+struct DataStructure {
+  QString Name;
+  QString FileAnh;
+  Whole Pricelevel = 0;
+  Whole Category = 0;
+};
+constexpr char kMoneyItemList[] = "Khac/TienVN/data.gif";
+constexpr char kObjectNameListFile[] = "AnhDem/50x50/ListTD.gif";
+constexpr char kShapeObjectList[] = "Khac/hinh/htruhcau.gif";
+
+// A word problem with its worked solution. Each of its three tables fills ten of the fields.
+struct Datastructure1 {
+  QString Content;
+  QString SLine1;
+  QString SLine2;
+  QString Sline;
+  QString Solution;
+  QString Solution2;
+  QString Unit1;
+  QString Unit2;
+  Whole vtype = 0;
+  Whole vType2 = 0;
+  QString Cate;        // a mask such as "0100"
+  Whole datatype = 0;  // the size of the numbers that suit the story
+};
+constexpr char kOneStepTemplateFile[] = "AnhDem/50x50/ContentQ.gif";
+constexpr char kTwoStepTemplateFile[] = "AnhDem/50x50/debaitd2.gif";
+constexpr char kUnitReductionTemplateFile[] = "AnhDem/50x50/TQUnit.gif";
+
+// A percentage problem, with the bounds of its amount (A) and its percentage (P).
+struct PercentRatio {
+  QString Content;
+  QString Solution;
+  QString Unit;
+  double minA = 0;
+  double MaxA = 0;
+  double MinP = 0;
+  double MaxP = 0;
+  Whole TypeQ = 0;
+};
+constexpr char kPercentTemplateFile[] = "AnhDem/50x50/TQPercent.gif";
+
+// A problem on two numbers, with the bounds of the first given (A) and of the second (B).
+struct Find2Number {
+  QString Content;
+  QString X_unit;
+  QString Y_unit;
+  QString Unit;
+  Whole minA = 0;
+  Whole MaxA = 0;
+  double MinB = 0;
+  double MaxB = 0;
+};
+// One whose second given is a ratio.
+struct Find2NumberB : Find2Number {
+  Whole Ftype = 0;  // 1 when X is the larger number, 2 when it is the smaller
+};
+constexpr char kSumDifferenceTemplateFile[] = "AnhDem/50x50/Find2Number_A.gif";
+constexpr char kSumRatioTemplateFile[] = "AnhDem/50x50/Find2Number_B.gif";
+constexpr char kDifferenceRatioTemplateFile[] = "AnhDem/50x50/Find2Number_C.gif";
+
+// A motion problem, with the bounds of its distance (S) and speed (V).
+struct TQphysics {
+  Whole TQType = 0;
+  Whole SubType = 0;
+  QString Content;
+  QString Sline;
+  Whole l_level = 0;
+  Whole t_level = 0;
+  Whole minS = 0;
+  Whole MaxS = 0;
+  Whole Minv = 0;
+  Whole MaxV = 0;
+};
+constexpr char kMotionTemplateFile[] = "AnhDem/50x50/TQphysics1.gif";
+
+struct ChartRecord {
+  Whole ChartType = 0;  // 1 is bars; any other type, shares of a total
+  Whole ItemCount = 0;
+  QString Text1;
+  QString Text2;
+  QString Text3;
+  QString Text4;
+  QString Text5;
+  QString Text6;
+  Whole MinValue = 0;
+  Whole MaxValue = 0;
+};
+constexpr char kChartDataFile[] = "AnhDem/50x50/TQChart.gif";
+
+struct MapPlaceRecord {
+  Whole MapKind = 0;  // 0 is the world; any other kind, Vietnam
+  QString Place1;
+  QString Place2;
+  Whole Distance = 0;  // in kilometres
+  QString Note;
+};
+constexpr char kMapPlaceFile[] = "AnhDem/50x50/TQMap.gif";
+
+}  // namespace quorvia

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "generators/whole_range.h"
+
+// The numbers of an expression with one or two operations, such that every step gives a whole number within the
+// bounds. There are none when the bounds allow no such expression or an operation does not suit the shape.
+namespace quorvia {
+
+struct ExpressionRequest {
+  WholeRange Numbers;  // the terms and every result
+  WholeRange Factors;  // multipliers and divisors
+  Operation First = Operation::Add;
+  Operation Second = Operation::Add;
+};
+
+// In the order in which they are written; C is 0 when there is one operation.
+struct ExpressionNumbers {
+  Whole A = 0;
+  Whole B = 0;
+  Whole C = 0;
+};
+
+// Below, ± stands for + or -, and * for x or :.
+using DrawnExpression = std::optional<ExpressionNumbers>;
+DrawnExpression MakeExpressionData1(RandomSource& random, const ExpressionRequest& request);   // a ± b
+DrawnExpression MakeExpressionData2(RandomSource& random, const ExpressionRequest& request);   // a * b
+DrawnExpression MakeExpressionData3(RandomSource& random, const ExpressionRequest& request);   // a ± (b ± c)
+DrawnExpression MakeExpressionData4(RandomSource& random, const ExpressionRequest& request);   // a ± b ± c
+DrawnExpression MakeExpressionData5(RandomSource& random, const ExpressionRequest& request);   // a ± b * c
+DrawnExpression MakeExpressionData6(RandomSource& random, const ExpressionRequest& request);   // a * b ± c
+DrawnExpression MakeExpressionData7(RandomSource& random, const ExpressionRequest& request);   // a * b * c
+DrawnExpression MakeExpressionData8(RandomSource& random, const ExpressionRequest& request);   // a * (b ± c)
+DrawnExpression MakeExpressionData9(RandomSource& random, const ExpressionRequest& request);   // (a ± b) * c
+DrawnExpression MakeExpressionData10(RandomSource& random, const ExpressionRequest& request);  // a * (b * c)
+
+}  // namespace quorvia

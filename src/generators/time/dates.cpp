@@ -1,0 +1,97 @@
+#include "generators/time/dates.h"
+
+#include "core/historical_events.h"
+#include "core/time/calendar.h"
+
+namespace quorvia {
+namespace {
+
+CalendarTopic DrawTopic(RandomSource& random, bool with_year, CalendarQuestionKind kind, Whole month, Whole year) {
+  const Whole day = random.RandomBetween(1, GetMonthInfo(month, year).DayCount);
+  return {with_year, kind, day, month, year, WeekdayName(random.RandomBetween(1, 7))};
+}
+
+CalendarQuestionKind DrawKindUpTo(RandomSource& random, CalendarQuestionKind last) {
+  return static_cast<CalendarQuestionKind>(random.RandomBetween(1, static_cast<int>(last)));
+}
+
+QDate DrawStart(RandomSource& random, QDate today, Whole story, int last_day) {
+  const Whole year = random.RandomBetween(story == 3 ? 1990 : today.year() - 5, today.year());
+  const Whole month = random.RandomBetween(1, 12);
+  return QDate(year, month, random.RandomBetween(1, last_day));
+}
+
+DatedEvent DrawEvent(RandomSource& random, EventKind kind) { return random.RandomItem(HistoricalEvents(kind)); }
+
+DatedEvent DrawAnyEvent(RandomSource& random) {
+  return DrawEvent(random, random.Heads() ? EventKind::History : EventKind::Invention);
+}
+
+}  // namespace
+
+CalendarTopic MakeCalendarDateT2102(RandomSource& random, QDate today) {
+  const Whole month = random.RandomBetween(1, 12);
+  const Whole year = random.RandomBetween(today.year() - 3, today.year());
+  return DrawTopic(random, false, DrawKindUpTo(random, CalendarQuestionKind::WeekdaysInMonth), month, year);
+}
+
+CalendarTopic MakeCalendarDateT3201(RandomSource& random, QDate today) {
+  const Whole year = random.RandomBetween(today.year() - 2, today.year() + 1);
+  const CalendarQuestionKind kind = DrawKindUpTo(random, CalendarQuestionKind::LeapYear);
+  // The page shown must hold the day that is asked about.
+  if (kind == CalendarQuestionKind::LastDayOfYear) return DrawTopic(random, true, kind, 12, year);
+  if (kind == CalendarQuestionKind::FirstDayOfYear) return DrawTopic(random, true, kind, 1, year);
+  return DrawTopic(random, true, kind, random.RandomBetween(1, 12), year);
+}
+
+void AddCalendarCodes(CodeTable& table) {
+  table.Add("T2102", [](RunContext& context) {
+    MakeCalendarDateT2102(context.Random, context.Today).StoreIn(context.CurrentProblem);
+  });
+  table.Add("T3201", [](RunContext& context) {
+    MakeCalendarDateT3201(context.Random, context.Today).StoreIn(context.CurrentProblem);
+  });
+}
+
+void DateSpan::StoreIn(Problem& problem) const {
+  problem.FromUnitIndex = Start.day();
+  problem.CalendarMonth = Start.month();
+  problem.CalendarYear = Start.year();
+  problem.DaySpan = Days;
+  problem.ToUnitIndex = End().day();
+  problem.EndMonth = End().month();
+  problem.EndYear = End().year();
+}
+
+DateSpan MakeTimeProblemData1(RandomSource& random, QDate today, Whole story) {
+  const QDate start = DrawStart(random, today, story, 27);
+  return {start, random.RandomBetween(1, start.daysInMonth() - start.day())};
+}
+
+DateSpan MakeTimeProblemData2(RandomSource& random, QDate today, Whole story) {
+  const QDate start = DrawStart(random, today, story, 27);
+  return {start, random.RandomBetween(1, start.daysInYear() - start.dayOfYear())};
+}
+
+DateSpan MakeTimeProblemData3(RandomSource& random, QDate today, Whole story) {
+  return {DrawStart(random, today, story, 28), random.RandomBetween(story == 1 ? 1 : 5, story == 3 ? 50 : 100)};
+}
+
+Whole YearProblem::Century() const { return CenturyOf(First.Year); }
+
+YearProblem MakeTimeProblemData4(RandomSource& random, QDate today, Whole kind) {
+  switch (kind) {
+    case 3:
+      return {{.Year = random.RandomBetween(1001, today.year())}};
+    case 4:
+      return {DrawAnyEvent(random)};
+    case 5:
+      return {DrawAnyEvent(random), {.Year = today.year()}};
+    case 6:
+      return {DrawEvent(random, EventKind::History), DrawEvent(random, EventKind::Invention)};
+    default:
+      return {{.Year = random.RandomBetween(100, 3000)}};
+  }
+}
+
+}  // namespace quorvia

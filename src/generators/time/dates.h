@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+
+#include "core/time/calendar_question.h"
+#include "generators/code_table.h"
+
+// Dates and years near `today`.
+namespace quorvia {
+
+void AddCalendarCodes(CodeTable& table);
+
+// A question of kinds 1 to 4 on one month, whose year is not named.
+CalendarTopic MakeCalendarDateT2102(RandomSource& random, QDate today);
+// A question of any kind on a month and its year.
+CalendarTopic MakeCalendarDateT3201(RandomSource& random, QDate today);
+
+struct DateSpan {
+  QDate Start;
+  Whole Days = 0;
+
+  QDate End() const { return Start.addDays(Days); }
+  void StoreIn(Problem& problem) const;
+};
+
+// `story` is 1 to 3; the third may go back to 1990.
+DateSpan MakeTimeProblemData1(RandomSource& random, QDate today, Whole story);  // within a month
+DateSpan MakeTimeProblemData2(RandomSource& random, QDate today, Whole story);  // within a year
+DateSpan MakeTimeProblemData3(RandomSource& random, QDate today, Whole story);  // up to 100 days, perhaps over New Year
+
+// The years of a problem; a year has a text when it is that of an event.
+struct YearProblem {
+  DatedEvent First;
+  DatedEvent Second;
+
+  Whole Century() const;
+  Whole LastTwoDigits() const { return First.Year % 100; }
+  Whole Difference() const { return std::abs(First.Year - Second.Year); }
+};
+
+// By `kind`: 1 and 2 any year up to 3000; 3 a past year; 4 an event; 5 an event and this year; 6 an event of history
+// and an invention.
+YearProblem MakeTimeProblemData4(RandomSource& random, QDate today, Whole kind);
+
+}  // namespace quorvia

@@ -1,0 +1,125 @@
+#include "generators/time/time_calculations.h"
+
+#include <vector>
+
+#include "generators/whole_range.h"
+
+namespace quorvia {
+namespace {
+
+struct UnitPair {
+  Whole Unit;   // the big one
+  Whole Limit;  // of its amounts
+  Whole Ratio;  // small units in it
+};
+
+UnitPair DrawUnitPair(RandomSource& random) {
+  const Whole unit = random.RandomItem({1, 2, 3, 4, 6, 7});  // a month is no whole number of weeks
+  return {unit, TimeUnitLimit(unit), TimeUnitRatio(unit - 1)};
+}
+
+Whole DrawFactor(RandomSource& random) { return random.RandomBetween(2, 9); }
+
+// A small part whose product with `factor` stays below one big unit.
+Whole DrawSmallShare(RandomSource& random, Whole ratio, Whole factor) {
+  return random.RandomBetween(0, std::max<Whole>(ratio / factor - 1, 0));
+}
+
+TimeSum SumWithSmallParts(RandomSource& random, const UnitPair& units, Whole first_small, Whole second_small) {
+  return {units.Unit,
+          Operation::Add,
+          {random.RandomBetween(1, units.Limit - 1), first_small},
+          {random.RandomBetween(1, units.Limit - 1), second_small}};
+}
+
+// A remainder of big units that some small part completes to a multiple of the divisor. With 8 or 9 as the divisor,
+// six days cannot complete every number of weeks.
+Whole DrawRemainder(RandomSource& random, Whole ratio, Whole divisor) {
+  std::vector<Whole> remainders;
+  for (Whole remainder = 1; remainder < divisor; ++remainder) {
+    const Whole carried = remainder * ratio;
+    if (DivideRoundingUp(carried, divisor) * divisor - carried < ratio) remainders.push_back(remainder);
+  }
+  return random.RandomItem(remainders);
+}
+
+}  // namespace
+
+TimeScaling MakeTimeCalcData1(RandomSource& random) {
+  const auto [unit, limit, ratio] = DrawUnitPair(random);
+  const Whole factor = DrawFactor(random);
+  return {unit, {random.RandomBetween(1, limit - 1), DrawSmallShare(random, ratio, factor)}, factor};
+}
+
+TimeScaling MakeTimeCalcData2(RandomSource& random) {
+  const auto [unit, limit, ratio] = DrawUnitPair(random);
+  const Whole factor = DrawFactor(random);
+  const Whole small = random.RandomBetween(DivideRoundingUp(ratio, factor), ratio - 1);
+  return {unit, {random.RandomBetween(1, limit - 1), small}, factor};
+}
+
+TimeSum MakeTimeCalcData3(RandomSource& random) {
+  const auto [unit, limit, ratio] = DrawUnitPair(random);
+  const TimeAmount first{random.RandomBetween(2, limit - 1), random.RandomBetween(2, ratio - 1)};
+  const TimeAmount second{random.RandomBetween(1, first.Big), random.RandomBetween(0, first.Small - 1)};
+  return {unit, Operation::Subtract, first, second};
+}
+
+TimeSum MakeTimeCalcData4(RandomSource& random) {
+  const auto [unit, limit, ratio] = DrawUnitPair(random);
+  const TimeAmount first{random.RandomBetween(2, limit - 1), random.RandomBetween(0, ratio - 2)};
+  const TimeAmount second{random.RandomBetween(1, first.Big - 1), random.RandomBetween(first.Small + 1, ratio - 1)};
+  return {unit, Operation::Subtract, first, second};
+}
+
+TimeSum MakeTimeCalcData5(RandomSource& random) {
+  const UnitPair units = DrawUnitPair(random);
+  const Whole small = random.RandomBetween(1, units.Ratio - 1);
+  return SumWithSmallParts(random, units, small, random.RandomBetween(units.Ratio - small, units.Ratio - 1));
+}
+
+TimeSum MakeTimeCalcData6(RandomSource& random) {
+  const UnitPair units = DrawUnitPair(random);
+  const Whole small = random.RandomBetween(0, units.Ratio - 1);
+  return SumWithSmallParts(random, units, small, random.RandomBetween(0, units.Ratio - small - 1));
+}
+
+TimeScaling MakeTimeCalcData7(RandomSource& random) {
+  const auto [unit, limit, ratio] = DrawUnitPair(random);
+  const Whole divisor = DrawFactor(random);
+  const TimeAmount quotient{random.RandomBetween(1, limit / divisor - 1), DrawSmallShare(random, ratio, divisor)};
+  return {unit, {quotient.Big * divisor, quotient.Small * divisor}, divisor};
+}
+
+TimeScaling MakeTimeCalcData8(RandomSource& random) {
+  constexpr int kQuotientDigits = 5;  // of both parts together
+  const auto [unit, limit, ratio] = DrawUnitPair(random);
+  const Whole divisor = DrawFactor(random);
+  const Whole remainder = DrawRemainder(random, ratio, divisor);
+  const Whole least_small = DivideRoundingUp(remainder * ratio, divisor);
+  const Whole small = random.RandomBetween(least_small, std::max(least_small, ratio * (remainder + 1) / divisor - 1));
+  const Whole big_limit = std::min(Pow10(kQuotientDigits - DigitCount(small)), (limit - remainder) / divisor);
+  const TimeAmount quotient{random.RandomBetween(0, big_limit - 1), small};
+  return {unit, TimeAmount::FromSmallUnits(quotient.InSmallUnits(ratio) * divisor, ratio), divisor};
+}
+
+TimeConversion MakeTimeUnitData1(RandomSource& random) {
+  constexpr auto kKind = TimeConversionKind::Simple;
+  const auto [unit, limit, ratio] = DrawUnitPair(random);
+  if (random.Heads()) return {unit, kKind, TimeConversionDirection::ToSmallUnit, random.RandomBetween(1, limit - 1)};
+  const Whole big = random.RandomBetween(1, TimeUnitLimit(unit - 1) / ratio - 1);
+  return {unit, kKind, TimeConversionDirection::ToBigUnit, big * ratio};
+}
+
+TimeConversion MakeTimeUnitData2(RandomSource& random) {
+  constexpr auto kKind = TimeConversionKind::Compound;
+  const auto [unit, limit, ratio] = DrawUnitPair(random);
+  const Whole small = random.RandomBetween(1, ratio - 1);
+  if (random.Heads()) {
+    return {unit, kKind, TimeConversionDirection::ToSmallUnit, random.RandomBetween(1, limit - 1), small};
+  }
+  const Whole big = random.RandomBetween(1, limit / ratio - 1);
+  return {unit, kKind, TimeConversionDirection::ToBigUnit, big * ratio + small};
+}
+
+}  // namespace quorvia

@@ -1,0 +1,174 @@
+#include "generators/time/time_stories.h"
+
+#include <array>
+
+#include "generators/whole_range.h"
+
+namespace quorvia {
+namespace {
+
+constexpr Whole kSixty = 60;
+
+Whole DrawSmallPart(RandomSource& random) { return random.RandomBetween(1, kSixty - 1); }
+
+void StoreAmounts(Problem& problem, TimeAmount first, TimeAmount second) {
+  problem.Quantity1Big = first.Big;
+  problem.Quantity1Small = first.Small;
+  problem.Quantity2Big = second.Big;
+  problem.Quantity2Small = second.Small;
+}
+
+// Something begins at a time of day and lasts a while.
+struct ElapsedTimeStory {
+  WholeRange StartHour;
+  WholeRange Hours;
+  WholeRange Minutes;
+};
+using ElapsedTimeStories = std::array<ElapsedTimeStory, 3>;
+
+constexpr ElapsedTimeStories kUnderAnHour{{{{6, 9}, {}, {5, 59}}, {{5, 10}, {}, {5, 59}}, {{6, 10}, {}, {5, 59}}}};
+constexpr ElapsedTimeStories kOverAnHour{
+    {{{5, 9}, {1, 2}, {1, 59}}, {{5, 8}, {1, 3}, {1, 59}}, {{5, 8}, {3, 8}, {1, 59}}}};
+
+void AddElapsedTimeCode(CodeTable& table, const QString& code, Whole unit, const ElapsedTimeStories& stories) {
+  table.Add(code, [unit, stories](Problem& problem, RandomSource& random) {
+    problem.QuestionType = random.RandomBetween(0, 1);  // 1 tells the times as minutes to the hour
+    problem.ClockLevel = random.RandomBetween(1, 2);    // 1 asks for the end, 2 for the time taken
+    problem.ProblemMode = random.RandomBetween(1, 3);
+    problem.UnitIndex = unit;
+
+    const ElapsedTimeStory& story = stories[problem.ProblemMode - 1];
+    const TimeAmount start{story.StartHour.Draw(random), DrawSmallPart(random)};
+    const TimeAmount elapsed{story.Hours.Draw(random), story.Minutes.Draw(random)};
+    const Whole end = start.InSmallUnits(kSixty) + elapsed.InSmallUnits(kSixty);
+    StoreAmounts(problem, start, TimeAmount::FromSmallUnits(end, kSixty));
+    problem.AnswerBig = elapsed.Big;
+    problem.AnswerSmall = elapsed.Small;
+  });
+}
+
+// A number, and a second one whose range may depend on the first.
+struct PairRule {
+  WholeRange First;
+  WholeRange (*Second)(Whole first);
+
+  std::pair<Whole, Whole> Draw(RandomSource& random) const {
+    const Whole first = First.Draw(random);
+    return {first, Second(first).Draw(random)};
+  }
+};
+
+template <Whole kLow, Whole kHigh>
+WholeRange Fixed(Whole) {
+  return {kLow, kHigh};
+}
+
+// Three stories in minutes and seconds, then three in hours and minutes.
+using StoryRules = std::array<PairRule, 6>;
+
+const PairRule& RuleOf(const StoryRules& rules, Whole unit, Whole story) {
+  return rules[(unit == 1 ? 0 : 3) + std::clamp<Whole>(story, 1, 3) - 1];
+}
+
+constexpr StoryRules kAddends{{
+    {{5, 30}, Fixed<5, 120>},
+    {{15, 120}, Fixed<15, 120>},
+    {{1, 20}, Fixed<1, 20>},
+    {{1, 21},
+     [](Whole start) {
+       return WholeRange{1, 23 - start};
+     }},
+    {{1, 100}, Fixed<1, 100>},
+    {{5, 25}, Fixed<5, 40>},
+}};
+
+// The stories in minutes draw the larger amount first, those in hours the smaller.
+constexpr StoryRules kDifferenceTerms{{
+    {{10, 120},
+     [](Whole larger) {
+       return WholeRange{5, larger - 3}.UpTo(30);
+     }},
+    {{15, 120},
+     [](Whole larger) {
+       return WholeRange{10, larger - 2};
+     }},
+    {{3, 30},
+     [](Whole larger) {
+       return WholeRange{1, larger - 2};
+     }},
+    {{1, 21},
+     [](Whole smaller) {
+       return WholeRange{smaller + 1, 23};
+     }},
+    {{1, 99},
+     [](Whole smaller) {
+       return WholeRange{smaller + 1, 100};
+     }},
+    {{5, 25},
+     [](Whole smaller) {
+       return WholeRange{smaller + 4, 50};
+     }},
+}};
+
+constexpr StoryRules kAmountAndFactor{{
+    {{1, 100},
+     [](Whole minutes) {
+       return WholeRange{2, 300 / minutes};
+     }},
+    {{10, 60}, Fixed<2, 50>},
+    {{3, 40}, Fixed<2, 10>},
+    {{10, 100}, Fixed<2, 200>},
+    {{3, 50}, Fixed<2, 100>},
+    {{1, 4}, Fixed<10, 30>},
+}};
+
+void Store(Problem& problem, const TimeSum& sum) { StoreAmounts(problem, sum.First, sum.Second); }
+
+void Store(Problem& problem, const TimeScaling& scaling) {
+  StoreAmounts(problem, scaling.Amount, {});
+  problem.QuestionType = scaling.Factor;
+}
+
+template <typename Make>
+void AddOperationCode(CodeTable& table, const QString& code, Operation operation, Make make) {
+  table.Add(code, [operation, make](Problem& problem, RandomSource& random) {
+    problem.SetOperation(operation);
+    problem.UnitIndex = random.RandomBetween(1, 2);
+    problem.ProblemMode = random.RandomBetween(1, 3);
+    Store(problem, make(random, problem.UnitIndex, problem.ProblemMode));
+  });
+}
+
+}  // namespace
+
+TimeSum MakeTimeProblemT5205a(RandomSource& random, Whole unit, Whole story) {
+  const auto [first, second] = RuleOf(kAddends, unit, story).Draw(random);
+  return {unit, Operation::Add, {first, DrawSmallPart(random)}, {second, DrawSmallPart(random)}};
+}
+
+TimeSum MakeTimeProblemT5205b(RandomSource& random, Whole unit, Whole story) {
+  const auto [a, b] = RuleOf(kDifferenceTerms, unit, story).Draw(random);
+  return {unit, Operation::Subtract, {std::max(a, b), DrawSmallPart(random)}, {std::min(a, b), DrawSmallPart(random)}};
+}
+
+TimeScaling MakeTimeProblemT5205c(RandomSource& random, Whole unit, Whole story) {
+  const auto [big, factor] = RuleOf(kAmountAndFactor, unit, story).Draw(random);
+  return {unit, {big, DrawSmallPart(random)}, factor};
+}
+
+TimeScaling MakeTimeProblemT5205d(RandomSource& random, Whole unit, Whole story) {
+  const TimeScaling product = MakeTimeProblemT5205c(random, unit, story);
+  const Whole dividend = product.Amount.InSmallUnits(kSixty) * product.Factor;
+  return {unit, TimeAmount::FromSmallUnits(dividend, kSixty), product.Factor};
+}
+
+void AddTimeStoryCodes(CodeTable& table) {
+  AddElapsedTimeCode(table, "T3203a", 1, kUnderAnHour);
+  AddElapsedTimeCode(table, "T3203b", 2, kOverAnHour);
+  AddOperationCode(table, "T5205a", Operation::Add, MakeTimeProblemT5205a);
+  AddOperationCode(table, "T5205b", Operation::Subtract, MakeTimeProblemT5205b);
+  AddOperationCode(table, "T5205c", Operation::Multiply, MakeTimeProblemT5205c);
+  AddOperationCode(table, "T5205d", Operation::Divide, MakeTimeProblemT5205d);
+}
+
+}  // namespace quorvia

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "generators/whole_range.h"
+
+// The values of a chart, indexed from 0. There are none when the bounds allow none.
+namespace quorvia {
+
+// Bars within `values`, none of them more than ten times taller or shorter than the first.
+std::optional<std::vector<Whole>> MakeWordProblemData29(RandomSource& random, Whole count, WholeRange values);
+
+struct PieChart {
+  Whole Total = 0;
+  std::vector<Whole> Shares;
+};
+// Two to five shares of a total within `totals`, each a percentage with at most two decimals.
+std::optional<PieChart> MakeWordProblemData2(RandomSource& random, Whole count, WholeRange totals);
+
+}  // namespace quorvia

@@ -1,0 +1,70 @@
+#include "generators/word_problems/map_scales.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace quorvia {
+namespace {
+
+constexpr Whole kLargestScale = 1'000'000'000;
+constexpr Whole kLargestScaleHead = 100;  // what stands before the zeros of a scale
+constexpr Whole kLongestDistance = 32767;
+
+Whole PlacesOf(MapUnit unit) { return unit == MapUnit::Decimetre ? 1 : 0; }
+
+// The zeros of the scale at which the last digit on the map stands for one unit on the ground.
+Whole ZerosBetween(MapUnit on_map, GroundUnit on_ground) {
+  return static_cast<Whole>(on_ground) - static_cast<Whole>(on_map) + PlacesOf(on_map);
+}
+
+std::optional<MapScale> MakeMapScaleFromDistance(RandomSource& random, MapUnit unit, Whole kilometres) {
+  // The handy divisors that bring the distance down to the size of a map, or else the smallest that does.
+  std::vector<Whole> heads;
+  for (Whole on_map = unit == MapUnit::Millimetre ? 500 : 50; on_map >= 1; --on_map) {
+    const Whole head = kilometres / on_map;
+    if (kilometres % on_map == 0 && (heads.empty() || head <= kLargestScaleHead)) heads.push_back(head);
+  }
+  const Whole head = random.RandomItem(heads);
+  const Whole scale = head * Pow10(ZerosBetween(unit, GroundUnit::Kilometre));
+  if (scale > kLargestScale) return std::nullopt;
+  return MapScale{unit, GroundUnit::Kilometre, scale, {kilometres / head, PlacesOf(unit)}, kilometres};
+}
+
+MapUnit DrawMapUnit(RandomSource& random) { return static_cast<MapUnit>(random.RandomBetween(0, 2)); }
+
+}  // namespace
+
+void MapScale::StoreIn(Problem& problem) const {
+  problem.QuestionType = static_cast<Whole>(UnitOnMap);
+  problem.ProblemKind = static_cast<Whole>(UnitOnGround);
+  problem.MapDistance = Scale;
+  problem.RealDistance = OnGround;
+  problem.ResultValue = OnMap.Mantissa;
+  problem.ResultPlaces = OnMap.Places;
+}
+
+MapScale MakeWordProblemData9(RandomSource& random) {
+  const MapUnit unit_on_map = DrawMapUnit(random);
+  return MakeWordProblemData25(random, unit_on_map, random.RandomItem({GroundUnit::Metre, GroundUnit::Kilometre}));
+}
+
+MapScale MakeWordProblemData25(RandomSource& random, MapUnit unit_on_map, GroundUnit unit_on_ground) {
+  const Whole places = PlacesOf(unit_on_map);
+  const Whole on_map = random.RandomBetween(1, unit_on_map == MapUnit::Centimetre ? 50 : 500);
+  const Whole head = random.RandomBetween(1, kLargestScaleHead);
+  const Whole fewest_zeros = ZerosBetween(unit_on_map, unit_on_ground);
+  const Whole zeros_for_distance = places + TruncateNumber(Log10(RoundToEven(1e9 / (on_map * head))));
+  const Whole most_zeros = std::min<Whole>(zeros_for_distance, DigitCount(kLargestScale / head) - 1);
+  const Whole zeros = random.RandomBetween(fewest_zeros, std::max(fewest_zeros, most_zeros));
+  return {
+      unit_on_map, unit_on_ground, head * Pow10(zeros), {on_map, places}, on_map * head * Pow10(zeros - fewest_zeros)};
+}
+
+std::optional<MapScale> MakeWordProblemData1(RandomSource& random, Whole kilometres) {
+  if (kilometres < 1 || kilometres > kLongestDistance) return std::nullopt;
+  if (const auto map = MakeMapScaleFromDistance(random, DrawMapUnit(random), kilometres)) return map;
+  // A large prime is one unit on the map, and then centimetres take a tenth of the scale of millimetres.
+  return MakeMapScaleFromDistance(random, MapUnit::Centimetre, kilometres);
+}
+
+}  // namespace quorvia

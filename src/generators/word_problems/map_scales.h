@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "core/problem.h"
+#include "core/random.h"
+
+// A distance on a map, the real distance, and the scale between them, which is at most 1 : 1 000 000 000.
+namespace quorvia {
+
+// The values are powers of ten of the millimetre.
+enum class MapUnit { Millimetre = 0, Centimetre = 1, Decimetre = 2 };
+enum class GroundUnit { Metre = 3, Kilometre = 6 };
+
+struct MapScale {
+  MapUnit UnitOnMap = MapUnit::Millimetre;
+  GroundUnit UnitOnGround = GroundUnit::Kilometre;
+  Whole Scale = 0;      // 1 : Scale
+  ScaledDecimal OnMap;  // decimetres have one decimal
+  Whole OnGround = 0;
+
+  void StoreIn(Problem& problem) const;
+};
+
+// Drawn distances in drawn units.
+MapScale MakeWordProblemData9(RandomSource& random);
+// Drawn distances in the given units.
+MapScale MakeWordProblemData25(RandomSource& random, MapUnit unit_on_map, GroundUnit unit_on_ground);
+// A map for the given real distance; none when the distance is not positive or too large.
+std::optional<MapScale> MakeWordProblemData1(RandomSource& random, Whole kilometres);
+
+}  // namespace quorvia

@@ -1,0 +1,47 @@
+#include "generators/word_problems/motion.h"
+
+#include "generators/attempt.h"
+
+namespace quorvia {
+namespace {
+
+constexpr Whole kMinutesPerHour = 60;
+
+std::optional<Motion> DrawWholeTime(RandomSource& random, const MotionBounds& bounds, Whole least_time) {
+  return FirstSoundAttempt(random, [&](Attempt& draw) {
+    const auto [shortest, longest] = bounds.Distance;
+    const Whole whole_speed = draw.From(bounds.Speed.WithoutZero().UpTo(longest / least_time));
+    const Whole time = draw.Cofactor(whole_speed, {std::max(shortest, least_time * whole_speed), longest});
+    const Whole tenths = 10 * whole_speed + (random.Heads() ? 0 : random.RandomBetween(1, 9));
+    return Motion{ScaledDecimal{tenths * time, 1}.Trimmed(), ScaledDecimal{tenths, 1}.Trimmed(), time};
+  });
+}
+
+// A positive multiple of `step` from the last one not above `range` / `divisor` to the first one not below it.
+Whole DrawMultipleAround(Attempt& draw, Whole step, WholeRange range, Whole divisor = 1) {
+  const WholeRange steps{range.Low / (step * divisor), DivideRoundingUp(range.High, step * divisor)};
+  return step * draw.From(steps.WithoutZero());
+}
+
+}  // namespace
+
+std::optional<Motion> MakeWordProblemData16(RandomSource& random, const MotionBounds& bounds) {
+  return DrawWholeTime(random, bounds, 1);
+}
+
+std::optional<Motion> MakeWordProblemData23(RandomSource& random, const MotionBounds& bounds) {
+  return FirstSoundAttempt(random, [&](Attempt& draw) {
+    // When 6 divides speed x minutes, a sixtieth of it has at most one decimal.
+    const Whole speed_step = random.Heads() ? 2 : 3;
+    const Whole speed = DrawMultipleAround(draw, speed_step, bounds.Speed);
+    const WholeRange products{bounds.Distance.Low * kMinutesPerHour, bounds.Distance.High * kMinutesPerHour};
+    const Whole minutes = DrawMultipleAround(draw, 6 / speed_step, products, speed);
+    return Motion{ScaledDecimal{speed * minutes / 6, 1}.Trimmed(), {speed}, minutes};
+  });
+}
+
+std::optional<Motion> MakeWordProblemData27(RandomSource& random, const MotionBounds& bounds) {
+  return DrawWholeTime(random, bounds, kMinutesPerHour);
+}
+
+}  // namespace quorvia

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "core/number_text.h"
+#include "generators/whole_range.h"
+
+// Distance, speed and time. The distance is built from the other two and may pass its bounds a little. There is no
+// problem when the bounds allow no whole time.
+namespace quorvia {
+
+struct MotionBounds {
+  WholeRange Distance;
+  WholeRange Speed;
+};
+
+struct Motion {
+  ScaledDecimal Distance;  // with at most one decimal, as is the speed
+  ScaledDecimal Speed;
+  Whole Time = 0;
+
+  // Of a time in minutes.
+  Whole Hours() const { return Time / 60; }
+  Whole MinutesPastHour() const { return Time % 60; }
+};
+
+// A whole time in the unit of the speed. The three names serve the questions after the distance, speed and time.
+std::optional<Motion> MakeWordProblemData16(RandomSource& random, const MotionBounds& bounds);
+inline constexpr auto& MakeWordProblemData17 = MakeWordProblemData16;
+inline constexpr auto& MakeWordProblemData18 = MakeWordProblemData16;
+// A time in minutes, at a whole speed per hour.
+std::optional<Motion> MakeWordProblemData23(RandomSource& random, const MotionBounds& bounds);
+// A time of at least 60 minutes, at a speed per minute.
+std::optional<Motion> MakeWordProblemData27(RandomSource& random, const MotionBounds& bounds);
+
+}  // namespace quorvia

@@ -1,0 +1,161 @@
+#include "generators/word_problems/one_step.h"
+
+#include <algorithm>
+
+namespace quorvia {
+namespace {
+
+using enum Operation;
+
+bool IsDataType(Whole data_type) { return data_type >= 1 && data_type <= 3; }
+
+bool IsAdditive(Operation operation) { return operation == Add || operation == Subtract; }
+
+Whole LimitOf(Whole data_type) { return data_type == 1 ? 20 : Pow10(data_type); }
+
+Whole FromDigits(Whole hundreds, Whole tens, Whole units) { return 100 * hundreds + 10 * tens + units; }
+
+Calculation AddSubWithin(RandomSource& random, Operation operation, Whole limit, Whole least_first = 1) {
+  if (operation == Add) {
+    const Whole first = random.RandomBetween(least_first, limit - 1);
+    return Sum(first, random.RandomBetween(1, limit - first));
+  }
+  const Whole first = random.RandomBetween(std::max<Whole>(least_first, 2), limit);
+  return Difference(first, random.RandomBetween(1, first - 1));
+}
+
+Calculation MakeAddSubWithin20(RandomSource& random, Operation operation) {
+  return AddSubWithin(random, operation, 20);
+}
+
+// Making 10, or taking from it, does not count as carrying.
+Calculation MakeAddSubWithin20NoCarry(RandomSource& random, Operation operation) {
+  if (operation == Add) {
+    const Whole first = random.RandomBetween(1, 18);
+    return Sum(first, random.RandomBetween(1, (first <= 9 ? 10 : 19) - first));
+  }
+  const Whole first = random.RandomBetween(2, 19);
+  if (first <= 10) return Difference(first, random.RandomBetween(1, first - 1));
+  return Difference(first, random.Heads() ? random.RandomBetween(10, first - 1) : random.RandomBetween(1, first - 10));
+}
+
+Calculation TwoDigitsNoCarry(RandomSource& random, Operation operation) {
+  if (operation == Add) {
+    const Whole tens = random.RandomBetween(1, 9);
+    const Whole units = random.RandomBetween(0, 8);
+    const Whole added_tens = random.RandomBetween(0, 9 - tens);
+    return Sum(10 * tens + units, 10 * added_tens + random.RandomBetween(1, 9 - units));
+  }
+  const Whole tens = random.RandomBetween(2, 9);
+  const Whole units = random.RandomBetween(1, 9);
+  const Whole taken_tens = random.RandomBetween(1, tens);
+  const Whole taken_units = random.RandomBetween(0, taken_tens < tens ? units : units - 1);
+  return Difference(10 * tens + units, 10 * taken_tens + taken_units);
+}
+
+Calculation ThreeDigitsNoCarry(RandomSource& random, Operation operation) {
+  const Whole whole = random.RandomBetween(200, 999);
+  const Whole hundreds = random.RandomBetween(1, DigitAt(whole, 2) - 1);
+  const Whole tens = random.RandomBetween(0, DigitAt(whole, 1));
+  const Whole part = FromDigits(hundreds, tens, random.RandomBetween(0, DigitAt(whole, 0)));
+  return operation == Add ? Sum(part, whole - part) : Difference(whole, part);
+}
+
+Calculation ThreeDigitsCarryingTwice(RandomSource& random, Operation operation) {
+  const bool adding = operation == Add;
+  const Whole hundreds = adding ? random.RandomBetween(1, 7) : random.RandomBetween(2, 9);
+  const Whole tens = random.RandomBetween(0, adding ? 9 : 8);
+  const Whole units = adding ? random.RandomBetween(1, 9) : random.RandomBetween(0, 8);
+  const Whole second_units = random.RandomBetween(adding ? 10 - units : units + 1, 9);
+  const Whole second_tens = random.RandomBetween(adding ? 9 - tens : tens, 9);
+  const Whole second_hundreds = random.RandomBetween(1, adding ? 8 - hundreds : hundreds - 1);
+  const Whole first = FromDigits(hundreds, tens, units);
+  const Whole second = FromDigits(second_hundreds, second_tens, second_units);
+  return {first, second, Apply(operation, first, second)};
+}
+
+// count x factor, or that product divided by the factor.
+Calculation TimesOrShared(Operation operation, Whole count, Whole factor) {
+  return operation == Multiply ? Product(count, factor) : Quotient(count * factor, factor);
+}
+
+Calculation TableFact(RandomSource& random, Operation operation, Whole last_table) {
+  const Whole count = random.RandomBetween(1, 10);
+  return TimesOrShared(operation, count, random.RandomBetween(2, last_table));
+}
+
+Calculation MakeMulDivWordData(RandomSource& random, Operation operation, Whole data_type) {
+  const Whole factor = random.RandomBetween(2, 9);
+  return TimesOrShared(operation, random.RandomBetween(1, LimitOf(data_type) / factor), factor);
+}
+
+void AddWordProblem1250(CodeTable& table, const QString& code, Whole variant,
+                        Calculation (*make)(RandomSource&, Operation)) {
+  table.Add(code, [variant, make](Problem& problem, RandomSource& random) {
+    problem.ProblemVariant = variant;
+    problem.SetOperation(random.Heads() ? Add : Subtract);
+    problem.QuestionType = problem.QuestionSubType = random.RandomBetween(1, 4);
+    const Calculation calculation = make(random, problem.MainOperation());
+    problem.Operand1 = calculation.Operand1;
+    problem.Operand2 = calculation.Operand2;
+  });
+}
+
+}  // namespace
+
+void AddOneStepWordProblemCodes(CodeTable& table) {
+  AddWordProblem1250(table, "1250", 1, MakeAddSubWithin20NoCarry);
+  AddWordProblem1250(table, "FTQ1_2101", 2, MakeAddSubWithin20);
+}
+
+StoryCalculation MakeWordProblemData22(RandomSource& random, Operation operation, Whole data_type) {
+  if (!IsAdditive(operation) || !IsDataType(data_type)) return std::nullopt;
+  return data_type == 1 ? MakeAddSubWithin20NoCarry(random, operation) : TwoDigitsNoCarry(random, operation);
+}
+
+StoryCalculation MakeWordProblemData26(RandomSource& random, Operation operation, Whole data_type) {
+  if (IsAdditive(operation) && data_type == 3) return ThreeDigitsNoCarry(random, operation);
+  return MakeWordProblemData22(random, operation, data_type);
+}
+
+StoryCalculation MakeWordProblemData10(RandomSource& random, Operation operation, Whole data_type) {
+  if (!IsAdditive(operation) || !IsDataType(data_type)) return std::nullopt;
+  return AddSubWithin(random, operation, data_type == 1 ? 20 : 100);
+}
+
+StoryCalculation MakeWordProblemData24(RandomSource& random, Operation operation, Whole data_type) {
+  if (IsAdditive(operation) && data_type == 3) return ThreeDigitsCarryingTwice(random, operation);
+  return MakeWordProblemData10(random, operation, data_type);
+}
+
+StoryCalculation MakeWordProblemData6(RandomSource& random, Operation operation, Whole) {
+  if (IsAdditive(operation)) return std::nullopt;
+  return TableFact(random, operation, 5);
+}
+
+StoryCalculation MakeWordProblemData5(RandomSource& random, Operation operation, Whole) {
+  if (IsAdditive(operation)) return std::nullopt;
+  return TableFact(random, operation, 10);
+}
+
+StoryCalculation MakeWordProblemData3(RandomSource& random, Operation operation, Whole data_type) {
+  if (!IsAdditive(operation) && IsDataType(data_type)) return MakeMulDivWordData(random, operation, data_type);
+  return MakeWordProblemData24(random, operation, data_type);
+}
+
+StoryCalculation MakeWordProblemData20(RandomSource& random, Operation operation, Whole data_type) {
+  return MakeWordProblemData10(random, operation, data_type);
+}
+
+StoryCalculation MakeWordProblemData19(RandomSource& random, Operation operation, Whole data_type) {
+  if (IsAdditive(operation) || !IsDataType(data_type)) return std::nullopt;
+  return data_type == 1 ? MakeMulDivWordData(random, operation, data_type) : TableFact(random, operation, 9);
+}
+
+StoryCalculation MakeWordProblemData28(RandomSource& random, Operation operation, Whole data_type) {
+  if (!IsDataType(data_type)) return std::nullopt;
+  if (!IsAdditive(operation)) return MakeMulDivWordData(random, operation, data_type);
+  return AddSubWithin(random, operation, LimitOf(data_type), data_type == 3 ? 10 : 1);
+}
+
+}  // namespace quorvia

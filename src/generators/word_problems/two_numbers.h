@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "core/fraction_lists.h"
+#include "generators/whole_range.h"
+
+// Two whole numbers to be found from their sum, difference or ratio. There are none when the bounds allow none.
+namespace quorvia {
+
+// An end of 0 is not given.
+struct OptionalBounds {
+  double Low = 0;
+  double High = 0;
+};
+
+struct TwoNumbers {
+  Whole First = 0;
+  Whole Second = 0;
+  Fraction Ratio;  // First : Second as the problem states it, which need not be in lowest terms
+
+  Whole Larger() const { return std::max(First, Second); }
+  Whole Smaller() const { return std::min(First, Second); }
+  Whole Sum() const { return First + Second; }
+  Whole Difference() const { return Larger() - Smaller(); }
+};
+
+// Sum and difference. The first number is the larger.
+std::optional<TwoNumbers> MakeWordProblemData13(RandomSource& random, WholeRange sums, OptionalBounds differences);
+
+// `ftype` is that of the story's template: 1 makes the first number the larger, 2 the smaller, and 0 either.
+// Sum and ratio, with terms up to 20, which a diagram can show. The two numbers may be equal.
+std::optional<TwoNumbers> MakeWordProblemData14(RandomSource& random, WholeRange sums, OptionalBounds ratios,
+                                                Whole ftype);
+// Sum and ratio, with larger terms too.
+std::optional<TwoNumbers> MakeWordProblemData15(RandomSource& random, WholeRange sums, OptionalBounds ratios,
+                                                Whole ftype);
+// Difference and ratio, with terms up to 20.
+std::optional<TwoNumbers> MakeWordProblemData7(RandomSource& random, WholeRange differences, OptionalBounds ratios,
+                                               Whole ftype);
+// Difference and ratio, with larger terms too.
+std::optional<TwoNumbers> MakeWordProblemData8(RandomSource& random, WholeRange differences, OptionalBounds ratios,
+                                               Whole ftype);
+
+}  // namespace quorvia

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "core/random.h"
+
+// So many items come to a total; what do so many others come to? `data_type` is that of the story's template.
+namespace quorvia {
+
+struct UnitReduction {
+  Whole FirstCount = 0;
+  Whole UnitValue = 0;
+  Whole SecondCount = 0;  // differs from the first
+
+  Whole FirstTotal() const { return FirstCount * UnitValue; }
+  Whole SecondTotal() const { return SecondCount * UnitValue; }
+};
+
+// One-digit counts, and a first total within 100 (data type 1) or 1000. The second total is asked.
+UnitReduction MakeWordProblemData11(RandomSource& random, Whole data_type);
+// The same numbers, for the question after the second count.
+inline UnitReduction MakeWordProblemData12(RandomSource& random, Whole data_type) {
+  return MakeWordProblemData11(random, data_type);
+}
+// Counts of up to two digits, and a first total within 100, 1000 or 10000; none for another data type than 1 to 3.
+std::optional<UnitReduction> MakeWordProblemData21(RandomSource& random, Whole data_type);
+
+}  // namespace quorvia

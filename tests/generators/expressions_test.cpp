@@ -1,0 +1,134 @@
+#include "generators/expressions/expressions.h"
+
+#include "generators/direct_sweep.h"
+#include "generators/expressions/operation_properties.h"
+
+namespace quorvia {
+namespace {
+
+using enum Operation;
+
+enum class Order { OneStep, LeftFirst, RightFirst };
+
+struct Shape {
+  const char* Name;
+  DrawnExpression (*Make)(RandomSource&, const ExpressionRequest&);
+  Operation First;  // Add stands for Subtract too, and Multiply for Divide
+  Operation Second;
+  Order Steps;
+};
+
+constexpr Shape kShapes[]{
+    {"a + b", MakeExpressionData1, Add, Add, Order::OneStep},
+    {"a x b", MakeExpressionData2, Multiply, Add, Order::OneStep},
+    {"a + (b + c)", MakeExpressionData3, Add, Add, Order::RightFirst},
+    {"a + b + c", MakeExpressionData4, Add, Add, Order::LeftFirst},
+    {"a + b x c", MakeExpressionData5, Add, Multiply, Order::RightFirst},
+    {"a x b + c", MakeExpressionData6, Multiply, Add, Order::LeftFirst},
+    {"a x b x c", MakeExpressionData7, Multiply, Multiply, Order::LeftFirst},
+    {"a x (b + c)", MakeExpressionData8, Multiply, Add, Order::RightFirst},
+    {"(a + b) x c", MakeExpressionData9, Add, Multiply, Order::LeftFirst},
+    {"a x (b x c)", MakeExpressionData10, Multiply, Multiply, Order::RightFirst},
+};
+
+Operation OrItsInverse(RandomSource& random, Operation operation) {
+  return static_cast<Operation>(static_cast<int>(operation) + random.RandomBetween(0, 1));
+}
+
+Whole CheckedStep(Operation operation, Whole a, Whole b, Whole high) {
+  const bool exact = operation != Divide || (b > 0 && a % b == 0);
+  const Whole result = exact ? Apply(operation, a, b) : -1;
+  EXPECT_TRUE(exact && Within(a, 0, high) && Within(b, 0, high) && Within(result, 0, high))
+      << a << SignOf(operation) << b << " within " << high;
+  return result;
+}
+
+TEST(Expressions, EveryStepIsWholeAndWithinTheBounds) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.Name);
+    SweepDirectly([&](RandomSource& random) {
+      const Whole high = LargestNDigitNumber(random.RandomBetween(2, 6));
+      const Operation first = OrItsInverse(random, shape.First);
+      const Operation second = OrItsInverse(random, shape.Second);
+      const auto [a, b, c] = shape.Make(random, {{10, high}, {1, random.RandomItem({9, 99})}, first, second}).value();
+      if (shape.Steps == Order::OneStep) CheckedStep(first, a, b, high);
+      if (shape.Steps == Order::LeftFirst) CheckedStep(second, CheckedStep(first, a, b, high), c, high);
+      if (shape.Steps == Order::RightFirst) CheckedStep(first, a, CheckedStep(second, b, c, high), high);
+    });
+  }
+}
+
+TEST(Expressions, ThereAreNoneForImpossibleRequests) {
+  RandomSource random(1);
+  EXPECT_FALSE(MakeExpressionData1(random, {{10, 99}, {1, 9}, Multiply}));
+  for (const Shape& shape : kShapes) {
+    EXPECT_FALSE(shape.Make(random, {{50, 0}, {0, 0}, shape.First, shape.Second})) << shape.Name;
+  }
+}
+
+constexpr Whole kNineDigits = 999'999'999;
+
+using N = const PropertyNumbers&;
+
+// The pair that the arrangement names, then the third number.
+std::array<Whole, 3> PairFirst(N n) {
+  if (n.Arrangement == RoundPair::FirstAndSecond) return {n.P, n.Q, n.R};
+  return n.Arrangement == RoundPair::SecondAndThird ? std::array{n.Q, n.R, n.P} : std::array{n.P, n.R, n.Q};
+}
+
+bool IsPowerOfTen(Whole n) { return n >= 10 && n == Pow10(DigitCount(n) - 1); }
+
+bool OnlyThePairIsRound(N n) {
+  const auto [a, b, other] = PairFirst(n);
+  const int zeros = CountTrailingZeros(a + b);
+  return zeros > std::max(CountTrailingZeros(a + other), CountTrailingZeros(b + other));
+}
+
+bool PairIsADigitAndZeros(N n) {
+  const auto [a, b, other] = PairFirst(n);
+  return a * b >= 10 && CountTrailingZeros(a * b) == DigitCount(a * b) - 1 && a * b * other <= kNineDigits;
+}
+
+struct Property {
+  int Number;
+  DrawnProperty (*Make)(RandomSource&, const PropertyBounds&);
+  bool (*Holds)(N);
+};
+
+constexpr Property kProperties[]{
+    {1, MakeOperationData1, [](N n) { return n.P + n.Q <= 2 * 999'999; }},
+    {2, MakeOperationData2, [](N n) { return n.P % n.R == 0 && n.Q % n.R == 0 && n.P >= n.Q; }},
+    {3, MakeOperationData3, [](N n) { return n.P % n.R == 0 && n.Q % n.R == 0; }},
+    {4, MakeOperationData4, [](N n) { return IsPowerOfTen(n.Q - 1) && n.P * n.Q <= kNineDigits; }},
+    {5, MakeOperationData5, [](N n) { return IsPowerOfTen(n.Q + 1) && n.P * n.Q <= kNineDigits; }},
+    {6, MakeOperationData6, [](N n) { return n.Q > n.R && n.P * n.Q <= kNineDigits; }},
+    {7, MakeOperationData7, [](N n) { return n.P * n.Q <= kNineDigits; }},
+    {8, MakeOperationData8, [](N n) { return n.R >= 2 && n.P * (n.Q + n.R) <= kNineDigits; }},
+    {9, MakeOperationData9, [](N n) { return n.P % (n.Q * n.R) == 0; }},
+    {11, MakeOperationData11, [](N n) { return n.R >= 2 && n.P * n.Q * n.R <= kNineDigits; }},
+    {12, MakeOperationData12, [](N n) { return IsPowerOfTen(n.Q * n.R) && n.P % (n.Q * n.R) == 0; }},
+    {13, MakeOperationData13, [](N n) { return n.P * n.Q % n.R == 0 && n.P * n.Q <= kNineDigits; }},
+    {14, MakeOperationData14, [](N n) { return n.R >= 1 && std::min(std::abs(n.R - n.P), std::abs(n.R - n.Q)) < 20; }},
+    {15, MakeOperationData15, OnlyThePairIsRound},
+    {16, MakeOperationData16,
+     [](N n) { return n.P % n.R == 0 && n.Q % n.R == 0 && n.P != n.Q && n.P * n.Q <= kNineDigits; }},
+    {17, MakeOperationData17, [](N n) { return (n.P % n.R == 0) != (n.Q % n.R == 0) && n.P * n.Q <= kNineDigits; }},
+    {18, MakeOperationData18, PairIsADigitAndZeros},
+};
+
+TEST(OperationProperties, ThePropertyCanBeUsed) {
+  for (const Property& property : kProperties) {
+    SweepDirectly([&](RandomSource& random) {
+      const WholeRange large{random.RandomItem({2, 10}),
+                             random.RandomItem({99, 999, 1000, 9999, 99'999, 999'999, 1'000'000})};
+      const PropertyNumbers n = property.Make(random, {large, {2, random.RandomItem({9, 99, 999})}}).value();
+      EXPECT_TRUE(n.P >= 1 && n.Q >= 1 && property.Holds(n))
+          << "generator " << property.Number << ": " << n.P << ", " << n.Q << ", " << n.R;
+    });
+    RandomSource random(1);
+    EXPECT_FALSE(property.Make(random, {{50, 0}, {0, 0}})) << property.Number;
+  }
+}
+
+}  // namespace
+}  // namespace quorvia

@@ -1,0 +1,92 @@
+#include "generators/direct_sweep.h"
+#include "generators/time/dates.h"
+#include "generators/time/time_calculations.h"
+
+namespace quorvia {
+namespace {
+
+// The small units in a big one, after checking that the amount is properly written.
+Whole CheckedRatio(Whole unit, TimeAmount amount) {
+  const Whole ratio = std::map<Whole, Whole>{{1, 60}, {2, 60}, {3, 24}, {4, 7}, {6, 12}, {7, 100}}.at(unit);
+  EXPECT_THAT(amount.Big, IsWithin(1, unit == 7 ? 999 : 9999));
+  EXPECT_THAT(amount.Small, IsWithin(0, ratio - 1));
+  return ratio;
+}
+
+TEST(TimeCalculations, SumsAndDifferencesRegroupAsPromised) {
+  for (const auto& row : {std::tuple{&MakeTimeCalcData3, Operation::Subtract, false},
+                          {&MakeTimeCalcData4, Operation::Subtract, true},
+                          {&MakeTimeCalcData5, Operation::Add, true},
+                          {&MakeTimeCalcData6, Operation::Add, false}}) {
+    SweepDirectly([&](RandomSource& random) {
+      const auto [make, operation, regroups] = row;
+      const auto [unit, sign, first, second] = make(random);
+      CheckedRatio(unit, second);
+      const Whole ratio = CheckedRatio(unit, first);
+      EXPECT_EQ(sign, operation);
+      EXPECT_GT(Apply(sign, first.InSmallUnits(ratio), second.InSmallUnits(ratio)), 0);
+      EXPECT_NE(Within(Apply(sign, first.Small, second.Small), 0, ratio - 1), regroups);
+    });
+  }
+}
+
+TEST(TimeCalculations, ProductsCarryAsPromisedAndDivisionsAreExact) {
+  SweepDirectly([](RandomSource& random) {
+    for (const bool regroups : {false, true}) {
+      const TimeScaling product = regroups ? MakeTimeCalcData2(random) : MakeTimeCalcData1(random);
+      EXPECT_EQ(product.Amount.Small * product.Factor >= CheckedRatio(product.Unit, product.Amount), regroups);
+
+      const auto [unit, dividend, divisor] = regroups ? MakeTimeCalcData8(random) : MakeTimeCalcData7(random);
+      const Whole ratio = CheckedRatio(unit, dividend);
+      EXPECT_THAT(divisor, IsWithin(2, 9));
+      EXPECT_EQ(dividend.InSmallUnits(ratio) % divisor, 0);
+      EXPECT_EQ(dividend.Big % divisor != 0, regroups);
+      const TimeAmount quotient = TimeAmount::FromSmallUnits(dividend.InSmallUnits(ratio) / divisor, ratio);
+      EXPECT_TRUE(!regroups || DigitCount(quotient.Big) + DigitCount(quotient.Small) <= 5);
+    }
+  });
+}
+
+TEST(TimeCalculations, OnlyCompoundConversionsHaveASmallPart) {
+  SweepDirectly([](RandomSource& random) {
+    for (const bool compound : {false, true}) {
+      const TimeConversion conversion = compound ? MakeTimeUnitData2(random) : MakeTimeUnitData1(random);
+      const TimeAmount amount =
+          conversion.Direction == TimeConversionDirection::ToSmallUnit
+              ? TimeAmount{conversion.Amount1, conversion.Amount2}
+              : TimeAmount::FromSmallUnits(conversion.Amount1, TimeUnitRatio(conversion.Unit - 1));
+      CheckedRatio(conversion.Unit, amount);
+      EXPECT_EQ(amount.Small > 0, compound);
+      EXPECT_EQ(conversion.Kind == TimeConversionKind::Compound, compound);
+    }
+  });
+}
+
+TEST(Dates, SpansStayInTheirMonthOrYear) {
+  const QDate today(2024, 2, 29);
+  SweepDirectly([&](RandomSource& random) {
+    const Whole story = random.RandomBetween(1, 3);
+    const DateSpan in_month = MakeTimeProblemData1(random, today, story);
+    const DateSpan in_year = MakeTimeProblemData2(random, today, story);
+    for (const DateSpan& span : {in_month, in_year, MakeTimeProblemData3(random, today, story)}) {
+      EXPECT_THAT(span.Start.year(), IsWithin(story == 3 ? 1990 : 2019, 2024));
+      EXPECT_THAT(span.Days, IsWithin(1, 365));
+    }
+    EXPECT_EQ(in_month.End().month(), in_month.Start.month());
+    EXPECT_EQ(in_year.End().year(), in_year.Start.year());
+
+    const Whole kind = random.RandomBetween(1, 6);
+    const YearProblem years = MakeTimeProblemData4(random, today, kind);
+    EXPECT_THAT(years.First.Year, IsWithin(1, kind <= 2 ? 3000 : 2024));
+    EXPECT_EQ(years.First.Text.isEmpty(), kind <= 3);
+    EXPECT_EQ(years.Second.Year != 0, kind >= 5);
+  });
+
+  Problem problem;
+  DateSpan{QDate(2023, 12, 28), 10}.StoreIn(problem);
+  EXPECT_EQ(QDate(problem.CalendarYear, problem.CalendarMonth, problem.FromUnitIndex), QDate(2023, 12, 28));
+  EXPECT_EQ(QDate(problem.EndYear, problem.EndMonth, problem.ToUnitIndex), QDate(2024, 1, 7));
+}
+
+}  // namespace
+}  // namespace quorvia

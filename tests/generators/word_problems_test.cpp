@@ -1,0 +1,174 @@
+#include <numeric>
+
+#include "generators/direct_sweep.h"
+#include "generators/word_problems/chart_values.h"
+#include "generators/word_problems/map_scales.h"
+#include "generators/word_problems/motion.h"
+#include "generators/word_problems/one_step.h"
+#include "generators/word_problems/two_numbers.h"
+#include "generators/word_problems/unit_reduction.h"
+
+namespace quorvia {
+namespace {
+
+using enum Operation;
+
+int CountCarries(Whole a, Whole b) {
+  int carries = 0;
+  for (Whole place = 10; place <= 1000; place *= 10) carries += a % place + b % place >= place;
+  return carries;
+}
+
+// Taking b from a borrows where adding it back carries. Ten itself is known by heart.
+int CountRegroupings(Operation operation, Whole a, Whole b) {
+  const Whole other_part = operation == Add ? a : a - b;
+  return other_part + b == 10 ? 0 : CountCarries(other_part, b);
+}
+
+const InvariantFamily kFirstStories([](InvariantTable& table) {
+  table.Add("1250 FTQ1_2101", "a sum or difference within 20", [](const Problem& p) {
+    return Within(p.OperationCode, 0, 1) && Within(p.Operand1, 1, 20) && p.Operand2 >= 1 &&
+           Within(Apply(p.MainOperation(), p.Operand1, p.Operand2), 1, 20) && Within(p.QuestionType, 1, 4) &&
+           p.QuestionSubType == p.QuestionType;
+  });
+  table.Add("1250", "no carry", [](const Problem& p) {
+    return p.ProblemVariant == 1 && CountRegroupings(p.MainOperation(), p.Operand1, p.Operand2) == 0;
+  });
+});
+
+struct StoryRow {
+  int Number;
+  StoryCalculation (*Make)(RandomSource&, Operation, Whole);
+  std::vector<Operation> Operations;
+  std::array<Whole, 3> Limits;  // by data type
+  std::array<std::optional<int>, 3> Regroupings;
+};
+
+TEST(OneStepStories, KeepToTheirDataType) {
+  const StoryRow rows[]{
+      {22, MakeWordProblemData22, {Add, Subtract}, {19, 99, 99}, {0, 0, 0}},
+      {26, MakeWordProblemData26, {Add, Subtract}, {19, 99, 999}, {0, 0, 0}},
+      {10, MakeWordProblemData10, {Add, Subtract}, {20, 100, 100}},
+      {24, MakeWordProblemData24, {Add, Subtract}, {20, 100, 999}, {{{}, {}, 2}}},
+      {6, MakeWordProblemData6, {Multiply, Divide}, {50, 50, 50}},
+      {5, MakeWordProblemData5, {Multiply, Divide}, {100, 100, 100}},
+      {3, MakeWordProblemData3, {Add, Subtract, Multiply, Divide}, {20, 100, 1000}},
+      {19, MakeWordProblemData19, {Multiply, Divide}, {20, 90, 90}},
+      {28, MakeWordProblemData28, {Add, Subtract, Multiply, Divide}, {20, 100, 1000}},
+  };
+  for (const StoryRow& row : rows) {
+    SCOPED_TRACE(row.Number);
+    SweepDirectly([&](RandomSource& random) {
+      const Operation operation = random.RandomItem(row.Operations);
+      const Whole type = random.RandomBetween(0, 2);
+      const auto [a, b, result, remainder] = row.Make(random, operation, type + 1).value();
+      EXPECT_THAT((std::array{a, b, result}), testing::Each(IsWithin(1, row.Limits[type])));
+      EXPECT_TRUE(operation == Divide ? result * b == a : result == Apply(operation, a, b));
+      if (row.Regroupings[type]) {
+        EXPECT_EQ(CountRegroupings(operation, a, b), row.Regroupings[type]);
+      }
+    });
+  }
+  RandomSource random(1);
+  EXPECT_FALSE(MakeWordProblemData26(random, Multiply, 3));
+  EXPECT_FALSE(MakeWordProblemData3(random, Divide, 4));
+}
+
+TEST(UnitReduction, HasTwoDifferentCounts) {
+  SweepDirectly([](RandomSource& random) {
+    const Whole type = random.RandomBetween(1, 3);
+    const UnitReduction easy = MakeWordProblemData11(random, type);
+    EXPECT_THAT((std::array{easy.FirstCount, easy.SecondCount}), testing::Each(IsWithin(2, 9)));
+    for (const UnitReduction& problem : {easy, MakeWordProblemData21(random, type).value()}) {
+      EXPECT_NE(problem.FirstCount, problem.SecondCount);
+      EXPECT_THAT(problem.FirstTotal(), IsWithin(2, Pow10(type + 1)));
+    }
+  });
+}
+
+TEST(TwoNumbers, ArePositiveAndKeepTheBounds) {
+  SweepDirectly([](RandomSource& random) {
+    const WholeRange given = random.RandomItem<WholeRange>({{1, 50}, {10, 100}, {97, 99}, {1000, 1'000'000}});
+    const TwoNumbers unequal = MakeWordProblemData13(random, given, {1, 6}).value();
+    EXPECT_THAT(unequal.Sum(), IsWithin(given.Low, given.High));
+    EXPECT_THAT(unequal.First - unequal.Second, IsWithin(1, 6));
+    EXPECT_GE(unequal.Second, 1);
+
+    const Whole ftype = random.RandomBetween(0, 2);
+    const auto [make, by_sum, largest_term] = random.RandomItem({std::tuple{&MakeWordProblemData14, true, 20},
+                                                                 {&MakeWordProblemData15, true, 100},
+                                                                 {&MakeWordProblemData7, false, 20},
+                                                                 {&MakeWordProblemData8, false, 100}});
+    const TwoNumbers numbers = make(random, given, {}, ftype).value();
+    const auto [m, n] = numbers.Ratio;
+    EXPECT_THAT(by_sum ? numbers.Sum() : numbers.Difference(), IsWithin(given.Low, given.High));
+    EXPECT_TRUE(numbers.First % m == 0 && numbers.First * n == numbers.Second * m);
+    EXPECT_LE(std::max(m, n), largest_term);
+    EXPECT_TRUE(ftype == 0 || (ftype == 1 ? m >= n : m <= n));
+  });
+}
+
+TEST(TwoNumbers, FollowTheRatioBoundsOrFail) {
+  RandomSource random(1);
+  for (int draw = 0; draw < 10; ++draw) {
+    EXPECT_EQ(MakeWordProblemData8(random, {10, 50}, {1.5, 1.5}, 0).value().Ratio.Value(), 1.5);
+  }
+  EXPECT_FALSE(MakeWordProblemData14(random, {10, 100}, {50, 60}, 0));
+  EXPECT_FALSE(MakeWordProblemData7(random, {1, 2}, {}, 0));
+  EXPECT_FALSE(MakeWordProblemData13(random, {1, 2}, {}));
+}
+
+TEST(Motion, TheDistanceIsSpeedTimesTime) {
+  SweepDirectly([](RandomSource& random) {
+    const MotionBounds bounds = random.RandomItem<MotionBounds>({{{0, 100}, {0, 60}}, {{500, 9000}, {40, 900}}});
+    const Motion hours = MakeWordProblemData16(random, bounds).value();
+    const Motion per_minute = MakeWordProblemData27(random, bounds).value();
+    const Motion per_hour = MakeWordProblemData23(random, bounds).value();
+    for (const auto& [motion, time_divisor] : {std::pair{hours, 1}, {per_minute, 1}, {per_hour, 60}}) {
+      EXPECT_EQ(motion.Distance * ScaledDecimal{time_divisor}, motion.Speed * ScaledDecimal{motion.Time});
+      EXPECT_TRUE(motion.Distance.Mantissa > 0 && motion.Distance.Places <= 1);
+    }
+    EXPECT_THAT(hours.Speed.MantissaAt(1) / 10 * hours.Time, IsWithin(bounds.Distance.Low, bounds.Distance.High));
+    EXPECT_GE(per_minute.Time, 60);
+  });
+  RandomSource random(1);
+  EXPECT_FALSE(MakeWordProblemData27(random, {{1, 59}, {1, 5}}));
+}
+
+TEST(MapScale, TheMapTimesTheScaleIsTheRealDistance) {
+  SweepDirectly([](RandomSource& random) {
+    const Whole kilometres = random.RandomBetween(1, 10'000);
+    const MapScale of_place = MakeWordProblemData1(random, kilometres).value();
+    EXPECT_EQ(of_place.OnGround, kilometres);
+    for (const MapScale& map : {of_place, MakeWordProblemData9(random)}) {
+      const ScaledDecimal millimetres{map.OnGround * Pow10(static_cast<Whole>(map.UnitOnGround))};
+      EXPECT_EQ(map.OnMap * ScaledDecimal{map.Scale * Pow10(static_cast<Whole>(map.UnitOnMap))}, millimetres);
+      EXPECT_THAT(map.OnMap.Mantissa, IsWithin(1, map.UnitOnMap == MapUnit::Centimetre ? 50 : 500));
+      EXPECT_THAT((std::array{map.Scale, map.OnGround}), testing::Each(IsWithin(1, 1'000'000'000)));
+    }
+  });
+  RandomSource random(1);
+  for (const Whole kilometres : {0, 32'749, 40'000}) EXPECT_FALSE(MakeWordProblemData1(random, kilometres));
+}
+
+TEST(Charts, BarsAreComparableAndSharesAreExactPercentages) {
+  SweepDirectly([](RandomSource& random) {
+    const WholeRange range = random.RandomItem<WholeRange>({{0, 20}, {20, 50}, {380, 400}, {100, 100'000}});
+    const Whole count = random.RandomBetween(2, 5);
+    const std::vector<Whole> bars = MakeWordProblemData29(random, count, range).value();
+    EXPECT_THAT(bars, testing::AllOf(testing::SizeIs(count), testing::Each(IsWithin(range.Low, range.High))));
+    for (const Whole bar : bars) EXPECT_TRUE(bar <= 10 * bars[0] && bars[0] <= 10 * bar);
+
+    const auto [total, shares] = MakeWordProblemData2(random, count, range).value();
+    EXPECT_THAT(total, IsWithin(range.Low, range.High));
+    EXPECT_EQ(std::ssize(shares), count);
+    EXPECT_EQ(std::reduce(shares.begin(), shares.end()), total);
+    for (const Whole share : shares) EXPECT_TRUE(share > 0 && share * 10'000 % total == 0) << share << " of " << total;
+  });
+  RandomSource random(1);
+  EXPECT_FALSE(MakeWordProblemData2(random, 3, {1, 3}));
+  EXPECT_FALSE(MakeWordProblemData2(random, 6, {10, 1000}));
+}
+
+}  // namespace
+}  // namespace quorvia
