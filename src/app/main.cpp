@@ -1,9 +1,12 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "shell/start_up.h"
 
 int main(int argc, char** argv) {
   const QApplication application(argc, argv);
   quorvia::RunContext context{.AppDir = QApplication::applicationDirPath()};
-  const quorvia::Program program(context);
+  quorvia::Program program(context);
+  // The whole command line is the lesson's path, so one with blanks needs no quotes.
+  return quorvia::RunShell(program.Room(), QApplication::arguments().mid(1).join(' '));
 }

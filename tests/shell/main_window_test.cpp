@@ -1,0 +1,128 @@
+#include "shell/main_window.h"
+
+#include "lessons/lesson_file.h"
+#include "services/windows/button.h"
+#include "shell/shell_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class MainWindow : public ShellFixture {
+ protected:
+  QString EnabledButtons() const {
+    QStringList enabled;
+    for (const QString name : {"Save", "Edit", "Play"}) {
+      if (static_cast<Button*>(window_.Find("btn" + name))->IsEnabled()) enabled << name;
+    }
+    return enabled.join(' ');
+  }
+
+  // Each step is a password to try, or the name of a button.
+  void AtPrompt(const QString& name, const QStringList& steps) {
+    InNextForm([name, steps](QDialog& prompt) {
+      EXPECT_EQ(prompt.objectName(), name);
+      for (const QString& step : steps) {
+        EXPECT_TRUE(prompt.isVisible());
+        const bool is_button = step.startsWith("Command");
+        if (!is_button) Type(prompt, "txtPassword", step);
+        Click(prompt, is_button ? step : "Command1");
+      }
+      EXPECT_FALSE(prompt.isVisible());
+    });
+  }
+
+  frmMainBaiGiang window_{classroom_};
+};
+
+TEST_F(MainWindow, PasswordsDecideWhatIsOfferedAndARefusalKeepsThePreviousLesson) {
+  LessonHeader locked = SampleLesson();
+  locked.Title = "Có khóa";
+  locked.PasswordFlag = LessonHeader::kPasswordsApply;
+  locked.ReadPassword = "Đọc";
+  locked.EditPassword = "sửa";
+  const QString locked_path = Store("locked.math", locked);
+  const QString plain_path = Store("plain.math", SampleLesson());
+  const QStringList five_wrong(5, "doc");
+  const struct {
+    QStringList AtRead, AtEdit;
+    QString Title, Buttons;
+    int WrongMessages;
+  } cases[] = {
+      {{"x", " đỌC "}, {"SỬA"}, "Có khóa", "Save Edit Play", 1},
+      {{"Đọc"}, {"Command3"}, "Có khóa", "Save Play", 0},
+      {{"Đọc"}, five_wrong, "Có khóa", "Save Play", 5},
+      {{"Đọc"}, {"Command2"}, "Phép cộng", "Save Edit Play", 0},
+      {five_wrong, {}, "Phép cộng", "Save Edit Play", 5},
+  };
+  EXPECT_EQ(EnabledButtons(), "");
+  for (const auto& test : cases) {
+    window_.OpenLessonAt(plain_path);
+    messages_.clear();
+    AtPrompt("CheckXpassword", test.AtRead);
+    if (!test.AtEdit.isEmpty()) AtPrompt("CheckWpassword", test.AtEdit);
+    window_.OpenLessonAt(locked_path);
+    EXPECT_EQ(TextOf(window_, "lblTenBaiHoc"), test.Title);
+    EXPECT_EQ(window_.Lesson().CurrentLesson.Title, test.Title);
+    EXPECT_EQ(EnabledButtons(), test.Buttons);
+    EXPECT_EQ(messages_.size(), test.WrongMessages);
+  }
+}
+
+TEST_F(MainWindow, SavesUnderANameThatDiffersOnlyInCase) {
+  window_.OpenLessonAt(Store("bai.math", SampleLesson()));
+  window_.SaveLessonAs(folder_.filePath("./bai.math"));
+  window_.SaveLessonAs(folder_.filePath("BAI"));
+  EXPECT_THAT(messages_, IsEmpty());
+  EXPECT_EQ(TextOf(window_, "lblTenFile"), "BAI.math");
+  const auto copy = ReadLessonFile(folder_.filePath("BAI.math"));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(*copy, SampleLesson());
+}
+
+TEST_F(MainWindow, KeepsItsPathAndOtherFilesUntilASaveSucceeds) {
+  const QString path = Store("bai.math", SampleLesson());
+  const QString other = Store("khac.math", SampleLesson(5));
+  window_.OpenLessonAt(path);
+
+  window_.SaveLessonAs(folder_.filePath("no folder/bai.math"));
+  EXPECT_EQ(messages_.size(), 1);
+  answer_yes_ = false;
+  window_.SaveLessonAs(other);
+  answer_yes_ = true;
+  QFile::setPermissions(other, QFile::ReadOwner);
+  window_.SaveLessonAs(other);
+  EXPECT_THAT(messages_.back().toStdString(), HasSubstr("chi doc"));
+  EXPECT_EQ(window_.Lesson().LessonPath, path);
+  EXPECT_EQ(ReadLessonFile(other)->Items.size(), 5);
+
+  QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner);
+  window_.SaveLessonAs(other);
+  EXPECT_EQ(window_.Lesson().LessonPath, other);
+  EXPECT_EQ(ReadLessonFile(other)->Items.size(), 2);
+}
+
+TEST_F(MainWindow, PlaysOnlyALessonThatHasItems) {
+  InNextWindow([this](StageWindow& window) {
+    Click(window, "btnPlay");
+    window_.OpenLessonAt(Store("empty.math", SampleLesson(0)));
+    Click(window, "btnPlay");
+    window_.OpenLessonAt(Store("bai.math", SampleLesson()));
+    Click(window, "btnPlay");
+    EXPECT_TRUE(window.IsClosed());
+  });
+  InNextWindow([this](StageWindow& player) {
+    EXPECT_EQ(TextOf(player, "lblTieuDe"), "Phép cộng");
+    EXPECT_EQ(context_.ActionGrade, 2);
+    Click(player, "imgClose");
+  });
+  window_.Exec();
+  EXPECT_THAT(messages_, ElementsAre("Bai giang nay chua co noi dung, khong the thuc hien duoc lenh nay"));
+  EXPECT_THAT(screen_.Media().TakeMissing(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace quorvia

@@ -1,0 +1,80 @@
+#include "shell/start_up.h"
+
+#include <QTest>
+#include <QTextBrowser>
+
+#include "core/file_io.h"
+#include "core/settings_file.h"
+#include "platform/desktop/document_type.h"
+#include "platform/desktop/single_instance.h"
+#include "platform/help_viewer.h"
+#include "shell/options_window.h"
+#include "shell/shell_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+QWidget* HelpViewer() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "HelpViewer" && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+class StartUp : public ShellFixture {
+ protected:
+  StartUp() {
+    qputenv("XDG_DATA_HOME", folder_.filePath("share").toUtf8());
+    qputenv("LC_ALL", "C.UTF-8");
+  }
+  ~StartUp() override { delete HelpViewer(); }
+
+  std::string DesktopFile(const QString& name) const {
+    const auto bytes = ReadWholeFile(folder_.filePath("share/" + name));
+    return bytes ? bytes->toStdString() : "";
+  }
+};
+
+TEST_F(StartUp, FirstRunWritesTheSettingsOpensTheLessonAndShowsTheHelp) {
+  InNextWindow([](StageWindow& window) {
+    EXPECT_TRUE(QTest::qWaitFor([] { return HelpViewer() != nullptr; }));
+    EXPECT_EQ(TextOf(window, "lblTenFile"), "bài một.math");
+    Click(window, "imgClose");
+  });
+  EXPECT_EQ(RunShell(classroom_, Store("bài một.math", SampleLesson())), 0);
+  EXPECT_THAT(messages_, IsEmpty());
+  EXPECT_EQ(LoadSettings(SettingsPath(context_.AppDir)), UserSettings());
+  EXPECT_THAT(DesktopFile("mime/packages/quorvia.xml"), HasSubstr("*.math"));
+}
+
+TEST_F(StartUp, SecondInstanceEndsSilently) {
+  const SingleInstance first(context_.AppDir);
+  EXPECT_EQ(RunShell(classroom_, {}), 0);
+  EXPECT_FALSE(QFile::exists(SettingsPath(context_.AppDir)));
+  EXPECT_FALSE(SingleInstance(folder_.filePath("Common")).IsAnotherRunning());
+}
+
+TEST_F(StartUp, RegistrationQuotesTheProgramAndOnlyAddsWhatIsMissing) {
+  const QString icon = Store("icon.svg", {});
+  EXPECT_FALSE(RegisterDocumentType("/bài giảng/100% $x/quorvia", folder_.filePath("no icon")));
+  EXPECT_TRUE(RegisterDocumentType("/moved/quorvia", icon));
+  EXPECT_THAT(DesktopFile("applications/quorvia.desktop"), HasSubstr(R"(Exec="/bài giảng/100%% \\$x/quorvia" %f)"));
+  EXPECT_NE(DesktopFile("icons/hicolor/scalable/apps/quorvia.svg"), "");
+}
+
+TEST_F(StartUp, HelpStaysUsableBesideAForm) {
+  ShowHelp(RunContext{.AppDir = ProgramDir()}.HelpFilePath());
+  InNextForm([](QDialog&) {
+    EXPECT_TRUE(HelpViewer()->findChild<QTextBrowser*>()->toPlainText().contains("Tạo bài giảng mới"));
+    // Keys sent to the window, unlike those sent to a widget, are stopped by a modal dialog.
+    QTest::keyClick(HelpViewer()->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(HelpViewer());
+  });
+  ShowOptions(classroom_);
+}
+
+}  // namespace
+}  // namespace quorvia
