@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTranslator>
+#include <QWindow>
 
 #include <map>
 
@@ -71,10 +72,15 @@ class FormStyle final : public QProxyStyle {
 
   using QProxyStyle::polish;
   void polish(QWidget* widget) override {
-    if (widget->parentWidget() && widget->windowModality() == Qt::ApplicationModal) {
-      widget->setWindowModality(Qt::WindowModal);
-    }
+    if (qobject_cast<QDialog*>(widget)) widget->installEventFilter(this);
     QProxyStyle::polish(widget);
+  }
+
+  // A modal dialog would block every window of the program, the help viewer too.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
+    if (dialog && dialog->isModal() && dialog->parentWidget()) dialog->windowHandle()->setModality(Qt::WindowModal);
+    return false;
   }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {

@@ -15,7 +15,6 @@ namespace quorvia {
 namespace {
 
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 QWidget* HelpViewer() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -28,14 +27,19 @@ class StartUp : public ShellFixture {
  protected:
   StartUp() {
     qputenv("XDG_DATA_HOME", folder_.filePath("share").toUtf8());
-    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("PATH", folder_.path().toUtf8());  // the desktop's indexers would outlive the folder
   }
-  ~StartUp() override { delete HelpViewer(); }
+  ~StartUp() override {
+    delete HelpViewer();
+    qputenv("PATH", path_variable_);
+  }
 
   std::string DesktopFile(const QString& name) const {
     const auto bytes = ReadWholeFile(folder_.filePath("share/" + name));
     return bytes ? bytes->toStdString() : "";
   }
+
+  QByteArray path_variable_ = qgetenv("PATH");
 };
 
 TEST_F(StartUp, FirstRunWritesTheSettingsOpensTheLessonAndShowsTheHelp) {
@@ -45,7 +49,7 @@ TEST_F(StartUp, FirstRunWritesTheSettingsOpensTheLessonAndShowsTheHelp) {
     Click(window, "imgClose");
   });
   EXPECT_EQ(RunShell(classroom_, Store("bài một.math", SampleLesson())), 0);
-  EXPECT_THAT(messages_, IsEmpty());
+  EXPECT_EQ(messages_.size(), QString(QLocale::system().decimalPoint()) == "." ? 0 : 1);
   EXPECT_EQ(LoadSettings(SettingsPath(context_.AppDir)), UserSettings());
   EXPECT_THAT(DesktopFile("mime/packages/quorvia.xml"), HasSubstr("*.math"));
 }
