@@ -2,6 +2,7 @@
 
 #include "art/art.h"
 #include "exercises/calculation/calculation_exercises.h"
+#include "exercises/numbers/number_exercises.h"
 #include "platform/forms.h"
 
 namespace quorvia {
@@ -11,6 +12,7 @@ Program::Program(RunContext& context, std::optional<QSize> fixed_size)
   ApplyFormStyle();
   AddArt(screen_.Media());
   AddCalculationExercises(exercises_);
+  AddNumberExercises(exercises_);
   classroom_.RunAction = [this](const QString& action) { StartAction(classroom_.Context, *this, action); };
   classroom_.AskTeacher = [](const InputRequest&) { return false; };
 }

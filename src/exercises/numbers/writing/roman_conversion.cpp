@@ -1,0 +1,68 @@
+#include "core/roman_numerals.h"
+#include "exercises/numbers/number_exercises.h"
+#include "services/answers/fields.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+constexpr TextStyle kGivenText{.Points = 28};
+constexpr QColor kAnswerColour{0xFF, 0xE0, 0xC0};
+constexpr BoxStyle kAnswerStyle{.Text{kGivenText.Points, kAnswerColour}, .WrongText = kAnswerColour};
+constexpr double kBoxHeight = 720;
+constexpr double kWidthPerCharacter = 400;
+constexpr double kSpacing = 160;
+
+// A numeral is written in any characters but digits, and always shows in capitals.
+class NumeralField final : public Fields {
+ public:
+  void Type(QChar character) override {
+    if (!character.isDigit()) Fields::Type(character.toUpper());
+  }
+
+ private:
+  QString SpoiledEntry(int index) const override {
+    const QString numeral = RightEntry(index);
+    return numeral.chopped(1) + (numeral.endsWith(u'I') ? u'X' : u'I');
+  }
+};
+
+// A number from 1 to 1000 written as a Roman numeral, or a numeral read back into digits.
+class frmdoiLama final : public ExerciseWindow {
+ public:
+  explicit frmdoiLama(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Background = 0,
+                                   .Row{.DesignWidth = 705},
+                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 15),
+                                   .Lock = TypingLock::FeedbackAnimation}) {}
+
+ private:
+  void LayOutProblem(const Problem& problem) override {
+    const QString digits = QString::number(problem.QuestionType);
+    const QString numeral = ToRomanNumeral(problem.QuestionType);
+    if (problem.ProblemVariant == 0) {
+      Frame().SetInstruction("Chuyển số sau sang số La mã");
+      Frame().SetKeypad("solama3.swf");
+      LayOutEquality(digits, SetAnswer<NumeralField>(), {.Expected = numeral, .Accepts{}});
+    } else {
+      Frame().SetInstruction("Chuyển số La mã sau sang số thập phân");
+      Frame().SetKeypad("mangso.swf");
+      LayOutEquality(numeral, SetAnswer<Fields>(), {.Expected = digits});
+    }
+  }
+
+  void LayOutEquality(const QString& given, Fields& answer, BoxRules rules) {
+    rules.MaxLength = static_cast<int>(rules.Expected.size());
+    const QRectF area(0, 0, (rules.MaxLength + 1) * kWidthPerCharacter, kBoxHeight);
+    AnswerBox& box = Named("TxtKetQua(0)", answer.AddBox(Work(), area, rules, kAnswerStyle));
+    PlaceInRow({&Work().Add<Label>(given + " =", kGivenText), &box}, 0, 0, kSpacing);
+    AsSolution(Work().Add<Label>(rules.Expected, kGivenText.Coloured(colour::kSolution),
+                                 box.Area().translated(0, kBoxHeight)));
+  }
+};
+
+}  // namespace
+
+void AddRomanConversion(ExerciseList& list) { list.Add<frmdoiLama>("frmdoiLama"); }
+
+}  // namespace quorvia
