@@ -19,7 +19,7 @@ struct Step {
 
 constexpr Step kSteps[] = {
     {"catalogue", BuildCatalogue}, {"copy", CopyTree},         {"help", CopyHelp},
-    {"emoji", RenderEmoji},        {"tunes", SynthesiseTunes},
+    {"emoji", RenderEmoji},        {"tunes", SynthesiseTunes}, {"speech", RecordSpeech},
 };
 
 }  // namespace

@@ -12,6 +12,8 @@ void BuildCatalogue(const QDir& source, const QDir& program);
 void CopyTree(const QDir& source, const QDir& program);
 // Copies the teacher's guide beside the program.
 void CopyHelp(const QDir& source, const QDir& program);
+// Has espeak-ng speak the number words that words.txt lists, and the counting sounds.
+void RecordSpeech(const QDir& source, const QDir& program);
 // Renders the animals and objects that pictures.txt lists from the emoji font.
 void RenderEmoji(const QDir& source, const QDir& program);
 // Plays the notes of tunes.txt into sound files.

@@ -50,6 +50,11 @@ class Answer {
   virtual void KeypadKey(const QString& /*command*/) {}
   virtual void ControlKey(Qt::Key /*key*/) {}
 
+  // An answer in words also hears the system's input method: the text it has finished, and the draft of a word that
+  // its next text replaces.
+  virtual bool TakesWords() const { return false; }
+  virtual void TypeComposed(const QString& /*text*/, const QString& /*draft*/) {}
+
   // Gives the right answer, or one with a single entry spoiled, starting from the cleared state.
   virtual void Demonstrate(Hand& hand, Attempt attempt) = 0;
 };

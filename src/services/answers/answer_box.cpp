@@ -12,6 +12,7 @@ constexpr double kBoldOutline = 30;
 constexpr double kPadding = 50;
 // A text too long for its box is set smaller; below this share of its size it counts as cut off.
 constexpr double kSmallestShare = 0.6;
+constexpr double kShrinkStep = 0.96;
 
 QChar SignFor(QChar key) {
   const qsizetype at = QStringView(u"*X/.").indexOf(key);
@@ -69,8 +70,25 @@ TextStyle AnswerBox::ShownStyle() const {
   TextStyle shown = style_.Text;
   if (state_ == State::Wrong) shown.Colour = style_.WrongText;
   if (state_ == State::Hinted) shown.Colour = style_.HintText.value_or(shown.Colour);
-  if (const double width = shown.Width(text_); width > TextArea().width()) shown.Points *= TextArea().width() / width;
+  while (ShownLines(shown).size() > style_.Lines) shown.Points *= kShrinkStep;
+  double widest = 0;
+  for (const QString& line : ShownLines(shown)) widest = std::max(widest, shown.Width(line));
+  if (widest > TextArea().width()) shown.Points *= TextArea().width() / widest;
   return shown;
+}
+
+// A line keeps the blank after its last word, so that the lines add up to the text.
+QStringList AnswerBox::ShownLines(const TextStyle& shown) const {
+  if (style_.Lines == 1) return {text_};
+  QStringList lines{QString()};
+  for (qsizetype start = 0; start < text_.size();) {
+    const qsizetype blank = text_.indexOf(u' ', start);
+    const QString word = text_.mid(start, blank < 0 ? -1 : blank + 1 - start);
+    if (start > 0 && shown.Width(lines.last() + word) > TextArea().width()) lines.append(QString());
+    lines.last() += word;
+    start += word.size();
+  }
+  return lines;
 }
 
 void AnswerBox::Paint(QPainter& painter) {
@@ -81,13 +99,25 @@ void AnswerBox::Paint(QPainter& painter) {
   painter.drawRoundedRect(Rect().adjusted(kInset, kInset, -kInset, -kInset), kRadius, kRadius);
 
   const TextStyle shown = ShownStyle();
-  const QRectF area = TextArea();
-  DrawLine(painter, area, text_, shown, style_.Alignment);
-  if (!current_ || wrong || rules_.MaxLength == 1) return;
+  const QStringList lines = ShownLines(shown);
+  const bool has_caret = current_ && !wrong && rules_.MaxLength > 1;
+  QRectF area = TextArea();
+  area.setHeight(area.height() / style_.Lines);
+  qsizetype caret = caret_;  // counted from the start of the line
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    DrawLine(painter, area, lines[i], shown, style_.Alignment);
+    const bool is_last = i + 1 == lines.size();
+    if (has_caret && caret >= 0 && (caret < lines[i].size() || is_last)) PaintCaret(painter, area, lines[i], caret);
+    caret -= lines[i].size();
+    area.translate(0, area.height());
+  }
+}
 
-  const double spare = area.width() - shown.Width(text_);
+void AnswerBox::PaintCaret(QPainter& painter, const QRectF& area, const QString& line, qsizetype position) const {
+  const TextStyle shown = ShownStyle();
+  const double spare = area.width() - shown.Width(line);
   const double indent = style_.Alignment & Qt::AlignHCenter ? spare / 2 : style_.Alignment & Qt::AlignRight ? spare : 0;
-  const double x = area.left() + indent + shown.Width(text_.left(caret_));
+  const double x = area.left() + indent + shown.Width(line.left(position));
   const double reach = shown.LineHeight() * 0.35;
   painter.setPen(QPen(style_.Fill.lightness() < 128 ? colour::kGold : colour::kInk, 16));
   painter.drawLine(QLineF(x, area.center().y() - reach, x, area.center().y() + reach));

@@ -26,6 +26,7 @@ struct BoxStyle {
   QColor WrongFill = colour::kBoardShade;
   std::optional<QColor> HintText;
   Qt::Alignment Alignment = Qt::AlignHCenter;
+  int Lines = 1;  // with more, words wrap
 };
 
 // One box of an answer. It shows its text and state; the answer that it belongs to decides what keys do.
@@ -60,6 +61,8 @@ class AnswerBox : public Item {
   void Paint(QPainter& painter) override;
   QRectF TextArea() const;
   TextStyle ShownStyle() const;
+  QStringList ShownLines(const TextStyle& shown) const;
+  void PaintCaret(QPainter& painter, const QRectF& area, const QString& line, qsizetype position) const;
 
   BoxRules rules_;
   BoxStyle style_;

@@ -1,5 +1,6 @@
 #include "services/frame/exercise_window.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "generators/problem_data.h"
@@ -14,7 +15,11 @@ ExerciseWindow::ExerciseWindow(Classroom& classroom, const FrameOptions& options
       classroom_(classroom),
       options_(options),
       chrome_(Stage(), classroom, options,
-              {.OnButton = [this](Command command) { OnButton(command); },
+              {.OnButton =
+                   [this](Command command) {
+                     QGuiApplication::inputMethod()->commit();  // a word that is still being composed counts
+                     OnButton(command);
+                   },
                .OnKeypad = [this](const QString& command) { OnKeypad(command); }}),
       page_(&chrome_.Board().Add<Item>(chrome_.Board().Rect())) {
   if (options.Background) {
@@ -69,6 +74,7 @@ void ExerciseWindow::StartFreshTry() {
   work_ = &page_->Add<Figure>(page_->mapRectFromScene(options_.Layout.Work));
   LayOutProblem(problem_);
   work_->Fit();
+  QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 void ExerciseWindow::ReopenAnswer() {
@@ -204,6 +210,15 @@ void ExerciseWindow::OnKey(const QKeyEvent& event) {
   if ((writes || erases) && IsTypingLocked()) return;
   if (!writes) return answer_->ControlKey(key);
   for (const QChar character : text) answer_->Type(character);
+}
+
+QVariant ExerciseWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImEnabled) return answer_ && answer_->TakesWords();
+  return StageWindow::inputMethodQuery(query);
+}
+
+void ExerciseWindow::inputMethodEvent(QInputMethodEvent* event) {
+  if (answer_ && !IsTypingLocked()) answer_->TypeComposed(event->commitString(), event->preeditString());
 }
 
 }  // namespace quorvia

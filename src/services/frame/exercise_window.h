@@ -86,6 +86,9 @@ class ExerciseWindow : public StageWindow {
   void StartFreshTry();
   void ReopenAnswer();
 
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
   Classroom& classroom_;
   FrameOptions options_;
   Chrome chrome_;
