@@ -42,6 +42,12 @@ TEST(Sweep, EveryProblemKeepsItsInvariants) {
   }
 }
 
+TEST(Sweep, LeavesNoCodeOut) {
+  const InvariantTable table = AllInvariants();
+  EXPECT_EQ(ProblemCodes().size(), 1087);
+  for (const QString& code : ProblemCodes()) EXPECT_TRUE(table.ByCode().contains(code)) << code << " has no invariant";
+}
+
 TEST(Sweep, TheSameSeedGivesTheSameProblems) {
   for (const QString& code : ProblemCodes()) {
     RunContext first = SeededContext(7);
