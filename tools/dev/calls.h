@@ -5,7 +5,9 @@
 // The calls of quorvia-dev. Each returns the program's exit code.
 namespace quorvia::dev {
 
+int CatalogueEditorCall(Arguments& arguments);
 int LessonCall(Arguments& arguments);
+int MenusCall(Arguments& arguments);
 int OpenCall(Arguments& arguments);
 int PlayCall(Arguments& arguments);
 int ProblemsCall(Arguments& arguments);

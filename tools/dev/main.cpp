@@ -25,6 +25,8 @@ constexpr Call kCalls[] = {
     {"lesson", "IN [OUT]", Needs::NoWindows, LessonCall},
     {"words", "< NUMBERS (one a line)", Needs::NoWindows, WordsCall},
     {"open", "ACTION [--teacher] [--seed S] [--grade G]", Needs::Display, OpenCall},
+    {"catalogue-editor", "[--seed S]", Needs::Display, CatalogueEditorCall},
+    {"menus", "[--seed S]", Needs::Display, MenusCall},
     {"play", "ACTION... | --all [--seed S] [--count N] [--grade G] [--teacher] [--every-code] [--shots DIR]",
      Needs::UnseenWindows, PlayCall},
 };

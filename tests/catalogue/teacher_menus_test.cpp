@@ -1,0 +1,48 @@
+#include "catalogue/menus/teacher_menus.h"
+
+#include <set>
+
+#include "catalogue/dispatcher.h"
+#include "support/testing.h"
+
+namespace quorvia {
+namespace {
+
+TeacherMenus BuiltMenus() { return TeacherMenus(*ReadCatalogueFile(QDir(ProgramDir()).filePath(kCatalogueFile))); }
+
+TEST(TeacherMenus, EveryRowHasATitleAndLeadsToAnAction) {
+  const TeacherMenus menus = BuiltMenus();
+  const QStringList actions = ActionCodes();
+  std::set<QString> opened;
+  for (int index = 0; index < TeacherMenus::LessonMenuCount(); ++index) {
+    for (const LessonMenuRecord& row : menus.GetLessonMenu(index)) {
+      EXPECT_NE(row.Title, row.Code);
+      std::vector<VariantMenuRecord> choices = {row};
+      if (!row.SubMenuName.isEmpty()) {
+        opened.insert(row.SubMenuName);
+        choices = menus.GetVariantMenu(row.SubMenuName);
+        EXPECT_GE(choices.size(), 2u) << row.SubMenuName;
+      }
+      for (const VariantMenuRecord& choice : choices) {
+        EXPECT_TRUE(actions.contains(choice.Code)) << choice.Code;
+        EXPECT_NE(choice.Title, choice.Code);
+      }
+    }
+  }
+  EXPECT_EQ(TeacherMenus::LessonMenuCount(), 203);
+  EXPECT_EQ(opened.size(), 107u);
+}
+
+TEST(TeacherMenus, AVariantMenuAnswersOnlyToItsExactName) {
+  const TeacherMenus menus = BuiltMenus();
+  EXPECT_EQ(menus.GetVariantMenu("mnuOf3210").at(1),
+            (VariantMenuRecord{"3210a", "Nhân số có 4 chữ số, có nhớ 1 lần (hàng đơn vị)",
+                               "Nhân số có 4 chữ số với số có 1 chữ số, có nhớ 1 lần (hàng đơn vị)"}));
+  EXPECT_EQ(menus.GetVariantMenu("mnuOf2106d").back().Title, "k = 8");
+  for (const char* name : {"", "3210", "MNUOF3210", "mnuOfm2104", "mnuOf3209"}) {
+    EXPECT_TRUE(menus.GetVariantMenu(name).empty()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
