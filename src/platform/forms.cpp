@@ -20,6 +20,7 @@ constexpr int kSignPixels = 56;
 constexpr int kIndicatorPixels = 20;
 
 constexpr auto kStyleSheet = R"(
+  QDialog { border: 2px solid #C68B4E; }
   QPushButton { background: #2F80C9; color: white; font-weight: bold; border: 2px solid transparent;
                 border-radius: 16px; padding: 7px 18px; min-width: 64px; min-height: 20px; outline: none; }
   QPushButton:hover { background: #4392D9; }

@@ -11,7 +11,7 @@ namespace {
 constexpr int kBackground = 1;
 constexpr QRectF kLogo{90, 120, 1695, 615};
 constexpr QRectF kTitleMovie{3400, 60, 4200, 820};
-constexpr QRectF kCompany{9500, 8150, 2300, 615};
+constexpr QRectF kCompany{9300, 8200, 2700, 720};
 constexpr QRectF kBoard{400, 960, 8900, 6540};
 constexpr QRectF kLessonTitle{760, 1180, 8180, 820};
 constexpr QRectF kList{700, 2030, 8300, 5170};
@@ -73,7 +73,7 @@ class frmBaiGiang final : public ShellWindow {
     if (lesson_.Author.isEmpty()) return;
     Item& card = Stage().Add<Plate>(kTeacherCard, colour::kWhite, kCardRadius);
     if (settings_.ShowItemDetails) card.setY(kTeacherTopWithDetails);
-    Named("lblGiaoVien", card.Add<Label>("Giáo viên: " + lesson_.Author, TextStyle{13, colour::kInk, Face::Friendly},
+    Named("lblGiaoVien", card.Add<Label>("Giáo viên: \n" + lesson_.Author, TextStyle{13, colour::kInk, Face::Friendly},
                                          card.Rect().adjusted(120, 60, -120, -60)));
   }
 

@@ -59,7 +59,7 @@ void frmMainBaiGiang::Decorate() {
                         {9700, 8150},
                         {11200, 8000}});
   Item& banner = Stage().Add<Plate>(kBanner, colour::kWhite, kBanner.height() / 2);
-  banner.Add<Label>("Bài giảng Toán tiểu học", TextStyle{28, colour::kInk, Face::Friendly}, banner.Rect());
+  banner.Add<Label>("Bài giảng Toán tiểu học", TextStyle{24, colour::kInk, Face::Friendly}, banner.Rect());
   Stage().Add<PictureItem>("Anh/picbang0", kBoard, PictureItem::Fit::Stretch);
   Named("Image2", Stage().Add<PictureItem>("Anh/picAnimal0", kMascot));
   AddDecoration("swfGame", "Chuot hoa.swf", kMouse);

@@ -94,7 +94,6 @@ class frmOption final : public QDialog {
       : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), settings_(settings) {
     setObjectName("frmOption");
     setWindowTitle("Thay đổi các lựa chọn");
-    setStyleSheet("#frmOption { border: 4px solid #C68B4E; }");
     auto* heading = new QLabel(windowTitle());
     heading->setProperty("heading", true);
     auto* layout = new QVBoxLayout(this);

@@ -9,6 +9,16 @@ namespace {
 constexpr double kSmallestShare = 0.5;
 constexpr double kShrinkStep = 0.94;
 
+// As many words as the area holds, and an ellipsis for the rest.
+QString Shortened(QString text, const QFont& font, const QRectF& area) {
+  const QFontMetricsF metrics(font);
+  for (qsizetype end = text.lastIndexOf(u' '); end > 0; end = text.lastIndexOf(u' ')) {
+    text = text.left(end) + u'…';
+    if (metrics.boundingRect(area, Qt::TextWordWrap, text).height() <= area.height()) break;
+  }
+  return text;
+}
+
 }  // namespace
 
 Label::Label(Item* parent, const QString& text, const TextStyle& style, QPointF top_left)
@@ -54,7 +64,7 @@ void Label::Paint(QPainter& painter) {
   if (!wraps_) return DrawLine(painter, Rect(), text_, style_, alignment_.value_or(Qt::AlignLeft));
   painter.setFont(style_.Font());
   painter.setPen(style_.Colour);
-  painter.drawText(Rect(), *alignment_ | Qt::TextWordWrap, text_);
+  painter.drawText(Rect(), *alignment_ | Qt::TextWordWrap, fits_ ? text_ : Shortened(text_, style_.Font(), Rect()));
 }
 
 std::optional<Footprint> Label::Occupies() const {
