@@ -30,28 +30,32 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need, and
-  # the inode cache saves hashing their hundreds of megabytes for every source.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
+  # the inode cache saves hashing their hundreds of megabytes for every source. Only depend mode notices a change
+  # to the list of precompiled headers.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
-  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 
 # Two precompiled headers serve all targets: one for code that needs QtCore only, one for code that draws.
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/empty.cpp" CONTENT "")
 set(standard_headers <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <variant> <vector>)
-add_library(precompiled_CORE OBJECT "${PROJECT_BINARY_DIR}/empty.cpp")
-target_link_libraries(precompiled_CORE PUBLIC Qt6::Core)
-target_precompile_headers(precompiled_CORE PRIVATE ${standard_headers} <QDate> <QJsonObject> <QString> <QStringList>)
-add_library(precompiled_GUI OBJECT "${PROJECT_BINARY_DIR}/empty.cpp")
-target_link_libraries(precompiled_GUI PUBLIC Qt6::Widgets)
-target_precompile_headers(precompiled_GUI PRIVATE ${standard_headers} <QtWidgets>)
+add_library(pch_CORE OBJECT "${PROJECT_BINARY_DIR}/empty.cpp")
+target_link_libraries(pch_CORE PUBLIC Qt6::Core)
+target_precompile_headers(pch_CORE PRIVATE ${standard_headers} <QDate> <QJsonObject> <QString> <QStringList>)
+add_library(pch_GUI OBJECT "${PROJECT_BINARY_DIR}/empty.cpp")
+target_link_libraries(pch_GUI PUBLIC Qt6::Widgets)
+# Not all of <QtWidgets>: GCC would instantiate its templates anew in every source, which triples the time.
+target_precompile_headers(pch_GUI PRIVATE ${standard_headers}
+  <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDate> <QDialog> <QDir> <QElapsedTimer> <QGraphicsObject>
+  <QGraphicsScene> <QGraphicsSceneMouseEvent> <QGraphicsView> <QGridLayout> <QKeyEvent> <QLabel> <QLineEdit> <QPainter>
+  <QPainterPath> <QPushButton> <QRadioButton> <QTimer>)
 
 # Each function below takes: NAME CORE|GUI SOURCES file... [USES target...]
 function(quorvia_configure_target name kind)
   cmake_parse_arguments(ARG "" "" "SOURCES;USES" ${ARGN})
   target_sources(${name} PRIVATE ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_USES} $<IF:$<STREQUAL:${kind},GUI>,Qt6::Widgets,Qt6::Core>)
-  target_precompile_headers(${name} REUSE_FROM precompiled_${kind})
+  target_precompile_headers(${name} REUSE_FROM pch_${kind})
 endfunction()
 
 function(quorvia_library name)
