@@ -4,6 +4,8 @@ namespace quorvia {
 
 void AddNumberExercises(ExerciseList& list) {
   // Reading and writing.
+  AddPlaceValue(list);
+  AddWordsAndDigits(list);
   AddRomanConversion(list);
 }
 

@@ -8,6 +8,8 @@ class ExerciseList;
 void AddNumberExercises(ExerciseList& list);
 
 // Each adds the windows of one file.
+void AddPlaceValue(ExerciseList& list);
+void AddWordsAndDigits(ExerciseList& list);
 void AddRomanConversion(ExerciseList& list);
 
 }  // namespace quorvia

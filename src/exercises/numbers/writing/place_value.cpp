@@ -1,0 +1,167 @@
+#include "exercises/numbers/number_exercises.h"
+#include "exercises/numbers/tens_and_units.h"
+#include "exercises/numbers/writing/places.h"
+#include "generators/numbers/number_sense.h"
+#include "services/answers/fields.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+constexpr auto kInstruction = "Phân tích số:";
+// On the head of the board, after the instruction.
+constexpr QRectF kNumberArea{2650, 110, 5000, 660};
+constexpr TextStyle kNumberText{.Points = 34};
+
+// A row is its solution, its box and its name; a table's boxes start at its left edge.
+constexpr TextStyle kRowText{.Points = 22};
+constexpr QSizeF kBox{840, 450};
+constexpr double kRowPitch = 480;
+constexpr double kRowGap = 130;
+constexpr int kMostTypedDigits = 6;
+
+// One or two tables of rows, each row taking a part of the number.
+class PartFields final : public Fields {
+ public:
+  PartFields() : Fields(Advance::AtExpectedLength) {}
+
+  // The boxes added from now on make the second table.
+  void StartSecondTable() { second_table_ = Count(); }
+
+  void Type(QChar character) override {
+    if (!Current().Accepted(character)) return;
+    Current().SetCaret(static_cast<int>(Current().Text().size()));
+    Fields::Type(character);
+  }
+
+  // Unlike the keyboard, the keypad stays in its row.
+  void KeypadKey(const QString& command) override {
+    const int row = CurrentBox();
+    Fields::KeypadKey(command);
+    SetCurrentBox(row);
+  }
+
+  void Hint() override {
+    const int next = CurrentBox() + 1;
+    Current().SetText(RightEntry(CurrentBox()), AnswerBox::State::Hinted);
+    if (next == second_table_ || IsEmptyBox(next)) SetCurrentBox(next);
+  }
+
+  void Clear() override {
+    const int row = CurrentBox();
+    Fields::Clear();
+    SetCurrentBox(row);
+  }
+
+ private:
+  int NextBoxIndex(int index) const override { return BoxToward(index, Qt::Key_Down); }
+
+  int BoxToward(int index, Qt::Key key) const override {
+    if (key == Qt::Key_Up && index > 0 && index != second_table_) return index - 1;
+    if (key == Qt::Key_Down && index + 1 < Count() && index + 1 != second_table_) return index + 1;
+    return index;
+  }
+
+  std::optional<int> second_table_;
+};
+
+class PlaceValueWindow : public ExerciseWindow {
+ public:
+  using ExerciseWindow::ExerciseWindow;
+
+ protected:
+  // Returns the number's digits.
+  QString LayOutNumber(const Problem& problem) {
+    const QString digits = QString::number(std::llround(problem.ResultReal));
+    Named("NumberText", Page().Add<Label>(digits, kNumberText, kNumberArea, Qt::AlignLeft));
+    return digits;
+  }
+
+  void AddRow(PartFields& fields, const NumberPart& part, QPointF top_left, QColor colour = colour::kWhite) {
+    const QRectF box(top_left, kBox);
+    fields.AddBox(Work(), box, {.Expected = part.Digits, .MaxLength = kMostTypedDigits},
+                  {.Text = kRowText.Coloured(colour)});
+    PlaceInRow({&Work().Add<Label>(part.Name, kRowText)}, box.right() + kRowGap, box.center().y(), 0);
+    auto& solution = AsSolution(Work().Add<Label>(part.Digits, kRowText.Coloured(colour::kSolution)));
+    PlaceInRow({&solution}, box.left() - kRowGap - solution.Rect().width(), box.center().y(), 0);
+  }
+};
+
+// A number is taken apart into billions, millions, thousands, hundreds, tens and units.
+class frmPhanTichSo final : public PlaceValueWindow {
+ public:
+  explicit frmPhanTichSo(Classroom& classroom)
+      : PlaceValueWindow(
+            classroom, {.Instruction = kInstruction, .Input = InputKind("10"), .Lock = TypingLock::FeedbackAnimation}) {
+  }
+
+ private:
+  // Above the rows, and centred on them.
+  static constexpr QRectF kPictures{-1600, -1050, 5000, 850};
+
+  void LayOutProblem(const Problem& problem) override {
+    const QString digits = LayOutNumber(problem);
+    if (digits.size() == 2) {
+      const Whole number = digits.toLongLong();
+      auto& pictures = Work().Add<Figure>(kPictures, 1);
+      pictures.Add<TensAndUnits>(number, number % 10 > 5 ? 1 : Random().RandomBetween(1, 2));
+      pictures.Fit();
+    }
+    auto& fields = SetAnswer<PartFields>();
+    for (const NumberPart& part : SplitPlaceGroups(digits)) AddRow(fields, part, {0, fields.Count() * kRowPitch});
+  }
+};
+
+// A number is taken apart by places, by classes, or both.
+class frmPhanTichCT final : public PlaceValueWindow {
+ public:
+  explicit frmPhanTichCT(Classroom& classroom)
+      : PlaceValueWindow(classroom, {.Background = 3,
+                                     .Layout = kWideBoardWithKeyColumn,
+                                     .Instruction = kInstruction,
+                                     .Input = InputKind("47"),
+                                     .Lock = TypingLock::None}) {}
+
+ private:
+  // Values of ProblemKind.
+  enum Analysis { kByPlaces = 1, kByClasses = 2, kByBoth = 3 };
+  static constexpr double kClassesLeft = 4300;
+
+  void MakeFormProblem(Problem& problem) override {
+    if (!Context().ProblemCode.isEmpty()) return;
+    problem.ResultReal = static_cast<double>(MakeNumberDecompose4105(Random()));
+    problem.ProblemKind = Random().RandomBetween(kByPlaces, kByBoth);
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const QString digits = LayOutNumber(problem);
+    const bool by_places = problem.ProblemKind != kByClasses;
+    auto& fields = SetAnswer<PartFields>();
+    if (by_places) {
+      AddHeading("Theo hàng:", 0);
+      for (const NumberPart& place : SplitPlaceDigits(digits)) AddRow(fields, place, {0, fields.Count() * kRowPitch});
+    }
+    if (problem.ProblemKind == kByPlaces) return;
+
+    fields.StartSecondTable();
+    AddHeading("Theo lớp:", kClassesLeft);
+    for (const NumberPart& part : SplitClasses(digits)) {
+      // Beside the places, a class stands level with its lowest place.
+      const qsizetype row = by_places ? digits.size() - 1 - part.LowestPlace : fields.Count();
+      AddRow(fields, part, {kClassesLeft, row * kRowPitch}, Qt::yellow);
+    }
+  }
+
+  void AddHeading(const QString& text, double left) {
+    Work().Add<Label>(text, TextStyle{.Colour = colour::kHeading}, QPointF(left, -kRowPitch - 20));
+  }
+};
+
+}  // namespace
+
+void AddPlaceValue(ExerciseList& list) {
+  list.Add<frmPhanTichSo>("frmPhanTichSo");
+  list.Add<frmPhanTichCT>("frmPhanTichCT");
+}
+
+}  // namespace quorvia

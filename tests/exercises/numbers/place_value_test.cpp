@@ -1,0 +1,72 @@
+#include "support/exercise_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using robot::Pupil;
+
+class PlaceValue : public ExerciseFixture {};
+
+TEST_F(PlaceValue, RowsTakeThePartsOfTheNumberWithTheirZeros) {
+  const struct {
+    const char* window;
+    Problem problem;
+    const char* typed;  // "|" is the Tab key
+    const char* rows;
+    bool right;
+  } cases[] = {
+      {"frmPhanTichSo", {.ResultReal = 0}, "0", "0", true},
+      {"frmPhanTichSo", {.ResultReal = 1'045'678}, "1045678", "1|045|6|7|8", true},
+      {"frmPhanTichSo", {.ResultReal = 99}, "999", "9|99", false},
+      {"frmPhanTichSo", {.ResultReal = 123'456'789'012}, "123456789013", "123|456|789|0|1|3", false},
+      {"frmPhanTichCT", {.ResultReal = 1'045, .ProblemKind = 1}, "1045", "1|0|4|5", true},
+      {"frmPhanTichCT", {.ResultReal = 1'045'678, .ProblemKind = 2}, "145|678", "1|45|678", false},
+      {"frmPhanTichCT", {.ResultReal = 20'005, .ProblemKind = 3}, "20005|20005", "2|0|0|0|5|20|005", true},
+      {"frmPhanTichCT", {.ResultReal = 123'456'789'012, .ProblemKind = 3}, "1234", "1|2|3|4||||||||||||", false},
+  };
+  for (const auto& c : cases) {
+    Visit(c.window, "N419", [&](ExerciseWindow& window, Pupil& pupil) {
+      window.Pose(c.problem);
+      for (const QChar key : QString(c.typed)) key == u'|' ? pupil.Press(Qt::Key_Tab) : pupil.Type(key);
+      EXPECT_EQ(Boxes(window), c.rows);
+      pupil.Click(Command::Check);
+      EXPECT_EQ(context_.LastCheckResult, c.right) << c.rows;
+      EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << c.rows;
+    });
+  }
+}
+
+TEST_F(PlaceValue, HintAndKeypadFollowTheCurrentBoxAcrossTheTables) {
+  Visit("frmPhanTichCT", "N4114", [&](ExerciseWindow& window, Pupil& pupil) {
+    window.Pose({.ResultReal = 1'045, .ProblemKind = 3});
+    EXPECT_EQ(Texts(window).filter(QRegularExpression("^(nghìn|trăm|chục|đơn vị)$")).join(u'|'),
+              "nghìn|trăm|chục|đơn vị|nghìn|đơn vị");
+    pupil.Press(Qt::Key_Backtab);
+    pupil.Click(Command::Hint);
+    pupil.Press(Qt::Key_Up);
+    pupil.Press(Qt::Key_Up);
+    pupil.ClickKeypad("7");
+    EXPECT_EQ(Boxes(window), "||||7|045");
+    pupil.Press(Qt::Key_Backtab);
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(Boxes(window), "|||5|7|045");
+    EXPECT_EQ(CurrentBox(window), 4);
+  });
+}
+
+TEST_F(PlaceValue, ThePicturesAddUpToTheNumber) {
+  Visit("frmPhanTichSo", "1212", [&](ExerciseWindow& window, Pupil&) {
+    for (const auto& [number, pictured] : {std::pair{9, 0}, {10, 10}, {47, 47}, {99, 99}, {100, 0}}) {
+      window.Pose({.ResultReal = static_cast<double>(number)});
+      int sum = 0;
+      for (const QGraphicsItem* item : window.scene()->items()) {
+        const auto* picture = dynamic_cast<const PictureItem*>(item);
+        if (picture) sum += picture->Path().endsWith("chuc.gif") ? 10 : picture->Path().endsWith("donvi.gif") ? 1 : 0;
+      }
+      EXPECT_EQ(sum, pictured);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace quorvia

@@ -1,0 +1,32 @@
+#include "platform/telex.h"
+
+#include "support/testing.h"
+
+namespace quorvia {
+namespace {
+
+QString Typed(const QString& keys) {
+  QString text;
+  for (const QChar key : keys) text = ComposeTelex(text, key);
+  return text;
+}
+
+TEST(Telex, ComposesMarksWhereverTheyAreTyped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"khoong khongo boosn bonso", "không không bốn bốn"},
+      {"muwowif muowfi muoiwf muwoif mwowfi", "mười mười mười mười mười"},
+      {"saus sasu baxy bayxr tyr", "sáu sáu bãy bảy tỷ"},
+      {"trieeuj trieuje phaayr phayar tramw", "triệu triệu phẩy phẩy trăm"},
+      {"THUWS Tw, Chur nhaatj", "THỨ Tư, Chủ nhật"},
+      {"dduwowngf DDieemr dungds", "đường Điểm đúng"},
+      {"quar gias gif giuwax hoaf toans ngoaif", "quả giá gì giữa hòa toán ngoài"},
+      {"muaw hoawcj cuuws thuowr", "mưa hoặc cứu thuở"},
+      {"ass aaa oww ddd basz", "as aa ow dd ba"},
+  };
+  for (const auto& [keys, text] : cases) EXPECT_EQ(Typed(keys), text);
+}
+
+TEST(Telex, KnowsTheKeysOfAText) { EXPECT_EQ(TelexKeys("Bảy trăm mười đúng"), "Bayr trawm muwowif ddungs"); }
+
+}  // namespace
+}  // namespace quorvia
