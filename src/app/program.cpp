@@ -2,6 +2,7 @@
 
 #include "art/art.h"
 #include "exercises/calculation/calculation_exercises.h"
+#include "exercises/division/division_exercises.h"
 #include "exercises/numbers/number_exercises.h"
 #include "platform/forms.h"
 
@@ -13,6 +14,7 @@ Program::Program(RunContext& context, std::optional<QSize> fixed_size)
   AddArt(screen_.Media());
   AddCalculationExercises(exercises_);
   AddNumberExercises(exercises_);
+  AddDivisionExercises(exercises_);
   classroom_.RunAction = [this](const QString& action) { StartAction(classroom_.Context, *this, action); };
   classroom_.AskTeacher = [](const InputRequest&) { return false; };
 }

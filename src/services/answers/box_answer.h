@@ -16,7 +16,7 @@ class BoxAnswer : public Answer {
   int Count() const { return static_cast<int>(boxes_.size()); }
   AnswerBox& Box(int index) const { return *boxes_[index]; }
   int CurrentBox() const { return current_; }
-  void SetCurrentBox(int index);
+  virtual void SetCurrentBox(int index);
 
   bool IsEntered() const override;
   bool Mark() override;

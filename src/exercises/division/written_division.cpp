@@ -1,0 +1,146 @@
+#include <QKeyEvent>
+
+#include "exercises/division/division_exercises.h"
+#include "services/frame/exercise_list.h"
+#include "services/long_division/division_boxes.h"
+
+namespace quorvia {
+namespace {
+
+// What sets one long-division window apart from the others.
+struct DivisionKind {
+  const char* Window;
+  const char* Instruction;
+  const char* InputKindCode;
+  DivisionForm Form;
+  bool HasDecimalDividend = false;
+  bool HasDecimalDivisor = false;  // the commas are moved, and the problem as it was set stands above the board
+  bool StrikesZeros = false;
+  bool EmptyCheckReturnsToQuotient = false;
+  bool QuotientStaysOpen = false;  // to typing after a check
+  ButtonRow Row;
+};
+
+constexpr auto kShortInstruction = "Thực hiện phép chia có nhẩm sau:";
+
+constexpr DivisionKind kKinds[] = {
+    {"frmChiaRG", kShortInstruction, "06", DivisionForm::Short},
+    {.Window = "frmChiaKRG",
+     .Instruction = "Thực hiện phép chia không nhẩm sau:",
+     .InputKindCode = "05",
+     .Form = DivisionForm::Full,
+     .EmptyCheckReturnsToQuotient = true},
+    {.Window = "frmChia0",
+     .Instruction = kShortInstruction,
+     .InputKindCode = "18",
+     .Form = DivisionForm::Short,
+     .StrikesZeros = true,
+     .EmptyCheckReturnsToQuotient = true,
+     .Row{.DesignWidth = 705}},
+    {"frmChiaRuRG", "Chia số tự nhiên cho số tự nhiên:", "23", DivisionForm::Decimal},
+    {.Window = "frmChiaNgTpRG",
+     .Instruction = "Chia số tự nhiên cho số thập phân:",
+     .InputKindCode = "24",
+     .Form = DivisionForm::Decimal,
+     .HasDecimalDivisor = true,
+     .EmptyCheckReturnsToQuotient = true},
+    {.Window = "frmChiaTpNgRG",
+     .Instruction = "Chia số thập phân cho số tự nhiên:",
+     .InputKindCode = "42",
+     .Form = DivisionForm::Decimal,
+     .HasDecimalDividend = true,
+     .QuotientStaysOpen = true},
+    {.Window = "frmChiaTPTPRG",
+     .Instruction = "Chia số thập phân cho số thập phân:",
+     .InputKindCode = "25",
+     .Form = DivisionForm::Decimal,
+     .HasDecimalDividend = true,
+     .HasDecimalDivisor = true},
+};
+
+constexpr BoardLayout kLayout = kWideBoardWithKeyColumn;
+constexpr QRectF kHeader{6550, 150, 3600, 580};  // beside the instruction
+constexpr double kHeaderGap = 150;
+constexpr double kLargestZoom = 2.4;
+constexpr double kSolutionGap = 450;
+
+// A long division: the pupil writes the quotient and the working, one character to a box.
+class WrittenDivision final : public ExerciseWindow {
+ public:
+  WrittenDivision(Classroom& classroom, const DivisionKind& kind)
+      : ExerciseWindow(classroom, {.Background = 3,
+                                   .Layout = kLayout,
+                                   .Instruction = kind.Instruction,
+                                   .Keypad = kind.Form == DivisionForm::Decimal ? "mangsophayBe.swf" : "mangsoBe.swf",
+                                   .Row = kind.Row,
+                                   .PictureKind = 2,
+                                   .Input = InputKind(kind.InputKindCode)}),
+        kind_(kind) {}
+
+ private:
+  void LayOutProblem(const Problem& problem) override {
+    const ScaledDecimal dividend{problem.Operand1, kind_.HasDecimalDividend ? problem.Operand1Places : 0};
+    const ScaledDecimal divisor{problem.Operand2, kind_.HasDecimalDivisor ? problem.Operand2Places : 0};
+    if (dividend.Mantissa < 0 || divisor.Mantissa <= 0) return;
+    if (kind_.HasDecimalDivisor) AddHeader(dividend, divisor);
+
+    const LongDivision division = DivideInSteps(MoveComma(dividend, divisor.Places), divisor.Mantissa, kind_.Form);
+    const int struck_zeros = kind_.StrikesZeros ? static_cast<int>(problem.QuestionType) : 0;
+    pupils_work_ = &Named("picPT", Page().Add<Figure>(Room(), kLargestZoom));
+    auto& board = pupils_work_->Add<DivisionBoard>(division, struck_zeros);
+    SetAnswer<DivisionBoxes>(board, division, board.Grid(),
+                             kind_.Form == DivisionForm::Decimal ? kDigitsAndComma : kDigits);
+    pupils_work_->Fit();
+
+    auto& solution = AsSolution(Named("picKq", Page().Add<Figure>(HalfRoom(Qt::AlignLeft), kLargestZoom)));
+    auto& solved = solution.Add<DivisionBoard>(division, struck_zeros, kSolutionText);
+    PrintCells(solved, division, solved.Grid(), kSolutionText);
+    solution.Fit();
+  }
+
+  void AddHeader(ScaledDecimal dividend, ScaledDecimal divisor) {
+    const QString text =
+        QString("%1 : %2 =").arg(FormatScaledDecimal(dividend, Zeros::Trim), FormatScaledDecimal(divisor, Zeros::Trim));
+    Page().Add<Label>(text, TextStyle{.Points = 23}, kHeader, Qt::AlignLeft | Qt::AlignVCenter);
+  }
+
+  // The pupil's work has the whole board until the solution needs half of it.
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (Boxes()) pupils_work_->FitInto(shown ? HalfRoom(Qt::AlignRight) : Room());
+  }
+
+  void CheckAnswer() override {
+    if (Boxes() && (Boxes()->IsEntered() || kind_.EmptyCheckReturnsToQuotient)) Boxes()->ReturnToQuotient();
+    ExerciseWindow::CheckAnswer();
+  }
+
+  void OnKey(const QKeyEvent& event) override {
+    if (kind_.QuotientStaysOpen && Boxes() && Boxes()->IsInQuotient() && IsTypingLocked()) {
+      for (const QChar character : event.text()) Boxes()->Type(character);
+    }
+    ExerciseWindow::OnKey(event);
+  }
+
+  DivisionBoxes* Boxes() const { return static_cast<DivisionBoxes*>(CurrentAnswer()); }
+
+  QRectF Room() const {
+    return Page().mapRectFromScene(kLayout.Work).adjusted(0, kind_.HasDecimalDivisor ? kHeaderGap : 0, 0, 0);
+  }
+
+  QRectF HalfRoom(Qt::AlignmentFlag side) const {
+    const double other_side = (Room().width() + kSolutionGap) / 2;
+    return side == Qt::AlignLeft ? Room().adjusted(0, 0, -other_side, 0) : Room().adjusted(other_side, 0, 0, 0);
+  }
+
+  DivisionKind kind_;
+  Figure* pupils_work_ = nullptr;  // valid while there are boxes
+};
+
+}  // namespace
+
+void AddWrittenDivision(ExerciseList& list) {
+  for (const DivisionKind& kind : kKinds) list.Add<WrittenDivision>(kind.Window, kind);
+}
+
+}  // namespace quorvia
