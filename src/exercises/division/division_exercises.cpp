@@ -2,6 +2,9 @@
 
 namespace quorvia {
 
-void AddDivisionExercises(ExerciseList& list) { AddWrittenDivision(list); }
+void AddDivisionExercises(ExerciseList& list) {
+  AddDivisibility(list);
+  AddWrittenDivision(list);
+}
 
 }  // namespace quorvia

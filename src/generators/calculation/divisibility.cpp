@@ -7,9 +7,6 @@
 namespace quorvia {
 namespace {
 
-using DivisorPair = std::pair<Whole, Whole>;
-constexpr DivisorPair kDivisorPairs[] = {{2, 3}, {2, 5}, {2, 9}, {3, 5}, {5, 9}};
-
 // The numbers that leave one of some residues, in rising order, when divided by a modulus.
 struct NumberKind {
   Whole Modulus;

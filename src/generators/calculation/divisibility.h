@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "core/random.h"
 
 // Lists of five numbers from `low` to `high`, of which exactly one answers a question on divisibility. A range too
 // narrow for the divisors gives numbers just outside it, but never a second answer.
 namespace quorvia {
+
+using DivisorPair = std::pair<Whole, Whole>;
+inline constexpr DivisorPair kDivisorPairs[] = {{2, 3}, {2, 5}, {2, 9}, {3, 5}, {5, 9}};
 
 struct DivisibilityList {
   Whole Divisor = 0;
