@@ -5,6 +5,7 @@
 #include "exercises/division/division_exercises.h"
 #include "exercises/numbers/number_exercises.h"
 #include "platform/forms.h"
+#include "teacher_input/input_dialog.h"
 
 namespace quorvia {
 
@@ -16,7 +17,9 @@ Program::Program(RunContext& context, std::optional<QSize> fixed_size)
   AddNumberExercises(exercises_);
   AddDivisionExercises(exercises_);
   classroom_.RunAction = [this](const QString& action) { StartAction(classroom_.Context, *this, action); };
-  classroom_.AskTeacher = [](const InputRequest&) { return false; };
+  classroom_.AskTeacher = [this](const InputRequest& request) {
+    return AskTeacher(screen_, classroom_.Context, request);
+  };
 }
 
 std::optional<WindowEnd> Program::ShowWindow(const QString& id) {

@@ -29,15 +29,18 @@ RunContext TakeExerciseContext(Arguments& arguments) {
 
 QJsonObject ToJson(const robot::Outcome& outcome) {
   const auto verdict = [](std::optional<bool> value) { return value ? QJsonValue(*value) : QJsonValue(); };
-  return {{"action", outcome.Action},
-          {"window", outcome.Window},
-          {"code", outcome.Code},
-          {"built", outcome.Built},
-          {"problem", outcome.Built ? QJsonValue(dev::ToJson(outcome.Data)) : QJsonValue()},
-          {"entries", QJsonArray::fromStringList(outcome.Entries)},
-          {"accepts_right", verdict(outcome.AcceptsRight)},
-          {"refuses_wrong", verdict(outcome.RefusesWrong)},
-          {"layout", QJsonArray::fromStringList(outcome.Layout)}};
+  QJsonObject json{{"action", outcome.Action},
+                   {"window", outcome.Window},
+                   {"code", outcome.Code},
+                   {"built", outcome.Built},
+                   {"problem", outcome.Built ? QJsonValue(dev::ToJson(outcome.Data)) : QJsonValue()},
+                   {"entries", QJsonArray::fromStringList(outcome.Entries)},
+                   {"accepts_right", verdict(outcome.AcceptsRight)},
+                   {"refuses_wrong", verdict(outcome.RefusesWrong)},
+                   {"layout", QJsonArray::fromStringList(outcome.Layout)}};
+  if (outcome.Accepted) json["accepted"] = *outcome.Accepted;
+  if (outcome.Accepted == false) json["error"] = outcome.Error;
+  return json;
 }
 
 }  // namespace
@@ -53,9 +56,11 @@ int OpenCall(Arguments& arguments) {
 
 int PlayCall(Arguments& arguments) {
   RunContext context = TakeExerciseContext(arguments);
-  const robot::PlayOptions options{.Count = arguments.TakeCount(1),
-                                   .EveryCode = arguments.TakeFlag("--every-code"),
-                                   .ShotsDir = arguments.TakeText("--shots").value_or("")};
+  robot::PlayOptions options{.Count = arguments.TakeCount(1),
+                             .EveryCode = arguments.TakeFlag("--every-code"),
+                             .ShotsDir = arguments.TakeText("--shots").value_or("")};
+  while (const auto input = arguments.TakeText("--input")) options.Inputs.append(*input);
+  if (!options.Inputs.isEmpty()) context.ActionRole = Role::Teacher;
   const QStringList actions = TakeActions(arguments);
 
   Program program(context, kRobotScreen);

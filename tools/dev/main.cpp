@@ -27,7 +27,9 @@ constexpr Call kCalls[] = {
     {"open", "ACTION [--teacher] [--seed S] [--grade G]", Needs::Display, OpenCall},
     {"catalogue-editor", "[--seed S]", Needs::Display, CatalogueEditorCall},
     {"menus", "[--seed S]", Needs::Display, MenusCall},
-    {"play", "ACTION... | --all [--seed S] [--count N] [--grade G] [--teacher] [--every-code] [--shots DIR]",
+    {"play",
+     "ACTION... | --all [--seed S] [--count N] [--grade G] [--teacher] [--every-code] [--shots DIR] "
+     "[--input \"A;B;...\"]...",
      Needs::UnseenWindows, PlayCall},
 };
 

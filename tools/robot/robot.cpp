@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "robot/layout_check.h"
+#include "robot/teacher.h"
 
 namespace quorvia::robot {
 namespace {
@@ -60,7 +61,7 @@ void Robot::ShowMessage(const QString& text) { report_({.Action = action_, .Layo
 
 void Robot::Meet(StageWindow& window) {
   if (auto* exercise = dynamic_cast<ExerciseWindow*>(&window)) {
-    PlayWindow(*exercise);
+    options_.Inputs.isEmpty() ? PlayWindow(*exercise) : PlayInputs(*exercise);
   } else if (window.Find("cmdKhong")) {
     Pupil(window).Click("cmdKhong");
   }
@@ -78,6 +79,33 @@ void Robot::PlayWindow(ExerciseWindow& window) {
   context_.ProblemLimitOn = true;
   context_.ProblemCount = context_.Settings.ProblemLimit + 1;
   pupil.Click(Command::Next);
+}
+
+void Robot::PlayInputs(ExerciseWindow& window) {
+  Pupil pupil(window, qHash(action_));
+  for (Whole number = 1; number <= options_.Inputs.size(); ++number) {
+    pupil.PreferMouse(number % 2 == 0);
+    report_(PlayInput(window, pupil, number));
+  }
+  idle_turns_ = kMostIdleTurns + 1;  // the other windows are not wanted
+}
+
+Outcome Robot::PlayInput(ExerciseWindow& window, Pupil& pupil, Whole number) {
+  Outcome entered{.Action = action_, .Window = window.objectName(), .Code = context_.ProblemCode, .Accepted = false};
+  const bool opened = VisitInput(window, [&](InputDialog& dialog) {
+    const QStringList unplaced = FillInput(dialog, options_.Inputs[number - 1].split(u';'));
+    if (!unplaced.isEmpty()) qWarning("the panel has no place for %s", qPrintable(unplaced.join(u';')));
+    entered.Accepted = PressOk(dialog);
+    if (entered.Accepted == false) entered.Error = dialog.Message();
+    Shoot(dialog, entered, QString("%1-%2-%3-input").arg(action_, entered.Window).arg(number));
+  });
+  if (!opened) entered.Layout.append("no teacher input");
+  entered.Data = window.ShownProblem();
+  if (entered.Accepted == false) return entered;
+
+  Outcome played = PlayProblem(window, pupil, number);
+  played.Accepted = true;
+  return played;
 }
 
 Outcome Robot::PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number) {
@@ -108,12 +136,16 @@ std::optional<bool> Robot::Try(ExerciseWindow& window, Pupil& pupil, Attempt att
 }
 
 void Robot::Inspect(ExerciseWindow& window, Outcome& outcome, const QString& shot_name) {
-  if (!shot_name.isEmpty() && !options_.ShotsDir.isEmpty()) {
-    const QString path = options_.ShotsDir + u'/' + shot_name + ".png";
-    if (!window.grab().save(path, nullptr, 80)) outcome.Layout.append("cannot write " + path);
-  }
+  if (!shot_name.isEmpty()) Shoot(window, outcome, shot_name);
   outcome.Layout += LayoutFaults(window);
   outcome.Layout.removeDuplicates();
+}
+
+void Robot::Shoot(QWidget& window, Outcome& outcome, const QString& shot_name) {
+  if (options_.ShotsDir.isEmpty()) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QString path = options_.ShotsDir + u'/' + shot_name + ".png";
+  if (!window.grab().save(path, nullptr, 80)) outcome.Layout.append("cannot write " + path);
 }
 
 }  // namespace quorvia::robot

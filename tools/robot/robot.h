@@ -21,6 +21,8 @@ struct Outcome {
   std::optional<bool> AcceptsRight;
   std::optional<bool> RefusesWrong;
   QStringList Layout;
+  std::optional<bool> Accepted;  // whether the teacher's input was, if there was any
+  QString Error;                 // the text with which it was refused
 
   bool IsFaulty() const { return AcceptsRight == false || RefusesWrong == false || !Layout.isEmpty(); }
 };
@@ -30,6 +32,8 @@ struct PlayOptions {
   // Plays a window once for each problem code that the action hands it, not only for the first.
   bool EveryCode = false;
   QString ShotsDir;  // empty for no screenshots
+  // Problems that the teacher enters in the action's first window, in place of drawn ones: values separated by ";".
+  QStringList Inputs;
 };
 
 // The grade that an action code suggests: its first digit.
@@ -53,10 +57,13 @@ class Robot final : private ActionHost {
 
   void Meet(StageWindow& window);
   void PlayWindow(ExerciseWindow& window);
+  void PlayInputs(ExerciseWindow& window);
+  Outcome PlayInput(ExerciseWindow& window, Pupil& pupil, Whole number);
   Outcome PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number);
   // Nothing when the check did not take place.
   std::optional<bool> Try(ExerciseWindow& window, Pupil& pupil, Attempt attempt);
   void Inspect(ExerciseWindow& window, Outcome& outcome, const QString& shot_name);
+  void Shoot(QWidget& window, Outcome& outcome, const QString& shot_name);
 
   Program& program_;
   RunContext& context_;

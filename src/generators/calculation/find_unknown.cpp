@@ -5,9 +5,6 @@ namespace {
 
 constexpr Whole kLimit = 100;
 
-// The values are those of the slot EquationKind.
-enum class Unknown { Term = 1, Minuend, Subtrahend, Factor, Dividend, Divisor };
-
 void SetEquation(Problem& problem, Unknown unknown, Whole x, Whole a, Whole b) {
   problem.EquationKind = static_cast<Whole>(unknown);
   problem.ResultValue = x;

@@ -6,6 +6,9 @@
 // Operand1 to Operand3, and x into ResultValue. The sums also write QuestionType, and the place of x into LayoutMode.
 namespace quorvia {
 
+// The values are those of the slot EquationKind.
+enum class Unknown { Term = 1, Minuend, Subtrahend, Factor, Dividend, Divisor };
+
 void AddFindUnknownCodes(CodeTable& table);
 
 void MakeFindXFFX2101(Problem& problem, RandomSource& random);  // x + a = b

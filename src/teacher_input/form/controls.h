@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+#include "core/arithmetic.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+
+// What panels are made of.
+namespace quorvia::input {
+
+// What can be typed into a box. It binds typing only: a pasted or drawn text is left to the panel's check.
+struct Typing {
+  QString Keys;    // empty for any
+  int Length = 0;  // 0 for any
+};
+inline Typing Digits(int length = 0, const QString& signs = {}) { return {"0123456789" + signs, length}; }
+
+// An entry box. At either end of its text the arrow keys go on to the neighbouring box.
+class Box final : public QLineEdit {
+ public:
+  explicit Box(Typing typing) : typing_(std::move(typing)) {}
+
+  void SetNumber(Whole number) { setText(QString::number(number)); }
+  void OnChange(std::function<void()> handler);
+  void OnLeave(std::function<void()> handler) { on_leave_ = std::move(handler); }
+
+ private:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool MayType(const QString& typed) const;
+  void GoToNeighbour(int step);
+
+  Typing typing_;
+  std::function<void()> on_leave_;
+};
+
+// Boxes that are read and emptied together.
+struct Boxes : std::vector<Box*> {
+  using vector::vector;
+
+  // Of the boxes that are not hidden.
+  QStringList Texts() const;
+  // As many as there are of both.
+  void SetNumbers(const std::vector<Whole>& numbers) const;
+  void Clear() const;
+  void Enable(bool enabled) const;
+  // Shows the first `count` and hides the rest.
+  void ShowFirst(Whole count) const;
+};
+
+// The texts of a choice among the numbers from `first` to `last`.
+QStringList Numbered(int first, int last, const QString& pattern = "%1");
+
+// One of several texts, the first to begin with. Choosing in code does all that the teacher's click does.
+class Choice : public QWidget {
+ public:
+  int Index() const { return index_; }
+  const QStringList& Texts() const { return texts_; }
+  // For a choice among numbers.
+  Whole Number() const { return texts_[index_].toLongLong(); }
+
+  void Select(int index);
+  // The handler runs at once, for the choice as it stands, and after every later one.
+  void OnChoice(std::function<void()> handler);
+
+ protected:
+  explicit Choice(QStringList texts) : texts_(std::move(texts)) {}
+  virtual void ShowSelected() = 0;
+
+  QStringList texts_;
+
+ private:
+  int index_ = 0;
+  std::vector<std::function<void()>> handlers_;
+};
+
+class List final : public Choice {
+ public:
+  explicit List(const QStringList& texts);
+
+ private:
+  void ShowSelected() override;
+
+  QComboBox* list_;
+};
+
+// Short options stand side by side, long ones under one another.
+class Options final : public Choice {
+ public:
+  explicit Options(const QStringList& texts);
+
+  // Offers these instead, no more than it began with, and selects the first.
+  void SetTexts(const QStringList& texts);
+  void EnableOption(int index, bool enabled);
+
+ private:
+  void ShowSelected() override;
+
+  QButtonGroup* buttons_;
+};
+
+// A check box: the choice between 0 and 1.
+class Tick final : public Choice {
+ public:
+  explicit Tick(const QString& caption);
+
+  bool IsTicked() const { return Index() == 1; }
+
+ private:
+  void ShowSelected() override;
+
+  QCheckBox* box_;
+};
+
+// The widgets of one kind in a form that the teacher can use just now, in the order in which they were added.
+template <typename Widget>
+std::vector<Widget*> UsableWidgets(const QWidget& form) {
+  std::vector<Widget*> usable;
+  for (QWidget* child : form.findChildren<QWidget*>()) {
+    auto* widget = dynamic_cast<Widget*>(child);
+    if (widget && widget->isVisibleTo(&form) && widget->isEnabled()) usable.push_back(widget);
+  }
+  return usable;
+}
+
+}  // namespace quorvia::input

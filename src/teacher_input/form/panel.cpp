@@ -1,0 +1,164 @@
+#include "teacher_input/form/panel.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QGridLayout>
+
+#include "platform/look.h"
+
+namespace quorvia::input {
+namespace {
+
+constexpr int kRowGap = 10;
+constexpr int kColumnGap = 16;
+constexpr int kTableGap = 6;
+// Whatever was pasted into a box, the reason that repeats it stays readable.
+constexpr int kLongestMessage = 160;
+
+Box* MakeSmallBox(const QString& name, const Typing& typing) {
+  auto* box = new Box(typing);
+  box->setObjectName(name);
+  box->setProperty("small", true);
+  box->setAlignment(Qt::AlignCenter);
+  return box;
+}
+
+}  // namespace
+
+Panel::Panel(RunContext& context)
+    : context_(context), rows_(new QGridLayout), buttons_(new QHBoxLayout), message_(new QLabel) {
+  rows_->setVerticalSpacing(kRowGap);
+  rows_->setHorizontalSpacing(kColumnGap);
+  buttons_->setAlignment(Qt::AlignHCenter);
+  message_->setObjectName("lblMessage");
+  message_->setTextFormat(Qt::PlainText);
+  message_->setWordWrap(true);
+  message_->setAlignment(Qt::AlignCenter);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins({});
+  column->setSpacing(kRowGap);
+  column->addLayout(rows_);
+  column->setAlignment(rows_, Qt::AlignHCenter);
+  column->addLayout(buttons_);
+  column->addWidget(message_);
+}
+
+template <typename Control>
+Control& Panel::AddRow(const QString& name, const QString& caption, Control* control) {
+  const int row = rows_->rowCount();
+  control->setObjectName(name);
+  control->setAccessibleName(caption);
+  if (caption.isEmpty()) {
+    rows_->addWidget(control, row, 0, 1, 2);
+    return *control;
+  }
+  QLabel* label = MakeCaption(*control, caption);
+  label->setProperty("caption", true);
+  rows_->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  rows_->addWidget(control, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  return *control;
+}
+
+QLabel* Panel::MakeCaption(QWidget& control, const QString& text) {
+  control.installEventFilter(this);
+  return captions_[&control] = new QLabel(text);
+}
+
+bool Panel::eventFilter(QObject* control, QEvent* event) {
+  QLabel* caption = captions_.at(control);
+  if (event->type() == QEvent::EnabledChange) caption->setEnabled(static_cast<QWidget*>(control)->isEnabled());
+  if (event->type() == QEvent::HideToParent) caption->hide();
+  if (event->type() == QEvent::ShowToParent) caption->show();
+  return false;
+}
+
+Box& Panel::AddBox(const QString& name, const QString& caption, const Typing& typing) {
+  return AddRow(name, caption, new Box(typing));
+}
+
+Box& Panel::AddBoxInWords(const QString& name, const QString& caption, const QString& before, const QString& after,
+                          const Typing& typing) {
+  auto* line = new QHBoxLayout(&AddRow({}, caption, new QWidget));
+  Box* box = MakeSmallBox(name, typing);
+  line->setContentsMargins({});
+  line->addWidget(new QLabel(before));
+  line->addWidget(box);
+  line->addWidget(new QLabel(after));
+  return *box;
+}
+
+Boxes Panel::AddBoxTable(const QString& name, const QString& caption, int rows, const QStringList& heads,
+                         const Typing& typing) {
+  auto* table = new QGridLayout(&AddRow({}, caption, new QWidget));
+  table->setContentsMargins({});
+  table->setSpacing(kTableGap);
+  table->setAlignment(Qt::AlignLeft);
+  Boxes boxes;
+  for (int index = 0; index < rows * heads.size(); ++index) {
+    Box* box = boxes.emplace_back(MakeSmallBox(name + QString::number(index), typing));
+    table->addWidget(box, 1 + index / heads.size(), index % heads.size(), Qt::AlignHCenter);
+    if (const QString head = heads.value(index); !head.isEmpty()) {
+      table->addWidget(MakeCaption(*box, head), 0, index, Qt::AlignHCenter);
+    }
+  }
+  return boxes;
+}
+
+List& Panel::AddList(const QString& name, const QString& caption, const QStringList& texts) {
+  return AddRow(name, caption, new List(texts));
+}
+
+Options& Panel::AddOptions(const QString& name, const QString& caption, const QStringList& texts) {
+  return AddRow(name, caption, new Options(texts));
+}
+
+Tick& Panel::AddTick(const QString& name, const QString& caption) { return AddRow(name, {}, new Tick(caption)); }
+
+QLabel& Panel::AddText(const QString& name, const QString& text) { return AddRow(name, {}, new QLabel(text)); }
+
+QPushButton& Panel::AddButton(const QString& name, const QString& caption, std::function<void()> action) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  buttons_->addWidget(button);
+  connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
+    HideMessage();
+    Try(action);
+  });
+  return *button;
+}
+
+void Panel::SetCaption(const QWidget& control, const QString& caption) { captions_.at(&control)->setText(caption); }
+
+bool Panel::Accept(Problem& draft) {
+  return Try([&] {
+    if (accept_) accept_(draft);
+  });
+}
+
+bool Panel::Try(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const Refusal& refusal) {
+    ShowRefusal(refusal.Reason);
+    return false;
+  }
+}
+
+void Panel::ShowNote(const QString& text) { ShowMessage(text, colour::kInk, Qt::transparent); }
+
+void Panel::ShowApproval(const QString& text) { ShowMessage(text, colour::kBoard, colour::kSolution.lighter(118)); }
+
+void Panel::ShowRefusal(const QString& reason) {
+  const QString shown = reason.size() <= kLongestMessage ? reason : reason.left(12) + "…" + reason.right(44);
+  ShowMessage(refusal_prefix_ + shown, colour::kRed.darker(150), colour::kWrong.lighter(138));
+}
+
+void Panel::ShowMessage(const QString& text, const QColor& ink, const QColor& ground) {
+  message_->setText(text);
+  message_->setStyleSheet(QString("color: %1; background: %2").arg(ink.name(), ground.name(QColor::HexArgb)));
+}
+
+}  // namespace quorvia::input

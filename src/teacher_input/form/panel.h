@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/run_context.h"
+#include "teacher_input/checks/entries.h"
+#include "teacher_input/form/controls.h"
+
+class QGridLayout;
+class QHBoxLayout;
+
+namespace quorvia::input {
+
+// The form on which one kind of problem is entered: captioned rows, a row of buttons and a message. A panel is written
+// as a function that adds its rows and says what OK does with them. Controls live as long as the panel, so handlers
+// may hold them by reference; a caption is hidden and greyed together with its control.
+class Panel final : public QWidget {
+ public:
+  explicit Panel(RunContext& context);
+
+  // For the selectors that the asking exercise has set. The current problem is never written from here.
+  const RunContext& Context() const { return context_; }
+  RandomSource& Random() const { return context_.Random; }
+
+  Box& AddBox(const QString& name, const QString& caption, const Typing& typing);
+  // A small box between two words, such as a number before its unit.
+  Box& AddBoxInWords(const QString& name, const QString& caption, const QString& before, const QString& after,
+                     const Typing& typing);
+  // Small boxes in rows under the heads of their columns; heads may be empty.
+  Boxes AddBoxTable(const QString& name, const QString& caption, int rows, const QStringList& heads,
+                    const Typing& typing);
+  List& AddList(const QString& name, const QString& caption, const QStringList& texts);
+  Options& AddOptions(const QString& name, const QString& caption, const QStringList& texts);
+  Tick& AddTick(const QString& name, const QString& caption);
+  QLabel& AddText(const QString& name, const QString& text = {});
+  // The action draws entries or checks them; a Refusal that it throws is shown.
+  QPushButton& AddButton(const QString& name, const QString& caption, std::function<void()> action);
+  // Of a row's control, or of the column of a box in the first row of a table.
+  void SetCaption(const QWidget& control, const QString& caption);
+
+  // What OK does: it checks the entries and writes them into the draft, or throws a Refusal.
+  void OnAccept(std::function<void(Problem& draft)> accept) { accept_ = std::move(accept); }
+  // True when the draft now holds the entries; otherwise the reason is shown.
+  bool Accept(Problem& draft);
+
+  // False when the step was refused, which is then shown.
+  bool Try(const std::function<void()>& step);
+  void PrefixRefusals() { refusal_prefix_ = "Lỗi: "; }
+  void ShowNote(const QString& text);
+  void ShowApproval(const QString& text);
+  void ShowRefusal(const QString& reason);
+  void HideMessage() { ShowNote({}); }
+  QString Message() const { return message_->text(); }
+
+ private:
+  template <typename Control>
+  Control& AddRow(const QString& name, const QString& caption, Control* control);
+  QLabel* MakeCaption(QWidget& control, const QString& text);
+  void ShowMessage(const QString& text, const QColor& ink, const QColor& ground);
+  bool eventFilter(QObject* control, QEvent* event) override;
+
+  RunContext& context_;
+  QGridLayout* rows_;
+  QHBoxLayout* buttons_;
+  QLabel* message_;
+  std::map<const QObject*, QLabel*> captions_;
+  QString refusal_prefix_;
+  std::function<void(Problem&)> accept_;
+};
+
+}  // namespace quorvia::input

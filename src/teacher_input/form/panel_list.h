@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "services/classroom.h"
+#include "teacher_input/form/panel.h"
+
+namespace quorvia::input {
+
+using PanelBuilder = std::function<void(Panel&)>;
+
+// The panels, by the requests with which exercise windows ask for them.
+class PanelList {
+ public:
+  void Add(const InputRequest& request, PanelBuilder build) { builders_[{request.Window, request.Code}] = build; }
+
+  // Null when there is no such panel.
+  const PanelBuilder* Find(const InputRequest& request) const {
+    const auto found = builders_.find({request.Window, request.Code});
+    return found == builders_.end() ? nullptr : &found->second;
+  }
+
+ private:
+  std::map<std::pair<InputWindow, QString>, PanelBuilder> builders_;
+};
+
+}  // namespace quorvia::input

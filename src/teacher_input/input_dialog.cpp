@@ -1,0 +1,133 @@
+#include "teacher_input/input_dialog.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+
+#include <algorithm>
+
+#include "teacher_input/panels/panels.h"
+
+namespace quorvia {
+namespace {
+
+constexpr auto kTitle = "Nhập dữ liệu đầu vào";
+
+// In the order of InputWindow.
+constexpr const char* kWindowNames[] = {"frmInputData",  "frmInputCalenders", "frmInputTinhtoanDL", "frmInputClock",
+                                        "frmInputData2", "frmInputDiemDt",    "frmInputTQTimer"};
+
+// The type grows with the screen, as the stage does; widths count in its height.
+constexpr int kLinesOnScreen = 41;
+constexpr int kSmallestTypePixels = 15;
+constexpr int kLeastWidthInType = 30;
+constexpr double kTopOnScreen = 1600.0 / 9000;
+
+QString StyleSheet(int type) {
+  return QString(R"(
+    * { font-size: %1px; }
+    QLabel[heading="true"] { font-size: %2px; }
+    QLabel[caption="true"] { font-weight: bold; }
+    QLineEdit { font-size: %3px; font-weight: bold; min-width: %4px; max-width: %4px; }
+    QLineEdit[small="true"] { min-width: %5px; max-width: %5px; padding: 1px 2px; }
+    QComboBox { min-width: %5px; min-height: %2px; }
+    QLabel#lblMessage { border-radius: 10px; padding: 6px 12px; min-height: %3px; }
+  )")
+      .arg(type)
+      .arg(type * 3 / 2)
+      .arg(type * 6 / 5)
+      .arg(type * 10)
+      .arg(type * 4);
+}
+
+const input::PanelList& AllPanels() {
+  static const input::PanelList panels = [] {
+    input::PanelList list;
+    input::AddCalculationPanels(list);
+    input::AddDivisionPanels(list);
+    input::AddEntryRowPanels(list);
+    input::AddNumberPanels(list);
+    return list;
+  }();
+  return panels;
+}
+
+QPushButton* AddButton(QBoxLayout& row, const QString& name, const QString& caption) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  row.addWidget(button);
+  return button;
+}
+
+}  // namespace
+
+InputDialog::InputDialog(QWidget& screen, RunContext& context, const InputRequest& request)
+    : QDialog(&screen), context_(context), window_(request.Window), panel_(new input::Panel(context)) {
+  const int type = std::max(kSmallestTypePixels, std::min(screen.height(), screen.width() * 3 / 4) / kLinesOnScreen);
+  setObjectName(kWindowNames[static_cast<int>(window_)]);
+  setWindowTitle(kTitle);
+  setStyleSheet(StyleSheet(type));
+
+  auto* heading = new QLabel(kTitle);
+  heading->setProperty("heading", true);
+  heading->setAlignment(Qt::AlignCenter);
+  heading->setMinimumWidth(type * kLeastWidthInType);
+
+  auto* column = new QVBoxLayout(this);
+  column->setSizeConstraint(QLayout::SetNoConstraint);
+  column->setContentsMargins(type * 3 / 2, type / 2, type * 3 / 2, type);
+  column->setSpacing(type / 2);
+  column->addWidget(heading);
+  column->addWidget(panel_);
+  if (const input::PanelBuilder* build = AllPanels().Find(request)) (*build)(*panel_);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setAlignment(Qt::AlignHCenter);
+  column->addLayout(buttons);
+  QPushButton* ok = AddButton(*buttons, "Command1", "Đồng ý");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &InputDialog::accept);
+  connect(AddButton(*buttons, "Command2", "Hủy bỏ"), &QPushButton::clicked, this, &QDialog::reject);
+
+  if (const auto boxes = input::UsableWidgets<input::Box>(*this); !boxes.empty()) boxes.front()->setFocus();
+  FitAndPlace();
+}
+
+QString InputDialog::Message() const { return panel_->Message(); }
+
+void InputDialog::accept() {
+  Problem draft = context_.CurrentProblem;
+  // The exercises that ask this window take a mode that its panel did not set to be 0.
+  if (window_ == InputWindow::frmInputData2) draft.ProblemMode = 0;
+  if (!panel_->Accept(draft)) return;
+  context_.CurrentProblem = std::move(draft);
+  QDialog::accept();
+}
+
+bool InputDialog::event(QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest) FitAndPlace();
+  return QDialog::event(event);
+}
+
+// The dialog grows when a message or further rows need the room. It never shrinks, which would pull a button away
+// from under the mouse.
+void InputDialog::FitAndPlace() {
+  ensurePolished();
+  const QSize before = isVisible() ? size() : QSize(0, 0);
+  const int wide = std::max(before.width(), layout()->totalSizeHint().width());
+  const QSize needed(wide, std::max(before.height(), layout()->totalHeightForWidth(wide)));
+  if (needed == before) return;
+  setFixedSize(needed);
+
+  const QRect screen = parentWidget()->geometry();
+  const int top = std::min<int>(screen.height() * kTopOnScreen, (screen.height() - height()) / 2);
+  move(screen.center().x() - width() / 2, screen.top() + std::max(top, 0));
+}
+
+bool HasInputPanel(const InputRequest& request) { return AllPanels().Find(request) != nullptr; }
+
+bool AskTeacher(QWidget& screen, RunContext& context, const InputRequest& request) {
+  return InputDialog(screen, context, request).exec() == QDialog::Accepted;
+}
+
+}  // namespace quorvia

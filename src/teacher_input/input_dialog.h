@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+#include "services/classroom.h"
+
+namespace quorvia {
+
+namespace input {
+class Panel;
+}
+
+// The teacher's input: one panel above OK and Cancel. The panel writes into a draft of the current problem, which
+// takes the current problem's place only when OK accepts it.
+class InputDialog final : public QDialog {
+ public:
+  InputDialog(QWidget& screen, RunContext& context, const InputRequest& request);
+
+  // The note or the reason of a refusal that is showing.
+  QString Message() const;
+
+  void accept() override;
+
+ private:
+  bool event(QEvent* event) override;
+  void FitAndPlace();
+
+  RunContext& context_;
+  InputWindow window_;
+  input::Panel* panel_;
+};
+
+bool HasInputPanel(const InputRequest& request);
+
+// Shows the dialog; true when the teacher's problem has become the current one.
+bool AskTeacher(QWidget& screen, RunContext& context, const InputRequest& request);
+
+}  // namespace quorvia

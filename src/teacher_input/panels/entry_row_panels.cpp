@@ -1,0 +1,158 @@
+#include "teacher_input/checks/decimals.h"
+#include "teacher_input/checks/division.h"
+#include "teacher_input/checks/fractions.h"
+#include "teacher_input/checks/whole_numbers.h"
+#include "teacher_input/panels/panels.h"
+
+namespace quorvia::input {
+namespace {
+
+constexpr auto kAddSubNote = "Phép toán chỉ là cộng(+ hoặc 0); trừ(- hoặc 1)";
+constexpr auto kMulDivNote = "Phép toán chỉ là nhân(x hoặc 2); chia(: hoặc 3)";
+constexpr auto kFourOperationsNote = "Phép toán chỉ là cộng(+ hoặc 0); trừ(- hoặc 1); nhân(x hoặc 2); chia(: hoặc 3)";
+constexpr auto kNumerator1 = "Tử số của phân số thứ 1";
+constexpr auto kDenominator1 = "Mẫu số của phân số thứ 1";
+constexpr auto kNumerator2 = "Tử số của phân số thứ 2";
+constexpr auto kDenominator2 = "Mẫu số của phân số thứ 2";
+constexpr int kLongestNumber = 10;
+
+// The values of ProblemMode in the exercises that read and write numbers; any other means a decimal.
+constexpr Whole kWholeNumberMode = 1;
+constexpr Whole kFractionMode = 3;
+
+// A column of captioned boxes and their check.
+struct EntryRows {
+  QStringList Captions;
+  EntryCheck Check;
+  QString Note;
+  int Length = 0;
+  bool IsSecret = false;  // the entry is the answer, and the class is watching
+
+  void operator()(Panel& panel) const {
+    Boxes boxes;
+    for (const QString& caption : Captions) {
+      boxes.push_back(&panel.AddBox(QString("txtValue%1").arg(boxes.size()), caption, Digits(Length, ",.+-x:")));
+      if (!IsSecret) continue;
+      boxes.back()->setEchoMode(QLineEdit::Password);
+      boxes.back()->setStyleSheet("lineedit-password-character: 42");  // "*"
+    }
+    if (!Note.isEmpty()) panel.ShowNote("Chú ý: " + Note);
+    panel.PrefixRefusals();
+    panel.OnAccept([boxes, check = Check](Problem& draft) {
+      for (Box* box : boxes) {
+        box->setText(box->text().trimmed().replace(u',', u'.'));
+        Require(!box->text().isEmpty(), "Chưa nhập đủ dữ liệu");
+      }
+      check(boxes.Texts(), draft);
+    });
+  }
+};
+
+// A whole number, a decimal or a fraction, whichever the exercise is about.
+struct NumberInWords {
+  QString Caption;
+  QString FractionNote;
+  EntryCheck WholeNumberCheck;
+  bool IsSecret = false;
+
+  void operator()(Panel& panel) const {
+    const Whole mode = panel.Context().CurrentProblem.ProblemMode;
+    const EntryCheck check = mode == kWholeNumberMode ? WholeNumberCheck : TestInpDecimal;
+    mode == kFractionMode ? EntryRows{{"Tử số", "Mẫu số"}, TestPS, FractionNote, kLongestNumber, IsSecret}(panel)
+                          : EntryRows{{Caption}, check, {}, kLongestNumber, IsSecret}(panel);
+  }
+};
+
+void FractionAndWholeNumberPanel(Panel& panel) {
+  if (panel.Context().CurrentProblem.QuestionType != 0) {
+    return EntryRows{{"Số tự nhiên", kNumerator1, kDenominator1}, TestInpWholeFraction}(panel);
+  }
+  EntryRows{{kNumerator1, kDenominator1, "Phép toán", "Số tự nhiên"}, TestInpFractionWhole, kMulDivNote}(panel);
+}
+
+// A count within a range of 5, 10, 15 or 20, but never more than the picture has room for.
+void CountPanel(Panel& panel, const QString& caption, Whole room) {
+  constexpr Whole kRangeStep = 5;
+  QStringList ranges;
+  for (Whole limit = kRangeStep; limit < room + kRangeStep; limit += kRangeStep) {
+    ranges.append(QString("Phạm vi %1 ").arg(limit));
+  }
+  Box& count = panel.AddBox("txtValueCount", caption, {});
+  List& range = panel.AddList("cmbPhamVi", "Chọn phạm vi:", ranges);
+  range.Select(1);
+  panel.OnAccept([&, room](Problem& draft) {
+    draft.NumberLimit = std::min(kRangeStep * (range.Index() + 1), room);
+    RequireFilled({count.text()}, "Chưa nhập đủ dữ liệu!!");
+    Require(IsNaturalNumber(count.text()), "Nhập sai số đếm!!");
+    draft.QuestionType = NaturalWithin(count.text(), 1, draft.NumberLimit,
+                                       QString("Chỉ nhập số đếm từ 1 đến %1!!").arg(draft.NumberLimit));
+  });
+}
+
+void PlaceValuePanel(Panel& panel) {
+  Box& number = panel.AddBox("txtSoPtCt", "Nhập số cần phân tích", {});
+  Options& analysis =
+      panel.AddOptions("optKieuPhantich",
+                       "Chọn phạm vi:", {"Phân tích theo hàng", "Phân tích theo lớp", "Phân tích theo cả hàng và lớp"});
+  analysis.Select(2);
+  panel.PrefixRefusals();
+  panel.OnAccept([&](Problem& draft) {
+    TestInpNumber12({number.text()}, draft);
+    draft.ProblemKind = analysis.Index() + 1;
+  });
+}
+
+}  // namespace
+
+void AddEntryRowPanels(PanelList& list) {
+  const QStringList two_numbers{"Số thứ 1", "Số thứ 2"};
+  const QStringList calculation{"Số thứ 1", "Phép toán", "Số thứ 2"};
+  const QStringList division{"Số bị chia", "Số chia"};
+  const QStringList fraction{"Tử số", "Mẫu số"};
+  const QStringList fraction_calculation{kNumerator1, kDenominator1, "Phép toán", kNumerator2, kDenominator2};
+  const QString table_note = "k=0, %1 hỗn hợp từ 6 - 10\n k = 1, %1 hỗn hợp từ 1 - 10; k<=10";
+  const std::pair<const char*, EntryRows> kinds[] = {
+      {"01", {calculation, TestInpAddSub2, kAddSubNote}},
+      {"02", {{"Số thứ 1", "Số thứ 2", "Số thứ 3"}, TestInpAdd3}},
+      {"03", {{"Bảng chia với số k = "}, TestInpTableK, table_note.arg("Chia"), 2}},
+      {"04", {{"Bảng nhân với số k = "}, TestInpTableK, table_note.arg("Nhân"), 2}},
+      {"05", {division, TestInpDivide4}},
+      {"06", {division, TestInpDivide8}},
+      {"07", {calculation, TestInpOperation, kFourOperationsNote}},
+      {"08",
+       {{"Số thứ 1", "Phép toán thứ nhất", "Số thứ 2", "Phép toán thứ hai", "Số thứ 3"}, TestInpAddSub3, kAddSubNote}},
+      {"09", {two_numbers, TestInpMultiply}},
+      {"10", {.Captions{"Nhập số cần phân tích"}, .Check = TestInpNumber12, .Length = kLongestNumber}},
+      {"11", {two_numbers, TestInpCompare2}},
+      {"11b", {two_numbers, TestInpCompareWhole2}},
+      {"13", {fraction, TestInpFraction}},
+      {"14", {{kNumerator1, kDenominator1, kNumerator2, kDenominator2}, TestInpFraction2}},
+      {"15", {fraction_calculation, TestInpFractionAddSub, kAddSubNote}},
+      {"16", {fraction_calculation, TestInpFractionMulDiv, kMulDivNote}},
+      {"18", {division, TestInpDivideZeros}},
+      {"19", {{"Số ảnh để đếm"}, TestInpCount}},
+      {"20", {{"Số ảnh bên trái", "Số ảnh bên phải"}, TestInpCompareCount}},
+      {"21", {calculation, TestInpOperationDecimal, kFourOperationsNote}},
+      {"22", {two_numbers, TestInpMultiplyDecimal}},
+      {"23", {division, TestInpDivideToDecimal}},
+      {"24", {division, TestInpDivideByDecimal}},
+      {"25", {division, TestInpDivideDecDec}},
+      {"26", {{"Số ảnh bên trái", "Phép toán", "Số ảnh bên phải"}, TestInpAddCount, kAddSubNote}},
+      {"30", {calculation, TestInpMulDivSmall, kMulDivNote + QString("\nSố thứ 1 và số thứ 2 <= 5")}},
+      {"31", {two_numbers, TestInpTwoNumbers}},
+      {"42", {division, TestInpDivideDecimal}},
+      {"44", {.Captions = fraction, .Check = TestInpFractionSmall, .IsSecret = true}},
+  };
+  for (const auto& [kind, rows] : kinds) list.Add(InputKind(kind), rows);
+
+  list.Add(InputKind("12"), NumberInWords{"Nhập vào số để đọc", "Nhập vào phân số để đọc", TestInpNumber12});
+  list.Add(InputKind("17"), FractionAndWholeNumberPanel);
+  list.Add(InputKind("43"), NumberInWords{"Nhập số cần Viết", "Nhập số cần Viết", TestInpNumber10, true});
+  list.Add(InputKind("45"), [](Panel& panel) { CountPanel(panel, "Nhập số nến muốn châm", 12); });
+  list.Add(InputKind("46"), [](Panel& panel) {
+    CountPanel(panel, panel.Context().PresentationTurn == 2 ? "Nhập số gà" : "Nhập số hoa", 20);
+  });
+  list.Add(InputKind("47"), PlaceValuePanel);
+}
+
+}  // namespace quorvia::input

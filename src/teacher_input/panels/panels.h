@@ -1,0 +1,13 @@
+#pragma once
+
+#include "teacher_input/form/panel_list.h"
+
+// Each file of this folder holds the panels of one topic.
+namespace quorvia::input {
+
+void AddCalculationPanels(PanelList& list);
+void AddDivisionPanels(PanelList& list);
+void AddEntryRowPanels(PanelList& list);
+void AddNumberPanels(PanelList& list);
+
+}  // namespace quorvia::input
