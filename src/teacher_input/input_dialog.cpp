@@ -29,14 +29,14 @@ QString StyleSheet(int type) {
     QLabel[caption="true"] { font-weight: bold; }
     QLineEdit { font-size: %3px; font-weight: bold; min-width: %4px; max-width: %4px; }
     QLineEdit[small="true"] { min-width: %5px; max-width: %5px; padding: 1px 2px; }
-    QComboBox { min-width: %5px; min-height: %2px; }
+    QComboBox { min-width: %5px; min-height: %2px; padding-left: 8px; padding-right: 8px; }
     QLabel#lblMessage { border-radius: 10px; padding: 6px 12px; min-height: %3px; }
   )")
       .arg(type)
       .arg(type * 3 / 2)
       .arg(type * 6 / 5)
       .arg(type * 10)
-      .arg(type * 4);
+      .arg(type * 11 / 2);
 }
 
 const input::PanelList& AllPanels() {
@@ -83,6 +83,7 @@ InputDialog::InputDialog(QWidget& screen, RunContext& context, const InputReques
 
   auto* buttons = new QHBoxLayout;
   buttons->setAlignment(Qt::AlignHCenter);
+  column->addStretch();
   column->addLayout(buttons);
   QPushButton* ok = AddButton(*buttons, "Command1", "Đồng ý");
   ok->setDefault(true);
@@ -115,7 +116,9 @@ void InputDialog::FitAndPlace() {
   ensurePolished();
   const QSize before = isVisible() ? size() : QSize(0, 0);
   const int wide = std::max(before.width(), layout()->totalSizeHint().width());
-  const QSize needed(wide, std::max(before.height(), layout()->totalHeightForWidth(wide)));
+  const int high =
+      layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wide) : layout()->totalSizeHint().height();
+  const QSize needed(wide, std::max(before.height(), high));
   if (needed == before) return;
   setFixedSize(needed);
 

@@ -29,6 +29,7 @@ Panel::Panel(RunContext& context)
     : context_(context), rows_(new QGridLayout), buttons_(new QHBoxLayout), message_(new QLabel) {
   rows_->setVerticalSpacing(kRowGap);
   rows_->setHorizontalSpacing(kColumnGap);
+  rows_->setColumnStretch(1, 1);
   buttons_->setAlignment(Qt::AlignHCenter);
   message_->setObjectName("lblMessage");
   message_->setTextFormat(Qt::PlainText);
@@ -115,7 +116,7 @@ Options& Panel::AddOptions(const QString& name, const QString& caption, const QS
 
 Tick& Panel::AddTick(const QString& name, const QString& caption) { return AddRow(name, {}, new Tick(caption)); }
 
-QLabel& Panel::AddText(const QString& name, const QString& text) { return AddRow(name, {}, new QLabel(text)); }
+QLabel& Panel::AddText(const QString& name, const QString& caption) { return AddRow(name, caption, new QLabel); }
 
 QPushButton& Panel::AddButton(const QString& name, const QString& caption, std::function<void()> action) {
   auto* button = new QPushButton(caption);

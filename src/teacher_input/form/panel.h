@@ -33,7 +33,7 @@ class Panel final : public QWidget {
   List& AddList(const QString& name, const QString& caption, const QStringList& texts);
   Options& AddOptions(const QString& name, const QString& caption, const QStringList& texts);
   Tick& AddTick(const QString& name, const QString& caption);
-  QLabel& AddText(const QString& name, const QString& text = {});
+  QLabel& AddText(const QString& name, const QString& caption = {});
   // The action draws entries or checks them; a Refusal that it throws is shown.
   QPushButton& AddButton(const QString& name, const QString& caption, std::function<void()> action);
   // Of a row's control, or of the column of a box in the first row of a table.

@@ -24,7 +24,7 @@ void FindXPanel(Panel& panel) {
                              {"Tìm số hạng trong tổng", "Tìm số bị trừ", "Tìm số trừ", "Tìm thừa số của phép nhân",
                               "Tìm số bị chia trong phép chia", "Tìm số chia trong phép chia"});
   Options& place = panel.AddOptions("OptViTriBien", "Vị trí của giá trị cần tính:", FormOf(Unknown::Term, true).Shapes);
-  QLabel& only_shape = panel.AddText("LblViTriKhac");
+  QLabel& only_shape = panel.AddText("LblViTriKhac", "Dạng bài:");
   Options& letter = panel.AddOptions("OptKieuBien", "Thể hiện giá trị cần tính:", {"x", "y", "z"});
   Options& solution = panel.AddOptions("OptCachGiai", "Chọn cách giải:", {"Đầy đủ", "Ngắn gọn"});
   const Boxes known = panel.AddBoxTable("txtConstA", "Nhập các giá trị:", 1, {"a:", "b:", "c:"}, Digits(7));

@@ -1,0 +1,83 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
+#include "teacher_input/form/controls.h"
+#include "teacher_input/input_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using TeacherInput = InputFixture;
+using input::Box;
+using input::UsableWidgets;
+
+void Press(QWidget& widget, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
+  QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(&widget, &event);
+}
+
+TEST_F(TeacherInput, FiltersAndLimitsBindTypingOnly) {
+  const auto dialog = Open(InputKind("03"));
+  Box& box = *UsableWidgets<Box>(*dialog).front();
+  for (const QChar typed : QString("a1/05")) Press(box, Qt::Key_unknown, typed);
+  EXPECT_EQ(box.text(), "10");
+
+  QApplication::clipboard()->setText("abc");
+  Press(box, Qt::Key_V, "\x16", Qt::ControlModifier);
+  Press(box, Qt::Key_Return, "\r");
+  EXPECT_EQ(dialog->Message(), "Lỗi: 10abc không phải là một số tự nhiên");
+
+  box.selectAll();
+  Press(box, Qt::Key_7, "7");
+  Press(box, Qt::Key_Return, "\r");
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(problem_.QuestionType, 7);
+}
+
+TEST_F(TeacherInput, JunkInAnyBoxGetsAMessage) {
+  std::vector requests{kFindX, kTripleRows, kMean, kSequence, kRoman, kOrdering, kDivisibility, InputKind("11b")};
+  for (int kind = 1; kind <= 47; ++kind) requests.push_back(InputKind(QString("%1").arg(kind, 2, 10, QChar(u'0'))));
+  std::erase_if(requests, std::not_fn(HasInputPanel));
+  ASSERT_EQ(requests.size(), 7u + 35u);
+
+  const QString huge(40, u'9');
+  const QStringList junk{"", "-5", "abc", "1,2,3", "٣", huge, huge + ",5", "0," + huge};
+  for (const InputRequest& request : requests) {
+    const auto dialog = Open(request);
+    robot::FillInput(*dialog, {"1"});
+    const std::vector<Box*> boxes = UsableWidgets<Box>(*dialog);
+    for (Box* spoiled : boxes) {
+      for (const QString& text : junk) {
+        for (Box* box : boxes) box->setText("2");
+        spoiled->setText(text);
+        ASSERT_FALSE(robot::PressOk(*dialog)) << request.Code << ' ' << text;
+        EXPECT_NE(dialog->Message(), "");
+      }
+    }
+  }
+}
+
+TEST_F(TeacherInput, OnlyAcceptanceChangesTheProblem) {
+  context_.ActionRole = Role::Teacher;
+  Visit("frmNgang", "P2241", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    const auto enter = [&](const QStringList& values) {
+      return robot::VisitInput(window, [&](InputDialog& dialog) {
+        EXPECT_EQ(UsableWidgets<Box>(dialog).front()->text(), "");
+        robot::FillInput(dialog, values);
+        robot::PressOk(dialog);
+      });
+    };
+    const int count = context_.ProblemCount;
+    ASSERT_TRUE(enter({"12", "+", "30"}));
+    ASSERT_TRUE(enter({"7", ":", "0"}));
+    EXPECT_EQ(problem_.Operand1, 12);
+    EXPECT_EQ(context_.ProblemCount, count);
+    pupil.Type("42");
+    pupil.Click(Command::Check);
+    EXPECT_EQ(context_.Score, RunContext::PointsPerRight);
+  });
+}
+
+}  // namespace
+}  // namespace quorvia

@@ -1,0 +1,166 @@
+#include "teacher_input/input_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using Panels = InputFixture;
+using testing::ElementsAre;
+
+struct Refused {
+  InputRequest Request;
+  const char* Values;
+  const char* Reason;  // a telling part of it
+};
+
+TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
+  const auto kind = InputKind;
+  const Refused cases[] = {
+      {kind("01"), "1,25;-;1,3", "Lỗi: Số thứ 1 phải >= Số thứ 2"},
+      {kind("01"), "00;+;1", "Dữ liệu không hợp lệ!"},
+      {kind("01"), "999999999;+;1", "số tự nhiên không vượt quá 9 chữ số"},
+      {kind("01"), "1.5.2;+;1", "1,5,2 không phải là một số"},
+      {kind("01"), "1;x;1", "Phép toán không hợp lệ"},
+      {kind("02"), "1; ;3", "Chưa nhập đủ dữ liệu"},
+      {kind("02"), "1;2;12345,67891", "Số thứ 3 phải <= 9"},
+      {kind("03"), "11", "<= 10"},
+      {kind("05"), "99999;9", "<= 4"},
+      {kind("06"), "999999999;1", "<= 8"},
+      {kind("07"), "7;:;0", "Số thứ 2 phải khác 0"},
+      {kind("07"), "7;3;9", "Số thứ 1 phải >= Số thứ 2"},
+      {kind("07"), "12345;x;6789", "không vượt quá 8!"},
+      {kind("07"), "1,5;+;1", "1.5 không phải là một số tự nhiên"},
+      {kind("08"), "1;-;5;+;3", "số nguyên âm"},
+      {kind("09"), "123456789;12", "số chữ số <= 9"},
+      {kind("11b"), "12345678901;1", "vượt quá 10 chữ số"},
+      {kind("12"), "3,00", "Phần thập phân phải nhập khác không!"},
+      {kind("12"), "0,123456", "vượt quá 5 chữ số"},
+      {kind("13"), "0;5", "Dữ liệu không hợp lệ!"},
+      {kind("14"), "1;2;3;123456", "Mẫu số của phân số 2 không được vượt quá 5"},
+      {kind("15"), "1;3;-;1;2", "Phân số thứ 1 phải lớn hơn"},
+      {kind("16"), "0;5;:;3;4", "Trong phép chia"},
+      {kind("17"), "1;2;:;0", "Số chia phải khác 0"},
+      {kind("18"), "3600;125", "tận cùng"},
+      {kind("19"), "21", "Số ảnh phải <= 20"},
+      {kind("21"), "1;:;99999999", "nhỏ hơn hoặc bằng 9"},
+      {kind("21"), "1;:;0,0", "Số thứ 2 phải >0"},
+      {kind("22"), "12;3", "12 không phải là một số thập phân"},
+      {kind("23"), "8;4", "kết quả là một số thập phân"},
+      {kind("23"), "1;3", "nhỏ hơn hoặc bằng 8"},
+      {kind("24"), "6;0,0", "Dữ liệu không hợp lệ!"},
+      {kind("24"), "12345;0,5", "Dữ vượt giới hạn!"},
+      {kind("25"), "1,5;0,5", "kết quả là một số thập phân"},
+      {kind("25"), "1,5;0,0", "Số chia phải khác 0!"},
+      {kind("26"), "3;-;5", "Số ảnh bên trái >= Số ảnh bên phải"},
+      {kind("30"), "7;:;2", "7 không chia hết cho 2"},
+      {kind("31"), "9;10", "Số thứ nhất phải > 9"},
+      {kind("42"), "0,0;7", "Số bị chia phải khác 0!"},
+      {kind("44"), "3;0", "tử số nhỏ hơn mẫu số"},
+      {kind("45"), "13;cmbPhamVi=2", "từ 1 đến 12!!"},
+      {kind("46"), "0", "từ 1 đến 10!!"},
+      {kind("47"), "1234567890123", "vượt quá 12 chữ số"},
+      {kFindX, "CboDangToan=3;6;40", "b chia hết cho a"},
+      {kFindX, "CboDangToan=4;9999;9999999", "lớn quá"},
+      {kFindX, "CboDangToan=2;012;3", "a, b phải là số tự nhiên khác 0"},
+      {kMean, "10;16;1;1", "ít nhất 7"},
+      {kMean, "CmbTBC=3;10;20;10;11;13", "giá trị nguyên"},
+      {kMean, "10;20;12;", "chưa nhập đủ"},
+      {kTripleRows, "1;1;2;2;2;5;1;1;2;1;1;2;1;1;2", "không hợp lệ"},
+      {kTripleRows, "Cboopt=3;4;0;0;1;1;1;1;1;1;1;1;1;1;1;1", "chia hết"},
+      {kTripleRows, "Cboopt=2;99;999;98901;1;1;1;1;1;1;1;1;1;1;1;1", "4 chữ số"},
+      {kCalculator, "1;1;0.3;CmbPT=3", "vô hạn tuần hoàn"},
+      {kCalculator, "2;30;2", "1<= Tỷ số phần trăm <=1001"},
+      {kCalculator, "2;1;3", "vô hạn tuần hoàn"},
+      {kSequence, "05", "phải là số tự nhiên"},
+      {kSequence, "CboArr=12;cboBuocNhay=5;9945", "<= 9944"},
+      {kRoman, "1001", "<= 1000"},
+      {kOrdering, "3;98", "Số thứ 2 phải"},
+      {kOrdering, "1;2", "Số thứ 1 phải"},
+      {kDivisibility, "3;100;1000", "<= 999"},
+      {kDivisibility, "2;50;40", "phải > Giá trị nhỏ nhất"},
+      {kDivisibility, "6", "<=5"},
+      {kDivisibility, "1", "Hỗn hợp số chữ số phải >= 2"},
+  };
+  for (const Refused& refused : cases) {
+    EXPECT_THAT(Submit(refused.Request, refused.Values).toStdString(), testing::HasSubstr(refused.Reason))
+        << refused.Request.Code << ' ' << refused.Values;
+  }
+}
+
+TEST_F(Panels, DivisionsGiveTheExactQuotient) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"21", "1;:;4", "0,25"}, {"23", "7;4", "1,75"},   {"42", "0,35;7", "0,05"},   {"42", "21474,9;3", "7158,3"},
+      {"24", "6;1,5", "4"},    {"25", "1,5;0,25", "6"}, {"25", "0,125;2,5", "0,05"}};
+  for (const auto& [kind, values, quotient] : cases) {
+    EXPECT_EQ(Submit(InputKind(kind), values), "accepted") << values;
+    EXPECT_EQ(FormatAllPlaces({problem_.ResultValue, problem_.ResultPlaces}), quotient);
+  }
+  EXPECT_EQ(Submit(InputKind("18"), "3600;120"), "accepted");
+  EXPECT_THAT((std::array{problem_.Operand1, problem_.Operand2, problem_.QuestionType}), ElementsAre(360, 12, 1));
+}
+
+TEST_F(Panels, FollowTheSelectorsOfTheAskingExercise) {
+  problem_.ProblemMode = 3;
+  EXPECT_EQ(Submit(InputKind("43"), "3;0"), "Lỗi: Mẫu số của phân số phải >= 1");
+  EXPECT_EQ(Submit(InputKind("12"), "3;7"), "accepted");
+  EXPECT_EQ(std::pair(problem_.ResultReal, problem_.Operand2Real), std::pair(3.0, 7.0));
+  problem_.ProblemMode = 1;
+  EXPECT_EQ(Submit(InputKind("43"), "9876543210"), "accepted");
+  EXPECT_EQ(problem_.ResultReal, 9876543210.0);
+
+  problem_.QuestionType = 2;
+  EXPECT_TRUE(Submit(InputKind("17"), "100000;10000;1").endsWith("phạm vi 99999"));
+  EXPECT_EQ(Submit(InputKind("17"), "111111111;2;9"), "accepted");
+  EXPECT_THAT((std::array{problem_.ResultValue, problem_.FractionNumerator, problem_.QuestionType}),
+              ElementsAre(111111111, 2, 1));
+}
+
+TEST_F(Panels, WriteChoicesAndNumbersIntoTheirSlots) {
+  const Problem& p = problem_;
+  EXPECT_EQ(Submit(kFindX, "CboDangToan=3;OptViTriBien=1;OptKieuBien=z;6;42"), "accepted");
+  EXPECT_THAT((std::array{p.EquationKind, p.LayoutMode, p.ProblemKind, p.ProblemVariant, p.ResultValue}),
+              ElementsAre(4, 2, 3, 1, 7));
+  EXPECT_EQ(Submit(kRelation, "Dạng 3;1;7"), "accepted");
+  EXPECT_THAT((std::array{p.ProblemKind, p.QuestionType}), ElementsAre(3, 7));
+  EXPECT_EQ(Submit(kMean, "CmbTBC=3;10;17;10;11;15"), "accepted");
+  EXPECT_THAT(p.NumberList, ElementsAre(0, 10, 11, 15));
+  EXPECT_EQ(Submit(kDivisibility, "OptKieuChiaHet=1;OptChuDeChHet=1;CboChuDeChHet=2;3"), "accepted");
+  EXPECT_THAT((std::array{p.ProblemKind, p.ProblemVariant, p.ProblemOption, p.Quantity1Big, p.Quantity2Big}),
+              ElementsAre(1, 3, 2, 100, 999));
+
+  const auto reals = [&] { return std::array{p.Operand1Real, p.Operand2Real, p.ResultReal}; };
+  EXPECT_EQ(Submit(kCalculator, "1;7;0.4;CmbPT=Chia"), "accepted");
+  EXPECT_THAT(reals(), ElementsAre(7, 0.4, 17.5));
+  EXPECT_EQ(Submit(kCalculator, "2;optTypePercent=2;30;60"), "accepted");
+  EXPECT_THAT(reals(), ElementsAre(50, 30, 60));
+  EXPECT_EQ(Submit(kCalculator, "1"), "accepted");
+  EXPECT_THAT(reals(), ElementsAre(0, 0, 0));
+
+  EXPECT_EQ(Submit(kSequence, "CboSoVTthieu=5;0"), "accepted");
+  EXPECT_EQ(p.NumberList.size(), 5u);
+  EXPECT_EQ(std::ranges::adjacent_find(p.NumberList, std::greater_equal()), p.NumberList.end());
+  EXPECT_EQ(Submit(kOrdering, "3;5"), "accepted");
+  using testing::Gt, testing::Lt;
+  EXPECT_THAT(std::get<std::vector<Whole>>(p.ProblemData), ElementsAre(Lt(3), Lt(3), 3, 4, 5, Gt(5), Gt(5)));
+}
+
+TEST_F(Panels, AcceptWhatTheyDraw) {
+  std::vector<std::pair<InputRequest, QString>> draws;
+  for (int kind = 0; kind < 6; ++kind) draws.emplace_back(kFindX, QString("CboDangToan=%1;Command6").arg(kind));
+  for (int count = 2; count <= 6; ++count) draws.emplace_back(kMean, QString("CmbTBC=%1;0;7;cmdAutoTBC").arg(count));
+  for (int row = 0; row < 24; ++row) {
+    draws.emplace_back(kTripleRows,
+                       QString("OptChon=%1;Cboopt=%2;CmbPv=%3;Command5").arg(1 + row / 12).arg(row % 4).arg(row % 3));
+  }
+  for (const auto& [request, values] : draws) {
+    const auto dialog = Open(request);
+    for (int turn = 0; turn < 40; ++turn) {
+      dialog->show();
+      robot::FillInput(*dialog, turn == 0 ? values.split(u';') : QStringList{values.section(u';', -1)});
+      robot::PressOk(*dialog);
+      ASSERT_EQ(dialog->Message(), "") << values;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
