@@ -194,6 +194,7 @@ int ExecBox(QWidget* parent, const QString& text, MessageIcon icon, const QStrin
 }  // namespace
 
 void ApplyFormStyle() {
+  if (!qApp->styleSheet().isEmpty()) return;
   QApplication::setStyle(new FormStyle);
   QApplication::setPalette(FormPalette());
   QFont font("Liberation Sans");

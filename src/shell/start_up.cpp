@@ -49,12 +49,6 @@ class frmStart final : public StageWindow {
   Label* dots_;
 };
 
-void WarnOfDecimalSign() {
-  if (QLocale::system().toString(1.25) == "1.25") return;
-  ShowMessage(nullptr, "Ban nen chuyen dau cua chu so thap phan ve dau cham (.) de chuong trinh chay duoc chinh xac! ",
-              MessageIcon::Error, "Thong bao");
-}
-
 void JoinDesktop(Screen& screen) {
   QPixmap icon(kIconPixels, kIconPixels);
   icon.fill(Qt::transparent);
@@ -86,7 +80,6 @@ int RunShell(Classroom& classroom, const QString& lesson_path) {
   RunContext& context = classroom.Context;
   const SingleInstance instance(context.AppDir);
   if (instance.IsAnotherRunning()) return EXIT_SUCCESS;
-  WarnOfDecimalSign();
 
   const QString settings_path = SettingsPath(context.AppDir);
   const bool first_run = !QFileInfo::exists(settings_path);

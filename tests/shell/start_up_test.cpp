@@ -49,7 +49,7 @@ TEST_F(StartUp, FirstRunWritesTheSettingsOpensTheLessonAndShowsTheHelp) {
     Click(window, "imgClose");
   });
   EXPECT_EQ(RunShell(classroom_, Store("bài một.math", SampleLesson())), 0);
-  EXPECT_EQ(messages_.size(), QString(QLocale::system().decimalPoint()) == "." ? 0 : 1);
+  EXPECT_EQ(messages_.size(), 0);
   EXPECT_EQ(LoadSettings(SettingsPath(context_.AppDir)), UserSettings());
   EXPECT_THAT(DesktopFile("mime/packages/quorvia.xml"), HasSubstr("*.math"));
 }

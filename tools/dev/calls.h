@@ -8,6 +8,7 @@ namespace quorvia::dev {
 int CatalogueEditorCall(Arguments& arguments);
 int LessonCall(Arguments& arguments);
 int MenusCall(Arguments& arguments);
+int MonkeyCall(Arguments& arguments);
 int OpenCall(Arguments& arguments);
 int PlayCall(Arguments& arguments);
 int ProblemsCall(Arguments& arguments);

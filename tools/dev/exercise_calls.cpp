@@ -2,6 +2,7 @@
 
 #include "dev/calls.h"
 #include "dev/problem_json.h"
+#include "robot/monkey.h"
 #include "robot/robot.h"
 
 namespace quorvia::dev {
@@ -51,6 +52,28 @@ int OpenCall(Arguments& arguments) {
   RequireAction(action);
   if (context.ActionGrade == 0) context.ActionGrade = robot::GradeOf(action);
   Program(context).Room().RunAction(action);
+  return 0;
+}
+
+int MonkeyCall(Arguments& arguments) {
+  RunContext context = arguments.TakeContext();
+  const Whole moves = arguments.TakeCount(100);
+  const int given_grade = context.ActionGrade;
+  RandomSource& random = context.Random;
+  for (const QString& action : TakeActions(arguments)) {
+    context.ActionGrade = given_grade != 0 ? given_grade : robot::GradeOf(action);
+    context.ActionRole = random.Heads() ? Role::Pupil : Role::Teacher;
+    context.Settings = {.RewardPoints = 10,
+                        .ShowSolution = random.Heads(),
+                        .FeedbackStyle = static_cast<Feedback>(random.RandomBetween(0, 3))};
+    // A program of its own for each action, since the monkey may well end it.
+    Program program(context, kRobotScreen);
+    robot::Monkey monkey(program, random);
+    monkey.Play(action, moves);
+    QStringList windows = monkey.WindowsSeen().values();
+    windows.sort();
+    PrintLine(QJsonObject{{"action", action}, {"windows", QJsonArray::fromStringList(windows)}});
+  }
   return 0;
 }
 

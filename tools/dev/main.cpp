@@ -25,6 +25,7 @@ constexpr Call kCalls[] = {
     {"lesson", "IN [OUT]", Needs::NoWindows, LessonCall},
     {"words", "< NUMBERS (one a line)", Needs::NoWindows, WordsCall},
     {"open", "ACTION [--teacher] [--seed S] [--grade G]", Needs::Display, OpenCall},
+    {"monkey", "ACTION... | --all [--seed S] [--count N] [--grade G]", Needs::UnseenWindows, MonkeyCall},
     {"catalogue-editor", "[--seed S]", Needs::Display, CatalogueEditorCall},
     {"menus", "[--seed S]", Needs::Display, MenusCall},
     {"play",
@@ -40,7 +41,9 @@ int Run(const Call& call, int& argc, char** argv) {
   for (int i = 2; i < argc; ++i) words.append(QString::fromUtf8(argv[i]));
   Arguments arguments(words);
 
-  if (call.Environment == Needs::UnseenWindows) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // --show lets one watch, and hear, what a robot does.
+  if (call.Environment == Needs::UnseenWindows && !arguments.TakeFlag("--show"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   const auto application = call.Environment == Needs::NoWindows ? std::make_unique<QCoreApplication>(argc, argv)
                                                                 : std::make_unique<QApplication>(argc, argv);
   try {

@@ -1,0 +1,171 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <map>
+
+#include "bench/bench.h"
+#include "robot/robot.h"
+
+namespace quorvia::bench {
+namespace {
+
+constexpr int kOpenings = 5;
+constexpr int kProblemsAnOpening = 20;
+constexpr int kIdleMs = 1000;
+
+using Script = std::function<void(ExerciseWindow&, robot::Pupil&)>;
+
+// The real program on the real display, with a stopwatch that runs until the next paint.
+class Rig final : public QObject, private ActionHost {
+ public:
+  explicit Rig(const QString& program_dir) : context_{.AppDir = program_dir, .Random = RandomSource(1)} {
+    context_.Settings.ShowReward = false;
+    qApp->installEventFilter(this);
+  }
+
+  RunContext& Context() { return context_; }
+  bool HasWindow(const QString& id) const { return program_.HasWindow(id); }
+
+  // Plays an action and runs the script in each window that `wanted` picks, declining all others, until it picks
+  // nothing. An empty window lies underneath, as the player does.
+  void Play(const QString& action, std::function<std::optional<bool>(const QString&)> wanted, const Script& script) {
+    wanted_ = std::move(wanted);
+    context_.ActionGrade = robot::GradeOf(action);
+    Screen& screen = program_.Room().Display;
+    StageWindow player(screen, "player");
+    screen.OnWindowShown = [&](StageWindow& window) {
+      QTimer::singleShot(&window == &player ? 100 : 0, &window, [&] {
+        robot::Pupil pupil(window);
+        if (auto* exercise = dynamic_cast<ExerciseWindow*>(&window)) {
+          script(*exercise, pupil);
+        } else if (&window == &player) {
+          for (finished_ = false; !finished_;) StartAction(context_, *this, action);
+        } else if (window.Find("cmdKhong")) {
+          pupil.Click("cmdKhong");
+        }
+        window.Close();
+      });
+    };
+    player.Exec();
+    screen.OnWindowShown = nullptr;
+  }
+
+  void StartStopwatch() {
+    paints_ = 0;
+    stopwatch_.start();
+  }
+  // Adds the milliseconds until what has changed is painted, unless nothing has.
+  void StopAtPaint(std::vector<double>& samples) {
+    for (int turn = 0; turn < 5 && paints_ == 0; ++turn) QApplication::processEvents();
+    if (paints_ > 0) samples.push_back(stopwatch_.nsecsElapsed() / 1e6);
+  }
+  void Time(std::vector<double>& samples, const std::function<void()>& move) {
+    for (int turn = 0; turn < 2; ++turn) QApplication::processEvents();
+    StartStopwatch();
+    move();
+    StopAtPaint(samples);
+  }
+  int CoveredPaints() const { return covered_paints_; }
+
+ private:
+  std::optional<WindowEnd> ShowWindow(const QString& id) override {
+    const std::optional<bool> wanted = wanted_(id);
+    finished_ = !wanted;
+    if (wanted != true) return finished_ ? WindowEnd::Closed : WindowEnd::Declined;
+    StartStopwatch();
+    return program_.ShowWindow(id);
+  }
+  void ShowMessage(const QString&) override {}
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    if (const auto* window = dynamic_cast<StageWindow*>(object->parent())) {
+      ++(window == program_.Room().Display.TopWindow() ? paints_ : covered_paints_);
+    }
+    return false;
+  }
+
+  RunContext context_;
+  Program program_{context_};
+  std::function<std::optional<bool>(const QString&)> wanted_;
+  bool finished_ = false;
+  QElapsedTimer stopwatch_;
+  int paints_ = 0;
+  int covered_paints_ = 0;
+};
+
+// For each window the last action that is no review: as a rule the one with the largest numbers.
+std::map<QString, QString> ActionsByWindow(const Rig& rig) {
+  std::map<QString, QString> actions;
+  for (const QString& action : ActionCodes()) {
+    const QStringList windows = WindowsOf(action);
+    for (const QString& window : windows) {
+      if (windows.size() <= 2 && rig.HasWindow(window)) actions[window] = action;
+    }
+  }
+  return actions;
+}
+
+void MeasureWindow(Rig& rig, const QString& id, const QString& action) {
+  std::vector<double> openings, keys, checks, nexts;
+  double idle = 0;
+  int opened = 0;
+  const auto wanted = [&](const QString& offered) {
+    return opened < kOpenings ? std::optional(offered == id) : std::nullopt;
+  };
+  rig.Play(action, wanted, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    rig.StopAtPaint(openings);
+    if (++opened == 1) idle = CpuPercentOver(QApplication::applicationPid(), kIdleMs);
+    for (int problem = 0; problem < kProblemsAnOpening; ++problem) {
+      if (window.CurrentAnswer()) {
+        for (const char* key : {"1", "2"}) rig.Time(keys, [&] { pupil.Type(key); });
+        pupil.Click(Command::Redo);
+        window.CurrentAnswer()->Demonstrate(pupil, problem % 2 == 0 ? Attempt::Right : Attempt::Spoiled);
+        rig.Time(checks, [&] { pupil.Click(Command::Check); });
+      }
+      rig.Time(nexts, [&] { pupil.Click(Command::Next); });
+    }
+  });
+  Report(id + ": slowest opening", Percentile(openings, 1), "ms", 50);
+  Report(id + ": key, 99th percentile", Percentile(keys, 0.99), "ms", 16);
+  Report(id + ": check, 99th percentile", Percentile(checks, 0.99), "ms", 16);
+  Report(id + ": next problem, 99th percentile", Percentile(nexts, 0.99), "ms", 16);
+  Report(id + ": left alone", idle, "%", 3);
+}
+
+}  // namespace
+
+void MeasureWindows(const QString& program_dir) {
+  Rig rig(program_dir);
+  rig.Context().ProblemLimitOn = false;
+  for (const auto& [id, action] : ActionsByWindow(rig)) MeasureWindow(rig, id, action);
+  Report("paints of covered windows", rig.CoveredPaints(), "", 0);
+}
+
+void MeasureGrowth(const QString& program_dir) {
+  // Ten problems to a window; the first refusals fill the picture caches and are not counted.
+  constexpr int kWarmUp = 300;
+  constexpr int kRefusals = 1000;
+  Rig rig(program_dir);
+  rig.Context().Settings.ProblemLimit = 9;
+  int refusals = 0;
+  double megabytes = 0;
+  std::vector<double> stack_addresses;
+  const auto wanted = [&](const QString& id) {
+    return refusals < kWarmUp + kRefusals ? std::optional(rig.HasWindow(id)) : std::nullopt;
+  };
+  rig.Play("S31", wanted, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    stack_addresses.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0))));
+    if (refusals++ == kWarmUp) megabytes = ResidentMegabytes(QApplication::applicationPid());
+    while (!window.IsClosed()) {
+      QApplication::processEvents();
+      pupil.Click(Command::Next);
+    }
+  });
+  Report("10,000 problems and 1,000 refusals: memory grew by",
+         ResidentMegabytes(QApplication::applicationPid()) - megabytes, "MB", 1);
+  Report("and the stack by", stack_addresses[kWarmUp] - Percentile(stack_addresses, 0), "bytes", 0);
+}
+
+}  // namespace quorvia::bench
