@@ -3,6 +3,12 @@
 namespace quorvia {
 
 void AddNumberExercises(ExerciseList& list) {
+  // Counting, adding and comparing with pictures.
+  AddPictureCounting(list);
+  AddPictureComparison(list);
+  AddPictureBoards(list);
+  AddRecognitionBoard(list);
+
   // Reading and writing.
   AddPlaceValue(list);
   AddWordsAndDigits(list);

@@ -10,6 +10,10 @@ void AddNumberExercises(ExerciseList& list);
 // Each adds the windows of one file.
 void AddPlaceValue(ExerciseList& list);
 void AddWordsAndDigits(ExerciseList& list);
+void AddPictureCounting(ExerciseList& list);
+void AddPictureComparison(ExerciseList& list);
+void AddPictureBoards(ExerciseList& list);
+void AddRecognitionBoard(ExerciseList& list);
 void AddRomanConversion(ExerciseList& list);
 
 }  // namespace quorvia

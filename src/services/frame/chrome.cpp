@@ -32,7 +32,7 @@ Chrome::Chrome(Item& stage, Classroom& classroom, const FrameOptions& options, c
   const BoardLayout& layout = options.Layout;
   const Role title_role = options.TitleRole.value_or(context_.ActionRole);
   Named("swfTitle", stage.Add<MovieItem>(TitleMovie(title_role, context_.ActionGrade), kTitle));
-  if (options.IsScored) Named("swfCompany", stage.Add<MovieItem>("Flash/Khac/congty.swf", kBanner));
+  if (options.IsScored) AddBanner(stage);
   AddScore(stage);
   AddBoard(stage, options);
   if (!layout.Mascot.isEmpty()) mascot_ = &Named("imgAnimal", stage.Add<PictureItem>("", layout.Mascot));
@@ -116,6 +116,8 @@ void Chrome::HideFeedback() {
   feedback_animation_->hide();
   feedback_picture_->hide();
 }
+
+void AddBanner(Item& stage) { Named("swfCompany", stage.Add<MovieItem>("Flash/Khac/congty.swf", kBanner)); }
 
 PictureItem& AddBoardPicture(Item& parent, int picture, const QRectF& surface) {
   return parent.Add<PictureItem>(QString("Anh/picbang%1").arg(picture),

@@ -59,6 +59,9 @@ class Chrome {
   std::map<Command, Button*> buttons_;
 };
 
+// The line along the foot of the stage, which every scored window has.
+void AddBanner(Item& stage);
+
 // Paints board picture 0 to 2 with its frame around `surface`.
 PictureItem& AddBoardPicture(Item& parent, int picture, const QRectF& surface);
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "platform/media/picture.h"
+#include "platform/stage/label.h"
+#include "services/answers/drag_board.h"
+
+namespace quorvia {
+
+// The number of pictures in a board's box, given by dragging one of the cards 1 to 20 onto a target. The cards stand in
+// a column, five at a time.
+class NumberCards final : public Answer {
+ public:
+  // `first_card` is the number on the top card; it belongs to the window, which keeps the page from board to board.
+  NumberCards(Item& page, DragBoard& pictures, const QRectF& column, const QRectF& target, int& first_card,
+              std::function<bool()> is_locked);
+
+  bool IsEntered() const override { return chosen_.has_value(); }
+  bool Mark() override { return chosen_ == pictures_.Count(0); }
+  void Hint() override {}  // a teacher's board has no hint button
+  void Clear() override { Choose(std::nullopt); }
+  void Demonstrate(Hand& hand, Attempt attempt) override;
+
+ private:
+  static constexpr int kCardsPerPage = 5;
+
+  void AddCard(Item& page, const QRectF& area, int index);
+  void TurnPage(int pages);
+  void Choose(std::optional<int> number);
+
+  DragBoard& pictures_;
+  int& first_card_;
+  std::function<bool()> is_locked_;
+  Item* target_;
+  PictureItem* chosen_card_;
+  Item* previous_page_;
+  Item* next_page_;
+  std::array<Label*, kCardsPerPage> faces_{};
+  std::optional<int> chosen_;
+};
+
+}  // namespace quorvia

@@ -1,0 +1,64 @@
+#include "exercises/numbers/boards/number_cards.h"
+#include "exercises/numbers/boards/teacher_board.h"
+#include "exercises/numbers/number_exercises.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
+                              .FeedbackAnimation{2250, 4500, 1750, 1350},
+                              .FeedbackPicture{2200, 5880, 1850, 920}};
+constexpr QRectF kCards{220, 820, 1000, 4560};
+constexpr QRectF kTarget{1440, 820, 1750, 1300};
+constexpr QRectF kSolution{1440, 2180, 1750, 880};
+constexpr QRectF kBox{3400, 820, 4950, 4560};
+constexpr QRectF kPalette{8510, 820, 1670, 3400};
+
+// The teacher fills a box with pictures, and a pupil finds the card with their number.
+class frmNhanbietso final : public TeacherBoard {
+ public:
+  explicit frmNhanbietso(Classroom& classroom)
+      : TeacherBoard(classroom,
+                     {.Background = 0,
+                      .Layout = kLayout,
+                      .Instruction = "Kéo ảnh vào khung hình, rồi kéo số thích hợp vào ô trống:",
+                      .Keypad{},
+                      .Buttons = ButtonStyle::BoardSoundButtonSet,
+                      .Row{.Span = 10000},
+                      .MakesOwnProblems = true},
+                     {.KeepsSelection = true, .CheckHidesSoundButton = true}) {}
+
+ private:
+  // Here the first board counts towards the continue question too.
+  void MakeFormProblem(Problem&) override { Context().ProblemCount = std::max(Context().ProblemCount, 1); }
+
+  void LayOutProblem(const Problem&) override {
+    AddDragBoard(kPalette, 4).AddBox(kBox, 6, 5);
+    SetAnswer<NumberCards>(Page(), Pictures(), kCards, kTarget, first_card_, [this] { return IsTypingLocked(); });
+    solution_ = &Named("lblDA", AsSolution(Page().Add<Label>("0", TextStyle{40, colour::kSolution}, kSolution)));
+  }
+
+  void ShowCounts() override { solution_->SetText(QString::number(Pictures().Count(0))); }
+
+  void OnButton(Command command) override {
+    if (command == Command::Recycle) Pictures().SelectOnlyPicture(0);
+    TeacherBoard::OnButton(command);
+  }
+
+  // A wrong card is corrected whatever the settings say.
+  void CheckAnswer() override {
+    const int checks = Context().CheckCount;
+    TeacherBoard::CheckAnswer();
+    if (Context().CheckCount > checks) ShowCorrectAnswer(!Context().LastCheckResult);
+  }
+
+  int first_card_ = 1;
+  Label* solution_ = nullptr;
+};
+
+}  // namespace
+
+void AddRecognitionBoard(ExerciseList& list) { list.Add<frmNhanbietso>("frmNhanbietso"); }
+
+}  // namespace quorvia

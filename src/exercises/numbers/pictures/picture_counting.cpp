@@ -1,0 +1,162 @@
+#include "core/word_lists.h"
+#include "exercises/numbers/number_exercises.h"
+#include "exercises/numbers/pictures/picture_grid.h"
+#include "services/answers/fields.h"
+#include "services/blocks/counting_tags.h"
+#include "services/blocks/digit_row.h"
+#include "services/blocks/tray.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+constexpr TextStyle kNumberText{.Points = 32};
+constexpr QRectF kAnswerBox{0, 0, 950, 740};
+
+// Where a picture gets its tag: towards its lower right corner, so that the thing itself stays in view.
+QPointF TagPlace(const QRectF& picture) { return picture.center() + QPointF(1, 1) * picture.width() * 0.27; }
+
+// A window whose answer is a number of pictures, and whose hint counts them with tags.
+class CountingWindow : public ExerciseWindow {
+ public:
+  using ExerciseWindow::ExerciseWindow;
+
+ protected:
+  Whole DrawObjectKind() const { return Random().RandomBetween(0, kCountedObjects.size() - 1); }
+
+  // Call it after the pictures have been added.
+  CountingTags& AddTags() { return *(tags_ = &Named("TimerDem", Page().Add<CountingTags>())); }
+
+  AnswerBox& AddAnswerBox(Item& parent, Whole number) {
+    const QString digits = QString::number(number);
+    const BoxRules rules{.Expected = digits, .MaxLength = static_cast<int>(digits.size())};
+    box_ = &Named("txtKetQua", SetAnswer<Fields>().AddBox(parent, kAnswerBox, rules, {.Text = kNumberText}));
+    return *box_;
+  }
+
+  // `offset` leads from the answer box to the place of the solution.
+  void AddSolution(QPointF offset) {
+    AsSolution(box_->Add<Label>(box_->Rules().Expected, kNumberText.Coloured(colour::kSolution),
+                                kAnswerBox.translated(offset)));
+  }
+
+ private:
+  void ShowHint() override {
+    ChargeHint();
+    box_->SetState(AnswerBox::State::Typed);
+    tags_->Start();
+  }
+
+  void StopActivity() override {
+    if (tags_) tags_->Reset();
+  }
+
+  CountingTags* tags_ = nullptr;
+  AnswerBox* box_ = nullptr;
+};
+
+// Up to twenty pictures of one kind of thing are counted.
+class frmDemHS final : public CountingWindow {
+ public:
+  explicit frmDemHS(Classroom& classroom) : CountingWindow(classroom, {.Input = InputKind("19")}) {}
+
+ private:
+  static constexpr QRectF kTray{250, 950, 7600, 3430};
+  static constexpr double kQuestionMiddle = 480;
+  static constexpr Whole kMostLargePictures = 8;
+
+  void LayOutProblem(const Problem& problem) override {
+    const Whole count = problem.ResultValue;
+    const Whole kind = DrawObjectKind();
+    // Beside a question about animals, the mascot might be counted as one more.
+    Find("imgAnimal")->setVisible(!kCountedObjects[kind].Unit().startsWith("con "));
+    auto& question = Page().Add<Label>("Có bao nhiêu " + kCountedObjects[kind].Unit() + "?",
+                                       TextStyle{.Points = 24, .Colour = colour::kHeading});
+    PlaceInRow({&question, &AddAnswerBox(Page(), count)}, kTray.left() + 80, kQuestionMiddle, 220);
+    AddSolution({kAnswerBox.width(), 0});
+
+    auto& tray = Named("PicDem", Page().Add<Tray>(kTray));
+    CountingTags& tags = AddTags();
+    const PictureGrid grid = CountingGridSize(count);
+    const int pixels = count <= kMostLargePictures ? 100 : 50;
+    for (Whole i = 0; i < count; ++i) {
+      const QRectF cell = grid.Cell(tray.Rect(), grid.SideIn(kTray), i);
+      tray.Add<PictureItem>(ObjectPicture(kind, Random().RandomBetween(1, kPictureVariants), pixels), cell);
+      tags.AddNumber(i + 1, tray.mapToParent(TagPlace(cell)));
+    }
+    if (count == 0) tags.AddNumber(0, kTray.center());
+  }
+};
+
+// A sum or difference within twenty, under its two groups of pictures: the two addends, or what is taken away and
+// what is left.
+class frmCongHinhHS final : public CountingWindow {
+ public:
+  explicit frmCongHinhHS(Classroom& classroom)
+      : CountingWindow(classroom, {.Background = 3,
+                                   .Layout = Layout(),
+                                   .Instruction = "Quan sát tranh rồi tính:",
+                                   .PictureKind = 2,
+                                   .Input = InputKind("26")}) {}
+
+ private:
+  static constexpr QRectF kTrays[] = {{250, 780, 3950, 3200}, {4330, 780, 3950, 3200}};
+  static constexpr TextStyle kUnitText{.Points = 22, .Colour = colour::kHeading};
+
+  static BoardLayout Layout() {
+    BoardLayout layout = kWideBoardWithKeyColumn;
+    layout.Work.setTop(5520);
+    layout.Work.setBottom(6980);
+    return layout;
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const bool adds = problem.MainOperation() == Operation::Add;
+    const Whole result = adds ? problem.Operand1 + problem.Operand2 : problem.Operand1 - problem.Operand2;
+    const Whole kind = DrawObjectKind();
+    LayOutLine(problem, adds, result, kCountedObjects[kind].Unit());
+    LayOutGroups(adds ? std::array{problem.Operand1, problem.Operand2} : std::array{problem.Operand2, result}, adds,
+                 ObjectPicture(kind, Random().RandomBetween(1, kPictureVariants)));
+  }
+
+  void LayOutLine(const Problem& problem, bool adds, Whole result, const QString& unit) {
+    const auto large = [&](const QString& text) -> Item* { return &Work().Add<Label>(text, kNumberText); };
+    const auto things = [&] {
+      // Its place is lowered, so that the small word stands on the same line as the large digits.
+      auto& word = Work().Add<Item>(QRectF(0, 0, kUnitText.Width(unit), kUnitText.LineHeight()));
+      word.Add<Label>(unit, kUnitText, QPointF(0, 65));
+      return &word;
+    };
+    PlaceInRow({large(QString::number(problem.Operand1)), things(), large(adds ? "+" : PrintedSign("-")),
+                large(QString::number(problem.Operand2)), things(), large("="), &AddAnswerBox(Work(), result)},
+               0, 0, 150);
+    AddSolution({0, kAnswerBox.height()});
+  }
+
+  // An addition is counted on through both groups; a subtraction crosses out the first and counts the second.
+  void LayOutGroups(std::array<Whole, 2> counts, bool adds, const QString& picture) {
+    const std::array trays{&Named("picTH1", Page().Add<Tray>(kTrays[0])),
+                           &Named("picTH2", Page().Add<Tray>(kTrays[1]))};
+    const double side = PictureGridSize(std::max(counts[0], counts[1])).SideIn(kTrays[0]);
+    CountingTags& tags = AddTags();
+    Whole counted = 0;
+    for (const int group : {0, 1}) {
+      Tray& tray = *trays[group];
+      for (Whole i = 0; i < counts[group]; ++i) {
+        const QRectF cell = PictureGridSize(counts[group]).Cell(tray.Rect(), side, i);
+        tray.Add<PictureItem>(picture, cell);
+        const QPointF place = tray.mapToParent(TagPlace(cell));
+        adds || group == 1 ? tags.AddNumber(++counted, place) : tags.AddCross(place);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void AddPictureCounting(ExerciseList& list) {
+  list.Add<frmDemHS>("frmDemHS");
+  list.Add<frmCongHinhHS>("frmCongHinhHS");
+}
+
+}  // namespace quorvia

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+#include "services/answers/answer.h"
+#include "services/blocks/draggable.h"
+
+namespace quorvia {
+
+// A palette of pictures, and boxes into whose cells they are dragged, one to a cell. A picture in a box is selected
+// by pressing it, and can be dragged on to a free cell or into the bin. Coordinates are the parent's.
+class DragBoard : public Item {
+ public:
+  struct Rules {
+    bool CrossesBoxes = false;    // a picture may be dragged from one box into another
+    bool KeepsSelection = false;  // taking a picture from the palette leaves the selected one selected
+    const Item* Bin = nullptr;
+    // While it holds, no picture comes from the palette or from another box.
+    std::function<bool()> IsLocked;
+    std::function<bool()> IsBinLocked;
+    // Hears of every drop into a box, also one that was refused.
+    std::function<void(int box)> OnDrop;
+    std::function<void()> OnRemove;
+  };
+
+  DragBoard(Item* parent, Rules rules) : Item(parent), rules_(std::move(rules)) {}
+
+  // Two pictures to a row.
+  void AddPalette(const QRectF& area, const QStringList& pictures);
+  void AddBox(const QRectF& area, int columns, int rows);
+
+  int Count(int box) const;
+  // Selects a box's picture when it is the only one there.
+  void SelectOnlyPicture(int box);
+  void RemoveSelectedPicture();
+
+  // For the robot pupil: drags a few more pictures into every box, and notes how many each then holds.
+  void Demonstrate(Hand& hand);
+
+ private:
+  class Cells;
+  class Piece;
+
+  void PlaceNewPiece(const QString& picture, int box, int cell);
+  void DropFromPalette(const Piece& piece, QPointF pointer);
+  void DropFromBox(Piece& piece, QPointF pointer);
+  std::optional<int> BoxAt(QPointF on_stage) const;
+  bool IsFree(int box, int cell) const;
+  void Select(Piece* piece);
+
+  Rules rules_;
+  std::vector<Cells*> boxes_;
+  std::vector<Piece*> palette_;
+  std::vector<Piece*> placed_;
+  Piece* selected_ = nullptr;
+};
+
+}  // namespace quorvia

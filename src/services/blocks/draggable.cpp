@@ -1,0 +1,48 @@
+#include "services/blocks/draggable.h"
+
+#include <QCursor>
+#include <QGraphicsSceneMouseEvent>
+
+#include "platform/stage/stage_window.h"
+
+namespace quorvia {
+
+Draggable::Draggable(Item* parent, const QRectF& area) : Item(parent, area) {
+  setAcceptHoverEvents(true);
+  setAcceptedMouseButtons(Qt::LeftButton);
+  setCursor(Qt::OpenHandCursor);
+}
+
+void Draggable::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  if (home_parent_ || event->button() != Qt::LeftButton) return;
+  if (OnPick && !OnPick()) return event->ignore();
+  home_parent_ = parentItem();
+  home_ = pos();
+  grip_ = event->pos();
+  setParentItem(&Window().Stage());
+  mouseMoveEvent(event);
+}
+
+void Draggable::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+  if (home_parent_) setPos(event->scenePos() - grip_);
+}
+
+void Draggable::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  if (!home_parent_ || event->button() != Qt::LeftButton) return;
+  const Drop drop{event->scenePos(), Area()};
+  GoHome();
+  if (const auto handler = OnDrop) handler(drop);
+}
+
+bool Draggable::sceneEvent(QEvent* event) {
+  // The release never comes when another window takes the mouse in the middle of a drag.
+  if (event->type() == QEvent::UngrabMouse && home_parent_) GoHome();
+  return Item::sceneEvent(event);
+}
+
+void Draggable::GoHome() {
+  setParentItem(std::exchange(home_parent_, nullptr));
+  setPos(home_);
+}
+
+}  // namespace quorvia

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/stage/item.h"
+
+namespace quorvia {
+
+// An item that follows the pointer, above everything else, while the mouse button is held. Let go, it is back in its
+// place before OnDrop hears of it. It is meant for parents that are not magnified.
+class Draggable : public Item {
+ public:
+  // Where it was let go, on the stage.
+  struct Drop {
+    QPointF Pointer;
+    QRectF Area;
+  };
+
+  Draggable(Item* parent, const QRectF& area);
+
+  // Asked at the press; false leaves the item where it is.
+  std::function<bool()> OnPick;
+  // The handler may remove the item.
+  std::function<void(const Drop&)> OnDrop;
+
+ private:
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+  bool sceneEvent(QEvent* event) override;
+  void GoHome();
+
+  QGraphicsItem* home_parent_ = nullptr;  // set during a drag
+  QPointF home_;
+  QPointF grip_;
+};
+
+}  // namespace quorvia

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/stage/item.h"
+
+namespace quorvia {
+
+// A framed place on the board for things that are counted together. One that takes the pointer lights up under it.
+class Tray : public Item {
+ public:
+  Tray(Item* parent, const QRectF& area) : Item(parent, area) {}
+
+  bool IsMarked() const { return marked_; }
+  void SetMarked(bool marked);
+
+ protected:
+  void Paint(QPainter& painter) override;
+
+ private:
+  bool marked_ = false;
+};
+
+}  // namespace quorvia
