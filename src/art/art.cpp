@@ -1,6 +1,7 @@
 #include "art/art.h"
 
 #include "art/buttons.h"
+#include "art/calculator.h"
 #include "art/counting.h"
 #include "art/decorations.h"
 #include "art/feedback.h"
@@ -13,6 +14,7 @@ namespace quorvia {
 void AddArt(MediaLibrary& media) {
   AddButtons(media);
   AddKeypads(media);
+  AddCalculator(media);
   AddCountingPictures(media);
   AddDecorations(media);
   AddFeedbackArt(media);

@@ -3,8 +3,16 @@
 namespace quorvia {
 
 void AddCalculationExercises(ExerciseList& list) {
+  AddArithmeticMean(list);
+  AddCalculatorExercise(list);
   AddColumnAddition(list);
+  AddColumnMultiplication(list);
+  AddDecimalLines(list);
+  AddFindUnknown(list);
+  AddNumberRelation(list);
   AddOneLineCalculation(list);
+  AddPicturedFacts(list);
+  AddTimesTables(list);
 }
 
 }  // namespace quorvia

@@ -8,7 +8,15 @@ class ExerciseList;
 void AddCalculationExercises(ExerciseList& list);
 
 // Each adds the windows of one file.
+void AddArithmeticMean(ExerciseList& list);
+void AddCalculatorExercise(ExerciseList& list);
 void AddColumnAddition(ExerciseList& list);
+void AddColumnMultiplication(ExerciseList& list);
+void AddDecimalLines(ExerciseList& list);
+void AddFindUnknown(ExerciseList& list);
+void AddNumberRelation(ExerciseList& list);
 void AddOneLineCalculation(ExerciseList& list);
+void AddPicturedFacts(ExerciseList& list);
+void AddTimesTables(ExerciseList& list);
 
 }  // namespace quorvia

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "services/blocks/digit_row.h"
+
 namespace quorvia {
 namespace {
 
@@ -79,6 +81,7 @@ TextStyle AnswerBox::ShownStyle() const {
 
 // A line keeps the blank after its last word, so that the lines add up to the text.
 QStringList AnswerBox::ShownLines(const TextStyle& shown) const {
+  if (rules_.TranslatesSigns && rules_.MaxLength == 1) return {PrintedSign(text_)};
   if (style_.Lines == 1) return {text_};
   QStringList lines{QString()};
   for (qsizetype start = 0; start < text_.size();) {

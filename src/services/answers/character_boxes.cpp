@@ -12,6 +12,11 @@ void CharacterBoxes::AddRun(Item& parent, const QRectF& area, const QString& tex
   }
 }
 
+void CharacterBoxes::KeypadKey(const QString& command) {
+  if (command == "," && !Current().Accepted(u',')) return Current().SetText({});
+  BoxAnswer::KeypadKey(command);
+}
+
 int CharacterBoxes::NextBoxIndex(int index) const {
   // Whichever way the row is written, an empty neighbour on the right comes before one on the left.
   const int rightward = order_ == Order::LeftToRight ? 1 : -1;

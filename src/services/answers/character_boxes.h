@@ -15,6 +15,9 @@ class CharacterBoxes : public BoxAnswer {
   void AddRun(Item& parent, const QRectF& area, const QString& text, const QString& accepts = kDigits,
               const BoxStyle& style = {});
 
+  // The keypad's comma empties a box that takes no comma.
+  void KeypadKey(const QString& command) override;
+
  protected:
   int NextBoxIndex(int index) const override;
   int BoxToward(int index, Qt::Key key) const override;

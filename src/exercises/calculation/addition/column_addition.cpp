@@ -1,5 +1,5 @@
+#include "exercises/calculation/addition/column_sum.h"
 #include "exercises/calculation/calculation_exercises.h"
-#include "exercises/calculation/column_sum.h"
 #include "services/answers/character_boxes.h"
 #include "services/blocks/decimal_columns.h"
 #include "services/frame/exercise_list.h"
@@ -7,25 +7,33 @@
 namespace quorvia {
 namespace {
 
-// Two numbers added or subtracted in columns, answered from the units leftwards.
-class frmAddSub2Row final : public ExerciseWindow {
+// Numbers added or subtracted in columns, answered from the units leftwards.
+class ColumnAddition final : public ExerciseWindow {
  public:
-  explicit frmAddSub2Row(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Instruction = "Tính:", .Input = InputKind("01"), .KeepsKeypadAfterCheck = true}) {}
+  using SumReader = ColumnSum (*)(const Problem&);
+
+  ColumnAddition(Classroom& classroom, SumReader read_sum, const InputRequest& input)
+      : ExerciseWindow(classroom, {.Instruction = "Tính:", .Input = input, .KeepsKeypadAfterCheck = true}),
+        read_sum_(read_sum) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {
-    const ColumnSum sum = ColumnSum::OfTwo(problem);
+    const ColumnSum sum = read_sum_(problem);
     Frame().SetKeypad(sum.HasDecimals() ? "mangsophay.swf" : "mangso.swf");
     auto& columns = Work().Add<DecimalColumns>(sum.Rows, sum.Sign, sum.Result);
     SetAnswer<CharacterBoxes>(Order::RightToLeft)
         .AddRun(columns, columns.CellsUnderRule(sum.Result), sum.Result, kDigitsAndComma);
     AsSolution(columns.Add<DigitRow>(sum.Result, columns.CellsUnderRule(sum.Result, 1), kSolutionText));
   }
+
+  SumReader read_sum_;
 };
 
 }  // namespace
 
-void AddColumnAddition(ExerciseList& list) { list.Add<frmAddSub2Row>("frmAddSub2Row"); }
+void AddColumnAddition(ExerciseList& list) {
+  list.Add<ColumnAddition>("frmAddSub2Row", ColumnSum::OfTwo, InputKind("01"));
+  list.Add<ColumnAddition>("frmAddSub3Row", ColumnSum::OfThree, InputKind("02"));
+}
 
 }  // namespace quorvia

@@ -1,4 +1,4 @@
-#include "exercises/calculation/counting_panel.h"
+#include "exercises/calculation/one_line/counting_panel.h"
 
 #include "services/blocks/digit_row.h"
 #include "services/frame/chrome.h"

@@ -1,4 +1,4 @@
-#include "exercises/calculation/column_sum.h"
+#include "exercises/calculation/addition/column_sum.h"
 
 namespace quorvia {
 
@@ -9,6 +9,17 @@ ColumnSum ColumnSum::OfTwo(const Problem& problem) {
   return {.Rows{FormatScaledDecimal(a, Zeros::Trim), FormatScaledDecimal(b, Zeros::Trim)},
           .Sign = SignOf(adds ? Operation::Add : Operation::Subtract),
           .Result = FormatAllPlaces(adds ? a + b : a - b)};
+}
+
+ColumnSum ColumnSum::OfThree(const Problem& problem) {
+  ColumnSum sum{.Sign = SignOf(Operation::Add)};
+  ScaledDecimal total;
+  for (const ScaledDecimal& term : {problem.FirstDecimal(), problem.SecondDecimal(), problem.ThirdDecimal()}) {
+    sum.Rows.append(FormatScaledDecimal(term, Zeros::Trim));
+    total = total + term;
+  }
+  sum.Result = FormatAllPlaces(total);
+  return sum;
 }
 
 }  // namespace quorvia

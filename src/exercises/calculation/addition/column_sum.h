@@ -13,6 +13,7 @@ struct ColumnSum {
   QString Result;  // with as many places as the longest term has: 7,2 - 3,2 is 4,0
 
   static ColumnSum OfTwo(const Problem& problem);
+  static ColumnSum OfThree(const Problem& problem);  // always an addition
 
   bool HasDecimals() const { return Result.contains(u','); }
 };

@@ -1,13 +1,12 @@
 #include "exercises/calculation/calculation_exercises.h"
-#include "exercises/calculation/counting_panel.h"
+#include "exercises/calculation/one_line/counting_panel.h"
+#include "exercises/calculation/one_line/line_window.h"
 #include "services/answers/character_boxes.h"
 #include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {
 namespace {
-
-constexpr double kSpacing = 200;
 
 // Numbers of up to four digits stand on picture tiles.
 constexpr int kMostDigitsOnTile = 4;
@@ -31,10 +30,9 @@ struct LineCalculation {
 };
 
 // One calculation on one line, answered from the left; a division may ask for its remainder too.
-class frmNgang final : public ExerciseWindow {
+class frmNgang final : public LineWindow {
  public:
-  explicit frmNgang(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Instruction = "Tính:", .Input = InputKind("07")}) {}
+  explicit frmNgang(Classroom& classroom) : LineWindow(classroom, {.Instruction = "Tính:", .Input = InputKind("07")}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {
@@ -46,26 +44,13 @@ class frmNgang final : public ExerciseWindow {
 
   void LayOutProblem(const Problem& problem) override {
     const LineCalculation calculation(problem);
-    auto& boxes = SetAnswer<CharacterBoxes>(Order::LeftToRight);
-    calculation.FitsOnTiles() ? LayOutOnTiles(calculation, boxes) : LayOutPlain(calculation, boxes);
+    if (calculation.FitsOnTiles()) return LayOutOnTiles(calculation);
+    LayOutLine({.Terms{QString::number(calculation.A), SignOf(calculation.Does), QString::number(calculation.B)},
+                .Result = QString::number(calculation.Result()),
+                .Remainder = calculation.Remainder() == 0 ? QString() : QString::number(calculation.Remainder())});
   }
 
-  void LayOutPlain(const LineCalculation& calculation, CharacterBoxes& boxes) {
-    const auto text = [&](const QString& words) -> Item* { return &Work().Add<Label>(words); };
-    const auto answer = [&](Whole number) {
-      const QString digits = QString::number(number);
-      auto& place = Work().Add<Item>(CellsEndingAt({}, digits.size()));
-      boxes.AddRun(place, place.Rect(), digits);
-      AsSolution(place.Add<DigitRow>(digits, place.Rect().translated(0, kCell.height()), kSolutionText));
-      return &place;
-    };
-    std::vector<Item*> line{text(QString::number(calculation.A)), text(PrintedSign(SignOf(calculation.Does))),
-                            text(QString::number(calculation.B)), text("="), answer(calculation.Result())};
-    if (calculation.Remainder() != 0) line.insert(line.end(), {text("dư"), answer(calculation.Remainder())});
-    PlaceInRow(line, 0, 0, kSpacing);
-  }
-
-  void LayOutOnTiles(const LineCalculation& calculation, CharacterBoxes& boxes) {
+  void LayOutOnTiles(const LineCalculation& calculation) {
     const QString tiles = QString("NenCongTru/%1").arg(Random().RandomHighLow(3, 1));
     const auto tile = [&](const QString& file) { return &Work().Add<PictureItem>(tiles + file, kTile); };
     const auto sign = [&](const QString& text) { return &Work().Add<Label>(text, TextStyle{.Points = kTilePoints}); };
@@ -78,7 +63,7 @@ class frmNgang final : public ExerciseWindow {
     const QString digits = QString::number(calculation.Result());
     QRectF cells(0, 0, kTileCell.width() * digits.size(), kTileCell.height());
     cells.moveCenter(kTile.center());
-    boxes.AddRun(*result, cells, digits, kDigits, kTileBox);
+    SetAnswer<CharacterBoxes>(Order::LeftToRight).AddRun(*result, cells, digits, kDigits, kTileBox);
     cells.moveTop(kTile.bottom());
     AsSolution(result->Add<DigitRow>(digits, cells, TextStyle{kTilePoints, colour::kSolution}));
     PlaceInRow({first, sign(PrintedSign(SignOf(calculation.Does))), second, sign("="), result}, 0, 0, kTileSpacing);

@@ -1,0 +1,95 @@
+#include "exercises/calculation/calculator/calculator_task.h"
+
+#include "core/pocket_calculator.h"
+#include "generators/calculation/decimal/decimal_add_sub.h"
+#include "generators/calculation/decimal/decimal_division.h"
+#include "generators/calculation/decimal/decimal_multiplication.h"
+#include "generators/calculation/decimal/percentage.h"
+#include "services/blocks/digit_row.h"
+
+namespace quorvia {
+namespace {
+
+constexpr Whole kOperationMode = 1;
+constexpr Whole kPercentageMode = 2;
+
+// What a percentage task asks for; the values are those of the slot UnitIndex.
+enum class Sought { Percent = 1, Part, Base };
+
+QString Written(const ScaledDecimal& number) { return FormatScaledDecimal(number, Zeros::Trim); }
+
+// With no more places than the calculator could show.
+ScaledDecimal AsDisplayed(double value) {
+  const int places = std::max(0, PocketCalculator::kShownDigits - DigitCount(TruncateNumber(value)));
+  return ParseDecimal(QString::number(value, 'f', places)).value_or(ScaledDecimal{}).Trimmed();
+}
+
+CalculatorTask OperationTask(const ScaledDecimal& a, Operation operation, const ScaledDecimal& b,
+                             const QString& result) {
+  return {.Question = "Sử dụng máy tính điện tử để thực hiện phép tính sau:",
+          .BeforeAnswer = QString("%1 %2 %3 =").arg(Written(a), PrintedSign(SignOf(operation)), Written(b)),
+          .Expected = result};
+}
+
+CalculatorTask PercentageTask(Sought sought, const QString& base, const QString& part, const QString& percent) {
+  const QString advice = " (Sử dụng máy tính tính toán)";
+  if (sought == Sought::Percent) {
+    const QString numbers = part + " và " + base;
+    return {"Tính tỷ số phần trăm của hai số " + numbers + '?' + advice,
+            "Tỷ số phần trăm của hai số " + numbers + " là:", percent, "%"};
+  }
+  if (sought == Sought::Part) {
+    const QString share = percent + "% của số " + base;
+    return {"Tính " + share + '?' + advice, share + " là:", part};
+  }
+  return {"Tính một số biết " + percent + "% của nó là " + part + '?' + advice, "Số đó là:", base};
+}
+
+DecimalCalculation DrawOperands(Operation operation, RandomSource& random) {
+  if (operation == Operation::Add) return MakeCalculatorData1(random);
+  if (operation == Operation::Subtract) return MakeSub5104(random);
+  return operation == Operation::Multiply ? MakeMul5107(random) : MakeDiv51120(random, DivisionMode::SmallDivisor);
+}
+
+CalculatorTask DrawOperationTask(RandomSource& random) {
+  const auto operation = static_cast<Operation>(random.RandomBetween(0, 3));
+  const auto [a, b, quotient] = DrawOperands(operation, random);
+  const QString result = operation == Operation::Add        ? FormatScaledDecimal(a + b, Zeros::Keep)
+                         : operation == Operation::Subtract ? FormatScaledDecimal(a - b, Zeros::Keep)
+                         : operation == Operation::Multiply ? Written(a * b)
+                                                            : Written(quotient);
+  return OperationTask(a, operation, b, result);
+}
+
+CalculatorTask DrawPercentageTask(RandomSource& random) {
+  const PercentageData data = MakeCalculatorData2(random, 1, 1000, 1, 1000);
+  return PercentageTask(static_cast<Sought>(random.RandomBetween(1, 3)), QString::number(data.Base),
+                        QString::number(data.Part), Written(data.Percent));
+}
+
+}  // namespace
+
+std::optional<CalculatorTask> DrawCalculatorTask(Whole mode, RandomSource& random) {
+  if (mode == kOperationMode) return DrawOperationTask(random);
+  if (mode == kPercentageMode) return DrawPercentageTask(random);
+  return std::nullopt;
+}
+
+std::optional<CalculatorTask> TeachersCalculatorTask(const Problem& problem, RandomSource& random) {
+  const Whole mode = problem.ProblemVariant;
+  const bool has_numbers = problem.Operand1Real != 0 && problem.Operand2Real != 0 && problem.ResultReal != 0;
+  const ScaledDecimal a = AsDisplayed(problem.Operand1Real);
+  const ScaledDecimal b = AsDisplayed(problem.Operand2Real);
+  const ScaledDecimal result = AsDisplayed(problem.ResultReal);
+  if (has_numbers && mode == kOperationMode) {
+    // Worked out anew, since a difference of binary reals is not exact.
+    const Operation operation = problem.MainOperation();
+    return OperationTask(a, operation, b, Written(PocketCalculator::ShownResult(operation, a, b).value_or(result)));
+  }
+  if (has_numbers && mode == kPercentageMode) {
+    return PercentageTask(static_cast<Sought>(problem.UnitIndex), Written(a), Written(b), Written(result));
+  }
+  return DrawCalculatorTask(mode, random);
+}
+
+}  // namespace quorvia

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/problem.h"
+#include "core/random.h"
+
+namespace quorvia {
+
+// Something to work out on the pocket calculator.
+struct CalculatorTask {
+  QString Question;
+  QString BeforeAnswer;
+  QString Expected;
+  QString AfterAnswer;
+
+  // By value, so that 4 answers 1,5 + 2,5.
+  bool IsRight(const QString& text) const { return ParseDecimal(text) == ParseDecimal(Expected); }
+};
+
+// Mode 1 is an operation on decimals and mode 2 a percentage. Any other, the guide to the keys, has no task.
+std::optional<CalculatorTask> DrawCalculatorTask(Whole mode, RandomSource& random);
+// Numbers are drawn where the teacher has typed none.
+std::optional<CalculatorTask> TeachersCalculatorTask(const Problem& problem, RandomSource& random);
+
+}  // namespace quorvia

@@ -1,0 +1,68 @@
+#include "exercises/calculation/calculation_exercises.h"
+#include "services/answers/multiplication_boxes.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+// On the stage. The solution and the pupil's work share the board once the keypad has gone.
+constexpr QRectF kSolutionRoom{1210, 2150, 3600, 4550};
+constexpr QRectF kRoomBesideSolution{5210, 2150, 3600, 4550};
+// On the board.
+constexpr QRectF kStatement{1250, 130, 4150, 620};
+
+// A written multiplication with a box for every digit. After a wrong answer a worked copy stands to its left.
+class ColumnMultiplication : public ExerciseWindow {
+ public:
+  ColumnMultiplication(Classroom& classroom, const QString& keypad, const InputRequest& input)
+      : ExerciseWindow(classroom,
+                       {.Layout = kBoardWithKeyColumn, .Instruction = "Tính:", .Keypad = keypad, .Input = input}) {}
+
+ protected:
+  void LayOutColumn(const ColumnProduct& product, const QString& decimal_product = {}) {
+    SetAnswer<MultiplicationBoxes>(Work().Add<MultiplicationColumns>(product, decimal_product));
+    auto& solution = AsSolution(Page().Add<Figure>(Page().mapRectFromScene(kSolutionRoom)));
+    solution.Add<MultiplicationColumns>(product, decimal_product).FillIn(kSolutionText);
+    solution.Fit();
+  }
+
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    Work().FitInto(Page().mapRectFromScene(shown ? kRoomBesideSolution : kBoardWithKeyColumn.Work));
+  }
+};
+
+// Two whole numbers.
+class frmNhanNguyen final : public ColumnMultiplication {
+ public:
+  explicit frmNhanNguyen(Classroom& classroom) : ColumnMultiplication(classroom, "mangsoBe.swf", InputKind("09")) {}
+
+ private:
+  void LayOutProblem(const Problem& problem) override { LayOutColumn({problem.Operand1, problem.Operand2}); }
+};
+
+// Decimals are multiplied without their commas; the product is then written once more with its comma.
+class frmNhanTP final : public ColumnMultiplication {
+ public:
+  explicit frmNhanTP(Classroom& classroom) : ColumnMultiplication(classroom, "mangsophayBe.swf", InputKind("22")) {}
+
+ private:
+  void LayOutProblem(const Problem& problem) override {
+    const ScaledDecimal a = problem.FirstDecimal();
+    const ScaledDecimal b = problem.SecondDecimal();
+    const ScaledDecimal product = a * b;
+    Page().Add<Label>(
+        QString("%1 × %2 =").arg(FormatScaledDecimal(a, Zeros::Trim), FormatScaledDecimal(b, Zeros::Trim)),
+        TextStyle{.Points = 26}, kStatement);
+    LayOutColumn({a.Mantissa, b.Mantissa}, product.Places > 0 ? FormatScaledDecimal(product, Zeros::Trim) : QString());
+  }
+};
+
+}  // namespace
+
+void AddColumnMultiplication(ExerciseList& list) {
+  list.Add<frmNhanNguyen>("frmNhanNguyen");
+  list.Add<frmNhanTP>("frmNhanTP");
+}
+
+}  // namespace quorvia

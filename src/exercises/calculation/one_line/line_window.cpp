@@ -1,0 +1,37 @@
+#include "exercises/calculation/one_line/line_window.h"
+
+#include "services/answers/character_boxes.h"
+#include "services/blocks/digit_row.h"
+
+namespace quorvia {
+namespace {
+
+constexpr double kSpacing = 200;
+constexpr double kSpacingOfThreeNumbers = 150;
+constexpr double kLargestZoom = 2.2;
+
+}  // namespace
+
+void LineWindow::LayOutLine(const WrittenLine& line, const BoxStyle& style) {
+  auto& figure = Page().Add<Figure>(Page().mapRectFromScene(kBoardWithKeyRow.Work), kLargestZoom);
+  auto& boxes = SetAnswer<CharacterBoxes>(Order::LeftToRight);
+  std::vector<Item*> row;
+  const auto add_text = [&](const QString& text) { row.push_back(&figure.Add<Label>(PrintedSign(text))); };
+  const auto add_boxes = [&](const QString& number) {
+    auto& place = figure.Add<Item>(CellsEndingAt({}, number.size()));
+    boxes.AddRun(place, place.Rect(), number, number.contains(u',') ? kDigitsAndComma : kDigits, style);
+    AsSolution(place.Add<DigitRow>(number, place.Rect().translated(0, kCell.height()), kSolutionText));
+    row.push_back(&place);
+  };
+  for (const QString& term : line.Terms) add_text(term);
+  add_text("=");
+  add_boxes(line.Result);
+  if (!line.Remainder.isEmpty()) {
+    add_text("dư");
+    add_boxes(line.Remainder);
+  }
+  PlaceInRow(row, 0, 0, line.Terms.size() > 3 ? kSpacingOfThreeNumbers : kSpacing);
+  figure.Fit();
+}
+
+}  // namespace quorvia

@@ -1,0 +1,102 @@
+#include "exercises/calculation/calculation_exercises.h"
+#include "exercises/calculation/reasoning/relation.h"
+#include "exercises/calculation/reasoning/working_fields.h"
+#include "services/blocks/digit_row.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+// On the board.
+constexpr QRectF kQuestion{330, 680, 9720, 1100};
+constexpr QRectF kWorkRoom{330, 1850, 9720, 2450};
+
+constexpr double kFieldsLeft = 1650;
+constexpr double kAnswerMiddle = 1050;
+constexpr double kSolutionDrop = 270;
+constexpr double kSpacing = 110;
+constexpr int kFieldLength = 4;
+constexpr BoxStyle kField{.Text{.Colour{255, 255, 192}}, .WrongText{0, 255, 255}};
+
+InputRequest RelationInput() { return InputPanel(InputWindow::frmInputClock, 12); }
+
+BoxRules ByText(Whole number) { return {.Expected = QString::number(number), .MaxLength = kFieldLength}; }
+
+// Leading zeros do no harm.
+BoxRules ByValue(Whole number) {
+  BoxRules rules = ByText(number);
+  rules.Matches = [number](const QString& text) {
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); }) &&
+           text.toLongLong() == number;
+  };
+  return rules;
+}
+
+// A short word problem on how many times one number is another: the pupil writes its one step and the answer.
+class frmQuanheSo final : public ExerciseWindow {
+ public:
+  explicit frmQuanheSo(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Background = 0,
+                                   .Layout = kWideBoardWithKeyRow,
+                                   .BoardPicture = 1,
+                                   .Instruction = "Bài toán:",
+                                   .Keypad = "SoDauNgang.swf",
+                                   .Input = RelationInput(),
+                                   .Lock = TypingLock::HiddenKeypad}),
+        room_(classroom) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override { DrawRelationNumbers(problem, Random()); }
+
+  // The teacher chooses only the kind and the ratio.
+  void OpenTeacherInput() override {
+    if (!room_.AskTeacher(RelationInput())) return;
+    MakeFormProblem(Context().CurrentProblem);
+    Pose(Context().CurrentProblem);
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const Relation relation(problem, Random());
+    Page().Add<Label>(relation.Question, TextStyle{.Points = 22}, kQuestion, Qt::AlignLeft | Qt::AlignTop);
+
+    const bool multiplies = relation.Does == Operation::Multiply;
+    const BoxRules result = multiplies ? ByText(relation.Result) : ByValue(relation.Result);
+    const QString sign = SignOf(relation.Does);
+    auto& fields = SetAnswer<WorkingFields>(kField);
+    LayOutRow(
+        "Bài giải:", 0,
+        {&fields.AddNumber(Work(), ByValue(relation.First)), &fields.AddSign(Work(), sign),
+         &fields.AddNumber(Work(), ByValue(relation.Second)), &Work().Add<Label>("="),
+         &fields.AddNumber(Work(), result)},
+        QString("%1 %2 %3 = %4").arg(relation.First).arg(PrintedSign(sign)).arg(relation.Second).arg(relation.Result));
+
+    std::vector<Item*> answer{&fields.AddNumber(Work(), result), &Work().Add<Label>(relation.Unit)};
+    if (!relation.BeforeAnswer.isEmpty()) answer.insert(answer.begin(), &Work().Add<Label>(relation.BeforeAnswer));
+    LayOutRow("Đáp số:", kAnswerMiddle, answer, relation.BeforeAnswer + result.Expected + u' ' + relation.Unit);
+
+    fields.RequireForm(0, IsNaturalNumber);
+    fields.RequireForm(1, [](const QString& text) { return text == "x" || text == ":"; });
+    if (multiplies) fields.AllowEitherOrder(0, 2);
+    Work().FitInto(kWorkRoom);
+  }
+
+  void LayOutRow(const QString& caption, double middle, const std::vector<Item*>& items, const QString& solution) {
+    PlaceInRow({&Work().Add<Label>(caption, TextStyle{.Colour = colour::kHeading})}, 0, middle, 0);
+    PlaceInRow(items, kFieldsLeft, middle, kSpacing);
+    AsSolution(
+        Work().Add<Label>(solution.trimmed(), kSolutionText, QPointF(kFieldsLeft + kSpacing, middle + kSolutionDrop)));
+  }
+
+  // Once shown, the solution stays for the pupil to copy.
+  void ShowCorrectAnswer(bool shown) override {
+    if (shown) ExerciseWindow::ShowCorrectAnswer(true);
+  }
+
+  Classroom& room_;
+};
+
+}  // namespace
+
+void AddNumberRelation(ExerciseList& list) { list.Add<frmQuanheSo>("frmQuanheSo"); }
+
+}  // namespace quorvia

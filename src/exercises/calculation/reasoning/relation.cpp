@@ -1,0 +1,66 @@
+#include "exercises/calculation/reasoning/relation.h"
+
+#include "core/random_lists.h"
+#include "core/word_lists.h"
+
+namespace quorvia {
+namespace {
+
+constexpr Whole kKinds = 5;
+constexpr Whole kLargestNumber = 999;
+
+}  // namespace
+
+void DrawRelationNumbers(Problem& problem, RandomSource& random) {
+  if (problem.ProblemKind < 1 || problem.ProblemKind > kKinds) problem.ProblemKind = random.RandomBetween(1, kKinds);
+  const auto kind = static_cast<RelationKind>(problem.ProblemKind);
+  const Whole ratio = problem.QuestionType > 0 ? problem.QuestionType : random.RandomBetween(2, 9);
+  const bool goes_beyond_tables = kind == RelationKind::HowManyTimes || kind == RelationKind::GivenPart;
+  const Whole smaller = random.RandomBetween(1, goes_beyond_tables ? kLargestNumber / ratio : 10);
+  problem.NumberLimit = ratio;
+  problem.Operand1 = smaller * ratio;
+  problem.Operand2 = smaller;
+  if (kind == RelationKind::TimesLarger) std::swap(problem.Operand1, problem.Operand2);
+}
+
+Relation::Relation(const Problem& problem, RandomSource& random)
+    : Kind(static_cast<RelationKind>(problem.ProblemKind)),
+      First(problem.Operand1),
+      Second(problem.NumberLimit),
+      Result(problem.Operand2) {
+  const QString a = QString::number(problem.Operand1);
+  const QString b = QString::number(problem.Operand2);
+  const QString ratio = QString::number(problem.NumberLimit);
+  switch (Kind) {
+    case RelationKind::TimesLarger: {
+      const std::vector<Whole> pupils = RandomPicks(random, std::ssize(kPupilNames) - 1, 0, 2);
+      Does = Operation::Multiply;
+      Unit = random.RandomItem(kCountedObjects).Unit();
+      Question = QString("Bạn %1 có %3 %4. Bạn %2 có nhiều gấp %5 lần bạn %1. Hỏi %2 có bao nhiêu %4?")
+                     .arg(kPupilNames[pupils[0]], kPupilNames[pupils[1]], a, Unit, ratio);
+      break;
+    }
+    case RelationKind::TimesSmaller: {
+      const CountedObject object = random.RandomItem(kCountedObjects);
+      Unit = object.Unit();
+      Question = QString("Mẹ có %1 %2. Sau khi đem bán, số %3 giảm đi %4 lần. Hỏi mẹ còn lại bao nhiêu %2?")
+                     .arg(a, Unit, object.Noun, ratio);
+      break;
+    }
+    case RelationKind::HowManyTimes:
+      std::swap(Second, Result);
+      Unit = "lần";
+      Question = QString("Cho hai số %1 và %2. Hỏi số thứ hai gấp mấy lần số thứ nhất?").arg(b, a);
+      break;
+    case RelationKind::WhatPart:
+      std::swap(Second, Result);
+      BeforeAnswer = "1/";
+      Question = QString("Cho hai số %1 và %2. Hỏi số bé bằng một phần mấy số lớn?").arg(b, a);
+      break;
+    case RelationKind::GivenPart:
+      Question = QString("Cho số %1. Hỏi 1/%2 của số này là bao nhiêu?").arg(a, ratio);
+      break;
+  }
+}
+
+}  // namespace quorvia

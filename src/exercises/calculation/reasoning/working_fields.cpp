@@ -1,0 +1,37 @@
+#include "exercises/calculation/reasoning/working_fields.h"
+
+namespace quorvia {
+namespace {
+
+constexpr double kHeight = 525;
+constexpr double kSignWidth = 480;
+constexpr double kPadding = 140;
+
+}  // namespace
+
+AnswerBox& WorkingFields::AddNumber(Item& parent, BoxRules rules) {
+  const double width = style_.Text.Width(QString(rules.MaxLength, u'0')) + kPadding;
+  return AddField(parent, width, std::move(rules));
+}
+
+AnswerBox& WorkingFields::AddSign(Item& parent, const QString& sign) {
+  return AddField(parent, kSignWidth, {.Expected = sign});
+}
+
+AnswerBox& WorkingFields::AddField(Item& parent, double width, BoxRules rules) {
+  rules.Accepts = "0123456789+-x:";
+  rules.TranslatesSigns = true;
+  return AddBox(parent, {0, 0, width, kHeight}, std::move(rules), style_);
+}
+
+bool WorkingFields::Mark() {
+  bool is_well_formed = true;
+  for (const auto& [index, has_form] : form_rules_) {
+    if (has_form(Box(index).Text())) continue;
+    Box(index).SetState(AnswerBox::State::Wrong);
+    is_well_formed = false;
+  }
+  return is_well_formed && EitherOrderFields::Mark();
+}
+
+}  // namespace quorvia

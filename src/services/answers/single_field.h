@@ -1,0 +1,18 @@
+#pragma once
+
+#include "services/answers/fields.h"
+
+namespace quorvia {
+
+// A whole answer in one field, which takes no more characters than the expected text has.
+class SingleField : public Fields {
+ public:
+  // The field is as large as its text needs; place it through Field().
+  SingleField(Item& parent, BoxRules rules, const BoxStyle& style = {});
+
+  AnswerBox& Field() const { return Box(0); }
+
+  void Type(QChar character) override;
+};
+
+}  // namespace quorvia

@@ -1,0 +1,14 @@
+#include "services/blocks/column_product.h"
+
+namespace quorvia {
+
+ColumnProduct::ColumnProduct(Whole multiplicand, Whole multiplier)
+    : Multiplicand(QString::number(multiplicand)), Multiplier(QString::number(multiplier)) {
+  for (int position = 0; position < Multiplier.size(); ++position) {
+    const Whole digit = DigitAt(multiplier, position);
+    PartialProducts.append(digit == 0 ? QString(Multiplicand.size(), u'0') : QString::number(multiplicand * digit));
+  }
+  if (PartialProducts.size() > 1) Sum = QString::number(multiplicand * multiplier);
+}
+
+}  // namespace quorvia
