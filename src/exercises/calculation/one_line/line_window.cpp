@@ -9,6 +9,9 @@ namespace {
 constexpr double kSpacing = 200;
 constexpr double kSpacingOfThreeNumbers = 150;
 constexpr double kLargestZoom = 2.2;
+// A longer line goes on below, from its "=".
+constexpr double kLongestLine = 7000;
+constexpr double kLinePitch = 620;
 
 }  // namespace
 
@@ -30,7 +33,10 @@ void LineWindow::LayOutLine(const WrittenLine& line, const BoxStyle& style) {
     add_text("dư");
     add_boxes(line.Remainder);
   }
-  PlaceInRow(row, 0, 0, line.Terms.size() > 3 ? kSpacingOfThreeNumbers : kSpacing);
+  const double spacing = line.Terms.size() > 3 ? kSpacingOfThreeNumbers : kSpacing;
+  if (PlaceInRow(row, 0, 0, spacing) > kLongestLine) {
+    PlaceInRow({row.begin() + line.Terms.size(), row.end()}, 0, kLinePitch, spacing);
+  }
   figure.Fit();
 }
 
