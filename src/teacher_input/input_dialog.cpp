@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/look.h"
 #include "teacher_input/panels/panels.h"
 
 namespace quorvia {
@@ -28,6 +29,7 @@ QString StyleSheet(int type) {
     QLabel[heading="true"] { font-size: %2px; }
     QLabel[caption="true"] { font-weight: bold; }
     QLineEdit { font-size: %3px; font-weight: bold; min-width: %4px; max-width: %4px; }
+    QLineEdit { color: %6; lineedit-password-character: 42; /* an asterisk */ }
     QLineEdit[small="true"] { min-width: %5px; max-width: %5px; padding: 1px 2px; }
     QComboBox { min-width: %5px; min-height: %2px; padding-left: 8px; padding-right: 8px; }
     QLabel#lblMessage { border-radius: 10px; padding: 6px 12px; min-height: %3px; }
@@ -36,7 +38,8 @@ QString StyleSheet(int type) {
       .arg(type * 3 / 2)
       .arg(type * 6 / 5)
       .arg(type * 10)
-      .arg(type * 11 / 2);
+      .arg(type * 11 / 2)
+      .arg(colour::kInk.name());
 }
 
 const input::PanelList& AllPanels() {

@@ -39,8 +39,11 @@ Panel::Panel(RunContext& context)
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins({});
   column->setSpacing(kRowGap);
-  column->addLayout(rows_);
-  column->setAlignment(rows_, Qt::AlignHCenter);
+  auto* centred = new QHBoxLayout;
+  column->addLayout(centred);
+  centred->addStretch(1);
+  centred->addLayout(rows_);
+  centred->addStretch(1);
   column->addLayout(buttons_);
   column->addWidget(message_);
 }
@@ -93,7 +96,8 @@ Boxes Panel::AddBoxTable(const QString& name, const QString& caption, int rows, 
                          const Typing& typing) {
   auto* table = new QGridLayout(&AddRow({}, caption, new QWidget));
   table->setContentsMargins({});
-  table->setSpacing(kTableGap);
+  table->setVerticalSpacing(kTableGap);
+  table->setHorizontalSpacing(kColumnGap);
   table->setAlignment(Qt::AlignLeft);
   Boxes boxes;
   for (int index = 0; index < rows * heads.size(); ++index) {

@@ -32,9 +32,7 @@ struct EntryRows {
     Boxes boxes;
     for (const QString& caption : Captions) {
       boxes.push_back(&panel.AddBox(QString("txtValue%1").arg(boxes.size()), caption, Digits(Length, ",.+-x:")));
-      if (!IsSecret) continue;
-      boxes.back()->setEchoMode(QLineEdit::Password);
-      boxes.back()->setStyleSheet("lineedit-password-character: 42");  // "*"
+      if (IsSecret) boxes.back()->setEchoMode(QLineEdit::Password);
     }
     if (!Note.isEmpty()) panel.ShowNote("Chú ý: " + Note);
     panel.PrefixRefusals();
