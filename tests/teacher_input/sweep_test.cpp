@@ -1,0 +1,92 @@
+#include <QRegularExpression>
+
+#include "teacher_input/input_fixture.h"
+
+namespace quorvia {
+namespace {
+
+constexpr int kInputsPerRow = 24;
+
+// In a pattern, #n is a number of up to n digits, [a-b] one from a to b, and {a|b} one of the texts.
+struct Row {
+  const char* Window;
+  const char* Action;
+  const char* Pattern;
+};
+
+constexpr Row kRows[] = {
+    {"frmAddSub2Row", "P2151", "#8{|,#4};{+|-};#6{|,#2}"},
+    {"frmAddSub3Row", "1205", "#8{|,#2};#6;#5{|,#3}"},
+    {"frmBangChia", "22032", "[0-11]"},
+    {"frmBangNhan", "22012", "[0-11]"},
+    {"frmNgang", "P2241", "#9;{+|-|x|:};#6"},
+    {"frmNgang3So", "1107", "#9{||,#2};{+|-};#7;{+|-};#7{||,#3}"},
+    {"frmNgangChiaTP", "5105", "#6{|,#3};{+|-|x|:};{0,25|8|#4,#2}"},
+    {"frmNhanNguyen", "3115", "#6;#6"},
+    {"frmNhanTP", "5107", "#4,#3;#3{|,#2}"},
+    {"frmNhanChiaHS", "2213", "{[1-5]|12|20};{x|:};[1-5]"},
+    {"frmFindX", "FFX2101", "CboDangToan=[0-5];OptKieuBien=[0-2];OptCachGiai=[0-1];{Command6|#7;#7|#6000;[1-8]}"},
+    {"frmQuanheSo", "P3181", "[0-4];{0|1;[2-9]}"},
+    {"frmTBcong", "P41111", "{CmbTBC=[2-6];0;#4;cmdAutoTBC|0;9;#4;#4}"},
+    {"frmCalculate", "C5101", "{0|1|1;#4.#3;#3;CmbPT=[0-3]|2;optTypePercent=[0-2];#5;{#3|12.5|800}}"},
+    {"frmChiaKRG", "3119", "#9;#7"},
+    {"frmChiaRG", "3213", "#9;#5"},
+    {"frmChia0", "4156", "#6000;{10|20|500|1000}"},
+    {"frmChiaRuRG", "51101", "#6;{8|25|64|125|1600}"},
+    {"frmChiaTpNgRG", "51091", "#4,#3;{1|3|8|25|1600}"},
+    {"frmChiaNgTpRG", "51111", "#4;{0,5|1,0|0,025|12,8|0,00001}"},
+    {"frmChiaTPTPRG", "51121", "#4,#4;{0,5|1,0|0,025|12,8|0,00001}"},
+    {"frmDivide2593", "A4201", "OptMucDoChHet=[0-2];{[1-5]|2;[10-14];14|5;99999;99999}"},
+    {"frmPhanTichSo", "N1256", "#9{|#3}"},
+    {"frmPhanTichCT", "N3235", "#9{|#3};optKieuPhantich=[0-2]"},
+    {"frmVietDocSo", "1120", "#9{|#3}"},
+    {"frmDocVietSo", "1121", "#9{|#1}"},
+    {"frmdoiLama", "C3105", "Option1=[0-1];[0-1001]"},
+    {"frmDemHS", "N116", "[0-21]"},
+    {"frmSoSanhHS", "N117", "[0-21];[0-21]"},
+    {"frmCongHinhHS", "P1112", "[0-21];{+|-};[0-21]"},
+    {"frmSoSanh2So", "1214", "[9-100];[9-100]"},
+    {"frmCountLearn2", "N1143", "[0-13];cmbPhamVi=[0-2]"},
+    {"frmCountLearn3", "N1144", "[0-21];cmbPhamVi=[0-3]"},
+    {"frmDienSo", "C1101", "CboArr={10|12};CboSoVTthieu=[1-5];cboBuocNhay={1|2|5};#4"},
+    {"frmDienSo3chieu", "C1212", "Cboopt=[0-3];CmbPv=[0-2];Command5"},
+    {"frmPutNumCorrect", "C2103", "cboPviPutNumcorr=[0-1];OptDangPT=[0-1];OptKieuBieuDien=[0-3];[3-40];{#3|97}"},
+};
+
+QString Expand(QString pattern, RandomSource& random) {
+  static const QRegularExpression kInnermost(R"(#(\d)|\[(\d+)-(\d+)\]|\{([^{}]*)\})");
+  for (auto match = kInnermost.match(pattern); match.hasMatch(); match = kInnermost.match(pattern)) {
+    const auto number = [&](int group) { return match.captured(group).toInt(); };
+    const Whole most = match.hasCaptured(1) ? LargestNDigitNumber(random.RandomBetween(1, number(1))) : number(3);
+    pattern.replace(match.capturedStart(), match.capturedLength(),
+                    match.hasCaptured(4) ? random.RandomItem(match.captured(4).split(u'|'))
+                                         : QString::number(random.RandomBetween(number(2), most)));
+  }
+  return pattern;
+}
+
+using InputSweep = InputFixture;
+
+TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
+  context_.ActionRole = Role::Teacher;
+  RandomSource random(8);
+  for (const Row& row : kRows) {
+    if (!program_.HasWindow(row.Window)) continue;
+    robot::PlayOptions options;
+    for (int i = 0; i < kInputsPerRow; ++i) options.Inputs.append(Expand(row.Pattern, random));
+    context_.PresentationTurn = 0;
+    int played = 0;
+    int accepted = 0;
+    robot::Robot(program_, options, [&](const robot::Outcome& outcome) {
+      const QString& values = options.Inputs[played++];
+      EXPECT_EQ(outcome.Window, row.Window);
+      EXPECT_FALSE(outcome.IsFaulty()) << row.Window << ' ' << values << ' ' << outcome.Layout.join("; ");
+      EXPECT_EQ(outcome.Accepted, outcome.Error.isEmpty()) << row.Window << ' ' << values;
+      accepted += outcome.Accepted == true;
+    }).Play(row.Action);
+    EXPECT_GE(accepted, 3) << row.Window;
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
