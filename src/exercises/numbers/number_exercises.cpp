@@ -9,6 +9,11 @@ void AddNumberExercises(ExerciseList& list) {
   AddPictureBoards(list);
   AddRecognitionBoard(list);
 
+  // Missing numbers.
+  AddSequenceTable(list);
+  AddOperationTable(list);
+  AddNumberBetween(list);
+
   // Reading and writing.
   AddPlaceValue(list);
   AddWordsAndDigits(list);

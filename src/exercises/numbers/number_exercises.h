@@ -8,6 +8,9 @@ class ExerciseList;
 void AddNumberExercises(ExerciseList& list);
 
 // Each adds the windows of one file.
+void AddNumberBetween(ExerciseList& list);
+void AddOperationTable(ExerciseList& list);
+void AddSequenceTable(ExerciseList& list);
 void AddPlaceValue(ExerciseList& list);
 void AddWordsAndDigits(ExerciseList& list);
 void AddPictureCounting(ExerciseList& list);

@@ -59,6 +59,11 @@ void AnswerBox::SetCurrent(bool current) {
   update();
 }
 
+void AnswerBox::ShowQuestionMark(QColor colour) {
+  question_mark_ = colour;
+  update();
+}
+
 std::optional<Footprint> AnswerBox::Occupies() const {
   return Footprint{Rect(), "box for \"" + rules_.Expected + '"',
                    ShownStyle().Points < style_.Text.Points * kSmallestShare};
@@ -100,6 +105,10 @@ void AnswerBox::Paint(QPainter& painter) {
   painter.setPen(QPen(outline, current_ ? kBoldOutline : kOutline));
   painter.setBrush(wrong ? style_.WrongFill : style_.Fill);
   painter.drawRoundedRect(Rect().adjusted(kInset, kInset, -kInset, -kInset), kRadius, kRadius);
+
+  if (question_mark_ && IsEmpty() && !current_) {
+    return DrawLine(painter, Rect(), "?", style_.Text.Coloured(wrong ? style_.WrongText : *question_mark_));
+  }
 
   const TextStyle shown = ShownStyle();
   const QStringList lines = ShownLines(shown);

@@ -54,6 +54,8 @@ class AnswerBox : public Item {
   State CurrentState() const { return state_; }
   void SetState(State state);
   void SetCurrent(bool current);
+  // From now on the box shows a "?" whenever it is empty and not current.
+  void ShowQuestionMark(QColor colour);
 
   std::optional<Footprint> Occupies() const override;
 
@@ -70,6 +72,7 @@ class AnswerBox : public Item {
   int caret_ = 0;
   State state_ = State::Typed;
   bool current_ = false;
+  std::optional<QColor> question_mark_;
 };
 
 }  // namespace quorvia

@@ -7,6 +7,7 @@
 #include "generators/calculation/add_sub_grades_3_5.h"
 #include "generators/calculation/division.h"
 #include "generators/calculation/multiplication.h"
+#include "generators/calculation/triple_rows.h"
 
 namespace quorvia::input {
 namespace {
@@ -111,16 +112,7 @@ bool CarryingMatters(RowRange range, Operation operation) { return MakersOf(rang
 
 std::array<TripleRow, 5> DrawTripleRows(RandomSource& random, RowRange range, Operation operation, bool carries) {
   const RowMakers& makers = MakersOf(range, operation);
-  const auto make = carries && makers.Carrying ? makers.Carrying : makers.Plain;
-  std::array<TripleRow, 5> rows;
-  std::optional<Whole> above;
-  for (TripleRow& row : rows) {
-    Calculation drawn = make(random);
-    if (drawn.Operand1 == above) drawn = make(random);
-    row = {drawn.Operand1, drawn.Operand2, drawn.ResultValue};
-    above = drawn.Operand1;
-  }
-  return rows;
+  return MakeTripleRows(random, carries && makers.Carrying ? makers.Carrying : makers.Plain);
 }
 
 void TestInpSequence(const QString& first_number, SequenceShape shape, RandomSource& random, Problem& draft) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/problem.h"
+#include "core/random.h"
+
+// The calculations of an operation table. Each column holds a, b and their result.
+namespace quorvia {
+
+std::array<TripleRow, 5> DrawOperationColumns(RandomSource& random, const QString& problem_code, Operation operation);
+
+// The place (0 to 2) of a number that the other two determine: 0 x ? = 0 and 0 : ? = 0 would have many answers.
+int DrawHiddenPlace(RandomSource& random, Operation operation, const TripleRow& column);
+
+}  // namespace quorvia

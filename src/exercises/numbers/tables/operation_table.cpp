@@ -1,0 +1,109 @@
+#include <algorithm>
+
+#include "exercises/numbers/number_exercises.h"
+#include "exercises/numbers/tables/operation_columns.h"
+#include "exercises/numbers/tables/table_window.h"
+#include "platform/stage/shapes.h"
+#include "services/blocks/digit_row.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+constexpr int kRows = 3;
+constexpr int kColumns = 6;  // the headings and five calculations
+constexpr double kRowHeight = 740;
+constexpr double kLeastColumnWidth = 1150;
+constexpr double kLine = 40;
+constexpr double kBoxMargin = 80;
+constexpr double kNumberMargin = 170;
+
+constexpr TextStyle kNumberText{.Points = 20, .Colour{0, 0, 255}, .Typeface = Face::Sans};
+constexpr TextStyle kHeadingText{.Points = 17, .Colour = colour::kInk, .Typeface = Face::Sans};
+
+struct GridStyle {
+  const char* CellName;
+  QColor Paper;
+  QColor Lines;
+  QColor Ovals;
+};
+
+constexpr GridStyle kGridStyles[] = {
+    {"Txtsohoa", {255, 255, 156}, {245, 120, 170}, {128, 232, 245}},
+    {"txtso", {253, 212, 192}, {240, 135, 50}, {255, 175, 85}},
+};
+
+Operation OperationOf(const Problem& problem) { return static_cast<Operation>(problem.QuestionType); }
+
+struct Grid {
+  GridStyle Style;
+  Operation Does;
+  double ColumnWidth;
+
+  QSizeF Size() const { return {kColumns * (ColumnWidth + kLine) + kLine, kRows * (kRowHeight + kLine) + kLine}; }
+
+  QRectF Cell(int column, int row, double margin = 0) const {
+    return QRectF(kLine + column * (ColumnWidth + kLine), kLine + row * (kRowHeight + kLine), ColumnWidth, kRowHeight)
+        .adjusted(margin, margin, -margin, -margin);
+  }
+
+  void AddTo(Item& panel) const {
+    const QString headings[kRows] = {"a", "b", "a " + PrintedSign(SignOf(Does)) + " b"};
+    panel.Add<Plate>(panel.Rect(), Style.Lines, 2 * kLine);
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) panel.Add<Plate>(Cell(column, row), Style.Paper, kLine);
+      panel.Add<Plate>(Cell(0, row, kLine), Style.Ovals, ColumnWidth);
+      panel.Add<Label>(headings[row], kHeadingText, Cell(0, row));
+    }
+  }
+};
+
+double ColumnWidthFor(const std::array<TripleRow, 5>& columns) {
+  Whole largest = 0;
+  for (const TripleRow& column : columns) largest = std::max(largest, std::ranges::max(column));
+  return std::max(kLeastColumnWidth, kNumberText.Width(QString::number(largest)) + 2 * kNumberMargin);
+}
+
+// Five calculations side by side; in each the pupil finds one number from the other two.
+class frmDienSo3chieu final : public TableWindow {
+ public:
+  explicit frmDienSo3chieu(Classroom& classroom)
+      : TableWindow(classroom,
+                    {.Background = 0,
+                     .Layout = kWideBoardWithKeyColumn,
+                     .Input = InputPanel(InputWindow::frmInputData2, 8),
+                     .KeepsKeypadAfterCheck = classroom.Context.Settings.FeedbackStyle == Feedback::None},
+                    kWideBoardWithKeyColumn.Work) {}
+
+ private:
+  void NextProblem() override {
+    if (Context().ActionCode == "C2203") Context().ProblemCode = Random().RandomItem({"C2201", "C2202"});
+    TableWindow::NextProblem();
+  }
+
+  void MakeFormProblem(Problem& problem) override {
+    problem.TripleRows = DrawOperationColumns(Random(), Context().ProblemCode, OperationOf(problem));
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const Grid grid{Random().RandomItem(kGridStyles), OperationOf(problem), ColumnWidthFor(problem.TripleRows)};
+    NumberTable table{.Size = grid.Size(),
+                      .AddGround = [grid](Item& panel) { grid.AddTo(panel); },
+                      .Look{.Given = kNumberText, .Typed = colour::kInk, .QuestionMarkAfterRedo = kNumberText.Colour},
+                      .CellName = grid.Style.CellName};
+    for (int column = 1; column < kColumns; ++column) {
+      const TripleRow& numbers = problem.TripleRows[column - 1];
+      const int hidden = DrawHiddenPlace(Random(), grid.Does, numbers);
+      for (int row = 0; row < kRows; ++row) {
+        table.Cells.push_back({grid.Cell(column, row, kBoxMargin), numbers[row], row == hidden});
+      }
+    }
+    LayOutTable(std::move(table));
+  }
+};
+
+}  // namespace
+
+void AddOperationTable(ExerciseList& list) { list.Add<frmDienSo3chieu>("frmDienSo3chieu"); }
+
+}  // namespace quorvia

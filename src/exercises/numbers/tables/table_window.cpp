@@ -1,0 +1,107 @@
+#include "exercises/numbers/tables/table_window.h"
+
+#include "platform/media/movie.h"
+
+namespace quorvia {
+namespace {
+
+constexpr QColor kWrongText{0, 128, 0};
+constexpr QColor kWrongFill{255, 228, 225};
+constexpr TextStyle kCaptionText{.Points = 17, .Colour = colour::kSolution};
+constexpr double kCaptionHeight = 470;
+constexpr double kGapBeside = 250;
+constexpr double kFlatRatio = 2.5;
+
+// The keypad moves on as soon as a blank is full; the keyboard only with the next digit, which is dropped.
+class Blanks final : public Fields {
+ public:
+  explicit Blanks(QColor question_mark_after_redo)
+      : Fields(Advance::Never), question_mark_after_redo_(question_mark_after_redo) {}
+
+  void Type(QChar character) override {
+    if (!Current().Accepted(character)) return;
+    Current().IsFull() ? MoveOn() : Fields::Type(character);
+  }
+
+  void KeypadKey(const QString& command) override {
+    if (command == kEraseKey) return Fields::KeypadKey(command);
+    if (!Current().IsFull()) {
+      Current().SetCaret(static_cast<int>(Current().Text().size()));
+      Fields::KeypadKey(command);
+    }
+    if (Current().IsFull()) MoveOn();
+  }
+
+  void Clear() override {
+    Fields::Clear();
+    for (int i = 0; i < Count(); ++i) Box(i).ShowQuestionMark(question_mark_after_redo_);
+  }
+
+ private:
+  void MoveOn() { SetCurrentBox(NextBoxIndex(CurrentBox())); }
+
+  QColor question_mark_after_redo_;
+};
+
+FrameOptions ForTable(FrameOptions options) {
+  options.Instruction = "Điền số thích hợp vào ô trống:";
+  options.Lock = TypingLock::HiddenKeypad;
+  return options;
+}
+
+Item& AddNumber(Item& panel, const NumberCell& cell, const TextStyle& style) {
+  return panel.Add<Label>(QString::number(cell.Number), style, cell.Area);
+}
+
+Item& AddBlank(Item& panel, const NumberCell& cell, const CellLook& look, Blanks& blanks) {
+  const QString digits = QString::number(cell.Number);
+  AnswerBox& box = blanks.AddBox(panel, cell.Area, {.Expected = digits, .MaxLength = static_cast<int>(digits.size())},
+                                 {.Text = look.Given.Coloured(look.Typed),
+                                  .Fill = look.BlankFill,
+                                  .WrongText = kWrongText,
+                                  .WrongFill = kWrongFill});
+  box.ShowQuestionMark(look.Given.Colour);
+  return box;
+}
+
+}  // namespace
+
+TableWindow::TableWindow(Classroom& classroom, const FrameOptions& options, const QRectF& room_with_solution)
+    : ExerciseWindow(classroom, ForTable(options)),
+      room_(options.Layout.Work),
+      room_with_solution_(room_with_solution) {}
+
+void TableWindow::LayOutTable(NumberTable table) {
+  table_ = std::move(table);
+  auto& blanks = SetAnswer<Blanks>(table_.Look.QuestionMarkAfterRedo);
+  Item& panel = AddPanel({});
+  for (int index = 0; const NumberCell& cell : table_.Cells) {
+    Named(QString("%1(%2)").arg(table_.CellName).arg(index++),
+          cell.IsHidden ? AddBlank(panel, cell, table_.Look, blanks) : AddNumber(panel, cell, table_.Look.Given));
+  }
+}
+
+void TableWindow::ShowCorrectAnswer(bool shown) {
+  delete solution_;
+  if (shown) AddSolution();
+  Work().FitInto(Page().mapRectFromScene(shown ? room_with_solution_ : room_));
+}
+
+Item& TableWindow::AddPanel(QPointF top_left) {
+  auto& panel = Work().Add<Item>(QRectF(top_left, table_.Size));
+  table_.AddGround(panel);
+  return panel;
+}
+
+// Below a flat table and beside a tall one, which leaves both as large as they can be.
+void TableWindow::AddSolution() {
+  const double width = table_.Size.width();
+  const double height = table_.Size.height();
+  const bool is_flat = width > kFlatRatio * height;
+  solution_ = &AddPanel(is_flat ? QPointF(0, height + kCaptionHeight) : QPointF(width + kGapBeside, 0));
+  solution_->Add<Label>("Đáp án:", kCaptionText, QRectF(0, -kCaptionHeight, width, kCaptionHeight),
+                        Qt::AlignLeft | Qt::AlignVCenter);
+  for (const NumberCell& cell : table_.Cells) AddNumber(*solution_, cell, table_.Look.Given);
+}
+
+}  // namespace quorvia
