@@ -21,6 +21,9 @@ QChar SignFor(QChar key) {
   return at < 0 ? key : QChar(u"xx:,"[at]);
 }
 
+// Marks the current box and its caret; gold would not show on a light box.
+QColor FocusColour(const BoxStyle& style) { return style.Fill.lightness() < 128 ? colour::kGold : colour::kInk; }
+
 }  // namespace
 
 AnswerBox::AnswerBox(Item* parent, const QRectF& area, BoxRules rules, const BoxStyle& style)
@@ -101,7 +104,7 @@ QStringList AnswerBox::ShownLines(const TextStyle& shown) const {
 
 void AnswerBox::Paint(QPainter& painter) {
   const bool wrong = state_ == State::Wrong;
-  const QColor outline = wrong ? colour::kWrong : current_ ? colour::kGold : colour::kBoardLine;
+  const QColor outline = wrong ? colour::kWrong : current_ ? FocusColour(style_) : colour::kBoardLine;
   painter.setPen(QPen(outline, current_ ? kBoldOutline : kOutline));
   painter.setBrush(wrong ? style_.WrongFill : style_.Fill);
   painter.drawRoundedRect(Rect().adjusted(kInset, kInset, -kInset, -kInset), kRadius, kRadius);
@@ -131,7 +134,7 @@ void AnswerBox::PaintCaret(QPainter& painter, const QRectF& area, const QString&
   const double indent = style_.Alignment & Qt::AlignHCenter ? spare / 2 : style_.Alignment & Qt::AlignRight ? spare : 0;
   const double x = area.left() + indent + shown.Width(line.left(position));
   const double reach = shown.LineHeight() * 0.35;
-  painter.setPen(QPen(style_.Fill.lightness() < 128 ? colour::kGold : colour::kInk, 16));
+  painter.setPen(QPen(FocusColour(style_), 16));
   painter.drawLine(QLineF(x, area.center().y() - reach, x, area.center().y() + reach));
 }
 

@@ -6,7 +6,7 @@ namespace quorvia {
 namespace {
 
 constexpr QColor kWrongText{0, 128, 0};
-constexpr QColor kWrongFill{255, 228, 225};
+constexpr QColor kWrongFill{255, 205, 200};
 constexpr TextStyle kCaptionText{.Points = 17, .Colour = colour::kSolution};
 constexpr double kCaptionHeight = 470;
 constexpr double kGapBeside = 250;
