@@ -40,16 +40,16 @@ Failure ReadFailure(const QString& reason) { return {"Loi doc file ActionList: "
 
 }  // namespace
 
-Result<ActionCatalogue> ReadCatalogueFile(const QString& path) {
+Result<ActionCatalogue> ReadCatalogueFile(const QString& path, QString* warning) {
   const Result<QByteArray> bytes = ReadWholeFile(path);
   if (!bytes) return ReadFailure(bytes.Reason());
 
   RecordReader reader(*bytes);
   ActionCatalogue catalogue;
-  for (CatalogueRecord record = ReadRecord(reader); !reader.CutShort(); record = ReadRecord(reader)) {
-    catalogue.push_back(std::move(record));
-  }
+  while (!reader.AtEnd() && !reader.CutShort()) catalogue.push_back(ReadRecord(reader));
+  if (reader.CutShort()) catalogue.pop_back();
   if (catalogue.empty()) return ReadFailure("Tệp không có bản ghi nào.");
+  if (reader.CutShort() && warning) *warning = ReadFailure("Tệp bị mất phần cuối nên thiếu một số dạng bài.").Reason;
   return catalogue;
 }
 

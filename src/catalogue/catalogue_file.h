@@ -35,9 +35,10 @@ using ActionCatalogue = std::vector<CatalogueRecord>;
 // The catalogue in use, below the program folder.
 inline constexpr char kCatalogueFile[] = "Common/Data/FullAction.act";
 
-// A last record that is cut short is dropped, and a file without one whole record is a failure. Name and PrevID come
-// without their padding. The reason of a failure is the whole text of its message, here and in writing.
-Result<ActionCatalogue> ReadCatalogueFile(const QString& path);
+// A last record that is cut short is dropped, which sets `warning`; a file without one whole record is a failure. Name
+// and PrevID come without their padding. The warning and the reason of a failure, here and in writing, are the whole
+// text of their message.
+Result<ActionCatalogue> ReadCatalogueFile(const QString& path, QString* warning = nullptr);
 // Replaces the file in one step. Name and PrevID are cut to their widths.
 Result<> WriteCatalogueFile(const QString& path, const ActionCatalogue& catalogue);
 

@@ -24,6 +24,7 @@ class RecordReader {
   // A text led by its 16-bit length.
   QString CountedText();
 
+  bool AtEnd() const { return position_ == bytes_.size(); }
   bool CutShort() const { return cut_short_; }
 
  private:

@@ -15,6 +15,7 @@ struct OpenLesson {
   LessonHeader CurrentLesson;
   QString LessonPath;
   Access LessonAccess = Access::None;
+  bool HasUnwrittenChanges = false;  // the lesson in memory is ahead of its file
 };
 
 // The tries at one password.

@@ -35,6 +35,7 @@ constexpr auto kStyleSheet = R"(
   QAbstractSpinBox QLineEdit, QComboBox QLineEdit, QAbstractItemView QLineEdit { border: none; padding: 0; }
   QTextEdit, QPlainTextEdit { background: white; border: 2px solid #D9CBA3; border-radius: 8px; }
   QTextEdit:focus, QPlainTextEdit:focus { border-color: #2F80C9; }
+  QTextEdit:disabled, QPlainTextEdit:disabled { background: #F1E9D2; }
   QGroupBox { font-weight: bold; border: 2px solid #E8DBB5; border-radius: 12px; margin-top: 11px; padding-top: 10px; }
   QGroupBox::title { subcontrol-origin: margin; left: 14px; padding: 0 6px; color: #1F66A6; }
   QLabel[heading="true"] { font-family: Andika; font-size: 24px; font-weight: bold; color: #17402F; }

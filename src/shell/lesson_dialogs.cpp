@@ -3,10 +3,10 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "lessons/lesson_file.h"
+#include "platform/form_controls.h"
 #include "platform/forms.h"
 
 namespace quorvia {
@@ -31,9 +31,6 @@ class PasswordPrompt final : public QDialog {
     setObjectName(kind.Name);
     setWindowTitle("Mat khau");
     setMinimumWidth(420);
-    password_->setObjectName("txtPassword");
-    password_->setEchoMode(QLineEdit::Password);
-    password_->setStyleSheet("lineedit-password-character: 42");  // an asterisk
 
     auto* request = new QLabel(kind.Request);
     request->setProperty("heading", true);
@@ -69,7 +66,8 @@ class PasswordPrompt final : public QDialog {
 
   const PromptKind& kind_;
   PasswordCheck& check_;
-  QLineEdit* password_ = new QLineEdit;
+  // It drops the same characters as the box in which the password was set.
+  PasswordLine* password_ = MakeControl<PasswordLine>("txtPassword");
   QHBoxLayout* buttons_ = new QHBoxLayout;
 };
 
@@ -92,6 +90,10 @@ bool WriteLessonOrTell(QWidget* parent, const QString& path, const LessonHeader&
   if (written) return true;
   ShowMessage(parent, written.Reason(), MessageIcon::None, written.Reason() == kReadOnlyFileMessage ? "Thong bao" : "");
   return false;
+}
+
+void WriteOpenLesson(QWidget* parent, OpenLesson& open) {
+  open.HasUnwrittenChanges = !WriteLessonOrTell(parent, open.LessonPath, open.CurrentLesson);
 }
 
 QString WithLessonExtension(const QString& path) {

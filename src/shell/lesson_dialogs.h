@@ -13,6 +13,9 @@ bool OpenLessonWithPrompts(QWidget* parent, const QString& path, OpenLesson& ope
 // True when the lesson was written.
 bool WriteLessonOrTell(QWidget* parent, const QString& path, const LessonHeader& lesson);
 
+// Writes a changed lesson to its own file, and remembers a failure for the next occasion.
+void WriteOpenLesson(QWidget* parent, OpenLesson& open);
+
 // The path with ".math" appended, unless it has that somewhere already.
 QString WithLessonExtension(const QString& path);
 

@@ -9,6 +9,8 @@
 #include "platform/stage/screen.h"
 #include "platform/stage/shapes.h"
 #include "services/windows/button.h"
+#include "shell/editing/lesson_editor.h"
+#include "shell/editing/new_lesson_window.h"
 #include "shell/lesson_dialogs.h"
 #include "shell/lesson_player.h"
 #include "shell/options_window.h"
@@ -85,10 +87,10 @@ void frmMainBaiGiang::AddCommands() {
     plate.Add<Label>(caption, TextStyle{11, colour::kInk, Face::Friendly}, plate.Rect());
     return &Named(name, Stage().Add<Button>(name + ".swf", area, tool_tip_, tip, std::move(click)));
   };
-  add("btnNew", 1980, "Tạo mới", "Tạo mới file bài giảng", {});
+  add("btnNew", 1980, "Tạo mới", "Tạo mới file bài giảng", [this] { NewLesson(); });
   add("btnOpen", 3390, "Mở", "Mở file bài giảng", [this] { ChooseLessonToOpen(); });
   save_ = add("btnSave", 4800, "Lưu", "Lưu file với tên khác", [this] { ChooseNameToSave(); });
-  edit_ = add("btnEdit", 6180, "Soạn thảo", "Soạn thảo file bài giảng", {});
+  edit_ = add("btnEdit", 6180, "Soạn thảo", "Soạn thảo file bài giảng", [this] { EditLesson(); });
   play_ = add("btnPlay", 7560, "Giảng bài", "Giảng bài", [this] { PlayLesson(); });
   Named("Image1", Stage().Add<Button>(
                       "imgOption.swf", kOptionsButton, tool_tip_, "Các lựa chọn", [this] { ShowOptions(classroom_); },
@@ -96,9 +98,11 @@ void frmMainBaiGiang::AddCommands() {
 }
 
 void frmMainBaiGiang::ReadCatalogue() {
-  Result<ActionCatalogue> read = ReadCatalogueFile(QDir(classroom_.Context.AppDir).filePath(kCatalogueFile));
+  QString warning;
+  Result<ActionCatalogue> read = ReadCatalogueFile(QDir(classroom_.Context.AppDir).filePath(kCatalogueFile), &warning);
   if (!read) return ShowMessage(&Display(), read.Reason());
   catalogue_ = std::move(*read);
+  if (!warning.isEmpty()) ShowMessage(&Display(), warning);
 }
 
 void frmMainBaiGiang::ShowLesson() {
@@ -111,6 +115,16 @@ void frmMainBaiGiang::ShowLesson() {
   title_->SetText(lesson_.CurrentLesson.Title.trimmed());
   description_->SetText(lesson_.CurrentLesson.Description.simplified());
   file_name_->SetText(file.exists() ? file.fileName() : QString());
+}
+
+void frmMainBaiGiang::NewLesson() {
+  if (auto created = CreateLesson(classroom_, catalogue_)) lesson_ = std::move(*created);
+  ShowLesson();
+}
+
+void frmMainBaiGiang::EditLesson() {
+  ShowLessonEditor(classroom_, catalogue_, lesson_);
+  ShowLesson();
 }
 
 void frmMainBaiGiang::ChooseLessonToOpen() {
@@ -132,11 +146,15 @@ void frmMainBaiGiang::ChooseNameToSave() {
 }
 
 void frmMainBaiGiang::SaveLessonAs(const QString& chosen_path) {
-  if (IsOpenFile(chosen_path)) return;
+  if (IsOpenFile(chosen_path)) {
+    if (lesson_.HasUnwrittenChanges) WriteOpenLesson(&Display(), lesson_);
+    return;
+  }
   const QString path = WithLessonExtension(chosen_path);
   if (QFileInfo::exists(path) && !MayOverwrite(path)) return;
   if (!WriteLessonOrTell(&Display(), path, lesson_.CurrentLesson)) return;
   lesson_.LessonPath = path;
+  lesson_.HasUnwrittenChanges = false;
   ShowLesson();
 }
 

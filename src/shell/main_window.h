@@ -29,6 +29,8 @@ class frmMainBaiGiang final : public ShellWindow {
   void ReadCatalogue();
   void ShowLesson();
 
+  void NewLesson();
+  void EditLesson();
   void ChooseLessonToOpen();
   void ChooseNameToSave();
   bool IsOpenFile(const QString& path) const;

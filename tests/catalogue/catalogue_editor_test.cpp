@@ -85,7 +85,7 @@ TEST_F(CatalogueEditorTest, EveryChangeIsWrittenAtOnce) {
 TEST_F(CatalogueEditorTest, AnEntryKeepsItsOwnIdButTakesNoOtherAndNoForeignCharacter) {
   SelectEntry(2);
   Store("mo324");
-  Store("mo329", "5 m²");
+  Store("m²329");
   Store("mo329", "");
   Store("mo329");
   EXPECT_THAT(messages_, ElementsAre("ID nay da ton tai trong danh sach, ban hay nhap ID khac!",

@@ -18,8 +18,8 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
-    {"catalogue", BuildCatalogue}, {"copy", CopyTree},         {"help", CopyHelp},
-    {"emoji", RenderEmoji},        {"tunes", SynthesiseTunes}, {"speech", RecordSpeech},
+    {"catalogue", BuildCatalogue}, {"copy", CopyTree},       {"help", CopyHelp},        {"emoji", RenderEmoji},
+    {"tunes", SynthesiseTunes},    {"speech", RecordSpeech}, {"lessons", BuildLessons},
 };
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace quorvia::content {
 
 // Turns the outline of each topic into its catalogue file, and all of them into the catalogue in use.
 void BuildCatalogue(const QDir& source, const QDir& program);
+// Writes those sample lessons that the program folder lacks. The catalogue must have been built.
+void BuildLessons(const QDir& source, const QDir& program);
 // Copies a tree into Common/ as it is.
 void CopyTree(const QDir& source, const QDir& program);
 // Copies the teacher's guide beside the program.

@@ -5,10 +5,10 @@
 
 #include "app/program.h"
 #include "catalogue/windows/catalogue_editor.h"
-#include "catalogue/windows/catalogue_record_form.h"
 #include "catalogue/windows/menu_pop_up.h"
 #include "core/settings_file.h"
 #include "dev/calls.h"
+#include "platform/form_controls.h"
 #include "platform/stage/label.h"
 #include "platform/stage/shapes.h"
 #include "platform/stage/stage_window.h"

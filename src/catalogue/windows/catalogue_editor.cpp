@@ -11,6 +11,7 @@
 
 #include "catalogue/catalogue_logic.h"
 #include "catalogue/windows/catalogue_record_form.h"
+#include "platform/form_controls.h"
 #include "platform/forms.h"
 
 namespace quorvia {

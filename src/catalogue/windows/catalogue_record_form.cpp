@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,32 +11,15 @@
 
 #include "catalogue/topics.h"
 #include "core/tcvn3.h"
+#include "platform/form_controls.h"
 
 namespace quorvia {
 namespace {
 
-// Wraps a long text, but leaves Enter and Tab to the dialog.
-class WrappingBox final : public QPlainTextEdit {
- public:
-  WrappingBox() { setTabChangesFocus(true); }
-
- private:
-  QSize sizeHint() const override { return minimumSizeHint(); }
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->ignore();
-    QPlainTextEdit::keyPressEvent(event);
-  }
-};
-
-template <typename Widget>
-Widget* Make(const QString& name) {
-  auto* widget = new Widget;
-  widget->setObjectName(name);
-  return widget;
-}
+constexpr int kCountedTextWidth = std::numeric_limits<quint16>::max();
 
 QComboBox* MakeNumberList(const QString& name, int highest) {
-  auto* list = Make<QComboBox>(name);
+  auto* list = MakeControl<QComboBox>(name);
   for (int number = 1; number <= highest; ++number) list->addItem(QString::number(number));
   return list;
 }
@@ -58,33 +40,25 @@ QString Tidy(const QString& text) { return Compose(text.trimmed()); }
 
 }  // namespace
 
-QPushButton* MakeCommandButton(const QString& name, const QString& caption, std::function<void()> command) {
-  auto* button = Make<QPushButton>(name);
-  button->setText(caption);
-  button->setAutoDefault(false);
-  QObject::connect(button, &QPushButton::clicked, button, std::move(command));
-  return button;
-}
-
 CatalogueRecordForm::CatalogueRecordForm(const Commands& commands)
     : QGroupBox("Thông tin Action:"),
-      group_(Make<QComboBox>("cboGroup")),
+      group_(MakeControl<QComboBox>("cboGroup")),
       grade_(MakeNumberList("cbClass", 5)),
       term_(MakeNumberList("cboHocKy", 2)),
       level_(MakeNumberList("cbLevel", 3)),
-      id_(Make<QLineEdit>("txtID")),
-      prev_id_(Make<QLineEdit>("tbPrevID")),
-      action_id_(Make<QLineEdit>("tbActionID")),
+      id_(MakeControl<QLineEdit>("txtID")),
+      prev_id_(MakeControl<QLineEdit>("tbPrevID")),
+      action_id_(MakeControl<QLineEdit>("tbActionID")),
       run_(MakeCommandButton("cmdRun", "RUN", commands.Run)),
       type_(new QButtonGroup(this)),
-      name_(Make<WrappingBox>("tbName")),
-      path_(Make<WrappingBox>("tbPath")),
-      notes_(Make<WrappingBox>("tbNotes")) {
+      name_(MakeControl<StoredParagraph>("tbName", CatalogueRecord::kNameWidth)),
+      path_(MakeControl<StoredParagraph>("tbPath", kCountedTextWidth)),
+      notes_(MakeControl<StoredParagraph>("tbNotes", kCountedTextWidth)) {
   setObjectName("Frame1");
   for (const Topic& topic : kTopics) group_->addItem(topic.EditorCaption);
   auto* types = new QHBoxLayout;
   for (const char* caption : {"No Action", "Single Action", "Complex"}) {
-    auto* option = Make<QRadioButton>(QString("OptType%1").arg(types->count()));
+    auto* option = MakeControl<QRadioButton>(QString("OptType%1").arg(types->count()));
     option->setText(caption);
     type_->addButton(option, types->count());
     types->addWidget(option);

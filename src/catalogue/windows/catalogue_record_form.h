@@ -56,7 +56,4 @@ class CatalogueRecordForm : public QGroupBox {
   QPlainTextEdit* notes_;
 };
 
-// A button that Enter presses only when it is made the dialog's default.
-QPushButton* MakeCommandButton(const QString& name, const QString& caption, std::function<void()> command);
-
 }  // namespace quorvia

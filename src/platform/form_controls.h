@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <functional>
+
+class QLayout;
+class QPushButton;
+
+// Controls that several forms use. Each is made with the name by which tests find it.
+namespace quorvia {
+
+template <typename Widget, typename... Args>
+Widget* MakeControl(const QString& name, Args&&... args) {
+  auto* widget = new Widget(std::forward<Args>(args)...);
+  widget->setObjectName(name);
+  return widget;
+}
+
+// Enter does not press it until it is made the default button.
+QPushButton* MakeCommandButton(const QString& name, const QString& caption, std::function<void()> command);
+
+// The buttons at the right end of a row.
+QLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+
+// The boxes below are for texts that go into a file. They join letters with their tone marks, and take neither a
+// character that the files' code page lacks nor more than `width` characters: what they show is what is stored.
+
+class StoredLine : public QLineEdit {
+ public:
+  explicit StoredLine(int width);
+
+  QString Text() const { return text().trimmed(); }
+};
+
+// Shows an asterisk for each character.
+class PasswordLine final : public StoredLine {
+ public:
+  PasswordLine();
+};
+
+// Wraps a long text, but leaves Enter and Tab to its window.
+class StoredParagraph final : public QPlainTextEdit {
+ public:
+  explicit StoredParagraph(int width);
+
+  QString Text() const { return toPlainText().trimmed(); }
+
+ private:
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace quorvia

@@ -1,0 +1,223 @@
+#include "shell/editing/lesson_editor.h"
+
+#include "catalogue/catalogue_logic.h"
+#include "catalogue/picker/catalogue_picker.h"
+#include "core/file_io.h"
+#include "lessons/lesson_file.h"
+#include "platform/form_controls.h"
+#include "platform/forms.h"
+#include "platform/stage/label.h"
+#include "platform/stage/screen.h"
+#include "platform/stage/shapes.h"
+#include "services/windows/button.h"
+#include "shell/editing/lesson_information_window.h"
+#include "shell/lesson_dialogs.h"
+#include "shell/lesson_player.h"
+#include "shell/list_view.h"
+#include "shell/shell_window.h"
+
+namespace quorvia {
+namespace {
+
+constexpr int kBackground = 1;
+constexpr QRectF kLogo{90, 120, 1695, 615};
+constexpr QRectF kTitleMovie{2250, 60, 4200, 820};
+constexpr QRectF kCompany{6650, 170, 2700, 600};
+constexpr QRectF kBoard{1000, 920, 10000, 7980};
+constexpr QRectF kBackButton{90, 8000, 840, 840};
+
+constexpr QRectF kTitleBox{3150, 1270, 6400, 460};
+constexpr QRectF kDescriptionBox{3150, 1810, 6400, 690};
+constexpr QRectF kInformationButton{9720, 1450, 860, 860};
+constexpr double kBoxLabelLeft = 1450;
+constexpr double kBoxPoints = 12;
+
+constexpr double kCommandTop = 3030;
+constexpr double kCommandSize = 860;
+constexpr QRectF kCaptionUnderCommand{-260, 870, 1380, 320};
+constexpr TextStyle kCaptionStyle{12, colour::kHeading, Face::Friendly};
+
+constexpr QRectF kList{1300, 4300, 9400, 4280};
+constexpr QColor kListGround{65, 133, 86};
+constexpr double kListPoints = 12;
+
+class frmEditMathFile final : public ShellWindow {
+ public:
+  frmEditMathFile(Classroom& classroom, const ActionCatalogue& catalogue, OpenLesson& open)
+      : ShellWindow(classroom, "frmEditMathFile", kBackground),
+        open_(open),
+        items_(open.CurrentLesson.Items),
+        picker_task_{catalogue, open.CurrentLesson, open.LessonPath} {
+    Decorate();
+    AddLessonTexts();
+    AddCommands();
+    AddList();
+    AddBackButton(kBackButton);
+    ShowLessonTexts();
+    FillList(0);
+  }
+
+ private:
+  void Decorate() {
+    AddDecoration("swfCompany1", "veskaro.swf", kLogo);
+    AddDecoration("swfTitle", "Tavirel.swf", kTitleMovie);
+    Stage().Add<Plate>(kCompany, colour::kBlue, kCompany.height() / 2);
+    AddDecoration("swfCompany", "congty.swf", kCompany);
+    AddStars("star.swf",
+             {{670, 1500}, {670, 3700}, {670, 6100}, {11330, 1600}, {11330, 3600}, {11330, 5700}, {11330, 7900}});
+    Stage().Add<PictureItem>("Anh/picbang0", kBoard, PictureItem::Fit::Stretch);
+  }
+
+  void AddLessonTexts() {
+    for (const auto& [label, box] : {std::pair("Tên bài học:", kTitleBox), std::pair("Mô tả ngắn:", kDescriptionBox)}) {
+      Stage().Add<Label>(label, TextStyle{14, colour::kGold, Face::Friendly},
+                         QRectF(kBoxLabelLeft, box.top(), box.left() - kBoxLabelLeft, kTitleBox.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    title_->setParent(this);
+    description_->setParent(this);
+    Named("ImgEditInfor", Stage().Add<Button>(
+                              "ImgEditInfor.swf", kInformationButton, tool_tip_, "Sửa thông tin bài giảng",
+                              [this] { EditInformation(); }, ToolTip::Side::Below));
+  }
+
+  void AddCommands() {
+    const auto add = [this](int index, double left, const QString& caption, const QString& tip,
+                            std::function<void()> click) {
+      const QRectF area(left, kCommandTop, kCommandSize, kCommandSize);
+      Stage().Add<Label>(caption, kCaptionStyle, kCaptionUnderCommand.translated(area.topLeft()));
+      return &Named(QString("ImgNut(%1)").arg(index),
+                    Stage().Add<Button>(QString("ImgNut%1.swf").arg(index), area, tool_tip_, tip, std::move(click)));
+    };
+    add(0, 1910, "Thêm", "Thêm mới bài học", [this] { AddItems(); });
+    item_commands_ = {
+        add(1, 3390, "Xóa", "Xóa bài học đang chọn", [this] { DeleteItem(); }),
+        add(2, 4860, "Sửa", "Sửa bài học", [this] { ChangeItem(); }),
+        add(3, 6320, "Lên", "Chuyển bài học lên trên", [this] { MoveItem(-1); }),
+        add(4, 7740, "Xuống", "Chuyển bài học xuống dưới", [this] { MoveItem(1); }),
+        add(5, 9180, "Xem thử", "Trình chiếu bài học đang chọn", [this] { PreviewItem(); }),
+    };
+  }
+
+  void AddList() {
+    const std::vector<ListView::Column> columns = {
+        {"Thứ tự", 1100}, {"Nội dung bài học"}, {"Thời gian", 1500}, {"Kiểu", 800, Qt::AlignHCenter}};
+    list_ = &Named("lsvActivity", Stage().Add<ListView>(kList, columns, kListGround, kListPoints));
+    list_->OnActivate = [this](int, ListView::Gesture) { ChangeItem(); };
+  }
+
+  // The text boxes are widgets that lie over the stage, for the sake of the teacher's input method.
+  bool viewportEvent(QEvent* event) override {
+    const bool handled = ShellWindow::viewportEvent(event);
+    if (event->type() == QEvent::Resize) {
+      PlaceBox(*title_, kTitleBox);
+      PlaceBox(*description_, kDescriptionBox);
+    }
+    return handled;
+  }
+
+  void PlaceBox(QWidget& box, const QRectF& area) {
+    QFont font = box.font();
+    font.setPixelSize(std::max(1, qRound(kBoxPoints * kTwipsPerPoint * transform().m11())));
+    box.setFont(font);
+    box.setGeometry(mapFromScene(area).boundingRect());
+  }
+
+  void OnKey(const QKeyEvent& event) override {
+    if (!title_->hasFocus() && !description_->hasFocus()) list_->HandleKey(event);
+  }
+
+  void ShowLessonTexts() {
+    title_->setText(open_.CurrentLesson.Title);
+    title_->setCursorPosition(0);
+    description_->setPlainText(open_.CurrentLesson.Description);
+  }
+
+  void FillList(int marked) {
+    std::vector<ListView::Row> rows;
+    for (const LessonItem& item : items_) {
+      rows.push_back({{QString::number(rows.size() + 1), item.ID + " - " + item.Name,
+                       QString("%1 phút").arg(item.Minutes), item.IsTeacherLed() ? "GV" : "HS"}});
+    }
+    list_->SetRows(std::move(rows), marked);
+    for (Button* command : item_commands_) command->SetEnabled(!items_.empty());
+  }
+
+  bool MayWrite() {
+    if (!IsReadOnlyFile(open_.LessonPath)) return true;
+    ShowMessage(&Display(), kReadOnlyFileMessage, MessageIcon::None, "Thong bao");
+    return false;
+  }
+
+  void AddItems() {
+    if (AddLessonItems(&Display(), picker_task_, classroom_.Context.Settings)) WriteOpenLesson(&Display(), open_);
+    FillList(static_cast<int>(items_.size()) - 1);
+  }
+
+  void DeleteItem() {
+    if (!MayWrite() || !AskYesNo(&Display(), "Ban co muon xoa noi dung hoc hien thoi?", MessageIcon::Information))
+      return;
+    items_.erase(items_.begin() + list_->Marked());
+    WriteOpenLesson(&Display(), open_);
+    FillList(list_->Marked() - 1);
+  }
+
+  void ChangeItem() {
+    const int item = list_->Marked();
+    const std::optional<int> entry = FindEntry(items_[item].ID);
+    if (!entry) {
+      return ShowMessage(&Display(),
+                         "Noi dung nay chua ton tai trong danh sach noi dung san co nen khong the thuc hien chuc nang "
+                         "chinh sua!");
+    }
+    if (ChangeLessonItem(&Display(), picker_task_, item, *entry)) WriteOpenLesson(&Display(), open_);
+    FillList(item);
+  }
+
+  std::optional<int> FindEntry(const QString& id) const {
+    const QString key = IdKey(id);
+    for (int entry = 1; entry < std::ssize(picker_task_.Catalogue); ++entry) {
+      if (IdKey(picker_task_.Catalogue[entry].ID) == key) return entry;
+    }
+    return std::nullopt;
+  }
+
+  void MoveItem(int step) {
+    const int target = list_->Marked() + step;
+    if (!MayWrite() || target < 0 || target >= std::ssize(items_)) return;
+    std::swap(items_[list_->Marked()], items_[target]);
+    WriteOpenLesson(&Display(), open_);
+    FillList(target);
+  }
+
+  void PreviewItem() {
+    const LessonItem& item = items_[list_->Marked()];
+    PlayLessonItem(classroom_, item, item.Grade);
+  }
+
+  void EditInformation() {
+    LessonHeader& lesson = open_.CurrentLesson;
+    if (lesson.Title != title_->Text() || lesson.Description != description_->Text()) open_.HasUnwrittenChanges = true;
+    lesson.Title = title_->Text();
+    lesson.Description = description_->Text();
+    EditLessonInformation(classroom_, open_);
+    ShowLessonTexts();
+  }
+
+  OpenLesson& open_;
+  std::vector<LessonItem>& items_;
+  const PickerTask picker_task_;
+  StoredLine* title_ = MakeControl<StoredLine>("txtMota(0)", LessonHeader::kTextWidth);
+  StoredParagraph* description_ = MakeControl<StoredParagraph>("txtMota(1)", LessonHeader::kTextWidth);
+  std::vector<Button*> item_commands_;  // those that need an item
+  ListView* list_;
+};
+
+}  // namespace
+
+void ShowLessonEditor(Classroom& classroom, const ActionCatalogue& catalogue, OpenLesson& open) {
+  frmEditMathFile(classroom, catalogue, open).Exec();
+  if (open.HasUnwrittenChanges) WriteOpenLesson(&classroom.Display, open);
+}
+
+}  // namespace quorvia

@@ -1,0 +1,283 @@
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "core/file_io.h"
+#include "lessons/lesson_file.h"
+#include "shell/editing/lesson_editor.h"
+#include "shell/editing/new_lesson_window.h"
+#include "shell/main_window.h"
+#include "shell/shell_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr auto kAdd = "ImgNut(0)";
+constexpr auto kDelete = "ImgNut(1)";
+constexpr auto kChange = "ImgNut(2)";
+constexpr auto kUp = "ImgNut(3)";
+constexpr auto kDown = "ImgNut(4)";
+constexpr auto kPreview = "ImgNut(5)";
+
+class LessonEditing : public ShellFixture {
+ protected:
+  LessonEditing() {
+    catalogue_ = {{}, {.ID = "H", .Name = "Heading", .Group = 1, .Level = 1, .L = 3, .K = 1}};
+    for (const QString number : {"1", "2", "3", "4"}) {
+      catalogue_.push_back({"ID" + number, "Dạng " + number, 1, 2, "H", 1, "B" + number, "", 3, 1, "Ghi chú"});
+    }
+  }
+
+  void Edit(const LessonHeader& lesson, std::function<void(StageWindow&)> script) {
+    open_ = {lesson, Store("bai.math", lesson), Access::Full};
+    InNextWindow(std::move(script));
+    ShowLessonEditor(classroom_, catalogue_, open_);
+  }
+
+  static void ClickEntry(QDialog& picker, const QString& id) {
+    auto* tree = picker.findChild<QTreeWidget*>();
+    const auto found = tree->findItems(id + " - ", Qt::MatchStartsWith | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << id;
+    tree->scrollToItem(found.front());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.front()).center());
+  }
+
+  // Presses the choose button, and gives the fault that is then shown.
+  static QString Pick(QDialog& picker) {
+    Click(picker, "cmdChon");
+    const auto* fault = picker.findChild<QLabel*>("lblLoi");
+    return fault->isVisible() ? fault->text() : "";
+  }
+
+  // Presses a button, and gives the message that it brings.
+  QString MessageOf(QDialog& form, const QString& button) {
+    messages_.clear();
+    Click(form, button);
+    return messages_.isEmpty() ? "" : messages_.back();
+  }
+
+  static QString IdsIn(const QString& path) {
+    const LessonHeader lesson = *ReadLessonFile(path);
+    QStringList ids;
+    for (const LessonItem& item : lesson.Items) ids << item.ID;
+    return ids.join(' ');
+  }
+
+  ActionCatalogue catalogue_;
+  OpenLesson open_;
+};
+
+TEST_F(LessonEditing, PickerRefusesUnsoundPicksAndSavesWhenClosedByItsFrame) {
+  InNextForm([](QDialog& picker) {
+    ClickEntry(picker, "ID2");
+    EXPECT_EQ(Pick(picker), "Nội dung này đã tồn tại, bạn hãy chọn nội dung khác!");
+    ClickEntry(picker, "ID3");
+    for (const QString minutes : {"07", "1.5", "32768", "99999999999999999999"}) {
+      Type(picker, "txtThoiGian", minutes);
+      EXPECT_EQ(Pick(picker), "Thời gian không phải là một số tự nhiên") << minutes;
+    }
+    Type(picker, "txtThoiGian", " ");
+    EXPECT_EQ(Pick(picker), "Chưa nhập thời gian!");
+    Type(picker, "txtThoiGian", "32767");
+    auto* title = picker.findChild<QPlainTextEdit*>("txtTenBaiHoc");
+    title->setPlainText(" ");
+    EXPECT_EQ(Pick(picker), "Chưa chọn tên hành động!");
+    title->setPlainText("Co\u0323\u0302ng ✓" + QString(300, u'x'));
+    Click(picker, "optKieu(0)");
+    EXPECT_EQ(Pick(picker), "");
+    picker.close();
+  });
+  Edit(SampleLesson(), [this](StageWindow& editor) {
+    Click(editor, kAdd);
+    EXPECT_EQ(*ReadLessonFile(open_.LessonPath), open_.CurrentLesson);
+  });
+  EXPECT_EQ(open_.CurrentLesson.Items.back(),
+            (LessonItem{"ID3", "Cộng " + QString(250, u'x'), "B3", 3, 32767, LessonItem::kPupilPractice, "Ghi chú"}));
+}
+
+TEST_F(LessonEditing, PickerAddsNothingToAFullLesson) {
+  LessonHeader full = SampleLesson(100);
+  full.Items.front().ID = "other";
+  InNextForm([](QDialog& picker) {
+    ClickEntry(picker, "ID1");
+    Pick(picker);
+  });
+  Edit(full, [](StageWindow& editor) { Click(editor, kAdd); });
+  EXPECT_THAT(messages_, ElementsAre("Ban chi duoc chon so luong noi dung bai hoc <=100"));
+  EXPECT_EQ(open_.CurrentLesson, full);
+}
+
+TEST_F(LessonEditing, ChangingAnItemKeepsItsActionUnlessAnotherEntryIsPicked) {
+  InNextForm([](QDialog& picker) {
+    Type(picker, "txtThoiGian", "0");
+    Pick(picker);
+  });
+  InNextForm([](QDialog& picker) {
+    ClickEntry(picker, "ID4");
+    Pick(picker);
+  });
+  Edit(SampleLesson(), [this](StageWindow& editor) {
+    Click(editor, kChange);
+    EXPECT_EQ(ReadLessonFile(open_.LessonPath)->Items[0], (LessonItem{"ID1", "Bài 1", "A1", 2, 0, 0, "Mô tả 1"}));
+    Click(editor, kChange);
+    EXPECT_EQ(ReadLessonFile(open_.LessonPath)->Items[0], (LessonItem{"ID4", "Dạng 4", "B4", 3, 0, 0, "Ghi chú"}));
+    catalogue_.pop_back();
+    Click(editor, kChange);
+  });
+  EXPECT_THAT(messages_.join('|').toStdString(), StartsWith("Noi dung nay chua ton tai"));
+}
+
+TEST_F(LessonEditing, CommandsFollowTheMarkAndWriteAtOnce) {
+  Edit(SampleLesson(3), [this](StageWindow& editor) {
+    const std::pair<const char*, const char*> steps[] = {
+        {kUp, "ID1 ID2 ID3"},      {kDown, "ID2 ID1 ID3"}, {kDown, "ID2 ID3 ID1"}, {kDown, "ID2 ID3 ID1"},
+        {kPreview, "ID2 ID3 ID1"}, {kUp, "ID2 ID1 ID3"},   {kDelete, "ID2 ID3"},   {kPreview, "ID2 ID3"},
+        {kDelete, "ID3"},          {kDelete, ""},          {kDelete, ""},          {kPreview, ""},
+    };
+    for (const auto& [command, ids] : steps) {
+      Click(editor, command);
+      EXPECT_EQ(IdsIn(open_.LessonPath), ids) << command;
+    }
+  });
+  EXPECT_THAT(played_, ElementsAre("A1 2 pupil", "A2 4 teacher"));
+  EXPECT_THAT(screen_.Media().TakeMissing(), IsEmpty());
+}
+
+TEST_F(LessonEditing, AReadOnlyFileStopsEveryChange) {
+  InNextForm([](QDialog& picker) {
+    ClickEntry(picker, "ID3");
+    Pick(picker);
+  });
+  InNextForm([](QDialog& information) {
+    Type(information, "txtTenBH", "Khác");
+    Click(information, "Command1");
+    EXPECT_TRUE(information.isVisible());
+  });
+  Edit(SampleLesson(), [this](StageWindow& editor) {
+    QFile::setPermissions(open_.LessonPath, QFile::ReadOwner);
+    for (const char* command : {kDelete, kDown, kAdd, "ImgEditInfor"}) Click(editor, command);
+  });
+  EXPECT_EQ(messages_, QStringList(4, kReadOnlyFileMessage));
+  EXPECT_EQ(open_.CurrentLesson, SampleLesson());
+}
+
+TEST_F(LessonEditing, AFailedWriteIsReportedAndTriedAgainOnClosing) {
+  Edit(SampleLesson(), [this](StageWindow& editor) {
+    const QString away = folder_.path() + "-away";
+    ASSERT_TRUE(QDir().rename(folder_.path(), away));
+    Click(editor, kDown);
+    ASSERT_TRUE(QDir().rename(away, folder_.path()));
+    EXPECT_EQ(IdsIn(open_.LessonPath), "ID1 ID2");
+  });
+  EXPECT_EQ(messages_.size(), 1);
+  EXPECT_EQ(IdsIn(open_.LessonPath), "ID2 ID1");
+}
+
+TEST_F(LessonEditing, InformationWindowAsksForTheOldPasswordsUnlessAllAreRemoved) {
+  LessonHeader locked = SampleLesson();
+  locked.PasswordFlag = LessonHeader::kPasswordsApply;
+  locked.ReadPassword = "Đọc";
+  InNextForm([this](QDialog& form) {
+    const std::array<const char*, 3> steps[] = {
+        {"txtPWcu(0)", "", "Ban chua nhap mat khau chi doc cu!"},
+        {"txtPWcu(0)", "đọc", "Mat khau chi doc cu khong dung!"},
+        {"txtPW(2)", "1234567890123456", "Mat khau chi doc cu khong dung!"},
+        {"txtPWcu(0)", "Đọc", "Mat khau dai toi da15 ki tu"},
+        {"txtPW(2)", "sửa", "Xac nhan mat khau sua doi chua chinh xac!"},
+        {"txtPW(3)", "sửa", ""},
+    };
+    for (const auto& [box, text, message] : steps) {
+      Type(form, box, text);
+      EXPECT_EQ(MessageOf(form, "Command1"), message);
+    }
+  });
+  InNextForm([](QDialog& form) {
+    Click(form, "chkUsePassword");
+    Click(form, "Command1");
+  });
+  Edit(locked, [this](StageWindow& editor) {
+    Click(editor, "ImgEditInfor");
+    EXPECT_EQ(ReadLessonFile(open_.LessonPath)->EditPassword, "sửa");
+    Click(editor, "ImgEditInfor");
+  });
+  LessonHeader unlocked = SampleLesson();
+  unlocked.CreatedDate = context_.Today;
+  EXPECT_EQ(*ReadLessonFile(open_.LessonPath), unlocked);
+}
+
+TEST_F(LessonEditing, NewLessonIsCheckedAndStoredAsItsBoxesShowIt) {
+  InNextForm([this](QDialog& form) {
+    Click(form, "chkUsePassword");
+    const std::array<QString, 3> steps[] = {
+        {"txtTenTep", "a/b", "Ban chua nhap du thong tin"},
+        {"txtTenBaiHoc", "Phe\u0301p cộng ☺", "Ban chua nhap mat khau!"},
+        {"txtPW(0)", "1234567890123456", "Mat khau dai toi da 15ki tu"},
+        {"txtPW(0)", "Đo\u0323c€", "Xac nhan mat khau chi doc chua chinh xac!"},
+        {"txtPW(1)", "đọc", "Xac nhan mat khau chi doc chua chinh xac!"},
+        {"txtPW(1)", "Đọc", "Ten tep hay thu muc bi sai!"},
+        {"txtThuMuc", folder_.path(), "Ten tep hay thu muc bi sai!"},
+    };
+    for (const auto& [box, text, message] : steps) {
+      Type(form, box, text);
+      EXPECT_EQ(MessageOf(form, "cmdDongY"), message);
+    }
+    Type(form, "txtTenTep", "Bài mới");
+    for (const QString id : {"ID1", "ID2"}) {
+      InNextForm([id](QDialog& picker) {
+        ClickEntry(picker, id);
+        Pick(picker);
+      });
+      Click(form, "CmdChonND");
+    }
+    EXPECT_EQ(MessageOf(form, "cmdDongY"), "");
+  });
+  const std::optional<OpenLesson> created = CreateLesson(classroom_, catalogue_);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->LessonPath, folder_.filePath("Bài mới.math"));
+  EXPECT_EQ(*ReadLessonFile(created->LessonPath), created->CurrentLesson);
+  EXPECT_EQ(created->CurrentLesson.Title, "Phép cộng");
+  EXPECT_EQ(created->CurrentLesson.ReadPassword, "Đọc");
+  EXPECT_EQ(IdsIn(created->LessonPath), "ID2");
+}
+
+TEST_F(LessonEditing, NewLessonLeavesAnExistingFileThatMayNotBeReplaced) {
+  const QString path = Store("bai.MATH", SampleLesson());
+  InNextForm([&](QDialog& form) {
+    Type(form, "txtThuMuc", folder_.path());
+    Type(form, "txtTenTep", "bai.MATH");
+    Type(form, "txtTenBaiHoc", "Khác");
+    answer_yes_ = false;
+    EXPECT_EQ(MessageOf(form, "cmdDongY"), "File " + path + " da ton tai! Ban co muon ghi de khong?");
+    answer_yes_ = true;
+    QFile::setPermissions(path, QFile::ReadOwner);
+    EXPECT_THAT(MessageOf(form, "cmdDongY").toStdString(), StartsWith("Khong the xoa duoc tep"));
+  });
+  EXPECT_FALSE(CreateLesson(classroom_, catalogue_));
+  EXPECT_EQ(*ReadLessonFile(path), SampleLesson());
+}
+
+TEST_F(LessonEditing, ACutCatalogueIsReportedAndOffersWhatIsLeft) {
+  const QString path = folder_.filePath(kCatalogueFile);
+  ASSERT_TRUE(WriteCatalogueFile(path, catalogue_));
+  ASSERT_TRUE(WriteWholeFile(path, ReadWholeFile(path)->chopped(1)));
+  frmMainBaiGiang window(classroom_);
+  EXPECT_THAT(messages_.join('|').toStdString(), StartsWith("Loi doc file ActionList: "));
+
+  window.OpenLessonAt(Store("bai.math", SampleLesson(0)));
+  InNextWindow([](StageWindow& main) { Click(main, "btnEdit"); });
+  InNextWindow([](StageWindow& editor) { Click(editor, kAdd); });
+  InNextForm([](QDialog& picker) {
+    ClickEntry(picker, "ID3");
+    Pick(picker);
+  });
+  window.Exec();
+  EXPECT_EQ(IdsIn(window.Lesson().LessonPath), "ID3");
+}
+
+}  // namespace
+}  // namespace quorvia
