@@ -79,5 +79,21 @@ TEST_F(TeacherInput, OnlyAcceptanceChangesTheProblem) {
   });
 }
 
+TEST_F(TeacherInput, TypedZerosThatTheAnswerNeedsAreShown) {
+  context_.ActionRole = Role::Teacher;
+  const std::tuple<const char*, QStringList, const char*> cases[] = {{"frmAddSub2Row", {"1,50", "+", "2"}, "1,50"},
+                                                                     {"frmNhanTP", {"0,3", "0,10"}, "0,3 × 0,10 ="},
+                                                                     {"frmChiaNgTpRG", {"6", "1,50"}, "6 : 1,50 ="}};
+  for (const auto& [id, values, shown] : cases) {
+    Visit(id, "51111", [&](ExerciseWindow& window, robot::Pupil&) {
+      robot::VisitInput(window, [&](InputDialog& dialog) {
+        robot::FillInput(dialog, values);
+        robot::PressOk(dialog);
+      });
+      EXPECT_THAT(Texts(window), testing::Contains(shown));
+    });
+  }
+}
+
 }  // namespace
 }  // namespace quorvia

@@ -68,6 +68,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kTripleRows, "Cboopt=3;4;0;0;1;1;1;1;1;1;1;1;1;1;1;1", "chia hết"},
       {kTripleRows, "Cboopt=2;99;999;98901;1;1;1;1;1;1;1;1;1;1;1;1", "4 chữ số"},
       {kCalculator, "1;1;0.3;CmbPT=3", "vô hạn tuần hoàn"},
+      {kCalculator, "1;99999999;.0000001", "quá lớn"},
       {kCalculator, "2;30;2", "1<= Tỷ số phần trăm <=1001"},
       {kCalculator, "2;1;3", "vô hạn tuần hoàn"},
       {kSequence, "05", "phải là số tự nhiên"},

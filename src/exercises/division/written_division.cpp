@@ -99,8 +99,7 @@ class WrittenDivision final : public ExerciseWindow {
   }
 
   void AddHeader(ScaledDecimal dividend, ScaledDecimal divisor) {
-    const QString text =
-        QString("%1 : %2 =").arg(FormatScaledDecimal(dividend, Zeros::Trim), FormatScaledDecimal(divisor, Zeros::Trim));
+    const QString text = QString("%1 : %2 =").arg(FormatAllPlaces(dividend), FormatAllPlaces(divisor));
     Page().Add<Label>(text, TextStyle{.Points = 23}, kHeader, Qt::AlignLeft | Qt::AlignVCenter);
   }
 

@@ -1,13 +1,13 @@
 #include "teacher_input/checks/calculator.h"
 
 #include "core/fraction.h"
+#include "core/pocket_calculator.h"
 
 namespace quorvia::input {
 namespace {
 
 constexpr int kLongestEntry = 8;
 constexpr int kLongestProduct = 9;
-constexpr int kCalculatorDigits = 10;
 constexpr ScaledDecimal kHundredth{1, 2};
 constexpr Whole kLowestPercent = 1;
 constexpr Whole kHighestPercent = 1001;
@@ -25,8 +25,9 @@ ScaledDecimal KeyedNumber(const QString& entry) {
   return {*mantissa, CountDecimalPlaces(entry)};
 }
 
+// A result that the calculator would have to round has no one right answer.
 ScaledDecimal Displayable(const ScaledDecimal& result) {
-  Require(FormatAllPlaces(result.Trimmed()).remove(u',').size() <= kCalculatorDigits, kTooLarge);
+  Require(FormatAllPlaces(result.Trimmed()).remove(u',').size() <= PocketCalculator::kShownDigits, kTooLarge);
   return result;
 }
 
@@ -43,10 +44,10 @@ ScaledDecimal Quotient(const ScaledDecimal& dividend, const ScaledDecimal& divis
 ScaledDecimal Calculate(Operation operation, const ScaledDecimal& first, const ScaledDecimal& second) {
   switch (operation) {
     case Operation::Add:
-      return first + second;
+      return Displayable(first + second);
     case Operation::Subtract:
       Require(first >= second, kFirstNotGreater);
-      return first - second;
+      return Displayable(first - second);
     case Operation::Multiply:
       Require(FormatScaledDecimal(first * second, Zeros::Trim).size() <= kLongestProduct, kTooLarge);
       return first * second;

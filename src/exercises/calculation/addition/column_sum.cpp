@@ -6,7 +6,7 @@ ColumnSum ColumnSum::OfTwo(const Problem& problem) {
   const ScaledDecimal a = problem.FirstDecimal();
   const ScaledDecimal b = problem.SecondDecimal();
   const bool adds = problem.MainOperation() == Operation::Add;
-  return {.Rows{FormatScaledDecimal(a, Zeros::Trim), FormatScaledDecimal(b, Zeros::Trim)},
+  return {.Rows{FormatAllPlaces(a), FormatAllPlaces(b)},
           .Sign = SignOf(adds ? Operation::Add : Operation::Subtract),
           .Result = FormatAllPlaces(adds ? a + b : a - b)};
 }
@@ -15,7 +15,7 @@ ColumnSum ColumnSum::OfThree(const Problem& problem) {
   ColumnSum sum{.Sign = SignOf(Operation::Add)};
   ScaledDecimal total;
   for (const ScaledDecimal& term : {problem.FirstDecimal(), problem.SecondDecimal(), problem.ThirdDecimal()}) {
-    sum.Rows.append(FormatScaledDecimal(term, Zeros::Trim));
+    sum.Rows.append(FormatAllPlaces(term));
     total = total + term;
   }
   sum.Result = FormatAllPlaces(total);

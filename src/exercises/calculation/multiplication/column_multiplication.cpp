@@ -51,9 +51,8 @@ class frmNhanTP final : public ColumnMultiplication {
     const ScaledDecimal a = problem.FirstDecimal();
     const ScaledDecimal b = problem.SecondDecimal();
     const ScaledDecimal product = a * b;
-    Page().Add<Label>(
-        QString("%1 × %2 =").arg(FormatScaledDecimal(a, Zeros::Trim), FormatScaledDecimal(b, Zeros::Trim)),
-        TextStyle{.Points = 26}, kStatement);
+    Page().Add<Label>(QString("%1 × %2 =").arg(FormatAllPlaces(a), FormatAllPlaces(b)), TextStyle{.Points = 26},
+                      kStatement);
     LayOutColumn({a.Mantissa, b.Mantissa}, product.Places > 0 ? FormatScaledDecimal(product, Zeros::Trim) : QString());
   }
 };
