@@ -1,5 +1,6 @@
 #include "art/art.h"
 
+#include "art/balloon_game.h"
 #include "art/buttons.h"
 #include "art/calculator.h"
 #include "art/counting.h"
@@ -12,6 +13,7 @@
 namespace quorvia {
 
 void AddArt(MediaLibrary& media) {
+  AddBalloonGame(media);
   AddButtons(media);
   AddKeypads(media);
   AddCalculator(media);

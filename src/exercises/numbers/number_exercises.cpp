@@ -3,6 +3,10 @@
 namespace quorvia {
 
 void AddNumberExercises(ExerciseList& list) {
+  // Games.
+  AddCountingGames(list);
+  AddCountingLessons(list);
+
   // Counting, adding and comparing with pictures.
   AddPictureCounting(list);
   AddPictureComparison(list);

@@ -11,6 +11,8 @@ void AddNumberExercises(ExerciseList& list);
 void AddNumberBetween(ExerciseList& list);
 void AddOperationTable(ExerciseList& list);
 void AddSequenceTable(ExerciseList& list);
+void AddCountingGames(ExerciseList& list);
+void AddCountingLessons(ExerciseList& list);
 void AddPlaceValue(ExerciseList& list);
 void AddWordsAndDigits(ExerciseList& list);
 void AddPictureCounting(ExerciseList& list);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "core/arithmetic.h"
+#include "platform/stage/item.h"
+#include "services/answers/answer.h"
+
+namespace quorvia {
+
+// A thing that a click changes and another changes back, such as a candle that is lit or out.
+class Toggle : public Item {
+ public:
+  enum class Correction { None, Missing, Extra };
+
+  Toggle(Item* parent, const QRectF& area) : Item(parent, area) {}
+
+  bool IsChosen() const { return chosen_; }
+  void SetChosen(bool chosen);
+  Correction Corrected() const { return correction_; }
+  // Puts the thing on a green patch with a plus, or on a red one with a cross.
+  void Correct(Correction correction);
+
+  // Hears that the pupil wants the thing changed; whoever listens decides.
+  std::function<void()> OnToggle;
+
+ protected:
+  virtual void ShowChosen(bool chosen) = 0;
+
+ private:
+  void Paint(QPainter& painter) override;
+
+  bool chosen_ = false;
+  Correction correction_ = Correction::None;
+};
+
+// An answer that is a number of things chosen, whichever they are. A check locks them until they are cleared.
+class ToggledObjects final : public Answer {
+ public:
+  // Whether the things that a correction finds missing are only pointed out, or chosen for the pupil.
+  enum class MissingOnes { PointedOut, Supplied };
+
+  ToggledObjects(std::vector<Toggle*> objects, Whole wanted, MissingOnes missing_ones);
+
+  bool IsEntered() const override { return acted_; }
+  bool Mark() override;
+  // Corrects the count: the last ones chosen are too many, or the first ones not chosen are missing.
+  void Hint() override;
+  void Clear() override;
+  void Demonstrate(Hand& hand, Attempt attempt) override;
+
+ private:
+  Whole ChosenCount() const;
+  void Flip(Toggle& object);
+  void RemoveCorrections();
+
+  std::vector<Toggle*> objects_;
+  Whole wanted_;
+  MissingOnes missing_ones_;
+  bool acted_ = false;
+  bool locked_ = false;
+};
+
+}  // namespace quorvia
