@@ -88,7 +88,11 @@ bool OpenLessonWithPrompts(QWidget* parent, const QString& path, OpenLesson& ope
 bool WriteLessonOrTell(QWidget* parent, const QString& path, const LessonHeader& lesson) {
   const Result<> written = WriteLessonFile(path, lesson);
   if (written) return true;
-  ShowMessage(parent, written.Reason(), MessageIcon::None, written.Reason() == kReadOnlyFileMessage ? "Thong bao" : "");
+  if (written.Reason() == kReadOnlyFileMessage) {
+    ShowMessage(parent, written.Reason(), MessageIcon::None, "Thong bao");
+  } else {
+    ShowMessage(parent, "Không ghi được bài giảng vào tệp.\n" + written.Reason(), MessageIcon::Warning);
+  }
   return false;
 }
 
