@@ -8,7 +8,6 @@
 #include "platform/forms.h"
 #include "platform/stage/label.h"
 #include "platform/stage/screen.h"
-#include "platform/stage/shapes.h"
 #include "services/windows/button.h"
 #include "shell/editing/lesson_information_window.h"
 #include "shell/lesson_dialogs.h"
@@ -21,8 +20,8 @@ namespace {
 
 constexpr int kBackground = 1;
 constexpr QRectF kLogo{90, 120, 1695, 615};
-constexpr QRectF kTitleMovie{2250, 60, 4200, 820};
-constexpr QRectF kCompany{6650, 170, 2700, 600};
+constexpr QRectF kTitleMovie{3900, 60, 4200, 820};
+constexpr QRectF kCompany{4200, 2570, 3600, 375};
 constexpr QRectF kBoard{1000, 920, 10000, 7980};
 constexpr QRectF kBackButton{90, 8000, 840, 840};
 
@@ -61,11 +60,10 @@ class frmEditMathFile final : public ShellWindow {
   void Decorate() {
     AddDecoration("swfCompany1", "veskaro.swf", kLogo);
     AddDecoration("swfTitle", "Tavirel.swf", kTitleMovie);
-    Stage().Add<Plate>(kCompany, colour::kBlue, kCompany.height() / 2);
-    AddDecoration("swfCompany", "congty.swf", kCompany);
     AddStars("star.swf",
              {{670, 1500}, {670, 3700}, {670, 6100}, {11330, 1600}, {11330, 3600}, {11330, 5700}, {11330, 7900}});
     Stage().Add<PictureItem>("Anh/picbang0", kBoard, PictureItem::Fit::Stretch);
+    AddDecoration("swfCompany", "congty.swf", kCompany);
   }
 
   void AddLessonTexts() {
