@@ -57,10 +57,7 @@ QLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
 
 StoredLine::StoredLine(int width) { setValidator(new StorableValidator(this, width)); }
 
-PasswordLine::PasswordLine() : StoredLine(kPasswordBoxWidth) {
-  setEchoMode(Password);
-  setStyleSheet("lineedit-password-character: 42");
-}
+PasswordLine::PasswordLine() : StoredLine(kPasswordBoxWidth) { setEchoMode(Password); }
 
 StoredParagraph::StoredParagraph(int width) {
   setTabChangesFocus(true);

@@ -28,8 +28,7 @@ QString StyleSheet(int type) {
     * { font-size: %1px; }
     QLabel[heading="true"] { font-size: %2px; }
     QLabel[caption="true"] { font-weight: bold; }
-    QLineEdit { font-size: %3px; font-weight: bold; min-width: %4px; max-width: %4px; }
-    QLineEdit { color: %6; lineedit-password-character: 42; /* an asterisk */ }
+    QLineEdit { color: %6; font-size: %3px; font-weight: bold; min-width: %4px; max-width: %4px; }
     QLineEdit[small="true"] { min-width: %5px; max-width: %5px; padding: 1px 2px; }
     QComboBox { min-width: %5px; min-height: %2px; padding-left: 8px; padding-right: 8px; }
     QLabel#lblMessage { border-radius: 10px; padding: 6px 12px; min-height: %3px; }

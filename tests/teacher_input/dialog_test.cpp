@@ -35,6 +35,12 @@ TEST_F(TeacherInput, FiltersAndLimitsBindTypingOnly) {
   EXPECT_EQ(problem_.QuestionType, 7);
 }
 
+TEST_F(TeacherInput, HidesAnEntryThatIsTheAnswer) {
+  const auto dialog = Open(InputKind("43"));
+  robot::FillInput(*dialog, {"305"});
+  EXPECT_EQ(UsableWidgets<Box>(*dialog).front()->displayText(), "***");
+}
+
 TEST_F(TeacherInput, JunkInAnyBoxGetsAMessage) {
   std::vector requests{kFindX, kTripleRows, kMean, kSequence, kRoman, kOrdering, kDivisibility, InputKind("11b")};
   for (int kind = 1; kind <= 47; ++kind) requests.push_back(InputKind(QString("%1").arg(kind, 2, 10, QChar(u'0'))));

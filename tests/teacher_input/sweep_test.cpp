@@ -71,7 +71,6 @@ TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
   context_.ActionRole = Role::Teacher;
   RandomSource random(8);
   for (const Row& row : kRows) {
-    if (!program_.HasWindow(row.Window)) continue;
     robot::PlayOptions options;
     for (int i = 0; i < kInputsPerRow; ++i) options.Inputs.append(Expand(row.Pattern, random));
     context_.PresentationTurn = 0;
