@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/arithmetic.h"
+#include "core/two_unit_number.h"
 
 // The units of time by index: 0 second, 1 minute, 2 hour, 3 day, 4 week, 5 month, 6 year, 7 century.
 namespace quorvia {
@@ -14,17 +14,7 @@ Whole TimeUnitRatio(Whole index);
 // Drawn amounts of the unit stay below this.
 Whole TimeUnitLimit(Whole index);
 
-// So many of a unit and so many of the unit below it, as in 3 hours 20 minutes.
-struct TimeAmount {
-  Whole Big = 0;
-  Whole Small = 0;
-
-  // `ratio` small units make a big one.
-  static TimeAmount FromSmallUnits(Whole count, Whole ratio) { return {count / ratio, count % ratio}; }
-  Whole InSmallUnits(Whole ratio) const { return Big * ratio + Small; }
-
-  bool operator==(const TimeAmount&) const = default;
-};
+using TimeAmount = TwoUnitNumber;
 
 // The values are those of the slots ProblemOption and ProblemVariant.
 enum class TimeConversionKind { Simple = 1, Compound = 2 };

@@ -114,13 +114,12 @@ void AddAddSubDrillCodes(CodeTable& table) {
   table.Add("P1218", MakeAddSubP1218);
 
   constexpr DigitColumn kOneTen{{1, 1}, Blank};
-  constexpr DigitColumn kTens{{1, 9}, Blank};
   AddCalculation(table, "P127", Add, SumsLike({kOneTen, {{0, 8}, NoCarry}}));
   AddCalculation(table, "P128", Subtract, MakeSubP128);
   AddCalculation(table, "P129", Subtract, DifferencesLike({kOneTen, {{1, 9}, SameDigit}}));
-  AddCalculation(table, "P1219", Add, SumsLike({kTens, {{0, 8}, NoCarry}}));
-  AddCalculation(table, "P1220", Subtract, DifferencesLike({kTens, {{1, 9}, SameDigit}}));
-  AddCalculation(table, "P1221", Subtract, DifferencesLike({kTens, {{2, 9}, StopsBorrow}}));
+  AddCalculation(table, "P1219", Add, SumsLike({kUpperOnly, {{0, 8}, NoCarry}}));
+  AddCalculation(table, "P1220", Subtract, DifferencesLike({kUpperOnly, {{1, 9}, SameDigit}}));
+  AddCalculation(table, "P1221", Subtract, DifferencesLike({kUpperOnly, {{2, 9}, StopsBorrow}}));
 
   AddOperands(table, "P2151", Add, PairsMaking(10));
   AddOperands(table, "P2152", Add, PairsMaking(100));

@@ -1,9 +1,13 @@
 #include "generators/calculation/add_sub_grades_1_2.h"
 
+#include "generators/calculation/columns.h"
+
 // Each generator draws its digits within bounds that follow from the digits before, so that the carry or borrow it
 // promises holds by construction. Draws stand in statements of their own: C++ leaves the order of arguments open.
 namespace quorvia {
 namespace {
+
+using namespace column_rules;
 
 Calculation SumGiving(Whole sum, Whole first) { return Sum(first, sum - first); }
 Calculation DifferenceGiving(Whole difference, Whole minuend) { return Difference(minuend, minuend - difference); }
@@ -50,21 +54,11 @@ Calculation MakeAdd2105c9(RandomSource& random, Whole units) {
 }
 
 // A two-digit minus a one-digit number, with a borrow.
-Calculation MakeSub2106e(RandomSource& random) {
-  const Whole tens = random.RandomBetween(2, 9);
-  const Whole units = random.RandomBetween(0, 8);
-  return Difference(10 * tens + units, random.RandomBetween(units + 1, 9));
-}
+Calculation MakeSub2106e(RandomSource& random) { return DifferencesLike({{{2, 9}, Blank}, kBorrow})(random); }
 
 // A two-digit plus a one-digit number, with a carry.
 Calculation MakeAdd2105d(RandomSource& random) {
-  if (random.Heads()) {
-    const Calculation inverse = MakeSub2106e(random);
-    return Sum(inverse.ResultValue, inverse.Operand2);
-  }
-  const Whole tens = random.RandomBetween(1, 8);
-  const Whole units = random.RandomBetween(1, 9);
-  return Sum(10 * tens + units, random.RandomBetween(10 - units, 9));
+  return OneOf({Undoing(MakeSub2106e), SumsLike({{{1, 8}, Blank}, kCarry})})(random);
 }
 
 // The minuend is a round ten or 100.
@@ -87,47 +81,10 @@ Calculation MakeSub2106d1(RandomSource& random, Whole units) {
   return Difference(10 * tens + units, 10 * taken_tens + taken_units);
 }
 
-// A smaller number with as many digits as `whole`, none of them above its counterpart.
-Whole DigitwisePart(RandomSource& random, Whole whole) {
-  const int top = DigitCount(whole) - 1;
-  Whole part = random.RandomBetween(1, DigitAt(whole, top) - 1);
-  for (int place = top - 1; place >= 0; --place) part = 10 * part + random.RandomBetween(0, DigitAt(whole, place));
-  return part;
-}
-
-Calculation MakeAdd2210a(RandomSource& random) {
-  const Whole sum = random.RandomBetween(200, 999);
-  return SumGiving(sum, DigitwisePart(random, sum));
-}
-
-Calculation MakeAdd2210b(RandomSource& random) {
-  const Whole low_sum = random.RandomBetween(20, 99);
-  const Whole low_part = DigitwisePart(random, low_sum);
-  return Sum(100 * random.RandomBetween(1, 9) + low_part, low_sum - low_part);
-}
-
-Calculation MakeAdd2210c(RandomSource& random) {
-  const Whole units_sum = random.RandomBetween(2, 9);
-  const Whole units = DigitwisePart(random, units_sum);
-  const Whole tens = random.RandomBetween(0, 9);
-  return Sum(100 * random.RandomBetween(1, 9) + 10 * tens + units, units_sum - units);
-}
-
-Calculation MakeSub2211a(RandomSource& random) {
-  const Whole minuend = random.RandomBetween(200, 999);
-  return Difference(minuend, DigitwisePart(random, minuend));
-}
-
-Calculation MakeSub2211b(RandomSource& random) {
-  const Whole hundreds = random.RandomBetween(1, 9);
-  const Whole low_digits = random.RandomBetween(20, 99);
-  return Difference(100 * hundreds + low_digits, DigitwisePart(random, low_digits));
-}
-
-Calculation MakeSub2211c(RandomSource& random) {
-  const Whole high_digits = random.RandomBetween(10, 99);
-  const Whole units = random.RandomBetween(2, 9);
-  return Difference(10 * high_digits + units, DigitwisePart(random, units));
+// Three digits minus three, two or one, with no borrow. The subtrahend's leading digit is less than the one above it.
+CalculationVariants Sub2211Variants() {
+  return {MakeSub2211a, DifferencesLike({kUpperOnly, kLeadOfDifference, kNoBorrow}),
+          DifferencesLike({kUpperOnly, {{0, 9}, Blank}, kLeadOfDifference})};
 }
 
 }  // namespace
@@ -205,12 +162,13 @@ Calculation MakeSub2106c(RandomSource& random) {
   return SplitWithBorrow(random, 10 * tens + random.RandomBetween(1, 9));
 }
 
-Calculation MakeAdd2210(RandomSource& random) {
-  return random.RandomItem({MakeAdd2210a, MakeAdd2210b, MakeAdd2210c})(random);
-}
+Calculation MakeAdd2210(RandomSource& random) { return Undoing(MakeSub2211)(random); }
+Calculation MakeSub2211(RandomSource& random) { return OneOf(Sub2211Variants())(random); }
 
-Calculation MakeSub2211(RandomSource& random) {
-  return random.RandomItem({MakeSub2211a, MakeSub2211b, MakeSub2211c})(random);
+Calculation MakeAdd2210a(RandomSource& random) { return Undoing(MakeSub2211a)(random); }
+
+Calculation MakeSub2211a(RandomSource& random) {
+  return DifferencesLike({kLeadOfDifference, kNoBorrow, kNoBorrow})(random);
 }
 
 void AddGrades1And2AddSubCodes(CodeTable& table) {
@@ -228,10 +186,7 @@ void AddGrades1And2AddSubCodes(CodeTable& table) {
   add("2105b", MakeAdd2105b);
   add("2105d", MakeAdd2105d);
   add("2109", MakeAdd2109);
-  add("2210", MakeAdd2210);
-  add("2210a", MakeAdd2210a);
-  add("2210b", MakeAdd2210b);
-  add("2210c", MakeAdd2210c);
+  AddVariants(table, "2210", Operation::Add, UndoingEach(Sub2211Variants()));
   for (int units = 1; units <= 9; ++units) {
     add(QString("2105c%1").arg(units), [units](RandomSource& random) { return MakeAdd2105c9(random, units); });
   }
@@ -251,10 +206,7 @@ void AddGrades1And2AddSubCodes(CodeTable& table) {
   subtract("2106c", MakeSub2106c);
   subtract("2106e", MakeSub2106e);
   subtract("2110", MakeSub2110);
-  subtract("2211", MakeSub2211);
-  subtract("2211a", MakeSub2211a);
-  subtract("2211b", MakeSub2211b);
-  subtract("2211c", MakeSub2211c);
+  AddVariants(table, "2211", Operation::Subtract, Sub2211Variants());
   for (int units = 1; units <= 8; ++units) {
     subtract(QString("2106d%1").arg(units), [units](RandomSource& random) { return MakeSub2106d1(random, units); });
   }

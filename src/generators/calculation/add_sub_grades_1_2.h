@@ -30,5 +30,8 @@ Calculation SplitWithBorrow(RandomSource& random, Whole difference);
 // A three-digit number and one of up to three digits, with no carry or borrow.
 Calculation MakeAdd2210(RandomSource& random);
 Calculation MakeSub2211(RandomSource& random);
+// The same with two three-digit numbers.
+Calculation MakeAdd2210a(RandomSource& random);
+Calculation MakeSub2211a(RandomSource& random);
 
 }  // namespace quorvia

@@ -7,26 +7,7 @@ namespace {
 
 using namespace column_rules;
 
-constexpr DigitColumn kFree{{0, 9}, AnyDigit};
-constexpr DigitColumn kCarry{{1, 9}, Carries};
-constexpr DigitColumn kNoCarry{{0, 9}, NoCarry};
-constexpr DigitColumn kBorrow{{0, 8}, Borrows};
-constexpr DigitColumn kNoBorrow{{0, 9}, NoBorrow};
-constexpr DigitColumn kUpperOnly{{1, 9}, Blank};
-// Leading columns that have room for whatever comes from their right.
-constexpr DigitColumn kLeadOfSum{{1, 7}, StopsCarry};
-constexpr DigitColumn kLeadOfDifference{{2, 9}, StopsBorrow};
-constexpr DigitColumn kLeadWithoutBorrow{{1, 9}, NoBorrow};
-
 constexpr Whole kLeastLargeNumber = 100'000;
-
-// The additions that undo subtractions; they carry only where those borrow.
-CalculationMaker Undoing(CalculationMaker subtract) {
-  return [subtract = std::move(subtract)](RandomSource& random) {
-    const Calculation subtraction = subtract(random);
-    return Sum(subtraction.ResultValue, subtraction.Operand2);
-  };
-}
 
 CalculationVariants Add3103Variants() {
   return {SumsLike({{{1, 8}, NoCarry}, {{0, 8}, StopsCarry}, kCarry}),
@@ -56,11 +37,8 @@ CalculationVariants Sub3205Variants(DigitColumn lead_of_equal_lengths = kLeadWit
           DifferencesLike({kUpperOnly, {{0, 9}, Blank}, kLeadWithoutBorrow, kNoBorrow})};
 }
 
-CalculationVariants Add3204Variants() {
-  CalculationVariants variants = Sub3205Variants(kLeadOfDifference);  // the first term keeps its four digits
-  for (CalculationMaker& variant : variants) variant = Undoing(variant);
-  return variants;
-}
+// The first term keeps its four digits.
+CalculationVariants Add3204Variants() { return UndoingEach(Sub3205Variants(kLeadOfDifference)); }
 
 CalculationVariants Add3206Variants() {
   return {OneOf({SumsLike({kLeadOfSum, kCarry, kFree, kFree}), SumsLike({kLeadOfSum, kCarry, kNoCarry, kNoCarry})}),
@@ -102,8 +80,10 @@ Calculation MakeSub4107(RandomSource& random) {
 
 Calculation MakeAdd3103(RandomSource& random) { return OneOf(Add3103Variants())(random); }
 Calculation MakeAdd3104(RandomSource& random) { return OneOf(Add3104Variants())(random); }
+Calculation MakeAdd3104a(RandomSource& random) { return Add3104Variants().front()(random); }
 Calculation MakeSub3105(RandomSource& random) { return OneOf(Sub3105Variants())(random); }
 Calculation MakeSub3106(RandomSource& random) { return OneOf(Sub3106Variants())(random); }
+Calculation MakeSub3106a(RandomSource& random) { return Sub3106Variants().front()(random); }
 Calculation MakeAdd3206(RandomSource& random) { return OneOf(Add3206Variants())(random); }
 Calculation MakeSub3207(RandomSource& random) { return OneOf(Sub3207Variants())(random); }
 

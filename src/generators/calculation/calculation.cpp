@@ -6,6 +6,18 @@ CalculationMaker OneOf(CalculationVariants variants) {
   return [variants = std::move(variants)](RandomSource& random) { return random.RandomItem(variants)(random); };
 }
 
+CalculationMaker Undoing(CalculationMaker subtract) {
+  return [subtract = std::move(subtract)](RandomSource& random) {
+    const Calculation subtraction = subtract(random);
+    return Sum(subtraction.ResultValue, subtraction.Operand2);
+  };
+}
+
+CalculationVariants UndoingEach(CalculationVariants subtractions) {
+  for (CalculationMaker& variant : subtractions) variant = Undoing(variant);
+  return subtractions;
+}
+
 void AddCalculation(CodeTable& table, const QString& codes, Operation operation, CalculationMaker make) {
   table.Add(codes, [operation, make = std::move(make)](Problem& problem, RandomSource& random) {
     const Calculation calculation = make(random);

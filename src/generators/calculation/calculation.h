@@ -29,6 +29,9 @@ using CalculationVariants = std::vector<CalculationMaker>;
 
 // Runs one of the variants, each as likely as the others.
 CalculationMaker OneOf(CalculationVariants variants);
+// The additions that undo subtractions; they carry only where those borrow.
+CalculationMaker Undoing(CalculationMaker subtract);
+CalculationVariants UndoingEach(CalculationVariants subtractions);
 
 // Adds codes whose problem is one calculation; the remainder goes into Operand3.
 void AddCalculation(CodeTable& table, const QString& codes, Operation operation, CalculationMaker make);

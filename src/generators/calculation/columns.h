@@ -8,6 +8,11 @@ namespace quorvia {
 // The digits that may stand under a digit of the upper number.
 using ColumnRule = WholeRange (*)(Whole upper);
 
+struct DigitColumn {
+  WholeRange Upper;
+  ColumnRule Lower;
+};
+
 namespace column_rules {
 
 inline WholeRange Blank(Whole) { return {0, 0}; }  // the lower number is shorter
@@ -25,12 +30,18 @@ inline WholeRange Borrows(Whole upper) { return {upper + 1, 9}; }
 inline WholeRange StopsBorrow(Whole upper) { return {0, upper - 1}; }
 inline WholeRange PassesBorrow(Whole upper) { return {upper, 9}; }
 
-}  // namespace column_rules
+constexpr DigitColumn kFree{{0, 9}, AnyDigit};
+constexpr DigitColumn kCarry{{1, 9}, Carries};
+constexpr DigitColumn kNoCarry{{0, 9}, NoCarry};
+constexpr DigitColumn kBorrow{{0, 8}, Borrows};
+constexpr DigitColumn kNoBorrow{{0, 9}, NoBorrow};
+constexpr DigitColumn kUpperOnly{{1, 9}, Blank};
+// Leading columns that have room for whatever comes from their right.
+constexpr DigitColumn kLeadOfSum{{1, 7}, StopsCarry};
+constexpr DigitColumn kLeadOfDifference{{2, 9}, StopsBorrow};
+constexpr DigitColumn kLeadWithoutBorrow{{1, 9}, NoBorrow};
 
-struct DigitColumn {
-  WholeRange Upper;
-  ColumnRule Lower;
-};
+}  // namespace column_rules
 
 // From the leading column to the units. The lower number starts, with a digit other than 0, in the first column that
 // is not Blank.

@@ -227,26 +227,26 @@ Chain MakeAddSub3219a(RandomSource& random) {
   return chain;
 }
 
+// Rules for the leading column of a first step, which leave room for a third number of as many digits.
+WholeRange LeavesRoomToAdd(Whole upper) { return {1, 6 - upper}; }
+WholeRange LeavesRoomToSubtract(Whole upper) { return {1, upper - 2}; }
+
 // Five digits; the first step carries three times, or borrows in the units.
 Chain MakeAddSub3219b(RandomSource& random) {
-  constexpr DigitColumn kFree{{0, 9}, AnyDigit};
-  constexpr DigitColumn kCarry{{1, 9}, Carries};
   const auto sum = [&](DigitColumn lead) { return SumsLike({lead, kCarry, kCarry, kCarry, kFree})(random); };
   const auto difference = [&](DigitColumn lead) {
-    return DifferencesLike({lead, kFree, kFree, kFree, {{0, 8}, Borrows}})(random);
+    return DifferencesLike({lead, kFree, kFree, kFree, kBorrow})(random);
   };
   const Signs signs = DrawSigns(random);
   if (signs == kPlusPlus) {
-    const Calculation step = sum({{1, 5}, [](Whole upper) { return WholeRange{1, 6 - upper}; }});
+    const Calculation step = sum({{1, 5}, LeavesRoomToAdd});
     const Whole tail = random.RandomBetween(0, 9999);
     const Whole lead = random.RandomBetween(1, (99'999 - step.ResultValue - tail) / 10'000);
     return Continue(signs, step, 10'000 * lead + tail);
   }
-  const Calculation step = signs == kPlusMinus   ? sum({{1, 7}, StopsCarry})
-                           : signs == kMinusPlus ? difference({{2, 9}, StopsBorrow})
-                                                 : difference({{3, 9}, [](Whole upper) {
-                                                                 return WholeRange{1, upper - 2};
-                                                               }});
+  const Calculation step = signs == kPlusMinus   ? sum(kLeadOfSum)
+                           : signs == kMinusPlus ? difference(kLeadOfDifference)
+                                                 : difference({{3, 9}, LeavesRoomToSubtract});
   return ContinueWithin(random, signs, step, WholeRange::WithDigits(5));
 }
 

@@ -178,7 +178,7 @@ std::vector<CalculationRow> AreaAndVolumeRows() {
        Area,
        {1, 2, 3},
        OneUnit,
-       {Adding(SumUpTo(1'000'000, NumberRange{10, 100'000})), Subtracting(TakenFrom({10, 100'000}))}},
+       {Adding(SumUpTo(1'000'000, WholeRange{10, 100'000})), Subtracting(TakenFrom({10, 100'000}))}},
       {"FTU4102",
        Area,
        {2, 3},

@@ -2,7 +2,7 @@
 
 #include "generators/measures/unit_pairs.h"
 #include "generators/measures/units.h"
-#include "generators/numbers/number_range.h"
+#include "generators/whole_range.h"
 
 namespace quorvia {
 namespace {
@@ -19,8 +19,8 @@ using enum Form;
 
 // Leading is the two-unit quantity where there is one, and otherwise the quantity of the larger unit.
 struct CountRanges {
-  NumberRange Leading;
-  NumberRange Other;
+  WholeRange Leading;
+  WholeRange Other;
 };
 // For units that are 0, 1, 2 and 3 steps apart.
 using CountsByDistance = std::vector<CountRanges>;
@@ -45,10 +45,10 @@ void MakeMeasureComparison(const ComparisonRow& row, Problem& problem, RandomSou
   const CountRanges& ranges = (own_counts ? row.CountsIfSecondIsLarger : row.Counts).at(units.Distance());
   const bool two_units = row.Written == LargerHasTwoUnits || row.Written == SmallerHasTwoUnits;
 
-  TwoUnitNumber first{ranges.Leading(random)};
+  TwoUnitNumber first{ranges.Leading.Draw(random)};
   if (two_units) first.Small = random.RandomBetween(1, ConversionFactor(row.Kind, units.First, units.Second) - 1);
   const bool equal = row.Written == OftenEqual && random.RandomBetween(1, 4) == 1;
-  TwoUnitNumber second{equal ? first.Big : ranges.Other(random)};
+  TwoUnitNumber second{equal ? first.Big : ranges.Other.Draw(random)};
   const bool second_leads = row.Written == SmallerHasTwoUnits ? !second_is_larger : second_is_larger;
   if (second_leads) std::swap(first, second);
 

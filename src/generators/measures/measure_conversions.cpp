@@ -2,7 +2,7 @@
 
 #include "generators/measures/unit_pairs.h"
 #include "generators/measures/units.h"
-#include "generators/numbers/number_range.h"
+#include "generators/whole_range.h"
 
 namespace quorvia {
 namespace {
@@ -23,8 +23,8 @@ struct ConversionRow {
   MeasureKind Kind;
   Form Written;
   UnitPairRule FromAndTo;
-  std::vector<Whole> CountLimits;             // in the larger unit, for units that are 1, 2, ... steps apart
-  std::vector<NumberRange> SmallCounts = {};  // of a two-unit quantity, likewise; by default all that are above 0
+  std::vector<Whole> CountLimits;            // in the larger unit, for units that are 1, 2, ... steps apart
+  std::vector<WholeRange> SmallCounts = {};  // of a two-unit quantity, likewise; by default all that are above 0
   bool Hectare = false;
 };
 
@@ -53,8 +53,8 @@ Conversion DrawConversion(const ConversionRow& row, UnitPair units, RandomSource
   if (row.Written == WholeCount || (row.Written == WholeOrTwoUnits && random.Heads())) {
     return {1, {count}, {count * factor}};
   }
-  const NumberRange small_counts = row.SmallCounts.empty() ? NumberRange{1, factor - 1} : row.SmallCounts.at(column);
-  const Whole small = small_counts(random);
+  const WholeRange small_counts = row.SmallCounts.empty() ? WholeRange{1, factor - 1} : row.SmallCounts.at(column);
+  const Whole small = small_counts.Draw(random);
   return {3, {.Count = count, .SmallCount = small}, {count * factor + small}};
 }
 

@@ -1,11 +1,12 @@
 #include "generators/measures/measure_patterns.h"
 
+#include "generators/calculation/add_sub_grades_1_2.h"
+#include "generators/calculation/columns.h"
+
 namespace quorvia {
 namespace {
 
-UnitCounts WithNextDigits(UnitCounts counts, Whole first_digit, Whole second_digit) {
-  return {10 * counts.First + first_digit, 10 * counts.Second + second_digit};
-}
+UnitCounts CountsOf(const Calculation& calculation) { return {calculation.Operand1, calculation.Operand2}; }
 
 MeasurePattern Combining(Operation sign, CountsRule big_rule, CountsRule small_rule) {
   return [=](RandomSource& random, Whole) {
@@ -32,31 +33,29 @@ Whole DrawSmallFactor(RandomSource& random, SmallProduct product, Whole multipli
 
 }  // namespace
 
-CountsRule EachIn(NumberRange range) {
-  return [=](RandomSource& random) { return UnitCounts{range(random), range(random)}; };
+CountsRule EachIn(WholeRange range) {
+  return [=](RandomSource& random) { return UnitCounts{range.Draw(random), range.Draw(random)}; };
 }
 
-CountsRule SumUpTo(Whole limit, Whole least_term) {
-  return SumUpTo(limit, NumberRange{least_term, limit - least_term});
-}
+CountsRule SumUpTo(Whole limit, Whole least_term) { return SumUpTo(limit, WholeRange{least_term, limit - least_term}); }
 
-CountsRule SumUpTo(Whole limit, NumberRange first) {
+CountsRule SumUpTo(Whole limit, WholeRange first) {
   return [=](RandomSource& random) {
-    const Whole count = first(random);
+    const Whole count = first.Draw(random);
     return UnitCounts{count, random.RandomBetween(first.Low, limit - count)};
   };
 }
 
-CountsRule TakenFrom(NumberRange first, Whole least_second) {
+CountsRule TakenFrom(WholeRange first, Whole least_second) {
   return [=](RandomSource& random) {
-    const Whole count = first(random);
+    const Whole count = first.Draw(random);
     return UnitCounts{count, random.RandomBetween(least_second, count - 1)};
   };
 }
 
-CountsRule TakenWithReserveFrom(NumberRange first) {
+CountsRule TakenWithReserveFrom(WholeRange first) {
   return [=](RandomSource& random) {
-    const Whole count = first(random);
+    const Whole count = first.Draw(random);
     return UnitCounts{count, random.RandomBetween(1, count - 2)};
   };
 }
@@ -88,26 +87,15 @@ UnitCounts TwoDigitsWithoutBorrow(RandomSource& random) {
   const Whole tens = random.RandomBetween(1, 9);
   const Whole units = random.RandomBetween(tens == 1 ? 2 : 0, 9);
   const Whole second_tens = random.RandomBetween(1, tens);
-  return WithNextDigits({tens, second_tens}, units, units > 0 ? random.RandomBetween(0, units - 1) : 0);
+  return {10 * tens + units, 10 * second_tens + (units > 0 ? random.RandomBetween(0, units - 1) : 0)};
 }
 
 UnitCounts ThreeDigitsWithoutCarry(RandomSource& random) {
-  UnitCounts counts = SumUpTo(9)(random);
-  for (int column = 0; column < 2; ++column) {
-    const Whole digit = random.RandomBetween(0, 9);
-    counts = WithNextDigits(counts, digit, random.RandomBetween(0, 9 - digit));
-  }
-  return counts;
+  using namespace column_rules;
+  return CountsOf(SumsLike({{{1, 8}, NoCarry}, kNoCarry, kNoCarry})(random));
 }
 
-UnitCounts ThreeDigitsWithoutBorrow(RandomSource& random) {
-  UnitCounts counts = TakenFrom({2, 9})(random);
-  for (int column = 0; column < 2; ++column) {
-    const Whole digit = random.RandomBetween(0, 9);
-    counts = WithNextDigits(counts, digit, random.RandomBetween(0, digit));
-  }
-  return counts;
-}
+UnitCounts ThreeDigitsWithoutBorrow(RandomSource& random) { return CountsOf(MakeSub2211a(random)); }
 
 MeasurePattern Adding(CountsRule big, CountsRule small) {
   return Combining(Operation::Add, std::move(big), std::move(small));
@@ -119,7 +107,7 @@ MeasurePattern Subtracting(CountsRule big, CountsRule small) {
 
 MeasurePattern Multiplying(const MeasureFactors& factors) {
   return [=](RandomSource& random, Whole ratio) {
-    const Whole multiplier = factors.Multiplier(random);
+    const Whole multiplier = factors.Multiplier.Draw(random);
     const bool limits_product = factors.Limits == MeasureFactors::Bound::OnProduct;
     const Whole big = random.RandomBetween(1, limits_product ? factors.BigLimit / multiplier : factors.BigLimit);
     const Whole small = DrawSmallFactor(random, factors.Small, multiplier, ratio);
@@ -130,8 +118,8 @@ MeasurePattern Multiplying(const MeasureFactors& factors) {
 MeasurePattern Dividing(const MeasureFactors& factors) {
   return [multiplying = Multiplying(factors)](RandomSource& random, Whole ratio) {
     const MeasureOperands inverse = multiplying(random, ratio);
-    const Whole dividend = (inverse.First.Big * ratio + inverse.First.Small) * inverse.Multiplier;
-    return MeasureOperands{Operation::Divide, {dividend / ratio, dividend % ratio}, {}, inverse.Multiplier};
+    const Whole dividend = inverse.First.InSmallUnits(ratio) * inverse.Multiplier;
+    return MeasureOperands{Operation::Divide, TwoUnitNumber::FromSmallUnits(dividend, ratio), {}, inverse.Multiplier};
   };
 }
 

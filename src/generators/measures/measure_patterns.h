@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "generators/measures/units.h"
-#include "generators/numbers/number_range.h"
+#include "generators/whole_range.h"
 
 // The ways in which the numbers of a calculation with measures are drawn. A difference is never negative and a
 // division is exact, by construction.
@@ -17,13 +17,13 @@ struct UnitCounts {
 };
 using CountsRule = std::function<UnitCounts(RandomSource&)>;
 
-CountsRule EachIn(NumberRange range);
+CountsRule EachIn(WholeRange range);
 CountsRule SumUpTo(Whole limit, Whole least_term = 1);
-CountsRule SumUpTo(Whole limit, NumberRange first);
+CountsRule SumUpTo(Whole limit, WholeRange first);
 // The second count is at least `least_second`, and smaller than the first.
-CountsRule TakenFrom(NumberRange first, Whole least_second = 1);
+CountsRule TakenFrom(WholeRange first, Whole least_second = 1);
 // The counts differ by 2 or more, so that a unit is left even after one was borrowed.
-CountsRule TakenWithReserveFrom(NumberRange first);
+CountsRule TakenWithReserveFrom(WholeRange first);
 // Counts of the smaller unit, `ratio` of which make a larger one.
 CountsRule CarryingCounts(Whole ratio, Whole least_first);
 CountsRule BorrowingCounts(Whole ratio);
@@ -58,7 +58,7 @@ enum class SmallProduct {
 struct MeasureFactors {
   enum class Bound { OnCount, OnProduct };
 
-  NumberRange Multiplier;
+  WholeRange Multiplier;
   Whole BigLimit = 0;  // for the count of the larger unit, before or after multiplying
   Bound Limits = Bound::OnProduct;
   SmallProduct Small = SmallProduct::None;

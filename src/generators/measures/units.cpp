@@ -65,10 +65,9 @@ TwoUnitNumber OperateTwoUnitNumbers(MeasureKind kind, Whole unit_index, Operatio
                                     TwoUnitNumber second, Whole multiplier) {
   // The smallest unit has none below it.
   const Whole ratio = unit_index == 0 ? 1 : UnitStepRatio(kind);
-  const auto in_smaller_unit = [ratio](TwoUnitNumber quantity) { return quantity.Big * ratio + quantity.Small; };
   const bool scales = operation == Operation::Multiply || operation == Operation::Divide;
-  const Whole result = Apply(operation, in_smaller_unit(first), scales ? multiplier : in_smaller_unit(second));
-  return {result / ratio, result % ratio};
+  const Whole result = Apply(operation, first.InSmallUnits(ratio), scales ? multiplier : second.InSmallUnits(ratio));
+  return TwoUnitNumber::FromSmallUnits(result, ratio);
 }
 
 }  // namespace quorvia

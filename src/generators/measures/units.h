@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/arithmetic.h"
+#include "core/two_unit_number.h"
 
 // The units of length, area, volume and mass. Within a kind they are numbered from 0, the smallest, upward.
 namespace quorvia {
@@ -23,14 +23,6 @@ MeasureUnit MeasureUnitName(MeasureKind kind, Whole index, bool hectare_litre = 
 Whole UnitStepRatio(MeasureKind kind);
 // How many of the smaller of two units, given in either order, make the larger.
 Whole ConversionFactor(MeasureKind kind, Whole unit, Whole other_unit);
-
-// A quantity such as 3 m 5 dm: counts of a unit and of the next smaller one.
-struct TwoUnitNumber {
-  Whole Big = 0;
-  Whole Small = 0;
-
-  bool operator==(const TwoUnitNumber&) const = default;
-};
 
 // Adds or subtracts `second`, or multiplies or divides by `multiplier`, and regroups the result into the unit
 // `unit_index` and the one below. A division drops what is left of the smaller unit. The kind must exist, a

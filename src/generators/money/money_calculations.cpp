@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "generators/money/prices.h"
-#include "generators/numbers/number_range.h"
+#include "generators/whole_range.h"
 
 namespace quorvia {
 namespace {
@@ -74,23 +74,23 @@ void MakeBanknotesOfAnyLevel(Problem& problem, RandomSource& random) {
 
 // Levels 2 and 3; level 3 has no addition.
 void MakeMoneyOperation(Whole level, Problem& problem, RandomSource& random) {
-  const NumberRange sums{100, MoneyLevelLimit(level)};
+  const WholeRange sums{100, MoneyLevelLimit(level)};
   problem.MoneyLevel = level;
   problem.OperationCode = random.RandomBetween(level == 3 ? 1 : 0, 3);
   problem.EntryIndex = random.RandomBetween(0, 1);  // a subtraction takes away two sums (0) or one (1)
   switch (problem.MainOperation()) {
     case Operation::Add:
-      problem.Operand1 = sums(random);
-      problem.Operand2 = sums(random);
-      problem.Operand3 = sums(random);
+      problem.Operand1 = sums.Draw(random);
+      problem.Operand2 = sums.Draw(random);
+      problem.Operand3 = sums.Draw(random);
       break;
     case Operation::Subtract:
-      problem.Operand2 = sums(random);
-      problem.Operand3 = problem.EntryIndex == 0 ? sums(random) : 0;
-      problem.Operand1 = problem.Operand2 + problem.Operand3 + sums(random);
+      problem.Operand2 = sums.Draw(random);
+      problem.Operand3 = problem.EntryIndex == 0 ? sums.Draw(random) : 0;
+      problem.Operand1 = problem.Operand2 + problem.Operand3 + sums.Draw(random);
       break;
     case Operation::Multiply:
-      problem.Operand1 = sums(random);
+      problem.Operand1 = sums.Draw(random);
       problem.QuestionType = random.RandomBetween(2, 9);
       break;
     case Operation::Divide:
@@ -103,8 +103,8 @@ void MakeMoneyOperation(Whole level, Problem& problem, RandomSource& random) {
 }  // namespace
 
 void AddMoneyCalculationCodes(CodeTable& table) {
-  const auto add = [&](const QString& codes, auto make, NumberRange levels) {
-    table.Add(codes, [=](Problem& problem, RandomSource& random) { make(levels(random), problem, random); });
+  const auto add = [&](const QString& codes, auto make, WholeRange levels) {
+    table.Add(codes, [=](Problem& problem, RandomSource& random) { make(levels.Draw(random), problem, random); });
   };
   add("TVN2202", MakeShoppingList, {1, 1});
   add("TVN3202", MakeShoppingList, {2, 2});

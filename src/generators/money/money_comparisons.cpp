@@ -1,15 +1,15 @@
 #include "generators/money/money_comparisons.h"
 
 #include "generators/money/prices.h"
-#include "generators/numbers/number_range.h"
+#include "generators/whole_range.h"
 
 namespace quorvia {
 namespace {
 
 // A round amount of the level. Fineness 1 is a whole number of tenths of the level's limit, 2 of hundredths, 3 of
 // thousandths.
-void MakeAmount(Whole level, NumberRange finenesses, Problem& problem, RandomSource& random) {
-  const Whole fineness = finenesses(random);
+void MakeAmount(Whole level, WholeRange finenesses, Problem& problem, RandomSource& random) {
+  const Whole fineness = finenesses.Draw(random);
   const Whole steps = Pow10(fineness);
   problem.UnitIndex = level;
   problem.ProblemOption = fineness;
@@ -21,7 +21,7 @@ enum class Compared { Coins = 1, Notes = 2, Goods = 3, Sums = 4 };
 using enum Compared;
 
 // How many pieces each child has, by what is compared and by level.
-constexpr NumberRange kPieces[3][3] = {
+constexpr WholeRange kPieces[3][3] = {
     {{1, 3}, {2, 4}, {2, 5}},  // coins
     {{1, 3}, {2, 3}, {1, 3}},  // notes
     {{1, 3}, {2, 4}, {2, 4}},  // goods
@@ -51,9 +51,9 @@ void MakeComparison(Whole level, Compared compared, Problem& problem, RandomSour
     problem.AnswerSmall = problem.AnswerBig + direction * random.RandomBetween(0, limit / 100);
     return;
   }
-  const NumberRange pieces = kPieces[problem.ClockFace - 1][level - 1];
-  problem.AnswerBig = pieces(random);
-  problem.AnswerSmall = pieces(random);
+  const WholeRange pieces = kPieces[problem.ClockFace - 1][level - 1];
+  problem.AnswerBig = pieces.Draw(random);
+  problem.AnswerSmall = pieces.Draw(random);
   if (compared == Goods) {
     problem.ProblemMode = random.RandomBetween(1, 3);  // the category of the goods
     problem.NumberList = DrawPriceList(random, level, problem.AnswerBig);
@@ -64,7 +64,7 @@ void MakeComparison(Whole level, Compared compared, Problem& problem, RandomSour
 }  // namespace
 
 void AddMoneyComparisonCodes(CodeTable& table) {
-  const auto amount = [](Whole level, NumberRange finenesses) -> CodeTable::Case {
+  const auto amount = [](Whole level, WholeRange finenesses) -> CodeTable::Case {
     return std::bind_front(MakeAmount, level, finenesses);
   };
   const std::array finest_amounts{amount(1, {1, 1}), amount(2, {2, 2}), amount(3, {2, 3})};
@@ -77,13 +77,13 @@ void AddMoneyComparisonCodes(CodeTable& table) {
     random.RandomItem(finest_amounts)(problem, random);
   });
 
-  const std::pair<const char*, NumberRange> levels_by_stem[] = {
+  const std::pair<const char*, WholeRange> levels_by_stem[] = {
       {"TVN2203", {1, 1}}, {"TVN3203", {2, 2}}, {"TVN3212", {3, 3}}, {"TVNS5205", {1, 3}}};
   const std::pair<const char*, Compared> kinds_by_suffix[] = {{"a", Coins}, {"b", Notes}, {"c", Goods}, {"d", Sums}};
   for (const auto& [stem, levels] : levels_by_stem) {
     for (const auto& [suffix, compared] : kinds_by_suffix) {
       table.Add(QString(stem) + suffix, [levels, compared](Problem& problem, RandomSource& random) {
-        MakeComparison(levels(random), compared, problem, random);
+        MakeComparison(levels.Draw(random), compared, problem, random);
       });
     }
   }

@@ -1,14 +1,14 @@
 #include "generators/numbers/comparison_pairs.h"
 
-#include "generators/numbers/number_range.h"
+#include "generators/numbers/stepped_range.h"
 
 namespace quorvia {
 namespace {
 
 struct PairRow {
   const char* Codes;
-  NumberRange First;
-  NumberRange Second = First;
+  SteppedRange First;
+  SteppedRange Second = First;
 };
 
 // The windows of grade 1 read the whole-number slots only.
@@ -37,7 +37,7 @@ constexpr PairRow kLargePairs[] = {
 
 struct DecimalSize {
   Whole MostPlaces;
-  NumberRange Mantissas;
+  WholeRange Mantissas;
 };
 constexpr DecimalSize kShortDecimals{2, {11, 99'999}};
 constexpr DecimalSize kMediumDecimals{3, {111, 99'999}};

@@ -1,7 +1,7 @@
 #include "generators/numbers/number_sense.h"
 
 #include "core/random_lists.h"
-#include "generators/numbers/number_range.h"
+#include "generators/numbers/stepped_range.h"
 #include "generators/selectors/selector.h"
 
 namespace quorvia {
@@ -18,12 +18,12 @@ struct NumberRow {
 };
 
 Whole DrawUpToThreeDigits(RandomSource& random) {
-  return random.RandomItem({NumberRange{0, 9}, kTwoDigits, kThreeDigits})(random);
+  return random.RandomItem({SteppedRange{0, 9}, kTwoDigits, kThreeDigits})(random);
 }
 
 std::vector<NumberRow> NumberRows() {
   using enum Into;
-  using Range = NumberRange;
+  using Range = SteppedRange;
   constexpr Range kSixDigits{100'000, 999'999};
   const Selector whole = Fixed(kMode, 1);
   const Selector each_question = InTurn(kKind, {1, 2, 3});
@@ -92,16 +92,16 @@ void AddCountingCodes(CodeTable& table) {
       {"N1124", 9},  {"N125", 11},  {"N1210", 12}, {"N1220", 14}, {"N1215", 15}, {"N1225", 15},
       {"N1230", 16}, {"N1235", 17}, {"N1240", 18}, {"N1245", 19},
   };
-  for (const auto& [code, most] : kMostObjects) AddNumberRow(table, {code, NumberRange{1, most}, Into::Result});
+  for (const auto& [code, most] : kMostObjects) AddNumberRow(table, {code, SteppedRange{1, most}, Into::Result});
 }
 
 // The decimal never ends in 0, and has at least as many digits as places.
 void AddDecimalsToRead(CodeTable& table, const QString& codes, Whole most_places) {
-  static constexpr NumberRange kMantissaByPlaces[] = {
+  static constexpr WholeRange kMantissaByPlaces[] = {
       {1, 9999}, {11, 99'999}, {111, 999'999}, {1111, 999'999'999}, {11'111, 999'999'999}};
   AddWithSelectors(table, codes, {Fixed(kMode, 2)}, [most_places](Problem& problem, RandomSource& random) {
     problem.ResultPlaces = random.RandomBetween(1, most_places);
-    const NumberRange& mantissas = kMantissaByPlaces[problem.ResultPlaces - 1];
+    const WholeRange& mantissas = kMantissaByPlaces[problem.ResultPlaces - 1];
     problem.ResultReal = static_cast<double>(random.RandomNotEndingIn0(mantissas.Low, mantissas.High));
   });
 }
@@ -117,7 +117,7 @@ void MakeNumberBetween(Problem& problem, RandomSource& random) {
 }  // namespace
 
 Whole MakeNumberDecompose4105(RandomSource& random) {
-  return random.RandomItem<NumberRange>({kFiveDigits, {1'000'000, 9'999'999}, {100'000'000, 9'999'999'999}})(random);
+  return random.RandomItem<SteppedRange>({kFiveDigits, {1'000'000, 9'999'999}, {100'000'000, 9'999'999'999}})(random);
 }
 
 void AddNumberSenseCodes(CodeTable& table) {

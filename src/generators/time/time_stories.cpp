@@ -47,21 +47,29 @@ void AddElapsedTimeCode(CodeTable& table, const QString& code, Whole unit, const
   });
 }
 
-// A number, and a second one whose range may depend on the first.
+// What the second number of a pair must keep to, given the first.
+enum class Tie { None, SumAtMost, ProductAtMost, LessByAtLeast, MoreByAtLeast };
+using enum Tie;
+
 struct PairRule {
   WholeRange First;
-  WholeRange (*Second)(Whole first);
+  WholeRange Second;
+  Tie Tied = None;
+  Whole Bound = 0;  // of the tie
+
+  WholeRange SecondAfter(Whole first) const {
+    if (Tied == SumAtMost) return Second.UpTo(Bound - first);
+    if (Tied == ProductAtMost) return Second.UpTo(Bound / first);
+    if (Tied == LessByAtLeast) return Second.UpTo(first - Bound);
+    if (Tied == MoreByAtLeast) return {first + Bound, Second.High};
+    return Second;
+  }
 
   std::pair<Whole, Whole> Draw(RandomSource& random) const {
     const Whole first = First.Draw(random);
-    return {first, Second(first).Draw(random)};
+    return {first, SecondAfter(first).Draw(random)};
   }
 };
-
-template <Whole kLow, Whole kHigh>
-WholeRange Fixed(Whole) {
-  return {kLow, kHigh};
-}
 
 // Three stories in minutes and seconds, then three in hours and minutes.
 using StoryRules = std::array<PairRule, 6>;
@@ -71,55 +79,31 @@ const PairRule& RuleOf(const StoryRules& rules, Whole unit, Whole story) {
 }
 
 constexpr StoryRules kAddends{{
-    {{5, 30}, Fixed<5, 120>},
-    {{15, 120}, Fixed<15, 120>},
-    {{1, 20}, Fixed<1, 20>},
-    {{1, 21},
-     [](Whole start) {
-       return WholeRange{1, 23 - start};
-     }},
-    {{1, 100}, Fixed<1, 100>},
-    {{5, 25}, Fixed<5, 40>},
+    {{5, 30}, {5, 120}},
+    {{15, 120}, {15, 120}},
+    {{1, 20}, {1, 20}},
+    {{1, 21}, {1, 22}, SumAtMost, 23},
+    {{1, 100}, {1, 100}},
+    {{5, 25}, {5, 40}},
 }};
 
 // The stories in minutes draw the larger amount first, those in hours the smaller.
 constexpr StoryRules kDifferenceTerms{{
-    {{10, 120},
-     [](Whole larger) {
-       return WholeRange{5, larger - 3}.UpTo(30);
-     }},
-    {{15, 120},
-     [](Whole larger) {
-       return WholeRange{10, larger - 2};
-     }},
-    {{3, 30},
-     [](Whole larger) {
-       return WholeRange{1, larger - 2};
-     }},
-    {{1, 21},
-     [](Whole smaller) {
-       return WholeRange{smaller + 1, 23};
-     }},
-    {{1, 99},
-     [](Whole smaller) {
-       return WholeRange{smaller + 1, 100};
-     }},
-    {{5, 25},
-     [](Whole smaller) {
-       return WholeRange{smaller + 4, 50};
-     }},
+    {{10, 120}, {5, 30}, LessByAtLeast, 3},
+    {{15, 120}, {10, 118}, LessByAtLeast, 2},
+    {{3, 30}, {1, 28}, LessByAtLeast, 2},
+    {{1, 21}, {2, 23}, MoreByAtLeast, 1},
+    {{1, 99}, {2, 100}, MoreByAtLeast, 1},
+    {{5, 25}, {9, 50}, MoreByAtLeast, 4},
 }};
 
 constexpr StoryRules kAmountAndFactor{{
-    {{1, 100},
-     [](Whole minutes) {
-       return WholeRange{2, 300 / minutes};
-     }},
-    {{10, 60}, Fixed<2, 50>},
-    {{3, 40}, Fixed<2, 10>},
-    {{10, 100}, Fixed<2, 200>},
-    {{3, 50}, Fixed<2, 100>},
-    {{1, 4}, Fixed<10, 30>},
+    {{1, 100}, {2, 300}, ProductAtMost, 300},
+    {{10, 60}, {2, 50}},
+    {{3, 40}, {2, 10}},
+    {{10, 100}, {2, 200}},
+    {{3, 50}, {2, 100}},
+    {{1, 4}, {10, 30}},
 }};
 
 void Store(Problem& problem, const TimeSum& sum) { StoreAmounts(problem, sum.First, sum.Second); }

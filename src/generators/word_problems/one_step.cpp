@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "generators/calculation/add_sub_grades_1_2.h"
+#include "generators/calculation/add_sub_grades_3_5.h"
+
 namespace quorvia {
 namespace {
 
@@ -12,8 +15,6 @@ bool IsDataType(Whole data_type) { return data_type >= 1 && data_type <= 3; }
 bool IsAdditive(Operation operation) { return operation == Add || operation == Subtract; }
 
 Whole LimitOf(Whole data_type) { return data_type == 1 ? 20 : Pow10(data_type); }
-
-Whole FromDigits(Whole hundreds, Whole tens, Whole units) { return 100 * hundreds + 10 * tens + units; }
 
 Calculation AddSubWithin(RandomSource& random, Operation operation, Whole limit, Whole least_first = 1) {
   if (operation == Add) {
@@ -51,27 +52,6 @@ Calculation TwoDigitsNoCarry(RandomSource& random, Operation operation) {
   const Whole taken_tens = random.RandomBetween(1, tens);
   const Whole taken_units = random.RandomBetween(0, taken_tens < tens ? units : units - 1);
   return Difference(10 * tens + units, 10 * taken_tens + taken_units);
-}
-
-Calculation ThreeDigitsNoCarry(RandomSource& random, Operation operation) {
-  const Whole whole = random.RandomBetween(200, 999);
-  const Whole hundreds = random.RandomBetween(1, DigitAt(whole, 2) - 1);
-  const Whole tens = random.RandomBetween(0, DigitAt(whole, 1));
-  const Whole part = FromDigits(hundreds, tens, random.RandomBetween(0, DigitAt(whole, 0)));
-  return operation == Add ? Sum(part, whole - part) : Difference(whole, part);
-}
-
-Calculation ThreeDigitsCarryingTwice(RandomSource& random, Operation operation) {
-  const bool adding = operation == Add;
-  const Whole hundreds = adding ? random.RandomBetween(1, 7) : random.RandomBetween(2, 9);
-  const Whole tens = random.RandomBetween(0, adding ? 9 : 8);
-  const Whole units = adding ? random.RandomBetween(1, 9) : random.RandomBetween(0, 8);
-  const Whole second_units = random.RandomBetween(adding ? 10 - units : units + 1, 9);
-  const Whole second_tens = random.RandomBetween(adding ? 9 - tens : tens, 9);
-  const Whole second_hundreds = random.RandomBetween(1, adding ? 8 - hundreds : hundreds - 1);
-  const Whole first = FromDigits(hundreds, tens, units);
-  const Whole second = FromDigits(second_hundreds, second_tens, second_units);
-  return {first, second, Apply(operation, first, second)};
 }
 
 // count x factor, or that product divided by the factor.
@@ -114,7 +94,7 @@ StoryCalculation MakeWordProblemData22(RandomSource& random, Operation operation
 }
 
 StoryCalculation MakeWordProblemData26(RandomSource& random, Operation operation, Whole data_type) {
-  if (IsAdditive(operation) && data_type == 3) return ThreeDigitsNoCarry(random, operation);
+  if (IsAdditive(operation) && data_type == 3) return (operation == Add ? MakeAdd2210a : MakeSub2211a)(random);
   return MakeWordProblemData22(random, operation, data_type);
 }
 
@@ -124,7 +104,7 @@ StoryCalculation MakeWordProblemData10(RandomSource& random, Operation operation
 }
 
 StoryCalculation MakeWordProblemData24(RandomSource& random, Operation operation, Whole data_type) {
-  if (IsAdditive(operation) && data_type == 3) return ThreeDigitsCarryingTwice(random, operation);
+  if (IsAdditive(operation) && data_type == 3) return (operation == Add ? MakeAdd3104a : MakeSub3106a)(random);
   return MakeWordProblemData10(random, operation, data_type);
 }
 

@@ -5,8 +5,15 @@
 namespace quorvia {
 namespace {
 
-constexpr Whole kLargestDiagramTerm = 20;
-constexpr Whole kLargestTerm = 100;  // the list of ratios grows with its square
+// The ratios that a form of the problem draws from.
+struct RatioForm {
+  Whole LargestTerm;
+  double LeastAboveOne;
+};
+
+constexpr RatioForm kForDiagram{20, 1.1};
+constexpr RatioForm kWide{100, 1};  // not wider, since the list of ratios grows with the square of the term
+
 constexpr double kSmallestRatio = 0.1;
 constexpr double kLargestRatio = 100;
 
@@ -29,21 +36,22 @@ std::optional<TwoNumbers> ScaleSomeRatio(RandomSource& random, const std::vector
 }
 
 std::optional<TwoNumbers> SumAndRatio(RandomSource& random, WholeRange sums, OptionalBounds bounds, Whole ftype,
-                                      Whole largest_term) {
-  const Whole most_parts = std::min(RoundToEven(sums.High / 2.0), 2 * largest_term);
-  std::vector<Fraction> ratios = FractionsBySum(most_parts, largest_term, OrderOf(ftype));
+                                      RatioForm form) {
+  const Whole most_parts = std::min(RoundToEven(sums.High / 2.0), 2 * form.LargestTerm);
+  std::vector<Fraction> ratios = FractionsBySum(most_parts, form.LargestTerm, OrderOf(ftype));
   FilterFractionsInRange(GivenOr(bounds.Low, kSmallestRatio), GivenOr(bounds.High, kLargestRatio), ratios);
   return ScaleSomeRatio(random, ratios, &TwoNumbers::Sum, sums);
 }
 
 std::optional<TwoNumbers> DifferenceAndRatio(RandomSource& random, WholeRange differences, OptionalBounds bounds,
-                                             Whole ftype, Whole largest_term) {
+                                             Whole ftype, RatioForm form) {
   const auto draw = [&](bool above_one) {
+    const Whole largest_term = std::min(RoundToEven(differences.High / 2.0), form.LargestTerm);
     std::vector<Fraction> ratios =
-        FractionsUpTo(std::min(RoundToEven(differences.High / 2.0), largest_term), OrderOf(above_one ? 1 : 2));
+        FractionsUpTo(largest_term, above_one ? FractionOrder::LargerOverSmaller : FractionOrder::SmallerOverLarger);
     if (above_one) {
-      const double least = largest_term == kLargestDiagramTerm ? 1.1 : 1;
-      FilterFractionsInRange(bounds.Low > 1 ? bounds.Low : least, GivenOr(bounds.High, kLargestRatio), ratios);
+      FilterFractionsInRange(bounds.Low > 1 ? bounds.Low : form.LeastAboveOne, GivenOr(bounds.High, kLargestRatio),
+                             ratios);
     } else {
       const double most = bounds.High > 0 && bounds.High < 1 ? bounds.High : 0.9;
       FilterFractionsInRange(GivenOr(bounds.Low, kSmallestRatio), most, ratios);
@@ -74,22 +82,22 @@ std::optional<TwoNumbers> MakeWordProblemData13(RandomSource& random, WholeRange
 
 std::optional<TwoNumbers> MakeWordProblemData14(RandomSource& random, WholeRange sums, OptionalBounds ratios,
                                                 Whole ftype) {
-  return SumAndRatio(random, sums, ratios, ftype, kLargestDiagramTerm);
+  return SumAndRatio(random, sums, ratios, ftype, kForDiagram);
 }
 
 std::optional<TwoNumbers> MakeWordProblemData15(RandomSource& random, WholeRange sums, OptionalBounds ratios,
                                                 Whole ftype) {
-  return SumAndRatio(random, sums, ratios, ftype, kLargestTerm);
+  return SumAndRatio(random, sums, ratios, ftype, kWide);
 }
 
 std::optional<TwoNumbers> MakeWordProblemData7(RandomSource& random, WholeRange differences, OptionalBounds ratios,
                                                Whole ftype) {
-  return DifferenceAndRatio(random, differences, ratios, ftype, kLargestDiagramTerm);
+  return DifferenceAndRatio(random, differences, ratios, ftype, kForDiagram);
 }
 
 std::optional<TwoNumbers> MakeWordProblemData8(RandomSource& random, WholeRange differences, OptionalBounds ratios,
                                                Whole ftype) {
-  return DifferenceAndRatio(random, differences, ratios, ftype, kLargestTerm);
+  return DifferenceAndRatio(random, differences, ratios, ftype, kWide);
 }
 
 }  // namespace quorvia
