@@ -64,6 +64,13 @@ void AddSingleRows(InvariantTable& table) {
 }
 
 void AddPairRows(InvariantTable& table) {
+  // These may open the window for two fractions, which reads only the pair.
+  table.Add("4210a " + Levels("4210a", 2), "the pair is the fraction, then the whole number", [](const Problem& p) {
+    return First(p) == Single(p) && Second(p) == Fraction{p.ResultValue, 1};
+  });
+  table.Add("4210b " + Levels("4210b", 2), "the pair is the whole number, then the fraction", [](const Problem& p) {
+    return First(p) == Fraction{p.ResultValue, 1} && Second(p) == Single(p);
+  });
   table.Add("4201 " + Levels("4201a 4205 4207", 9), "the denominators are equal",
             [](const Problem& p) { return p.Fraction1Denominator == p.Fraction2Denominator; });
   table.Add("4202 " + Levels("4202a 4206 4208", 9), "the denominators differ",
