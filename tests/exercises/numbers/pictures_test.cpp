@@ -63,6 +63,16 @@ TEST_F(Pictures, EveryCountIsShownAndAccepted) {
   });
 }
 
+TEST_F(Pictures, ASecondDigitIsRefusedFromTheKeyboardButReplacesTheFirstFromTheKeypad) {
+  Visit("frmDemHS", "1101", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose({.ResultValue = 5});
+    pupil.Type("15");
+    EXPECT_EQ(Boxes(window), "1");
+    pupil.ClickKeypad("5");
+    EXPECT_EQ(Boxes(window), "5");
+  });
+}
+
 TEST_F(Pictures, TheHintTagsPicturesOneByOneAndStopsAtRedo) {
   Visit("frmDemHS", "1101", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose({.ResultValue = 3});

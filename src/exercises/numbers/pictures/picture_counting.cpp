@@ -1,7 +1,7 @@
 #include "core/word_lists.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/pictures/picture_grid.h"
-#include "services/answers/fields.h"
+#include "services/answers/single_field.h"
 #include "services/blocks/counting_tags.h"
 #include "services/blocks/digit_row.h"
 #include "services/blocks/tray.h"
@@ -16,6 +16,17 @@ constexpr QRectF kAnswerBox{0, 0, 950, 740};
 // Where a picture gets its tag: towards its lower right corner, so that the thing itself stays in view.
 QPointF TagPlace(const QRectF& picture) { return picture.center() + QPointF(1, 1) * picture.width() * 0.27; }
 
+// A full box refuses the keyboard's digits, but a key of the keypad takes the place of a single digit.
+class CountField final : public SingleField {
+ public:
+  using SingleField::SingleField;
+
+  void KeypadKey(const QString& command) override {
+    if (Field().Rules().MaxLength == 1) Clear();
+    SingleField::KeypadKey(command);
+  }
+};
+
 // A window whose answer is a number of pictures, and whose hint counts them with tags.
 class CountingWindow : public ExerciseWindow {
  public:
@@ -28,9 +39,9 @@ class CountingWindow : public ExerciseWindow {
   CountingTags& AddTags() { return *(tags_ = &Named("TimerDem", Page().Add<CountingTags>())); }
 
   AnswerBox& AddAnswerBox(Item& parent, Whole number) {
-    const QString digits = QString::number(number);
-    const BoxRules rules{.Expected = digits, .MaxLength = static_cast<int>(digits.size())};
-    box_ = &Named("txtKetQua", SetAnswer<Fields>().AddBox(parent, kAnswerBox, rules, {.Text = kNumberText}));
+    auto& answer = SetAnswer<CountField>(parent, BoxRules{QString::number(number)}, BoxStyle{kNumberText});
+    box_ = &Named("txtKetQua", answer.Field());
+    box_->SetArea(kAnswerBox);
     return *box_;
   }
 

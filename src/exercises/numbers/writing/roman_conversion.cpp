@@ -1,6 +1,6 @@
 #include "core/roman_numerals.h"
 #include "exercises/numbers/number_exercises.h"
-#include "services/answers/fields.h"
+#include "services/answers/single_field.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {
@@ -14,10 +14,12 @@ constexpr double kWidthPerCharacter = 400;
 constexpr double kSpacing = 160;
 
 // A numeral is written in any characters but digits, and always shows in capitals.
-class NumeralField final : public Fields {
+class NumeralField final : public SingleField {
  public:
+  using SingleField::SingleField;
+
   void Type(QChar character) override {
-    if (!character.isDigit()) Fields::Type(character.toUpper());
+    if (!character.isDigit()) SingleField::Type(character.toUpper());
   }
 
  private:
@@ -43,18 +45,18 @@ class frmdoiLama final : public ExerciseWindow {
     if (problem.ProblemVariant == 0) {
       Frame().SetInstruction("Chuyển số sau sang số La mã");
       Frame().SetKeypad("solama3.swf");
-      LayOutEquality(digits, SetAnswer<NumeralField>(), {.Expected = numeral, .Accepts{}});
+      LayOutEquality(digits, SetAnswer<NumeralField>(Work(), BoxRules{.Expected = numeral, .Accepts{}}, kAnswerStyle));
     } else {
       Frame().SetInstruction("Chuyển số La mã sau sang số thập phân");
       Frame().SetKeypad("mangso.swf");
-      LayOutEquality(numeral, SetAnswer<Fields>(), {.Expected = digits});
+      LayOutEquality(numeral, SetAnswer<SingleField>(Work(), BoxRules{.Expected = digits}, kAnswerStyle));
     }
   }
 
-  void LayOutEquality(const QString& given, Fields& answer, BoxRules rules) {
-    rules.MaxLength = static_cast<int>(rules.Expected.size());
-    const QRectF area(0, 0, (rules.MaxLength + 1) * kWidthPerCharacter, kBoxHeight);
-    AnswerBox& box = Named("TxtKetQua(0)", answer.AddBox(Work(), area, rules, kAnswerStyle));
+  void LayOutEquality(const QString& given, const SingleField& answer) {
+    AnswerBox& box = Named("TxtKetQua(0)", answer.Field());
+    const BoxRules& rules = box.Rules();
+    box.SetArea({0, 0, (rules.MaxLength + 1) * kWidthPerCharacter, kBoxHeight});
     PlaceInRow({&Work().Add<Label>(given + " =", kGivenText), &box}, 0, 0, kSpacing);
     AsSolution(Work().Add<Label>(rules.Expected, kGivenText.Coloured(colour::kSolution),
                                  box.Area().translated(0, kBoxHeight)));
