@@ -4,24 +4,30 @@
 #include "exercises/division/division_exercises.h"
 #include "exercises/division/tick_row.h"
 #include "services/answers/word_fields.h"
+#include "services/blocks/tray.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {
 namespace {
 
-constexpr TextStyle kQuestionText{.Points = 18, .Colour{0xC0, 0xFF, 0xFF}};
-constexpr TextStyle kListText{.Points = 23, .Colour = kQuestionText.Colour};
-constexpr TextStyle kHeadingText{.Points = 16, .Colour{0xFF, 0xFF, 0x80}};
-constexpr TextStyle kAnswerText{.Points = 18, .Colour{0xFF, 0xFF, 0xC0}};
-constexpr TextStyle kShownAnswerText{.Points = 20, .Colour{0xFF, 0xC0, 0xFF}};
-const BoxStyle kBoxStyle{.Text{.Colour = kAnswerText.Colour}, .Fill{0x00, 0x80, 0x00}, .HintText{{0xC0, 0xC0, 0xFF}}};
+constexpr TextStyle kQuestionText{.Points = 23, .Colour{0xC0, 0xFF, 0xFF}};
+constexpr TextStyle kListText{.Points = 26};
+constexpr TextStyle kHeadingText{.Points = 18, .Colour{0xFF, 0xFF, 0x80}};
+constexpr TextStyle kAnswerText{.Points = 21, .Colour{0xFF, 0xFF, 0xC0}};
+constexpr TextStyle kShownAnswerText{.Points = 24, .Colour{0xFF, 0xC0, 0xFF}};
+const BoxStyle kBoxStyle{.Text{24, kAnswerText.Colour}, .Fill{0x00, 0x80, 0x00}, .HintText{{0xC0, 0xC0, 0xFF}}};
 
-constexpr QSizeF kBox{1455, 555};
+constexpr QSizeF kBox{1650, 640};
 constexpr int kBoxLength = 6;
-constexpr double kLineStep = 520;
-constexpr double kIndent = 450;
-constexpr double kWordGap = 100;
-constexpr double kNumberGap = 500;
+constexpr QRectF kNumberCard{0, 0, 1440, 740};
+constexpr double kGap = 130;
+constexpr double kGapBetweenBoxes = 900;
+
+constexpr BoardLayout Layout() {
+  BoardLayout layout = kWideBoardWithKeyColumn;
+  layout.Work.adjust(100, 100, 0, 0);
+  return layout;
+}
 
 constexpr auto kYes = "có";
 constexpr auto kNo = "không";
@@ -86,7 +92,7 @@ class JudgedNumbers final : public Fields {
 class frmDivide2593 final : public ExerciseWindow {
  public:
   explicit frmDivide2593(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
+      : ExerciseWindow(classroom, {.Layout = Layout(),
                                    .Instruction = "Dấu hiệu chia hết:",
                                    .Row{.DesignWidth = 705},
                                    .Input = InputPanel(InputWindow::frmInputTQTimer, 8),
@@ -105,29 +111,33 @@ class frmDivide2593 final : public ExerciseWindow {
     if (IsTeachersProblem()) ChooseQuestionType(Random(), chosen);
     const DivisibilityQuestion question = MakeDivisibilityQuestion(Random(), chosen);
 
-    line_ = 0;
-    if (question.Type == DivisibilityType::TickMultiples) return LayOutTicks(question);
-    AddQuestion(question);
-    line_ += kLineStep / 2;
-    AddLine({&Work().Add<Label>("Câu trả lời:", kHeadingText)}, 0);
-    line_ += kWordGap;
-    if (question.Type == DivisibilityType::IsItDivisible) return AskYesOrNo(question);
-    AskForNumbers(question);
+    top_ = 0;
+    if (question.Type == DivisibilityType::TickMultiples) return AskForTicks(question);
+    const QStringList lines = question.Lines();
+    AddQuestionLines(lines.first(1));
+    if (question.Numbers.size() > 1) AddNumberCards(question.Numbers);
+    AddQuestionLines(lines.sliced(1));
+    top_ += 2 * kGap;
+    AddLine({&Work().Add<Label>("Câu trả lời:", kHeadingText)});
+    top_ += kGap / 2;
+    question.Type == DivisibilityType::IsItDivisible ? AskYesOrNo(question) : AskForNumbers(question);
   }
 
-  // Returns the labels of the listed numbers.
-  std::vector<Item*> AddQuestion(const DivisibilityQuestion& question) {
-    std::vector<Item*> list;
-    for (const QString& line : question.Lines()) {
-      AddLine({&Work().Add<Label>(line, kQuestionText)}, 0);
-      if (question.Numbers.size() <= 1 || !list.empty()) continue;
-      for (const Whole number : question.Numbers)
-        list.push_back(&Work().Add<Label>(QString::number(number), kListText));
-      line_ += kWordGap / 2;
-      AddLine(list, kIndent, kNumberGap);
-      line_ += kWordGap / 2;
+  void AddQuestionLines(const QStringList& lines) {
+    for (const QString& line : lines) AddLine({&Work().Add<Label>(line, kQuestionText)});
+  }
+
+  std::vector<Label*> AddNumberCards(const std::vector<Whole>& numbers) {
+    std::vector<Item*> cards;
+    std::vector<Label*> labels;
+    for (const Whole number : numbers) {
+      cards.push_back(&Work().Add<Tray>(kNumberCard));
+      labels.push_back(&cards.back()->Add<Label>(QString::number(number), kListText, kNumberCard));
     }
-    return list;
+    top_ += kGap;
+    AddLine(cards);
+    top_ += kGap;
+    return labels;
   }
 
   void AskYesOrNo(const DivisibilityQuestion& question) {
@@ -147,29 +157,27 @@ class frmDivide2593 final : public ExerciseWindow {
     }
     if (boxes.size() == 1) return AddLine({&AnswerWords(question.AnswerLead()), boxes.front()});
 
-    const std::vector<Item*> captions{&AnswerWords("Số thứ nhất"), &AnswerWords("Số thứ hai")};
-    line_ += kLineStep;
-    AddLine(boxes, 2 * kIndent, 2 * kNumberGap);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-      captions[i]->setPos(boxes[i]->Area().center().x() - captions[i]->Rect().center().x(), boxes[i]->y() - kLineStep);
-    }
+    const char* const captions[] = {"Số thứ nhất", "Số thứ hai"};
+    const QRectF above_box(-kGapBetweenBoxes / 2, -kAnswerText.LineHeight() - kGap / 2, kBox.width() + kGapBetweenBoxes,
+                           kAnswerText.LineHeight());
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->Add<Label>(captions[i], kAnswerText, above_box);
+    top_ -= above_box.top();
+    AddLine(boxes, kGapBetweenBoxes);
   }
 
-  void LayOutTicks(const DivisibilityQuestion& question) {
+  void AskForTicks(const DivisibilityQuestion& question) {
     Frame().SetKeypad({});
-    const std::vector<Item*> list = AddQuestion(question);
+    AddQuestionLines(question.Lines());
     auto& ticks = SetAnswer<TickRow>([this] { return Frame().ShowsFeedbackPicture(); });
-    QStringList multiples;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const bool is_multiple = question.Divides(question.Numbers[i]);
-      ticks.AddChoice(static_cast<Label&>(*list[i]), is_multiple);
-      if (is_multiple) multiples.append(QString::number(question.Numbers[i]));
+    std::vector<Item*> multiples;
+    for (int i = 0; Label * label : AddNumberCards(question.Numbers)) {
+      const bool is_multiple = question.Divides(question.Numbers[i++]);
+      ticks.AddChoice(*label, is_multiple);
+      if (is_multiple) multiples.push_back(&SolutionWords(label->Text()));
     }
-    line_ += 2 * kLineStep;
-    const QString lead = QString("Các số chia hết cho %1 là:").arg(question.Divisor);
-    for (const QString& text : {lead, multiples.join("     ")}) {
-      AddLine({&AsSolution(Work().Add<Label>(text, kShownAnswerText))}, text == lead ? 0 : kIndent);
-    }
+    top_ += TickRow::kBoxSide + 3 * kGap;
+    AddLine({&SolutionWords(QString("Các số chia hết cho %1 là:").arg(question.Divisor))});
+    AddLine(multiples, 3 * kGap);
   }
 
   // A box, and under it the entry that a wrong check shows.
@@ -180,13 +188,18 @@ class frmDivide2593 final : public ExerciseWindow {
   }
 
   Label& AnswerWords(const QString& text) { return Work().Add<Label>(text, kAnswerText); }
+  Label& SolutionWords(const QString& text) { return AsSolution(Work().Add<Label>(text, kShownAnswerText)); }
 
-  void AddLine(const std::vector<Item*>& items, double left = kIndent, double gap = kWordGap) {
-    PlaceInRow(items, left, line_, gap);
-    line_ += kLineStep;
+  // Lines are centred on x = 0, each under the one before.
+  void AddLine(const std::vector<Item*>& items, double gap = kGap) {
+    double height = 0;
+    for (const Item* item : items) height = std::max(height, item->Rect().height());
+    const double width = PlaceInRow(items, 0, top_ + height / 2, gap);
+    for (Item* item : items) item->moveBy(-width / 2, 0);
+    top_ += height;
   }
 
-  double line_ = 0;  // the middle of the next line, while a problem is being laid out
+  double top_ = 0;  // of the next line, while a problem is being laid out
 };
 
 }  // namespace

@@ -35,7 +35,7 @@ struct DivisibilityQuestion {
 
   bool Divides(Whole number) const { return number % Divisor == 0; }
 
-  // The lines of the question. The five numbers, where there are any, stand after the first.
+  // The question, in lines short enough to be set large. The first introduces the five numbers, where there are any.
   QStringList Lines() const;
   // What stands before a single box for a number.
   QString AnswerLead() const;

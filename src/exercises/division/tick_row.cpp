@@ -9,9 +9,10 @@
 namespace quorvia {
 namespace {
 
-constexpr QSizeF kBox{520, 520};
-constexpr double kBoxGap = 80;
-constexpr double kStrikeOverhang = 40;
+constexpr QSizeF kBox{TickRow::kBoxSide, TickRow::kBoxSide};
+constexpr double kBoxGap = 130;
+constexpr double kStrikeInset = 60;
+constexpr double kStrikeThickness = 55;
 constexpr double kTickOverhang = 90;  // the picture has a wide margin
 
 }  // namespace
@@ -39,9 +40,9 @@ void TickRow::AddChoice(Label& choice, bool is_wanted) {
   auto& box = Named(QString("ImgCheck(%1)").arg(Count()), choice.Add<TickBox>(QRectF(corner, kBox)));
   box.OnClick([this, index = Count()] { Toggle(index); });
   box.SetCurrent(Count() == current_);
-  auto& strike = choice.Add<Rule>(QRectF(-kStrikeOverhang, text.center().y() - Rule::kThickness / 2,
-                                         text.width() + 2 * kStrikeOverhang, Rule::kThickness),
-                                  colour::kOrange);
+  auto& strike = choice.Add<Rule>(
+      QRectF(kStrikeInset, text.center().y() - kStrikeThickness / 2, text.width() - 2 * kStrikeInset, kStrikeThickness),
+      colour::kOrange);
   strike.hide();
   choices_.push_back({&box, &strike, choice.Text(), is_wanted});
 }

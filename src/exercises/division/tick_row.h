@@ -12,6 +12,8 @@ class TickBox;
 // A row of choices, each with a box to tick under it. The arrows go from box to box and the space bar ticks.
 class TickRow final : public Answer {
  public:
+  static constexpr double kBoxSide = 620;
+
   explicit TickRow(std::function<bool()> is_locked) : is_locked_(std::move(is_locked)) {}
 
   void AddChoice(Label& choice, bool is_wanted);

@@ -1,6 +1,7 @@
 #include <QKeyEvent>
 
 #include "exercises/division/division_exercises.h"
+#include "platform/stage/shapes.h"
 #include "services/frame/exercise_list.h"
 #include "services/long_division/division_boxes.h"
 
@@ -58,18 +59,36 @@ constexpr DivisionKind kKinds[] = {
      .HasDecimalDivisor = true},
 };
 
-constexpr BoardLayout kLayout = kWideBoardWithKeyColumn;
+// On the board.
 constexpr QRectF kHeader{6550, 150, 3600, 580};  // beside the instruction
-constexpr double kHeaderGap = 150;
-constexpr double kLargestZoom = 2.4;
-constexpr double kSolutionGap = 450;
+constexpr QRectF kRoom{250, 900, 8000, 4500};
+constexpr double kLargestZoom = 2;
+constexpr double kSolutionMargin = 130;
+
+// How the room is shared once the solution shows.
+struct Halves {
+  QRectF Solution;
+  QRectF PupilsWork;
+};
+
+// Side by side, or one above the other where a long, flat division comes out larger that way.
+Halves ShareRoom(QSizeF division) {
+  constexpr double kGap = 2 * kSolutionMargin;
+  const QSizeF narrow((kRoom.width() - kGap) / 2, kRoom.height());
+  const QSizeF flat(kRoom.width(), (kRoom.height() - kGap) / 2);
+  const auto shown_width = [&](QSizeF half) { return division.scaled(half, Qt::KeepAspectRatio).width(); };
+  QRectF first(kRoom.topLeft(), shown_width(flat) > shown_width(narrow) ? flat : narrow);
+  QRectF second = first;
+  second.moveBottomRight(kRoom.bottomRight());
+  return {first, second};
+}
 
 // A long division: the pupil writes the quotient and the working, one character to a box.
 class WrittenDivision final : public ExerciseWindow {
  public:
   WrittenDivision(Classroom& classroom, const DivisionKind& kind)
       : ExerciseWindow(classroom, {.Background = 3,
-                                   .Layout = kLayout,
+                                   .Layout = kWideBoardWithKeyColumn,
                                    .Instruction = kind.Instruction,
                                    .Keypad = kind.Form == DivisionForm::Decimal ? "mangsophayBe.swf" : "mangsoBe.swf",
                                    .Row = kind.Row,
@@ -86,13 +105,20 @@ class WrittenDivision final : public ExerciseWindow {
 
     const LongDivision division = DivideInSteps(MoveComma(dividend, divisor.Places), divisor.Mantissa, kind_.Form);
     const int struck_zeros = kind_.StrikesZeros ? static_cast<int>(problem.QuestionType) : 0;
-    pupils_work_ = &Named("picPT", Page().Add<Figure>(Room(), kLargestZoom));
+    pupils_work_ = &Named("picPT", Page().Add<Figure>(kRoom, kLargestZoom));
     auto& board = pupils_work_->Add<DivisionBoard>(division, struck_zeros);
     SetAnswer<DivisionBoxes>(board, division, board.Grid(),
                              kind_.Form == DivisionForm::Decimal ? kDigitsAndComma : kDigits);
     pupils_work_->Fit();
+    halves_ = ShareRoom(board.childrenBoundingRect().size());
+    AddSolution(division, struck_zeros);
+  }
 
-    auto& solution = AsSolution(Named("picKq", Page().Add<Figure>(HalfRoom(Qt::AlignLeft), kLargestZoom)));
+  // On a darker ground, which sets it apart from the pupil's work.
+  void AddSolution(const LongDivision& division, int struck_zeros) {
+    const QRectF ground = halves_.Solution + QMarginsF(1, 1, 1, 1) * kSolutionMargin / 2;
+    auto& panel = AsSolution(Named("picKq", Page().Add<Plate>(ground, colour::kBoardShade, kSolutionMargin)));
+    auto& solution = panel.Add<Figure>(panel.mapRectFromParent(halves_.Solution), kLargestZoom);
     auto& solved = solution.Add<DivisionBoard>(division, struck_zeros, kSolutionText);
     PrintCells(solved, division, solved.Grid(), kSolutionText);
     solution.Fit();
@@ -100,13 +126,13 @@ class WrittenDivision final : public ExerciseWindow {
 
   void AddHeader(ScaledDecimal dividend, ScaledDecimal divisor) {
     const QString text = QString("%1 : %2 =").arg(FormatAllPlaces(dividend), FormatAllPlaces(divisor));
-    Page().Add<Label>(text, TextStyle{.Points = 23}, kHeader, Qt::AlignLeft | Qt::AlignVCenter);
+    Page().Add<Label>(text, TextStyle{.Points = 23}, kHeader, Qt::AlignRight | Qt::AlignVCenter);
   }
 
   // The pupil's work has the whole board until the solution needs half of it.
   void ShowCorrectAnswer(bool shown) override {
     ExerciseWindow::ShowCorrectAnswer(shown);
-    if (Boxes()) pupils_work_->FitInto(shown ? HalfRoom(Qt::AlignRight) : Room());
+    if (Boxes()) pupils_work_->FitInto(shown ? halves_.PupilsWork : kRoom);
   }
 
   void CheckAnswer() override {
@@ -123,16 +149,8 @@ class WrittenDivision final : public ExerciseWindow {
 
   DivisionBoxes* Boxes() const { return static_cast<DivisionBoxes*>(CurrentAnswer()); }
 
-  QRectF Room() const {
-    return Page().mapRectFromScene(kLayout.Work).adjusted(0, kind_.HasDecimalDivisor ? kHeaderGap : 0, 0, 0);
-  }
-
-  QRectF HalfRoom(Qt::AlignmentFlag side) const {
-    const double other_side = (Room().width() + kSolutionGap) / 2;
-    return side == Qt::AlignLeft ? Room().adjusted(0, 0, -other_side, 0) : Room().adjusted(other_side, 0, 0, 0);
-  }
-
   DivisionKind kind_;
+  Halves halves_;
   Figure* pupils_work_ = nullptr;  // valid while there are boxes
 };
 

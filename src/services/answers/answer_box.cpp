@@ -12,6 +12,7 @@ constexpr double kRadius = 45;
 constexpr double kOutline = 10;
 constexpr double kBoldOutline = 30;
 constexpr double kPadding = 50;
+constexpr double kIndent = 60;  // of a text that starts at the left
 // A text too long for its box is set smaller; below this share of its size it counts as cut off.
 constexpr double kSmallestShare = 0.6;
 constexpr double kShrinkStep = 0.96;
@@ -73,7 +74,8 @@ std::optional<Footprint> AnswerBox::Occupies() const {
 }
 
 QRectF AnswerBox::TextArea() const {
-  return rules_.MaxLength == 1 ? Rect() : Rect().adjusted(kPadding, 0, -kPadding, 0);
+  if (rules_.MaxLength == 1) return Rect();
+  return Rect().adjusted(kPadding + (style_.Alignment & Qt::AlignLeft ? kIndent : 0), 0, -kPadding, 0);
 }
 
 TextStyle AnswerBox::ShownStyle() const {

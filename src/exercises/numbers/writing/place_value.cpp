@@ -13,6 +13,12 @@ constexpr auto kInstruction = "Phân tích số:";
 constexpr QRectF kNumberArea{2650, 110, 5000, 660};
 constexpr TextStyle kNumberText{.Points = 34};
 
+// Keeps the rows clear of that number.
+constexpr BoardLayout BelowNumber(BoardLayout layout) {
+  layout.Work.setTop(layout.Board.top() + kNumberArea.bottom() + 130);
+  return layout;
+}
+
 // A row is its solution, its box and its name; a table's boxes start at its left edge.
 constexpr TextStyle kRowText{.Points = 22};
 constexpr QSizeF kBox{840, 450};
@@ -91,9 +97,10 @@ class PlaceValueWindow : public ExerciseWindow {
 class frmPhanTichSo final : public PlaceValueWindow {
  public:
   explicit frmPhanTichSo(Classroom& classroom)
-      : PlaceValueWindow(
-            classroom, {.Instruction = kInstruction, .Input = InputKind("10"), .Lock = TypingLock::FeedbackAnimation}) {
-  }
+      : PlaceValueWindow(classroom, {.Layout = BelowNumber(kBoardWithKeyRow),
+                                     .Instruction = kInstruction,
+                                     .Input = InputKind("10"),
+                                     .Lock = TypingLock::FeedbackAnimation}) {}
 
  private:
   // Above the rows, and centred on them.
@@ -117,7 +124,7 @@ class frmPhanTichCT final : public PlaceValueWindow {
  public:
   explicit frmPhanTichCT(Classroom& classroom)
       : PlaceValueWindow(classroom, {.Background = 3,
-                                     .Layout = kWideBoardWithKeyColumn,
+                                     .Layout = BelowNumber(kWideBoardWithKeyColumn),
                                      .Instruction = kInstruction,
                                      .Input = InputKind("47"),
                                      .Lock = TypingLock::None}) {}
@@ -153,7 +160,7 @@ class frmPhanTichCT final : public PlaceValueWindow {
   }
 
   void AddHeading(const QString& text, double left) {
-    Work().Add<Label>(text, TextStyle{.Colour = colour::kHeading}, QPointF(left, -kRowPitch - 20));
+    Work().Add<Label>(text, TextStyle{17, colour::kHeading}, QPointF(left, -kRowPitch));
   }
 };
 

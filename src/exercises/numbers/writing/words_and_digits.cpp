@@ -125,7 +125,7 @@ class frmVietDocSo final : public NumberReadingWindow {
     const BoxRules rules = WordRules(number.Words, std::max(length + 3, kLeastRoomForWords));
     const BoxStyle style{.Text = text, .Alignment = Qt::AlignLeft, .Lines = lines};
     Named("txtVietSo", SetAnswer<WordFields>().AddBox(Work(), area, rules, style));
-    const QRectF below = area.translated(0, area.height() + 60).adjusted(50, 0, 0, 0);
+    const QRectF below = area.translated(0, area.height() + 60).adjusted(110, 0, 0, 0);
     AsSolution(Work().Add<Label>(number.Words, text.Coloured(colour::kSolution), below, Qt::AlignLeft | Qt::AlignTop));
   }
 
