@@ -60,7 +60,7 @@ TEST_F(TwoNumbers, TheHintForSmallNumbersIsACountingPictureThatSwallowsTheNextCl
     window.Pose({.Operand1 = 8, .Operand2 = 3, .OperationCode = 1});
     pupil.Click(Command::Hint);
     QStringList tags;
-    for (QGraphicsItem* item : window.Find("picDem")->childItems()) {
+    for (QGraphicsItem* item : window.Find("imgDem")->childItems()) {
       const auto* picture = dynamic_cast<PictureItem*>(item);
       if (picture && picture->Path().contains("Number")) tags.append(QFileInfo(picture->Path()).baseName());
     }
@@ -69,6 +69,10 @@ TEST_F(TwoNumbers, TheHintForSmallNumbersIsACountingPictureThatSwallowsTheNextCl
     EXPECT_FALSE(window.IsClosed());
     EXPECT_EQ(window.Find("picDem"), nullptr);
     EXPECT_EQ(context_.Score, 2);
+    pupil.Click(Command::Hint);
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(window.Find("picDem"), nullptr);
+    EXPECT_EQ(context_.Score, 0);
   });
 }
 

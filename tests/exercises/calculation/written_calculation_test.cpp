@@ -117,7 +117,9 @@ TEST_F(WrittenCalculation, TableRowsAreFactsOfTheChosenTables) {
         EXPECT_THAT(divides ? b : a, testing::AllOf(testing::Ge(lowest), testing::Le(highest)));
         results += QString::number(divides ? a / b : a * b);
       }
-      EXPECT_TRUE(Check(pupil, results)) << code;
+      pupil.Type(results);
+      pupil.ClickKeypad("5");  // the last row is complete
+      EXPECT_TRUE(Check(pupil, "")) << code;
     });
   }
 }

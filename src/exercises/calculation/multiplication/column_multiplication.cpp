@@ -5,11 +5,11 @@
 namespace quorvia {
 namespace {
 
-// On the stage. The solution and the pupil's work share the board once the keypad has gone.
-constexpr QRectF kSolutionRoom{1210, 2150, 3600, 4550};
-constexpr QRectF kRoomBesideSolution{5210, 2150, 3600, 4550};
-// On the board.
-constexpr QRectF kStatement{1250, 130, 4150, 620};
+// On the board. The solution and the pupil's work share it once the keypad has gone.
+constexpr QRectF kStatement{1400, 150, 6400, 580};
+constexpr QRectF kWorkRoom{250, 880, 6150, 4420};
+constexpr QRectF kSolutionRoom{250, 880, 3600, 4420};
+constexpr QRectF kRoomBesideSolution{4250, 880, 3600, 4420};
 
 // A written multiplication with a box for every digit. After a wrong answer a worked copy stands to its left.
 class ColumnMultiplication : public ExerciseWindow {
@@ -21,14 +21,15 @@ class ColumnMultiplication : public ExerciseWindow {
  protected:
   void LayOutColumn(const ColumnProduct& product, const QString& decimal_product = {}) {
     SetAnswer<MultiplicationBoxes>(Work().Add<MultiplicationColumns>(product, decimal_product));
-    auto& solution = AsSolution(Page().Add<Figure>(Page().mapRectFromScene(kSolutionRoom)));
+    auto& solution = AsSolution(Page().Add<Figure>(kSolutionRoom));
     solution.Add<MultiplicationColumns>(product, decimal_product).FillIn(kSolutionText);
     solution.Fit();
+    Work().FitInto(kWorkRoom);
   }
 
   void ShowCorrectAnswer(bool shown) override {
     ExerciseWindow::ShowCorrectAnswer(shown);
-    Work().FitInto(Page().mapRectFromScene(shown ? kRoomBesideSolution : kBoardWithKeyColumn.Work));
+    Work().FitInto(shown ? kRoomBesideSolution : kWorkRoom);
   }
 };
 
@@ -51,8 +52,8 @@ class frmNhanTP final : public ColumnMultiplication {
     const ScaledDecimal a = problem.FirstDecimal();
     const ScaledDecimal b = problem.SecondDecimal();
     const ScaledDecimal product = a * b;
-    Page().Add<Label>(QString("%1 × %2 =").arg(FormatAllPlaces(a), FormatAllPlaces(b)), TextStyle{.Points = 26},
-                      kStatement);
+    Page().Add<Label>(QString("%1 × %2 =").arg(FormatAllPlaces(a), FormatAllPlaces(b)), TextStyle{.Points = 24},
+                      kStatement, Qt::AlignLeft | Qt::AlignVCenter);
     LayOutColumn({a.Mantissa, b.Mantissa}, product.Places > 0 ? FormatScaledDecimal(product, Zeros::Trim) : QString());
   }
 };

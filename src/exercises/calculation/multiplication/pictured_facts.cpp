@@ -1,4 +1,5 @@
 #include "exercises/calculation/calculation_exercises.h"
+#include "exercises/calculation/multiplication/table_facts.h"
 #include "services/answers/single_field.h"
 #include "services/blocks/counting_tags.h"
 #include "services/blocks/digit_row.h"
@@ -9,25 +10,12 @@ namespace {
 
 constexpr Whole kMostPictured = 6;
 constexpr int kPictureSets = 2;
+constexpr QRectF kWorkRoom{250, 900, 8000, 4480};  // on the board
 constexpr QSizeF kGroup{1215, 3810};
 constexpr double kGroupPitch = 1600;
 constexpr double kLineMiddle = kGroup.height() + 560;
 constexpr double kSpacing = 180;
 constexpr TextStyle kLineText{.Points = 32};
-
-// a x b is b groups of a objects; a : b shares a objects among b groups.
-struct GroupFact {
-  Whole A;
-  Whole Groups;
-  bool Multiplies;
-
-  explicit GroupFact(const Problem& problem)
-      : A(problem.Operand1), Groups(problem.Operand2), Multiplies(problem.MainOperation() == Operation::Multiply) {}
-
-  Whole PerGroup() const { return Multiplies ? A : A / std::max<Whole>(Groups, 1); }
-  Whole Result() const { return Multiplies ? A * Groups : PerGroup(); }
-  bool CanBePictured() const { return PerGroup() > 0 && std::max(Groups, PerGroup()) <= kMostPictured; }
-};
 
 // One multiplication or division fact under its groups of objects. The hint counts the objects up to the result.
 class frmNhanChiaHS final : public ExerciseWindow {
@@ -45,8 +33,9 @@ class frmNhanChiaHS final : public ExerciseWindow {
     Frame().SetInstruction(fact.Multiplies ? "Học bảng nhân bằng hình ảnh" : "Học bảng chia bằng hình ảnh");
     auto& pictures = Work().Add<Item>();
     tags_ = &Named("picNumber", Work().Add<CountingTags>());
-    if (fact.CanBePictured()) LayOutGroups(fact, pictures);
+    if (fact.PerGroup() > 0 && std::max(fact.Groups, fact.PerGroup()) <= kMostPictured) LayOutGroups(fact, pictures);
     LayOutLine(fact);
+    Work().FitInto(kWorkRoom);
   }
 
   // The groups and the line are centred on x = 0.
@@ -65,7 +54,7 @@ class frmNhanChiaHS final : public ExerciseWindow {
 
   void LayOutLine(const GroupFact& fact) {
     const QString result = QString::number(fact.Result());
-    const QString question = QString("%1 %2 %3 =").arg(fact.A).arg(fact.Multiplies ? "×" : ":").arg(fact.Groups);
+    const QString question = QString("%1 %2 %3 =").arg(fact.First).arg(fact.Multiplies ? "×" : ":").arg(fact.Groups);
     AnswerBox& field =
         SetAnswer<SingleField>(Work(), BoxRules{.Expected = result}, BoxStyle{.Text = kLineText}).Field();
     const std::vector<Item*> line{&Work().Add<Label>(question, kLineText), &field,

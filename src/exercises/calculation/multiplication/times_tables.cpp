@@ -1,5 +1,5 @@
-#include "core/random_lists.h"
 #include "exercises/calculation/calculation_exercises.h"
+#include "exercises/calculation/multiplication/table_facts.h"
 #include "services/answers/fields.h"
 #include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
@@ -7,34 +7,22 @@
 namespace quorvia {
 namespace {
 
-constexpr Whole kRows = 5;
 constexpr double kRowPitch = 600;
 constexpr double kSpacing = 90;
 constexpr QRectF kNumber{0, 0, 640, 495};
 constexpr QRectF kField{0, 0, 820, 495};
 constexpr int kLongestEntry = 4;
 
-struct TableFact {
-  Whole First;
-  Whole Second;
-  Whole Result;
-};
+// The results of the rows. The keypad adds nothing to a row that is long enough.
+class TableFields final : public Fields {
+ public:
+  TableFields() : Fields(Advance::AtExpectedLength) {}
 
-// The choices -1, 0 and 1 mix several tables; any other names its table.
-Whole DrawTable(RandomSource& random, Whole choice) {
-  if (choice < -1 || choice > 1) return choice;
-  return random.RandomBetween(choice == 0 ? 6 : 1, choice == -1 ? 5 : 10);
-}
-
-std::vector<TableFact> DrawFacts(RandomSource& random, Operation operation, Whole choice) {
-  std::vector<TableFact> facts;
-  for (const Whole times : RandomPicks(random, 10, 1, kRows)) {
-    const Whole table = DrawTable(random, choice);
-    facts.push_back(operation == Operation::Multiply ? TableFact{table, times, table * times}
-                                                     : TableFact{table * times, table, times});
+  void KeypadKey(const QString& command) override {
+    if (command != kEraseKey && IsComplete(CurrentBox())) return SetCurrentBox(NextBoxIndex(CurrentBox()));
+    Fields::KeypadKey(command);
   }
-  return facts;
-}
+};
 
 // Five rows of a multiplication or division table with their results missing.
 class TimesTable final : public ExerciseWindow {
@@ -45,11 +33,11 @@ class TimesTable final : public ExerciseWindow {
 
  private:
   void LayOutProblem(const Problem& problem) override {
-    auto& fields = SetAnswer<Fields>(Fields::Advance::AtExpectedLength);
+    auto& fields = SetAnswer<TableFields>();
     const auto number = [&](Whole value, const TextStyle& style = {}) {
       return &Work().Add<Label>(QString::number(value), style, kNumber);
     };
-    for (const TableFact& fact : DrawFacts(Random(), operation_, problem.QuestionType)) {
+    for (const TableFact& fact : DrawTableFacts(Random(), operation_, problem.QuestionType)) {
       const double middle = fields.Count() * kRowPitch;
       PlaceInRow(
           {number(fact.First), &Work().Add<Label>(PrintedSign(SignOf(operation_))), number(fact.Second),

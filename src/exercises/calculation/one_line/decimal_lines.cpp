@@ -5,40 +5,6 @@
 namespace quorvia {
 namespace {
 
-// On one line no number keeps trailing zeros: 2,5 + 1,5 is 4.
-QString Written(const ScaledDecimal& number) { return FormatScaledDecimal(number, Zeros::Trim); }
-
-ScaledDecimal ResultOfTwo(const Problem& problem) {
-  switch (problem.MainOperation()) {
-    case Operation::Add:
-      return problem.FirstDecimal() + problem.SecondDecimal();
-    case Operation::Subtract:
-      return problem.FirstDecimal() - problem.SecondDecimal();
-    case Operation::Multiply:
-      return problem.FirstDecimal() * problem.SecondDecimal();
-    case Operation::Divide:
-      break;
-  }
-  return {problem.ResultValue, problem.ResultPlaces};
-}
-
-WrittenLine LineOfTwo(const Problem& problem) {
-  return {.Terms{Written(problem.FirstDecimal()), SignOf(problem.MainOperation()), Written(problem.SecondDecimal())},
-          .Result = Written(ResultOfTwo(problem))};
-}
-
-WrittenLine LineOfThree(const Problem& problem) {
-  ScaledDecimal result = problem.FirstDecimal();
-  QStringList terms{Written(result)};
-  for (const auto& [code, number] : {std::pair(problem.FirstOperationCode, problem.SecondDecimal()),
-                                     std::pair(problem.SecondOperationCode, problem.ThirdDecimal())}) {
-    const bool adds = static_cast<Operation>(code) == Operation::Add;
-    terms << SignOf(adds ? Operation::Add : Operation::Subtract) << Written(number);
-    result = adds ? result + number : result - number;
-  }
-  return {.Terms = terms, .Result = Written(result)};
-}
-
 // One operation on decimals, answered from the left, comma included.
 class frmNgangChiaTP final : public LineWindow {
  public:
@@ -46,7 +12,7 @@ class frmNgangChiaTP final : public LineWindow {
       : LineWindow(classroom, {.Instruction = "Tính:", .Keypad = "mangsophay.swf", .Input = InputKind("21")}) {}
 
  private:
-  void LayOutProblem(const Problem& problem) override { LayOutLine(LineOfTwo(problem)); }
+  void LayOutProblem(const Problem& problem) override { LayOutLine(WrittenLine::OfTwoDecimals(problem)); }
 };
 
 // Three numbers, whole or decimal, joined by additions and subtractions.
@@ -57,8 +23,8 @@ class frmNgang3So final : public LineWindow {
 
  private:
   void LayOutProblem(const Problem& problem) override {
-    const WrittenLine line = LineOfThree(problem);
-    Frame().SetKeypad(line.Terms.join("").contains(u',') ? "mangsophay.swf" : "mangso.swf");
+    const WrittenLine line = WrittenLine::OfThreeNumbers(problem);
+    Frame().SetKeypad(line.HasDecimals() ? "mangsophay.swf" : "mangso.swf");
     LayOutLine(line, {.Text{.Colour{255, 255, 128}}});
   }
 };

@@ -8,26 +8,20 @@
 namespace quorvia {
 namespace {
 
-// Numbers of up to four digits stand on picture tiles.
+// Numbers of up to four digits stand on picture tiles; shorter ones are magnified to fill them.
 constexpr int kMostDigitsOnTile = 4;
-constexpr QRectF kTile{0, 0, 1600, 1100};
-constexpr QSizeF kTileCell{340, 620};
+constexpr double kLargestMagnification = 1.65;
 constexpr double kTilePoints = 26;
+constexpr double kCellWidth = 340;
+constexpr double kCellHeight = 800;
+constexpr QRectF kTile{0, 0, 1600, 1100};
+constexpr QRectF kTileFace{0, 0, 1600, 1045};  // above its raised edge
 constexpr double kTileSpacing = 120;
-constexpr BoxStyle kTileBox{.Text{.Points = kTilePoints, .Colour{0, 0, 255}}, .Fill{6, 233, 253}};
-
-struct LineCalculation {
-  Whole A;
-  Operation Does;
-  Whole B;
-
-  explicit LineCalculation(const Problem& problem)
-      : A(problem.Operand1), Does(problem.MainOperation()), B(problem.Operand2) {}
-
-  Whole Result() const { return Apply(Does, A, B); }
-  Whole Remainder() const { return Does == Operation::Divide ? A % B : 0; }
-  bool FitsOnTiles() const { return Remainder() == 0 && DigitCount(std::max({A, B, Result()})) <= kMostDigitsOnTile; }
-};
+constexpr TextStyle kTileSign{.Points = 34};
+constexpr QColor kFirstColour{255, 0, 0};
+constexpr QColor kSecondColour{255, 0, 255};
+constexpr QColor kAnswerColour{0, 0, 255};
+constexpr QColor kAnswerFill{6, 233, 253};
 
 // One calculation on one line, answered from the left; a division may ask for its remainder too.
 class frmNgang final : public LineWindow {
@@ -43,43 +37,43 @@ class frmNgang final : public LineWindow {
   }
 
   void LayOutProblem(const Problem& problem) override {
-    const LineCalculation calculation(problem);
-    if (calculation.FitsOnTiles()) return LayOutOnTiles(calculation);
-    LayOutLine({.Terms{QString::number(calculation.A), SignOf(calculation.Does), QString::number(calculation.B)},
-                .Result = QString::number(calculation.Result()),
-                .Remainder = calculation.Remainder() == 0 ? QString() : QString::number(calculation.Remainder())});
+    const WrittenLine line = WrittenLine::OfWholeNumbers(problem);
+    const bool fits_on_tiles = line.Remainder.isEmpty() && line.LongestNumber() <= kMostDigitsOnTile;
+    fits_on_tiles ? LayOutOnTiles(line) : LayOutLine(line);
   }
 
-  void LayOutOnTiles(const LineCalculation& calculation) {
+  void LayOutOnTiles(const WrittenLine& line) {
+    const double magnification = std::min(kLargestMagnification, 1.0 * kMostDigitsOnTile / line.LongestNumber());
+    const TextStyle digits{.Points = kTilePoints * magnification};
     const QString tiles = QString("NenCongTru/%1").arg(Random().RandomHighLow(3, 1));
     const auto tile = [&](const QString& file) { return &Work().Add<PictureItem>(tiles + file, kTile); };
-    const auto sign = [&](const QString& text) { return &Work().Add<Label>(text, TextStyle{.Points = kTilePoints}); };
+    const auto sign = [&](const QString& text) { return &Work().Add<Label>(PrintedSign(text), kTileSign); };
     Item* first = tile(".jpg");
     Item* second = tile("1.jpg");
     Item* result = tile(".jpg");
-    first->Add<Label>(QString::number(calculation.A), TextStyle{kTilePoints, QColor(255, 0, 0)}, kTile);
-    second->Add<Label>(QString::number(calculation.B), TextStyle{kTilePoints, QColor(255, 0, 255)}, kTile);
+    first->Add<Label>(line.Terms.first(), digits.Coloured(kFirstColour), kTileFace);
+    second->Add<Label>(line.Terms.last(), digits.Coloured(kSecondColour), kTileFace);
 
-    const QString digits = QString::number(calculation.Result());
-    QRectF cells(0, 0, kTileCell.width() * digits.size(), kTileCell.height());
-    cells.moveCenter(kTile.center());
-    SetAnswer<CharacterBoxes>(Order::LeftToRight).AddRun(*result, cells, digits, kDigits, kTileBox);
+    QRectF cells(0, 0, kCellWidth * magnification * line.Result.size(), kCellHeight);
+    cells.moveCenter(kTileFace.center());
+    SetAnswer<CharacterBoxes>(Order::LeftToRight)
+        .AddRun(*result, cells, line.Result, kDigits, {.Text = digits.Coloured(kAnswerColour), .Fill = kAnswerFill});
     cells.moveTop(kTile.bottom());
-    AsSolution(result->Add<DigitRow>(digits, cells, TextStyle{kTilePoints, colour::kSolution}));
-    PlaceInRow({first, sign(PrintedSign(SignOf(calculation.Does))), second, sign("="), result}, 0, 0, kTileSpacing);
+    AsSolution(result->Add<DigitRow>(line.Result, cells, digits.Coloured(colour::kSolution)));
+    PlaceInRow({first, sign(line.Terms[1]), second, sign("="), result}, 0, 0, kTileSpacing);
   }
 
   void ShowHint() override {
-    const LineCalculation calculation(ShownProblem());
-    if (!CountingPanel::CanShow(calculation.Does, calculation.A, calculation.B)) return ExerciseWindow::ShowHint();
+    if (!CountingPanel::CanShow(ShownProblem())) return ExerciseWindow::ShowHint();
     ChargeHint();
-    counting_panel_.reset(&Stage().Add<CountingPanel>(calculation.Does, calculation.A, calculation.B, Random()));
+    counting_panel_.reset(&Stage().Add<CountingPanel>(ShownProblem(), Random()));
     Named("picDem", *counting_panel_).OnClick([this] { counting_panel_.reset(); });
   }
 
-  // While the counting panel shows, a click anywhere only puts it away.
+  // While the counting panel shows, a click anywhere only puts it away. The hint button charges even for that.
   void OnButton(Command command) override {
     if (!counting_panel_) return ExerciseWindow::OnButton(command);
+    if (command == Command::Hint) ChargeHint();
     counting_panel_.reset();
     static_cast<CharacterBoxes*>(CurrentAnswer())->SetCurrentBox(0);
   }

@@ -1,7 +1,5 @@
-#include <numeric>
-
-#include "core/random_lists.h"
 #include "exercises/calculation/calculation_exercises.h"
+#include "exercises/calculation/reasoning/mean.h"
 #include "services/answers/single_field.h"
 #include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
@@ -9,24 +7,9 @@
 namespace quorvia {
 namespace {
 
-constexpr Whole kFewestNumbers = 2;
-constexpr Whole kMostNumbers = 7;
-constexpr Whole kLowest = 10;
-constexpr Whole kHighest = 999;
-
 constexpr double kAnswerMiddle = 950;
 constexpr double kSpacing = 150;
 constexpr BoxStyle kField{.WrongText{255, 128, 0}, .HintText = QColor(128, 255, 255)};
-
-// The last ProblemMode elements: the teacher's list has an unused first one.
-std::vector<Whole> MeanNumbers(const Problem& problem) {
-  const std::vector<Whole>& list = problem.NumberList;
-  return {list.end() - std::min<Whole>(problem.ProblemMode, std::ssize(list)), list.end()};
-}
-
-Whole Mean(const std::vector<Whole>& numbers) {
-  return std::reduce(numbers.begin(), numbers.end()) / std::max<Whole>(std::ssize(numbers), 1);
-}
 
 // The mean of a row of whole numbers.
 class frmTBcong final : public ExerciseWindow {
@@ -38,15 +21,7 @@ class frmTBcong final : public ExerciseWindow {
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
-  void MakeFormProblem(Problem& problem) override {
-    if (problem.QuestionType < kFewestNumbers)
-      problem.QuestionType = Random().RandomBetween(kFewestNumbers, kMostNumbers);
-    problem.ProblemMode = problem.QuestionType;
-    problem.Operand1Real = kLowest;
-    problem.Operand2Real = kHighest;
-    problem.NumberList = MakeNumbersWithWholeAverage(Random(), kHighest, kLowest, problem.QuestionType);
-    problem.ResultValue = Mean(problem.NumberList);
-  }
+  void MakeFormProblem(Problem& problem) override { DrawMeanNumbers(problem, Random()); }
 
   void LayOutProblem(const Problem& problem) override {
     QStringList numbers;
@@ -54,7 +29,7 @@ class frmTBcong final : public ExerciseWindow {
     auto& row = Work().Add<Label>(numbers.join("; "));
     row.setX(-row.Rect().width() / 2);
 
-    const QString mean = QString::number(Mean(MeanNumbers(problem)));
+    const QString mean = QString::number(MeanOf(problem));
     auto& caption = Work().Add<Label>("Đáp số:", TextStyle{.Colour = colour::kHeading});
     AnswerBox& field = SetAnswer<SingleField>(Work(), BoxRules{.Expected = mean}, kField).Field();
     PlaceInRow({&caption, &field}, -(caption.Rect().width() + kSpacing + field.Rect().width()) / 2, kAnswerMiddle,

@@ -7,13 +7,17 @@
 namespace quorvia {
 namespace {
 
-// On the board.
-constexpr QRectF kQuestion{330, 680, 9720, 1100};
-constexpr QRectF kWorkRoom{330, 1850, 9720, 2450};
+// The feedback stands in the corner, clear of the solution.
+constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
+                              .Work{1140, 3600, 9720, 2350},
+                              .Keypad = kWideBoardWithKeyRow.Keypad,
+                              .FeedbackAnimation{7550, 5650, 1500, 1200},
+                              .FeedbackPicture{9050, 5750, 2000, 1000}};
+constexpr QRectF kQuestion{330, 830, 9720, 1100};  // on the board
 
 constexpr double kFieldsLeft = 1650;
-constexpr double kAnswerMiddle = 1050;
-constexpr double kSolutionDrop = 270;
+constexpr double kAnswerMiddle = 1120;
+constexpr double kSolutionDrop = 290;
 constexpr double kSpacing = 110;
 constexpr int kFieldLength = 4;
 constexpr BoxStyle kField{.Text{.Colour{255, 255, 192}}, .WrongText{0, 255, 255}};
@@ -37,7 +41,7 @@ class frmQuanheSo final : public ExerciseWindow {
  public:
   explicit frmQuanheSo(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kWideBoardWithKeyRow,
+                                   .Layout = kLayout,
                                    .BoardPicture = 1,
                                    .Instruction = "Bài toán:",
                                    .Keypad = "SoDauNgang.swf",
@@ -77,7 +81,6 @@ class frmQuanheSo final : public ExerciseWindow {
     fields.RequireForm(0, IsNaturalNumber);
     fields.RequireForm(1, [](const QString& text) { return text == "x" || text == ":"; });
     if (multiplies) fields.AllowEitherOrder(0, 2);
-    Work().FitInto(kWorkRoom);
   }
 
   void LayOutRow(const QString& caption, double middle, const std::vector<Item*>& items, const QString& solution) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "core/problem.h"
+#include "core/random.h"
+
+namespace quorvia {
+
+// One row of a multiplication or division table.
+struct TableFact {
+  Whole First;
+  Whole Second;
+  Whole Result;
+};
+
+// Five rows of the table of `choice`. The choices -1, 0 and 1 mix the tables of 1 to 5, 6 to 10 and 1 to 10.
+std::vector<TableFact> DrawTableFacts(RandomSource& random, Operation operation, Whole choice);
+
+// A fact seen as equal groups: a x b is b groups of a objects; a : b shares a objects among b groups.
+struct GroupFact {
+  explicit GroupFact(const Problem& problem)
+      : First(problem.Operand1), Groups(problem.Operand2), Multiplies(problem.MainOperation() == Operation::Multiply) {}
+
+  Whole PerGroup() const { return Multiplies ? First : First / std::max<Whole>(Groups, 1); }
+  Whole Result() const { return Multiplies ? First * Groups : PerGroup(); }
+
+  Whole First;
+  Whole Groups;
+  bool Multiplies;
+};
+
+}  // namespace quorvia
