@@ -41,17 +41,30 @@ std::optional<char> CodeOf(QChar character) {
   return std::nullopt;
 }
 
+// A letter without a code of its own, such as "ǹ", is spelt as its base and a separate tone mark.
+std::optional<QByteArray> CodesOf(QChar character) {
+  if (const std::optional<char> code = CodeOf(character)) return QByteArray(1, *code);
+  if (character.decompositionTag() != QChar::Canonical) return std::nullopt;
+  QByteArray codes;
+  for (const QChar part : character.decomposition()) {
+    const std::optional<QByteArray> part_codes = CodesOf(part);
+    if (!part_codes) return std::nullopt;
+    codes += *part_codes;
+  }
+  return codes;
+}
+
 }  // namespace
 
 QString Compose(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
 
 bool FitsTcvn3(const QString& text) {
-  return std::ranges::all_of(Compose(text), [](QChar character) { return CodeOf(character).has_value(); });
+  return std::ranges::all_of(Compose(text), [](QChar character) { return CodesOf(character).has_value(); });
 }
 
 QByteArray ToTcvn3(const QString& text) {
   QByteArray bytes;
-  for (const QChar character : Compose(text)) bytes.append(CodeOf(character).value_or('?'));
+  for (const QChar character : Compose(text)) bytes.append(CodesOf(character).value_or("?"));
   return bytes;
 }
 

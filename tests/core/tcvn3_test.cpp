@@ -32,6 +32,17 @@ TEST(Tcvn3, StoresEveryVietnameseLetterAsIconvDoes) {
   EXPECT_EQ(FromTcvn3("to\x61\xB3n"), "toán");
 }
 
+// Or a lesson that opens could not be saved again.
+TEST(Tcvn3, HoldsEveryLetterAndToneMarkThatItReads) {
+  for (int code = 0; code < 256; ++code) {
+    for (const char* marks : {"\xB0", "\xB1", "\xB2", "\xB3", "\xB4", "\xB2\xB3", "\xB3\xB4"}) {
+      const QString text = FromTcvn3(QByteArray(1, static_cast<char>(code)) + marks);
+      ASSERT_TRUE(FitsTcvn3(text)) << text;
+      ASSERT_EQ(FromTcvn3(ToTcvn3(text)), text);
+    }
+  }
+}
+
 TEST(Tcvn3, TellsWhatAFileCannotHold) {
   EXPECT_TRUE(FitsTcvn3(UncomposedAlphabet() + " 1 + 2 = 3\r\n"));
   // U+0001 would come back as the letter that has its code.
