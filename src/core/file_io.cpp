@@ -1,8 +1,12 @@
 #include "core/file_io.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace quorvia {
 namespace {
@@ -28,9 +32,12 @@ Result<> WriteWholeFile(const QString& path, const QByteArray& bytes) {
   if (IsReadOnlyFile(path)) return Failure{"Tệp có thuộc tính chỉ đọc."};
   QSaveFile file(path);
   // Unbuffered, so that a full disk is reported by the write itself, before the old file is given up.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
     return Failure{file.errorString()};
   }
+  // A network drive or a failing stick may refuse the bytes only now, and commit() would pass over that.
+  if (fsync(file.handle()) != 0 && errno != EINVAL) return Failure{qt_error_string(errno)};
+  if (!file.commit()) return Failure{file.errorString()};
   return {};
 }
 
