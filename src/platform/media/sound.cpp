@@ -1,30 +1,99 @@
 #include "platform/media/sound.h"
 
 #include <QGuiApplication>
-#include <QtMultimedia/QAudioOutput>
-#include <QtMultimedia/QMediaPlayer>
+#include <QThread>
+#include <QtMultimedia/QAudioSink>
+#include <QtMultimedia/QMediaDevices>
+
+#include "platform/media/recording.h"
 
 namespace quorvia {
+namespace {
+
+// How far the device is fed ahead, so that a busy computer leaves no gap in the sound.
+constexpr int kLeadMicroseconds = 400'000;
+
+QAudioFormat FormatOf(const Recording& recording) {
+  QAudioFormat format;
+  format.setSampleRate(recording.SampleRate);
+  format.setChannelCount(recording.Channels);
+  format.setSampleFormat(QAudioFormat::Int16);
+  return format;
+}
+
+// The samples as the device asks for them. Reading past their end quits the thread that plays them.
+class SampleStream final : public QIODevice {
+ public:
+  SampleStream(QByteArray samples, SoundPlayer::Repeat repeat) : samples_(std::move(samples)), repeat_(repeat) {
+    open(ReadOnly | Unbuffered);
+  }
+
+  bool isSequential() const override { return true; }
+
+ private:
+  qint64 readData(char* data, qint64 room) override {
+    if (position_ == samples_.size() && repeat_ == SoundPlayer::Repeat::UntilStopped) position_ = 0;
+    if (position_ == samples_.size()) thread()->quit();
+    const qint64 count = std::min(room, samples_.size() - position_);
+    std::copy_n(samples_.constData() + position_, count, data);
+    position_ += count;
+    return count;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+  QByteArray samples_;
+  SoundPlayer::Repeat repeat_;
+  qint64 position_ = 0;
+};
+
+}  // namespace
+
+// Feeds one recording to the sound device. QMediaPlayer would be less to write, but in Qt 6.4 changing its source now
+// and then deadlocks the whole program. The sink needs a thread of its own: its destructor delivers the pending events
+// of its thread, which must not reach a window that is half destroyed.
+class SoundPlayer::Playback final : public QThread {
+ public:
+  Playback(const QAudioDevice& device, Recording recording, Repeat repeat)
+      : device_(device), recording_(std::move(recording)), repeat_(repeat) {
+    start();
+  }
+  ~Playback() override {
+    quit();
+    wait();
+  }
+
+ private:
+  void run() override {
+    const QAudioFormat format = FormatOf(recording_);
+    const int lead = format.bytesForDuration(kLeadMicroseconds);
+    // Silence pushes the end of the sound through the device before that is let go.
+    if (repeat_ == Repeat::Once) recording_.Samples.append(2 * lead, '\0');
+    SampleStream stream(recording_.Samples, repeat_);
+    QAudioSink sink(device_, format);
+    sink.setBufferSize(lead);
+    sink.start(&stream);
+    exec();
+    sink.stop();  // or a request for samples that is still pending would reach the closed stream
+  }
+
+  QAudioDevice device_;
+  Recording recording_;
+  Repeat repeat_;
+};
 
 SoundPlayer::SoundPlayer() = default;
 SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::Play(const QString& file, Repeat repeat) {
   Stop();
-  if (file.isEmpty() || QGuiApplication::platformName() == "offscreen") return;
-  if (!player_) {
-    player_ = std::make_unique<QMediaPlayer>();
-    player_->setAudioOutput(new QAudioOutput(player_.get()));
+  if (QGuiApplication::platformName() == "offscreen") return;
+  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  if (device.isNull()) return;
+  if (std::optional<Recording> recording = ReadRecording(file)) {
+    playback_ = std::make_unique<Playback>(device, std::move(*recording), repeat);
   }
-  player_->setLoops(repeat == Repeat::Once ? QMediaPlayer::Once : QMediaPlayer::Infinite);
-  player_->setSource(QUrl::fromLocalFile(file));
-  player_->play();
 }
 
-void SoundPlayer::Stop() {
-  if (!player_) return;
-  player_->stop();
-  player_->setSource({});
-}
+void SoundPlayer::Stop() { playback_.reset(); }
 
 }  // namespace quorvia

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-class QMediaPlayer;
-
 namespace quorvia {
 
 // Plays one sound file at a time without waiting for it. With no sound device, or no display, it stays silent.
@@ -16,13 +14,14 @@ class SoundPlayer {
   SoundPlayer();
   ~SoundPlayer();
 
-  // Takes the real path of a WAV or MP3 file, and cuts off whatever is playing.
+  // Takes the real path of a WAV or MP3 file, and cuts off whatever is playing. The file is not needed afterwards.
   void Play(const QString& file, Repeat repeat = Repeat::Once);
-  // Also lets go of the file, which may then be rewritten or removed.
   void Stop();
 
  private:
-  std::unique_ptr<QMediaPlayer> player_;  // made on first use, since the media backend is slow to start
+  class Playback;
+
+  std::unique_ptr<Playback> playback_;
 };
 
 }  // namespace quorvia
