@@ -7,6 +7,9 @@
 namespace quorvia {
 namespace {
 
+// A damaged lesson may hold a code of any length, whose message would not fit on the screen.
+constexpr int kLongestShownCode = 24;
+
 struct ActionTable {
   QStringList Codes;
   QHash<QString, Launcher> Launchers;
@@ -57,7 +60,7 @@ bool Run(RunContext& context, ActionHost& host, const Launcher& launcher) {
 
 void StartAction(RunContext& context, ActionHost& host, const QString& code) {
   // The caller's text may well be context.ActionCode, which the run overwrites.
-  const QString not_listed = "Action = " + code + " chua co trong danh sach.";
+  const QString not_listed = "Action = " + code.left(kLongestShownCode) + " chua co trong danh sach.";
   const Launcher* launcher = FindLauncher(code);
   if (!launcher || !Run(context, host, *launcher)) host.ShowMessage(not_listed);
 }

@@ -1,7 +1,9 @@
 #include "core/settings_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "core/arithmetic.h"
 #include "core/file_io.h"
@@ -10,6 +12,7 @@
 namespace quorvia {
 namespace {
 
+constexpr char kFileName[] = "/Quorvia.ini";
 constexpr char kPractice[] = "PRACTICE";
 constexpr char kInfo[] = "INFOQUORVIA";
 
@@ -73,7 +76,14 @@ class SettingsFile {
 
 }  // namespace
 
-QString SettingsPath(const QString& app_dir) { return app_dir + "/Quorvia.ini"; }
+QString SettingsPath(const QString& app_dir) {
+  const QString beside_program = app_dir + kFileName;
+  const QFileInfo folder(app_dir);
+  if (!folder.isDir() || folder.isWritable() || QFileInfo::exists(beside_program)) return beside_program;
+  const QString user_folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  QDir().mkpath(user_folder);
+  return user_folder + kFileName;
+}
 
 UserSettings LoadSettings(const QString& path) {
   SettingsFile file(path);

@@ -11,7 +11,8 @@ namespace quorvia {
 inline constexpr char kSettingsErrorMessage[] =
     "Lỗi khi thiết lập thông số hệ thống. Bạn hãy gỡ chương trình đi rồi cài lại!";
 
-// The `path` of the functions below.
+// The `path` of the functions below: beside the program, or among the user's own settings when the program folder has
+// no such file and is closed to this user.
 QString SettingsPath(const QString& app_dir);
 
 // Always gives usable settings: a value out of range is brought into it, and a missing one gets a default, which is

@@ -141,6 +141,8 @@ TEST_F(Dispatcher, AnUnknownCodeOrAMissingWindowGivesTheMessage) {
   missing_window_ = "frmNgang";
   EXPECT_THAT(Play("2101", 5), ElementsAre("2101 in frmAddSub2Row"));
   EXPECT_THAT(messages_, ElementsAre("Action = 2101 chua co trong danh sach."));
+  Play(QString(65535, u'\n'));
+  EXPECT_LT(messages_.back().size(), 80);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/start_up.h"
 
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -63,7 +64,11 @@ TEST_F(StartUp, SecondInstanceEndsSilently) {
 
 TEST_F(StartUp, RegistrationQuotesTheProgramAndOnlyAddsWhatIsMissing) {
   const QString icon = Store("icon.svg", {});
-  EXPECT_FALSE(RegisterDocumentType("/bài giảng/100% $x/quorvia", folder_.filePath("no icon")));
+  EXPECT_TRUE(RegisterDocumentType("/bài giảng/100% $x/quorvia", folder_.filePath("no icon")));
+  QFile in_the_way(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/icons");
+  ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
+  EXPECT_FALSE(RegisterDocumentType("/moved/quorvia", icon));
+  in_the_way.remove();
   EXPECT_TRUE(RegisterDocumentType("/moved/quorvia", icon));
   EXPECT_THAT(DesktopFile("applications/quorvia.desktop"), HasSubstr(R"(Exec="/bài giảng/100%% \\$x/quorvia" %f)"));
   EXPECT_NE(DesktopFile("icons/hicolor/scalable/apps/quorvia.svg"), "");

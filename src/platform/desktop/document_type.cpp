@@ -33,7 +33,7 @@ Exec=%1 %f
 
 struct Entry {
   QString File;  // below the user's data folder
-  Result<QByteArray> Content;
+  QByteArray Content;
   QString Indexer;  // the desktop's tool that reads the file's top folder anew
 };
 
@@ -55,10 +55,9 @@ void RunInBackground(const QString& tool, const QString& folder) {
 
 Result<> AddIfMissing(const QDir& data, const Entry& entry) {
   const QFileInfo file(data.filePath(entry.File));
-  if (file.exists()) return {};
-  if (!entry.Content) return Failure{entry.Content.Reason()};
+  if (file.exists() || entry.Content.isEmpty()) return {};
   data.mkpath(file.path());
-  Result<> written = WriteWholeFile(file.filePath(), *entry.Content);
+  Result<> written = WriteWholeFile(file.filePath(), entry.Content);
   if (written && !entry.Indexer.isEmpty()) RunInBackground(entry.Indexer, data.filePath(entry.File.section('/', 0, 0)));
   return written;
 }
@@ -67,9 +66,11 @@ Result<> AddIfMissing(const QDir& data, const Entry& entry) {
 
 Result<> RegisterDocumentType(const QString& program_file, const QString& icon_file) {
   const QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+  // Lessons open just as well without the icon.
+  const Result<QByteArray> icon = ReadWholeFile(icon_file);
   const Entry entries[] = {
       {"mime/packages/quorvia.xml", QByteArray(kMimeType), "update-mime-database"},
-      {"icons/hicolor/scalable/apps/quorvia.svg", ReadWholeFile(icon_file)},
+      {"icons/hicolor/scalable/apps/quorvia.svg", icon ? *icon : QByteArray()},
       {"applications/quorvia.desktop", QString(kDesktopEntry).arg(QuotedForExec(program_file)).toUtf8(),
        "update-desktop-database"},
   };
