@@ -8,6 +8,14 @@ namespace quorvia {
 
 QString IdKey(const QString& id) { return FoldCase(id.trimmed()); }
 
+std::optional<int> FindEntry(const ActionCatalogue& catalogue, const QString& id) {
+  const QString key = IdKey(id);
+  for (int entry = 1; entry < std::ssize(catalogue); ++entry) {
+    if (IdKey(catalogue[entry].ID) == key) return entry;
+  }
+  return std::nullopt;
+}
+
 QStringList CheckCatalogueLogic(const ActionCatalogue& catalogue) {
   const int last = static_cast<int>(catalogue.size()) - 1;
   std::map<QString, std::vector<int>> entries_by_id;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 #include "catalogue/catalogue_file.h"
 
 namespace quorvia {
@@ -12,5 +14,8 @@ QStringList CheckCatalogueLogic(const ActionCatalogue& catalogue);
 
 // The form in which IDs compare: trimmed, and without regard to case.
 QString IdKey(const QString& id);
+
+// The index of the first entry with that ID. The leading record is no entry.
+std::optional<int> FindEntry(const ActionCatalogue& catalogue, const QString& id);
 
 }  // namespace quorvia

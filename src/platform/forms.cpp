@@ -1,10 +1,12 @@
 #include "platform/forms.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTranslator>
 #include <QWindow>
 
@@ -17,7 +19,9 @@ namespace {
 
 constexpr int kTextPixels = 17;
 constexpr int kSignPixels = 56;
-constexpr int kIndicatorPixels = 20;
+constexpr int kIndicatorPixels = 22;
+constexpr int kListRowPixels = 27;
+constexpr QSize kFileDialogSize{820, 520};
 
 constexpr auto kStyleSheet = R"(
   QDialog { border: 2px solid #C68B4E; }
@@ -33,9 +37,13 @@ constexpr auto kStyleSheet = R"(
   QLineEdit:focus { border-color: #2F80C9; }
   QLineEdit:disabled { background: #F1E9D2; }
   QAbstractSpinBox QLineEdit, QComboBox QLineEdit, QAbstractItemView QLineEdit { border: none; padding: 0; }
-  QTextEdit, QPlainTextEdit { background: white; border: 2px solid #D9CBA3; border-radius: 8px; }
+  QTextEdit, QPlainTextEdit { background: white; border: 2px solid #D9CBA3; border-radius: 8px; padding-left: 4px; }
   QTextEdit:focus, QPlainTextEdit:focus { border-color: #2F80C9; }
   QTextEdit:disabled, QPlainTextEdit:disabled { background: #F1E9D2; }
+  QTreeView, QTableView, QFileDialog QListView { background: white; border: 2px solid #D9CBA3; border-radius: 8px;
+                                                 padding: 2px; }
+  QLabel#qt_msgbox_label { padding: 16px 10px; }
+  QSidebar { min-width: 140px; }
   QGroupBox { font-weight: bold; border: 2px solid #E8DBB5; border-radius: 12px; margin-top: 11px; padding-top: 10px; }
   QGroupBox::title { subcontrol-origin: margin; left: 14px; padding: 0 6px; color: #1F66A6; }
   QLabel[heading="true"] { font-family: Andika; font-size: 24px; font-weight: bold; color: #17402F; }
@@ -68,6 +76,24 @@ QIcon RoundSign(const QString& sign, QColor fill) {
   return pixmap;
 }
 
+// A check box or an option button: white while it is off, green with a white sign while it is on.
+void PaintIndicator(QPainter& painter, const QStyleOption& option, bool round) {
+  const bool on = option.state.testFlag(QStyle::State_On);
+  const QColor shade =
+      option.state.testFlag(QStyle::State_Enabled) ? QColor(0x27, 0x8A, 0x4D) : QColor(0xC9, 0xC1, 0xAB);
+  const double radius = round ? 10 : 5;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(QRectF(option.rect).center());
+  painter.setPen(QPen(shade, 2));
+  painter.setBrush(on ? shade : option.palette.base().color());
+  painter.drawRoundedRect(QRectF(-10, -10, 20, 20), radius, radius);
+  painter.setPen(QPen(colour::kWhite, round ? 9 : 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  if (on && round) painter.drawPoint(0, 0);
+  if (on && !round) painter.drawPolyline(QPolygonF({{-5, 0}, {-1.5, 4}, {5, -4}}));
+  painter.restore();
+}
+
 class FormStyle final : public QProxyStyle {
  public:
   FormStyle() : QProxyStyle("Fusion") {}
@@ -78,11 +104,29 @@ class FormStyle final : public QProxyStyle {
     QProxyStyle::polish(widget);
   }
 
-  // A modal dialog would block every window of the program, the help viewer too.
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
+    // A modal dialog would block every window of the program, the help viewer too.
     if (dialog && dialog->isModal() && dialog->parentWidget()) dialog->windowHandle()->setModality(Qt::WindowModal);
+    // Its own size and columns are made for a smaller type.
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+      files->setViewMode(QFileDialog::List);
+      files->resize(kFileDialogSize);
+    }
     return false;
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const bool round = element == PE_IndicatorRadioButton;
+    if (round || element == PE_IndicatorCheckBox) return PaintIndicator(*painter, *option, round);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    return type == CT_ItemViewItem ? size.expandedTo({0, kListRowPixels}) : size;
   }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
@@ -159,6 +203,7 @@ class QtInVietnamese final : public QTranslator {
         {"List View", "Xem danh sách"},
         {"Detail View", "Xem chi tiết"},
         {"Rename", "Đổi tên"},
+        {"Are you sure you want to delete '%1'?", "Bạn có chắc muốn xóa hẳn '%1' không?"},
         {"Show hidden files", "Hiện tệp ẩn"},
         {"%1\nFile not found.\nPlease verify the correct file name was given.",
          "%1\nKhông tìm thấy tệp. Hãy kiểm tra lại tên tệp."},

@@ -49,9 +49,8 @@ class PasswordPrompt final : public QDialog {
 
  private:
   QPushButton& AddButton(const QString& name, const QString& text, std::function<void()> click) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    connect(button, &QPushButton::clicked, this, std::move(click));
+    QPushButton* button = MakeCommandButton(name, text, std::move(click));
+    button->setAutoDefault(true);  // Enter presses the button that has the focus
     buttons_->addWidget(button);
     return *button;
   }

@@ -11,7 +11,7 @@ namespace {
 constexpr int kBackground = 1;
 constexpr QRectF kLogo{90, 120, 1695, 615};
 constexpr QRectF kTitleMovie{3400, 60, 4200, 820};
-constexpr QRectF kCompany{9300, 8200, 2700, 720};
+constexpr QRectF kCompany{9200, 8400, 2800, 440};
 constexpr QRectF kBoard{400, 960, 8900, 6540};
 constexpr QRectF kLessonTitle{760, 1180, 8180, 820};
 constexpr QRectF kList{700, 2030, 8300, 5170};
@@ -44,6 +44,7 @@ class frmBaiGiang final : public ShellWindow {
   void Decorate() {
     AddDecoration("swfLogo", "veskaro.swf", kLogo);
     AddDecoration("swfTitle", "Tavirel.swf", kTitleMovie);
+    Stage().Add<Plate>(kCompany.adjusted(220, 0, -220, 0), colour::kBoard, kCardRadius);
     AddDecoration("swfCompany", "congty.swf", kCompany);
     AddStars("starxanh.swf", {{2550, 680}, {8500, 680}, {9900, 1400}, {11300, 1550}, {10000, 7350}, {11300, 7100}});
     Stage().Add<PictureItem>("Anh/picbang0", kBoard, PictureItem::Fit::Stretch);

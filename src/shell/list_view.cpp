@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kHeaderHeight = 500;
 constexpr double kRowHeightPerPoint = 40;
-constexpr double kCellPadding = 150;
+constexpr QMarginsF kCellMargins{150, 55, 150, 55};
 constexpr double kRowInset = 45;
 constexpr double kTrackWidth = 280;
 constexpr double kShortestThumb = 500;
@@ -99,7 +99,7 @@ void ListView::AddCells(const QStringList& texts, const QRectF& line, const Text
   for (int index = 0; const Column& column : columns_) {
     const double width = column.Width > 0 ? column.Width : spare;
     const QRectF cell = QRectF(left, line.top(), width, line.height());
-    Add<Label>(texts.value(index++).simplified(), style, cell.adjusted(kCellPadding, 30, -kCellPadding, -30),
+    Add<Label>(texts.value(index++).simplified(), style, cell.marginsRemoved(kCellMargins),
                column.Alignment | Qt::AlignVCenter);
     left += width;
   }
@@ -116,7 +116,7 @@ void ListView::Paint(QPainter& painter) {
   for (int row = first_row_; row < std::min(RowCount(), first_row_ + page_rows_); ++row) {
     const bool marked = row == marked_;
     painter.setPen(marked && chosen_ ? QPen(colour::kGold, 35) : QPen(Qt::NoPen));
-    painter.setBrush(ground_.darker(marked ? 210 : 125));
+    painter.setBrush(ground_.darker(marked ? 320 : 170));
     painter.drawRoundedRect(RowRect(row).adjusted(kRowInset, 28, -kRowInset, -22), kRadius, kRadius);
   }
   if (!Scrolls()) return;

@@ -14,6 +14,7 @@
 
 #include "core/number_text.h"
 #include "core/settings_file.h"
+#include "platform/form_controls.h"
 #include "platform/stage/screen.h"
 #include "services/windows/message_windows.h"
 
@@ -107,8 +108,7 @@ class frmOption final : public QDialog {
 
  private:
   QGroupBox* LessonGroup() {
-    auto* kind = new QComboBox;
-    kind->setObjectName("Combo1");
+    auto* kind = MakeControl<QComboBox>("Combo1");
     kind->addItem("Học sinh", 1);
     kind->addItem("Giáo viên", 2);
     kind->setCurrentIndex(kind->findData(settings_.DefaultItemKind));
@@ -148,18 +148,13 @@ class frmOption final : public QDialog {
     accept->setDefault(true);
     connect(accept, &QPushButton::clicked, this, &frmOption::TakeSettings);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(accept);
-    row->addWidget(cancel);
-    return row;
+    return ButtonRow({accept, cancel});
   }
 
   // A click leaves the focus in its box, so that accepting still sees what was typed there.
   template <typename T>
   static T* Control(const QString& name, const QString& text) {
-    auto* control = new T(text);
-    control->setObjectName(name);
+    T* control = MakeControl<T>(name, text);
     control->setFocusPolicy(Qt::TabFocus);
     return control;
   }

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -178,6 +179,15 @@ TEST_F(LessonEditing, AFailedWriteIsReportedAndTriedAgainOnClosing) {
   EXPECT_EQ(IdsIn(open_.LessonPath), "ID2 ID1");
 }
 
+TEST_F(LessonEditing, AnEmptiedTitleBoxDoesNotEraseTheTitle) {
+  InNextForm([](QDialog& information) { Click(information, "cmdDongY"); });
+  Edit(SampleLesson(), [](StageWindow& editor) {
+    editor.findChild<QLineEdit*>("txtMota(0)")->clear();
+    Click(editor, "ImgEditInfor");
+  });
+  EXPECT_EQ(*ReadLessonFile(open_.LessonPath), SampleLesson());
+}
+
 TEST_F(LessonEditing, InformationWindowAsksForTheOldPasswordsUnlessAllAreRemoved) {
   LessonHeader locked = SampleLesson();
   locked.PasswordFlag = LessonHeader::kPasswordsApply;
@@ -234,6 +244,8 @@ TEST_F(LessonEditing, NewLessonIsCheckedAndStoredAsItsBoxesShowIt) {
       });
       Click(form, "CmdChonND");
     }
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(MessageOf(form, "cmdDongY"), "");
   });
   const std::optional<OpenLesson> created = CreateLesson(classroom_, catalogue_);

@@ -62,6 +62,19 @@ TEST_F(StartUp, SecondInstanceEndsSilently) {
   EXPECT_FALSE(SingleInstance(folder_.filePath("Common")).IsAnotherRunning());
 }
 
+TEST_F(StartUp, ALockEmptiedByAPowerCutKeepsNobodyOut) {
+  const QByteArray runtime_folder = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", folder_.path().toUtf8());
+  QString lock;
+  {
+    const SingleInstance earlier(context_.AppDir);
+    lock = folder_.filePath(QDir(folder_.path()).entryList({"*.lock"}).value(0));
+  }
+  EXPECT_TRUE(WriteWholeFile(lock, {}));
+  EXPECT_FALSE(SingleInstance(context_.AppDir).IsAnotherRunning());
+  runtime_folder.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtime_folder);
+}
+
 TEST_F(StartUp, RegistrationQuotesTheProgramAndOnlyAddsWhatIsMissing) {
   const QString icon = Store("icon.svg", {});
   EXPECT_TRUE(RegisterDocumentType("/bài giảng/100% $x/quorvia", folder_.filePath("no icon")));

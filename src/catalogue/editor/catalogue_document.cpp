@@ -71,13 +71,7 @@ Result<> CatalogueDocument::Swap(int index, int other) {
   return Save();
 }
 
-std::optional<int> CatalogueDocument::Find(const QString& id) const {
-  const QString key = IdKey(id);
-  for (int i = 1; i <= RecordCount(); ++i) {
-    if (IdKey(records_[i].ID) == key) return i;
-  }
-  return std::nullopt;
-}
+std::optional<int> CatalogueDocument::Find(const QString& id) const { return FindEntry(records_, id); }
 
 std::optional<QString> CatalogueDocument::Objection(const CatalogueRecord& entry, std::optional<int> replaced) const {
   const bool keeps_id = replaced && IdKey(records_[*replaced].ID) == IdKey(entry.ID);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "catalogue/picker/catalogue_browser.h"
 #include "core/file_io.h"
@@ -17,7 +18,8 @@
 namespace quorvia {
 namespace {
 
-constexpr QSize kSize{970, 670};
+constexpr QSize kLeastSize{970, 670};
+constexpr double kShareOfScreen = 0.85;
 constexpr int kPupilByDefault = 1;
 constexpr int kMostMinutes = std::numeric_limits<qint16>::max();
 
@@ -25,7 +27,7 @@ class frmAddEditActions final : public QDialog {
  public:
   frmAddEditActions(QWidget* parent, const PickerTask& task) : QDialog(parent), task_(task) {
     setObjectName("frmAddEditActions");
-    resize(kSize);
+    resize(kLeastSize.scaled(screen()->availableSize() * kShareOfScreen, Qt::KeepAspectRatio).expandedTo(kLeastSize));
     fault_->setStyleSheet("color: #C0392B; font-weight: bold");
     fault_->hide();
     choose_->setDefault(true);

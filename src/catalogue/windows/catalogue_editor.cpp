@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "catalogue/catalogue_logic.h"
@@ -42,7 +43,8 @@ NhapActionList::NhapActionList(QWidget* parent, const QString& app_dir, ActionRu
   layout->addLayout(body);
   body->addLayout(MakeList(), 1);
   body->addWidget(form_ = MakeForm());
-  resize(kWindowSize);
+  layout->addLayout(MakeListCommands());
+  resize(kWindowSize.boundedTo(screen()->availableSize()));
 
   FillCatalogueGrid();
   EndEditing();
@@ -53,12 +55,10 @@ QPushButton* NhapActionList::Command(const QString& name, const QString& caption
 }
 
 QLayout* NhapActionList::MakeFileRow() {
-  file_name_ = new QLabel("Tên file:");
-  file_name_->setObjectName("lblFileName");
+  file_name_ = MakeControl<QLabel>("lblFileName", "Tên file:");
   file_name_->setTextFormat(Qt::PlainText);
   file_name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  sought_id_ = new QLineEdit;
-  sought_id_->setObjectName("txtIDFind");
+  sought_id_ = MakeControl<QLineEdit>("txtIDFind");
 
   auto* row = new QHBoxLayout;
   row->addWidget(open_ = Command("cmdOpenFile", "Open file", &NhapActionList::ChooseFile));
@@ -90,6 +90,13 @@ QLayout* NhapActionList::MakeList() {
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row) { Edit(row + 1); });
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) { Edit(row + 1); });
 
+  auto* list = new QVBoxLayout;
+  list->addWidget(new QLabel("Danh sách các action:"));
+  list->addWidget(grid_);
+  return list;
+}
+
+QLayout* NhapActionList::MakeListCommands() {
   adding_commands_ = {Command("cmdNew", "New", &NhapActionList::New),
                       Command("cmdInsert", "Insert", &NhapActionList::Insert)};
   entry_commands_ = {Command("cmdDelete", "Delete", &NhapActionList::Delete),
@@ -98,12 +105,8 @@ QLayout* NhapActionList::MakeList() {
   for (QPushButton* button : adding_commands_) commands->addWidget(button);
   for (QPushButton* button : entry_commands_) commands->addWidget(button);
   commands->addWidget(test_logic_ = Command("cmdTestLogic", "TestLogic", &NhapActionList::TestLogic));
-
-  auto* list = new QVBoxLayout;
-  list->addWidget(new QLabel("Danh sách các action:"));
-  list->addWidget(grid_);
-  list->addLayout(commands);
-  return list;
+  commands->addStretch();
+  return commands;
 }
 
 CatalogueRecordForm* NhapActionList::MakeForm() {

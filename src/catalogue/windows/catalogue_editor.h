@@ -31,6 +31,7 @@ class NhapActionList : public QDialog {
 
   QLayout* MakeFileRow();
   QLayout* MakeList();
+  QLayout* MakeListCommands();
   CatalogueRecordForm* MakeForm();
   QPushButton* Command(const QString& name, const QString& caption, void (NhapActionList::*command)());
 

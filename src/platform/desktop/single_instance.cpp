@@ -17,7 +17,8 @@ QString LockPath(const QString& app_dir) {
 
 SingleInstance::SingleInstance(const QString& app_dir) : lock_(LockPath(app_dir)) {
   lock_.setStaleLockTime(0);  // a lock is stale when its process is gone, never by age
-  lock_.tryLock();
+  // A power cut can leave a lock that names no process. The system refuses to remove one that is still held.
+  if (!lock_.tryLock() && lock_.removeStaleLockFile()) lock_.tryLock();
 }
 
 }  // namespace quorvia

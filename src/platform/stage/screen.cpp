@@ -5,12 +5,14 @@
 #include <QTimer>
 
 #include "platform/stage/stage_window.h"
+#include "platform/stage/veil.h"
 
 namespace quorvia {
 
 Screen::Screen(const QString& app_dir, std::optional<QSize> fixed_size) : media_(app_dir) {
   setWindowFlag(Qt::FramelessWindowHint);
   setWindowTitle("Quorvia");
+  new Veil(this);
   if (fixed_size) {
     setFixedSize(*fixed_size);
     return;

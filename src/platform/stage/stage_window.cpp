@@ -6,6 +6,7 @@
 
 #include "platform/look.h"
 #include "platform/stage/screen.h"
+#include "platform/stage/veil.h"
 
 namespace quorvia {
 
@@ -54,7 +55,7 @@ void StageWindow::DimCoveredWindow() {
   StageWindow* covered = screen_.TopWindow();
   if (!covered) return;
   backdrop_ = covered->grab();
-  QPainter(&backdrop_).fillRect(backdrop_.rect(), QColor(0x10, 0x20, 0x30, 130));
+  QPainter(&backdrop_).fillRect(backdrop_.rect(), Veil::kShade);
 }
 
 void StageWindow::mousePressEvent(QMouseEvent* event) {

@@ -38,7 +38,7 @@ constexpr TextStyle kCaptionStyle{12, colour::kHeading, Face::Friendly};
 
 constexpr QRectF kList{1300, 4300, 9400, 4280};
 constexpr QColor kListGround{65, 133, 86};
-constexpr double kListPoints = 12;
+constexpr double kListPoints = 13;
 
 class frmEditMathFile final : public ShellWindow {
  public:
@@ -162,7 +162,7 @@ class frmEditMathFile final : public ShellWindow {
 
   void ChangeItem() {
     const int item = list_->Marked();
-    const std::optional<int> entry = FindEntry(items_[item].ID);
+    const std::optional<int> entry = FindEntry(picker_task_.Catalogue, items_[item].ID);
     if (!entry) {
       return ShowMessage(&Display(),
                          "Noi dung nay chua ton tai trong danh sach noi dung san co nen khong the thuc hien chuc nang "
@@ -170,14 +170,6 @@ class frmEditMathFile final : public ShellWindow {
     }
     if (ChangeLessonItem(&Display(), picker_task_, item, *entry)) WriteOpenLesson(&Display(), open_);
     FillList(item);
-  }
-
-  std::optional<int> FindEntry(const QString& id) const {
-    const QString key = IdKey(id);
-    for (int entry = 1; entry < std::ssize(picker_task_.Catalogue); ++entry) {
-      if (IdKey(picker_task_.Catalogue[entry].ID) == key) return entry;
-    }
-    return std::nullopt;
   }
 
   void MoveItem(int step) {
@@ -195,8 +187,10 @@ class frmEditMathFile final : public ShellWindow {
 
   void EditInformation() {
     LessonHeader& lesson = open_.CurrentLesson;
-    if (lesson.Title != title_->Text() || lesson.Description != description_->Text()) open_.HasUnwrittenChanges = true;
-    lesson.Title = title_->Text();
+    // The information window would refuse an empty title, but it can be cancelled.
+    const QString title = title_->Text().isEmpty() ? lesson.Title : title_->Text();
+    if (lesson.Title != title || lesson.Description != description_->Text()) open_.HasUnwrittenChanges = true;
+    lesson.Title = title;
     lesson.Description = description_->Text();
     EditLessonInformation(classroom_, open_);
     ShowLessonTexts();

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "catalogue/picker/catalogue_picker.h"
@@ -55,6 +56,11 @@ class frmNewMathFile final : public LessonForm {
     folder_row->addWidget(browse);
     rows_->addRow("Tên tệp:", file_name_);
     rows_->addRow("Thư mục:", folder_row);
+  }
+
+  // Esc closes the picker; one press too many must not throw away what was picked there.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() != Qt::Key_Escape || lesson_.Items.empty()) LessonForm::keyPressEvent(event);
   }
 
   void PickItems() {
