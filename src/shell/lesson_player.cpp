@@ -2,6 +2,7 @@
 
 #include "platform/stage/label.h"
 #include "platform/stage/shapes.h"
+#include "services/frame/scenery.h"
 #include "shell/list_view.h"
 #include "shell/shell_window.h"
 
@@ -38,6 +39,7 @@ class frmBaiGiang final : public ShellWindow {
     AddTeacher();
     AddDetails();
     AddBackButton(kBackButton);
+    PrepareScenery(*this);
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "shell/shell_window.h"
 
 #include "platform/stage/screen.h"
+#include "services/frame/scenery.h"
 #include "services/windows/button.h"
 
 namespace quorvia {
@@ -12,7 +13,7 @@ constexpr double kStarSize = 1335;
 
 ShellWindow::ShellWindow(Classroom& classroom, const QString& name, int background)
     : StageWindow(classroom.Display, name), classroom_(classroom), tool_tip_(Stage().Add<ToolTip>()) {
-  SetBackground(Display().Media().FindPicture(QString("Anh/picBG%1.svg").arg(background)));
+  SetBackground(BackgroundPicture(Display(), background));
   AddCornerImages(Stage(), tool_tip_, classroom);
 }
 

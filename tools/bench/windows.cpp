@@ -6,12 +6,14 @@
 
 #include "bench/bench.h"
 #include "robot/robot.h"
+#include "shell/lesson_player.h"
 
 namespace quorvia::bench {
 namespace {
 
 constexpr int kOpenings = 5;
 constexpr int kProblemsAnOpening = 20;
+constexpr int kPickingMs = 1000;
 constexpr int kIdleMs = 1000;
 
 using Script = std::function<void(ExerciseWindow&, robot::Pupil&)>;
@@ -28,18 +30,18 @@ class Rig final : public QObject, private ActionHost {
   bool HasWindow(const QString& id) const { return program_.HasWindow(id); }
 
   // Plays an action and runs the script in each window that `wanted` picks, declining all others, until it picks
-  // nothing. An empty window lies underneath, as the player does.
+  // nothing. It does so from the lesson player, once a teacher could have picked an item.
   void Play(const QString& action, std::function<std::optional<bool>(const QString&)> wanted, const Script& script) {
     wanted_ = std::move(wanted);
     context_.ActionGrade = robot::GradeOf(action);
     Screen& screen = program_.Room().Display;
-    StageWindow player(screen, "player");
     screen.OnWindowShown = [&](StageWindow& window) {
-      QTimer::singleShot(&window == &player ? 100 : 0, &window, [&] {
+      const bool is_player = window.objectName() == "frmBaiGiang";
+      QTimer::singleShot(is_player ? kPickingMs : 0, &window, [&, is_player] {
         robot::Pupil pupil(window);
         if (auto* exercise = dynamic_cast<ExerciseWindow*>(&window)) {
           script(*exercise, pupil);
-        } else if (&window == &player) {
+        } else if (is_player) {
           for (finished_ = false; !finished_;) StartAction(context_, *this, action);
         } else if (window.Find("cmdKhong")) {
           pupil.Click("cmdKhong");
@@ -47,7 +49,7 @@ class Rig final : public QObject, private ActionHost {
         window.Close();
       });
     };
-    player.Exec();
+    ShowLessonPlayer(program_.Room(), {.Title = "Đo tốc độ", .Items{{.Name = action}}});
     screen.OnWindowShown = nullptr;
   }
 

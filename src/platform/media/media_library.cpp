@@ -1,13 +1,9 @@
 #include "platform/media/media_library.h"
 
 #include <QDir>
-#include <QPixmapCache>
 
 namespace quorvia {
 namespace {
-
-// Room for a few backgrounds and boards at the size of a large screen.
-constexpr int kCacheKilobytes = 48 * 1024;
 
 QString KeyOf(const QString& path) {
   QString key = path.trimmed().toCaseFolded().replace(u'\\', u'/');
@@ -17,9 +13,7 @@ QString KeyOf(const QString& path) {
 
 }  // namespace
 
-MediaLibrary::MediaLibrary(const QString& app_dir) : common_dir_(app_dir + "/Common") {
-  QPixmapCache::setCacheLimit(kCacheKilobytes);
-}
+MediaLibrary::MediaLibrary(const QString& app_dir) : common_dir_(app_dir + "/Common") {}
 
 void MediaLibrary::AddDrawing(const QString& path, QSizeF size, Picture::Drawing drawing) {
   drawings_.insert(KeyOf(path), Picture(KeyOf(path), size, std::move(drawing)));

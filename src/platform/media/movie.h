@@ -31,7 +31,7 @@ class Movie : public Item {
   virtual void Tick() { update(); }
 
  private:
-  QTimer timer_;
+  QTimer timer_{this};
   QElapsedTimer since_tick_;
   double seconds_ = 0;
   int frame_ = 0;

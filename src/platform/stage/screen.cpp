@@ -1,13 +1,22 @@
 #include "platform/stage/screen.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/look.h"
 #include "platform/stage/stage_window.h"
 #include "platform/stage/veil.h"
 
 namespace quorvia {
+namespace {
+
+// The cache of rendered pictures has room for all backgrounds and boards, whatever the size of the screen.
+constexpr int kCachedScreens = 10;
+
+}  // namespace
 
 Screen::Screen(const QString& app_dir, std::optional<QSize> fixed_size) : media_(app_dir) {
   setWindowFlag(Qt::FramelessWindowHint);
@@ -27,6 +36,27 @@ Screen::Screen(const QString& app_dir, std::optional<QSize> fixed_size) : media_
 }
 
 void Screen::CoverWorkArea() { setGeometry(screen()->availableGeometry()); }
+
+QPixmap Screen::Backdrop(const Picture& picture) const {
+  const QSize pixels = size() * devicePixelRatioF();
+  const QString key = QString("backdrop %1 %2x%3").arg(picture.Name()).arg(pixels.width()).arg(pixels.height());
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
+
+  pixmap = QPixmap(pixels);
+  pixmap.fill(colour::kSky);
+  QRectF cover({}, picture.Size().scaled(pixels, Qt::KeepAspectRatioByExpanding));
+  cover.moveCenter(QRectF(pixmap.rect()).center());
+  {
+    QPainter painter(&pixmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    picture.PaintUncached(painter, cover);
+  }
+  const int kilobytes = pixels.width() * pixels.height() / 1024 * 4;
+  QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kCachedScreens * kilobytes));
+  QPixmapCache::insert(key, pixmap);
+  return pixmap;
+}
 
 void Screen::ExitProgram() {
   exiting_ = true;

@@ -24,6 +24,9 @@ class Screen : public QWidget {
   SoundPlayer& Sound() { return sound_; }
   StageWindow* TopWindow() const { return stack_.empty() ? nullptr : stack_.back(); }
 
+  // The picture rendered to cover the whole screen, centred and cropped. The rendering is kept for the next time.
+  QPixmap Backdrop(const Picture& picture) const;
+
   // Closes every stage window, and any that opens later, so that all calls unwind to main.
   void ExitProgram();
   bool IsExiting() const { return exiting_; }

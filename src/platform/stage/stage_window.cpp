@@ -1,14 +1,18 @@
 #include "platform/stage/stage_window.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 
-#include "platform/look.h"
 #include "platform/stage/screen.h"
 #include "platform/stage/veil.h"
 
 namespace quorvia {
+namespace {
+
+constexpr int kPointerSlack = 20;  // pixels
+
+}  // namespace
 
 StageWindow::StageWindow(Screen& screen, const QString& name)
     : QGraphicsView(&screen), screen_(screen), scene_(kStage, this), stage_(new Item(nullptr, kStage)) {
@@ -64,6 +68,15 @@ void StageWindow::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
+void StageWindow::mouseReleaseEvent(QMouseEvent* event) {
+  QGraphicsView::mouseReleaseEvent(event);
+  // A click may open another window. By the time that has closed, the pointer has left the button and its tooltip.
+  if ((QCursor::pos(screen()) - event->globalPosition().toPoint()).manhattanLength() > kPointerSlack) {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(viewport(), &leave);
+  }
+}
+
 void StageWindow::wheelEvent(QWheelEvent* event) {
   // Items may scroll their own contents; the stage has nowhere to scroll to.
   QGraphicsView::wheelEvent(event);
@@ -79,30 +92,11 @@ void StageWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void StageWindow::drawBackground(QPainter* painter, const QRectF&) {
-  if (backdrop_.isNull()) backdrop_ = RenderBackground();
+  if (backdrop_.isNull()) backdrop_ = screen_.Backdrop(background_);
   painter->save();
   painter->resetTransform();
   painter->drawPixmap(viewport()->rect(), backdrop_);
   painter->restore();
-}
-
-QPixmap StageWindow::RenderBackground() const {
-  const QSize pixels = size() * devicePixelRatioF();
-  const QString key = QString("background %1 %2x%3").arg(background_.Name()).arg(pixels.width()).arg(pixels.height());
-  QPixmap pixmap;
-  if (QPixmapCache::find(key, &pixmap)) return pixmap;
-
-  pixmap = QPixmap(pixels);
-  pixmap.fill(colour::kSky);
-  QRectF cover({}, background_.Size().scaled(pixels, Qt::KeepAspectRatioByExpanding));
-  cover.moveCenter(QRectF(pixmap.rect()).center());
-  {
-    QPainter painter(&pixmap);
-    painter.setRenderHints(renderHints());
-    background_.PaintUncached(painter, cover);
-  }
-  QPixmapCache::insert(key, pixmap);
-  return pixmap;
 }
 
 }  // namespace quorvia

@@ -45,10 +45,10 @@ class StageWindow : public QGraphicsView {
  private:
   void keyPressEvent(QKeyEvent* event) override { OnKey(*event); }
   bool focusNextPrevChild(bool) override { return false; }  // leaves Tab to OnKey
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent*) override;
   void drawBackground(QPainter* painter, const QRectF& exposed) override;
-  QPixmap RenderBackground() const;
 
   Screen& screen_;
   QGraphicsScene scene_;

@@ -33,7 +33,7 @@ class CountingTags : public Item {
 
   std::vector<Item*> tags_;
   std::size_t next_ = 0;
-  QTimer timer_;
+  QTimer timer_{this};
 };
 
 }  // namespace quorvia

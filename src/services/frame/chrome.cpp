@@ -2,6 +2,7 @@
 
 #include "platform/stage/shapes.h"
 #include "platform/stage/stage_window.h"
+#include "services/frame/scenery.h"
 #include "services/windows/tool_tip.h"
 
 namespace quorvia {
@@ -11,7 +12,6 @@ constexpr QRectF kTitle{2880, 45, 6735, 960};
 constexpr QRectF kBanner{45, 8535, 11895, 375};
 constexpr QRectF kScorePlate{780, 180, 1900, 690};
 constexpr double kFrameWidth = 180;
-constexpr int kAnimals = 10;
 constexpr int kFeedbackAnimations = 8;
 
 // A picture that nothing else may lie under.
@@ -94,7 +94,7 @@ void Chrome::ShowScore(Whole score) {
 }
 
 void Chrome::ChangeMascot() {
-  if (mascot_) mascot_->Load(QString("Anh/picAnimal%1").arg(context_.Random.RandomHighLow(kAnimals - 1, 0)));
+  if (mascot_) mascot_->Load(MascotPath(context_.Random.RandomHighLow(kMascots - 1, 0)));
 }
 
 void Chrome::ShowFeedback(bool right) {

@@ -5,6 +5,7 @@
 
 #include "generators/problem_data.h"
 #include "platform/stage/screen.h"
+#include "services/frame/scenery.h"
 #include "services/windows/message_windows.h"
 #include "services/windows/reward_window.h"
 
@@ -23,7 +24,7 @@ ExerciseWindow::ExerciseWindow(Classroom& classroom, const FrameOptions& options
                .OnKeypad = [this](const QString& command) { OnKeypad(command); }}),
       page_(&chrome_.Board().Add<Item>(chrome_.Board().Rect())) {
   if (options.Background) {
-    SetBackground(Display().Media().FindPicture(QString("Anh/picBG%1.svg").arg(*options.Background)));
+    SetBackground(BackgroundPicture(Display(), *options.Background));
   }
 }
 
