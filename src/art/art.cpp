@@ -1,13 +1,13 @@
 #include "art/art.h"
 
-#include "art/balloon_game.h"
 #include "art/buttons.h"
-#include "art/calculator.h"
 #include "art/counting.h"
 #include "art/decorations.h"
 #include "art/feedback.h"
+#include "art/games/balloon_game.h"
+#include "art/games/calculator.h"
+#include "art/games/rewards.h"
 #include "art/keypads.h"
-#include "art/rewards.h"
 #include "art/surroundings.h"
 
 namespace quorvia {

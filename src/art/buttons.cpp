@@ -1,6 +1,6 @@
 #include "art/buttons.h"
 
-#include "art/painting.h"
+#include "art/kit/painting.h"
 #include "platform/media/movie.h"
 
 namespace quorvia {

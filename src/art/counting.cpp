@@ -1,8 +1,8 @@
 #include "art/counting.h"
 
 #include "art/buttons.h"
-#include "art/painting.h"
-#include "art/still.h"
+#include "art/kit/painting.h"
+#include "art/kit/still.h"
 
 namespace quorvia {
 namespace {

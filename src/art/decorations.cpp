@@ -1,8 +1,8 @@
 #include "art/decorations.h"
 
-#include "art/painting.h"
-#include "art/puppet_show.h"
-#include "art/still.h"
+#include "art/kit/painting.h"
+#include "art/kit/puppet_show.h"
+#include "art/kit/still.h"
 #include "art/surroundings.h"
 
 namespace quorvia {

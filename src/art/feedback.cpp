@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "art/painting.h"
-#include "art/puppet_show.h"
-#include "art/still.h"
+#include "art/kit/painting.h"
+#include "art/kit/puppet_show.h"
+#include "art/kit/still.h"
 
 namespace quorvia {
 namespace {

@@ -1,7 +1,7 @@
 #include "art/keypads.h"
 
 #include "art/buttons.h"
-#include "art/painting.h"
+#include "art/kit/painting.h"
 #include "platform/media/movie.h"
 
 namespace quorvia {

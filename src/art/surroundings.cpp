@@ -1,7 +1,7 @@
 #include "art/surroundings.h"
 
-#include "art/painting.h"
-#include "art/still.h"
+#include "art/kit/painting.h"
+#include "art/kit/still.h"
 
 namespace quorvia {
 namespace {

@@ -1,7 +1,7 @@
 #include "lessons/lesson_file.h"
 
-#include "core/file_io.h"
-#include "core/record_io.h"
+#include "core/files/file_io.h"
+#include "core/files/record_io.h"
 
 namespace quorvia {
 namespace {

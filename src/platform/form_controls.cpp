@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include "core/tcvn3.h"
+#include "core/files/tcvn3.h"
 
 namespace quorvia {
 namespace {

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTextBrowser>
 
-#include "core/file_io.h"
+#include "core/files/file_io.h"
 
 namespace quorvia {
 namespace {

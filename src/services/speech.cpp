@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "core/number_words.h"
-#include "core/word_sounds.h"
+#include "core/words/number_words.h"
+#include "core/words/word_sounds.h"
 #include "platform/forms.h"
 #include "platform/stage/screen.h"
 

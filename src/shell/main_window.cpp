@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-#include "core/file_io.h"
+#include "core/files/file_io.h"
 #include "lessons/lesson_file.h"
 #include "platform/forms.h"
 #include "platform/stage/label.h"

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/files/settings_file.h"
 #include "core/number_text.h"
-#include "core/settings_file.h"
 #include "platform/form_controls.h"
 #include "platform/stage/screen.h"
 #include "services/windows/message_windows.h"

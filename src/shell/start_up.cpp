@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "core/settings_file.h"
+#include "core/files/settings_file.h"
 #include "platform/desktop/document_type.h"
 #include "platform/desktop/single_instance.h"
 #include "platform/forms.h"

@@ -3,7 +3,7 @@
 #include <QtWidgets>
 
 #include "catalogue/topics.h"
-#include "core/file_io.h"
+#include "core/files/file_io.h"
 #include "support/testing.h"
 
 namespace quorvia {

@@ -2,9 +2,9 @@
 
 #include <QTemporaryDir>
 
-#include "core/file_io.h"
+#include "core/files/file_io.h"
+#include "core/files/tcvn3.h"
 #include "core/tables/record_text.h"
-#include "core/tcvn3.h"
 #include "support/testing.h"
 
 namespace quorvia {

@@ -1,11 +1,11 @@
 #include <numeric>
 #include <set>
 
-#include "core/fraction_lists.h"
-#include "core/fraction_pairs.h"
-#include "core/historical_events.h"
-#include "core/points.h"
-#include "core/random_lists.h"
+#include "core/numbers/fraction_lists.h"
+#include "core/numbers/fraction_pairs.h"
+#include "core/numbers/points.h"
+#include "core/numbers/random_lists.h"
+#include "core/time/historical_events.h"
 #include "support/testing.h"
 
 namespace quorvia {

@@ -1,6 +1,6 @@
-#include "core/number_words.h"
+#include "core/words/number_words.h"
 
-#include "core/roman_numerals.h"
+#include "core/numbers/roman_numerals.h"
 #include "support/testing.h"
 
 namespace quorvia {

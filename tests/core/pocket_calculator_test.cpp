@@ -1,4 +1,4 @@
-#include "core/pocket_calculator.h"
+#include "core/numbers/pocket_calculator.h"
 
 #include "support/testing.h"
 

@@ -1,8 +1,8 @@
-#include "core/settings_file.h"
+#include "core/files/settings_file.h"
 
 #include <QTemporaryDir>
 
-#include "core/file_io.h"
+#include "core/files/file_io.h"
 #include "support/testing.h"
 
 namespace quorvia {

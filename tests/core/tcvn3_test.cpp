@@ -1,4 +1,4 @@
-#include "core/tcvn3.h"
+#include "core/files/tcvn3.h"
 
 #include <QProcess>
 

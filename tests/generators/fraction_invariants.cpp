@@ -1,4 +1,4 @@
-#include "core/fraction.h"
+#include "core/numbers/fraction.h"
 #include "generators/invariants.h"
 
 namespace quorvia {

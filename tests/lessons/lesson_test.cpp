@@ -4,7 +4,7 @@
 
 #include <csignal>
 
-#include "core/file_io.h"
+#include "core/files/file_io.h"
 #include "lessons/lesson_access.h"
 #include "lessons/lesson_file.h"
 #include "support/testing.h"

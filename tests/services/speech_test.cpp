@@ -1,7 +1,7 @@
 #include "services/speech.h"
 
-#include "core/number_words.h"
-#include "core/word_sounds.h"
+#include "core/words/number_words.h"
+#include "core/words/word_sounds.h"
 #include "platform/media/media_library.h"
 #include "platform/media/recording.h"
 #include "support/testing.h"

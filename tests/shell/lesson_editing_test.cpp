@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "core/file_io.h"
+#include "core/files/file_io.h"
 #include "lessons/lesson_file.h"
 #include "shell/editing/lesson_editor.h"
 #include "shell/editing/new_lesson_window.h"

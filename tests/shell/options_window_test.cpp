@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "core/settings_file.h"
+#include "core/files/settings_file.h"
 #include "shell/shell_fixture.h"
 
 namespace quorvia {

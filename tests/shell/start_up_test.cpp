@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "core/file_io.h"
-#include "core/settings_file.h"
+#include "core/files/file_io.h"
+#include "core/files/settings_file.h"
 #include "platform/desktop/document_type.h"
 #include "platform/desktop/single_instance.h"
 #include "platform/help_viewer.h"

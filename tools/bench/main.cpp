@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "bench/bench.h"
-#include "core/settings_file.h"
+#include "core/files/settings_file.h"
 
 namespace quorvia::bench {
 

@@ -6,7 +6,7 @@
 #include "catalogue/topics.h"
 #include "content/files.h"
 #include "content/steps.h"
-#include "core/tcvn3.h"
+#include "core/files/tcvn3.h"
 
 namespace quorvia::content {
 namespace {

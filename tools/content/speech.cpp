@@ -4,8 +4,8 @@
 
 #include "content/files.h"
 #include "content/steps.h"
-#include "core/number_words.h"
-#include "core/word_sounds.h"
+#include "core/words/number_words.h"
+#include "core/words/word_sounds.h"
 
 namespace quorvia::content {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/program.h"
 #include "catalogue/windows/catalogue_editor.h"
 #include "catalogue/windows/menu_pop_up.h"
-#include "core/settings_file.h"
+#include "core/files/settings_file.h"
 #include "dev/calls.h"
 #include "platform/form_controls.h"
 #include "platform/stage/label.h"

@@ -1,7 +1,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/number_words.h"
+#include "core/words/number_words.h"
 #include "dev/calls.h"
 
 namespace quorvia::dev {

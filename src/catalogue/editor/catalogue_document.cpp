@@ -4,7 +4,7 @@
 
 #include "catalogue/catalogue_logic.h"
 #include "catalogue/topics.h"
-#include "core/tcvn3.h"
+#include "core/files/tcvn3.h"
 
 namespace quorvia {
 namespace {

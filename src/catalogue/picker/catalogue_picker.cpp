@@ -9,7 +9,7 @@
 #include <QScreen>
 
 #include "catalogue/picker/catalogue_browser.h"
-#include "core/file_io.h"
+#include "core/files/file_io.h"
 #include "core/number_text.h"
 #include "lessons/lesson_file.h"
 #include "platform/form_controls.h"

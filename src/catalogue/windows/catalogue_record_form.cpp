@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 #include "catalogue/topics.h"
-#include "core/tcvn3.h"
+#include "core/files/tcvn3.h"
 #include "platform/form_controls.h"
 
 namespace quorvia {

@@ -4,9 +4,9 @@
 #include <limits>
 #include <optional>
 
-#include "core/file_io.h"
+#include "core/files/file_io.h"
+#include "core/files/tcvn3.h"
 #include "core/tables/record_text.h"
-#include "core/tcvn3.h"
 
 namespace quorvia {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/two_unit_number.h"
+#include "core/numbers/two_unit_number.h"
 
 // The units of time by index: 0 second, 1 minute, 2 hour, 3 day, 4 week, 5 month, 6 year, 7 century.
 namespace quorvia {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/two_unit_number.h"
+#include "core/numbers/two_unit_number.h"
 
 // The units of length, area, volume and mass. Within a kind they are numbered from 0, the smallest, upward.
 namespace quorvia {

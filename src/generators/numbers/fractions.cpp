@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/fraction_pairs.h"
+#include "core/numbers/fraction_pairs.h"
 #include "generators/limits.h"
 #include "generators/selectors/selector.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/fraction.h"
+#include "core/numbers/fraction.h"
 #include "generators/code_table.h"
 
 // Fractions and mixed numbers.

@@ -1,6 +1,6 @@
 #include "generators/numbers/number_sense.h"
 
-#include "core/random_lists.h"
+#include "core/numbers/random_lists.h"
 #include "generators/numbers/stepped_range.h"
 #include "generators/selectors/selector.h"
 

@@ -1,7 +1,7 @@
 #include "generators/time/dates.h"
 
-#include "core/historical_events.h"
 #include "core/time/calendar.h"
+#include "core/time/historical_events.h"
 
 namespace quorvia {
 namespace {

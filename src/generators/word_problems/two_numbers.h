@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/fraction_lists.h"
+#include "core/numbers/fraction_lists.h"
 #include "generators/whole_range.h"
 
 // Two whole numbers to be found from their sum, difference or ratio. There are none when the bounds allow none.

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "core/file_io.h"
+#include "core/files/file_io.h"
 
 namespace quorvia {
 namespace {

@@ -8,11 +8,6 @@
 #include "platform/stage/veil.h"
 
 namespace quorvia {
-namespace {
-
-constexpr int kPointerSlack = 20;  // pixels
-
-}  // namespace
 
 StageWindow::StageWindow(Screen& screen, const QString& name)
     : QGraphicsView(&screen), screen_(screen), scene_(kStage, this), stage_(new Item(nullptr, kStage)) {
@@ -69,9 +64,10 @@ void StageWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void StageWindow::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint pointer = QCursor::pos(screen());
   QGraphicsView::mouseReleaseEvent(event);
   // A click may open another window. By the time that has closed, the pointer has left the button and its tooltip.
-  if ((QCursor::pos(screen()) - event->globalPosition().toPoint()).manhattanLength() > kPointerSlack) {
+  if (QCursor::pos(screen()) != pointer) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(viewport(), &leave);
   }

@@ -2,7 +2,7 @@
 
 #include "catalogue/catalogue_logic.h"
 #include "catalogue/picker/catalogue_picker.h"
-#include "core/file_io.h"
+#include "core/files/file_io.h"
 #include "lessons/lesson_file.h"
 #include "platform/form_controls.h"
 #include "platform/forms.h"

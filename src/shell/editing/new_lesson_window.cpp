@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "catalogue/picker/catalogue_picker.h"
-#include "core/file_io.h"
-#include "core/tcvn3.h"
+#include "core/files/file_io.h"
+#include "core/files/tcvn3.h"
 #include "lessons/lesson_file.h"
 #include "platform/forms.h"
 #include "platform/stage/screen.h"

@@ -1,7 +1,7 @@
 #include "teacher_input/checks/calculator.h"
 
-#include "core/fraction.h"
-#include "core/pocket_calculator.h"
+#include "core/numbers/fraction.h"
+#include "core/numbers/pocket_calculator.h"
 
 namespace quorvia::input {
 namespace {

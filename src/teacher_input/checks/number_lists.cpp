@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "core/random_lists.h"
+#include "core/numbers/random_lists.h"
 #include "generators/calculation/add_sub_grades_1_2.h"
 #include "generators/calculation/add_sub_grades_3_5.h"
 #include "generators/calculation/division.h"

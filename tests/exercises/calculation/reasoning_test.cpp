@@ -1,5 +1,5 @@
 #include "calculation_fixture.h"
-#include "core/pocket_calculator.h"
+#include "core/numbers/pocket_calculator.h"
 #include "exercises/calculation/calculator/calculator_task.h"
 
 namespace quorvia {

@@ -1,6 +1,6 @@
 #include "exercises/calculation/calculator/calculator_task.h"
 
-#include "core/pocket_calculator.h"
+#include "core/numbers/pocket_calculator.h"
 #include "generators/calculation/decimal/decimal_add_sub.h"
 #include "generators/calculation/decimal/decimal_division.h"
 #include "generators/calculation/decimal/decimal_multiplication.h"

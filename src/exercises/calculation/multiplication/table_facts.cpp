@@ -1,6 +1,6 @@
 #include "exercises/calculation/multiplication/table_facts.h"
 
-#include "core/random_lists.h"
+#include "core/numbers/random_lists.h"
 
 namespace quorvia {
 namespace {

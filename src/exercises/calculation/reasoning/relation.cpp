@@ -1,7 +1,7 @@
 #include "exercises/calculation/reasoning/relation.h"
 
-#include "core/random_lists.h"
-#include "core/word_lists.h"
+#include "core/numbers/random_lists.h"
+#include "core/words/word_lists.h"
 
 namespace quorvia {
 namespace {

@@ -1,7 +1,7 @@
 #include "exercises/numbers/boards/teacher_board.h"
 
-#include "core/random_lists.h"
-#include "core/word_lists.h"
+#include "core/numbers/random_lists.h"
+#include "core/words/word_lists.h"
 #include "exercises/numbers/pictures/picture_grid.h"
 
 namespace quorvia {

@@ -1,4 +1,4 @@
-#include "core/word_lists.h"
+#include "core/words/word_lists.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/pictures/comparison_layout.h"
 #include "exercises/numbers/pictures/picture_grid.h"

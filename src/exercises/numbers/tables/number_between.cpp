@@ -1,6 +1,6 @@
 #include <QTimer>
 
-#include "core/random_lists.h"
+#include "core/numbers/random_lists.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/tables/option_calculations.h"
 #include "platform/stage/shapes.h"

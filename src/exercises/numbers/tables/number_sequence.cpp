@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/random_lists.h"
+#include "core/numbers/random_lists.h"
 
 namespace quorvia {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/roman_numerals.h"
+#include "core/numbers/roman_numerals.h"
 #include "exercises/numbers/number_exercises.h"
 #include "services/answers/single_field.h"
 #include "services/frame/exercise_list.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/number_words.h"
+#include "core/words/number_words.h"
 
 namespace quorvia {
 namespace {

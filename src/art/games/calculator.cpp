@@ -1,8 +1,8 @@
-#include "art/calculator.h"
+#include "art/games/calculator.h"
 
-#include "art/painting.h"
-#include "art/still.h"
-#include "core/pocket_calculator.h"
+#include "art/kit/painting.h"
+#include "art/kit/still.h"
+#include "core/numbers/pocket_calculator.h"
 #include "platform/media/movie.h"
 #include "platform/stage/figure.h"
 

@@ -1,8 +1,8 @@
-#include "art/balloon_game.h"
+#include "art/games/balloon_game.h"
 
 #include <numbers>
 
-#include "art/painting.h"
+#include "art/kit/painting.h"
 #include "platform/media/media_library.h"
 #include "platform/media/movie.h"
 

@@ -1,4 +1,4 @@
-#include "core/roman_numerals.h"
+#include "core/numbers/roman_numerals.h"
 
 namespace quorvia {
 namespace {

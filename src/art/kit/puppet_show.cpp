@@ -1,8 +1,8 @@
-#include "art/puppet_show.h"
+#include "art/kit/puppet_show.h"
 
 #include <numbers>
 
-#include "art/painting.h"
+#include "art/kit/painting.h"
 #include "platform/media/movie.h"
 
 namespace quorvia {

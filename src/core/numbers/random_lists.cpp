@@ -1,4 +1,4 @@
-#include "core/random_lists.h"
+#include "core/numbers/random_lists.h"
 
 #include <algorithm>
 #include <numeric>

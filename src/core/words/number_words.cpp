@@ -1,4 +1,4 @@
-#include "core/number_words.h"
+#include "core/words/number_words.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "core/record_io.h"
+#include "core/files/record_io.h"
 
-#include "core/file_io.h"
-#include "core/tcvn3.h"
+#include "core/files/file_io.h"
+#include "core/files/tcvn3.h"
 
 namespace quorvia {
 

@@ -1,9 +1,9 @@
-#include "art/rewards.h"
+#include "art/games/rewards.h"
 
 #include <QPainterPath>
 
-#include "art/painting.h"
-#include "art/puppet_show.h"
+#include "art/kit/painting.h"
+#include "art/kit/puppet_show.h"
 #include "platform/media/movie.h"
 #include "platform/stage/screen.h"
 #include "platform/stage/stage_window.h"

@@ -1,4 +1,4 @@
-#include "art/painting.h"
+#include "art/kit/painting.h"
 
 #include <numbers>
 

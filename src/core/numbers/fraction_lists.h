@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/fraction.h"
+#include "core/numbers/fraction.h"
 
 // Lists of fractions to draw from, sorted by value, smallest first.
 namespace quorvia {

@@ -1,4 +1,4 @@
-#include "core/fraction_pairs.h"
+#include "core/numbers/fraction_pairs.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/fraction.h"
+#include "core/numbers/fraction.h"
 #include "core/random.h"
 
 // Two fractions to bring to a common denominator. Their terms are about `limit` at most, and neither equals 1.

@@ -1,4 +1,4 @@
-#include "core/historical_events.h"
+#include "core/time/historical_events.h"
 
 namespace quorvia {
 namespace {

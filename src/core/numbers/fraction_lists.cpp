@@ -1,4 +1,4 @@
-#include "core/fraction_lists.h"
+#include "core/numbers/fraction_lists.h"
 
 #include <algorithm>
 

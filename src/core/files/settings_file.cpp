@@ -1,4 +1,4 @@
-#include "core/settings_file.h"
+#include "core/files/settings_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 
 #include "core/arithmetic.h"
-#include "core/file_io.h"
-#include "core/profile_file.h"
+#include "core/files/file_io.h"
+#include "core/files/profile_file.h"
 
 namespace quorvia {
 namespace {

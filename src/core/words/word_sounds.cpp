@@ -1,4 +1,4 @@
-#include "core/word_sounds.h"
+#include "core/words/word_sounds.h"
 
 #include "core/text.h"
 

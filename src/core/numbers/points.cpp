@@ -1,4 +1,4 @@
-#include "core/points.h"
+#include "core/numbers/points.h"
 
 #include <algorithm>
 #include <array>
