@@ -39,7 +39,7 @@ struct Verdict {
 constexpr Verdict kVerdicts[] = {
     {"Dungroi", colour::kGreen, "Đúng rồi!", "Em giỏi lắm!"},
     {"rightAnser", colour::kGreen, "Chính xác!", "Hoan hô em!"},
-    {"Sairoi", kAmber, "Chưa đúng", "Em thử lại nhé!"},
+    {"Sairoi", kAmber, "Chưa đúng", "Em xem lại nhé!"},
     {"wrongAnser", kAmber, "Chưa đúng", "Cố lên em nhé!"},
 };
 

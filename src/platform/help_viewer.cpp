@@ -22,8 +22,9 @@ QString PageOf(const QString& path) {
 }
 
 // It has no parent, since a form blocks the whole family of the window that it belongs to.
-QWidget* MakeViewer(const QString& path) {
+QWidget* MakeViewer(QObject& owner, const QString& path) {
   auto* viewer = new QDialog;
+  QObject::connect(&owner, &QObject::destroyed, viewer, [viewer] { delete viewer; });
   viewer->setObjectName(kViewerName);
   viewer->setWindowTitle("Hướng dẫn sử dụng Quorvia");
   viewer->setWindowFlags(Qt::Window);
@@ -56,11 +57,11 @@ QWidget* MakeViewer(const QString& path) {
 
 }  // namespace
 
-void ShowHelp(const QString& path) {
+void ShowHelp(QObject& owner, const QString& path) {
   const QWidgetList windows = QApplication::topLevelWidgets();
   const auto open = std::ranges::find_if(
       windows, [](const QWidget* window) { return window->objectName() == kViewerName && window->isVisible(); });
-  QWidget* viewer = open == windows.end() ? MakeViewer(path) : *open;
+  QWidget* viewer = open == windows.end() ? MakeViewer(owner, path) : *open;
   viewer->setWindowState(viewer->windowState() & ~Qt::WindowMinimized);
   viewer->show();
   viewer->raise();

@@ -10,8 +10,8 @@ namespace quorvia {
 namespace {
 
 constexpr double kHeaderHeight = 500;
-constexpr double kRowHeightPerPoint = 40;
-constexpr QMarginsF kCellMargins{150, 55, 150, 55};
+constexpr double kRowHeightPerPoint = 54;  // room for two lines, so that long titles need no smaller type
+constexpr QMarginsF kCellMargins{150, 40, 150, 40};
 constexpr double kRowInset = 45;
 constexpr double kTrackWidth = 280;
 constexpr double kShortestThumb = 500;
@@ -80,7 +80,7 @@ void ListView::ScrollTo(int first_row) {
   RemoveChildren();
   QStringList headings;
   for (const Column& column : columns_) headings << column.Heading;
-  AddCells(headings, {0, 0, Body().width(), kHeaderHeight}, {points_ * 0.85, colour::kHeading, Face::Friendly});
+  AddCells(headings, {0, 0, Body().width(), kHeaderHeight}, {points_, colour::kHeading, Face::Friendly});
   for (int row = first_row_; row < std::min(RowCount(), first_row_ + page_rows_); ++row) {
     AddCells(rows_[row].Cells, RowRect(row), {points_, rows_[row].Colour, Face::Sans});
   }

@@ -24,7 +24,7 @@ class ListView : public Item {
   };
   enum class Gesture { DoubleClick, Enter };
 
-  ListView(Item* parent, const QRectF& area, std::vector<Column> columns, QColor ground, double points = 16);
+  ListView(Item* parent, const QRectF& area, std::vector<Column> columns, QColor ground, double points = 12.5);
 
   const std::vector<Row>& Rows() const { return rows_; }
   void SetRows(std::vector<Row> rows, int marked = 0);

@@ -69,7 +69,7 @@ void ShowMainWindow(Classroom& classroom, const QString& lesson_path, bool first
     JoinDesktop(classroom.Display);
     if (!lesson_path.isEmpty()) window.OpenLessonAt(lesson_path);
     // Last, or the main window would cover it.
-    if (first_run) ShowHelp(classroom.Context.HelpFilePath());
+    if (first_run) ShowHelp(classroom.Display, classroom.Context.HelpFilePath());
   };
   window.Exec();
 }

@@ -88,7 +88,7 @@ TEST_F(StartUp, RegistrationQuotesTheProgramAndOnlyAddsWhatIsMissing) {
 }
 
 TEST_F(StartUp, HelpStaysUsableBesideAForm) {
-  ShowHelp(RunContext{.AppDir = ProgramDir()}.HelpFilePath());
+  ShowHelp(classroom_.Display, RunContext{.AppDir = ProgramDir()}.HelpFilePath());
   InNextForm([](QDialog&) {
     EXPECT_TRUE(HelpViewer()->findChild<QTextBrowser*>()->toPlainText().contains("Tạo bài giảng mới"));
     // Keys sent to the window, unlike those sent to a widget, are stopped by a modal dialog.

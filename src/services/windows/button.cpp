@@ -54,7 +54,8 @@ void AddCornerImages(Item& stage, ToolTip& tool_tip, Classroom& classroom) {
     Named(name, stage.Add<Button>(name + ".swf", QRectF(left, 170, 600, 600), tool_tip, tip, std::move(click),
                                   ToolTip::Side::Below));
   };
-  add("imgHelp", 9600, "Hướng dẫn sử dụng phần mềm", [&classroom] { ShowHelp(classroom.Context.HelpFilePath()); });
+  add("imgHelp", 9600, "Hướng dẫn sử dụng phần mềm",
+      [&classroom] { ShowHelp(classroom.Display, classroom.Context.HelpFilePath()); });
   add("imgInfor", 10320, "Thông tin về bản quyền và tác giả", [&classroom] { ShowAbout(classroom.Display); });
   add("imgClose", 11040, "Thoát khỏi chương trình", [&classroom] { classroom.Display.ExitProgram(); });
 }

@@ -38,7 +38,7 @@ constexpr TextStyle kCaptionStyle{12, colour::kHeading, Face::Friendly};
 
 constexpr QRectF kList{1300, 4300, 9400, 4280};
 constexpr QColor kListGround{65, 133, 86};
-constexpr double kListPoints = 13;
+constexpr double kListPoints = 11.5;
 
 class frmEditMathFile final : public ShellWindow {
  public:
