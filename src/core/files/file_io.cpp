@@ -1,12 +1,14 @@
 #include "core/files/file_io.h"
 
-#include <unistd.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace quorvia {
 namespace {
@@ -35,8 +37,10 @@ Result<> WriteWholeFile(const QString& path, const QByteArray& bytes) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
     return Failure{file.errorString()};
   }
+#ifdef Q_OS_UNIX
   // A network drive or a failing stick may refuse the bytes only now, and commit() would pass over that.
   if (fsync(file.handle()) != 0 && errno != EINVAL) return Failure{qt_error_string(errno)};
+#endif
   if (!file.commit()) return Failure{file.errorString()};
   return {};
 }
