@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "services/answers/box_answer.h"
+#include "services/answers/boxes/box_answer.h"
 #include "services/blocks/digit_row.h"
 
 namespace quorvia {

@@ -4,7 +4,7 @@
 
 #include "platform/media/picture.h"
 #include "platform/stage/shapes.h"
-#include "services/answers/answer_box.h"
+#include "services/answers/boxes/answer_box.h"
 
 namespace quorvia {
 namespace {

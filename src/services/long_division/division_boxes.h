@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/answers/box_answer.h"
+#include "services/answers/boxes/box_answer.h"
 #include "services/long_division/division_board.h"
 
 namespace quorvia {

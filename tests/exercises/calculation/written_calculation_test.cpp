@@ -1,5 +1,5 @@
 #include "calculation_fixture.h"
-#include "services/answers/box_answer.h"
+#include "services/answers/boxes/box_answer.h"
 #include "services/blocks/counting_tags.h"
 #include "services/blocks/digit_row.h"
 

@@ -1,4 +1,4 @@
-#include "services/answers/box_answer.h"
+#include "services/answers/boxes/box_answer.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {

@@ -4,7 +4,7 @@
 #include "exercises/numbers/tables/number_sequence.h"
 #include "exercises/numbers/tables/operation_columns.h"
 #include "exercises/numbers/tables/option_calculations.h"
-#include "services/answers/answer_box.h"
+#include "services/answers/boxes/answer_box.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {

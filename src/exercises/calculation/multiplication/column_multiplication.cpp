@@ -1,5 +1,5 @@
 #include "exercises/calculation/calculation_exercises.h"
-#include "services/answers/multiplication_boxes.h"
+#include "services/answers/boxes/multiplication_boxes.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {

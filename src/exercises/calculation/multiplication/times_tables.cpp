@@ -1,6 +1,6 @@
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/multiplication/table_facts.h"
-#include "services/answers/fields.h"
+#include "services/answers/boxes/fields.h"
 #include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 

@@ -1,6 +1,6 @@
 #include "exercises/calculation/one_line/line_window.h"
 
-#include "services/answers/character_boxes.h"
+#include "services/answers/boxes/character_boxes.h"
 #include "services/blocks/digit_row.h"
 
 namespace quorvia {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercises/calculation/one_line/written_line.h"
-#include "services/answers/answer_box.h"
+#include "services/answers/boxes/answer_box.h"
 #include "services/frame/exercise_window.h"
 
 namespace quorvia {

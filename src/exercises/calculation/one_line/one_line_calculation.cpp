@@ -1,7 +1,7 @@
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/one_line/counting_panel.h"
 #include "exercises/calculation/one_line/line_window.h"
-#include "services/answers/character_boxes.h"
+#include "services/answers/boxes/character_boxes.h"
 #include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 

@@ -1,6 +1,6 @@
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/reasoning/mean.h"
-#include "services/answers/single_field.h"
+#include "services/answers/boxes/single_field.h"
 #include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/answers/either_order_fields.h"
+#include "services/answers/boxes/either_order_fields.h"
 
 namespace quorvia {
 

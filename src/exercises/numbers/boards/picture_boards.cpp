@@ -1,7 +1,7 @@
 #include "exercises/numbers/boards/teacher_board.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/pictures/comparison_layout.h"
-#include "services/answers/sign_box.h"
+#include "services/answers/boxes/sign_box.h"
 #include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "services/answers/boxes/fields.h"
 #include "services/answers/drag_board.h"
-#include "services/answers/fields.h"
 #include "services/frame/exercise_window.h"
 #include "services/speech.h"
 

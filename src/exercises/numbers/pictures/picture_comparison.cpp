@@ -3,8 +3,8 @@
 #include "exercises/numbers/pictures/comparison_layout.h"
 #include "exercises/numbers/pictures/picture_grid.h"
 #include "exercises/numbers/tens_and_units.h"
-#include "services/answers/fields.h"
-#include "services/answers/sign_box.h"
+#include "services/answers/boxes/fields.h"
+#include "services/answers/boxes/sign_box.h"
 #include "services/blocks/tray.h"
 #include "services/frame/exercise_list.h"
 

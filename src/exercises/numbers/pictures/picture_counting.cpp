@@ -1,7 +1,7 @@
 #include "core/words/word_lists.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/pictures/picture_grid.h"
-#include "services/answers/single_field.h"
+#include "services/answers/boxes/single_field.h"
 #include "services/blocks/counting_tags.h"
 #include "services/blocks/digit_row.h"
 #include "services/blocks/tray.h"

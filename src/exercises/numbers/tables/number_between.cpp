@@ -4,7 +4,7 @@
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/tables/option_calculations.h"
 #include "platform/stage/shapes.h"
-#include "services/answers/fields.h"
+#include "services/answers/boxes/fields.h"
 #include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "services/answers/fields.h"
+#include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_window.h"
 
 namespace quorvia {

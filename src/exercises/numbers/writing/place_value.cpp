@@ -2,7 +2,7 @@
 #include "exercises/numbers/tens_and_units.h"
 #include "exercises/numbers/writing/places.h"
 #include "generators/numbers/number_sense.h"
-#include "services/answers/fields.h"
+#include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {

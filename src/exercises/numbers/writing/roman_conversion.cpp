@@ -1,6 +1,6 @@
 #include "core/numbers/roman_numerals.h"
 #include "exercises/numbers/number_exercises.h"
-#include "services/answers/single_field.h"
+#include "services/answers/boxes/single_field.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {

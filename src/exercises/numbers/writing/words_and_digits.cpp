@@ -2,7 +2,7 @@
 #include "exercises/numbers/tens_and_units.h"
 #include "exercises/numbers/writing/written_number.h"
 #include "platform/stage/shapes.h"
-#include "services/answers/word_fields.h"
+#include "services/answers/boxes/word_fields.h"
 #include "services/frame/exercise_list.h"
 #include "services/speech.h"
 

@@ -1,4 +1,4 @@
-#include "services/answers/either_order_fields.h"
+#include "services/answers/boxes/either_order_fields.h"
 
 namespace quorvia {
 

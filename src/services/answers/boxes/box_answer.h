@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "services/answers/answer.h"
-#include "services/answers/answer_box.h"
+#include "services/answers/boxes/answer_box.h"
 
 namespace quorvia {
 

@@ -1,4 +1,4 @@
-#include "services/answers/multiplication_boxes.h"
+#include "services/answers/boxes/multiplication_boxes.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "services/answers/single_field.h"
+#include "services/answers/boxes/single_field.h"
 
 namespace quorvia {
 

@@ -1,4 +1,4 @@
-#include "services/answers/fields.h"
+#include "services/answers/boxes/fields.h"
 
 namespace quorvia {
 

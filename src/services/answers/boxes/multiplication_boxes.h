@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/answers/character_boxes.h"
+#include "services/answers/boxes/character_boxes.h"
 #include "services/blocks/multiplication_columns.h"
 
 namespace quorvia {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/answers/fields.h"
+#include "services/answers/boxes/fields.h"
 
 namespace quorvia {
 

@@ -1,4 +1,4 @@
-#include "services/answers/word_fields.h"
+#include "services/answers/boxes/word_fields.h"
 
 #include "core/text.h"
 #include "platform/telex.h"

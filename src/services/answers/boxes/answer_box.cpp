@@ -1,4 +1,4 @@
-#include "services/answers/answer_box.h"
+#include "services/answers/boxes/answer_box.h"
 
 #include <QPainter>
 

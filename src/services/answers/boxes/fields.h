@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "services/answers/box_answer.h"
+#include "services/answers/boxes/box_answer.h"
 
 namespace quorvia {
 

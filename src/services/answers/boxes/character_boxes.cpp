@@ -1,4 +1,4 @@
-#include "services/answers/character_boxes.h"
+#include "services/answers/boxes/character_boxes.h"
 
 namespace quorvia {
 

@@ -2,7 +2,7 @@
 
 #include <compare>
 
-#include "services/answers/answer_box.h"
+#include "services/answers/boxes/answer_box.h"
 
 namespace quorvia {
 
