@@ -6,9 +6,6 @@
 namespace quorvia {
 namespace {
 
-// Inside the board's area, whatever its size.
-constexpr double kFrameWidth = 180;
-
 struct Wood {
   QColor Face;
   QColor Shade;
@@ -24,7 +21,7 @@ constexpr QColor kGradeColours[] = {colour::kRed, colour::kGreen, colour::kOrang
 
 void PaintBoard(QPainter& painter, QSizeF size, const Wood& wood) {
   const QRectF whole({}, size);
-  const QRectF slate = Inset(whole, kFrameWidth);
+  const QRectF slate = Inset(whole, kBoardFrameWidth);
   FillRaised(painter, whole, 240, 55, wood.Face, wood.Shade);
   FillRounded(painter, Inset(slate, -18), 115, wood.Face.darker(122));
   FillRounded(painter, slate, 100, colour::kBoard);

@@ -48,7 +48,7 @@ QPushButton* MakeCommandButton(const QString& name, const QString& caption, std:
   return button;
 }
 
-QLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
+QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons) {
   auto* row = new QHBoxLayout;
   row->addStretch();
   for (QWidget* button : buttons) row->addWidget(button);

@@ -22,7 +22,7 @@ Widget* MakeControl(const QString& name, Args&&... args) {
 QPushButton* MakeCommandButton(const QString& name, const QString& caption, std::function<void()> command);
 
 // The buttons at the right end of a row.
-QLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons);
 
 // The boxes below are for texts that go into a file. They join letters with their tone marks, and take neither a
 // character that the files' code page lacks nor more than `width` characters: what they show is what is stored.

@@ -11,6 +11,8 @@ namespace quorvia {
 
 inline constexpr double kTwipsPerPoint = 20;
 inline constexpr double kTwipsPerPixel = 15;
+// The wood around a blackboard, whatever its size.
+inline constexpr double kBoardFrameWidth = 180;
 
 namespace colour {
 
@@ -49,6 +51,8 @@ struct TextStyle {
   double Width(const QString& text) const;
   double LineHeight() const { return Points * kTwipsPerPoint * 1.15; }
 };
+
+inline constexpr TextStyle kSolutionText{.Colour = colour::kSolution};
 
 // One line with its capitals centred between the top and the bottom of `area`, so that texts of any face and size
 // that share a middle line look level.

@@ -148,7 +148,7 @@ class frmOption final : public QDialog {
     accept->setDefault(true);
     connect(accept, &QPushButton::clicked, this, &frmOption::TakeSettings);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    return ButtonRow({accept, cancel});
+    return MakeButtonRow({accept, cancel});
   }
 
   // A click leaves the focus in its box, so that accepting still sees what was typed there.

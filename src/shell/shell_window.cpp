@@ -3,6 +3,7 @@
 #include "platform/stage/screen.h"
 #include "services/frame/scenery.h"
 #include "services/windows/button.h"
+#include "services/windows/corner_images.h"
 
 namespace quorvia {
 namespace {

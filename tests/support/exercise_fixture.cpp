@@ -37,6 +37,29 @@ std::vector<robot::Outcome> ExerciseFixture::Play(const QStringList& actions, Wh
   return outcomes;
 }
 
+std::optional<bool> ExerciseFixture::Verdict(robot::Pupil& pupil, const QString& typed) {
+  const int checks = context_.CheckCount;
+  for (const QChar key : typed) key == u'|' ? pupil.Press(Qt::Key_Tab) : pupil.Type(key);
+  pupil.Click(Command::Check);
+  return context_.CheckCount == checks ? std::nullopt : std::optional(context_.LastCheckResult);
+}
+
+bool ExerciseFixture::Check(robot::Pupil& pupil, const QString& typed) {
+  const std::optional<bool> verdict = Verdict(pupil, typed);
+  EXPECT_TRUE(verdict.has_value()) << "the check was ignored after " << typed;
+  return verdict == true;
+}
+
+void ExerciseFixture::ExpectVerdicts(const QString& window_id, const std::vector<Case>& cases) {
+  Visit(window_id, "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const Case& c : cases) {
+      window.Pose(c.Posed);
+      EXPECT_EQ(Verdict(pupil, c.Typed) == true, c.IsRight) << c.Typed << " became " << Boxes(window);
+      EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << c.Typed;
+    }
+  });
+}
+
 QString ExerciseFixture::Boxes(const ExerciseWindow& window) {
   const auto& answer = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
   QStringList texts;

@@ -11,11 +11,24 @@ class ExerciseFixture : public testing::Test {
  protected:
   using Script = std::function<void(ExerciseWindow&, robot::Pupil&)>;
 
+  struct Case {
+    Problem Posed;
+    const char* Typed;
+    bool IsRight = true;
+  };
+
   // Opens a window on a problem code, runs the script in it and closes it. Small windows that open meanwhile are
   // listed in `popups_`; the continue question is answered with `continue_button_`.
   WindowEnd Visit(const QString& window_id, const QString& problem_code, const Script& script);
   // Lets the robot play actions, expecting no fault, and returns what it found.
   std::vector<robot::Outcome> Play(const QStringList& actions, Whole count);
+
+  // Types the keys, of which "|" is Tab, and presses the check button. Nothing when the window ignores the check.
+  std::optional<bool> Verdict(robot::Pupil& pupil, const QString& typed = {});
+  // The same where the check has to be taken.
+  bool Check(robot::Pupil& pupil, const QString& typed = {});
+  // Poses each problem, types its keys and expects that they pass or do not, with a sound layout.
+  void ExpectVerdicts(const QString& window_id, const std::vector<Case>& cases);
 
   // The texts of a window's answer boxes in writing order, separated by "|".
   static QString Boxes(const ExerciseWindow& window);

@@ -11,12 +11,6 @@ Sheet::Sheet(QPainter& painter, const QRectF& room, QSizeF size) : painter_(pain
   painter.scale(scale, scale);
 }
 
-QRectF RectAround(QPointF centre, QSizeF size) { return {centre - QPointF(size.width(), size.height()) / 2, size}; }
-
-QRectF SquareAround(QPointF centre, double side) { return RectAround(centre, {side, side}); }
-
-QRectF Inset(const QRectF& area, double margin) { return area.adjusted(margin, margin, -margin, -margin); }
-
 void FillRounded(QPainter& painter, const QRectF& area, double radius, const QBrush& fill) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(fill);

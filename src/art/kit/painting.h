@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/look.h"
+#include "platform/rectangles.h"
 
 // The strokes that all drawn art shares.
 namespace quorvia {
@@ -18,10 +19,6 @@ class Sheet {
  private:
   QPainter& painter_;
 };
-
-QRectF RectAround(QPointF centre, QSizeF size);
-QRectF SquareAround(QPointF centre, double side);
-QRectF Inset(const QRectF& area, double margin);
 
 void FillRounded(QPainter& painter, const QRectF& area, double radius, const QBrush& fill);
 // With half circles for its short sides: a disc when the area is square.

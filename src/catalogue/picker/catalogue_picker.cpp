@@ -34,7 +34,7 @@ class frmAddEditActions final : public QDialog {
 
     auto* foot = new QHBoxLayout;
     foot->addWidget(fault_);
-    foot->addLayout(ButtonRow({choose_, MakeCommandButton("cmdDongY", "Đóng", [this] { reject(); })}));
+    foot->addLayout(MakeButtonRow({choose_, MakeCommandButton("cmdDongY", "Đóng", [this] { reject(); })}));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_, 1);
     layout->addWidget(LayOutDetails());

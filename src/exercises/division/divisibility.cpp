@@ -23,11 +23,7 @@ constexpr QRectF kNumberCard{0, 0, 1440, 740};
 constexpr double kGap = 130;
 constexpr double kGapBetweenBoxes = 900;
 
-constexpr BoardLayout Layout() {
-  BoardLayout layout = kWideBoardWithKeyColumn;
-  layout.Work.adjust(100, 100, 0, 0);
-  return layout;
-}
+constexpr BoardLayout kLayout = kWideBoardWithKeyColumn.WithWork({1160, 2250, 7900, 4580});
 
 constexpr auto kYes = "có";
 constexpr auto kNo = "không";
@@ -92,7 +88,7 @@ class JudgedNumbers final : public Fields {
 class frmDivide2593 final : public ExerciseWindow {
  public:
   explicit frmDivide2593(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = Layout(),
+      : ExerciseWindow(classroom, {.Layout = kLayout,
                                    .Instruction = "Dấu hiệu chia hết:",
                                    .Row{.DesignWidth = 705},
                                    .Input = InputPanel(InputWindow::frmInputTQTimer, 8),
@@ -141,7 +137,7 @@ class frmDivide2593 final : public ExerciseWindow {
   }
 
   void AskYesOrNo(const DivisibilityQuestion& question) {
-    Frame().SetKeypad("YN.swf");
+    Frame().SetKeypad(keypad::kYesOrNo);
     const Whole number = question.Numbers.front();
     auto& box = AddBox(SetAnswer<YesOrNo>(), WordRules(question.Divides(number) ? kYes : kNo, kBoxLength));
     AddLine({&AnswerWords(QString("Số %1").arg(number)), &box,
@@ -149,7 +145,7 @@ class frmDivide2593 final : public ExerciseWindow {
   }
 
   void AskForNumbers(const DivisibilityQuestion& question) {
-    Frame().SetKeypad("mangsoBe.swf");
+    Frame().SetKeypad(keypad::kDigitColumn);
     auto& answer = SetAnswer<JudgedNumbers>(question);
     std::vector<Item*> boxes;
     for (const Whole example : question.Examples) {
@@ -166,9 +162,9 @@ class frmDivide2593 final : public ExerciseWindow {
   }
 
   void AskForTicks(const DivisibilityQuestion& question) {
-    Frame().SetKeypad({});
+    Frame().SetKeypad(keypad::kNone);
     AddQuestionLines(question.Lines());
-    auto& ticks = SetAnswer<TickRow>([this] { return Frame().ShowsFeedbackPicture(); });
+    auto& ticks = SetAnswer<TickRow>([this] { return Holds(TypingLock::FeedbackPicture); });
     std::vector<Item*> multiples;
     for (int i = 0; Label * label : AddNumberCards(question.Numbers)) {
       const bool is_multiple = question.Divides(question.Numbers[i++]);
@@ -183,7 +179,7 @@ class frmDivide2593 final : public ExerciseWindow {
   // A box, and under it the entry that a wrong check shows.
   AnswerBox& AddBox(BoxAnswer& answer, const BoxRules& rules) {
     AnswerBox& box = answer.AddBox(Work(), {{}, kBox}, rules, kBoxStyle);
-    AsSolution(box.Add<Label>(rules.Expected, kShownAnswerText, box.Rect().translated(0, kBox.height())));
+    AsSolution(box.AddSolution()).SetColour(kShownAnswerText.Colour);
     return box;
   }
 
@@ -194,8 +190,7 @@ class frmDivide2593 final : public ExerciseWindow {
   void AddLine(const std::vector<Item*>& items, double gap = kGap) {
     double height = 0;
     for (const Item* item : items) height = std::max(height, item->Rect().height());
-    const double width = PlaceInRow(items, 0, top_ + height / 2, gap);
-    for (Item* item : items) item->moveBy(-width / 2, 0);
+    PlaceInRowAround(items, 0, top_ + height / 2, gap);
     top_ += height;
   }
 

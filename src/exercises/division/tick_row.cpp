@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/media/picture.h"
+#include "platform/rectangles.h"
 #include "platform/stage/shapes.h"
 #include "services/answers/boxes/answer_box.h"
 
@@ -21,9 +22,7 @@ constexpr double kTickOverhang = 90;  // the picture has a wide margin
 class TickBox final : public AnswerBox {
  public:
   TickBox(Item* parent, const QRectF& area)
-      : AnswerBox(parent, area, {}),
-        tick_(Add<PictureItem>("Signs/tick",
-                               Rect().adjusted(-kTickOverhang, -kTickOverhang, kTickOverhang, kTickOverhang))) {
+      : AnswerBox(parent, area, {}), tick_(Add<PictureItem>("Signs/tick", Inset(Rect(), -kTickOverhang))) {
     tick_.hide();
   }
 

@@ -1,6 +1,7 @@
 #include <QKeyEvent>
 
 #include "exercises/division/division_exercises.h"
+#include "platform/rectangles.h"
 #include "platform/stage/shapes.h"
 #include "services/frame/exercise_list.h"
 #include "services/long_division/division_boxes.h"
@@ -87,13 +88,14 @@ Halves ShareRoom(QSizeF division) {
 class WrittenDivision final : public ExerciseWindow {
  public:
   WrittenDivision(Classroom& classroom, const DivisionKind& kind)
-      : ExerciseWindow(classroom, {.Background = 3,
-                                   .Layout = kWideBoardWithKeyColumn,
-                                   .Instruction = kind.Instruction,
-                                   .Keypad = kind.Form == DivisionForm::Decimal ? "mangsophayBe.swf" : "mangsoBe.swf",
-                                   .Row = kind.Row,
-                                   .PictureKind = 2,
-                                   .Input = InputKind(kind.InputKindCode)}),
+      : ExerciseWindow(classroom,
+                       {.Background = 3,
+                        .Layout = kWideBoardWithKeyColumn,
+                        .Instruction = kind.Instruction,
+                        .Keypad = kind.Form == DivisionForm::Decimal ? keypad::kDecimalColumn : keypad::kDigitColumn,
+                        .Row = kind.Row,
+                        .PictureKind = 2,
+                        .Input = InputKind(kind.InputKindCode)}),
         kind_(kind) {}
 
  private:
@@ -116,7 +118,7 @@ class WrittenDivision final : public ExerciseWindow {
 
   // On a darker ground, which sets it apart from the pupil's work.
   void AddSolution(const LongDivision& division, int struck_zeros) {
-    const QRectF ground = halves_.Solution + QMarginsF(1, 1, 1, 1) * kSolutionMargin / 2;
+    const QRectF ground = Inset(halves_.Solution, -kSolutionMargin / 2);
     auto& panel = AsSolution(Named("picKq", Page().Add<Plate>(ground, colour::kBoardShade, kSolutionMargin)));
     auto& solution = panel.Add<Figure>(panel.mapRectFromParent(halves_.Solution), kLargestZoom);
     auto& solved = solution.Add<DivisionBoard>(division, struck_zeros, kSolutionText);

@@ -7,6 +7,7 @@
 
 #include "platform/look.h"
 #include "platform/media/media_library.h"
+#include "platform/rectangles.h"
 
 namespace quorvia {
 namespace {
@@ -78,9 +79,7 @@ void Picture::PaintUncached(QPainter& painter, const QRectF& target) const {
 }
 
 QRectF Picture::FittedInto(const QRectF& room) const {
-  QRectF fitted({}, size_.scaled(room.size(), Qt::KeepAspectRatio));
-  fitted.moveCenter(room.center());
-  return fitted;
+  return RectAround(room.center(), size_.scaled(room.size(), Qt::KeepAspectRatio));
 }
 
 PictureItem::PictureItem(Item* parent, const QString& path, QPointF top_left) : Item(parent) {

@@ -2,6 +2,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 
+#include "platform/rectangles.h"
 #include "platform/stage/screen.h"
 #include "platform/stage/stage_window.h"
 
@@ -10,6 +11,12 @@ namespace {
 
 // Outlines and tone marks may reach this far beyond an item's rectangle.
 constexpr double kInkMargin = 90;
+
+double RowWidth(const std::vector<Item*>& items, double gap) {
+  double width = -gap;
+  for (const Item* item : items) width += item->Rect().width() + gap;
+  return width;
+}
 
 }  // namespace
 
@@ -38,7 +45,7 @@ StageWindow& Item::Window() const { return *static_cast<StageWindow*>(scene()->p
 
 MediaLibrary& Item::Media() const { return Window().Display().Media(); }
 
-QRectF Item::boundingRect() const { return Rect().adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin); }
+QRectF Item::boundingRect() const { return Inset(Rect(), -kInkMargin); }
 
 QPainterPath Item::shape() const {
   QPainterPath path;
@@ -71,6 +78,14 @@ double PlaceInRow(const std::vector<Item*>& items, double left, double middle, d
     left += item->Rect().width() + gap;
   }
   return left - gap;
+}
+
+void PlaceInRowEndingAt(const std::vector<Item*>& items, double right, double middle, double gap) {
+  PlaceInRow(items, right - RowWidth(items, gap), middle, gap);
+}
+
+void PlaceInRowAround(const std::vector<Item*>& items, double centre, double middle, double gap) {
+  PlaceInRow(items, centre - RowWidth(items, gap) / 2, middle, gap);
 }
 
 }  // namespace quorvia

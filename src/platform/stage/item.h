@@ -76,6 +76,9 @@ T& Named(const QString& name, T& item) {
 }
 
 // Sets items side by side from `left`, `gap` apart and centred on the line `middle`. Returns the right end.
-double PlaceInRow(const std::vector<Item*>& items, double left, double middle, double gap);
+double PlaceInRow(const std::vector<Item*>& items, double left, double middle, double gap = 0);
+// The same row, placed by its right end or by its centre.
+void PlaceInRowEndingAt(const std::vector<Item*>& items, double right, double middle, double gap = 0);
+void PlaceInRowAround(const std::vector<Item*>& items, double centre, double middle, double gap = 0);
 
 }  // namespace quorvia

@@ -6,7 +6,9 @@
 
 #include "platform/look.h"
 #include "platform/media/picture.h"
+#include "platform/rectangles.h"
 #include "platform/stage/shapes.h"
+#include "services/blocks/draggable.h"
 #include "services/blocks/tray.h"
 
 namespace quorvia {
@@ -21,10 +23,8 @@ constexpr int kMostDemonstratedDrops = 7;
 QRectF SquareInCell(const QRectF& area, int columns, int rows, int cell) {
   const QSizeF size(area.width() / columns, area.height() / rows);
   const double side = std::min(size.width(), size.height()) - 2 * kCellMargin;
-  QRectF square(0, 0, side, side);
-  square.moveCenter(area.topLeft() +
-                    QPointF((cell % columns + 0.5) * size.width(), (cell / columns + 0.5) * size.height()));
-  return square;
+  const QPointF middle((cell % columns + 0.5) * size.width(), (cell / columns + 0.5) * size.height());
+  return SquareAround(area.topLeft() + middle, side);
 }
 
 }  // namespace
@@ -63,9 +63,7 @@ class DragBoard::Piece final : public Draggable {
   Piece(Item* parent, const QString& path, const QRectF& area)
       : Draggable(parent, area), picture_(Add<PictureItem>(path, PictureArea(Rect()))) {}
 
-  static QRectF PictureArea(const QRectF& square) {
-    return square.adjusted(kPictureMargin, kPictureMargin, -kPictureMargin, -kPictureMargin);
-  }
+  static QRectF PictureArea(const QRectF& square) { return Inset(square, kPictureMargin); }
 
   const QString& Path() const { return picture_.Path(); }
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "platform/stage/item.h"
 #include "services/answers/answer.h"
-#include "services/blocks/draggable.h"
 
 namespace quorvia {
 

@@ -11,4 +11,11 @@ ColumnProduct::ColumnProduct(Whole multiplicand, Whole multiplier)
   if (PartialProducts.size() > 1) Sum = QString::number(multiplicand * multiplier);
 }
 
+ColumnProduct ColumnProduct::OfDecimals(const ScaledDecimal& multiplicand, const ScaledDecimal& multiplier) {
+  ColumnProduct written(multiplicand.Mantissa, multiplier.Mantissa);
+  const ScaledDecimal product = multiplicand * multiplier;
+  if (product.Places > 0) written.DecimalProduct = FormatScaledDecimal(product, Zeros::Trim);
+  return written;
+}
+
 }  // namespace quorvia

@@ -1,6 +1,7 @@
 #include "services/blocks/decimal_columns.h"
 
 #include "core/number_text.h"
+#include "core/numbers/signs.h"
 #include "platform/stage/label.h"
 #include "platform/stage/shapes.h"
 
@@ -25,7 +26,7 @@ DecimalColumns::DecimalColumns(Item* parent, const QStringList& rows, const QStr
   }
   auto& sign_label = Add<Label>(PrintedSign(sign));
   const double left = numbers.left() - kSignGap - sign_label.Rect().width();
-  PlaceInRow({&sign_label}, left, numbers.center().y(), 0);
+  PlaceInRow({&sign_label}, left, numbers.center().y());
 
   const double right = std::max(numbers.right(), Cells(result, 0).right());
   Add<Rule>(QRectF(left, rule_top_, right - left, Rule::kThickness));

@@ -16,6 +16,4 @@ void DigitRow::Paint(QPainter& painter) {
   }
 }
 
-QString PrintedSign(const QString& sign) { return sign == "-" ? "−" : sign == "x" ? "×" : sign; }
-
 }  // namespace quorvia

@@ -8,8 +8,6 @@ namespace quorvia {
 // The cell of one character in every written calculation, at the default TextStyle.
 inline constexpr QSizeF kCell{260, 465};
 
-inline constexpr TextStyle kSolutionText{.Colour = colour::kSolution};
-
 // The cells of `count` characters in a row that ends at `top_right`.
 inline QRectF CellsEndingAt(QPointF top_right, qsizetype count) {
   return {top_right.x() - kCell.width() * count, top_right.y(), kCell.width() * count, kCell.height()};
@@ -31,8 +29,5 @@ class DigitRow : public Item {
   QString text_;
   TextStyle style_;
 };
-
-// How a sign is printed: "−" and "×" for the "-" and "x" that are typed.
-QString PrintedSign(const QString& sign);
 
 }  // namespace quorvia

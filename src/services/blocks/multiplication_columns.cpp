@@ -12,8 +12,7 @@ constexpr TextStyle kCaption{.Points = 14, .Colour = colour::kHeading};
 
 }  // namespace
 
-MultiplicationColumns::MultiplicationColumns(Item* parent, const ColumnProduct& product, const QString& decimal_product)
-    : Item(parent) {
+MultiplicationColumns::MultiplicationColumns(Item* parent, const ColumnProduct& product) : Item(parent) {
   const auto& factors = Add<DecimalColumns>(QStringList{product.Multiplicand, product.Multiplier},
                                             SignOf(Operation::Multiply), product.PartialProducts.front());
   QRectF written;
@@ -29,7 +28,7 @@ MultiplicationColumns::MultiplicationColumns(Item* parent, const ColumnProduct& 
     written |= whole_rows_.back().Cells;
     Add<Rule>(QRectF(written.left(), rule_top, written.width(), Rule::kThickness));
   }
-  if (!decimal_product.isEmpty()) {
+  if (const QString& decimal_product = product.DecimalProduct; !decimal_product.isEmpty()) {
     auto& caption = Add<Label>("Kết quả ↓", kCaption);
     caption.setPos(-caption.Rect().width(), written.bottom() + kRuleGap);
     decimal_row_ = Row{decimal_product, CellsEndingAt({0, caption.Area().bottom() + kRuleGap}, decimal_product.size())};

@@ -16,8 +16,7 @@ class MultiplicationColumns : public Item {
     QRectF Cells;
   };
 
-  // A `decimal_product` gets a row of its own at the foot.
-  MultiplicationColumns(Item* parent, const ColumnProduct& product, const QString& decimal_product = {});
+  MultiplicationColumns(Item* parent, const ColumnProduct& product);
 
   // The partial products, each a column further left, then their sum if there are several.
   const std::vector<Row>& WholeRows() const { return whole_rows_; }

@@ -1,8 +1,10 @@
 #include "services/frame/chrome.h"
 
+#include "platform/rectangles.h"
 #include "platform/stage/shapes.h"
 #include "platform/stage/stage_window.h"
 #include "services/frame/scenery.h"
+#include "services/windows/corner_images.h"
 #include "services/windows/tool_tip.h"
 
 namespace quorvia {
@@ -11,7 +13,6 @@ namespace {
 constexpr QRectF kTitle{2880, 45, 6735, 960};
 constexpr QRectF kBanner{45, 8535, 11895, 375};
 constexpr QRectF kScorePlate{780, 180, 1900, 690};
-constexpr double kFrameWidth = 180;
 constexpr int kFeedbackAnimations = 8;
 
 // A picture that nothing else may lie under.
@@ -97,6 +98,10 @@ void Chrome::ChangeMascot() {
   if (mascot_) mascot_->Load(MascotPath(context_.Random.RandomHighLow(kMascots - 1, 0)));
 }
 
+void Chrome::ShowMascot(bool shown) {
+  if (mascot_) mascot_->setVisible(shown);
+}
+
 void Chrome::ShowFeedback(bool right) {
   const Feedback style = context_.Settings.FeedbackStyle;
   if (style == Feedback::AnimationAndPicture || style == Feedback::Animation) {
@@ -120,8 +125,7 @@ void Chrome::HideFeedback() {
 void AddBanner(Item& stage) { Named("swfCompany", stage.Add<MovieItem>("Flash/Khac/congty.swf", kBanner)); }
 
 PictureItem& AddBoardPicture(Item& parent, int picture, const QRectF& surface) {
-  return parent.Add<PictureItem>(QString("Anh/picbang%1").arg(picture),
-                                 surface.adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth),
+  return parent.Add<PictureItem>(QString("Anh/picbang%1").arg(picture), Inset(surface, -kBoardFrameWidth),
                                  PictureItem::Fit::Stretch);
 }
 

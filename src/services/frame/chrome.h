@@ -35,6 +35,7 @@ class Chrome {
   void SetInstruction(const QString& text) { instruction_->SetText(text); }
   void ShowScore(Whole score);
   void ChangeMascot();
+  void ShowMascot(bool shown);
 
   // The animation, the picture or both, as the settings say.
   void ShowFeedback(bool right);

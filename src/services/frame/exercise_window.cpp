@@ -117,7 +117,7 @@ void ExerciseWindow::CheckAnswer() {
   const bool is_first_check = context.CheckCount++ == 0;
   const bool right = TestAnswer(is_first_check);
   if (!options_.KeepsKeypadAfterCheck) chrome_.Keypad().hide();
-  if (!right && context.Settings.ShowSolution) ShowCorrectAnswer(true);
+  if (options_.AlwaysShowsSolution || (!right && context.Settings.ShowSolution)) ShowCorrectAnswer(!right);
   chrome_.ShowFeedback(right);
   if (options_.IsScored && context.ButtonsOnNewProblem) chrome_.SetButtonsDisabled(true);
   if (right && options_.RewardsAfterCheck) RewardIfDue();
@@ -177,15 +177,17 @@ void ExerciseWindow::Decline() {
 }
 
 void ExerciseWindow::OpenTeacherInput() {
-  if (options_.Input && classroom_.AskTeacher(*options_.Input)) Pose(Context().CurrentProblem);
+  if (AskTeacher()) Pose(Context().CurrentProblem);
 }
+
+bool ExerciseWindow::AskTeacher() { return options_.Input && classroom_.AskTeacher(*options_.Input); }
 
 void ExerciseWindow::ShowCorrectAnswer(bool shown) {
   for (Item* item : solution_) item->setVisible(shown);
 }
 
-bool ExerciseWindow::IsTypingLocked() const {
-  switch (options_.Lock) {
+bool ExerciseWindow::Holds(TypingLock lock) const {
+  switch (lock) {
     case TypingLock::FeedbackPicture:
       return chrome_.ShowsFeedbackPicture();
     case TypingLock::FeedbackAnimation:

@@ -72,7 +72,8 @@ class ExerciseWindow : public StageWindow {
   RandomSource& Random() const { return classroom_.Context.Random; }
   // Whether the problem on screen came from the teacher.
   bool IsTeachersProblem() const { return teachers_problem_; }
-  bool IsTypingLocked() const;
+  bool IsTypingLocked() const { return Holds(options_.Lock); }
+  bool Holds(TypingLock lock) const;
 
   // Steps of the frame, for windows that put them together differently.
   void NewProblem();
@@ -80,6 +81,8 @@ class ExerciseWindow : public StageWindow {
   void AwardPoints();
   void ChargeHint();
   void RewardIfDue();
+  // True when the input dialog has changed the context's current problem.
+  bool AskTeacher();
 
  private:
   void DrawProblem();

@@ -6,6 +6,7 @@
 
 #include "services/classroom.h"
 #include "services/frame/button_sets.h"
+#include "services/frame/keypads.h"
 
 namespace quorvia {
 
@@ -17,6 +18,13 @@ struct BoardLayout {
   QRectF FeedbackAnimation;
   QRectF FeedbackPicture;
   QRectF Mascot;
+
+  // The same board with another room for the problem.
+  constexpr BoardLayout WithWork(const QRectF& work) const {
+    BoardLayout layout = *this;
+    layout.Work = work;
+    return layout;
+  }
 };
 
 // A board with the feedback and an animal beside it, and the keys along its foot or down its side.
@@ -51,9 +59,9 @@ enum class TypingLock { FeedbackPicture, FeedbackAnimation, HiddenKeypad, None }
 struct FrameOptions {
   std::optional<int> Background = 1;  // 0 to 3; with none the window sets its own
   BoardLayout Layout = kBoardWithKeyRow;
-  int BoardPicture = 0;           // 0 to 2
-  QString Instruction;            // at the head of the board
-  QString Keypad = "mangso.swf";  // empty for none
+  int BoardPicture = 0;  // 0 to 2
+  QString Instruction;   // at the head of the board
+  QString Keypad = keypad::kDigits;
   ButtonStyle Buttons = ButtonStyle::HelpButtonSet;
   ButtonRow Row;
   std::optional<Role> TitleRole;  // for a title that does not follow the lesson item
@@ -65,6 +73,7 @@ struct FrameOptions {
   TypingLock Lock = TypingLock::FeedbackPicture;
   bool KeepsKeypadAfterCheck = false;
   bool ChecksEmptyAnswer = false;
+  bool AlwaysShowsSolution = false;  // of a wrong answer, whatever the settings say
   bool RewardsAfterCheck = true;
   // A teacher's board has no score, no reward and no buttons that a check disables.
   bool IsScored = true;

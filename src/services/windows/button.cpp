@@ -2,10 +2,6 @@
 
 #include <QPainter>
 
-#include "platform/help_viewer.h"
-#include "platform/stage/screen.h"
-#include "services/windows/about_window.h"
-
 namespace quorvia {
 namespace {
 
@@ -47,17 +43,6 @@ void TextButton::Paint(QPainter& painter) {
   painter.setBrush(IsHovered() ? fill_.lighter(110) : fill_);
   painter.drawRoundedRect(face, radius, radius);
   DrawLine(painter, face, text_, {face.height() * 0.52 / kTwipsPerPoint, colour::kWhite, Face::Friendly});
-}
-
-void AddCornerImages(Item& stage, ToolTip& tool_tip, Classroom& classroom) {
-  const auto add = [&](const QString& name, double left, const QString& tip, std::function<void()> click) {
-    Named(name, stage.Add<Button>(name + ".swf", QRectF(left, 170, 600, 600), tool_tip, tip, std::move(click),
-                                  ToolTip::Side::Below));
-  };
-  add("imgHelp", 9600, "Hướng dẫn sử dụng phần mềm",
-      [&classroom] { ShowHelp(classroom.Display, classroom.Context.HelpFilePath()); });
-  add("imgInfor", 10320, "Thông tin về bản quyền và tác giả", [&classroom] { ShowAbout(classroom.Display); });
-  add("imgClose", 11040, "Thoát khỏi chương trình", [&classroom] { classroom.Display.ExitProgram(); });
 }
 
 }  // namespace quorvia

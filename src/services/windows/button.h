@@ -2,7 +2,6 @@
 
 #include "platform/look.h"
 #include "platform/media/movie.h"
-#include "services/classroom.h"
 #include "services/windows/tool_tip.h"
 
 namespace quorvia {
@@ -35,8 +34,5 @@ class TextButton : public Item {
   QString text_;
   QColor fill_;
 };
-
-// Help, about and exit, in the top right corner of every full window.
-void AddCornerImages(Item& stage, ToolTip& tool_tip, Classroom& classroom);
 
 }  // namespace quorvia

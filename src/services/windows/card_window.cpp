@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "platform/rectangles.h"
 #include "platform/stage/label.h"
 #include "platform/stage/shapes.h"
 
@@ -16,8 +17,7 @@ constexpr QRectF kSign{400, 330, 700, 700};
 
 CardWindow::CardWindow(Screen& screen, const QString& name, QSizeF size) : StageWindow(screen, name) {
   DimCoveredWindow();
-  QRectF area({}, size);
-  area.moveCenter(kStage.center());
+  const QRectF area = RectAround(kStage.center(), size);
   Stage().Add<Plate>(area.translated(0, kShadowDepth), colour::kCream.darker(130), kRadius);
   card_ = &Stage().Add<Plate>(area, colour::kCream, kRadius);
 }

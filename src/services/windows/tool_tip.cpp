@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/look.h"
+#include "platform/rectangles.h"
 #include "platform/stage/stage_window.h"
 
 namespace quorvia {
@@ -28,7 +29,7 @@ ToolTip::ToolTip(Item* parent) : Item(parent) {
 void ToolTip::Show(const Item& control, const QString& text, Side side, Edge edge, double offset) {
   text_ = text;
   const QRectF anchor = control.mapRectToScene(control.Rect());
-  const QRectF room = StageWindow::kStage.adjusted(kStageMargin, kStageMargin, -kStageMargin, -kStageMargin);
+  const QRectF room = Inset(StageWindow::kStage, kStageMargin);
   const double width = std::min(kStyle.Width(text) + 2 * kPadding, room.width());
   const double left = edge == Edge::Left ? anchor.left() : anchor.right() + kOverhang - width;
   const double top = offset + (side == Side::Above ? anchor.top() - kRise : anchor.bottom());

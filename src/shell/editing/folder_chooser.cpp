@@ -52,7 +52,7 @@ class frmChonThuMuc final : public QDialog {
     layout->addWidget(new QLabel("Chọn đường dẫn lưu file:"));
     layout->addWidget(drives_);
     layout->addWidget(folders_);
-    layout->addLayout(ButtonRow({agree, MakeCommandButton("cmdHuyLenh", "Hủy lệnh", [this] { reject(); })}));
+    layout->addLayout(MakeButtonRow({agree, MakeCommandButton("cmdHuyLenh", "Hủy lệnh", [this] { reject(); })}));
 
     connect(drives_, &QComboBox::textActivated, this, &frmChonThuMuc::OpenDrive);
     // Opening deletes the clicked row, which the list is still busy with.

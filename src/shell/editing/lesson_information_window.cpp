@@ -23,7 +23,7 @@ class frmEditMathFile2 final : public LessonForm {
     AddNewPasswordRows("Mật khẩu chỉ đọc mới:", "Xác nhận mật khẩu chỉ đọc mới:");
     QPushButton* update = MakeCommandButton("Command1", "Cập nhật", [this] { Update(); });
     update->setDefault(true);
-    LayOut(ButtonRow({update, MakeCommandButton("cmdDongY", "Hủy", [this] { reject(); })}));
+    LayOut(MakeButtonRow({update, MakeCommandButton("cmdDongY", "Hủy", [this] { reject(); })}));
     ShowLesson(open.CurrentLesson);
     title_->setFocus();
   }

@@ -37,7 +37,7 @@ class frmNewMathFile final : public LessonForm {
     agree->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(pick);
-    buttons->addLayout(ButtonRow({agree, MakeCommandButton("cmdHuyLenh", "Hủy lệnh", [this] { reject(); })}));
+    buttons->addLayout(MakeButtonRow({agree, MakeCommandButton("cmdHuyLenh", "Hủy lệnh", [this] { reject(); })}));
     LayOut(buttons);
     file_name_->setFocus();
   }

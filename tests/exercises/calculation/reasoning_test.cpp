@@ -1,6 +1,6 @@
-#include "calculation_fixture.h"
 #include "core/numbers/pocket_calculator.h"
 #include "exercises/calculation/calculator/calculator_task.h"
+#include "support/exercise_fixture.h"
 
 namespace quorvia {
 namespace {
@@ -32,7 +32,7 @@ Problem TypedForCalculator(Whole mode, Whole kind, double a, double b, double re
           .UnitIndex = kind};
 }
 
-class Reasoning : public CalculationFixture {};
+class Reasoning : public ExerciseFixture {};
 
 TEST_F(Reasoning, TheWorkingOfAnEquationMayExchangeTermsAndFactorsOnly) {
   ExpectVerdicts("frmFindX", {

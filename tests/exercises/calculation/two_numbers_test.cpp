@@ -23,8 +23,7 @@ TEST_F(TwoNumbers, ColumnsAreAnsweredFromTheRightAndKeepTheirPlaces) {
     for (const auto& c : cases) {
       window.Pose(c.problem);
       pupil.Enter(c.typed);
-      pupil.Click(Command::Check);
-      EXPECT_TRUE(context_.LastCheckResult) << c.typed;
+      EXPECT_TRUE(Check(pupil)) << c.typed;
       EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty());
     }
   });
@@ -49,8 +48,7 @@ TEST_F(TwoNumbers, ADivisionAsksForItsRemainderAndTheTeachersNumbersAreNotScaled
     window.Pose({.Operand1 = 17, .Operand2 = 5, .OperationCode = 3, .QuestionType = 2});
     EXPECT_THAT(Texts(window), testing::IsSupersetOf({"17", "5", "dư"}));
     pupil.Type("32");
-    pupil.Click(Command::Check);
-    EXPECT_TRUE(context_.LastCheckResult);
+    EXPECT_TRUE(Check(pupil));
   });
 }
 

@@ -1,7 +1,7 @@
-#include "calculation_fixture.h"
 #include "services/answers/boxes/box_answer.h"
 #include "services/blocks/counting_tags.h"
 #include "services/blocks/digit_row.h"
+#include "support/exercise_fixture.h"
 
 namespace quorvia {
 namespace {
@@ -27,7 +27,7 @@ Problem Operating(Operation operation, ScaledDecimal a, ScaledDecimal b, ScaledD
   return problem;
 }
 
-class WrittenCalculation : public CalculationFixture {};
+class WrittenCalculation : public ExerciseFixture {};
 
 TEST_F(WrittenCalculation, ColumnsKeepTrailingZerosAndLinesDropThem) {
   ExpectVerdicts("frmAddSub3Row", {{Decimals({125}, {38}, {7}), "071"},

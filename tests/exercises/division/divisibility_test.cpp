@@ -86,8 +86,7 @@ TEST_F(Divisibility, YesAndNoAreTypedInAnyCaseOrPutInByAKey) {
     const auto accepts = [&](Whole number, const QString& keys) {
       window.Pose(Asking(IsItDivisible, number, number, 1));
       keys.isEmpty() ? pupil.ClickKeypad("0") : pupil.Type(keys);
-      pupil.Click(Command::Check);
-      return context_.LastCheckResult;
+      return Check(pupil);
     };
     EXPECT_TRUE(accepts(1234, ""));
     EXPECT_FALSE(accepts(1235, ""));
@@ -108,8 +107,7 @@ TEST_F(Divisibility, ExactlyTheMultiplesAreTickedAndACheckLocksThem) {
         const Item& box = *window.Find(QString("ImgCheck(%1)").arg(i));
         if (static_cast<const Label*>(box.parentItem())->Text() == number) pupil.Click(box);
       }
-      pupil.Click(Command::Check);
-      return context_.LastCheckResult;
+      return Check(pupil);
     };
     EXPECT_TRUE(tick("99995"));
     EXPECT_TRUE(tick("99992"));

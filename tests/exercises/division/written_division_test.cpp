@@ -39,13 +39,11 @@ class WrittenDivision : public ExerciseFixture {
     for (int i = 0; i < BoxesOf(window).Count(); ++i) pupil.Click(Command::Hint);
     const QString written = Boxes(window).remove(u'|');
     const QString quotient = WrittenQuotient(window);
-    pupil.Click(Command::Check);
-    EXPECT_TRUE(context_.LastCheckResult) << quotient;
+    EXPECT_TRUE(Check(pupil)) << quotient;
     for (const bool complete : {true, false}) {
       pupil.Click(Command::Redo);
       pupil.Enter(complete ? written : written.chopped(1));
-      pupil.Click(Command::Check);
-      EXPECT_EQ(context_.LastCheckResult, complete) << quotient;
+      EXPECT_EQ(Check(pupil), complete) << quotient;
       EXPECT_EQ(window.Find("picKq")->isVisible(), !complete);
       EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << quotient;
     }

@@ -29,8 +29,7 @@ TEST_F(PlaceValue, RowsTakeThePartsOfTheNumberWithTheirZeros) {
       window.Pose(c.problem);
       for (const QChar key : QString(c.typed)) key == u'|' ? pupil.Press(Qt::Key_Tab) : pupil.Type(key);
       EXPECT_EQ(Boxes(window), c.rows);
-      pupil.Click(Command::Check);
-      EXPECT_EQ(context_.LastCheckResult, c.right) << c.rows;
+      EXPECT_EQ(Check(pupil), c.right) << c.rows;
       EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << c.rows;
     });
   }

@@ -20,8 +20,7 @@ TEST_F(RomanConversion, TakesTheUsualNumeralInAnyCaseAndReadsItBack) {
     for (const auto& c : cases) {
       window.Pose({.QuestionType = c.number, .ProblemVariant = c.direction});
       pupil.Enter(c.typed);
-      pupil.Click(Command::Check);
-      EXPECT_EQ(context_.LastCheckResult, c.right) << c.typed;
+      EXPECT_EQ(Check(pupil), c.right) << c.typed;
       EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty());
     }
   });

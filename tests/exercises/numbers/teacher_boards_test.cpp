@@ -38,16 +38,7 @@ struct Teacher {
   }
 };
 
-class TeacherBoards : public ExerciseFixture {
- protected:
-  // Nothing when the check was ignored.
-  std::optional<bool> Check(robot::Pupil& pupil, const QString& typed = {}) {
-    const int checks = context_.CheckCount;
-    pupil.Type(typed);
-    pupil.Click(Command::Check);
-    return context_.CheckCount == checks ? std::nullopt : std::optional(context_.LastCheckResult);
-  }
-};
+class TeacherBoards : public ExerciseFixture {};
 
 TEST_F(TeacherBoards, ASubtractionFollowsThePicturesAndIsNotScored) {
   Visit("frmCongHinhGV", "1104g", [&](ExerciseWindow& window, robot::Pupil& pupil) {
@@ -61,9 +52,9 @@ TEST_F(TeacherBoards, ASubtractionFollowsThePicturesAndIsNotScored) {
     pupil.DragBetween(teacher.Cell(0, 0), teacher.Middle("btnFlash(4)"));
     EXPECT_EQ(teacher.Numbers(), "6 5");
 
-    EXPECT_EQ(Check(pupil, "01"), std::nullopt);
+    EXPECT_EQ(Verdict(pupil, "01"), std::nullopt);
     pupil.Click(Command::Redo);
-    EXPECT_EQ(Check(pupil, "1"), true);
+    EXPECT_EQ(Verdict(pupil, "1"), true);
     EXPECT_EQ(context_.Score, 0);
 
     teacher.Fill(1, 4);
@@ -88,7 +79,7 @@ TEST_F(TeacherBoards, ANewBoardForgetsTheSelectedPictureAndABoxHoldsTwenty) {
     teacher.Fill(0, 21);
     teacher.Fill(1, 20);
     EXPECT_EQ(teacher.Numbers(), "20 20");
-    EXPECT_EQ(Check(pupil, "40"), true);
+    EXPECT_EQ(Verdict(pupil, "40"), true);
     EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty());
   });
 }
@@ -96,15 +87,15 @@ TEST_F(TeacherBoards, ANewBoardForgetsTheSelectedPictureAndABoxHoldsTwenty) {
 TEST_F(TeacherBoards, ComparedPicturesStayInTheirBoxes) {
   Visit("frmSoSanhGV", "1102g", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     const Teacher teacher{window, pupil};
-    EXPECT_EQ(Check(pupil, "="), true);
+    EXPECT_EQ(Verdict(pupil, "="), true);
     pupil.Click(Command::Redo);
     teacher.Fill(0, 3);
     teacher.Fill(1, 5);
     pupil.DragBetween(teacher.Cell(1, 0), teacher.Cell(0, 9));
     EXPECT_EQ(teacher.Numbers(), "3 5");
-    EXPECT_EQ(Check(pupil, ">"), false);
+    EXPECT_EQ(Verdict(pupil, ">"), false);
     pupil.Click(Command::Redo);
-    EXPECT_EQ(Check(pupil, "<"), true);
+    EXPECT_EQ(Verdict(pupil, "<"), true);
   });
 }
 
@@ -125,7 +116,7 @@ TEST_F(TeacherBoards, EachDropIsCountedAloudWhileTheSoundIsOn) {
     pupil.Click(Command::Sound);
     teacher.Fill(0, 33);
     EXPECT_TRUE(spoken().isEmpty());
-    EXPECT_EQ(Check(pupil, "32"), true);
+    EXPECT_EQ(Verdict(pupil, "32"), true);
   });
 }
 
@@ -137,9 +128,9 @@ TEST_F(TeacherBoards, ANumberCardIsDraggedToTheTargetAndAWrongOneIsCorrected) {
     teacher.Fill(0, 1);
     pupil.Click(Command::Recycle);  // an only picture needs no selecting
     pupil.DragBetween(teacher.Middle("lblso(0)"), teacher.Cell(0, 29));
-    EXPECT_EQ(Check(pupil), std::nullopt);
+    EXPECT_EQ(Verdict(pupil), std::nullopt);
     pupil.DragBetween(teacher.Middle("lblso(0)"), teacher.Middle("imgso"));
-    EXPECT_EQ(Check(pupil), false);
+    EXPECT_EQ(Verdict(pupil), false);
     EXPECT_TRUE(window.Find("lblDA")->isVisible());
     EXPECT_EQ(dynamic_cast<Label&>(*window.Find("lblDA")).Text(), "0");
 
@@ -147,7 +138,7 @@ TEST_F(TeacherBoards, ANumberCardIsDraggedToTheTargetAndAWrongOneIsCorrected) {
     pupil.Click(Command::Next);
     teacher.Fill(0, 17);
     pupil.DragBetween(teacher.Middle("lblso(1)"), teacher.Middle("imgso"));
-    EXPECT_EQ(Check(pupil), true);
+    EXPECT_EQ(Verdict(pupil), true);
   });
 }
 

@@ -17,13 +17,7 @@ Problem FractionOf(double numerator, double denominator) {
   return {.ResultReal = numerator, .Operand2Real = denominator, .ProblemMode = 3};
 }
 
-class WordsAndDigits : public ExerciseFixture {
- protected:
-  bool Check(Pupil& pupil) {
-    pupil.Click(Command::Check);
-    return context_.LastCheckResult;
-  }
-};
+class WordsAndDigits : public ExerciseFixture {};
 
 TEST(WrittenNumber, HasItsDigitsAndItsReading) {
   const struct {

@@ -19,7 +19,7 @@ class ColumnAddition final : public ExerciseWindow {
  private:
   void LayOutProblem(const Problem& problem) override {
     const ColumnSum sum = read_sum_(problem);
-    Frame().SetKeypad(sum.HasDecimals() ? "mangsophay.swf" : "mangso.swf");
+    Frame().SetKeypad(sum.HasDecimals() ? keypad::kDecimals : keypad::kDigits);
     auto& columns = Work().Add<DecimalColumns>(sum.Rows, sum.Sign, sum.Result);
     SetAnswer<CharacterBoxes>(Order::RightToLeft)
         .AddRun(columns, columns.CellsUnderRule(sum.Result), sum.Result, kDigitsAndComma);

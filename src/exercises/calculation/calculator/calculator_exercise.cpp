@@ -1,7 +1,6 @@
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/calculator/calculator_task.h"
 #include "services/answers/boxes/single_field.h"
-#include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {
@@ -46,7 +45,8 @@ class frmCalculate final : public ExerciseWindow {
                                    .PictureKind = 2,
                                    .Input = InputPanel(InputWindow::frmInputData2, 9),
                                    .Lock = TypingLock::None,
-                                   .ChecksEmptyAnswer = true}) {
+                                   .ChecksEmptyAnswer = true,
+                                   .AlwaysShowsSolution = true}) {
     // Under the tooltips.
     Named("swfCalcu", Stage().Add<MovieItem>("Flash/Khac/maytinh2.swf", kCalculator)).stackBefore(&Frame().Keypad());
   }
@@ -59,7 +59,7 @@ class frmCalculate final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     const std::optional<CalculatorTask> task = IsTeachersProblem() ? TeachersCalculatorTask(problem, Random())
                                                                    : DrawCalculatorTask(problem.QuestionType, Random());
-    Frame().SetKeypad(task ? "Mangsophay.swf" : "");
+    Frame().SetKeypad(task ? keypad::kDecimals : keypad::kNone);
     task ? LayOutTask(*task) : LayOutGuide();
   }
 
@@ -87,13 +87,7 @@ class frmCalculate final : public ExerciseWindow {
     if (PlaceInRow({&statement, &field, &unit}, 0, 0, kSpacing) > kLongestLine) {
       PlaceInRow({&field, &unit}, (statement.Rect().width() - field.Rect().width()) / 2, kLinePitch, kSpacing);
     }
-    AsSolution(Work().Add<Label>(task.Expected, kSolutionText, field.Area().translated(0, field.Rect().height())));
-  }
-
-  // The result is shown after a wrong answer whatever the settings say.
-  void CheckAnswer() override {
-    ExerciseWindow::CheckAnswer();
-    ShowCorrectAnswer(!Context().LastCheckResult);
+    AsSolution(field.AddSolution());
   }
 
   void ShowHint() override {

@@ -1,11 +1,11 @@
 #include "exercises/calculation/calculator/calculator_task.h"
 
 #include "core/numbers/pocket_calculator.h"
+#include "core/numbers/signs.h"
 #include "generators/calculation/decimal/decimal_add_sub.h"
 #include "generators/calculation/decimal/decimal_division.h"
 #include "generators/calculation/decimal/decimal_multiplication.h"
 #include "generators/calculation/decimal/percentage.h"
-#include "services/blocks/digit_row.h"
 
 namespace quorvia {
 namespace {
@@ -27,7 +27,7 @@ ScaledDecimal AsDisplayed(double value) {
 CalculatorTask OperationTask(const ScaledDecimal& a, Operation operation, const ScaledDecimal& b,
                              const QString& result) {
   return {.Question = "Sử dụng máy tính điện tử để thực hiện phép tính sau:",
-          .BeforeAnswer = QString("%1 %2 %3 =").arg(Written(a), PrintedSign(SignOf(operation)), Written(b)),
+          .BeforeAnswer = QString("%1 %2 %3 =").arg(Written(a), PrintedSign(operation), Written(b)),
           .Expected = result};
 }
 

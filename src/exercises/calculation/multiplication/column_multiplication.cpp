@@ -19,10 +19,10 @@ class ColumnMultiplication : public ExerciseWindow {
                        {.Layout = kBoardWithKeyColumn, .Instruction = "Tính:", .Keypad = keypad, .Input = input}) {}
 
  protected:
-  void LayOutColumn(const ColumnProduct& product, const QString& decimal_product = {}) {
-    SetAnswer<MultiplicationBoxes>(Work().Add<MultiplicationColumns>(product, decimal_product));
+  void LayOutColumn(const ColumnProduct& product) {
+    SetAnswer<MultiplicationBoxes>(Work().Add<MultiplicationColumns>(product));
     auto& solution = AsSolution(Page().Add<Figure>(kSolutionRoom));
-    solution.Add<MultiplicationColumns>(product, decimal_product).FillIn(kSolutionText);
+    solution.Add<MultiplicationColumns>(product).FillIn(kSolutionText);
     solution.Fit();
     Work().FitInto(kWorkRoom);
   }
@@ -36,25 +36,25 @@ class ColumnMultiplication : public ExerciseWindow {
 // Two whole numbers.
 class frmNhanNguyen final : public ColumnMultiplication {
  public:
-  explicit frmNhanNguyen(Classroom& classroom) : ColumnMultiplication(classroom, "mangsoBe.swf", InputKind("09")) {}
+  explicit frmNhanNguyen(Classroom& classroom)
+      : ColumnMultiplication(classroom, keypad::kDigitColumn, InputKind("09")) {}
 
  private:
   void LayOutProblem(const Problem& problem) override { LayOutColumn({problem.Operand1, problem.Operand2}); }
 };
 
-// Decimals are multiplied without their commas; the product is then written once more with its comma.
+// Two decimals, which stand with their commas above the work.
 class frmNhanTP final : public ColumnMultiplication {
  public:
-  explicit frmNhanTP(Classroom& classroom) : ColumnMultiplication(classroom, "mangsophayBe.swf", InputKind("22")) {}
+  explicit frmNhanTP(Classroom& classroom) : ColumnMultiplication(classroom, keypad::kDecimalColumn, InputKind("22")) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {
     const ScaledDecimal a = problem.FirstDecimal();
     const ScaledDecimal b = problem.SecondDecimal();
-    const ScaledDecimal product = a * b;
     Page().Add<Label>(QString("%1 × %2 =").arg(FormatAllPlaces(a), FormatAllPlaces(b)), TextStyle{.Points = 24},
                       kStatement, Qt::AlignLeft | Qt::AlignVCenter);
-    LayOutColumn({a.Mantissa, b.Mantissa}, product.Places > 0 ? FormatScaledDecimal(product, Zeros::Trim) : QString());
+    LayOutColumn(ColumnProduct::OfDecimals(a, b));
   }
 };
 

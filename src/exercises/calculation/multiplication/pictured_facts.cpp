@@ -1,8 +1,8 @@
+#include "core/numbers/signs.h"
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/multiplication/table_facts.h"
 #include "services/answers/boxes/single_field.h"
 #include "services/blocks/counting_tags.h"
-#include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {
@@ -54,7 +54,7 @@ class frmNhanChiaHS final : public ExerciseWindow {
 
   void LayOutLine(const GroupFact& fact) {
     const QString result = QString::number(fact.Result());
-    const QString question = QString("%1 %2 %3 =").arg(fact.First).arg(fact.Multiplies ? "×" : ":").arg(fact.Groups);
+    const QString question = QString("%1 %2 %3 =").arg(fact.First).arg(PrintedSign(fact.Does())).arg(fact.Groups);
     AnswerBox& field =
         SetAnswer<SingleField>(Work(), BoxRules{.Expected = result}, BoxStyle{.Text = kLineText}).Field();
     const std::vector<Item*> line{&Work().Add<Label>(question, kLineText), &field,

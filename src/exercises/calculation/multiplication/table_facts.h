@@ -22,6 +22,7 @@ struct GroupFact {
   explicit GroupFact(const Problem& problem)
       : First(problem.Operand1), Groups(problem.Operand2), Multiplies(problem.MainOperation() == Operation::Multiply) {}
 
+  Operation Does() const { return Multiplies ? Operation::Multiply : Operation::Divide; }
   Whole PerGroup() const { return Multiplies ? First : First / std::max<Whole>(Groups, 1); }
   Whole Result() const { return Multiplies ? First * Groups : PerGroup(); }
 

@@ -1,7 +1,7 @@
+#include "core/numbers/signs.h"
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/multiplication/table_facts.h"
 #include "services/answers/boxes/fields.h"
-#include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {
@@ -40,7 +40,7 @@ class TimesTable final : public ExerciseWindow {
     for (const TableFact& fact : DrawTableFacts(Random(), operation_, problem.QuestionType)) {
       const double middle = fields.Count() * kRowPitch;
       PlaceInRow(
-          {number(fact.First), &Work().Add<Label>(PrintedSign(SignOf(operation_))), number(fact.Second),
+          {number(fact.First), &Work().Add<Label>(PrintedSign(operation_)), number(fact.Second),
            &Work().Add<Label>("= "),
            &fields.AddBox(Work(), kField, {.Expected = QString::number(fact.Result), .MaxLength = kLongestEntry}),
            &AsSolution(*number(fact.Result, kSolutionText))},

@@ -1,6 +1,6 @@
 #include "exercises/calculation/one_line/counting_panel.h"
 
-#include "services/blocks/digit_row.h"
+#include "core/numbers/signs.h"
 #include "services/frame/chrome.h"
 
 namespace quorvia {
@@ -34,8 +34,7 @@ CountingPanel::CountingPanel(Item* stage, const Problem& problem, RandomSource& 
   const Whole a = problem.Operand1;
   const Whole b = problem.Operand2;
   AddBoardPicture(*this, 1, Rect());
-  Add<Label>(QString("%1 %2 %3").arg(a).arg(PrintedSign(SignOf(operation))).arg(b), TextStyle{.Points = 48},
-             kCalculation);
+  Add<Label>(QString("%1 %2 %3").arg(a).arg(PrintedSign(operation)).arg(b), TextStyle{.Points = 48}, kCalculation);
   objects_ = &Named("imgDem", Add<Figure>(kObjectsRoom));
   operation == Operation::Add ? ShowAddition(a, b) : ShowSubtraction(a, b);
   objects_->Fit();

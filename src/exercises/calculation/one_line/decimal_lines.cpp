@@ -9,7 +9,7 @@ namespace {
 class frmNgangChiaTP final : public LineWindow {
  public:
   explicit frmNgangChiaTP(Classroom& classroom)
-      : LineWindow(classroom, {.Instruction = "Tính:", .Keypad = "mangsophay.swf", .Input = InputKind("21")}) {}
+      : LineWindow(classroom, {.Instruction = "Tính:", .Keypad = keypad::kDecimals, .Input = InputKind("21")}) {}
 
  private:
   void LayOutProblem(const Problem& problem) override { LayOutLine(WrittenLine::OfTwoDecimals(problem)); }
@@ -24,7 +24,7 @@ class frmNgang3So final : public LineWindow {
  private:
   void LayOutProblem(const Problem& problem) override {
     const WrittenLine line = WrittenLine::OfThreeNumbers(problem);
-    Frame().SetKeypad(line.HasDecimals() ? "mangsophay.swf" : "mangso.swf");
+    Frame().SetKeypad(line.HasDecimals() ? keypad::kDecimals : keypad::kDigits);
     LayOutLine(line, {.Text{.Colour{255, 255, 128}}});
   }
 };

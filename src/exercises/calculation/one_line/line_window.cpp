@@ -1,5 +1,6 @@
 #include "exercises/calculation/one_line/line_window.h"
 
+#include "core/numbers/signs.h"
 #include "services/answers/boxes/character_boxes.h"
 #include "services/blocks/digit_row.h"
 

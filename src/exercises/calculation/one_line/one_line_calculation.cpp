@@ -1,6 +1,8 @@
+#include "core/numbers/signs.h"
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/one_line/counting_panel.h"
 #include "exercises/calculation/one_line/line_window.h"
+#include "platform/rectangles.h"
 #include "services/answers/boxes/character_boxes.h"
 #include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
@@ -54,8 +56,7 @@ class frmNgang final : public LineWindow {
     first->Add<Label>(line.Terms.first(), digits.Coloured(kFirstColour), kTileFace);
     second->Add<Label>(line.Terms.last(), digits.Coloured(kSecondColour), kTileFace);
 
-    QRectF cells(0, 0, kCellWidth * magnification * line.Result.size(), kCellHeight);
-    cells.moveCenter(kTileFace.center());
+    QRectF cells = RectAround(kTileFace.center(), {kCellWidth * magnification * line.Result.size(), kCellHeight});
     SetAnswer<CharacterBoxes>(Order::LeftToRight)
         .AddRun(*result, cells, line.Result, kDigits, {.Text = digits.Coloured(kAnswerColour), .Fill = kAnswerFill});
     cells.moveTop(kTile.bottom());

@@ -1,7 +1,6 @@
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/reasoning/mean.h"
 #include "services/answers/boxes/single_field.h"
-#include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {
@@ -27,14 +26,12 @@ class frmTBcong final : public ExerciseWindow {
     QStringList numbers;
     for (const Whole number : MeanNumbers(problem)) numbers.append(QString::number(number));
     auto& row = Work().Add<Label>(numbers.join("; "));
-    row.setX(-row.Rect().width() / 2);
 
     const QString mean = QString::number(MeanOf(problem));
     auto& caption = Work().Add<Label>("Đáp số:", TextStyle{.Colour = colour::kHeading});
     AnswerBox& field = SetAnswer<SingleField>(Work(), BoxRules{.Expected = mean}, kField).Field();
-    PlaceInRow({&caption, &field}, -(caption.Rect().width() + kSpacing + field.Rect().width()) / 2, kAnswerMiddle,
-               kSpacing);
-    AsSolution(Work().Add<Label>(mean, kSolutionText, field.Area().translated(0, field.Rect().height())));
+    PlaceInRowAround({&caption, &field}, row.Area().center().x(), kAnswerMiddle, kSpacing);
+    AsSolution(field.AddSolution());
   }
 };
 

@@ -1,5 +1,6 @@
 #include <QPainter>
 
+#include "core/numbers/signs.h"
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/reasoning/equation.h"
 #include "exercises/calculation/reasoning/working_fields.h"
@@ -74,8 +75,7 @@ class EquationLines final : public Item {
  private:
   void AddLine(const std::vector<Item*>& left_side, std::vector<Item*> right_side) {
     const double middle = lines_++ * pitch_;
-    const double width = PlaceInRow(left_side, 0, middle, kSpacing);
-    PlaceInRow(left_side, -width - kSpacing, middle, kSpacing);
+    PlaceInRowEndingAt(left_side, -kSpacing, middle, kSpacing);
     right_side.insert(right_side.begin(), &Add<Label>("=", style_));
     PlaceInRow(right_side, 0, middle, kSpacing);
   }
@@ -136,7 +136,7 @@ class frmFindX final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kLayout,
                                    .BoardPicture = 1,
-                                   .Keypad = "SoDauNgang.swf",
+                                   .Keypad = keypad::kDigitsAndSigns,
                                    .Row{.DesignWidth = 705},
                                    .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 7),
                                    .Lock = TypingLock::FeedbackAnimation}) {}
@@ -163,8 +163,8 @@ class frmFindX final : public ExerciseWindow {
     auto& lines = solution.Add<EquationLines>(equation, kSolutionText, kSolutionPitch);
     if (with_working) lines.AddStep(lines.Written(equation.Working));
     lines.AddStep(lines.Written({equation.Value}));
-    auto& caption = solution.Add<Label>("Bài giải:", kHeading);
-    PlaceInRow({&caption}, lines.childrenBoundingRect().left() - kSpacing - caption.Rect().width(), 0, 0);
+    PlaceInRowEndingAt({&solution.Add<Label>("Bài giải:", kHeading)}, lines.childrenBoundingRect().left() - kSpacing,
+                       0);
     solution.Fit();
   }
 

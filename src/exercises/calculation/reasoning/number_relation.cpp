@@ -1,7 +1,7 @@
+#include "core/numbers/signs.h"
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/reasoning/relation.h"
 #include "exercises/calculation/reasoning/working_fields.h"
-#include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {
@@ -21,8 +21,6 @@ constexpr double kSolutionDrop = 290;
 constexpr double kSpacing = 110;
 constexpr int kFieldLength = 4;
 constexpr BoxStyle kField{.Text{.Colour{255, 255, 192}}, .WrongText{0, 255, 255}};
-
-InputRequest RelationInput() { return InputPanel(InputWindow::frmInputClock, 12); }
 
 BoxRules ByText(Whole number) { return {.Expected = QString::number(number), .MaxLength = kFieldLength}; }
 
@@ -44,17 +42,16 @@ class frmQuanheSo final : public ExerciseWindow {
                                    .Layout = kLayout,
                                    .BoardPicture = 1,
                                    .Instruction = "Bài toán:",
-                                   .Keypad = "SoDauNgang.swf",
-                                   .Input = RelationInput(),
-                                   .Lock = TypingLock::HiddenKeypad}),
-        room_(classroom) {}
+                                   .Keypad = keypad::kDigitsAndSigns,
+                                   .Input = InputPanel(InputWindow::frmInputClock, 12),
+                                   .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override { DrawRelationNumbers(problem, Random()); }
 
   // The teacher chooses only the kind and the ratio.
   void OpenTeacherInput() override {
-    if (!room_.AskTeacher(RelationInput())) return;
+    if (!AskTeacher()) return;
     MakeFormProblem(Context().CurrentProblem);
     Pose(Context().CurrentProblem);
   }
@@ -84,7 +81,7 @@ class frmQuanheSo final : public ExerciseWindow {
   }
 
   void LayOutRow(const QString& caption, double middle, const std::vector<Item*>& items, const QString& solution) {
-    PlaceInRow({&Work().Add<Label>(caption, TextStyle{.Colour = colour::kHeading})}, 0, middle, 0);
+    PlaceInRow({&Work().Add<Label>(caption, TextStyle{.Colour = colour::kHeading})}, 0, middle);
     PlaceInRow(items, kFieldsLeft, middle, kSpacing);
     AsSolution(
         Work().Add<Label>(solution.trimmed(), kSolutionText, QPointF(kFieldsLeft + kSpacing, middle + kSolutionDrop)));
@@ -94,8 +91,6 @@ class frmQuanheSo final : public ExerciseWindow {
   void ShowCorrectAnswer(bool shown) override {
     if (shown) ExerciseWindow::ShowCorrectAnswer(true);
   }
-
-  Classroom& room_;
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include "platform/rectangles.h"
 #include "platform/stage/shapes.h"
+#include "services/blocks/draggable.h"
 #include "services/blocks/tray.h"
 
 namespace quorvia {
@@ -38,7 +40,7 @@ NumberCards::NumberCards(Item& page, DragBoard& pictures, const QRectF& column, 
     : pictures_(pictures), first_card_(first_card), is_locked_(std::move(is_locked)) {
   target_ = &Named("imgso", page.Add<Tray>(target));
   target_->Add<Label>("?", TextStyle{44, colour::kBoardLine, Face::Friendly}, target_->Rect());
-  chosen_card_ = &target_->Add<PictureItem>("", target_->Rect().adjusted(60, 60, -60, -60));
+  chosen_card_ = &target_->Add<PictureItem>("", Inset(target_->Rect(), 60));
   target_->OnClick([this] {
     if (!is_locked_()) Clear();
   });

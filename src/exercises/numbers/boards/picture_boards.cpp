@@ -1,8 +1,9 @@
+#include "core/numbers/signs.h"
 #include "exercises/numbers/boards/teacher_board.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/pictures/comparison_layout.h"
+#include "exercises/numbers/pictures/pictured_sum.h"
 #include "services/answers/boxes/sign_box.h"
-#include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {
@@ -74,7 +75,7 @@ class TwoBoxBoard : public TeacherBoard {
   Label* second_number_ = nullptr;
 };
 
-// The boxes hold the two addends or, in a subtraction, what is taken away and what is left.
+// The two boxes show a sum or a difference, whose result the class finds.
 class frmCongHinhGV final : public TwoBoxBoard {
  public:
   explicit frmCongHinhGV(Classroom& classroom)
@@ -100,23 +101,16 @@ class frmCongHinhGV final : public TwoBoxBoard {
 
   bool Adds() const { return ShownProblem().MainOperation() == Operation::Add; }
 
-  std::pair<Whole, Whole> Numbers() const override {
-    const auto [first, second] = TwoBoxBoard::Numbers();
-    return Adds() ? std::pair(first, second) : std::pair(first + second, first);
-  }
-
-  QString Result() const {
-    const auto [first, second] = Numbers();
-    return QString::number(Adds() ? first + second : first - second);
-  }
+  PicturedSum Sum() const { return PicturedSum::OfGroups(Adds(), Pictures().Count(0), Pictures().Count(1)); }
+  std::pair<Whole, Whole> Numbers() const override { return {Sum().First, Sum().Second}; }
 
   void LayOutProblem(const Problem&) override {
     Frame().SetInstruction(QString("Học %1 2 số bằng hình ảnh:").arg(Adds() ? "cộng" : "trừ"));
     LayOutBoxes(kPalette, kBoxes);
     AddNumbers(OnLine(7300, 620), OnLine(8300, 620), kText);
-    Page().Add<Label>(Adds() ? "+" : PrintedSign("-"), kText, OnLine(7920, 380));
+    Page().Add<Label>(PrintedSign(Sum().Does()), kText, OnLine(7920, 380));
     Page().Add<Label>("=", kText, OnLine(8920, 380));
-    auto& answer = SetAnswer<BoardField>(Pictures(), [this] { return Result(); });
+    auto& answer = SetAnswer<BoardField>(Pictures(), [this] { return QString::number(Sum().Result()); });
     Named("txtKetQua",
           answer.AddBox(Page(), OnLine(9390, 800), {.MaxLength = 2}, {.Text = kText, .WrongText = kWrongText}));
   }
@@ -130,7 +124,7 @@ class frmSoSanhGV final : public TwoBoxBoard {
                     {.Background = 3,
                      .Layout = comparison::kLayout,
                      .Instruction = "Học so sánh 2 số bằng hình ảnh:",
-                     .Keypad = "SoSanh.swf",
+                     .Keypad = keypad::kComparison,
                      .Buttons = ButtonStyle::BoardSoundButtonSet,
                      .Row{.Span = 10000, .Left = 600},
                      .TitleRole = Role::Teacher},

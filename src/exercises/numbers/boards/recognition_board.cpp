@@ -23,10 +23,11 @@ class frmNhanbietso final : public TeacherBoard {
                      {.Background = 0,
                       .Layout = kLayout,
                       .Instruction = "Kéo ảnh vào khung hình, rồi kéo số thích hợp vào ô trống:",
-                      .Keypad{},
+                      .Keypad = keypad::kNone,
                       .Buttons = ButtonStyle::BoardSoundButtonSet,
                       .Row{.Span = 10000},
-                      .MakesOwnProblems = true},
+                      .MakesOwnProblems = true,
+                      .AlwaysShowsSolution = true},
                      {.KeepsSelection = true, .CheckHidesSoundButton = true}) {}
 
  private:
@@ -44,13 +45,6 @@ class frmNhanbietso final : public TeacherBoard {
   void OnButton(Command command) override {
     if (command == Command::Recycle) Pictures().SelectOnlyPicture(0);
     TeacherBoard::OnButton(command);
-  }
-
-  // A wrong card is corrected whatever the settings say.
-  void CheckAnswer() override {
-    const int checks = Context().CheckCount;
-    TeacherBoard::CheckAnswer();
-    if (Context().CheckCount > checks) ShowCorrectAnswer(!Context().LastCheckResult);
   }
 
   int first_card_ = 1;

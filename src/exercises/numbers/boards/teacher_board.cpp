@@ -25,10 +25,6 @@ TeacherBoard::TeacherBoard(Classroom& classroom, FrameOptions frame, const Board
       sound_on_(Frame().FindButton(Command::Sound) != nullptr) {}
 
 DragBoard& TeacherBoard::AddDragBoard(const QRectF& palette, Whole kinds) {
-  const auto is_bin_locked = [this] {
-    return options_.BinLock == TypingLock::FeedbackPicture ? Frame().ShowsFeedbackPicture()
-                                                           : Frame().ShowsFeedbackAnimation();
-  };
   const auto dropped = [this](int box) {
     ShowCounts();
     SayCount(box);
@@ -37,7 +33,7 @@ DragBoard& TeacherBoard::AddDragBoard(const QRectF& palette, Whole kinds) {
                                                       .KeepsSelection = options_.KeepsSelection,
                                                       .Bin = Frame().FindButton(Command::Recycle),
                                                       .IsLocked = [this] { return IsTypingLocked(); },
-                                                      .IsBinLocked = is_bin_locked,
+                                                      .IsBinLocked = [this] { return Holds(options_.BinLock); },
                                                       .OnDrop = dropped,
                                                       .OnRemove = [this] { ShowCounts(); }});
   QStringList pictures;

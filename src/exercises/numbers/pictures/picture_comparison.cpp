@@ -3,6 +3,7 @@
 #include "exercises/numbers/pictures/comparison_layout.h"
 #include "exercises/numbers/pictures/picture_grid.h"
 #include "exercises/numbers/tens_and_units.h"
+#include "platform/rectangles.h"
 #include "services/answers/boxes/fields.h"
 #include "services/answers/boxes/sign_box.h"
 #include "services/blocks/tray.h"
@@ -55,7 +56,7 @@ class ComparisonWindow : public ExerciseWindow {
   ComparisonWindow(Classroom& classroom, const QString& input_kind)
       : ExerciseWindow(classroom, {.Background = 3,
                                    .Layout = comparison::kLayout,
-                                   .Keypad = "SoSanh.swf",
+                                   .Keypad = keypad::kComparison,
                                    .PictureKind = 2,
                                    .Input = InputKind(input_kind)}) {}
 
@@ -70,8 +71,8 @@ class ComparisonWindow : public ExerciseWindow {
 
     const BoxRules rules = SignRules(numbers[0] <=> numbers[1]);
     auto& answer = SetAnswer<SignOrTray>(trays, wanted);
-    const QRectF box = Named("txtKetQua", answer.AddBox(Page(), Sign(kLineTop), rules, {.Text = kText})).Area();
-    AsSolution(Page().Add<Label>(rules.Expected, kText.Coloured(colour::kSolution), Sign(box.bottom())));
+    AnswerBox& box = Named("txtKetQua", answer.AddBox(Page(), Sign(kLineTop), rules, {.Text = kText}));
+    AsSolution(box.AddSolution());
     for (const int tray : {0, 1}) {
       trays[tray]->OnClick([this, &answer, tray] {
         if (!IsTypingLocked()) answer.ChooseTray(tray);
@@ -146,7 +147,7 @@ class frmSoSanh2So final : public ComparisonWindow {
     std::array<Figure*, 2> figures{};
     QRectF extent;
     for (const int side : {0, 1}) {
-      const QRectF room = trays[side]->Rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+      const QRectF room = Inset(trays[side]->Rect(), kMargin);
       figures[side] = &trays[side]->Add<Figure>(room);
       for (int row = 0; const Whole part : RowsOf(numbers[side])) {
         auto& strip = figures[side]->Add<TensAndUnits>(part, kSticks);

@@ -1,9 +1,10 @@
+#include "core/numbers/signs.h"
 #include "core/words/word_lists.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/pictures/picture_grid.h"
+#include "exercises/numbers/pictures/pictured_sum.h"
 #include "services/answers/boxes/single_field.h"
 #include "services/blocks/counting_tags.h"
-#include "services/blocks/digit_row.h"
 #include "services/blocks/tray.h"
 #include "services/frame/exercise_list.h"
 
@@ -38,17 +39,12 @@ class CountingWindow : public ExerciseWindow {
   // Call it after the pictures have been added.
   CountingTags& AddTags() { return *(tags_ = &Named("TimerDem", Page().Add<CountingTags>())); }
 
-  AnswerBox& AddAnswerBox(Item& parent, Whole number) {
+  AnswerBox& AddAnswerBox(Item& parent, Whole number, AnswerBox::Side solution_side) {
     auto& answer = SetAnswer<CountField>(parent, BoxRules{QString::number(number)}, BoxStyle{kNumberText});
     box_ = &Named("txtKetQua", answer.Field());
     box_->SetArea(kAnswerBox);
+    AsSolution(box_->AddSolution(solution_side));
     return *box_;
-  }
-
-  // `offset` leads from the answer box to the place of the solution.
-  void AddSolution(QPointF offset) {
-    AsSolution(box_->Add<Label>(box_->Rules().Expected, kNumberText.Coloured(colour::kSolution),
-                                kAnswerBox.translated(offset)));
   }
 
  private:
@@ -80,11 +76,11 @@ class frmDemHS final : public CountingWindow {
     const Whole count = problem.ResultValue;
     const Whole kind = DrawObjectKind();
     // Beside a question about animals, the mascot might be counted as one more.
-    Find("imgAnimal")->setVisible(!kCountedObjects[kind].Unit().startsWith("con "));
+    Frame().ShowMascot(!kCountedObjects[kind].Unit().startsWith("con "));
     auto& question = Page().Add<Label>("Có bao nhiêu " + kCountedObjects[kind].Unit() + "?",
                                        TextStyle{.Points = 24, .Colour = colour::kHeading});
-    PlaceInRow({&question, &AddAnswerBox(Page(), count)}, kTray.left() + 80, kQuestionMiddle, 220);
-    AddSolution({kAnswerBox.width(), 0});
+    PlaceInRow({&question, &AddAnswerBox(Page(), count, AnswerBox::Side::Right)}, kTray.left() + 80, kQuestionMiddle,
+               220);
 
     auto& tray = Named("PicDem", Page().Add<Tray>(kTray));
     CountingTags& tags = AddTags();
@@ -99,38 +95,29 @@ class frmDemHS final : public CountingWindow {
   }
 };
 
-// A sum or difference within twenty, under its two groups of pictures: the two addends, or what is taken away and
-// what is left.
+// A sum or difference within twenty, under its two groups of pictures.
 class frmCongHinhHS final : public CountingWindow {
  public:
   explicit frmCongHinhHS(Classroom& classroom)
       : CountingWindow(classroom, {.Background = 3,
-                                   .Layout = Layout(),
+                                   .Layout = kWideBoardWithKeyColumn.WithWork(kLineRoom),
                                    .Instruction = "Quan sát tranh rồi tính:",
                                    .PictureKind = 2,
                                    .Input = InputKind("26")}) {}
 
  private:
   static constexpr QRectF kTrays[] = {{250, 780, 3950, 3200}, {4330, 780, 3950, 3200}};
+  static constexpr QRectF kLineRoom{1060, 5520, 8000, 1460};  // on the stage
   static constexpr TextStyle kUnitText{.Points = 22, .Colour = colour::kHeading};
 
-  static BoardLayout Layout() {
-    BoardLayout layout = kWideBoardWithKeyColumn;
-    layout.Work.setTop(5520);
-    layout.Work.setBottom(6980);
-    return layout;
-  }
-
   void LayOutProblem(const Problem& problem) override {
-    const bool adds = problem.MainOperation() == Operation::Add;
-    const Whole result = adds ? problem.Operand1 + problem.Operand2 : problem.Operand1 - problem.Operand2;
+    const PicturedSum sum{problem.MainOperation() == Operation::Add, problem.Operand1, problem.Operand2};
     const Whole kind = DrawObjectKind();
-    LayOutLine(problem, adds, result, kCountedObjects[kind].Unit());
-    LayOutGroups(adds ? std::array{problem.Operand1, problem.Operand2} : std::array{problem.Operand2, result}, adds,
-                 ObjectPicture(kind, Random().RandomBetween(1, kPictureVariants)));
+    LayOutLine(sum, kCountedObjects[kind].Unit());
+    LayOutGroups(sum, ObjectPicture(kind, Random().RandomBetween(1, kPictureVariants)));
   }
 
-  void LayOutLine(const Problem& problem, bool adds, Whole result, const QString& unit) {
+  void LayOutLine(const PicturedSum& sum, const QString& unit) {
     const auto large = [&](const QString& text) -> Item* { return &Work().Add<Label>(text, kNumberText); };
     const auto things = [&] {
       // Its place is lowered, so that the small word stands on the same line as the large digits.
@@ -138,14 +125,15 @@ class frmCongHinhHS final : public CountingWindow {
       word.Add<Label>(unit, kUnitText, QPointF(0, 65));
       return &word;
     };
-    PlaceInRow({large(QString::number(problem.Operand1)), things(), large(adds ? "+" : PrintedSign("-")),
-                large(QString::number(problem.Operand2)), things(), large("="), &AddAnswerBox(Work(), result)},
+    PlaceInRow({large(QString::number(sum.First)), things(), large(PrintedSign(sum.Does())),
+                large(QString::number(sum.Second)), things(), large("="),
+                &AddAnswerBox(Work(), sum.Result(), AnswerBox::Side::Below)},
                0, 0, 150);
-    AddSolution({0, kAnswerBox.height()});
   }
 
   // An addition is counted on through both groups; a subtraction crosses out the first and counts the second.
-  void LayOutGroups(std::array<Whole, 2> counts, bool adds, const QString& picture) {
+  void LayOutGroups(const PicturedSum& sum, const QString& picture) {
+    const std::array counts = sum.Groups();
     const std::array trays{&Named("picTH1", Page().Add<Tray>(kTrays[0])),
                            &Named("picTH2", Page().Add<Tray>(kTrays[1]))};
     const double side = PictureGridSize(std::max(counts[0], counts[1])).SideIn(kTrays[0]);
@@ -157,7 +145,7 @@ class frmCongHinhHS final : public CountingWindow {
         const QRectF cell = PictureGridSize(counts[group]).Cell(tray.Rect(), side, i);
         tray.Add<PictureItem>(picture, cell);
         const QPointF place = tray.mapToParent(TagPlace(cell));
-        adds || group == 1 ? tags.AddNumber(++counted, place) : tags.AddCross(place);
+        sum.Adds || group == 1 ? tags.AddNumber(++counted, place) : tags.AddCross(place);
       }
     }
   }

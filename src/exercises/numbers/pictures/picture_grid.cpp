@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/rectangles.h"
+
 namespace quorvia {
 namespace {
 
@@ -33,9 +35,7 @@ double PictureGrid::SideIn(const QRectF& tray) const {
 
 QRectF PictureGrid::Cell(const QRectF& tray, double side, Whole index) const {
   const QPointF steps(index % Columns - (Columns - 1) / 2.0, index / Columns - (Rows - 1) / 2.0);
-  QRectF cell(0, 0, side, side);
-  cell.moveCenter(tray.center() + steps * side * kStepPerSide);
-  return cell;
+  return SquareAround(tray.center() + steps * side * kStepPerSide, side);
 }
 
 PictureGrid CountingGridSize(Whole count) {

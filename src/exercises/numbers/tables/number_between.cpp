@@ -1,11 +1,11 @@
 #include <QTimer>
 
 #include "core/numbers/random_lists.h"
+#include "core/numbers/signs.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/tables/option_calculations.h"
 #include "platform/stage/shapes.h"
 #include "services/answers/boxes/fields.h"
-#include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {

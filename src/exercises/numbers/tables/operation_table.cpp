@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "core/numbers/signs.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/tables/operation_columns.h"
 #include "exercises/numbers/tables/table_window.h"
 #include "platform/stage/shapes.h"
-#include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {

@@ -87,9 +87,9 @@ class PlaceValueWindow : public ExerciseWindow {
     const QRectF box(top_left, kBox);
     fields.AddBox(Work(), box, {.Expected = part.Digits, .MaxLength = kMostTypedDigits},
                   {.Text = kRowText.Coloured(colour)});
-    PlaceInRow({&Work().Add<Label>(part.Name, kRowText)}, box.right() + kRowGap, box.center().y(), 0);
+    PlaceInRow({&Work().Add<Label>(part.Name, kRowText)}, box.right() + kRowGap, box.center().y());
     auto& solution = AsSolution(Work().Add<Label>(part.Digits, kRowText.Coloured(colour::kSolution)));
-    PlaceInRow({&solution}, box.left() - kRowGap - solution.Rect().width(), box.center().y(), 0);
+    PlaceInRowEndingAt({&solution}, box.left() - kRowGap, box.center().y());
   }
 };
 

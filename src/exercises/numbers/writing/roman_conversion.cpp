@@ -44,22 +44,20 @@ class frmdoiLama final : public ExerciseWindow {
     const QString numeral = ToRomanNumeral(problem.QuestionType);
     if (problem.ProblemVariant == 0) {
       Frame().SetInstruction("Chuyển số sau sang số La mã");
-      Frame().SetKeypad("solama3.swf");
+      Frame().SetKeypad(keypad::kRomanNumerals);
       LayOutEquality(digits, SetAnswer<NumeralField>(Work(), BoxRules{.Expected = numeral, .Accepts{}}, kAnswerStyle));
     } else {
       Frame().SetInstruction("Chuyển số La mã sau sang số thập phân");
-      Frame().SetKeypad("mangso.swf");
+      Frame().SetKeypad(keypad::kDigits);
       LayOutEquality(numeral, SetAnswer<SingleField>(Work(), BoxRules{.Expected = digits}, kAnswerStyle));
     }
   }
 
   void LayOutEquality(const QString& given, const SingleField& answer) {
     AnswerBox& box = Named("TxtKetQua(0)", answer.Field());
-    const BoxRules& rules = box.Rules();
-    box.SetArea({0, 0, (rules.MaxLength + 1) * kWidthPerCharacter, kBoxHeight});
+    box.SetArea({0, 0, (box.Rules().MaxLength + 1) * kWidthPerCharacter, kBoxHeight});
     PlaceInRow({&Work().Add<Label>(given + " =", kGivenText), &box}, 0, 0, kSpacing);
-    AsSolution(Work().Add<Label>(rules.Expected, kGivenText.Coloured(colour::kSolution),
-                                 box.Area().translated(0, kBoxHeight)));
+    AsSolution(box.AddSolution());
   }
 };
 

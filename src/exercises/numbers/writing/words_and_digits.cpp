@@ -1,8 +1,8 @@
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/tens_and_units.h"
 #include "exercises/numbers/writing/written_number.h"
-#include "platform/stage/shapes.h"
 #include "services/answers/boxes/word_fields.h"
+#include "services/blocks/fraction_label.h"
 #include "services/frame/exercise_list.h"
 #include "services/speech.h"
 
@@ -36,26 +36,9 @@ int LinesFor(const QString& words, const TextStyle& style, double width) {
   return static_cast<int>(std::ceil(style.Width(words) * kLossAtBreaks / width));
 }
 
-// Puts a bar between two items of one width, the second directly under the first.
-void StackAsFraction(Item& numerator, Item& denominator, double clearance, QColor colour) {
-  const QRectF bar(0, numerator.Rect().height() + clearance, numerator.Rect().width(), Rule::kThickness);
-  numerator.Add<Rule>(bar, colour);
-  denominator.setPos(numerator.pos() + QPointF(0, bar.bottom() + clearance));
-}
-
-// The number in digits, a fraction with its bar.
-Item& AddDigits(Item& parent, QPointF top_left, const WrittenNumber& number, const TextStyle& style) {
-  const double width = std::max(style.Width(number.Digits), style.Width(number.Denominator)) + kGap;
-  auto& group = parent.Add<Item>();
-  auto& digits = group.Add<Label>(number.Digits, style, QRectF(0, 0, width, style.LineHeight()));
-  QRectF extent = digits.Area();
-  if (number.IsFraction()) {
-    auto& denominator = group.Add<Label>(number.Denominator, style, extent);
-    StackAsFraction(digits, denominator, 0, style.Colour);
-    extent |= denominator.Area();
-  }
-  group.SetArea(extent.translated(top_left));
-  return group;
+Item& AddDigits(Item& parent, const WrittenNumber& number, const TextStyle& style) {
+  if (number.IsFraction()) return parent.Add<FractionLabel>(number.Digits, number.Denominator, style);
+  return parent.Add<Label>(number.Digits, style, QRectF(0, 0, style.Width(number.Digits) + kGap, style.LineHeight()));
 }
 
 // What the two windows share: the number, its speech and the captions.
@@ -70,8 +53,7 @@ class NumberReadingWindow : public ExerciseWindow {
 
   // A caption that ends just left of x = 0, level with `middle`.
   void AddCaption(const QString& text, double middle) {
-    auto& caption = Work().Add<Label>(text, kCaptionText);
-    PlaceInRow({&caption}, -IndentFor(text), middle, 0);
+    PlaceInRowEndingAt({&Work().Add<Label>(text, kCaptionText)}, -kGap, middle);
   }
   static double IndentFor(const QString& caption) { return kCaptionText.Width(caption) + kGap; }
 
@@ -79,20 +61,16 @@ class NumberReadingWindow : public ExerciseWindow {
   Speech speech_{Display()};
 };
 
-constexpr BoardLayout BoardWithoutKeys() {
-  BoardLayout layout = kBoardWithKeyRow;
-  layout.Work.setBottom(layout.Keypad.bottom());
-  layout.Keypad = {};
-  return layout;
-}
+constexpr BoardLayout kBoardWithoutKeys =
+    kBoardWithKeyRow.WithWork({kBoardWithKeyRow.Work.topLeft(), kBoardWithKeyRow.Keypad.bottomRight()});
 
 // A number is shown, and the pupil writes how it is read. The answer has no digits, so there is no keypad.
 class frmVietDocSo final : public NumberReadingWindow {
  public:
   explicit frmVietDocSo(Classroom& classroom)
-      : NumberReadingWindow(classroom, {.Layout = BoardWithoutKeys(),
+      : NumberReadingWindow(classroom, {.Layout = kBoardWithoutKeys,
                                         .Instruction = "Viết cách đọc bằng chữ:",
-                                        .Keypad{},
+                                        .Keypad = keypad::kNone,
                                         .Buttons = ButtonStyle::SpeakButtonSet,
                                         .Input = InputKind("12"),
                                         .Lock = TypingLock::FeedbackAnimation,
@@ -110,7 +88,7 @@ class frmVietDocSo final : public NumberReadingWindow {
       pictures.Add<TensAndUnits>(value, Random().RandomBetween(1, 2));
       pictures.Fit();
     }
-    const QRectF digits = AddDigits(Work(), {}, number, kDigitsText).Area();
+    const QRectF digits = AddDigits(Work(), number, kDigitsText).Area();
     AddCaption(digits_caption, digits.center().y());
     LayOutWords(number, digits.bottom() + kGap, RowWidth(number) - indent);
   }
@@ -163,7 +141,7 @@ class frmDocVietSo final : public NumberReadingWindow {
 
   void LayOutProblem(const Problem& problem) override {
     const WrittenNumber number(problem);
-    Frame().SetKeypad(number.IsDecimal() ? "mangsophay.swf" : "mangso.swf");
+    Frame().SetKeypad(number.IsDecimal() ? keypad::kDecimals : keypad::kDigits);
     LayOutFields(number, LayOutWords(number) + kGap);
     SpeakNumber();
   }
@@ -180,7 +158,7 @@ class frmDocVietSo final : public NumberReadingWindow {
 
     auto& button = Work().Add<Button>("btnSpeak.swf", QRectF(0, 0, kSpeakButtonSize, kSpeakButtonSize), Frame().Tips(),
                                       "Đọc số", [this] { SpeakNumber(); });
-    PlaceInRow({&Named("swfRead", button)}, area.right() + kGap, area.center().y(), 0);
+    PlaceInRow({&Named("swfRead", button)}, area.right() + kGap, area.center().y());
     return area.bottom();
   }
 
@@ -196,12 +174,12 @@ class frmDocVietSo final : public NumberReadingWindow {
       return fields.AddBox(Work(), area, rules, {.Text = kDigitsText});
     };
     AnswerBox& first = Named("NumberText", add_field(number.Digits));
-    Item& solution = AsSolution(AddDigits(Work(), {}, number, kDigitsText.Coloured(colour::kSolution)));
+    Item& solution = AsSolution(AddDigits(Work(), number, kDigitsText.Coloured(colour::kSolution)));
     if (number.IsFraction()) {
       AnswerBox& second = Named("txtMS", add_field(number.Denominator));
-      StackAsFraction(first, second, kBarClearance, colour::kWhite);
+      StackAsFraction(first, second, kBarClearance);
       area |= second.Area();
-      PlaceInRow({&solution}, area.right() + 2 * kGap, area.center().y(), 0);
+      PlaceInRow({&solution}, area.right() + 2 * kGap, area.center().y());
     } else {
       solution.setPos(area.center().x() - solution.Rect().width() / 2, area.bottom());
     }

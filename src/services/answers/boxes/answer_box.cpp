@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-#include "services/blocks/digit_row.h"
+#include "core/numbers/signs.h"
+#include "platform/rectangles.h"
 
 namespace quorvia {
 namespace {
@@ -68,6 +69,11 @@ void AnswerBox::ShowQuestionMark(QColor colour) {
   update();
 }
 
+Label& AnswerBox::AddSolution(Side side) {
+  const QPointF corner = side == Side::Below ? Rect().bottomLeft() : Rect().topRight();
+  return Add<Label>(rules_.Expected, style_.Text.Coloured(colour::kSolution), Rect().translated(corner));
+}
+
 std::optional<Footprint> AnswerBox::Occupies() const {
   return Footprint{Rect(), "box for \"" + rules_.Expected + '"',
                    ShownStyle().Points < style_.Text.Points * kSmallestShare};
@@ -109,7 +115,7 @@ void AnswerBox::Paint(QPainter& painter) {
   const QColor outline = wrong ? colour::kWrong : current_ ? FocusColour(style_) : colour::kBoardLine;
   painter.setPen(QPen(outline, current_ ? kBoldOutline : kOutline));
   painter.setBrush(wrong ? style_.WrongFill : style_.Fill);
-  painter.drawRoundedRect(Rect().adjusted(kInset, kInset, -kInset, -kInset), kRadius, kRadius);
+  painter.drawRoundedRect(Inset(Rect(), kInset), kRadius, kRadius);
 
   if (question_mark_ && IsEmpty() && !current_) {
     return DrawLine(painter, Rect(), "?", style_.Text.Coloured(wrong ? style_.WrongText : *question_mark_));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/look.h"
-#include "platform/stage/item.h"
+#include "platform/stage/label.h"
 
 namespace quorvia {
 
@@ -33,6 +33,7 @@ struct BoxStyle {
 class AnswerBox : public Item {
  public:
   enum class State { Typed, Hinted, Wrong };
+  enum class Side { Below, Right };
 
   AnswerBox(Item* parent, const QRectF& area, BoxRules rules, const BoxStyle& style = {});
 
@@ -56,6 +57,9 @@ class AnswerBox : public Item {
   void SetCurrent(bool current);
   // From now on the box shows a "?" whenever it is empty and not current.
   void ShowQuestionMark(QColor colour);
+
+  // The expected entry in the solution's colour, in an area like the box's own, which moves with the box.
+  Label& AddSolution(Side side = Side::Below);
 
   std::optional<Footprint> Occupies() const override;
 
