@@ -23,6 +23,7 @@ constexpr int kSmallestTypePixels = 15;
 constexpr int kLeastWidthInType = 30;
 constexpr double kTopOnScreen = 1600.0 / 9000;
 
+// Even a small box shows nine digits.
 QString StyleSheet(int type) {
   return QString(R"(
     * { font-size: %1px; }
@@ -37,7 +38,7 @@ QString StyleSheet(int type) {
       .arg(type * 3 / 2)
       .arg(type * 6 / 5)
       .arg(type * 10)
-      .arg(type * 11 / 2)
+      .arg(type * 13 / 2)
       .arg(colour::kInk.name());
 }
 

@@ -67,10 +67,10 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kTripleRows, "1;1;2;2;2;5;1;1;2;1;1;2;1;1;2", "không hợp lệ"},
       {kTripleRows, "Cboopt=3;4;0;0;1;1;1;1;1;1;1;1;1;1;1;1", "chia hết"},
       {kTripleRows, "Cboopt=2;99;999;98901;1;1;1;1;1;1;1;1;1;1;1;1", "4 chữ số"},
-      {kCalculator, "1;1;0.3;CmbPT=3", "vô hạn tuần hoàn"},
-      {kCalculator, "1;99999999;.0000001", "quá lớn"},
-      {kCalculator, "2;30;2", "1<= Tỷ số phần trăm <=1001"},
-      {kCalculator, "2;1;3", "vô hạn tuần hoàn"},
+      {kCalculator, "1;0.3;CmbPT=3", "vô hạn tuần hoàn"},
+      {kCalculator, "99999999;.0000001", "quá lớn"},
+      {kCalculator, "OptMTinhMode=2;30;2", "1<= Tỷ số phần trăm <=1001"},
+      {kCalculator, "OptMTinhMode=2;1;3", "vô hạn tuần hoàn"},
       {kSequence, "05", "phải là số tự nhiên"},
       {kSequence, "CboArr=12;cboBuocNhay=5;9945", "<= 9944"},
       {kRoman, "1001", "<= 1000"},
@@ -129,11 +129,11 @@ TEST_F(Panels, WriteChoicesAndNumbersIntoTheirSlots) {
               ElementsAre(1, 3, 2, 100, 999));
 
   const auto reals = [&] { return std::array{p.Operand1Real, p.Operand2Real, p.ResultReal}; };
-  EXPECT_EQ(Submit(kCalculator, "1;7;0.4;CmbPT=Chia"), "accepted");
+  EXPECT_EQ(Submit(kCalculator, "7;0.4;CmbPT=Chia"), "accepted");
   EXPECT_THAT(reals(), ElementsAre(7, 0.4, 17.5));
-  EXPECT_EQ(Submit(kCalculator, "2;optTypePercent=2;30;60"), "accepted");
+  EXPECT_EQ(Submit(kCalculator, "OptMTinhMode=2;optTypePercent=2;30;60"), "accepted");
   EXPECT_THAT(reals(), ElementsAre(50, 30, 60));
-  EXPECT_EQ(Submit(kCalculator, "1"), "accepted");
+  EXPECT_EQ(Submit(kCalculator, "OptMTinhMode=1"), "accepted");
   EXPECT_THAT(reals(), ElementsAre(0, 0, 0));
 
   EXPECT_EQ(Submit(kSequence, "CboSoVTthieu=5;0"), "accepted");

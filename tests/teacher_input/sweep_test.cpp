@@ -28,7 +28,7 @@ constexpr Row kRows[] = {
     {"frmFindX", "FFX2101", "CboDangToan=[0-5];OptKieuBien=[0-2];OptCachGiai=[0-1];{Command6|#7;#7|#6000;[1-8]}"},
     {"frmQuanheSo", "P3181", "[0-4];{0|1;[2-9]}"},
     {"frmTBcong", "P41111", "{CmbTBC=[2-6];0;#4;cmdAutoTBC|0;9;#4;#4}"},
-    {"frmCalculate", "C5101", "{0|1|1;#4.#3;#3;CmbPT=[0-3]|2;optTypePercent=[0-2];#5;{#3|12.5|800}}"},
+    {"frmCalculate", "C5101", "OptMTinhMode={0|1|1;#4.#3;#3;CmbPT=[0-3]|2;optTypePercent=[0-2];#5;{#3|12.5|800}}"},
     {"frmChiaKRG", "3119", "#9;#7"},
     {"frmChiaRG", "3213", "#9;#5"},
     {"frmChia0", "4156", "#6000;{10|20|500|1000}"},

@@ -40,6 +40,7 @@ void Robot::Play(const QString& action) {
 }
 
 bool Robot::HasFinished() const {
+  if (!options_.Inputs.isEmpty() && !played_.isEmpty()) return true;  // only the first window is wanted
   return idle_turns_ > kMostIdleTurns || (windows_to_see_.isEmpty() && !options_.EveryCode);
 }
 
@@ -87,7 +88,6 @@ void Robot::PlayInputs(ExerciseWindow& window) {
     pupil.PreferMouse(number % 2 == 0);
     report_(PlayInput(window, pupil, number));
   }
-  idle_turns_ = kMostIdleTurns + 1;  // the other windows are not wanted
 }
 
 Outcome Robot::PlayInput(ExerciseWindow& window, Pupil& pupil, Whole number) {

@@ -34,14 +34,25 @@ void ChooseDirectEntry(InputDialog& dialog) {
   }
 }
 
+// Boxes may wait for the choice of direct entry, and that for a mode which has any.
+void OpenBoxes(InputDialog& dialog) {
+  const auto are_open = [&] {
+    if (UsableWidgets<Box>(dialog).empty()) ChooseDirectEntry(dialog);
+    return !UsableWidgets<Box>(dialog).empty();
+  };
+  if (are_open()) return;
+  Choice& mode = *UsableWidgets<Choice>(dialog).front();
+  while (!are_open() && mode.Index() + 1 < mode.Texts().size()) mode.Select(mode.Index() + 1);
+}
+
 QWidget* NextControl(InputDialog& dialog, const QSet<QWidget*>& filled) {
   const auto first_unfilled = [&](const auto& controls) -> QWidget* {
     const auto found = std::ranges::find_if(controls, [&](QWidget* control) { return !filled.contains(control); });
     return found == controls.end() ? nullptr : *found;
   };
-  if (UsableWidgets<Box>(dialog).empty()) ChooseDirectEntry(dialog);
-  const std::vector<Box*> boxes = UsableWidgets<Box>(dialog);
-  return boxes.empty() ? first_unfilled(UsableWidgets<Choice>(dialog)) : first_unfilled(boxes);
+  if (!dialog.findChild<QLineEdit*>()) return first_unfilled(UsableWidgets<Choice>(dialog));
+  OpenBoxes(dialog);
+  return first_unfilled(UsableWidgets<Box>(dialog));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 constexpr int kRowGap = 10;
 constexpr int kColumnGap = 16;
 constexpr int kTableGap = 6;
+constexpr int kOptionTextDrop = 2;  // an option's button is a little taller than its text
 // Whatever was pasted into a box, the reason that repeats it stays readable.
 constexpr int kLongestMessage = 160;
 
@@ -33,7 +34,6 @@ Panel::Panel(RunContext& context)
   buttons_->setAlignment(Qt::AlignHCenter);
   message_->setObjectName("lblMessage");
   message_->setTextFormat(Qt::PlainText);
-  message_->setWordWrap(true);
   message_->setAlignment(Qt::AlignCenter);
 
   auto* column = new QVBoxLayout(this);
@@ -59,7 +59,10 @@ Control& Panel::AddRow(const QString& name, const QString& caption, Control* con
   }
   QLabel* label = MakeCaption(*control, caption);
   label->setProperty("caption", true);
-  rows_->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  // Options may stand under one another; their caption marks where they begin.
+  constexpr bool kIsOptions = std::is_same_v<Control, Options>;
+  if (kIsOptions) label->setContentsMargins(0, kOptionTextDrop, 0, 0);
+  rows_->addWidget(label, row, 0, Qt::AlignLeft | (kIsOptions ? Qt::AlignTop : Qt::AlignVCenter));
   rows_->addWidget(control, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
   return *control;
 }
@@ -152,7 +155,10 @@ bool Panel::Try(const std::function<void()>& step) {
   }
 }
 
-void Panel::ShowNote(const QString& text) { ShowMessage(text, colour::kInk, Qt::transparent); }
+void Panel::ShowNote(const QString& text) {
+  ShowMessage(text, colour::kInk, Qt::transparent);
+  message_->setWordWrap(false);  // a note brings its own line breaks
+}
 
 void Panel::ShowApproval(const QString& text) { ShowMessage(text, colour::kBoard, colour::kSolution.lighter(118)); }
 
@@ -162,6 +168,7 @@ void Panel::ShowRefusal(const QString& reason) {
 }
 
 void Panel::ShowMessage(const QString& text, const QColor& ink, const QColor& ground) {
+  message_->setWordWrap(true);
   message_->setText(text);
   message_->setStyleSheet(QString("color: %1; background: %2").arg(ink.name(), ground.name(QColor::HexArgb)));
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numeric>
 
 #include "core/numbers/signs.h"
 #include "exercises/numbers/number_exercises.h"
@@ -38,12 +39,16 @@ Operation OperationOf(const Problem& problem) { return static_cast<Operation>(pr
 struct Grid {
   GridStyle Style;
   Operation Does;
-  double ColumnWidth;
+  std::vector<double> ColumnWidths;
 
-  QSizeF Size() const { return {kColumns * (ColumnWidth + kLine) + kLine, kRows * (kRowHeight + kLine) + kLine}; }
+  double Left(int column) const {
+    return std::reduce(ColumnWidths.begin(), ColumnWidths.begin() + column, (column + 1) * kLine);
+  }
+
+  QSizeF Size() const { return {Left(kColumns), kRows * (kRowHeight + kLine) + kLine}; }
 
   QRectF Cell(int column, int row, double margin = 0) const {
-    return QRectF(kLine + column * (ColumnWidth + kLine), kLine + row * (kRowHeight + kLine), ColumnWidth, kRowHeight)
+    return QRectF(Left(column), kLine + row * (kRowHeight + kLine), ColumnWidths[column], kRowHeight)
         .adjusted(margin, margin, -margin, -margin);
   }
 
@@ -52,16 +57,20 @@ struct Grid {
     panel.Add<Plate>(panel.Rect(), Style.Lines, 2 * kLine);
     for (int row = 0; row < kRows; ++row) {
       for (int column = 0; column < kColumns; ++column) panel.Add<Plate>(Cell(column, row), Style.Paper, kLine);
-      panel.Add<Plate>(Cell(0, row, kLine), Style.Ovals, ColumnWidth);
+      panel.Add<Plate>(Cell(0, row, kLine), Style.Ovals, ColumnWidths[0]);
       panel.Add<Label>(headings[row], kHeadingText, Cell(0, row));
     }
   }
 };
 
-double ColumnWidthFor(const std::array<TripleRow, 5>& columns) {
-  Whole largest = 0;
-  for (const TripleRow& column : columns) largest = std::max(largest, std::ranges::max(column));
-  return std::max(kLeastColumnWidth, kNumberText.Width(QString::number(largest)) + 2 * kNumberMargin);
+// A long number widens only its own column, which leaves the table as large as it can be.
+std::vector<double> ColumnWidthsFor(const std::array<TripleRow, 5>& columns) {
+  std::vector<double> widths{kLeastColumnWidth};
+  for (const TripleRow& column : columns) {
+    const double longest = kNumberText.Width(QString::number(std::ranges::max(column)));
+    widths.push_back(std::max(kLeastColumnWidth, longest + 2 * kNumberMargin));
+  }
+  return widths;
 }
 
 // Five calculations side by side; in each the pupil finds one number from the other two.
@@ -86,7 +95,7 @@ class frmDienSo3chieu final : public TableWindow {
   }
 
   void LayOutProblem(const Problem& problem) override {
-    const Grid grid{Random().RandomItem(kGridStyles), OperationOf(problem), ColumnWidthFor(problem.TripleRows)};
+    const Grid grid{Random().RandomItem(kGridStyles), OperationOf(problem), ColumnWidthsFor(problem.TripleRows)};
     NumberTable table{.Size = grid.Size(),
                       .AddGround = [grid](Item& panel) { grid.AddTo(panel); },
                       .Look{.Given = kNumberText, .Typed = colour::kInk, .QuestionMarkAfterRedo = kNumberText.Colour},

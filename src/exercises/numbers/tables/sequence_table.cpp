@@ -14,7 +14,7 @@ constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
                               .Keypad = kWideBoardWithKeyRow.Keypad,
                               .FeedbackAnimation{8480, 7230, 1600, 1250},
                               .FeedbackPicture{10080, 7380, 1850, 950}};
-constexpr QRectF kRoomWithSolution{960, 2080, 10080, 4820};
+constexpr QRectF kRoomWithSolution{960, 2180, 10080, 4680};
 
 constexpr QSizeF kCellSize{735, 480};
 // By the digits of the largest number.
