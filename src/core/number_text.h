@@ -34,6 +34,8 @@ enum class Zeros { Keep, Trim };
 // (1250, 2) is "12,50" or, trimmed, "12,5". A value between 0 and 1 never keeps trailing zeros: (50, 2) is "0,5".
 QString FormatScaledDecimal(Whole mantissa, Whole places, Zeros zeros);
 QString FormatScaledDecimal(const ScaledDecimal& number, Zeros zeros);
+// As a number is written on a line: {250, 2} is "2,5".
+inline QString FormatTrimmed(const ScaledDecimal& number) { return FormatScaledDecimal(number, Zeros::Trim); }
 // Every place written out, as in a column of figures: {10, 2} is "0,10".
 QString FormatAllPlaces(const ScaledDecimal& number);
 

@@ -23,8 +23,6 @@ constexpr QRectF kNumberCard{0, 0, 1440, 740};
 constexpr double kGap = 130;
 constexpr double kGapBetweenBoxes = 900;
 
-constexpr BoardLayout kLayout = kWideBoardWithKeyColumn.WithWork({1160, 2250, 7900, 4580});
-
 constexpr auto kYes = "có";
 constexpr auto kNo = "không";
 constexpr auto kYesKey = "0";
@@ -88,7 +86,7 @@ class JudgedNumbers final : public Fields {
 class frmDivide2593 final : public ExerciseWindow {
  public:
   explicit frmDivide2593(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kLayout,
+      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Instruction = "Dấu hiệu chia hết:",
                                    .Row{.DesignWidth = 705},
                                    .Input = InputPanel(InputWindow::frmInputTQTimer, 8),

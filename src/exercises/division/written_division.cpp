@@ -60,9 +60,7 @@ constexpr DivisionKind kKinds[] = {
      .HasDecimalDivisor = true},
 };
 
-// On the board.
-constexpr QRectF kHeader{6550, 150, 3600, 580};  // beside the instruction
-constexpr QRectF kRoom{250, 900, 8000, 4500};
+constexpr QRectF kHeader{6550, 150, 3600, 580};  // on the board, beside the instruction
 constexpr double kLargestZoom = 2;
 constexpr double kSolutionMargin = 130;
 
@@ -73,14 +71,14 @@ struct Halves {
 };
 
 // Side by side, or one above the other where a long, flat division comes out larger that way.
-Halves ShareRoom(QSizeF division) {
+Halves ShareRoom(const QRectF& room, QSizeF division) {
   constexpr double kGap = 2 * kSolutionMargin;
-  const QSizeF narrow((kRoom.width() - kGap) / 2, kRoom.height());
-  const QSizeF flat(kRoom.width(), (kRoom.height() - kGap) / 2);
+  const QSizeF narrow((room.width() - kGap) / 2, room.height());
+  const QSizeF flat(room.width(), (room.height() - kGap) / 2);
   const auto shown_width = [&](QSizeF half) { return division.scaled(half, Qt::KeepAspectRatio).width(); };
-  QRectF first(kRoom.topLeft(), shown_width(flat) > shown_width(narrow) ? flat : narrow);
+  QRectF first(room.topLeft(), shown_width(flat) > shown_width(narrow) ? flat : narrow);
   QRectF second = first;
-  second.moveBottomRight(kRoom.bottomRight());
+  second.moveBottomRight(room.bottomRight());
   return {first, second};
 }
 
@@ -107,20 +105,19 @@ class WrittenDivision final : public ExerciseWindow {
 
     const LongDivision division = DivideInSteps(MoveComma(dividend, divisor.Places), divisor.Mantissa, kind_.Form);
     const int struck_zeros = kind_.StrikesZeros ? static_cast<int>(problem.QuestionType) : 0;
-    pupils_work_ = &Named("picPT", Page().Add<Figure>(kRoom, kLargestZoom));
-    auto& board = pupils_work_->Add<DivisionBoard>(division, struck_zeros);
+    Named("picPT", Work()).SetLargestZoom(kLargestZoom);
+    auto& board = Work().Add<DivisionBoard>(division, struck_zeros);
     SetAnswer<DivisionBoxes>(board, division, board.Grid(),
                              kind_.Form == DivisionForm::Decimal ? kDigitsAndComma : kDigits);
-    pupils_work_->Fit();
-    halves_ = ShareRoom(board.childrenBoundingRect().size());
-    AddSolution(division, struck_zeros);
+    const Halves halves = ShareRoom(Work().Room(), board.childrenBoundingRect().size());
+    AddSolution(halves.Solution, division, struck_zeros);
+    MakeWayForSolution(halves.PupilsWork);
   }
 
   // On a darker ground, which sets it apart from the pupil's work.
-  void AddSolution(const LongDivision& division, int struck_zeros) {
-    const QRectF ground = Inset(halves_.Solution, -kSolutionMargin / 2);
-    auto& panel = AsSolution(Named("picKq", Page().Add<Plate>(ground, colour::kBoardShade, kSolutionMargin)));
-    auto& solution = panel.Add<Figure>(panel.mapRectFromParent(halves_.Solution), kLargestZoom);
+  void AddSolution(const QRectF& room, const LongDivision& division, int struck_zeros) {
+    auto& panel = AsSolution(Named("picKq", Page().Add<Plate>(room, colour::kBoardShade, kSolutionMargin)));
+    auto& solution = panel.Add<Figure>(Inset(panel.Rect(), kSolutionMargin), kLargestZoom);
     auto& solved = solution.Add<DivisionBoard>(division, struck_zeros, kSolutionText);
     PrintCells(solved, division, solved.Grid(), kSolutionText);
     solution.Fit();
@@ -129,12 +126,6 @@ class WrittenDivision final : public ExerciseWindow {
   void AddHeader(ScaledDecimal dividend, ScaledDecimal divisor) {
     const QString text = QString("%1 : %2 =").arg(FormatAllPlaces(dividend), FormatAllPlaces(divisor));
     Page().Add<Label>(text, TextStyle{.Points = 23}, kHeader, Qt::AlignRight | Qt::AlignVCenter);
-  }
-
-  // The pupil's work has the whole board until the solution needs half of it.
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (Boxes()) pupils_work_->FitInto(shown ? halves_.PupilsWork : kRoom);
   }
 
   void CheckAnswer() override {
@@ -152,8 +143,6 @@ class WrittenDivision final : public ExerciseWindow {
   DivisionBoxes* Boxes() const { return static_cast<DivisionBoxes*>(CurrentAnswer()); }
 
   DivisionKind kind_;
-  Halves halves_;
-  Figure* pupils_work_ = nullptr;  // valid while there are boxes
 };
 
 }  // namespace

@@ -13,6 +13,9 @@ class Figure : public Item {
   Figure(Item* parent, const QRectF& room, double largest_zoom = kUsualZoom)
       : Item(parent), room_(room), largest_zoom_(largest_zoom) {}
 
+  const QRectF& Room() const { return room_; }
+  void SetLargestZoom(double zoom) { largest_zoom_ = zoom; }
+
   // Hidden items count too, so that nothing moves when they appear.
   void Fit();
   void FitInto(const QRectF& room);

@@ -14,7 +14,7 @@ ColumnProduct::ColumnProduct(Whole multiplicand, Whole multiplier)
 ColumnProduct ColumnProduct::OfDecimals(const ScaledDecimal& multiplicand, const ScaledDecimal& multiplier) {
   ColumnProduct written(multiplicand.Mantissa, multiplier.Mantissa);
   const ScaledDecimal product = multiplicand * multiplier;
-  if (product.Places > 0) written.DecimalProduct = FormatScaledDecimal(product, Zeros::Trim);
+  if (product.Places > 0) written.DecimalProduct = FormatTrimmed(product);
   return written;
 }
 

@@ -71,8 +71,9 @@ void ExerciseWindow::StartFreshTry() {
 
   answer_.reset();
   solution_.clear();
+  room_beside_solution_.reset();
   page_->RemoveChildren();
-  work_ = &page_->Add<Figure>(page_->mapRectFromScene(options_.Layout.Work));
+  work_ = &page_->Add<Figure>(WorkRoom());
   LayOutProblem(problem_);
   work_->Fit();
   QGuiApplication::inputMethod()->update(Qt::ImEnabled);
@@ -184,6 +185,7 @@ bool ExerciseWindow::AskTeacher() { return options_.Input && classroom_.AskTeach
 
 void ExerciseWindow::ShowCorrectAnswer(bool shown) {
   for (Item* item : solution_) item->setVisible(shown);
+  if (room_beside_solution_) work_->FitInto(shown ? *room_beside_solution_ : WorkRoom());
 }
 
 bool ExerciseWindow::Holds(TypingLock lock) const {

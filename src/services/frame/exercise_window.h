@@ -62,6 +62,9 @@ class ExerciseWindow : public StageWindow {
     solution_.push_back(&item);
     return item;
   }
+  // While the solution shows, Work() withdraws into this part of the page.
+  void MakeWayForSolution(const QRectF& work_room) { room_beside_solution_ = work_room; }
+
   template <typename T, typename... Args>
   T& SetAnswer(Args&&... args) {
     answer_ = std::make_unique<T>(std::forward<Args>(args)...);
@@ -88,6 +91,7 @@ class ExerciseWindow : public StageWindow {
   void DrawProblem();
   void StartFreshTry();
   void ReopenAnswer();
+  QRectF WorkRoom() const { return page_->mapRectFromScene(options_.Layout.Work); }
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   void inputMethodEvent(QInputMethodEvent* event) override;
@@ -100,6 +104,7 @@ class ExerciseWindow : public StageWindow {
   Item* page_;
   Figure* work_ = nullptr;
   std::vector<Item*> solution_;
+  std::optional<QRectF> room_beside_solution_;
   std::unique_ptr<Answer> answer_;
   WindowEnd end_ = WindowEnd::Closed;
 };

@@ -35,7 +35,7 @@ inline constexpr BoardLayout kBoardWithKeyRow{.Board{960, 1400, 8100, 5480},
                                               .FeedbackPicture{9500, 3200, 2250, 1150},
                                               .Mascot{9550, 5100, 2150, 2150}};
 inline constexpr BoardLayout kBoardWithKeyColumn{.Board = kBoardWithKeyRow.Board,
-                                                 .Work{1210, 2150, 6150, 4550},
+                                                 .Work{1210, 2280, 6150, 4420},
                                                  .Keypad{7530, 2300, 1350, 4250},
                                                  .FeedbackAnimation = kBoardWithKeyRow.FeedbackAnimation,
                                                  .FeedbackPicture = kBoardWithKeyRow.FeedbackPicture,
@@ -44,13 +44,13 @@ inline constexpr BoardLayout kBoardWithKeyColumn{.Board = kBoardWithKeyRow.Board
 inline constexpr BoardLayout kWideBoardWithKeyRow{.Board{810, 1400, 10380, 5600},
                                                   .Work{1060, 2200, 9880, 3450},
                                                   .Keypad{1900, 6020, 8200, 780},
-                                                  .FeedbackAnimation{4000, 5720, 1600, 1230},
-                                                  .FeedbackPicture{5750, 5820, 2100, 1050}};
+                                                  .FeedbackAnimation{4150, 5720, 1450, 1120},
+                                                  .FeedbackPicture{5750, 5790, 2000, 1000}};
 inline constexpr BoardLayout kWideBoardWithKeyColumn{.Board = kWideBoardWithKeyRow.Board,
-                                                     .Work{1060, 2150, 8000, 4680},
+                                                     .Work{1060, 2300, 8000, 4500},
                                                      .Keypad{9400, 2300, 1500, 4400},
-                                                     .FeedbackAnimation{9200, 2900, 1900, 1500},
-                                                     .FeedbackPicture{9200, 4500, 1900, 1000}};
+                                                     .FeedbackAnimation{9260, 3000, 1740, 1400},
+                                                     .FeedbackPicture{9260, 4520, 1740, 870}};
 
 // What keeps the pupil from typing after a check.
 enum class TypingLock { FeedbackPicture, FeedbackAnimation, HiddenKeypad, None };

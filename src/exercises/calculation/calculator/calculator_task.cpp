@@ -16,8 +16,6 @@ constexpr Whole kPercentageMode = 2;
 // What a percentage task asks for; the values are those of the slot UnitIndex.
 enum class Sought { Percent = 1, Part, Base };
 
-QString Written(const ScaledDecimal& number) { return FormatScaledDecimal(number, Zeros::Trim); }
-
 // With no more places than the calculator could show.
 ScaledDecimal AsDisplayed(double value) {
   const int places = std::max(0, PocketCalculator::kShownDigits - DigitCount(TruncateNumber(value)));
@@ -27,7 +25,7 @@ ScaledDecimal AsDisplayed(double value) {
 CalculatorTask OperationTask(const ScaledDecimal& a, Operation operation, const ScaledDecimal& b,
                              const QString& result) {
   return {.Question = "Sử dụng máy tính điện tử để thực hiện phép tính sau:",
-          .BeforeAnswer = QString("%1 %2 %3 =").arg(Written(a), PrintedSign(operation), Written(b)),
+          .BeforeAnswer = QString("%1 %2 %3 =").arg(FormatTrimmed(a), PrintedSign(operation), FormatTrimmed(b)),
           .Expected = result};
 }
 
@@ -56,15 +54,15 @@ CalculatorTask DrawOperationTask(RandomSource& random) {
   const auto [a, b, quotient] = DrawOperands(operation, random);
   const QString result = operation == Operation::Add        ? FormatScaledDecimal(a + b, Zeros::Keep)
                          : operation == Operation::Subtract ? FormatScaledDecimal(a - b, Zeros::Keep)
-                         : operation == Operation::Multiply ? Written(a * b)
-                                                            : Written(quotient);
+                         : operation == Operation::Multiply ? FormatTrimmed(a * b)
+                                                            : FormatTrimmed(quotient);
   return OperationTask(a, operation, b, result);
 }
 
 CalculatorTask DrawPercentageTask(RandomSource& random) {
   const PercentageData data = MakeCalculatorData2(random, 1, 1000, 1, 1000);
   return PercentageTask(static_cast<Sought>(random.RandomBetween(1, 3)), QString::number(data.Base),
-                        QString::number(data.Part), Written(data.Percent));
+                        QString::number(data.Part), FormatTrimmed(data.Percent));
 }
 
 }  // namespace
@@ -84,10 +82,12 @@ std::optional<CalculatorTask> TeachersCalculatorTask(const Problem& problem, Ran
   if (has_numbers && mode == kOperationMode) {
     // Worked out anew, since a difference of binary reals is not exact.
     const Operation operation = problem.MainOperation();
-    return OperationTask(a, operation, b, Written(PocketCalculator::ShownResult(operation, a, b).value_or(result)));
+    return OperationTask(a, operation, b,
+                         FormatTrimmed(PocketCalculator::ShownResult(operation, a, b).value_or(result)));
   }
   if (has_numbers && mode == kPercentageMode) {
-    return PercentageTask(static_cast<Sought>(problem.UnitIndex), Written(a), Written(b), Written(result));
+    return PercentageTask(static_cast<Sought>(problem.UnitIndex), FormatTrimmed(a), FormatTrimmed(b),
+                          FormatTrimmed(result));
   }
   return DrawCalculatorTask(mode, random);
 }

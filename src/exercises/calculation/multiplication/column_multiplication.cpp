@@ -7,7 +7,6 @@ namespace {
 
 // On the board. The solution and the pupil's work share it once the keypad has gone.
 constexpr QRectF kStatement{1400, 150, 6400, 580};
-constexpr QRectF kWorkRoom{250, 880, 6150, 4420};
 constexpr QRectF kSolutionRoom{250, 880, 3600, 4420};
 constexpr QRectF kRoomBesideSolution{4250, 880, 3600, 4420};
 
@@ -24,12 +23,7 @@ class ColumnMultiplication : public ExerciseWindow {
     auto& solution = AsSolution(Page().Add<Figure>(kSolutionRoom));
     solution.Add<MultiplicationColumns>(product).FillIn(kSolutionText);
     solution.Fit();
-    Work().FitInto(kWorkRoom);
-  }
-
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    Work().FitInto(shown ? kRoomBesideSolution : kWorkRoom);
+    MakeWayForSolution(kRoomBesideSolution);
   }
 };
 

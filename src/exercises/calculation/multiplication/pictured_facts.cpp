@@ -10,7 +10,6 @@ namespace {
 
 constexpr Whole kMostPictured = 6;
 constexpr int kPictureSets = 2;
-constexpr QRectF kWorkRoom{250, 900, 8000, 4480};  // on the board
 constexpr QSizeF kGroup{1215, 3810};
 constexpr double kGroupPitch = 1600;
 constexpr double kLineMiddle = kGroup.height() + 560;
@@ -35,7 +34,6 @@ class frmNhanChiaHS final : public ExerciseWindow {
     tags_ = &Named("picNumber", Work().Add<CountingTags>());
     if (fact.PerGroup() > 0 && std::max(fact.Groups, fact.PerGroup()) <= kMostPictured) LayOutGroups(fact, pictures);
     LayOutLine(fact);
-    Work().FitInto(kWorkRoom);
   }
 
   // The groups and the line are centred on x = 0.

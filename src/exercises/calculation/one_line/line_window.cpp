@@ -11,18 +11,18 @@ constexpr double kSpacing = 200;
 constexpr double kSpacingOfThreeNumbers = 150;
 constexpr double kLargestZoom = 2.2;
 // A longer line goes on below, from its "=".
-constexpr double kLongestLine = 7000;
+constexpr double kLongestLine = 5800;
 constexpr double kLinePitch = 620;
 
 }  // namespace
 
 void LineWindow::LayOutLine(const WrittenLine& line, const BoxStyle& style) {
-  auto& figure = Page().Add<Figure>(Page().mapRectFromScene(kBoardWithKeyRow.Work), kLargestZoom);
+  Work().SetLargestZoom(kLargestZoom);
   auto& boxes = SetAnswer<CharacterBoxes>(Order::LeftToRight);
   std::vector<Item*> row;
-  const auto add_text = [&](const QString& text) { row.push_back(&figure.Add<Label>(PrintedSign(text))); };
+  const auto add_text = [&](const QString& text) { row.push_back(&Work().Add<Label>(PrintedSign(text))); };
   const auto add_boxes = [&](const QString& number) {
-    auto& place = figure.Add<Item>(CellsEndingAt({}, number.size()));
+    auto& place = Work().Add<Item>(CellsEndingAt({}, number.size()));
     boxes.AddRun(place, place.Rect(), number, number.contains(u',') ? kDigitsAndComma : kDigits, style);
     AsSolution(place.Add<DigitRow>(number, place.Rect().translated(0, kCell.height()), kSolutionText));
     row.push_back(&place);
@@ -38,7 +38,6 @@ void LineWindow::LayOutLine(const WrittenLine& line, const BoxStyle& style) {
   if (PlaceInRow(row, 0, 0, spacing) > kLongestLine) {
     PlaceInRow({row.begin() + line.Terms.size(), row.end()}, 0, kLinePitch, spacing);
   }
-  figure.Fit();
 }
 
 }  // namespace quorvia

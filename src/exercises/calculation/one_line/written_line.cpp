@@ -3,8 +3,6 @@
 namespace quorvia {
 namespace {
 
-QString Written(const ScaledDecimal& number) { return FormatScaledDecimal(number, Zeros::Trim); }
-
 ScaledDecimal ResultOfTwo(const Problem& problem) {
   switch (problem.MainOperation()) {
     case Operation::Add:
@@ -30,20 +28,21 @@ WrittenLine WrittenLine::OfWholeNumbers(const Problem& problem) {
 }
 
 WrittenLine WrittenLine::OfTwoDecimals(const Problem& problem) {
-  return {.Terms{Written(problem.FirstDecimal()), SignOf(problem.MainOperation()), Written(problem.SecondDecimal())},
-          .Result = Written(ResultOfTwo(problem))};
+  return {.Terms{FormatTrimmed(problem.FirstDecimal()), SignOf(problem.MainOperation()),
+                 FormatTrimmed(problem.SecondDecimal())},
+          .Result = FormatTrimmed(ResultOfTwo(problem))};
 }
 
 WrittenLine WrittenLine::OfThreeNumbers(const Problem& problem) {
   ScaledDecimal result = problem.FirstDecimal();
-  QStringList terms{Written(result)};
+  QStringList terms{FormatTrimmed(result)};
   for (const auto& [code, number] : {std::pair(problem.FirstOperationCode, problem.SecondDecimal()),
                                      std::pair(problem.SecondOperationCode, problem.ThirdDecimal())}) {
     const bool adds = static_cast<Operation>(code) == Operation::Add;
-    terms << SignOf(adds ? Operation::Add : Operation::Subtract) << Written(number);
+    terms << SignOf(adds ? Operation::Add : Operation::Subtract) << FormatTrimmed(number);
     result = adds ? result + number : result - number;
   }
-  return {.Terms = terms, .Result = Written(result)};
+  return {.Terms = terms, .Result = FormatTrimmed(result)};
 }
 
 qsizetype WrittenLine::LongestNumber() const {

@@ -28,7 +28,7 @@ constexpr Whole kFullWorking = 1;
 
 constexpr TextStyle kHeading{.Points = 19, .Colour = colour::kHeading};
 constexpr BoxStyle kField{
-    .Text{.Colour{255, 224, 192}}, .Fill{0, 96, 0}, .WrongText{255, 0, 255}, .HintText = QColor(255, 192, 255)};
+    .Text{.Colour{255, 224, 192}}, .Fill{0, 96, 0}, .WrongText{255, 120, 255}, .HintText = QColor(255, 192, 255)};
 
 // The unknown is italic and golden, so that it is never taken for a multiplication sign.
 class UnknownLetter final : public Item {

@@ -28,8 +28,8 @@ class frmDemGV final : public TeacherBoard {
  private:
   static constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
                                        .Keypad{1900, 6100, 8200, 780},
-                                       .FeedbackAnimation{4300, 5980, 1350, 1000},
-                                       .FeedbackPicture{5750, 6020, 1850, 920}};
+                                       .FeedbackAnimation{4550, 6030, 1100, 850},
+                                       .FeedbackPicture{5750, 6050, 1640, 820}};
   static constexpr QRectF kBox{250, 1130, 7800, 3400};
   static constexpr QRectF kPalette{8280, 1130, 1850, 3400};
   static constexpr QRectF kAnswerBox{8730, 230, 950, 740};

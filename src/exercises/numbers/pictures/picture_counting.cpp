@@ -107,7 +107,7 @@ class frmCongHinhHS final : public CountingWindow {
 
  private:
   static constexpr QRectF kTrays[] = {{250, 780, 3950, 3200}, {4330, 780, 3950, 3200}};
-  static constexpr QRectF kLineRoom{1060, 5520, 8000, 1460};  // on the stage
+  static constexpr QRectF kLineRoom{1060, 5500, 8000, 1380};  // on the stage
   static constexpr TextStyle kUnitText{.Points = 22, .Colour = colour::kHeading};
 
   void LayOutProblem(const Problem& problem) override {

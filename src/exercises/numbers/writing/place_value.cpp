@@ -13,12 +13,6 @@ constexpr auto kInstruction = "Phân tích số:";
 constexpr QRectF kNumberArea{2650, 110, 5000, 660};
 constexpr TextStyle kNumberText{.Points = 34};
 
-// Keeps the rows clear of that number.
-constexpr BoardLayout BelowNumber(BoardLayout layout) {
-  layout.Work.setTop(layout.Board.top() + kNumberArea.bottom() + 130);
-  return layout;
-}
-
 // A row is its solution, its box and its name; a table's boxes start at its left edge.
 constexpr TextStyle kRowText{.Points = 22};
 constexpr QSizeF kBox{840, 450};
@@ -97,12 +91,13 @@ class PlaceValueWindow : public ExerciseWindow {
 class frmPhanTichSo final : public PlaceValueWindow {
  public:
   explicit frmPhanTichSo(Classroom& classroom)
-      : PlaceValueWindow(classroom, {.Layout = BelowNumber(kBoardWithKeyRow),
+      : PlaceValueWindow(classroom, {.Layout = kBoardWithKeyRow.WithWork(kBelowNumber),
                                      .Instruction = kInstruction,
                                      .Input = InputKind("10"),
                                      .Lock = TypingLock::FeedbackAnimation}) {}
 
  private:
+  static constexpr QRectF kBelowNumber{1210, 2300, 7600, 3400};  // on the stage
   // Above the rows, and centred on them.
   static constexpr QRectF kPictures{-1600, -1050, 5000, 850};
 
@@ -124,7 +119,7 @@ class frmPhanTichCT final : public PlaceValueWindow {
  public:
   explicit frmPhanTichCT(Classroom& classroom)
       : PlaceValueWindow(classroom, {.Background = 3,
-                                     .Layout = BelowNumber(kWideBoardWithKeyColumn),
+                                     .Layout = kWideBoardWithKeyColumn,
                                      .Instruction = kInstruction,
                                      .Input = InputKind("47"),
                                      .Lock = TypingLock::None}) {}
