@@ -12,8 +12,8 @@ namespace {
 constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
                               .Work{960, 2130, 10080, 3700},
                               .Keypad = kWideBoardWithKeyRow.Keypad,
-                              .FeedbackAnimation{8480, 7230, 1600, 1250},
-                              .FeedbackPicture{10080, 7380, 1850, 950}};
+                              .FeedbackAnimation{8430, 7280, 1450, 1150},
+                              .FeedbackPicture{9900, 7380, 1800, 950}};
 constexpr QRectF kRoomWithSolution{960, 2180, 10080, 4680};
 
 constexpr QSizeF kCellSize{735, 480};
