@@ -76,9 +76,16 @@ TEST(Points, KeepOffTheLinesThroughTwoOthers) {
 TEST(HistoricalEvents, CanBeLookedUpByYear) {
   std::set<Whole> years;
   for (const EventKind kind : {EventKind::History, EventKind::Invention}) {
-    for (const DatedEvent& event : HistoricalEvents(kind)) years.insert(event.Year);
+    for (const DatedEvent& event : HistoricalEvents(kind)) {
+      years.insert(event.Year);
+      EXPECT_TRUE(event.Text.endsWith(QString(" năm %1").arg(event.Year))) << event.Text;
+    }
   }
   EXPECT_EQ(years.size(), 11u + 8u);
+  // The year problems and their teacher input count on this order.
+  std::vector<Whole> history;
+  for (const DatedEvent& event : HistoricalEvents(EventKind::History)) history.push_back(event.Year);
+  EXPECT_EQ(history, (std::vector<Whole>{1890, 1945, 1010, 938, 1789, 1954, 40, 248, 1400, 1418, 1258}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::vector<DatedEvent> HistoricalEvents(EventKind kind) {
         Event("Bà Triệu lãnh đạo khởi nghĩa chống quân Đông Ngô", 248),
         Event("Hồ Quý Ly lên ngôi vua", 1400),
         Event("Lê Lợi dựng cờ khởi nghĩa Lam Sơn", 1418),
-        Event("Cuộc kháng chiến chống quân Nguyên lần thứ nhất của nhà Trần vào", 1258),
+        Event("Nhà Trần kháng chiến chống quân Mông Cổ xâm lược lần thứ nhất", 1258),
     };
   }
   return {
