@@ -42,7 +42,7 @@ bool Matches(std::string_view pattern, Operation operation, Whole a, Whole b) {
 struct Row {
   QString Codes;
   WholeRange First, Second, Result;
-  std::string_view Pattern = "";
+  std::string_view Pattern = "";  // empty where the code promises none
 };
 
 enum class ResultSlot { Filled, LeftToWindow };
@@ -59,6 +59,7 @@ void AddRows(InvariantTable& table, Operation operation, ResultSlot slot, const 
       return In(p.Operand1, row.First) && In(p.Operand2, row.Second) &&
              In(Apply(operation, p.Operand1, p.Operand2), row.Result);
     });
+    if (row.Pattern.empty()) continue;
     table.Add(row.Codes, "the carries or borrows", [=](Slots p) {
       return Matches(row.Pattern, operation, p.Operand1, operation == Multiply ? p.Operand2 % 10 : p.Operand2);
     });

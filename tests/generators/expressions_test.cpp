@@ -84,9 +84,11 @@ bool OnlyThePairIsRound(N n) {
   return zeros > std::max(CountTrailingZeros(a + other), CountTrailingZeros(b + other));
 }
 
+// A digit from 2 to 9 followed by zeros, as 2 x 5 or 4 x 250.
 bool PairIsADigitAndZeros(N n) {
   const auto [a, b, other] = PairFirst(n);
-  return a * b >= 10 && CountTrailingZeros(a * b) == DigitCount(a * b) - 1 && a * b * other <= kNineDigits;
+  const Whole zeros = CountTrailingZeros(a * b);
+  return zeros >= 1 && Within(a * b / Pow10(zeros), 2, 9) && a * b * other <= kNineDigits;
 }
 
 struct Property {
