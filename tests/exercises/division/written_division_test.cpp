@@ -34,11 +34,33 @@ class WrittenDivision : public ExerciseFixture {
     return quotient;
   }
 
+  // The last line of the working, read from left to right.
+  static QString WrittenRemainder(const ExerciseWindow& window) {
+    const BoxAnswer& boxes = BoxesOf(window);
+    std::vector<const AnswerBox*> last_line;
+    for (int i = 0; i < boxes.Count(); ++i) {
+      const AnswerBox& box = boxes.Box(i);
+      if (box.x() >= boxes.Box(0).x()) continue;
+      if (!last_line.empty() && box.y() > last_line.front()->y()) last_line.clear();
+      if (last_line.empty() || box.y() == last_line.front()->y()) last_line.push_back(&box);
+    }
+    std::ranges::sort(last_line, {}, &AnswerBox::x);
+    QString remainder;
+    for (const AnswerBox* box : last_line) remainder += box->Text();
+    return remainder;
+  }
+
+  struct Written {
+    QString Quotient;
+    QString Remainder;
+  };
+
   // Hints alone give a right answer; typing the same again needs no click; and the solution fits beside it.
-  QString SolveByHintsThenByKeys(ExerciseWindow& window, Pupil& pupil) {
+  Written SolveByHintsThenByKeys(ExerciseWindow& window, Pupil& pupil) {
     for (int i = 0; i < BoxesOf(window).Count(); ++i) pupil.Click(Command::Hint);
     const QString written = Boxes(window).remove(u'|');
     const QString quotient = WrittenQuotient(window);
+    const QString remainder = WrittenRemainder(window);
     EXPECT_TRUE(Check(pupil)) << quotient;
     for (const bool complete : {true, false}) {
       pupil.Click(Command::Redo);
@@ -47,7 +69,7 @@ class WrittenDivision : public ExerciseFixture {
       EXPECT_EQ(window.Find("picKq")->isVisible(), !complete);
       EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << quotient;
     }
-    return quotient;
+    return {quotient, remainder};
   }
 };
 
@@ -81,7 +103,68 @@ TEST_F(WrittenDivision, TakesWhateverATeacherCanSet) {
   for (const auto& c : cases) {
     Visit(c.window, "", [&](ExerciseWindow& window, Pupil& pupil) {
       window.Pose(c.problem);
-      EXPECT_EQ(SolveByHintsThenByKeys(window, pupil), c.quotient);
+      EXPECT_EQ(SolveByHintsThenByKeys(window, pupil).Quotient, c.quotient);
+    });
+  }
+}
+
+// What a window can be given, by a generator or a teacher: mantissas of up to nine digits and a quotient that ends.
+struct OperandDraw {
+  const char* Window;
+  bool IsDecimal;   // the quotient goes on past the comma until nothing remains
+  Whole Places[2];  // at most, of the dividend and of the divisor
+  int QuotientDigits = 8;
+  bool StrikesZeros = false;
+};
+
+TEST_F(WrittenDivision, AnyOperandsComeOutAtQuotientTimesDivisorPlusRemainder) {
+  context_.Settings.ShowReward = false;
+  RandomSource random(11);
+  const auto up_to_digits = [&](int digits) {
+    return random.RandomBetween(1, LargestNDigitNumber(random.RandomBetween(1, digits)));
+  };
+  const OperandDraw draws[] = {
+      {"frmChiaRG", false, {0, 0}},    {"frmChiaKRG", false, {0, 0}, 4}, {"frmChia0", false, {0, 0}, 8, true},
+      {"frmChiaRuRG", true, {0, 0}},   {"frmChiaNgTpRG", true, {0, 4}},  {"frmChiaTpNgRG", true, {4, 0}},
+      {"frmChiaTPTPRG", true, {4, 4}},
+  };
+  for (const OperandDraw& draw : draws) {
+    Visit(draw.Window, "", [&](ExerciseWindow& window, Pupil& pupil) {
+      for (int posed = 0; posed < 30 && !HasFailure();) {
+        ScaledDecimal dividend;
+        ScaledDecimal divisor;
+        if (draw.IsDecimal) {
+          // A quotient ends when the divisor's factors other than 2 and 5 divide the dividend.
+          const Whole common = up_to_digits(3);
+          divisor = {common * random.RandomItem({1, 2, 4, 5, 8, 16, 25, 40, 125}),
+                     random.RandomBetween(0, draw.Places[1])};
+          dividend = {common * up_to_digits(6), random.RandomBetween(0, draw.Places[0])};
+        } else {
+          divisor = {up_to_digits(9 - draw.QuotientDigits / 2), 0};
+          const Whole left_over = draw.StrikesZeros ? 0 : random.RandomBetween(0, divisor.Mantissa - 1);
+          dividend = {divisor.Mantissa * up_to_digits(draw.QuotientDigits) + left_over, 0};
+        }
+        const ScaledDecimal exact{dividend.MantissaAt(divisor.Places + 12) / divisor.Mantissa, 12};
+        const qsizetype quotient_digits = draw.IsDecimal ? FormatTrimmed(exact).remove(u',').size()
+                                                         : DigitCount(dividend.Mantissa / divisor.Mantissa);
+        if (DigitCount(dividend.Mantissa) > 9 || quotient_digits > 9) continue;
+        ++posed;
+        window.Pose({.Operand1 = dividend.Mantissa,
+                     .Operand1Places = dividend.Places,
+                     .Operand2 = divisor.Mantissa,
+                     .Operand2Places = divisor.Places,
+                     .QuestionType = draw.StrikesZeros ? random.RandomBetween(1, 4) : 0});
+        SCOPED_TRACE(FormatAllPlaces(dividend) + " : " + FormatAllPlaces(divisor));
+        const Written written = SolveByHintsThenByKeys(window, pupil);
+        const ScaledDecimal quotient = *ParseDecimal(written.Quotient);
+        const Whole remainder = written.Remainder.toLongLong();
+        // Multiplied out of their places, which may pass 64 bits.
+        using Wide = __int128;
+        EXPECT_EQ(Wide{quotient.Mantissa} * divisor.Mantissa * Pow10(dividend.Places) +
+                      Wide{remainder} * Pow10(quotient.Places + divisor.Places),
+                  Wide{dividend.Mantissa} * Pow10(quotient.Places + divisor.Places));
+        EXPECT_LT(remainder, draw.IsDecimal ? 1 : divisor.Mantissa);
+      }
     });
   }
 }
@@ -97,7 +180,8 @@ TEST_F(WrittenDivision, DrawnProblemsComeOutAtTheGeneratorsQuotient) {
       for (int i = 0; i < 20; ++i, pupil.Click(Command::Next)) {
         pupil.PreferMouse(i % 2 == 0);
         const Problem& problem = window.ShownProblem();
-        EXPECT_EQ(SolveByHintsThenByKeys(window, pupil), FormatAllPlaces({problem.ResultValue, problem.ResultPlaces}));
+        EXPECT_EQ(SolveByHintsThenByKeys(window, pupil).Quotient,
+                  FormatAllPlaces({problem.ResultValue, problem.ResultPlaces}));
       }
     });
   }
