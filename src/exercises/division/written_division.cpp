@@ -124,7 +124,7 @@ class WrittenDivision final : public ExerciseWindow {
   }
 
   void AddHeader(ScaledDecimal dividend, ScaledDecimal divisor) {
-    const QString text = QString("%1 : %2 =").arg(FormatAllPlaces(dividend), FormatAllPlaces(divisor));
+    const QString text = QString("%1 : %2 =").arg(FormatTrimmed(dividend), FormatTrimmed(divisor));
     Page().Add<Label>(text, TextStyle{.Points = 23}, kHeader, Qt::AlignRight | Qt::AlignVCenter);
   }
 

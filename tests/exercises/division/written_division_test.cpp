@@ -208,6 +208,24 @@ TEST_F(WrittenDivision, TheCaretStopsAtFilledBoxesAndTheHintFollowsIt) {
   });
 }
 
+TEST_F(WrittenDivision, TheProblemAsSetStandsAboveTheBoardWithoutTrailingZeros) {
+  const struct {
+    const char* window;
+    Problem problem;
+    const char* header;
+  } cases[] = {
+      {"frmChiaNgTpRG", Division("6", "1,50"), "6 : 1,5 ="},
+      {"frmChiaTPTPRG", Division("1,500", "0,40"), "1,5 : 0,4 ="},
+      {"frmChiaTPTPRG", Division("12,36", "0,4"), "12,36 : 0,4 ="},
+  };
+  for (const auto& c : cases) {
+    Visit(c.window, "", [&](ExerciseWindow& window, Pupil&) {
+      window.Pose(c.problem);
+      EXPECT_THAT(Texts(window), testing::Contains(c.header));
+    });
+  }
+}
+
 TEST_F(WrittenDivision, OnlyTheQuotientOfADecimalDividendStaysOpenAfterACheck) {
   Visit("frmChiaTpNgRG", "51090", [&](ExerciseWindow& window, Pupil& pupil) {
     window.Pose(Division("12,5", "5"));
