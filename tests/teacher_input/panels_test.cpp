@@ -58,6 +58,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kind("45"), "13;cmbPhamVi=2", "từ 1 đến 12!!"},
       {kind("46"), "0", "từ 1 đến 10!!"},
       {kind("47"), "1234567890123", "vượt quá 12 chữ số"},
+      {kind("47"), "", "Lỗi: Chưa nhập đủ dữ liệu"},
       {kFindX, "CboDangToan=3;6;40", "b chia hết cho a"},
       {kFindX, "CboDangToan=4;9999;9999999", "lớn quá"},
       {kFindX, "CboDangToan=2;012;3", "a, b phải là số tự nhiên khác 0"},

@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 
+#include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -84,6 +85,35 @@ TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
       accepted += outcome.Accepted == true;
     }).Play(row.Action);
     EXPECT_GE(accepted, 3) << row.Window;
+  }
+}
+
+// What a panel drew or was given before it was cancelled touches neither the problem on screen nor its verdict.
+TEST_F(InputSweep, AfterCancelTheShownProblemStillScores) {
+  context_.ActionRole = Role::Teacher;
+  RandomSource random(9);
+  for (const Row& row : kRows) {
+    Visit(row.Window, row.Action, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      const QStringList shown = Texts(window);
+      const Whole operand = context_.CurrentProblem.Operand1;
+      robot::VisitInput(window, [&](InputDialog& dialog) {
+        robot::FillInput(dialog, Expand(row.Pattern, random).split(u';'));
+        const auto boxes = input::UsableWidgets<input::Box>(dialog);
+        for (input::Box* box : boxes) box->setText("?");
+        if (!boxes.empty()) {
+          EXPECT_FALSE(robot::PressOk(dialog)) << row.Window;
+        }
+      });
+      EXPECT_EQ(Texts(window), shown) << row.Window;
+      EXPECT_EQ(context_.CurrentProblem.Operand1, operand) << row.Window;
+
+      if (!window.CurrentAnswer()) return;  // a calculator's key guide asks nothing
+      const int checks = context_.CheckCount;
+      window.CurrentAnswer()->Demonstrate(pupil, Attempt::Right);
+      if (context_.CheckCount == checks) pupil.Click(Command::Check);
+      EXPECT_GT(context_.CheckCount, checks) << row.Window;
+      EXPECT_TRUE(context_.LastCheckResult) << row.Window;
+    });
   }
 }
 

@@ -95,6 +95,7 @@ void PlaceValuePanel(Panel& panel) {
   analysis.Select(2);
   panel.PrefixRefusals();
   panel.OnAccept([&](Problem& draft) {
+    RequireFilled({number.text()}, "Chưa nhập đủ dữ liệu");
     TestInpNumber12({number.text()}, draft);
     draft.ProblemKind = analysis.Index() + 1;
   });
