@@ -89,14 +89,15 @@ TEST_F(TeacherInput, TypedZerosThatTheAnswerNeedsAreShown) {
   context_.ActionRole = Role::Teacher;
   const std::tuple<const char*, QStringList, const char*> cases[] = {{"frmAddSub2Row", {"1,50", "+", "2"}, "1,50"},
                                                                      {"frmNhanTP", {"0,3", "0,10"}, "0,3 × 0,10 ="},
-                                                                     {"frmChiaNgTpRG", {"6", "1,50"}, "6 : 1,50 ="}};
+                                                                     {"frmChiaNgTpRG", {"6", "1,50"}, "6|0|0|1|5|0"}};
   for (const auto& [id, values, shown] : cases) {
     Visit(id, "51111", [&](ExerciseWindow& window, robot::Pupil&) {
       robot::VisitInput(window, [&](InputDialog& dialog) {
         robot::FillInput(dialog, values);
         robot::PressOk(dialog);
       });
-      EXPECT_THAT(Texts(window), testing::Contains(shown));
+      // A division shows the typed zeros where the comma has moved: 600 : 150.
+      EXPECT_THAT(Texts(window).join(u'|').toStdString(), testing::HasSubstr(shown));
     });
   }
 }
