@@ -32,7 +32,8 @@ class WrittenCalculation : public ExerciseFixture {};
 TEST_F(WrittenCalculation, ColumnsKeepTrailingZerosAndLinesDropThem) {
   ExpectVerdicts("frmAddSub3Row", {{Decimals({125}, {38}, {7}), "071"},
                                    {Decimals({15, 1}, {225, 2}, {3}), "57,6"},
-                                   {Decimals({25, 1}, {15, 1}, {3}), "0,7"}});
+                                   {Decimals({25, 1}, {15, 1}, {3}), "0,7"},
+                                   {Decimals({5, 2}, {2, 2}, {3, 2}), "01,0"}});
   ExpectVerdicts("frmNgang3So", {{Decimals({45}, {30}, {12}, 0, 1), "63"},
                                  {Decimals({25, 1}, {15, 1}, {3}), ",7"},
                                  {Decimals({1025, 2}, {32, 1}, {105, 2}, 1, 1), "6"},
