@@ -18,7 +18,7 @@ constexpr QRectF kGuideRoom{330, 800, 6490, 4480};
 
 constexpr double kSpacing = 110;
 constexpr double kLinePitch = 620;
-// A longer statement has its field on a line of its own.
+// A longer statement has its field on a line of its own; a longer sentence goes on to a second line.
 constexpr double kLongestLine = 6200;
 constexpr BoxStyle kField{.Text{.Colour{255, 255, 0}}};
 
@@ -34,6 +34,17 @@ constexpr const char* kKeyGuide[] = {
     "Phím|clear|để xoá số vừa nhập vào nếu nhập sai",
 };
 constexpr double kGuidePitch = 700;
+
+// Broken at the blank nearest its middle.
+std::pair<QString, QString> InTwoLines(const QString& text) {
+  const qsizetype middle = text.size() / 2;
+  qsizetype blank = -1;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u' ' && (blank < 0 || std::abs(i - middle) < std::abs(blank - middle))) blank = i;
+  }
+  if (blank < 0) return {text, {}};
+  return {text.left(blank), text.mid(blank + 1)};
+}
 
 // A pocket calculator beside the guide to its keys, or beside a task whose result the pupil reads off it.
 class frmCalculate final : public ExerciseWindow {
@@ -84,7 +95,14 @@ class frmCalculate final : public ExerciseWindow {
     auto& statement = Named("lblso", Work().Add<Label>(task.BeforeAnswer));
     AnswerBox& field = SetAnswer<SingleField>(Work(), rules, kField).Field();
     auto& unit = Work().Add<Label>(task.AfterAnswer);
-    if (PlaceInRow({&statement, &field, &unit}, 0, 0, kSpacing) > kLongestLine) {
+    const double right_end = PlaceInRow({&statement, &field, &unit}, 0, 0, kSpacing);
+    if (statement.Rect().width() > kLongestLine) {
+      // Two lines of a sentence that goes on into the field read better than one line set small.
+      const auto [first_line, second_line] = InTwoLines(task.BeforeAnswer);
+      statement.SetText(first_line);
+      PlaceInRow({&statement}, 0, 0);
+      PlaceInRow({&Work().Add<Label>(second_line), &field, &unit}, 0, kLinePitch, kSpacing);
+    } else if (right_end > kLongestLine) {
       PlaceInRow({&field, &unit}, (statement.Rect().width() - field.Rect().width()) / 2, kLinePitch, kSpacing);
     }
     AsSolution(field.AddSolution());
