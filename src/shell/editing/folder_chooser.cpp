@@ -20,12 +20,17 @@ namespace {
 constexpr QSize kSize{520, 540};
 constexpr int kPathRole = Qt::UserRole;
 
+// A disk or a memory stick rather than a file system kept in memory. Windows names its volumes "\\?\Volume{...}\".
+bool IsDisk(const QStorageInfo& volume) {
+  const QByteArray device = volume.device();
+  return (device.startsWith("/dev/") || device.startsWith(R"(\\?\)")) && QFileInfo(volume.rootPath()).isDir();
+}
+
 // The root, and the disks and memory sticks that can be written to.
 QStringList Drives() {
   QStringList drives = {QDir::rootPath()};
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    const bool is_disk = volume.device().startsWith("/dev/") && QFileInfo(volume.rootPath()).isDir();
-    if (is_disk && !volume.isReadOnly()) drives << volume.rootPath();
+    if (IsDisk(volume) && !volume.isReadOnly()) drives << volume.rootPath();
   }
   drives.removeDuplicates();
   return drives;
