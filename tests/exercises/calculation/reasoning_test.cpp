@@ -110,6 +110,14 @@ TEST_F(Reasoning, CalculatorResultsCompareByValueWithEitherDecimalSign) {
                                  });
 }
 
+TEST(CalculatorTask, IsAnsweredByValueAndNeverByAnEmptyField) {
+  const CalculatorTask task{.Expected = "4,0"};
+  EXPECT_TRUE(task.IsRight("4"));
+  EXPECT_FALSE(task.IsRight("40"));
+  EXPECT_FALSE(task.IsRight(""));
+  EXPECT_FALSE(CalculatorTask{.Expected = ""}.IsRight(""));
+}
+
 TEST_F(Reasoning, WhatTheCalculatorShowsAnswersEveryDrawnOperation) {
   for (int i = 0; i < 2000; ++i) {
     const CalculatorTask task = DrawCalculatorTask(1, context_.Random).value();

@@ -12,8 +12,11 @@ struct CalculatorTask {
   QString Expected;
   QString AfterAnswer;
 
-  // By value, so that 4 answers 1,5 + 2,5.
-  bool IsRight(const QString& text) const { return ParseDecimal(text) == ParseDecimal(Expected); }
+  // By value, so that 4 answers 1,5 + 2,5. Nothing answers a task whose result cannot be read.
+  bool IsRight(const QString& text) const {
+    const std::optional<ScaledDecimal> expected = ParseDecimal(Expected);
+    return expected && ParseDecimal(text) == expected;
+  }
 };
 
 // Mode 1 is an operation on decimals and mode 2 a percentage. Any other, the guide to the keys, has no task.
