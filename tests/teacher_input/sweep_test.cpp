@@ -95,17 +95,21 @@ TEST_F(InputSweep, AfterCancelTheShownProblemStillScores) {
   for (const Row& row : kRows) {
     Visit(row.Window, row.Action, [&](ExerciseWindow& window, robot::Pupil& pupil) {
       const QStringList shown = Texts(window);
-      const Whole operand = context_.CurrentProblem.Operand1;
+      const auto slots = [&] {
+        const Problem& p = context_.CurrentProblem;
+        return std::tuple(p.Operand1, p.Operand2, p.QuestionType, p.ProblemMode, p.NumberList, p.TripleRows);
+      };
+      const auto before = slots();
       robot::VisitInput(window, [&](InputDialog& dialog) {
         robot::FillInput(dialog, Expand(row.Pattern, random).split(u';'));
-        const auto boxes = input::UsableWidgets<input::Box>(dialog);
-        for (input::Box* box : boxes) box->setText("?");
-        if (!boxes.empty()) {
+        // The last box is spoiled, so that the check has written what came before when it refuses.
+        if (const auto boxes = input::UsableWidgets<input::Box>(dialog); !boxes.empty()) {
+          boxes.back()->setText("?");
           EXPECT_FALSE(robot::PressOk(dialog)) << row.Window;
         }
       });
       EXPECT_EQ(Texts(window), shown) << row.Window;
-      EXPECT_EQ(context_.CurrentProblem.Operand1, operand) << row.Window;
+      EXPECT_TRUE(slots() == before) << row.Window;
 
       if (!window.CurrentAnswer()) return;  // a calculator's key guide asks nothing
       const int checks = context_.CheckCount;
