@@ -10,7 +10,8 @@ namespace quorvia {
 namespace {
 
 constexpr double kHeaderHeight = 500;
-constexpr double kRowHeightPerPoint = 54;  // room for two lines, so that long titles need no smaller type
+// Room for two lines with air above and below, so that long titles need no smaller type.
+constexpr double kRowHeightPerPoint = 60;
 constexpr QMarginsF kCellMargins{150, 40, 150, 40};
 constexpr double kRowInset = 45;
 constexpr double kTrackWidth = 280;
