@@ -58,6 +58,25 @@ TEST_F(WordsAndDigits, WordsTypedInTelexAreJudgedByTheirLettersAndMarks) {
   });
 }
 
+TEST_F(WordsAndDigits, TheBillionIsRightInEitherSpelling) {
+  context_.Settings.ShowReward = false;
+  Visit("frmVietDocSo", "3101a", [&](ExerciseWindow& window, Pupil& pupil) {
+    const struct {
+      double number;
+      const char* keys;
+      bool right;
+    } cases[] = {
+        {1e9, "mootj tyr", true},  {1e9, "Mootj TIR", true},      {21e9, "hai muwowi moots tir", true},
+        {1e9, "mootj tis", false}, {1e9, "mootj tyr tir", false},
+    };
+    for (const auto& c : cases) {
+      window.Pose(WholeNumber(c.number));
+      pupil.Type(c.keys);
+      EXPECT_EQ(Check(pupil), c.right) << c.keys;
+    }
+  });
+}
+
 TEST_F(WordsAndDigits, TheInputMethodsTextIsFilteredAndLockedButNotComposedAgain) {
   Visit("frmVietDocSo", "1211", [&](ExerciseWindow& window, Pupil& pupil) {
     const auto compose = [&](const QString& text, const QString& draft) {

@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/tens_and_units.h"
 #include "exercises/numbers/writing/written_number.h"
@@ -29,6 +30,21 @@ double RowWidth(const WrittenNumber& number) {
 }
 
 double LinePitch(const TextStyle& style) { return style.LineHeight() * 1.15; }
+
+// The word for a thousand millions is spelt "tỷ" or, as the school books have it, "tỉ": either is right.
+QString ReadingKey(const QString& words) {
+  QStringList key = NormalizeAnswerText(words).split(u' ');
+  for (QString& word : key) {
+    if (word == "tỉ") word = "tỷ";
+  }
+  return key.join(u' ');
+}
+
+BoxRules ReadingRules(const QString& words, int max_length) {
+  BoxRules rules = WordRules(words, max_length);
+  rules.Matches = [key = ReadingKey(words)](const QString& text) { return ReadingKey(text) == key; };
+  return rules;
+}
 
 // Enough lines for the words, wherever they happen to break.
 int LinesFor(const QString& words, const TextStyle& style, double width) {
@@ -100,7 +116,7 @@ class frmVietDocSo final : public NumberReadingWindow {
     AddCaption(number.IsFraction() ? "Đọc phân số:" : "Đọc số:", top + LinePitch(text) / 2);
 
     const int length = static_cast<int>(number.Words.size());
-    const BoxRules rules = WordRules(number.Words, std::max(length + 3, kLeastRoomForWords));
+    const BoxRules rules = ReadingRules(number.Words, std::max(length + 3, kLeastRoomForWords));
     const BoxStyle style{.Text = text, .Alignment = Qt::AlignLeft, .Lines = lines};
     Named("txtVietSo", SetAnswer<WordFields>().AddBox(Work(), area, rules, style));
     const QRectF below = area.translated(0, area.height() + 60).adjusted(110, 0, 0, 0);
