@@ -10,9 +10,6 @@ namespace {
 // A damaged lesson may hold a code of any length, whose message would not fit on the screen.
 constexpr int kLongestShownCode = 24;
 
-// What a teacher reads when a listed exercise has no window in this version yet.
-constexpr auto kNoWindowYet = "Dạng bài này hiện chưa mở được.";
-
 struct ActionTable {
   QStringList Codes;
   QHash<QString, Launcher> Launchers;
@@ -65,8 +62,7 @@ void StartAction(RunContext& context, ActionHost& host, const QString& code) {
   // The caller's text may well be context.ActionCode, which the run overwrites.
   const QString not_listed = "Action = " + code.left(kLongestShownCode) + " chua co trong danh sach.";
   const Launcher* launcher = FindLauncher(code);
-  if (!launcher) return host.ShowMessage(not_listed);
-  if (!Run(context, host, *launcher)) host.ShowMessage(kNoWindowYet);
+  if (!launcher || !Run(context, host, *launcher)) host.ShowMessage(not_listed);
 }
 
 std::optional<QString> RedrawVariant(RunContext& context) {

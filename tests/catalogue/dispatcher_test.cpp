@@ -130,7 +130,7 @@ TEST_F(Dispatcher, AWindowHandsTheVariantItDrewToItsTwin) {
   }
 }
 
-TEST_F(Dispatcher, AnUnknownCodeOrAMissingWindowGivesItsMessage) {
+TEST_F(Dispatcher, AnUnknownCodeOrAMissingWindowGivesTheMessage) {
   Play("2101");
   for (const QString code : {"1101G", " N116", "", "P2165"}) {
     EXPECT_THAT(Play(code), IsEmpty());
@@ -140,7 +140,7 @@ TEST_F(Dispatcher, AnUnknownCodeOrAMissingWindowGivesItsMessage) {
   }
   missing_window_ = "frmNgang";
   EXPECT_THAT(Play("2101", 5), ElementsAre("2101 in frmAddSub2Row"));
-  EXPECT_THAT(messages_, ElementsAre("Dạng bài này hiện chưa mở được."));
+  EXPECT_THAT(messages_, ElementsAre("Action = 2101 chua co trong danh sach."));
   Play(QString(65535, u'\n'));
   EXPECT_LT(messages_.back().size(), 80);
 }
