@@ -17,12 +17,15 @@ constexpr int kUnusedSlotSize = 518;
 
 constexpr char kDamagedMessage[] = "Tệp bài học bị hỏng hoặc không đầy đủ.";
 
-// A date is stored as the days since this one, with the time of day as its fraction.
+// A date is stored as the days since this one, with the time of day as its fraction. Day zero itself stands for no
+// date, so that a lesson without one keeps none when it is saved.
 QDate DayZero() { return QDate(1899, 12, 30); }
 
 QDate DateFromDays(double days) {
   constexpr double kFarthest = 3e6;  // beyond the year 9999
-  return std::abs(days) < kFarthest ? DayZero().addDays(static_cast<qint64>(days)) : QDate();
+  if (!(std::abs(days) < kFarthest)) return {};
+  const QDate date = DayZero().addDays(static_cast<qint64>(days));
+  return date == DayZero() ? QDate() : date;
 }
 
 // A field that was never filled holds zero bytes in place of blanks.

@@ -67,7 +67,13 @@ TEST_F(LessonFile, RefusesCutAndHostileFiles) {
   for (const auto& [offset, hex] : damage) EXPECT_FALSE(patched(offset, hex)) << offset << ' ' << hex;
   EXPECT_EQ(patched(510, "32").Reason(), kWrongVersionMessage);
   EXPECT_EQ(Read(QByteArray(2000, '\0')).Reason(), kWrongVersionMessage);
-  EXPECT_FALSE(patched(525, "ffffffffffffffff")->CreatedDate.isValid());
+  // No number, and a time on day zero, are no date, and stay none when the lesson is saved again.
+  for (const char* no_date : {"ffffffffffffffff", "000000000000e03f"}) {
+    const Result<LessonHeader> undated = patched(525, no_date);
+    EXPECT_FALSE(undated->CreatedDate.isValid()) << no_date;
+    ASSERT_TRUE(WriteLessonFile(path_, *undated));
+    EXPECT_EQ(*ReadLessonFile(path_), *undated) << no_date;
+  }
 
   for (const QString& path : {folder_.filePath("missing.math"), folder_.path(), QString("/dev/zero")}) {
     EXPECT_FALSE(ReadLessonFile(path)) << path;
