@@ -13,7 +13,11 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_definitions(QT_NO_KEYWORDS _GLIBCXX_ASSERTIONS)
 include_directories("${PROJECT_SOURCE_DIR}/src")
 
-if(QUORVIA_SANITIZE)
+if(QUORVIA_FUZZ)
+  # Every library a fuzzer reaches is instrumented for it; clang is needed.
+  add_compile_options(-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+elseif(QUORVIA_SANITIZE)
   add_compile_options(-O1 -g1 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   # The instrumentation makes GCC's flow analysis report variables that are in fact initialised.
   add_compile_options(-Wno-maybe-uninitialized)
