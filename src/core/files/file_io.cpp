@@ -34,8 +34,11 @@ Result<> WriteWholeFile(const QString& path, const QByteArray& bytes) {
   if (IsReadOnlyFile(path)) return Failure{"Tệp có thuộc tính chỉ đọc."};
   QSaveFile file(path);
   // Unbuffered, so that a full disk is reported by the write itself, before the old file is given up.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
-    return Failure{file.errorString()};
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failure{file.errorString()};
+  errno = 0;
+  if (file.write(bytes) != bytes.size()) {
+    // A write cut short by a full disk sets no error of the file's own.
+    return Failure{errno == ENOSPC ? "Ổ đĩa không còn đủ chỗ trống." : file.errorString()};
   }
 #ifdef Q_OS_UNIX
   // A network drive or a failing stick may refuse the bytes only now, and commit() would pass over that.
