@@ -71,16 +71,22 @@ void PaintMark(QPainter& painter, const QRectF& area, int number, QColor fill) {
 // One balloon's flight, as a function of the frame.
 class Balloon final : public Item {
  public:
-  Balloon(Item* parent, int index, const QRectF& sky) : Item(parent, {{}, kBalloonSize}), index_(index), sky_(sky) {}
+  // A balloon in flight only moves and fades, so it is painted once and then copied from the cache.
+  Balloon(Item* parent, int index, const QRectF& sky) : Item(parent, {{}, kBalloonSize}), index_(index), sky_(sky) {
+    setCacheMode(DeviceCoordinateCache);
+  }
 
   QColor Colour() const { return ColourOf(index_); }
 
   void Reset() {
     entry_ = kFirstEntry + index_ * kFramesBetweenEntries;
+    prepareGeometryChange();
     popped_at_.reset();
+    update();
   }
 
   void Pop(double frame, int number) {
+    prepareGeometryChange();
     popped_at_ = frame;
     number_ = number;
   }
@@ -104,10 +110,13 @@ class Balloon final : public Item {
     setPos(sky_.left() + lane * (sky_.width() - kBalloonSize.width()) + kSway * std::sin(flown / 3 + index_),
            sky_.bottom() - kBalloonSize.height() - flown / kFlightFrames * (sky_.height() - kBalloonSize.height()));
     setOpacity(std::min(1.0, popped_at_ ? 3 * (1 - burst_) : std::min(flown, kFlightFrames - flown) / kFadeFrames));
-    update();
+    if (popped_at_) update();
   }
 
-  QRectF boundingRect() const override { return Inset(Rect(), -kStringLength - 30); }
+  // A burst throws its stars wide; a balloon in flight has only its string below it.
+  QRectF boundingRect() const override {
+    return popped_at_ ? Inset(Rect(), -kStringLength - 30) : Rect().adjusted(-30, -30, 30, kStringLength + 30);
+  }
   // A burst lets clicks through to the balloons behind it.
   QPainterPath shape() const override { return popped_at_ ? QPainterPath() : Item::shape(); }
 
@@ -191,7 +200,12 @@ class BalloonGameMovie final : public Movie {
   int Count() const { return static_cast<int>(popped_.size()); }
 
   void Tick() override {
-    if (const int frame = static_cast<int>(Now()); frame != Frame()) Movie::GotoFrame(frame);
+    // Until the last frame, one looks like the next: only the balloons move, and they repaint what they pass over.
+    if (const int frame = static_cast<int>(Now()); frame == kLastFrame && frame != Frame()) {
+      Movie::GotoFrame(frame);
+    } else {
+      PassFrame(frame);
+    }
     for (Balloon* balloon : balloons_) balloon->ShowAt(Now());
     tally_->setVisible(Frame() < kLastFrame);
   }

@@ -29,6 +29,8 @@ class Movie : public Item {
   double Seconds() const { return seconds_; }
   // One step of the animation.
   virtual void Tick() { update(); }
+  // Moves on to a frame that looks like the one before, without repainting.
+  void PassFrame(int frame) { frame_ = frame; }
 
  private:
   QTimer timer_{this};
