@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -8,7 +8,8 @@ namespace quorvia::bench {
 
 // Each measures and prints one part of the report.
 void MeasureLaunch(const QString& quorvia, const QString& bare_window);
-void MeasureWindows(const QString& program_dir);
+// All exercise windows, or only those named.
+void MeasureWindows(const QString& program_dir, const QStringList& windows = {});
 void MeasureGrowth(const QString& program_dir);
 
 // `share` is 0.5 for the median. No samples give 0.

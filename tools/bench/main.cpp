@@ -1,7 +1,9 @@
-// quorvia-bench PROGRAM_FOLDER [launch|windows|growth]...: measures the program's speed against the limits that a
-// class can live with. It needs a display to itself; scripts/bench provides one.
+// quorvia-bench PROGRAM_FOLDER [launch|windows|growth]... [WINDOW...]: measures the program's speed against the
+// limits that a class can live with, in every exercise window or in those named. It needs a display to itself;
+// scripts/bench provides one.
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +32,9 @@ int main(int argc, char** argv) {
   using namespace quorvia;
   const QApplication application(argc, argv);
   const QString program_dir = QApplication::arguments().value(1);
-  const QStringList parts = QApplication::arguments().mid(2);
+  QStringList parts = QApplication::arguments().mid(2);
+  const QStringList windows = parts.filter(QRegularExpression("^frm"));
+  for (const QString& window : windows) parts.removeOne(window);
   const auto wants = [&](const char* part) { return parts.isEmpty() || parts.contains(part); };
 
   if (wants("launch")) {
@@ -38,6 +42,6 @@ int main(int argc, char** argv) {
     if (!WriteDefaultSettings(SettingsPath(program_dir))) return 1;
     bench::MeasureLaunch(program_dir + "/quorvia", QApplication::applicationDirPath() + "/bare-window");
   }
-  if (wants("windows")) bench::MeasureWindows(program_dir);
+  if (wants("windows")) bench::MeasureWindows(program_dir, windows);
   if (wants("growth")) bench::MeasureGrowth(program_dir);
 }

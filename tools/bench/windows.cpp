@@ -130,18 +130,23 @@ void MeasureWindow(Rig& rig, const QString& id, const QString& action) {
     }
   });
   Report(id + ": slowest opening", Percentile(openings, 1), "ms", 50);
-  Report(id + ": key, 99th percentile", Percentile(keys, 0.99), "ms", 16);
-  Report(id + ": check, 99th percentile", Percentile(checks, 0.99), "ms", 16);
-  Report(id + ": next problem, 99th percentile", Percentile(nexts, 0.99), "ms", 16);
+  // A window that takes no keys, or has nothing to check, has no line for them.
+  const std::pair<const char*, const std::vector<double>*> moves[] = {
+      {": key", &keys}, {": check", &checks}, {": next problem", &nexts}};
+  for (const auto& [what, samples] : moves) {
+    if (!samples->empty()) Report(id + what + ", 99th percentile", Percentile(*samples, 0.99), "ms", 16);
+  }
   Report(id + ": left alone", idle, "%", 3);
 }
 
 }  // namespace
 
-void MeasureWindows(const QString& program_dir) {
+void MeasureWindows(const QString& program_dir, const QStringList& windows) {
   Rig rig(program_dir);
   rig.Context().ProblemLimitOn = false;
-  for (const auto& [id, action] : ActionsByWindow(rig)) MeasureWindow(rig, id, action);
+  for (const auto& [id, action] : ActionsByWindow(rig)) {
+    if (windows.isEmpty() || windows.contains(id)) MeasureWindow(rig, id, action);
+  }
   Report("paints of covered windows", rig.CoveredPaints(), "", 0);
 }
 
