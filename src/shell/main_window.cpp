@@ -27,7 +27,7 @@ constexpr QRectF kMascot{9750, 5550, 1900, 1900};
 constexpr QRectF kOptionsButton{380, 7620, 1080, 1080};
 
 constexpr QRectF kTitle{1800, 2480, 7160, 900};
-constexpr QRectF kDescription{3080, 3860, 4600, 1170};
+constexpr QRectF kDescription{3230, 3860, 4300, 1170};  // clear of the mouse and its flower
 constexpr QRectF kFileName{1800, 5520, 7160, 480};
 constexpr double kHeadingHeight = 400;
 constexpr TextStyle kHeadingStyle{15, colour::kGold, Face::Friendly};
