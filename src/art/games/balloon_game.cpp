@@ -154,7 +154,10 @@ class Balloon final : public Item {
 // Ten places along the foot, which fill as balloons are popped.
 class Tally final : public Item {
  public:
-  Tally(Item* parent, const QRectF& area, const std::vector<QColor>& popped) : Item(parent, area), popped_(popped) {}
+  // Balloons fly over it all the time, so it is painted only when it changes.
+  Tally(Item* parent, const QRectF& area, const std::vector<QColor>& popped) : Item(parent, area), popped_(popped) {
+    setCacheMode(DeviceCoordinateCache);
+  }
 
  private:
   void Paint(QPainter& painter) override {
@@ -192,6 +195,7 @@ class BalloonGameMovie final : public Movie {
     start_frame_ = std::min(frame, kLastFrame);
     Animate(kPaintsPerSecond, (kLastFrame - start_frame_) / kFramesPerSecond);
     update();
+    tally_->update();
     Tick();
   }
 
@@ -213,6 +217,7 @@ class BalloonGameMovie final : public Movie {
   void Pop(Balloon& balloon) {
     popped_.push_back(balloon.Colour());
     balloon.Pop(Now(), Count());
+    tally_->update();
     if (Count() == kGoal && Now() < kClosingFrame) {
       for (Balloon* other : balloons_) other->Skip(Now(), kClosingFrame);
       GotoFrame(kClosingFrame);
