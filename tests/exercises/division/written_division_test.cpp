@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "services/answers/boxes/box_answer.h"
 #include "support/exercise_fixture.h"
 
@@ -144,7 +146,12 @@ TEST_F(WrittenDivision, AnyOperandsComeOutAtQuotientTimesDivisorPlusRemainder) {
           const Whole left_over = draw.StrikesZeros ? 0 : random.RandomBetween(0, divisor.Mantissa - 1);
           dividend = {divisor.Mantissa * up_to_digits(draw.QuotientDigits) + left_over, 0};
         }
-        const ScaledDecimal exact{dividend.MantissaAt(divisor.Places + 12) / divisor.Mantissa, 12};
+        // Multiplied out of their places, which may pass 64 bits.
+        using Wide = __int128;
+        const Wide exact_mantissa =
+            Wide{dividend.Mantissa} * Pow10(divisor.Places + 12 - dividend.Places) / divisor.Mantissa;
+        if (exact_mantissa > std::numeric_limits<Whole>::max()) continue;
+        const ScaledDecimal exact{static_cast<Whole>(exact_mantissa), 12};
         const qsizetype quotient_digits = draw.IsDecimal ? FormatTrimmed(exact).remove(u',').size()
                                                          : DigitCount(dividend.Mantissa / divisor.Mantissa);
         if (DigitCount(dividend.Mantissa) > 9 || quotient_digits > 9) continue;
@@ -158,8 +165,6 @@ TEST_F(WrittenDivision, AnyOperandsComeOutAtQuotientTimesDivisorPlusRemainder) {
         const Written written = SolveByHintsThenByKeys(window, pupil);
         const ScaledDecimal quotient = *ParseDecimal(written.Quotient);
         const Whole remainder = written.Remainder.toLongLong();
-        // Multiplied out of their places, which may pass 64 bits.
-        using Wide = __int128;
         EXPECT_EQ(Wide{quotient.Mantissa} * divisor.Mantissa * Pow10(dividend.Places) +
                       Wide{remainder} * Pow10(quotient.Places + divisor.Places),
                   Wide{dividend.Mantissa} * Pow10(quotient.Places + divisor.Places));
