@@ -37,25 +37,41 @@ Screen::Screen(const QString& app_dir, std::optional<QSize> fixed_size) : media_
 
 void Screen::CoverWorkArea() { setGeometry(screen()->availableGeometry()); }
 
-QPixmap Screen::Backdrop(const Picture& picture) const {
+QString Screen::BackdropKey(const Picture& picture) const {
   const QSize pixels = size() * devicePixelRatioF();
-  const QString key = QString("backdrop %1 %2x%3").arg(picture.Name()).arg(pixels.width()).arg(pixels.height());
+  return QString("backdrop %1 %2x%3").arg(picture.Name()).arg(pixels.width()).arg(pixels.height());
+}
+
+QPixmap Screen::Backdrop(const Picture& picture) const {
+  const QString key = BackdropKey(picture);
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
 
-  pixmap = QPixmap(pixels);
-  pixmap.fill(colour::kSky);
-  QRectF cover({}, picture.Size().scaled(pixels, Qt::KeepAspectRatioByExpanding));
-  cover.moveCenter(QRectF(pixmap.rect()).center());
+  pixmap = QPixmap(size() * devicePixelRatioF());
   {
     QPainter painter(&pixmap);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    picture.PaintUncached(painter, cover);
+    PaintBackdrop(painter, picture, pixmap.rect());
   }
-  const int kilobytes = pixels.width() * pixels.height() / 1024 * 4;
+  const int kilobytes = pixmap.width() * pixmap.height() / 1024 * 4;
   QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kCachedScreens * kilobytes));
   QPixmapCache::insert(key, pixmap);
   return pixmap;
+}
+
+QPixmap Screen::KeptBackdrop(const Picture& picture) const {
+  QPixmap pixmap;
+  QPixmapCache::find(BackdropKey(picture), &pixmap);
+  return pixmap;
+}
+
+void Screen::PaintBackdrop(QPainter& painter, const Picture& picture, const QRectF& area) {
+  painter.fillRect(area, colour::kSky);
+  QRectF cover({}, picture.Size().scaled(area.size(), Qt::KeepAspectRatioByExpanding));
+  cover.moveCenter(area.center());
+  painter.save();
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  picture.PaintUncached(painter, cover);
+  painter.restore();
 }
 
 void Screen::ExitProgram() {

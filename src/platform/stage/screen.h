@@ -26,6 +26,10 @@ class Screen : public QWidget {
 
   // The picture rendered to cover the whole screen, centred and cropped. The rendering is kept for the next time.
   QPixmap Backdrop(const Picture& picture) const;
+  // The rendering that Backdrop kept, or a null pixmap if there is none yet.
+  QPixmap KeptBackdrop(const Picture& picture) const;
+  // Draws the picture into the area as Backdrop renders it, without keeping anything.
+  static void PaintBackdrop(QPainter& painter, const Picture& picture, const QRectF& area);
 
   // Closes every stage window, and any that opens later, so that all calls unwind to main.
   void ExitProgram();
@@ -35,6 +39,8 @@ class Screen : public QWidget {
   std::function<void(StageWindow&)> OnWindowShown;
 
  private:
+  QString BackdropKey(const Picture& picture) const;
+
   friend class StageWindow;
   void Push(StageWindow& window);
   void Pop();

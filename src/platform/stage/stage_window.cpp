@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "platform/stage/screen.h"
 #include "platform/stage/veil.h"
@@ -88,10 +89,19 @@ void StageWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void StageWindow::drawBackground(QPainter* painter, const QRectF&) {
-  if (backdrop_.isNull()) backdrop_ = screen_.Backdrop(background_);
+  if (backdrop_.isNull()) backdrop_ = screen_.KeptBackdrop(background_);
   painter->save();
   painter->resetTransform();
-  painter->drawPixmap(viewport()->rect(), backdrop_);
+  if (!backdrop_.isNull()) {
+    painter->drawPixmap(viewport()->rect(), backdrop_);
+  } else {
+    // A background seen for the first time goes straight onto the screen, which would otherwise wait for a
+    // rendering and its copy. The rendering for later paints is made as soon as this one is shown.
+    Screen::PaintBackdrop(*painter, background_, viewport()->rect());
+    QTimer::singleShot(0, this, [this] {
+      if (backdrop_.isNull()) backdrop_ = screen_.Backdrop(background_);
+    });
+  }
   painter->restore();
 }
 
