@@ -27,6 +27,12 @@ constexpr std::u16string_view kHighCodes =
 
 static_assert(kLowCodes.size() == 0x20 && kHighCodes.size() == 0x80);
 
+// The codes of the five tone marks that follow a letter instead of being part of it.
+constexpr unsigned char kFirstToneMark = 0xB0;
+constexpr unsigned char kLastToneMark = 0xB4;
+static_assert(kHighCodes[kFirstToneMark - kFirstHighCode] == u'\u0300' &&
+              kHighCodes[kLastToneMark - kFirstHighCode] == u'\u0323');
+
 QChar CharacterOf(unsigned char code) {
   if (code < kLowCodes.size()) return kLowCodes[code];
   if (code >= kFirstHighCode) return kHighCodes[code - kFirstHighCode];
@@ -69,11 +75,15 @@ QByteArray ToTcvn3(const QString& text) {
 }
 
 QString FromTcvn3(QByteArrayView bytes) {
-  QString text;
-  text.reserve(bytes.size());
-  for (const char code : bytes) text.append(CharacterOf(static_cast<unsigned char>(code)));
-  // A file may spell a letter as its base and a separate tone mark.
-  return Compose(text);
+  QString text(bytes.size(), Qt::Uninitialized);
+  bool has_separate_marks = false;
+  std::ranges::transform(bytes, text.begin(), [&](const char signed_code) {
+    const auto code = static_cast<unsigned char>(signed_code);
+    has_separate_marks |= code >= kFirstToneMark && code <= kLastToneMark;
+    return CharacterOf(code);
+  });
+  // A file may spell a letter as its base and a separate tone mark; every other letter is composed already.
+  return has_separate_marks ? Compose(text) : text;
 }
 
 }  // namespace quorvia
