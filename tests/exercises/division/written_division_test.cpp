@@ -1,4 +1,6 @@
+#include <functional>
 #include <limits>
+#include <span>
 
 #include "services/answers/boxes/box_answer.h"
 #include "support/exercise_fixture.h"
@@ -18,9 +20,26 @@ Problem Division(const QString& dividend, const QString& divisor, Whole struck_z
           .QuestionType = struck_zeros};
 }
 
+// A problem set in a window, and what the window is to show or take for it.
+struct PosedDivision {
+  const char* Window;
+  Problem Posed;
+  const char* Expected;
+};
+
 class WrittenDivision : public ExerciseFixture {
  protected:
   WrittenDivision() { context_.ButtonsOnNewProblem = false; }
+
+  void ForEachPosed(std::span<const PosedDivision> cases,
+                    const std::function<void(ExerciseWindow&, Pupil&, const QString&)>& check) {
+    for (const PosedDivision& c : cases) {
+      Visit(c.Window, "", [&](ExerciseWindow& window, Pupil& pupil) {
+        window.Pose(c.Posed);
+        check(window, pupil, c.Expected);
+      });
+    }
+  }
 
   static const BoxAnswer& BoxesOf(const ExerciseWindow& window) {
     return dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
@@ -77,11 +96,7 @@ class WrittenDivision : public ExerciseFixture {
 
 TEST_F(WrittenDivision, TakesWhateverATeacherCanSet) {
   context_.Settings.ShowReward = false;
-  const struct {
-    const char* window;
-    Problem problem;
-    const char* quotient;
-  } cases[] = {
+  const PosedDivision quotients[] = {
       {"frmChiaRG", Division("2147483646", "7"), "306783378"},
       {"frmChiaRG", Division("999999999", "10"), "99999999"},
       {"frmChiaRG", Division("999999999", "999999998"), "1"},
@@ -102,12 +117,9 @@ TEST_F(WrittenDivision, TakesWhateverATeacherCanSet) {
       {"frmChiaTPTPRG", Division("9,99999999", "1,11111111"), "9"},
       {"frmChiaTPTPRG", Division("0,00000001", "25,6"), "0,000000000390625"},
   };
-  for (const auto& c : cases) {
-    Visit(c.window, "", [&](ExerciseWindow& window, Pupil& pupil) {
-      window.Pose(c.problem);
-      EXPECT_EQ(SolveByHintsThenByKeys(window, pupil).Quotient, c.quotient);
-    });
-  }
+  ForEachPosed(quotients, [&](ExerciseWindow& window, Pupil& pupil, const QString& quotient) {
+    EXPECT_EQ(SolveByHintsThenByKeys(window, pupil).Quotient, quotient);
+  });
 }
 
 // What a window can be given, by a generator or a teacher: mantissas of up to nine digits and a quotient that ends.
@@ -214,21 +226,14 @@ TEST_F(WrittenDivision, TheCaretStopsAtFilledBoxesAndTheHintFollowsIt) {
 }
 
 TEST_F(WrittenDivision, TheProblemAsSetStandsAboveTheBoardWithoutTrailingZeros) {
-  const struct {
-    const char* window;
-    Problem problem;
-    const char* header;
-  } cases[] = {
+  const PosedDivision headers[] = {
       {"frmChiaNgTpRG", Division("6", "1,50"), "6 : 1,5 ="},
       {"frmChiaTPTPRG", Division("1,500", "0,40"), "1,5 : 0,4 ="},
       {"frmChiaTPTPRG", Division("12,36", "0,4"), "12,36 : 0,4 ="},
   };
-  for (const auto& c : cases) {
-    Visit(c.window, "", [&](ExerciseWindow& window, Pupil&) {
-      window.Pose(c.problem);
-      EXPECT_THAT(Texts(window), testing::Contains(c.header));
-    });
-  }
+  ForEachPosed(headers, [&](ExerciseWindow& window, Pupil&, const QString& header) {
+    EXPECT_THAT(Texts(window), testing::Contains(header));
+  });
 }
 
 TEST_F(WrittenDivision, OnlyTheQuotientOfADecimalDividendStaysOpenAfterACheck) {
