@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+
+#include "platform/look.h"
+
+// What a colour means on an exercise. Every window takes the colours of its numbers, entries and marks from here, so
+// that one colour has one meaning everywhere: a wrong entry never looks right, and the solution looks like nothing
+// that the pupil wrote. A window whose ground is light (a picture, a paper table, a tile) takes the same meanings in
+// their darker tones.
+namespace quorvia::palette {
+
+// A meaning in its tone on the dark board and on a light ground.
+struct Tone {
+  QColor OnBoard;
+  QColor OnLight;
+
+  // The tone that reads on `ground`.
+  QColor On(QColor ground) const { return ground.lightness() < 128 ? OnBoard : OnLight; }
+};
+
+// Numbers and signs that the problem gives: chalk.
+inline constexpr Tone kGiven{colour::kWhite, colour::kInk};
+// What the pupil types, clicks or drags, before it is judged: one warm colour.
+inline constexpr Tone kEntry{{0xFF, 0xD4, 0x5C}, {0xB3, 0x4A, 0x00}};
+// An entry found right.
+inline constexpr Tone kRight{{0x8C, 0xF0, 0x9B}, {0x1B, 0x7F, 0x3F}};
+// An entry found wrong: a soft red, and the fill of a wrong box.
+inline constexpr Tone kWrong{{0xFF, 0x8A, 0x80}, {0xC6, 0x2F, 0x2A}};
+inline constexpr Tone kWrongFill{{0x4A, 0x1E, 0x1E}, {0xFF, 0xE0, 0xDC}};
+// The worked solution, and an entry that a hint wrote.
+inline constexpr Tone kSolution{{0x9F, 0xDC, 0xFF}, {0x1F, 0x63, 0xB0}};
+// The outline and caret of the current box.
+inline constexpr Tone kCurrent{colour::kGold, colour::kInk};
+// Headings and captions on the board.
+inline constexpr Tone kHeading{colour::kHeading, colour::kInk};
+
+}  // namespace quorvia::palette
