@@ -43,6 +43,58 @@ TEST(NumberToWords, ReadsAsInClass) {
   for (const auto& c : cases) EXPECT_EQ(NumberToWords(c.digits), QString(c.reading)) << c.digits;
 }
 
+// Each typed reading against that of a number, or of a fraction "3/4".
+TEST(ReadingKey, TakesTheWordsThatClassWritesAlikeButNoOtherNumber) {
+  const struct {
+    const char* number;
+    const char* typed;
+    bool right;
+  } cases[] = {
+      {"24", "hai mươi tư", true},
+      {"24", "hai mươi bốn", true},
+      {"24", "  HAI  Mươi   BỐN. ", true},
+      {"34", "ba mươi bo\u0302\u0301n", true},
+      {"44", "bốn mươi bốn", true},
+      {"24124", "hai mươi bốn nghìn một trăm hai mươi tư", true},
+      {"105", "một trăm lẻ năm", true},
+      {"1000", "Một ngàn", true},
+      {"1004024", "một triệu không trăm lẻ bốn ngàn không trăm hai mươi bốn", true},
+      {"21000000000", "hai mươi mốt tỉ", true},
+      {"1/4", "một phần tư", true},
+      {"3/24", "ba phần hai mươi bốn", true},
+      // Near misses: another number, a spoken shortening, or a word out of its place.
+      {"14", "mười tư", false},
+      {"4", "tư", false},
+      {"40", "tư mươi", false},
+      {"400", "tư trăm", false},
+      {"104", "một trăm lẻ tư", false},
+      {"44", "tư mươi tư", false},
+      {"24", "hai tư", false},
+      {"24", "hai mười bốn", false},
+      {"15", "mười năm", false},
+      {"25", "hai mươi năm", false},
+      {"25", "hai mươi nhăm", false},
+      {"21", "hai mươi một", false},
+      {"11", "mười mốt", false},
+      {"105", "một trăm năm", false},
+      {"105", "một trăm lẻ", false},
+      {"100", "một trăm lẻ", false},
+      {"1005", "một nghìn lẻ năm", false},
+      {"1000", "một ngần", false},
+      {"1000", "một nghìn ngàn", false},
+      {"3/400", "ba phần tư trăm", false},
+      {"4/5", "tư phần năm", false},
+      {"3/4", "ba phần tư mươi", false},
+  };
+  const auto reading = [](const QString& number) {
+    const QStringList terms = number.split(u'/');
+    return terms.size() == 1 ? NumberToWords(number) : NumberToWords(terms[0]) + " phần " + NumberToWords(terms[1]);
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadingKey(QString::fromUtf8(c.typed)) == ReadingKey(reading(c.number)), c.right) << c.typed;
+  }
+}
+
 TEST(ToRomanNumeral, SubtractsOnlyWhereTheRulesAllow) {
   const std::pair<Whole, QString> cases[] = {
       {0, ""}, {14, "XIV"}, {49, "XLIX"}, {404, "CDIV"}, {888, "DCCCLXXXVIII"}, {999, "CMXCIX"}, {1000, "M"}};

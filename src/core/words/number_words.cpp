@@ -3,6 +3,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
+
+#include "core/text.h"
 
 namespace quorvia {
 namespace {
@@ -12,6 +15,9 @@ constexpr const char* kScaleWords[] = {"", "nghìn", "triệu", "tỷ"};
 constexpr int kMillions = 2;
 constexpr int kBillions = 3;
 constexpr qsizetype kMostDigits = 12;
+
+// Words that class writes for those of NumberToWords, wherever they stand.
+constexpr std::pair<QStringView, QStringView> kSameWords[] = {{u"ngàn", u"nghìn"}, {u"lẻ", u"linh"}, {u"tỉ", u"tỷ"}};
 
 // A units digit changes its word after "mười" (5 only) and after "mươi".
 QString UnitsWordAfter(int tens, int units) {
@@ -77,5 +83,21 @@ QString NumberToWords(const QString& digits) {
 }
 
 QString NumberToWords(Whole number) { return NumberToWords(QString::number(number)); }
+
+QString ReadingKey(const QString& reading) {
+  QStringList words = NormalizeAnswerText(reading).split(u' ');
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    QString& word = words[i];
+    for (const auto& [other, same] : kSameWords) {
+      if (word == other) word = same.toString();
+    }
+    const QStringView before = i > 0 ? QStringView(words[i - 1]) : QStringView();
+    // 24 is "hai mươi tư" or "hai mươi bốn"; 14 is only "mười bốn", and 104 only "một trăm linh bốn".
+    if (before == u"mươi" && word == u"bốn") word = "tư";
+    // A quarter is "một phần tư" as well as "một phần bốn", but 3/400 is only "ba phần bốn trăm".
+    if (before == u"phần" && word == u"tư" && i == words.size() - 1) word = "bốn";
+  }
+  return words.join(u' ');
+}
 
 }  // namespace quorvia

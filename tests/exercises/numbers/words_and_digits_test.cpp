@@ -58,23 +58,25 @@ TEST_F(WordsAndDigits, WordsTypedInTelexAreJudgedByTheirLettersAndMarks) {
   });
 }
 
-TEST_F(WordsAndDigits, TheBillionIsRightInEitherSpelling) {
+TEST_F(WordsAndDigits, ReadingsThatClassWritesAlikeAreRightAndNoOther) {
   context_.Settings.ShowReward = false;
-  Visit("frmVietDocSo", "3101a", [&](ExerciseWindow& window, Pupil& pupil) {
-    const struct {
-      double number;
-      const char* keys;
-      bool right;
-    } cases[] = {
-        {1e9, "mootj tyr", true},  {1e9, "Mootj TIR", true},      {21e9, "hai muwowi moots tir", true},
-        {1e9, "mootj tis", false}, {1e9, "mootj tyr tir", false},
-    };
-    for (const auto& c : cases) {
-      window.Pose(WholeNumber(c.number));
-      pupil.Type(c.keys);
-      EXPECT_EQ(Check(pupil), c.right) << c.keys;
-    }
-  });
+  ExpectVerdicts("frmVietDocSo", {
+                                     {WholeNumber(24), "hai muwowi tw"},
+                                     {WholeNumber(24), "hai muwowi boons"},
+                                     {WholeNumber(105), "mootj trawm ler nawm"},
+                                     {WholeNumber(1000), "Mootj NGANF"},
+                                     {WholeNumber(1e9), "mootj tyr"},
+                                     {WholeNumber(1e9), "Mootj TIR"},
+                                     {WholeNumber(21e9), "hai muwowi moots tir"},
+                                     {Decimal(324, 2), "ba phaayr hai muwowi boons"},
+                                     {FractionOf(1, 4), "mootj phaanf tw"},
+                                     {WholeNumber(1000), "mootj ngaanf", false},
+                                     {WholeNumber(14), "muwowif tw", false},
+                                     {WholeNumber(24), "hai tw", false},
+                                     {WholeNumber(25), "hai muwowi nawm", false},
+                                     {WholeNumber(1e9), "mootj tis", false},
+                                     {WholeNumber(1e9), "mootj tyr tir", false},
+                                 });
 }
 
 TEST_F(WordsAndDigits, TheInputMethodsTextIsFilteredAndLockedButNotComposedAgain) {

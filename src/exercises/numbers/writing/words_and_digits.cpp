@@ -1,4 +1,3 @@
-#include "core/text.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/tens_and_units.h"
 #include "exercises/numbers/writing/written_number.h"
@@ -30,21 +29,6 @@ double RowWidth(const WrittenNumber& number) {
 }
 
 double LinePitch(const TextStyle& style) { return style.LineHeight() * 1.15; }
-
-// The word for a thousand millions is spelt "tỷ" or, as the school books have it, "tỉ": either is right.
-QString ReadingKey(const QString& words) {
-  QStringList key = NormalizeAnswerText(words).split(u' ');
-  for (QString& word : key) {
-    if (word == "tỉ") word = "tỷ";
-  }
-  return key.join(u' ');
-}
-
-BoxRules ReadingRules(const QString& words, int max_length) {
-  BoxRules rules = WordRules(words, max_length);
-  rules.Matches = [key = ReadingKey(words)](const QString& text) { return ReadingKey(text) == key; };
-  return rules;
-}
 
 // Enough lines for the words, wherever they happen to break.
 int LinesFor(const QString& words, const TextStyle& style, double width) {

@@ -1,6 +1,7 @@
 #include "services/answers/boxes/word_fields.h"
 
 #include "core/text.h"
+#include "core/words/number_words.h"
 #include "platform/telex.h"
 
 namespace quorvia {
@@ -12,6 +13,12 @@ BoxRules WordRules(const QString& expected, int max_length) {
           .Matches = [key = NormalizeAnswerText(expected)](const QString& text) {
             return NormalizeAnswerText(text) == key;
           }};
+}
+
+BoxRules ReadingRules(const QString& reading, int max_length) {
+  BoxRules rules = WordRules(reading, max_length);
+  rules.Matches = [key = ReadingKey(reading)](const QString& text) { return ReadingKey(text) == key; };
+  return rules;
 }
 
 void WordFields::Type(QChar character) {

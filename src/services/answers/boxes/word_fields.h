@@ -7,6 +7,9 @@ namespace quorvia {
 // The rules of a box for words, in which letter case, extra blanks, "." and "," do not matter.
 BoxRules WordRules(const QString& expected, int max_length);
 
+// The rules of a box for the reading of a number, which also takes the words that class writes alike (ReadingKey).
+BoxRules ReadingRules(const QString& reading, int max_length);
+
 // Fields that take Vietnamese words, typed in Telex or through the system's input method.
 class WordFields : public Fields {
  public:
