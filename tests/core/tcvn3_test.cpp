@@ -1,5 +1,6 @@
 #include "core/files/tcvn3.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include "support/testing.h"
@@ -40,6 +41,41 @@ TEST(Tcvn3, HoldsEveryLetterAndToneMarkThatItReads) {
       ASSERT_TRUE(FitsTcvn3(text)) << text;
       ASSERT_EQ(FromTcvn3(ToTcvn3(text)), text);
     }
+  }
+}
+
+// The fastest of a few runs, which a busy machine slows least.
+qint64 NanosecondsToDecode(const QByteArray& bytes) {
+  qint64 fastest = std::numeric_limits<qint64>::max();
+  for (int run = 0; run < 3; ++run) {
+    QElapsedTimer timer;
+    timer.start();
+    const QString text = FromTcvn3(bytes);
+    fastest = std::min(fastest, timer.nsecsElapsed());
+    EXPECT_EQ(text.size(), bytes.size() - 1);
+  }
+  return fastest;
+}
+
+// A table is decoded as one text, and one tone mark written apart made that take time that grew with the square of
+// its length: 12 s for a table of 384 KB.
+TEST(Tcvn3, DecodesALongTextWithASeparateToneMarkInTimeThatGrowsWithItsLength) {
+  // "Toán lớp ba " and a letter spelt apart.
+  const auto text_of = [](qsizetype copies) { return "a\xB3" + QByteArray("To\xB8n l\xEDp ba ").repeated(copies); };
+  constexpr int kGrowth = 16;
+  const qint64 small = NanosecondsToDecode(text_of(1500));
+  const qint64 large = NanosecondsToDecode(text_of(1500 * kGrowth));
+  EXPECT_LT(large, 4 * kGrowth * std::max<qint64>(small, 1000));
+  EXPECT_EQ(FromTcvn3(text_of(2)), "áToán lớp ba Toán lớp ba ");
+}
+
+// It composes a letter at a time; that must come to what composing the whole text at once gives.
+TEST(Tcvn3, ComposesAsUnicodeDoes) {
+  for (const char16_t* text :
+       {u"", u"a\u0301", u"\u0301a", u"a\u0323\u0302 â\u0301", u"x\u0301y\u0323\u0301", u"\u212B\u2126",
+        u"\u0958 \u0915\u093C", u"\u1100\u1161\u11A8", u"🙂\u0301 ạ\u0300", u"e\u0301\u0301\u0323\u0323"}) {
+    const QString uncomposed = QString::fromUtf16(text);
+    EXPECT_EQ(Compose(uncomposed), uncomposed.normalized(QString::NormalizationForm_C)) << uncomposed;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace quorvia {
 namespace {
@@ -60,17 +61,63 @@ std::optional<QByteArray> CodesOf(QChar character) {
   return codes;
 }
 
+// A letter and its marks; a mark beyond these is composed apart, so that no run of marks takes long.
+constexpr qsizetype kLongestLetter = 32;
+
+// A combining mark, the second half of a surrogate pair, or a vowel or final consonant of Hangul.
+bool JoinsLetterBefore(QChar character) {
+  const char16_t unit = character.unicode();
+  return character.isMark() || character.isLowSurrogate() || (unit >= 0x1160 && unit <= 0x11FF);
+}
+
+// Whether composing changes the character even on its own, as it does the Angstrom sign "Å" (U+212B).
+bool ChangesAlone(QChar character) {
+  static const std::vector<bool> changes = [] {
+    std::vector<bool> table(0x10000);
+    for (char32_t unit = 0; unit < table.size(); ++unit) {
+      const QString alone(QChar(static_cast<char16_t>(unit)));
+      if (alone[0].decompositionTag() == QChar::Canonical) {
+        table[unit] = alone.normalized(QString::NormalizationForm_C) != alone;
+      }
+    }
+    return table;
+  }();
+  return changes[character.unicode()];
+}
+
 }  // namespace
 
-QString Compose(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
+QString Compose(const QString& text) {
+  // Qt composes a whole text at once, in time that grows with the square of its length once a single letter needs
+  // work. Each letter is composed with the marks that follow it instead; only those letters can change.
+  QString composed;
+  qsizetype copied = 0;  // the text before this is in `composed`
+  for (qsizetype start = 0, end = 0; start < text.size(); start = end) {
+    end = start + 1;
+    while (end < text.size() && end - start < kLongestLetter && JoinsLetterBefore(text[end])) ++end;
+    const QStringView letter = QStringView(text).sliced(start, end - start);
+    if (letter.size() == 1 && !ChangesAlone(letter[0])) continue;
+    const QString normal = letter.toString().normalized(QString::NormalizationForm_C);
+    if (normal == letter) continue;
+    composed.reserve(text.size());
+    composed.append(QStringView(text).sliced(copied, start - copied)).append(normal);
+    copied = end;
+  }
+  return copied == 0 ? text : composed.append(QStringView(text).sliced(copied));
+}
 
 bool FitsTcvn3(const QString& text) {
   return std::ranges::all_of(Compose(text), [](QChar character) { return CodesOf(character).has_value(); });
 }
 
 QByteArray ToTcvn3(const QString& text) {
+  const QString composed = Compose(text);
   QByteArray bytes;
-  for (const QChar character : Compose(text)) bytes.append(CodesOf(character).value_or("?"));
+  bytes.reserve(composed.size());
+  for (const QChar character : composed) {
+    const std::optional<char> code = CodeOf(character);
+    code ? bytes.append(*code) : bytes.append(CodesOf(character).value_or("?"));
+  }
   return bytes;
 }
 
