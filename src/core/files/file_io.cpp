@@ -1,12 +1,17 @@
 #include "core/files/file_io.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <optional>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -14,10 +19,11 @@ namespace quorvia {
 namespace {
 
 constexpr qint64 kLargestFile = 64 << 20;
+constexpr char kNotAFile[] = "Đường dẫn này không phải là một tệp.";
 
-// The system words its reasons in English. A teacher reads the common ones in Vietnamese; errno is cleared before
-// each call, so that a stale value never names the wrong reason.
-QString WhyItFailed(int error, const QString& system_reason) {
+// The system words its reasons in English, and Qt adds some of its own; a teacher reads them all in Vietnamese. errno
+// is cleared before each call, so that a stale value never names the wrong reason.
+QString WhyItFailed(int error) {
   switch (error) {
     case ENOENT:
       return "Không tìm thấy tệp hoặc thư mục.";
@@ -33,49 +39,118 @@ QString WhyItFailed(int error, const QString& system_reason) {
       return "Ổ đĩa này chỉ cho phép đọc.";
     case EISDIR:
       return "Đường dẫn này là một thư mục.";
+    case ENOTDIR:
+      return "Một phần của đường dẫn không phải là thư mục.";
+    case ELOOP:
+      return "Đường dẫn có các liên kết trỏ vòng quanh nhau.";
     case ENAMETOOLONG:
       return "Tên tệp quá dài.";
+    case EINVAL:
+      return "Tên tệp có kí tự mà ổ đĩa này không nhận.";
+    case EFBIG:
+      return "Tệp quá lớn.";
+    case EBUSY:
+    case ETXTBSY:
+      return "Tệp đang được dùng ở nơi khác.";
+    case EMFILE:
+    case ENFILE:
+      return "Đang có quá nhiều tệp được mở.";
+    case ENXIO:
+    case ENODEV:
+      return "Không tìm thấy ổ đĩa hoặc thiết bị.";
     case EIO:
       return "Ổ đĩa bị lỗi khi đọc hoặc ghi.";
+    case 0:
+      return "Không đọc hoặc ghi được tệp.";
     default:
-      return system_reason;
+      return QString("Không đọc hoặc ghi được tệp (lỗi số %1 của hệ thống).").arg(error);
   }
 }
 
-Failure FileFailure(int error, const QFileDevice& file) { return {WhyItFailed(error, file.errorString())}; }
+Failure FileFailure(int error) { return {WhyItFailed(error)}; }
+
+#ifdef Q_OS_UNIX
+// What the path names, through its links: nothing when there is nothing yet, or a failure when it cannot be told.
+Result<std::optional<struct stat>> StatusOf(const QString& path) {
+  struct stat status {};
+  errno = 0;
+  if (stat(QFile::encodeName(path).constData(), &status) == 0) return std::optional(status);
+  if (errno == ENOENT) return std::optional<struct stat>();
+  return FileFailure(errno);
+}
+
+// The file that replaces another keeps its group and its permissions, and its owner where the user may give it. A
+// group that the user is not in cannot be given either; the file then has the user's own.
+bool TakeOwnerAndPermissions(int handle, const struct stat& old) {
+  const bool owned =
+      fchown(handle, old.st_uid, old.st_gid) == 0 || fchown(handle, static_cast<uid_t>(-1), old.st_gid) == 0;
+  return fchmod(handle, old.st_mode & 07777) == 0 && owned;
+}
+#endif
+
+// Qt writes a file under its name with a dot and six random letters, then renames it. A save cut short at the wrong
+// moment leaves that behind, hidden from the teacher; the next save removes it, unless it is so recent that another
+// copy of the program may be writing it just now. Random letters almost always mix capitals and small letters, which
+// spares a copy that a teacher named "bài.math.backup".
+void RemoveLeftovers(const QString& path) {
+  constexpr qint64 kSecondsOfAWrite = 60;
+  static const QRegularExpression random_letters("^(?=.*[a-z])(?=.*[A-Z])[A-Za-z]{6}$");
+  const QFileInfo file(QFileInfo(path).canonicalFilePath());
+  const QString prefix = file.fileName() + u'.';
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const QFileInfo& other : file.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+    const QString name = other.fileName();
+    if (name.size() == prefix.size() + 6 && name.startsWith(prefix) &&
+        random_letters.match(QStringView(name).sliced(prefix.size())).hasMatch() &&
+        other.lastModified().secsTo(now) >= kSecondsOfAWrite) {
+      QFile::remove(other.filePath());
+    }
+  }
+}
 
 }  // namespace
 
 Result<QByteArray> ReadWholeFile(const QString& path) {
   // Reading a pipe or a device might never end.
   const QFileInfo info(path);
-  if (info.exists() && !info.isFile()) return Failure{"Đường dẫn này không phải là một tệp."};
+  if (info.exists() && !info.isFile()) return Failure{kNotAFile};
   if (info.size() > kLargestFile) return Failure{"Tệp quá lớn."};
 
   QFile file(path);
   errno = 0;
-  if (!file.open(QIODevice::ReadOnly)) return FileFailure(errno, file);
+  if (!file.open(QIODevice::ReadOnly)) return FileFailure(errno);
   QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return FileFailure(errno, file);
+  if (file.error() != QFileDevice::NoError) return FileFailure(errno);
   return bytes;
 }
 
 Result<> WriteWholeFile(const QString& path, const QByteArray& bytes) {
   if (IsReadOnlyFile(path)) return Failure{"Tệp có thuộc tính chỉ đọc."};
+#ifdef Q_OS_UNIX
+  // A pipe, a device or a looping link is refused, as the reader refuses it, rather than replaced with a file.
+  const Result<std::optional<struct stat>> old = StatusOf(path);
+  if (!old) return Failure{old.Reason()};
+  if (*old && !S_ISREG((*old)->st_mode)) return Failure{kNotAFile};
+#endif
   QSaveFile file(path);
   // Unbuffered, so that a full disk is reported by the write itself, before the old file is given up.
   errno = 0;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return FileFailure(errno, file);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return FileFailure(errno);
+#ifdef Q_OS_UNIX
+  // A user who may not give the file its group still saves it.
+  if (*old) TakeOwnerAndPermissions(file.handle(), **old);
+#endif
   errno = 0;
   // A write cut short by a full disk sets no error of the file's own, but errno tells.
-  if (file.write(bytes) != bytes.size()) return FileFailure(errno, file);
+  if (file.write(bytes) != bytes.size()) return FileFailure(errno);
 #ifdef Q_OS_UNIX
   // A network drive or a failing stick may refuse the bytes only now, and commit() would pass over that.
   errno = 0;
-  if (fsync(file.handle()) != 0 && errno != EINVAL) return Failure{WhyItFailed(errno, qt_error_string(errno))};
+  if (fsync(file.handle()) != 0 && errno != EINVAL) return FileFailure(errno);
 #endif
   errno = 0;
-  if (!file.commit()) return FileFailure(errno, file);
+  if (!file.commit()) return FileFailure(errno);
+  RemoveLeftovers(path);
   return {};
 }
 
