@@ -87,7 +87,9 @@ int RunShell(Classroom& classroom, const QString& lesson_path) {
     ShowNotice(classroom.Display, kSettingsErrorMessage);
     return EXIT_FAILURE;
   }
-  context.Settings = LoadSettings(settings_path);
+  QString warning;
+  context.Settings = LoadSettings(settings_path, &warning);
+  if (!warning.isEmpty()) ShowNotice(classroom.Display, warning);
 
   frmStart start(classroom.Display);
   QTimer::singleShot(0, &start, [&] {

@@ -1,5 +1,8 @@
 #include "core/files/settings_file.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/files/file_io.h"
@@ -53,6 +56,36 @@ TEST_F(SettingsFile, ReadsTheNumberAtTheStartOfAValueAndBringsItIntoRange) {
   for (const auto& [value, points] : cases) {
     EXPECT_EQ(Load("[PRACTICE]\ndiemthuong=" + value).RewardPoints, points) << value.toStdString();
   }
+}
+
+// As in a program folder that an administrator set up read-only: the user's own file takes the changes.
+TEST_F(SettingsFile, FallsBackOnTheUsersOwnFileWhenTheOneBesideTheProgramCannotBeWritten) {
+  const QByteArray config_variable = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", folder_.filePath("config").toUtf8());
+  ASSERT_TRUE(SaveSettings(path_, {.RewardPoints = 50}));
+  QFile::setPermissions(path_, QFile::ReadOwner);
+
+  const QString own = SettingsPath(folder_.path());
+  EXPECT_EQ(own, folder_.filePath("config/Quorvia.ini"));
+  EXPECT_EQ(LoadSettings(own).RewardPoints, 50);
+  ASSERT_TRUE(SaveSettings(own, {.RewardPoints = 60}));
+  EXPECT_EQ(LoadSettings(SettingsPath(folder_.path())).RewardPoints, 60);
+  EXPECT_EQ(LoadSettings(path_).RewardPoints, 50);
+  config_variable.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config_variable);
+}
+
+TEST_F(SettingsFile, TellsWhyAFileThatExistsCannotBeReadAndLeavesIt) {
+  ASSERT_TRUE(QDir().mkdir(path_));
+  QString warning;
+  EXPECT_EQ(LoadSettings(path_, &warning), LoadSettings(folder_.filePath("missing.ini")));
+  EXPECT_THAT(warning.toStdString(), testing::HasSubstr("Đường dẫn này không phải là một tệp."));
+  EXPECT_FALSE(SaveSettings(path_, {}));
+  EXPECT_TRUE(QFileInfo(path_).isDir());
+
+  warning.clear();
+  ASSERT_TRUE(QDir().rmdir(path_));
+  LoadSettings(path_, &warning);
+  EXPECT_EQ(warning, "");
 }
 
 TEST_F(SettingsFile, WorksFromMemoryWhereItCannotWrite) {

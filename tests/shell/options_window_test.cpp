@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "core/files/file_io.h"
 #include "core/files/settings_file.h"
 #include "shell/shell_fixture.h"
 
@@ -50,8 +51,26 @@ TEST_F(Options, StaysOpenOverANonNumberAndSavesNothingWhenCancelled) {
   EXPECT_EQ(LoadSettings(path_), UserSettings());
 }
 
-TEST_F(Options, EndsTheProgramWhenTheyCannotBeSaved) {
+// As in a program folder that an administrator set up read-only.
+TEST_F(Options, KeepsThemAmongTheUsersOwnSettingsWhenTheProgramFolderIsClosed) {
+  ASSERT_TRUE(SaveSettings(path_, {.RewardPoints = 50}));
   QFile::setPermissions(path_, QFile::ReadOwner);
+  InNextForm([](QDialog& form) {
+    EXPECT_EQ(Box(form, "txtDT"), "50");
+    Type(form, "txtDT", "60");
+    Click(form, "btnChapNhan");
+  });
+  ShowOptions(classroom_);
+  EXPECT_FALSE(screen_.IsExiting());
+  EXPECT_EQ(context_.Settings.RewardPoints, 60);
+  EXPECT_EQ(LoadSettings(path_).RewardPoints, 50);
+  EXPECT_EQ(SettingsPath(context_.AppDir), own_settings_ + "/Quorvia.ini");
+  EXPECT_EQ(LoadSettings(own_settings_ + "/Quorvia.ini").RewardPoints, 60);
+}
+
+TEST_F(Options, EndsTheProgramWhenTheyCannotBeSavedAnywhere) {
+  QFile::setPermissions(path_, QFile::ReadOwner);
+  ASSERT_TRUE(WriteWholeFile(own_settings_, "not a folder"));
   InNextForm([](QDialog& form) { Click(form, "btnChapNhan"); });
   InNextWindow([](StageWindow& notice) { EXPECT_EQ(TextOf(notice, "LblMsg"), kSettingsErrorMessage); });
   ShowOptions(classroom_);

@@ -25,6 +25,7 @@ void RunNext(std::deque<std::function<void(Window&)>>& scripts, Window& window) 
 }  // namespace
 
 ShellFixture::ShellFixture() {
+  qputenv("XDG_CONFIG_HOME", own_settings_.toUtf8());
   ApplyFormStyle();
   AddArt(screen_.Media());
   const QString catalogue = folder_.filePath(kCatalogueFile);
@@ -42,6 +43,7 @@ ShellFixture::ShellFixture() {
 }
 
 ShellFixture::~ShellFixture() {
+  config_variable_.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config_variable_);
   qApp->removeEventFilter(this);
   EXPECT_TRUE(form_scripts_.empty() && window_scripts_.empty()) << "an expected window never opened";
 }

@@ -35,6 +35,8 @@ class ShellFixture : public testing::Test, public QObject {
   QString Store(const QString& file_name, const LessonHeader& lesson) const;
 
   QTemporaryDir folder_;
+  // The user's own settings folder, for when the program folder is closed.
+  QString own_settings_ = folder_.filePath("config");
   RunContext context_{.AppDir = folder_.path()};
   Screen screen_{ProgramDir(), QSize(1024, 768)};
   Classroom classroom_{.Context = context_, .Display = screen_};
@@ -48,6 +50,7 @@ class ShellFixture : public testing::Test, public QObject {
   void Attend(QDialog& form);
   void Attend(StageWindow& window);
 
+  QByteArray config_variable_ = qgetenv("XDG_CONFIG_HOME");
   std::deque<std::function<void(QDialog&)>> form_scripts_;
   std::deque<std::function<void(StageWindow&)>> window_scripts_;
 };

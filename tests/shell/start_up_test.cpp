@@ -55,6 +55,19 @@ TEST_F(StartUp, FirstRunWritesTheSettingsOpensTheLessonAndShowsTheHelp) {
   EXPECT_THAT(DesktopFile("mime/packages/quorvia.xml"), HasSubstr("*.math"));
 }
 
+TEST_F(StartUp, SaysWhenTheSettingsCannotBeRead) {
+  const QString settings = folder_.filePath("Quorvia.ini");
+  ASSERT_TRUE(QDir().mkdir(settings));
+  InNextWindow([&](StageWindow& notice) {
+    EXPECT_EQ(TextOf(notice, "LblMsg"), "Không đọc được tệp thiết lập của chương trình:\n" + settings +
+                                            "\nĐường dẫn này không phải là một tệp.\n"
+                                            "Chương trình tạm dùng các thiết lập mặc định.");
+  });
+  InNextWindow([](StageWindow& window) { Click(window, "imgClose"); });
+  EXPECT_EQ(RunShell(classroom_, {}), 0);
+  EXPECT_TRUE(QFileInfo(settings).isDir());
+}
+
 TEST_F(StartUp, SecondInstanceEndsSilently) {
   const SingleInstance first(context_.AppDir);
   EXPECT_EQ(RunShell(classroom_, {}), 0);

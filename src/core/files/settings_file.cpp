@@ -46,8 +46,11 @@ class SettingsFile {
   explicit SettingsFile(const QString& path) : path_(path) {
     const Result<QByteArray> bytes = ReadWholeFile(path);
     if (bytes) profile_ = ProfileFile(*bytes);
-    unreadable_ = !bytes && QFileInfo::exists(path);
+    if (!bytes && QFileInfo(path).exists()) why_unreadable_ = bytes.Reason();
   }
+
+  // Empty when the file could be read, or when there is none.
+  const QString& WhyUnreadable() const { return why_unreadable_; }
 
   bool Flag(const Key& key) { return Text(key) == "True"; }
   int Number(const Key& key, int least, int most) { return std::clamp(LeadingNumber(Text(key)), least, most); }
@@ -57,7 +60,7 @@ class SettingsFile {
   void Set(const Key& key, int number) { profile_.SetValue(key.Section, key.Name, QString::number(number)); }
 
   // A file that could not be read is never written over.
-  bool Save() const { return !unreadable_ && WriteWholeFile(path_, profile_.Bytes()); }
+  bool Save() const { return why_unreadable_.isEmpty() && WriteWholeFile(path_, profile_.Bytes()); }
 
  private:
   QString Text(const Key& key) {
@@ -70,7 +73,7 @@ class SettingsFile {
 
   QString path_;
   ProfileFile profile_;
-  bool unreadable_ = false;
+  QString why_unreadable_;
   bool gained_defaults_ = false;
 };
 
@@ -79,14 +82,23 @@ class SettingsFile {
 QString SettingsPath(const QString& app_dir) {
   const QString beside_program = app_dir + kFileName;
   const QFileInfo folder(app_dir);
-  if (!folder.isDir() || folder.isWritable() || QFileInfo::exists(beside_program)) return beside_program;
+  if (!folder.isDir() || (folder.isWritable() && !IsReadOnlyFile(beside_program))) return beside_program;
   const QString user_folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   QDir().mkpath(user_folder);
-  return user_folder + kFileName;
+  const QString own = user_folder + kFileName;
+  // The user starts from the settings that the administrator left beside the program.
+  if (!QFileInfo::exists(own)) {
+    if (const Result<QByteArray> given = ReadWholeFile(beside_program)) (void)WriteWholeFile(own, *given);
+  }
+  return own;
 }
 
-UserSettings LoadSettings(const QString& path) {
+UserSettings LoadSettings(const QString& path, QString* warning) {
   SettingsFile file(path);
+  if (warning && !file.WhyUnreadable().isEmpty()) {
+    *warning = "Không đọc được tệp thiết lập của chương trình:\n" + QDir::toNativeSeparators(path) + "\n" +
+               file.WhyUnreadable() + "\nChương trình tạm dùng các thiết lập mặc định.";
+  }
   UserSettings settings;
   settings.ShowReward = file.Flag(kShowReward);
   settings.ShowSolution = file.Flag(kShowSolution);
