@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/files/file_io.h"
 #include "core/text.h"
 #include "lessons/lesson_file.h"
 
@@ -29,12 +30,17 @@ Access AskForAccess(const LessonHeader& lesson, const PasswordPrompts& prompts) 
 }
 
 Result<bool> OpenLessonFile(const QString& path, const PasswordPrompts& prompts, OpenLesson& open) {
-  Result<LessonHeader> lesson = ReadLessonFile(path);
+  QByteArray fingerprint;
+  Result<LessonHeader> lesson = ReadLessonFile(path, &fingerprint);
   if (!lesson) return Failure{lesson.Reason()};
   const Access access = AskForAccess(*lesson, prompts);
   if (access == Access::None) return false;
-  open = {std::move(*lesson), QFileInfo(path).absoluteFilePath(), access};
+  open = {std::move(*lesson), QFileInfo(path).absoluteFilePath(), access, false, fingerprint};
   return true;
+}
+
+bool ChangedElsewhere(const OpenLesson& open) {
+  return !open.FileFingerprint.isEmpty() && FingerprintOfFile(open.LessonPath) != open.FileFingerprint;
 }
 
 }  // namespace quorvia

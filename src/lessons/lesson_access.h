@@ -16,7 +16,12 @@ struct OpenLesson {
   QString LessonPath;
   Access LessonAccess = Access::None;
   bool HasUnwrittenChanges = false;  // the lesson in memory is ahead of its file
+  QByteArray FileFingerprint;        // of its file as last read or written here; see FingerprintOf
 };
+
+// Whether something else, such as a copy of the program in another folder, has written the lesson's file since it was
+// read or written here, or has removed it.
+bool ChangedElsewhere(const OpenLesson& open);
 
 // The tries at one password.
 class PasswordCheck {

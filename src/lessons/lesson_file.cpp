@@ -99,9 +99,10 @@ void WriteItems(RecordWriter& writer, const std::vector<LessonItem>& items) {
 
 }  // namespace
 
-Result<LessonHeader> ReadLessonFile(const QString& path) {
+Result<LessonHeader> ReadLessonFile(const QString& path, QByteArray* fingerprint) {
   const Result<QByteArray> bytes = ReadWholeFile(path);
   if (!bytes) return Failure{bytes.Reason()};
+  if (fingerprint) *fingerprint = FingerprintOf(*bytes);
 
   RecordReader reader(*bytes);
   LessonHeader lesson = ReadHeader(reader);
@@ -113,13 +114,15 @@ Result<LessonHeader> ReadLessonFile(const QString& path) {
   return lesson;
 }
 
-Result<> WriteLessonFile(const QString& path, const LessonHeader& lesson) {
+Result<> WriteLessonFile(const QString& path, const LessonHeader& lesson, QByteArray* fingerprint) {
   if (IsReadOnlyFile(path)) return Failure{kReadOnlyFileMessage};
   if (lesson.Items.size() > LessonHeader::kMostItems) return Failure{"Bài học có quá nhiều dạng toán."};
   RecordWriter writer;
   WriteHeader(writer, lesson);
   WriteItems(writer, lesson.Items);
-  return writer.SaveAs(path);
+  Result<> saved = writer.SaveAs(path);
+  if (saved && fingerprint) *fingerprint = writer.Fingerprint();
+  return saved;
 }
 
 }  // namespace quorvia

@@ -13,10 +13,12 @@ inline constexpr char kLessonFolder[] = "Common/Maths";
 inline constexpr char kWrongVersionMessage[] = "File su dung khong dung phien ban!";
 inline constexpr char kReadOnlyFileMessage[] = "File co thuoc tinh chi doc, khong the thuc hien chuc nang nay!";
 
-// Asks for no password; OpenLessonFile does. Texts come without leading and trailing blanks.
-Result<LessonHeader> ReadLessonFile(const QString& path);
+// Asks for no password; OpenLessonFile does. Texts come without leading and trailing blanks. The `fingerprint`, when
+// given, becomes that of the bytes read (see FingerprintOf).
+Result<LessonHeader> ReadLessonFile(const QString& path, QByteArray* fingerprint = nullptr);
 
 // Replaces the file in one step. Texts are trimmed and cut to their widths; one that does not fit the code page fails.
-Result<> WriteLessonFile(const QString& path, const LessonHeader& lesson);
+// The `fingerprint`, when given, becomes that of the bytes written, and only when they are.
+Result<> WriteLessonFile(const QString& path, const LessonHeader& lesson, QByteArray* fingerprint = nullptr);
 
 }  // namespace quorvia

@@ -19,6 +19,11 @@ struct PromptKind {
   bool OffersReadOnly;
 };
 
+// Two copies of the program, from two program folders, may have the same lesson open.
+constexpr char kChangedElsewhereQuestion[] =
+    "Tệp bài giảng này đã được thay đổi ở nơi khác sau khi bạn mở nó.\n"
+    "Nếu ghi đè, những thay đổi đó sẽ bị mất. Bạn có muốn ghi đè lên không?";
+
 constexpr PromptKind kReadPrompt{"CheckXpassword", "Nhập mật khẩu chỉ đọc:", "Mat khau sai. Moi nhap lai !", false};
 constexpr PromptKind kEditPrompt{"CheckWpassword", "Nhập mật khẩu sửa đổi:", "Mat khau sai. Moi nhap lai!", true};
 
@@ -84,8 +89,8 @@ bool OpenLessonWithPrompts(QWidget* parent, const QString& path, OpenLesson& ope
   return opened && *opened;
 }
 
-bool WriteLessonOrTell(QWidget* parent, const QString& path, const LessonHeader& lesson) {
-  const Result<> written = WriteLessonFile(path, lesson);
+bool WriteLessonOrTell(QWidget* parent, const QString& path, const LessonHeader& lesson, QByteArray* fingerprint) {
+  const Result<> written = WriteLessonFile(path, lesson, fingerprint);
   if (written) return true;
   if (written.Reason() == kReadOnlyFileMessage) {
     ShowMessage(parent, written.Reason(), MessageIcon::None, "Thong bao");
@@ -95,8 +100,15 @@ bool WriteLessonOrTell(QWidget* parent, const QString& path, const LessonHeader&
   return false;
 }
 
+bool WriteOverOpenLesson(QWidget* parent, OpenLesson& open, const LessonHeader& lesson) {
+  if (ChangedElsewhere(open) && !AskYesNo(parent, kChangedElsewhereQuestion, MessageIcon::Question, "Thông báo")) {
+    return false;
+  }
+  return WriteLessonOrTell(parent, open.LessonPath, lesson, &open.FileFingerprint);
+}
+
 void WriteOpenLesson(QWidget* parent, OpenLesson& open) {
-  open.HasUnwrittenChanges = !WriteLessonOrTell(parent, open.LessonPath, open.CurrentLesson);
+  open.HasUnwrittenChanges = !WriteOverOpenLesson(parent, open, open.CurrentLesson);
 }
 
 QString WithLessonExtension(const QString& path) {

@@ -152,7 +152,7 @@ void frmMainBaiGiang::SaveLessonAs(const QString& chosen_path) {
   }
   const QString path = WithLessonExtension(chosen_path);
   if (QFileInfo::exists(path) && !MayOverwrite(path)) return;
-  if (!WriteLessonOrTell(&Display(), path, lesson_.CurrentLesson)) return;
+  if (!WriteLessonOrTell(&Display(), path, lesson_.CurrentLesson, &lesson_.FileFingerprint)) return;
   lesson_.LessonPath = path;
   lesson_.HasUnwrittenChanges = false;
   ShowLesson();

@@ -150,5 +150,26 @@ TEST_F(LessonFile, OpensWithTheAccessThatItsPasswordsGive) {
   }
 }
 
+// Another copy of the program, from another program folder, may have the same lesson open and save it.
+TEST_F(LessonFile, TellsWhetherSomethingElseHasWrittenTheOpenLessonSince) {
+  const LessonHeader lesson{.Title = "Bài một"};
+  ASSERT_TRUE(WriteLessonFile(path_, lesson));
+  OpenLesson open;
+  ASSERT_TRUE(*OpenLessonFile(path_, {}, open));
+  const LessonHeader changed{.Title = "Bài hai"};
+  const std::pair<std::function<void()>, bool> steps[] = {
+      {[] {}, false},
+      {[&] { ASSERT_TRUE(WriteLessonFile(path_, lesson)); }, false},  // the same bytes again
+      {[&] { ASSERT_TRUE(WriteLessonFile(path_, changed)); }, true},
+      {[&] { ASSERT_TRUE(WriteLessonFile(path_, changed, &open.FileFingerprint)); }, false},
+      {[&] { ASSERT_TRUE(QFile::remove(path_)); }, true},
+  };
+  for (int step = 0; step < std::ssize(steps); ++step) {
+    steps[step].first();
+    EXPECT_EQ(ChangedElsewhere(open), steps[step].second) << step;
+  }
+  EXPECT_FALSE(ChangedElsewhere(OpenLesson{lesson, path_, Access::Full}));  // a lesson not read from its file
+}
+
 }  // namespace
 }  // namespace quorvia

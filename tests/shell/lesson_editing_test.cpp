@@ -179,6 +179,28 @@ TEST_F(LessonEditing, AFailedWriteIsReportedAndTriedAgainOnClosing) {
   EXPECT_EQ(IdsIn(open_.LessonPath), "ID2 ID1");
 }
 
+// Two copies of the program, from two program folders, with the same lesson open: one saves, then the other.
+TEST_F(LessonEditing, AsksBeforeWritingOverWhatWasSavedElsewhere) {
+  const QString path = Store("bai.math", SampleLesson(3));
+  ASSERT_TRUE(*OpenLessonFile(path, {}, open_));
+  InNextWindow([&](StageWindow& editor) {
+    ASSERT_TRUE(WriteLessonFile(path, SampleLesson(1)));
+    answer_yes_ = false;
+    Click(editor, kDown);
+    EXPECT_EQ(IdsIn(path), "ID1");
+    EXPECT_EQ(messages_.size(), 1);
+    answer_yes_ = true;
+    Click(editor, kDown);
+    EXPECT_EQ(IdsIn(path), "ID2 ID3 ID1");
+    Click(editor, kUp);
+    EXPECT_EQ(IdsIn(path), "ID2 ID1 ID3");
+  });
+  ShowLessonEditor(classroom_, catalogue_, open_);
+  EXPECT_THAT(messages_, ElementsAre("Tệp bài giảng này đã được thay đổi ở nơi khác sau khi bạn mở nó.\nNếu ghi đè, "
+                                     "những thay đổi đó sẽ bị mất. Bạn có muốn ghi đè lên không?",
+                                     messages_.front()));
+}
+
 TEST_F(LessonEditing, AnEmptiedTitleBoxDoesNotEraseTheTitle) {
   InNextForm([](QDialog& information) { Click(information, "cmdDongY"); });
   Edit(SampleLesson(), [](StageWindow& editor) {

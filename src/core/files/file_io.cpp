@@ -1,5 +1,6 @@
 #include "core/files/file_io.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -152,6 +153,13 @@ Result<> WriteWholeFile(const QString& path, const QByteArray& bytes) {
   if (!file.commit()) return FileFailure(errno);
   RemoveLeftovers(path);
   return {};
+}
+
+QByteArray FingerprintOf(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
+
+QByteArray FingerprintOfFile(const QString& path) {
+  const Result<QByteArray> bytes = ReadWholeFile(path);
+  return bytes ? FingerprintOf(*bytes) : QByteArray();
 }
 
 bool IsReadOnlyFile(const QString& path) {

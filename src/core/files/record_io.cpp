@@ -30,6 +30,8 @@ void RecordWriter::CountedText(const QString& text) {
   bytes_.append(field);
 }
 
+QByteArray RecordWriter::Fingerprint() const { return FingerprintOf(bytes_); }
+
 Result<> RecordWriter::SaveAs(const QString& path) const { return outcome_ ? WriteWholeFile(path, bytes_) : outcome_; }
 
 QByteArray RecordWriter::Encode(const QString& text) {

@@ -52,6 +52,8 @@ class RecordWriter {
 
   // Replaces the file in one step.
   Result<> SaveAs(const QString& path) const;
+  // Of the bytes so far; see FingerprintOf.
+  QByteArray Fingerprint() const;
 
  private:
   QByteArray Encode(const QString& text);

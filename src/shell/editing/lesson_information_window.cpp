@@ -58,7 +58,7 @@ class frmEditMathFile2 final : public LessonForm {
   void Update() {
     if (const QString fault = Fault(); !fault.isEmpty()) return ShowMessage(this, fault);
     const LessonHeader updated = Filled(open_.CurrentLesson, today_);
-    if (!WriteLessonOrTell(this, open_.LessonPath, updated)) return;
+    if (!WriteOverOpenLesson(this, open_, updated)) return;
     open_.CurrentLesson = updated;
     open_.HasUnwrittenChanges = false;
     accept();

@@ -42,7 +42,7 @@ class frmNewMathFile final : public LessonForm {
     file_name_->setFocus();
   }
 
-  OpenLesson Created() const { return {lesson_, Path(), Access::Full}; }
+  OpenLesson Created() const { return {lesson_, Path(), Access::Full, false, fingerprint_}; }
 
  private:
   void AddFileRows() {
@@ -106,12 +106,13 @@ class frmNewMathFile final : public LessonForm {
     if (const QString fault = Fault(); !fault.isEmpty()) return ShowMessage(this, fault);
     if (QFileInfo::exists(Path()) && !MayReplace(Path())) return;
     lesson_ = Filled(lesson_, context_.Today);
-    if (WriteLessonOrTell(this, Path(), lesson_)) accept();
+    if (WriteLessonOrTell(this, Path(), lesson_, &fingerprint_)) accept();
   }
 
   const RunContext& context_;
   const ActionCatalogue& catalogue_;
   LessonHeader lesson_;
+  QByteArray fingerprint_;
   QLineEdit* file_name_ = MakeControl<QLineEdit>("txtTenTep");
   QLineEdit* folder_ = MakeControl<QLineEdit>("txtThuMuc");
 };
