@@ -39,7 +39,21 @@ class StorableValidator final : public QValidator {
   int width_;
 };
 
+class VisibleValidator final : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& text, int& cursor) const override {
+    const auto is_invisible = [](QChar character) { return character.category() == QChar::Other_Format; };
+    cursor -= static_cast<int>(std::count_if(text.begin(), text.begin() + cursor, is_invisible));
+    text.removeIf(is_invisible);
+    return Acceptable;
+  }
+};
+
 }  // namespace
+
+void DropInvisibleCharacters(QLineEdit& box) { box.setValidator(new VisibleValidator(&box)); }
 
 QPushButton* MakeCommandButton(const QString& name, const QString& caption, std::function<void()> command) {
   auto* button = MakeControl<QPushButton>(name, caption);

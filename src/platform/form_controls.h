@@ -24,6 +24,10 @@ QPushButton* MakeCommandButton(const QString& name, const QString& caption, std:
 // The buttons at the right end of a row.
 QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons);
 
+// Takes the characters that cannot be seen, such as a zero-width space that came along with a number copied from a
+// web page, out of what is typed or pasted into the box.
+void DropInvisibleCharacters(QLineEdit& box);
+
 // The boxes below are for texts that go into a file. They join letters with their tone marks, and take neither a
 // character that the files' code page lacks nor more than `width` characters: what they show is what is stored.
 

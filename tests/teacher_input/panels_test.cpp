@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -85,6 +89,25 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
   for (const Refused& refused : cases) {
     EXPECT_THAT(Submit(refused.Request, refused.Values).toStdString(), testing::HasSubstr(refused.Reason))
         << refused.Request.Code << ' ' << refused.Values;
+  }
+}
+
+// A number copied from a web page may bring a zero-width space along, which made "7" not a number.
+TEST_F(Panels, DropInvisibleCharactersFromWhatIsTypedOrPasted) {
+  const QString text = QString::fromUtf16(u"\u200B7\u200D\uFEFF\u2060");
+  for (const bool pasted : {false, true}) {
+    const auto dialog = Open(InputKind("46"));
+    input::Box* box = input::UsableWidgets<input::Box>(*dialog).front();
+    box->clear();
+    box->setFocus();
+    if (pasted) box->insert(text);
+    for (const QChar key : pasted ? QString() : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+      QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(box->text(), "7") << pasted;
+    EXPECT_EQ(box->cursorPosition(), 1) << pasted;
+    EXPECT_TRUE(robot::PressOk(*dialog)) << dialog->Message();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/arithmetic.h"
+#include "platform/form_controls.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -25,7 +26,7 @@ inline Typing Digits(int length = 0, const QString& signs = {}) { return {"01234
 // An entry box. At either end of its text the arrow keys go on to the neighbouring box.
 class Box final : public QLineEdit {
  public:
-  explicit Box(Typing typing) : typing_(std::move(typing)) {}
+  explicit Box(Typing typing) : typing_(std::move(typing)) { DropInvisibleCharacters(*this); }
 
   void SetNumber(Whole number) { setText(QString::number(number)); }
   void OnChange(std::function<void()> handler);
