@@ -5,6 +5,7 @@
 #include "exercises/division/division_exercises.h"
 #include "exercises/fractions/fraction_exercises.h"
 #include "exercises/numbers/number_exercises.h"
+#include "exercises/time/time_exercises.h"
 #include "platform/forms.h"
 #include "teacher_input/input_dialog.h"
 
@@ -18,6 +19,7 @@ Program::Program(RunContext& context, std::optional<QSize> fixed_size)
   AddNumberExercises(exercises_);
   AddDivisionExercises(exercises_);
   AddFractionExercises(exercises_);
+  AddTimeExercises(exercises_);
   classroom_.RunAction = [this](const QString& action) { StartAction(classroom_.Context, *this, action); };
   classroom_.AskTeacher = [this](const InputRequest& request) {
     return AskTeacher(screen_, classroom_.Context, request);

@@ -46,6 +46,7 @@ const input::PanelList& AllPanels() {
   static const input::PanelList panels = [] {
     input::PanelList list;
     input::AddCalculationPanels(list);
+    input::AddClockPanels(list);
     input::AddDivisionPanels(list);
     input::AddEntryRowPanels(list);
     input::AddNumberPanels(list);

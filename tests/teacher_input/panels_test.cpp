@@ -111,6 +111,33 @@ TEST_F(Panels, DropInvisibleCharactersFromWhatIsTypedOrPasted) {
   }
 }
 
+TEST_F(Panels, TakeAClockTimeThatTheLevelAndTheActivitiesAllow) {
+  const InputRequest clock = InputPanel(InputWindow::frmInputClock, 1);
+  const std::pair<const char*, const char*> refused[] = {
+      {"CmbLevel=1;0", "Lỗi: Giờ chỉ từ 1 đến 24"},
+      {"CmbLevel=1;07", "Lỗi: Chưa nhập giờ"},
+      {"Cmbisclock=1;12", "Lỗi: Chỉ nhập giờ >= 6, <= 11 hoặc >= 14, <= 22"},
+      {"Cmbisclock=1;23", "Lỗi: Chỉ nhập giờ >= 6, <= 11 hoặc >= 14, <= 22"},
+      {"CmbLevel=2;8;31", "Lỗi: Với mức 3, phút chỉ từ 0 đến 30"},
+      {"CmbLevel=3;8;60", "Lỗi: Với mức 4, phút chỉ từ 0 đến 59"},
+      {"CmbLevel=4;8;", "Lỗi: Nhập phút sai"},
+      // The last test that fails is told.
+      {"CmbLevel=3;30;", "Lỗi: Chưa nhập phút"},
+  };
+  for (const auto& [values, reason] : refused) EXPECT_EQ(Submit(clock, values), reason) << values;
+
+  const Problem& p = problem_;
+  const auto slots = [&] {
+    return std::array{p.ClockHour, p.ClockMinute, p.ProblemVariant, p.ClockLevel, p.ClockFace, p.ClockWindowFlag};
+  };
+  EXPECT_EQ(Submit(clock, "CmbLevel=1;24"), "accepted");
+  EXPECT_THAT(slots(), ElementsAre(24, 0, 1, 2, 2, 1));
+  EXPECT_EQ(Submit(clock, "CmbLevel=3;cmbClock=0;12;59"), "accepted");
+  EXPECT_THAT(slots(), ElementsAre(12, 59, 1, 4, 1, 1));
+  EXPECT_EQ(Submit(clock, "Cmbisclock=1;CmbLevel=2;cmbClock=3;14;30"), "accepted");
+  EXPECT_THAT(slots(), ElementsAre(14, 30, 2, 3, 4, 1));
+}
+
 TEST_F(Panels, DivisionsGiveTheExactQuotient) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"21", "1;:;4", "0,25"}, {"23", "7;4", "1,75"},   {"42", "0,35;7", "0,05"},   {"42", "21474,9;3", "7158,3"},

@@ -44,6 +44,8 @@ constexpr Row kRows[] = {
     {"frmDocVietSo", "1121", "#9{|#1}"},
     {"frmdoiLama", "C3105", "Option1=[0-1];[0-1001]"},
     {"frmDemHS", "N116", "[0-21]"},
+    {"frmClockDisplay", "T3101",
+     "Cmbisclock=[0-1];cmbClock=[0-3];{CmbLevel=[0-1];[0-25]|CmbLevel=[2-4];[0-25];[0-61]}"},
     {"frmSoSanhHS", "N117", "[0-21];[0-21]"},
     {"frmCongHinhHS", "P1112", "[0-21];{+|-};[0-21]"},
     {"frmSoSanh2So", "1214", "[9-100];[9-100]"},

@@ -102,6 +102,13 @@ List::List(const QStringList& texts) : Choice(texts), list_(new QComboBox) {
   connect(list_, &QComboBox::activated, this, &Choice::Select);
 }
 
+void List::SetTexts(const QStringList& texts, int selected) {
+  texts_ = texts;
+  list_->clear();
+  list_->addItems(texts);
+  Select(selected);
+}
+
 void List::ShowSelected() { list_->setCurrentIndex(Index()); }
 
 Options::Options(const QStringList& texts) : Choice({}), buttons_(new QButtonGroup(this)) {

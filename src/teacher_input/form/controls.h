@@ -86,6 +86,9 @@ class List final : public Choice {
  public:
   explicit List(const QStringList& texts);
 
+  // Offers these instead and selects one of them.
+  void SetTexts(const QStringList& texts, int selected);
+
  private:
   void ShowSelected() override;
 

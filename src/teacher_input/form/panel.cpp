@@ -123,6 +123,8 @@ Options& Panel::AddOptions(const QString& name, const QString& caption, const QS
 
 Tick& Panel::AddTick(const QString& name, const QString& caption) { return AddRow(name, {}, new Tick(caption)); }
 
+QWidget& Panel::AddWidget(const QString& name, QWidget* widget) { return AddRow(name, {}, widget); }
+
 QLabel& Panel::AddText(const QString& name, const QString& caption) { return AddRow(name, caption, new QLabel); }
 
 QPushButton& Panel::AddButton(const QString& name, const QString& caption, std::function<void()> action) {

@@ -34,6 +34,8 @@ class Panel final : public QWidget {
   Options& AddOptions(const QString& name, const QString& caption, const QStringList& texts);
   Tick& AddTick(const QString& name, const QString& caption);
   QLabel& AddText(const QString& name, const QString& caption = {});
+  // A widget of the panel's own, such as a picture of what the teacher chose, across the row.
+  QWidget& AddWidget(const QString& name, QWidget* widget);
   // The action draws entries or checks them; a Refusal that it throws is shown.
   QPushButton& AddButton(const QString& name, const QString& caption, std::function<void()> action);
   // Of a row's control, or of the column of a box in the first row of a table.

@@ -6,6 +6,7 @@
 namespace quorvia::input {
 
 void AddCalculationPanels(PanelList& list);
+void AddClockPanels(PanelList& list);
 void AddDivisionPanels(PanelList& list);
 void AddEntryRowPanels(PanelList& list);
 void AddNumberPanels(PanelList& list);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/random.h"
+
+namespace quorvia {
+
+// The part of the day that an hour from 1 to 24 is told with, with its leading blank: " sáng" to " đêm".
+QString DayPartWord(Whole hour);
+// Which of the six skies of the day stands behind the window at an hour: dawn, morning, noon, afternoon, evening,
+// night.
+int DaySceneFrame(Whole hour);
+
+// How a clock question tells its time. 1 and 2 read the clock plainly, by the whole day or with the part of the day;
+// 3 and 4 tell it both ways; 5 to 7 tell it also as minutes to the next hour (7 when that hour is 1); 8 tells half
+// past.
+Whole ChooseClockQuestionKind(RandomSource& random, Whole level, Whole hour, Whole minute);
+
+// A number in an answer row: given, or asked with the entries that are right.
+struct ClockNumber {
+  Whole Value = 0;
+  bool Asked = false;
+  std::optional<Whole> AlsoRight;  // a second way of writing it that the question allows
+};
+
+// "Đồng hồ chỉ [7] giờ [30] phút sáng": a lead, the hour and its words, and maybe the minutes and theirs.
+struct ClockRow {
+  QString Lead;
+  ClockNumber Hour;
+  QString AfterHour;
+  std::optional<ClockNumber> Minute;
+  QString AfterMinute;
+};
+
+// The rows of a question, the second one read after "hay", and the whole answer as one line.
+struct ClockAnswerRows {
+  std::vector<ClockRow> Rows;
+  QString Solution;
+};
+
+// `lead` begins the first row; `solution_lead` begins the solution line in its place.
+ClockAnswerRows MakeClockAnswerRows(Whole hour, Whole minute, Whole kind, const QString& lead = "Đồng hồ chỉ",
+                                    const QString& solution_lead = "Đồng hồ chỉ");
+
+// A child's daily activity, asked about at an hour of its part of the day.
+struct Activity {
+  QString Sentence;  // it usually ends in "lúc"
+  QString Picture;   // under Common/
+};
+
+// Activities exist for hours 6 to 11 and 14 to 22.
+bool HasActivities(Whole hour);
+Activity DrawActivity(RandomSource& random, Whole hour, Whole minute);
+
+// A clock question about an activity: the question line above the rows.
+struct ActivityQuestion {
+  QString Question;
+  ClockAnswerRows Answer;
+};
+ActivityQuestion MakeActivityQuestion(const Activity& activity, Whole hour, Whole minute, Whole kind);
+
+}  // namespace quorvia

@@ -1,0 +1,140 @@
+#include "art/clocks.h"
+#include "exercises/time/clock_question.h"
+#include "exercises/time/time_exercises.h"
+#include "platform/media/picture.h"
+#include "services/answers/boxes/fields.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+constexpr QColor kGround = colour::kBoard;
+const TextStyle kWords{.Points = 26, .Colour = palette::kGiven.On(kGround)};
+const TextStyle kGivenNumber{.Points = 30, .Colour = palette::kGiven.On(kGround)};
+const TextStyle kQuestion{.Points = 26, .Colour = palette::kHeading.On(kGround)};
+const TextStyle kSolution{.Points = 24, .Colour = palette::kSolution.On(kGround)};
+const BoxStyle kBoxStyle{.Text{.Points = 30, .Colour = palette::kEntry.On(kGround)},
+                         .WrongText = palette::kWrong.On(kGround),
+                         .WrongFill = palette::kWrongFill.On(kGround),
+                         .HintText = palette::kSolution.On(kGround)};
+
+// In the figure's own twips, which is then fitted to the board.
+constexpr double kWidth = 8000;
+constexpr QRectF kClock{0, 0, 3000, 3000};
+constexpr QRectF kSky{3700, 250, 3900, 2600};
+constexpr QRectF kActivityClock{0, 0, 2700, 2700};
+constexpr QRectF kActivityPicture{3300, 0, 3930, 2700};  // 275 by 189 pixels
+constexpr double kDigitWidth = 320;
+constexpr double kBoxMargin = 200;
+constexpr double kBoxHeight = 660;
+constexpr double kRowHeight = 820;
+constexpr double kRowIndent = 700;  // of the row after "hay"
+constexpr double kGap = 130;
+constexpr double kSpace = 260;  // between the parts of the figure
+
+// The asked numbers, in the order in which they are written. A full box takes no more digits, and the caret goes on
+// to the next empty box, or back to an empty one before.
+class ClockBoxes final : public Fields {
+ public:
+  ClockBoxes() : Fields(Advance::WhenFull) {}
+
+  void Type(QChar character) override {
+    if (!Current().IsFull()) Fields::Type(character);
+  }
+
+ private:
+  int NextBoxIndex(int index) const override {
+    if (IsEmptyBox(index + 1)) return index + 1;
+    if (IsEmptyBox(index - 1)) return index - 1;
+    return index;
+  }
+};
+
+// The pupil reads a clock, with the sky of its hour in the window beside it, and writes the time into the sentence.
+// A teacher's problem may instead ask at what time a child does something, beside a picture of it.
+class frmClockDisplay final : public ExerciseWindow {
+ public:
+  explicit frmClockDisplay(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn.WithWork({1060, 1500, 8000, 5300}),
+                                   .Keypad = keypad::kDigitColumn,
+                                   .Input = InputPanel(InputWindow::frmInputClock, 1),
+                                   .Lock = TypingLock::HiddenKeypad}) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override {
+    // The digital clock would give away the answers of the higher levels.
+    problem.ClockFace = Random().RandomBetween(1, problem.ClockLevel >= 4 ? kClockFaces - 1 : kClockFaces);
+    problem.ClockWindowFlag = 1;
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const Whole hour = problem.ClockHour;
+    const Whole minute = problem.ClockMinute;
+    const bool drawn_kind = !IsTeachersProblem() && problem.ClockLevel >= 4;
+    const Whole kind =
+        drawn_kind ? problem.ProblemKind : ChooseClockQuestionKind(Random(), problem.ClockLevel, hour, minute);
+    double top = 0;
+    if (IsTeachersProblem() && problem.ProblemVariant != 1) {
+      // The activity is shown beside the round clock, whichever face the teacher chose.
+      const Activity activity = DrawActivity(Random(), hour, minute);
+      const ActivityQuestion question = MakeActivityQuestion(activity, hour, minute, kind);
+      Named("swfClock", Work().Add<Clock>(kActivityClock, 1, hour, minute));
+      Named("imgdemo", Work().Add<PictureItem>(activity.Picture, kActivityPicture));
+      top = kActivityClock.bottom() + kSpace;
+      top = AddText(question.Question, kQuestion, top, "lbltoando") + kSpace / 2;
+      AddRows(question.Answer, top);
+      return;
+    }
+    Named("swfClock", Work().Add<Clock>(kClock, static_cast<int>(problem.ClockFace), hour, minute));
+    if (problem.ClockWindowFlag != 0) Named("swfWindow", Work().Add<DaySky>(kSky, DaySceneFrame(hour)));
+    AddRows(MakeClockAnswerRows(hour, minute, kind), kClock.bottom() + kSpace);
+  }
+
+  void AddRows(const ClockAnswerRows& answer, double top) {
+    auto& boxes = SetAnswer<ClockBoxes>();
+    for (std::size_t i = 0; i < answer.Rows.size(); ++i) {
+      const ClockRow& row = answer.Rows[i];
+      std::vector<Item*> items{&Work().Add<Label>(row.Lead, kWords), &AddNumber(boxes, row.Hour),
+                               &Work().Add<Label>(row.AfterHour, kWords)};
+      if (row.Minute) {
+        items.push_back(&AddNumber(boxes, *row.Minute));
+        items.push_back(&Work().Add<Label>(row.AfterMinute, kWords));
+      }
+      PlaceInRow(items, i == 0 ? 0 : kRowIndent, top + kRowHeight / 2, kGap);
+      top += kRowHeight;
+    }
+    Named("lblDA", AsSolution(Work().Add<Label>(answer.Solution, kSolution, TextArea(answer.Solution, kSolution, top),
+                                                Qt::AlignLeft | Qt::AlignVCenter)));
+  }
+
+  Item& AddNumber(ClockBoxes& boxes, const ClockNumber& number) {
+    const QString text = QString::number(number.Value);
+    if (!number.Asked) return Work().Add<Label>(text, kGivenNumber);
+    BoxRules rules{.Expected = text, .MaxLength = static_cast<int>(text.size())};
+    if (number.AlsoRight) {
+      rules.Matches = [text, also = QString::number(*number.AlsoRight)](const QString& typed) {
+        return typed == text || typed == also;
+      };
+    }
+    const QRectF area(0, 0, kDigitWidth * text.size() + kBoxMargin, kBoxHeight);
+    return Named(QString("txtKQ(%1)").arg(boxes.Count()), boxes.AddBox(Work(), area, rules, kBoxStyle));
+  }
+
+  // A line of text as wide as the figure, on as many lines as it needs. Returns its bottom.
+  double AddText(const QString& text, const TextStyle& style, double top, const QString& name) {
+    Named(name, Work().Add<Label>(text, style, TextArea(text, style, top), Qt::AlignLeft | Qt::AlignVCenter));
+    return TextArea(text, style, top).bottom();
+  }
+
+  static QRectF TextArea(const QString& text, const TextStyle& style, double top) {
+    const double lines = std::ceil(style.Width(text) * 1.05 / kWidth);
+    return {0, top, kWidth, style.LineHeight() * std::max(1.0, lines)};
+  }
+};
+
+}  // namespace
+
+void AddClockReading(ExerciseList& list) { list.Add<frmClockDisplay>("frmClockDisplay"); }
+
+}  // namespace quorvia

@@ -1,0 +1,7 @@
+#include "exercises/time/time_exercises.h"
+
+namespace quorvia {
+
+void AddTimeExercises(ExerciseList& list) { AddClockReading(list); }
+
+}  // namespace quorvia

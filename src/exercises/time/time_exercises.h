@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quorvia {
+
+class ExerciseList;
+
+// Clocks, and amounts of time added, subtracted, multiplied and divided.
+void AddTimeExercises(ExerciseList& list);
+
+// Each adds the windows of one file.
+void AddClockReading(ExerciseList& list);
+
+}  // namespace quorvia
