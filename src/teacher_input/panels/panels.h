@@ -9,5 +9,7 @@ void AddCalculationPanels(PanelList& list);
 void AddDivisionPanels(PanelList& list);
 void AddEntryRowPanels(PanelList& list);
 void AddNumberPanels(PanelList& list);
+void AddDecimalFractionPanel(PanelList& list);
+void AddMixedComparisonPanel(PanelList& list);
 
 }  // namespace quorvia::input
