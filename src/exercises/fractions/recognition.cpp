@@ -14,6 +14,7 @@ constexpr TextStyle kTermText{.Points = 30, .Colour = palette::kEntry.OnBoard, .
 constexpr QSizeF kTermBox{800, 760};
 constexpr double kBarClearance = 70;
 constexpr double kGap = 400;
+constexpr Whole kLargestPicturedDenominator = 10;
 
 // A picture of a figure in equal parts, some coloured, of which the pupil writes the fraction.
 class frmPSHoc final : public ExerciseWindow {
@@ -26,7 +27,12 @@ class frmPSHoc final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     const QString numerator = QString::number(problem.FractionNumerator);
     const QString denominator = QString::number(problem.FractionDenominator);
-    Named("imgHinh", Work().Add<PictureItem>(QString("PhanSo/%1%2.jpg").arg(numerator, denominator), kPicture));
+    // Only the proper fractions up to tenths have pictures; the teacher's input keeps to them.
+    const bool is_pictured = problem.FractionNumerator >= 1 &&
+                             problem.FractionNumerator < problem.FractionDenominator &&
+                             problem.FractionDenominator <= kLargestPicturedDenominator;
+    const QString picture = is_pictured ? QString("PhanSo/%1%2.jpg").arg(numerator, denominator) : QString();
+    Named("imgHinh", Work().Add<PictureItem>(picture, kPicture));
 
     // Both boxes are as long as their terms, so that the numerator gives way to the denominator.
     auto& answer = SetAnswer<Fields>();
