@@ -58,11 +58,11 @@ Parts FigureOf(int denominator) {
     case 4:
       return Grid(room, 2, 2);
     case 5:
-      return Grid(band(620), 5, 1);
+      return Grid(band(900), 5, 1);
     case 9:
       return Grid(room, 3, 3);
     case 10:
-      return Grid(band(room.width() * 2 / 5), 5, 2);
+      return Grid(band(1100), 5, 2);
     default:
       return Sectors(room, denominator);
   }
