@@ -35,7 +35,7 @@ class SignComparison final : public ExerciseWindow {
     Frame().SetInstruction(comparison.Question);
     AnswerBox& box =
         Named("txtDau", SetAnswer<Fields>().AddBox(Work(), {{}, kSignBox}, SignRules(comparison.Order), kSignStyle));
-    AsSolution(box.AddSolution());
+    AsSolution(box.AddSolution()).SetColour(palette::kSolution.OnBoard);
     PlaceInRowAround({&AddNumber(comparison.Numbers[0]), &box, &AddNumber(comparison.Numbers[1])}, 0, 0, kGap);
   }
 

@@ -108,7 +108,7 @@ class frmChuyenDoiSTP final : public ExerciseWindow {
         .Matches = [value](const QString& text) { return IsDecimalNumber(text) && ParseDecimal(text) == value; }};
     AnswerBox& box = Named("txtKetQua", SetAnswer<Fields>().AddBox(Work(), {0, 0, BoxWidth(length), kBoxHeight}, rules,
                                                                    {.Text = kEntryText}));
-    AsSolution(box.AddSolution());
+    AsSolution(box.AddSolution()).SetColour(palette::kSolution.OnBoard);
     PlaceInRowAround({&Work().Add<FractionLabel>(Number(given.Numerator), Number(given.Denominator), kNumberText),
                       &EqualsSign(), &box},
                      0, 0, kGap);
