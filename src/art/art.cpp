@@ -4,6 +4,7 @@
 #include "art/counting.h"
 #include "art/decorations.h"
 #include "art/feedback.h"
+#include "art/fraction_pictures.h"
 #include "art/games/balloon_game.h"
 #include "art/games/calculator.h"
 #include "art/games/rewards.h"
@@ -20,6 +21,7 @@ void AddArt(MediaLibrary& media) {
   AddCountingPictures(media);
   AddDecorations(media);
   AddFeedbackArt(media);
+  AddFractionPictures(media);
   AddRewards(media);
   AddSurroundings(media);
 }

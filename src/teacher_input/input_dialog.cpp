@@ -50,6 +50,8 @@ const input::PanelList& AllPanels() {
     input::AddDivisionPanels(list);
     input::AddEntryRowPanels(list);
     input::AddNumberPanels(list);
+    input::AddDecimalFractionPanel(list);
+    input::AddMixedComparisonPanel(list);
     return list;
   }();
   return panels;

@@ -54,6 +54,14 @@ constexpr Row kRows[] = {
     {"frmDienSo", "C1101", "CboArr={10|12};CboSoVTthieu=[1-5];cboBuocNhay={1|2|5};#4"},
     {"frmDienSo3chieu", "C1212", "Cboopt=[0-3];CmbPv=[0-2];Command5"},
     {"frmPutNumCorrect", "C2103", "cboPviPutNumcorr=[0-1];OptDangPT=[0-1];OptKieuBieuDien=[0-3];[3-40];{#3|97}"},
+    {"frmPSSoSanh", "4201", "#3;[1-999];#3;[1-999]"},
+    {"frmSoSanhHonSo", "P51114", "[1-99];#2;[1-99];[1-99];#2;[1-99]"},
+    {"frmSoSanhTP", "5101a", "#5{|,#3};#4{|,#4}"},
+    {"frmSoSanhTPLTy", "N4135", "#9{|#1};#9{|#1}"},
+    {"frmPSHoc", "A4200", "[1-9];[2-10]"},
+    {"frmChuyenDoiSTP", "P51103",
+     "{optDangofChuyendoiSTP=0|optDangofChuyendoiSTP=[1-2];optLevelChuyendoiSTP=[0-1]};"
+     "{|chkNhapTTChuyendoiSTP=1;#4;{10|100|1000|16|40|125|128|3}}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -2,8 +2,8 @@
 
 #include "exercises/division/divisibility_question.h"
 #include "exercises/division/division_exercises.h"
-#include "exercises/division/tick_row.h"
 #include "services/answers/boxes/word_fields.h"
+#include "services/answers/tick_row.h"
 #include "services/blocks/tray.h"
 #include "services/frame/exercise_list.h"
 

@@ -2,6 +2,10 @@
 
 namespace quorvia {
 
-void AddFractionExercises(ExerciseList& /*list*/) {}
+void AddFractionExercises(ExerciseList& list) {
+  AddComparisons(list);
+  AddDecimalFractions(list);
+  AddFractionRecognition(list);
+}
 
 }  // namespace quorvia

@@ -7,4 +7,9 @@ class ExerciseList;
 // Fractions, mixed numbers and decimals: naming, reducing, calculating, converting and comparing them.
 void AddFractionExercises(ExerciseList& list);
 
+// Each adds the windows of one file.
+void AddComparisons(ExerciseList& list);
+void AddDecimalFractions(ExerciseList& list);
+void AddFractionRecognition(ExerciseList& list);
+
 }  // namespace quorvia

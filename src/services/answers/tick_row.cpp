@@ -1,4 +1,6 @@
-#include "exercises/division/tick_row.h"
+#include "services/answers/tick_row.h"
+
+#include <QTimer>
 
 #include <algorithm>
 
@@ -6,6 +8,7 @@
 #include "platform/rectangles.h"
 #include "platform/stage/shapes.h"
 #include "services/answers/boxes/answer_box.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -15,6 +18,11 @@ constexpr double kBoxGap = 130;
 constexpr double kStrikeInset = 60;
 constexpr double kStrikeThickness = 55;
 constexpr double kTickOverhang = 90;  // the picture has a wide margin
+constexpr double kMarkGap = 40;
+constexpr TextStyle kMarkText{.Points = 40, .Colour = colour::kGold};
+constexpr int kBlinkMilliseconds = 1000;
+constexpr int kBlinks = 3;  // colour changes before the marks vanish
+constexpr double kGreyed = 0.35;
 
 }  // namespace
 
@@ -33,7 +41,15 @@ class TickBox final : public AnswerBox {
   PictureItem& tick_;
 };
 
-void TickRow::AddChoice(Label& choice, bool is_wanted) {
+TickRow::TickRow(std::function<bool()> is_locked, Hints hints)
+    : is_locked_(std::move(is_locked)), hints_(hints), blinker_(std::make_unique<QTimer>()) {
+  blinker_->setInterval(kBlinkMilliseconds);
+  QObject::connect(blinker_.get(), &QTimer::timeout, [this] { Blink(); });
+}
+
+TickRow::~TickRow() = default;
+
+void TickRow::AddChoice(Item& choice, const QString& text_of_choice, bool is_wanted) {
   const QRectF text = choice.Rect();
   const QPointF corner(text.center().x() - kBox.width() / 2, text.bottom() + kBoxGap);
   auto& box = Named(QString("ImgCheck(%1)").arg(Count()), choice.Add<TickBox>(QRectF(corner, kBox)));
@@ -43,7 +59,7 @@ void TickRow::AddChoice(Label& choice, bool is_wanted) {
       QRectF(kStrikeInset, text.center().y() - kStrikeThickness / 2, text.width() - 2 * kStrikeInset, kStrikeThickness),
       colour::kOrange);
   strike.hide();
-  choices_.push_back({&box, &strike, choice.Text(), is_wanted});
+  choices_.push_back({&choice, &box, &strike, text_of_choice, is_wanted});
 }
 
 bool TickRow::Mark() {
@@ -51,15 +67,50 @@ bool TickRow::Mark() {
 }
 
 void TickRow::Hint() {
-  for (const Choice& choice : choices_) choice.Strike->setVisible(!choice.IsWanted);
+  if (hints_ == Hints::StrikeUnwanted) {
+    for (const Choice& choice : choices_) choice.Strike->setVisible(!choice.IsWanted);
+    return;
+  }
+  for (const Choice& choice : choices_) {
+    if (!choice.IsWanted) continue;
+    const QRectF box = choice.Box->Area();
+    auto& mark = choice.Shown->Add<Label>("*", kMarkText);
+    mark.setPos(box.center().x() - mark.Rect().width() / 2, box.bottom() + kMarkGap);
+    marks_.push_back(&mark);
+  }
+  blinks_ = 0;
+  blinker_->start();
+}
+
+void TickRow::Blink() {
+  if (blinks_++ == kBlinks) return RemoveMarks();
+  for (Label* mark : marks_) mark->SetColour(blinks_ % 2 == 1 ? palette::kSolution.OnBoard : palette::kRight.OnBoard);
+}
+
+void TickRow::StopBlinking() { blinker_->stop(); }
+
+void TickRow::RemoveMarks() {
+  blinker_->stop();
+  for (Label* mark : marks_) delete mark;
+  marks_.clear();
 }
 
 void TickRow::Clear() {
+  RemoveMarks();
   for (const Choice& choice : choices_) {
     choice.Box->SetTicked(false);
     choice.Strike->hide();
+    choice.Shown->setOpacity(1);
   }
   MoveTo(0);
+}
+
+void TickRow::ShowWanted() {
+  RemoveMarks();
+  for (const Choice& choice : choices_) {
+    if (choice.Box->IsTicked() && !choice.IsWanted) choice.Shown->setOpacity(kGreyed);
+    choice.Box->SetTicked(choice.IsWanted);
+  }
 }
 
 void TickRow::Type(QChar character) {
@@ -91,6 +142,7 @@ void TickRow::MoveTo(int index) {
 void TickRow::Toggle(int index) {
   if (is_locked_()) return;
   MoveTo(index);
+  RemoveMarks();
   was_clicked_ = true;
   choices_[index].Box->SetTicked(!choices_[index].Box->IsTicked());
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/stage/label.h"
 #include "services/answers/answer.h"
+
+class QTimer;
 
 namespace quorvia {
 
@@ -14,16 +17,26 @@ class TickRow final : public Answer {
  public:
   static constexpr double kBoxSide = 620;
 
-  explicit TickRow(std::function<bool()> is_locked) : is_locked_(std::move(is_locked)) {}
+  // What a hint does: strike out the choices that are not wanted, or blink a mark under each one that is.
+  enum class Hints { StrikeUnwanted, BlinkWanted };
 
-  void AddChoice(Label& choice, bool is_wanted);
+  explicit TickRow(std::function<bool()> is_locked, Hints hints = Hints::StrikeUnwanted);
+  ~TickRow() override;
+
+  // The box stands under `choice`, which `text` names.
+  void AddChoice(Item& choice, const QString& text, bool is_wanted);
+  void AddChoice(Label& choice, bool is_wanted) { AddChoice(choice, choice.Text(), is_wanted); }
 
   // From the first tick on, even when all have been taken back.
   bool IsEntered() const override { return was_clicked_; }
   bool Mark() override;
-  // Strikes out the choices that are not wanted, and leaves the ticking to the pupil.
+  // Leaves the ticking to the pupil. Blinking marks vanish after a few seconds, or at a tick.
   void Hint() override;
   void Clear() override;
+  // Ticks what is wanted, and greys what was ticked and is not.
+  void ShowWanted();
+  // Leaves blinking marks as they are.
+  void StopBlinking();
 
   void Type(QChar character) override;
   void ControlKey(Qt::Key key) override;
@@ -31,6 +44,7 @@ class TickRow final : public Answer {
 
  private:
   struct Choice {
+    Item* Shown;
     TickBox* Box;
     Item* Strike;
     QString Text;
@@ -40,9 +54,15 @@ class TickRow final : public Answer {
   int Count() const { return static_cast<int>(choices_.size()); }
   void MoveTo(int index);
   void Toggle(int index);
+  void Blink();
+  void RemoveMarks();
 
   std::function<bool()> is_locked_;
+  Hints hints_;
   std::vector<Choice> choices_;
+  std::vector<Label*> marks_;
+  std::unique_ptr<QTimer> blinker_;
+  int blinks_ = 0;
   int current_ = 0;
   bool was_clicked_ = false;
 };

@@ -1,0 +1,64 @@
+#include "exercises/fractions/fraction_exercises.h"
+#include "platform/media/picture.h"
+#include "services/answers/boxes/fields.h"
+#include "services/blocks/fraction_label.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+constexpr QRectF kPicture{0, 0, 2250, 2250};
+constexpr TextStyle kCaptionText{.Points = 22, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+constexpr TextStyle kTermText{.Points = 30, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
+constexpr QSizeF kTermBox{800, 760};
+constexpr double kBarClearance = 70;
+constexpr double kGap = 400;
+constexpr Whole kLargestPicturedDenominator = 10;
+
+// A picture of a figure in equal parts, some coloured, of which the pupil writes the fraction.
+class frmPSHoc final : public ExerciseWindow {
+ public:
+  explicit frmPSHoc(Classroom& classroom)
+      : ExerciseWindow(classroom,
+                       {.Instruction = "Viết phân số chỉ phần đã tô màu của hình sau:", .Input = InputKind("44")}) {}
+
+ private:
+  void LayOutProblem(const Problem& problem) override {
+    const QString numerator = QString::number(problem.FractionNumerator);
+    const QString denominator = QString::number(problem.FractionDenominator);
+    // Only the proper fractions up to tenths have pictures; the teacher's input keeps to them.
+    const bool is_pictured = problem.FractionNumerator >= 1 &&
+                             problem.FractionNumerator < problem.FractionDenominator &&
+                             problem.FractionDenominator <= kLargestPicturedDenominator;
+    const QString picture = is_pictured ? QString("PhanSo/%1%2.jpg").arg(numerator, denominator) : QString();
+    Named("imgHinh", Work().Add<PictureItem>(picture, kPicture));
+
+    // Both boxes are as long as their terms, so that the numerator gives way to the denominator.
+    auto& answer = SetAnswer<Fields>();
+    const auto add_box = [&](const QString& expected, const QString& name) -> AnswerBox& {
+      const BoxRules rules{.Expected = expected, .MaxLength = static_cast<int>(expected.size())};
+      return Named(name, answer.AddBox(Work(), {{}, kTermBox}, rules, {.Text = kTermText}));
+    };
+    AnswerBox& above = add_box(numerator, "txtTu");
+    AnswerBox& below = add_box(denominator, "txtMau");
+    StackAsFraction(above, below, kBarClearance, palette::kGiven.OnBoard);
+
+    auto& caption = Work().Add<Label>("Viết phân số:", kCaptionText);
+    auto& boxes = Work().Add<Item>(above.Area() | below.Area());
+    const double middle = kPicture.center().y();
+    const double right = PlaceInRow({&caption, &boxes}, kPicture.right() + kGap, middle, kGap / 2);
+    above.moveBy(boxes.x(), boxes.y());
+    below.moveBy(boxes.x(), boxes.y());
+
+    auto& solution =
+        AsSolution(Work().Add<FractionLabel>(numerator, denominator, kTermText.Coloured(palette::kSolution.OnBoard)));
+    PlaceInRow({&solution}, right + kGap / 2, middle);
+  }
+};
+
+}  // namespace
+
+void AddFractionRecognition(ExerciseList& list) { list.Add<frmPSHoc>("frmPSHoc"); }
+
+}  // namespace quorvia
