@@ -166,9 +166,15 @@ QString ComposeTelex(const QString& text, QChar key) {
 }
 
 QString TelexKeys(const QString& text) {
-  QStringList words = text.split(u' ');
-  for (QString& word : words) word = Syllable(word).Keys();
-  return words.join(u' ');
+  // Each run of letters is a syllable, whose tone is typed after it and before any sign that follows.
+  QString keys;
+  for (qsizetype start = 0, end = 0; start < text.size(); start = end) {
+    const bool is_word = text[start].isLetter();
+    for (end = start; end < text.size() && text[end].isLetter() == is_word;) ++end;
+    const QString run = text.mid(start, end - start);
+    keys += is_word ? Syllable(run).Keys() : run;
+  }
+  return keys;
 }
 
 }  // namespace quorvia

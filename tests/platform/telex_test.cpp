@@ -26,7 +26,18 @@ TEST(Telex, ComposesMarksWhereverTheyAreTyped) {
   for (const auto& [keys, text] : cases) EXPECT_EQ(Typed(keys), text);
 }
 
-TEST(Telex, KnowsTheKeysOfAText) { EXPECT_EQ(TelexKeys("Bảy trăm mười đúng"), "Bayr trawm muwowif ddungs"); }
+TEST(Telex, KnowsTheKeysOfAText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Bảy trăm mười đúng", "Bayr trawm muwowif ddungs"},
+      {"tám.", "tams."},
+      {"Thứ Tư, Chủ nhật", "Thuws Tuw, Chur nhaatj"},
+      {"ba  mươi", "ba  muwowi"},
+  };
+  for (const auto& [text, keys] : cases) {
+    EXPECT_EQ(TelexKeys(text), keys);
+    EXPECT_EQ(Typed(keys), text);
+  }
+}
 
 }  // namespace
 }  // namespace quorvia

@@ -28,19 +28,32 @@ RunContext TakeExerciseContext(Arguments& arguments) {
   return context;
 }
 
+QJsonValue Verdict(std::optional<bool> value) { return value ? QJsonValue(*value) : QJsonValue(); }
+
+QJsonArray ToJson(const std::vector<ShownEntry>& shown) {
+  QJsonArray boxes;
+  for (const ShownEntry& box : shown) boxes.append(QJsonObject{{"text", box.Text}, {"wrong", box.IsMarkedWrong}});
+  return boxes;
+}
+
 QJsonObject ToJson(const robot::Outcome& outcome) {
-  const auto verdict = [](std::optional<bool> value) { return value ? QJsonValue(*value) : QJsonValue(); };
   QJsonObject json{{"action", outcome.Action},
                    {"window", outcome.Window},
                    {"code", outcome.Code},
                    {"built", outcome.Built},
                    {"problem", outcome.Built ? QJsonValue(dev::ToJson(outcome.Data)) : QJsonValue()},
-                   {"entries", QJsonArray::fromStringList(outcome.Entries)},
-                   {"accepts_right", verdict(outcome.AcceptsRight)},
-                   {"refuses_wrong", verdict(outcome.RefusesWrong)},
                    {"layout", QJsonArray::fromStringList(outcome.Layout)}};
+  if (outcome.Typed) {
+    json["typed"] = QJsonArray::fromStringList(*outcome.Typed);
+    json["shown"] = ToJson(outcome.Shown);
+    json["answered"] = Verdict(outcome.Answered);
+  } else {
+    json["entries"] = QJsonArray::fromStringList(outcome.Entries);
+    json["accepts_right"] = Verdict(outcome.AcceptsRight);
+    json["refuses_wrong"] = Verdict(outcome.RefusesWrong);
+  }
   if (outcome.Accepted) json["accepted"] = *outcome.Accepted;
-  if (outcome.Accepted == false) json["error"] = outcome.Error;
+  if (outcome.Accepted == false || !outcome.Error.isEmpty()) json["error"] = outcome.Error;
   return json;
 }
 
@@ -83,6 +96,7 @@ int PlayCall(Arguments& arguments) {
                              .EveryCode = arguments.TakeFlag("--every-code"),
                              .ShotsDir = arguments.TakeText("--shots").value_or("")};
   while (const auto input = arguments.TakeText("--input")) options.Inputs.append(*input);
+  while (const auto answer = arguments.TakeText("--answer")) options.Answers.append(*answer);
   if (!options.Inputs.isEmpty()) context.ActionRole = Role::Teacher;
   const QStringList actions = TakeActions(arguments);
 
@@ -90,7 +104,8 @@ int PlayCall(Arguments& arguments) {
   bool faulty = false;
   robot::Robot robot(program, options, [&](const robot::Outcome& outcome) {
     PrintLine(ToJson(outcome));
-    faulty |= outcome.IsFaulty();
+    // With --answer, the exit status also tells whether every answer was taken as right.
+    faulty |= outcome.IsFaulty() || (outcome.Typed && outcome.Answered != true);
   });
   const int given_grade = context.ActionGrade;
   for (const QString& action : actions) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -26,6 +27,24 @@ void HurryTimers(StageWindow& window) {
     for (QTimer* timer : static_cast<Item*>(item)->findChildren<QTimer*>()) {
       if (timer->isActive()) timer->setInterval(0);
     }
+  }
+}
+
+// A press and release of the left button in the middle of a widget, which takes the focus as a click does.
+void ClickInto(QWidget& widget) {
+  const QPoint middle = widget.rect().center();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, middle, widget.mapToGlobal(middle), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+  }
+}
+
+// Sends a key to whichever widget of the form has the focus.
+void SendKey(QWidget& form, int key, const QString& text) {
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    if (QWidget* focus = form.focusWidget()) QApplication::sendEvent(focus, &event);
   }
 }
 
@@ -94,7 +113,13 @@ void Monkey::PesterForm(QWidget& form) {
     return widgets.isEmpty() ? nullptr : random_.RandomItem(widgets);
   };
   for (int i = 0; i < kMovesInForm && form.isVisible(); ++i) {
-    if (auto* box = any_visible(static_cast<QLineEdit*>(nullptr))) box->setText(AnyText());
+    if (auto* box = any_visible(static_cast<QLineEdit*>(nullptr))) {
+      // As a teacher does: a click into the box, and keys wherever the focus then is.
+      OneIn(4) ? SendKey(form, Qt::Key_Tab, {}) : ClickInto(*box);
+      if (OneIn(4)) SendKey(form, random_.RandomItem(kControlKeys), {});
+      const QString text = AnyText();
+      for (const QChar character : text) SendKey(form, character.toUpper().unicode(), character);
+    }
     if (auto* list = any_visible(static_cast<QComboBox*>(nullptr)); list && OneIn(3)) {
       list->setCurrentIndex(static_cast<int>(random_.RandomBetween(0, list->count() - 1)));
     }

@@ -116,6 +116,11 @@ Outcome Robot::PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number) {
   if (!window.CurrentAnswer()) return outcome;
 
   context_.ScoreAtLastReward = context_.Score;  // no reward is to come between
+  if (!options_.Answers.isEmpty()) {
+    GiveAnswer(window, pupil, number, outcome);
+    Inspect(window, outcome, shot + "-answered");
+    return outcome;
+  }
   outcome.AcceptsRight = Try(window, pupil, Attempt::Right) == true;
   outcome.Entries = pupil.TakeEntries();
   Inspect(window, outcome, {});
@@ -125,6 +130,21 @@ Outcome Robot::PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number) {
   pupil.TakeEntries();
   Inspect(window, outcome, shot + "-wrong");
   return outcome;
+}
+
+void Robot::GiveAnswer(ExerciseWindow& window, Pupil& pupil, Whole number, Outcome& outcome) {
+  const QString& answer = options_.Answers[std::min<qsizetype>(number, options_.Answers.size()) - 1];
+  outcome.Typed = answer.split(u';');
+  pupil.PreferMouse(false);
+  const int checks = context_.CheckCount;
+  if (!window.CurrentAnswer()->TypeEntries(pupil, *outcome.Typed)) {
+    outcome.Error = "this answer is not typed";
+    return;
+  }
+  pupil.TakeEntries();
+  if (context_.CheckCount == checks) pupil.Click(Command::Check);
+  outcome.Shown = window.CurrentAnswer()->Shown();
+  if (context_.CheckCount != checks) outcome.Answered = context_.LastCheckResult;
 }
 
 std::optional<bool> Robot::Try(ExerciseWindow& window, Pupil& pupil, Attempt attempt) {

@@ -23,6 +23,10 @@ struct Outcome {
   QStringList Layout;
   std::optional<bool> Accepted;  // whether the teacher's input was, if there was any
   QString Error;                 // the text with which it was refused
+  // Where the pupil's answer was given: what was typed, what the boxes then showed, and whether the check took it.
+  std::optional<QStringList> Typed;
+  std::vector<ShownEntry> Shown;
+  std::optional<bool> Answered;  // nothing when no check took place
 
   bool IsFaulty() const { return AcceptsRight == false || RefusesWrong == false || !Layout.isEmpty(); }
 };
@@ -34,6 +38,9 @@ struct PlayOptions {
   QString ShotsDir;  // empty for no screenshots
   // Problems that the teacher enters in the action's first window, in place of drawn ones: values separated by ";".
   QStringList Inputs;
+  // Answers that the pupil types, in place of the right and the spoiled one: entries separated by ";". The n-th
+  // problem takes the n-th answer, or the last one when there are fewer.
+  QStringList Answers;
 };
 
 // The grade that an action code suggests: its first digit.
@@ -60,6 +67,7 @@ class Robot final : private ActionHost {
   void PlayInputs(ExerciseWindow& window);
   Outcome PlayInput(ExerciseWindow& window, Pupil& pupil, Whole number);
   Outcome PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number);
+  void GiveAnswer(ExerciseWindow& window, Pupil& pupil, Whole number, Outcome& outcome);
   // Nothing when the check did not take place.
   std::optional<bool> Try(ExerciseWindow& window, Pupil& pupil, Attempt attempt);
   void Inspect(ExerciseWindow& window, Outcome& outcome, const QString& shot_name);

@@ -45,25 +45,13 @@ class YesOrNo final : public WordFields {
 // One or two numbers, which the question judges by its rule.
 class JudgedNumbers final : public Fields {
  public:
-  explicit JudgedNumbers(DivisibilityQuestion question) : Fields(Advance::Never), question_(std::move(question)) {}
+  explicit JudgedNumbers(DivisibilityQuestion question) : Fields(Advance::WhenFull), question_(std::move(question)) {}
 
   void Hint() override {
     for (int i = 0; i < Count(); ++i) Box(i).SetText(RightEntry(i), AnswerBox::State::Hinted);
   }
 
-  // On the keyboard it is a digit too many that leads on to the second box; on the keypad, the last that fits.
-  void Type(QChar character) override {
-    Current().IsFull() && Current().Accepted(character) ? MoveOn() : Fields::Type(character);
-  }
-
-  void KeypadKey(const QString& command) override {
-    Fields::KeypadKey(command);
-    if (Current().IsFull()) MoveOn();
-  }
-
  private:
-  void MoveOn() { SetCurrentBox(NextBoxIndex(CurrentBox())); }
-
   bool IsBoxRight(int index) const override { return question_.Judge(Entries(&AnswerBox::Text))[index]; }
 
   // The next number above the example that does not do as well.

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QPointF>
-#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace quorvia {
 
@@ -34,6 +35,12 @@ class Hand {
 
 enum class Attempt { Right, Spoiled };
 
+// What one box of an answer shows.
+struct ShownEntry {
+  QString Text;
+  bool IsMarkedWrong = false;
+};
+
 // What the pupil fills in, clicks or drags for one problem. The frame knows answers through this interface only.
 class Answer {
  public:
@@ -57,6 +64,11 @@ class Answer {
 
   // Gives the right answer, or one with a single entry spoiled, starting from the cleared state.
   virtual void Demonstrate(Hand& hand, Attempt attempt) = 0;
+  // Types the entries one after another, as a pupil does, starting from the cleared state. False for an answer that
+  // is not typed.
+  virtual bool TypeEntries(Hand& /*hand*/, const QStringList& /*entries*/) { return false; }
+  // What the boxes show, in the order of writing.
+  virtual std::vector<ShownEntry> Shown() const { return {}; }
 };
 
 }  // namespace quorvia

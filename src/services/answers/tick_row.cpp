@@ -133,6 +133,22 @@ void TickRow::Demonstrate(Hand& hand, Attempt attempt) {
   }
 }
 
+bool TickRow::TypeEntries(Hand& hand, const QStringList& entries) {
+  for (const Choice& choice : choices_) {
+    if (entries.contains(choice.Text)) hand.Enter(" ");
+    hand.Press(Qt::Key_Right);
+  }
+  return true;
+}
+
+std::vector<ShownEntry> TickRow::Shown() const {
+  std::vector<ShownEntry> shown;
+  for (const Choice& choice : choices_) {
+    if (choice.Box->IsTicked()) shown.push_back({choice.Text});
+  }
+  return shown;
+}
+
 void TickRow::MoveTo(int index) {
   choices_[current_].Box->SetCurrent(false);
   current_ = index;

@@ -41,6 +41,10 @@ class TickRow final : public Answer {
   void Type(QChar character) override;
   void ControlKey(Qt::Key key) override;
   void Demonstrate(Hand& hand, Attempt attempt) override;
+  // The entries are the choices to tick.
+  bool TypeEntries(Hand& hand, const QStringList& entries) override;
+  // The ticked choices.
+  std::vector<ShownEntry> Shown() const override;
 
  private:
   struct Choice {

@@ -62,12 +62,33 @@ TEST_F(MissingNumbers, SequenceIsFilledFromTheLeftOnEveryPicture) {
   });
 }
 
-TEST_F(MissingNumbers, ADigitTooManyOnlyMovesOnAndACheckLocksTheTable) {
+TEST_F(MissingNumbers, KeysTypedOneAfterAnotherLandInTheHighlightedBlankOnEveryPicture) {
+  // 1, 2, 3, ... 10 with 3, 6 and 10 missing; "|" is Tab.
+  const struct {
+    const char* Typed;
+    QString Boxes;
+    bool IsRight;
+  } cases[] = {{"3610", "3|6|10", true},
+               {"3x6 10", "3|6|10", true},
+               {"3710", "3|7|10", false},
+               {"361", "3|6|1", false},
+               {"361|0", "0|6|1", false}};
+  Visit("frmDienSo", "C1101", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (Whole picture = 1; picture <= 5; ++picture) {
+      for (const auto& c : cases) {
+        window.Pose({.ProblemKind = 1, .NumberLimit = 1, .ClockFace = picture, .NumberList{2, 5, 9}});
+        EXPECT_EQ(ExerciseFixture::Check(pupil, c.Typed), c.IsRight) << picture << ' ' << c.Typed;
+        EXPECT_EQ(Boxes(window), c.Boxes) << picture << ' ' << c.Typed;
+      }
+    }
+  });
+}
+
+TEST_F(MissingNumbers, AHintFillsTheHighlightedBlankAndACheckLocksTheTable) {
   Visit("frmDienSo", "C1101", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose({.ProblemKind = 1, .NumberLimit = 1, .ClockFace = 1, .NumberList{2, 5, 9}});
     pupil.Type("3x");
-    EXPECT_EQ(CurrentBox(window), 0);
-    pupil.Type("7");
+    EXPECT_EQ(CurrentBox(window), 1);
     pupil.Click(Command::Hint);
     pupil.Type("1");
     EXPECT_FALSE(Check(window, pupil));

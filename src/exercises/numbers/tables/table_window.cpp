@@ -12,24 +12,16 @@ constexpr double kCaptionHeight = 470;
 constexpr double kGapBeside = 250;
 constexpr double kFlatRatio = 2.5;
 
-// The keypad moves on as soon as a blank is full; the keyboard only with the next digit, which is dropped.
+// The highlight moves on as soon as a blank is full, so that the pupil types the numbers one after another. The keypad
+// writes at the end of a blank.
 class Blanks final : public Fields {
  public:
   explicit Blanks(QColor question_mark_after_redo)
-      : Fields(Advance::Never), question_mark_after_redo_(question_mark_after_redo) {}
-
-  void Type(QChar character) override {
-    if (!Current().Accepted(character)) return;
-    Current().IsFull() ? MoveOn() : Fields::Type(character);
-  }
+      : Fields(Advance::WhenFull), question_mark_after_redo_(question_mark_after_redo) {}
 
   void KeypadKey(const QString& command) override {
-    if (command == kEraseKey) return Fields::KeypadKey(command);
-    if (!Current().IsFull()) {
-      Current().SetCaret(static_cast<int>(Current().Text().size()));
-      Fields::KeypadKey(command);
-    }
-    if (Current().IsFull()) MoveOn();
+    if (command != kEraseKey) Current().SetCaret(static_cast<int>(Current().Text().size()));
+    Fields::KeypadKey(command);
   }
 
   void Clear() override {
@@ -38,8 +30,6 @@ class Blanks final : public Fields {
   }
 
  private:
-  void MoveOn() { SetCurrentBox(NextBoxIndex(CurrentBox())); }
-
   QColor question_mark_after_redo_;
 };
 

@@ -79,17 +79,48 @@ void BoxAnswer::ControlKey(Qt::Key key) {
 
 void BoxAnswer::Demonstrate(Hand& hand, Attempt attempt) {
   const int spoiled = attempt == Attempt::Spoiled ? hand.Choose(Count()) : -1;
+  Write(hand, Count(), [&](int index) { return index == spoiled ? SpoiledEntry(index) : RightEntry(index); });
+}
+
+bool BoxAnswer::TypeEntries(Hand& hand, const QStringList& entries) {
+  Write(hand, static_cast<int>(entries.size()), [&, step = 0](int) mutable { return entries[step++]; });
+  return true;
+}
+
+std::vector<ShownEntry> BoxAnswer::Shown() const {
+  std::vector<ShownEntry> shown;
+  for (const AnswerBox* box : boxes_) shown.push_back({box->Text(), box->CurrentState() == AnswerBox::State::Wrong});
+  return shown;
+}
+
+void BoxAnswer::Write(Hand& hand, int count, const std::function<QString(int index)>& entry_of) {
   std::vector<bool> written(boxes_.size());
-  for (int step = 0; step < Count(); ++step) {
-    // The caret leads; only where it stays behind does the hand move on by itself.
-    if (written[current_] && hand.PrefersMouse()) {
-      hand.Click(Box(static_cast<int>(std::find(written.begin(), written.end(), false) - written.begin())));
+  const auto first_unwritten = [&] { return static_cast<int>(std::ranges::find(written, false) - written.begin()); };
+  int last = -1;
+  bool last_was_short = false;
+  for (int step = 0; step < count; ++step) {
+    int index = current_;
+    if (written[index] && first_unwritten() < Count()) {
+      const int ahead = NextBoxIndex(last);
+      const int wanted = written[ahead] ? first_unwritten() : ahead;
+      if (!last_was_short) {
+        // The box was full, so the highlight should have moved on: the pupil types the next entry where it is.
+        index = wanted;
+      } else if (hand.PrefersMouse()) {
+        // Only the pupil knows that an entry shorter than its box is complete.
+        hand.Click(Box(wanted));
+        index = current_;
+      } else {
+        for (int tabs = 0; written[current_] && tabs < Count(); ++tabs) hand.Press(Qt::Key_Tab);
+        index = current_;
+      }
     }
-    for (int tabs = 0; written[current_] && tabs < Count(); ++tabs) hand.Press(Qt::Key_Tab);
-    const int index = current_;
     written[index] = true;
-    Enter(hand, index == spoiled ? SpoiledEntry(index) : RightEntry(index));
+    const QString entry = entry_of(index);
+    Enter(hand, entry);
     hand.Note(Box(index).Text());
+    last = index;
+    last_was_short = entry.size() < Box(index).Rules().MaxLength;
   }
 }
 

@@ -29,7 +29,11 @@ class BoxAnswer : public Answer {
   void KeypadKey(const QString& command) override;
   void ControlKey(Qt::Key key) override;
 
+  // Both type the entries one after another into whichever box is current, as a pupil does, and move on by Tab or a
+  // click only after an entry shorter than its box. A box that keeps the highlight when full gets the next entry.
   void Demonstrate(Hand& hand, Attempt attempt) override;
+  bool TypeEntries(Hand& hand, const QStringList& entries) override;
+  std::vector<ShownEntry> Shown() const override;
 
  protected:
   // Where the caret goes when a box has been completed or hinted; `index` itself to stay.
@@ -51,6 +55,9 @@ class BoxAnswer : public Answer {
   AnswerBox& Current() const { return Box(current_); }
 
  private:
+  // Writes `count` entries; `entry_of` gives the entry meant for a box.
+  void Write(Hand& hand, int count, const std::function<QString(int index)>& entry_of);
+
   std::vector<AnswerBox*> boxes_;
   int current_ = 0;
 };
