@@ -1,27 +1,56 @@
 #include "platform/forms.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTranslator>
 #include <QWindow>
 
 #include <map>
+#include <optional>
 
 #include "platform/look.h"
 
 namespace quorvia {
 namespace {
 
+// The lengths below are those on a work area of this size.
+constexpr QSize kDrawnFor{1024, 768};
+// On a smaller screen type shrinks with the stage, but never below what still reads well.
+constexpr double kLeastScale = 0.8;
+
 constexpr int kTextPixels = 17;
 constexpr int kSignPixels = 56;
 constexpr int kIndicatorPixels = 22;
 constexpr int kListRowPixels = 27;
 constexpr QSize kFileDialogSize{820, 520};
+constexpr int kMessageWidth = 400;
+constexpr QMargins kMessageMargins{10, 16, 10, 16};
+
+struct FormFit {
+  bool Styled = false;
+  std::optional<QSize> WorkArea;
+  double Scale = 1;
+};
+
+FormFit& Fit() {
+  static FormFit fit;
+  return fit;
+}
+
+double ScaleFor(QSize work_area) {
+  const double scale =
+      std::min(double(work_area.width()) / kDrawnFor.width(), double(work_area.height()) / kDrawnFor.height());
+  return std::max(scale, kLeastScale);
+}
 
 constexpr auto kStyleSheet = R"(
   QDialog { border: 2px solid #C68B4E; }
@@ -36,13 +65,16 @@ constexpr auto kStyleSheet = R"(
   QLineEdit { background: white; border: 2px solid #D9CBA3; border-radius: 8px; padding: 4px 6px; }
   QLineEdit:focus { border-color: #2F80C9; }
   QLineEdit:disabled { background: #F1E9D2; }
+  QComboBox { background: white; border: 2px solid #D9CBA3; border-radius: 8px; padding: 3px 6px 3px 8px; }
+  QComboBox:focus, QComboBox:on { border-color: #2F80C9; }
+  QComboBox:disabled { background: #F1E9D2; }
+  QComboBox::drop-down { width: 26px; }
   QAbstractSpinBox QLineEdit, QComboBox QLineEdit, QAbstractItemView QLineEdit { border: none; padding: 0; }
   QTextEdit, QPlainTextEdit { background: white; border: 2px solid #D9CBA3; border-radius: 8px; padding-left: 4px; }
   QTextEdit:focus, QPlainTextEdit:focus { border-color: #2F80C9; }
   QTextEdit:disabled, QPlainTextEdit:disabled { background: #F1E9D2; }
   QTreeView, QTableView, QFileDialog QListView { background: white; border: 2px solid #D9CBA3; border-radius: 8px;
                                                  padding: 2px; }
-  QLabel#qt_msgbox_label { padding: 16px 10px; }
   QSidebar { min-width: 140px; }
   QGroupBox { font-weight: bold; border: 2px solid #E8DBB5; border-radius: 12px; margin-top: 11px; padding-top: 10px; }
   QGroupBox::title { subcontrol-origin: margin; left: 14px; padding: 0 6px; color: #1F66A6; }
@@ -85,12 +117,27 @@ void PaintIndicator(QPainter& painter, const QStyleOption& option, bool round) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(QRectF(option.rect).center());
+  painter.scale(FormScale(), FormScale());
   painter.setPen(QPen(shade, 2));
   painter.setBrush(on ? shade : option.palette.base().color());
   painter.drawRoundedRect(QRectF(-10, -10, 20, 20), radius, radius);
   painter.setPen(QPen(colour::kWhite, round ? 9 : 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   if (on && round) painter.drawPoint(0, 0);
   if (on && !round) painter.drawPolyline(QPolygonF({{-5, 0}, {-1.5, 4}, {5, -4}}));
+  painter.restore();
+}
+
+// The arrow of a list that drops down: a chevron in ink, as large as the type.
+void PaintDownArrow(QPainter& painter, const QStyleOption& option, const QRect& area) {
+  const double half = std::min(area.width(), area.height()) / 4.0;
+  const QPointF centre = QRectF(area).center();
+  const QColor ink = option.palette.color(
+      option.state.testFlag(QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(ink, std::max(1.5, half / 2.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(QPolygonF(
+      {centre + QPointF(-half, -half / 2), centre + QPointF(0, half / 2), centre + QPointF(half, -half / 2)}));
   painter.restore();
 }
 
@@ -111,7 +158,7 @@ class FormStyle final : public QProxyStyle {
     // Its own size and columns are made for a smaller type.
     if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
       files->setViewMode(QFileDialog::List);
-      files->resize(kFileDialogSize);
+      files->resize(FormSize(kFileDialogSize));
     }
     return false;
   }
@@ -120,24 +167,41 @@ class FormStyle final : public QProxyStyle {
                      const QWidget* widget) const override {
     const bool round = element == PE_IndicatorRadioButton;
     if (round || element == PE_IndicatorCheckBox) return PaintIndicator(*painter, *option, round);
+    if (element == PE_IndicatorArrowDown && qobject_cast<const QComboBox*>(widget)) {
+      return PaintDownArrow(*painter, *option, option->rect);
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                          const QWidget* widget) const override {
     const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
-    return type == CT_ItemViewItem ? size.expandedTo({0, kListRowPixels}) : size;
+    return type == CT_ItemViewItem ? size.expandedTo({0, FormPixels(kListRowPixels)}) : size;
   }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     switch (metric) {
       case PM_MessageBoxIconSize:
-        return kSignPixels;
+        return FormPixels(kSignPixels);
       case PM_IndicatorWidth:
       case PM_IndicatorHeight:
       case PM_ExclusiveIndicatorWidth:
       case PM_ExclusiveIndicatorHeight:
-        return kIndicatorPixels;
+        return FormPixels(kIndicatorPixels);
+      // The lengths that Qt sets by itself grow with the type.
+      case PM_LayoutLeftMargin:
+      case PM_LayoutTopMargin:
+      case PM_LayoutRightMargin:
+      case PM_LayoutBottomMargin:
+      case PM_LayoutHorizontalSpacing:
+      case PM_LayoutVerticalSpacing:
+      case PM_ScrollBarExtent:
+      case PM_ScrollBarSliderMin:
+      case PM_SmallIconSize:
+      case PM_ButtonIconSize:
+      case PM_ListViewIconSize:
+      case PM_TreeViewIndentation:
+        return FormPixels(QProxyStyle::pixelMetric(metric, option, widget));
       default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -233,22 +297,66 @@ int ExecBox(QWidget* parent, const QString& text, MessageIcon icon, const QStrin
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton safe_button) {
   QMessageBox box(BoxIcon(icon), title.isEmpty() ? "Quorvia" : title, text, buttons, parent);
   box.setTextFormat(Qt::PlainText);
+  // Qt wraps a long message at a width that it sets for a small type.
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
+    int widest = 0;
+    for (const QString& line : text.split(u'\n')) {
+      widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    }
+    const QMargins margins = kMessageMargins * FormScale();
+    label->setContentsMargins(margins);
+    label->setMinimumWidth(std::min(widest + 1, FormPixels(kMessageWidth)) + margins.left() + margins.right());
+  }
   box.setDefaultButton(safe_button);
   box.setEscapeButton(safe_button);
   return box.exec();
 }
 
+// The type and the lengths of the style sheet follow the scale.
+void Restyle() {
+  QFont font("Liberation Sans");
+  font.setPixelSize(FormPixels(kTextPixels));
+  QApplication::setFont(font);
+  qApp->setStyleSheet(FormStyleSheet(kStyleSheet));
+}
+
 }  // namespace
 
 void ApplyFormStyle() {
-  if (!qApp->styleSheet().isEmpty()) return;
+  FormFit& fit = Fit();
+  if (fit.Styled) return;
+  fit.Styled = true;
+  fit.Scale = ScaleFor(fit.WorkArea.value_or(QGuiApplication::primaryScreen()->availableSize()));
   QApplication::setStyle(new FormStyle);
   QApplication::setPalette(FormPalette());
-  QFont font("Liberation Sans");
-  font.setPixelSize(kTextPixels);
-  QApplication::setFont(font);
-  qApp->setStyleSheet(kStyleSheet);
+  Restyle();
   QApplication::installTranslator(new QtInVietnamese(qApp));
+}
+
+void FitFormsTo(QSize work_area) {
+  FormFit& fit = Fit();
+  fit.WorkArea = work_area;
+  if (!fit.Styled || ScaleFor(work_area) == fit.Scale) return;
+  fit.Scale = ScaleFor(work_area);
+  Restyle();
+}
+
+double FormScale() { return Fit().Scale; }
+
+int FormPixels(double pixels) { return qRound(pixels * FormScale()); }
+
+QSize FormSize(QSize pixels) { return {FormPixels(pixels.width()), FormPixels(pixels.height())}; }
+
+QString FormStyleSheet(const QString& sheet) {
+  static const QRegularExpression kLength(R"((\d+(?:\.\d+)?)px)");
+  QString scaled;
+  qsizetype done = 0;
+  for (const QRegularExpressionMatch& length : kLength.globalMatch(sheet)) {
+    scaled += QStringView(sheet).sliced(done, length.capturedStart() - done);
+    scaled += QString::number(FormPixels(length.captured(1).toDouble())) + "px";
+    done = length.capturedEnd();
+  }
+  return scaled += QStringView(sheet).sliced(done);
 }
 
 void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) {

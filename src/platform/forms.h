@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -11,6 +12,18 @@ namespace quorvia {
 // buttons and menus speak Vietnamese, and a dialog blocks only its own family of windows, never the help viewer.
 // A dialog's default button is green; a label whose property "heading" is true is a heading.
 void ApplyFormStyle();
+
+// Forms are drawn for a work area of 1024 by 768 pixels, and grow and shrink with it as the stage does: their type,
+// lengths, margins and signs. The desktop window tells the size it covers; until it does, forms fit the main screen's
+// work area. Forms that are open keep the lengths that they were made with.
+void FitFormsTo(QSize work_area);
+// How much larger than on 1024 by 768 forms are drawn now.
+double FormScale();
+// A length in a form, given as it is on 1024 by 768.
+int FormPixels(double pixels);
+QSize FormSize(QSize pixels);
+// A style sheet with every length ("12px") given as it is on 1024 by 768.
+QString FormStyleSheet(const QString& sheet);
 
 enum class MessageIcon { None, Information, Question, Warning, Error };
 

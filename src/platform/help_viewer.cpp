@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 
 #include "core/files/file_io.h"
+#include "platform/forms.h"
 
 namespace quorvia {
 namespace {
@@ -32,7 +33,7 @@ QWidget* MakeViewer(QObject& owner, const QString& path) {
   viewer->setAttribute(Qt::WA_QuitOnClose, false);
 
   auto* page = new QTextBrowser;
-  page->document()->setDocumentMargin(24);
+  page->document()->setDocumentMargin(FormPixels(24));
   page->setHtml(PageOf(path));
   auto* contents = new QPushButton("Mục lục");
   auto* close = new QPushButton("Đóng");
@@ -49,7 +50,7 @@ QWidget* MakeViewer(QObject& owner, const QString& path) {
   layout->addLayout(buttons);
 
   const QRect work_area = viewer->screen()->availableGeometry();
-  QRect area({}, kUsualSize.boundedTo(work_area.size() * 0.85));
+  QRect area({}, FormSize(kUsualSize).boundedTo(work_area.size() * 0.85));
   area.moveCenter(work_area.center());
   viewer->setGeometry(area);
   return viewer;

@@ -35,13 +35,13 @@ class PasswordPrompt final : public QDialog {
       : QDialog(parent), kind_(kind), check_(check) {
     setObjectName(kind.Name);
     setWindowTitle("Mat khau");
-    setMinimumWidth(420);
+    setMinimumWidth(FormPixels(420));
 
     auto* request = new QLabel(kind.Request);
     request->setProperty("heading", true);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 18, 24, 20);
-    layout->setSpacing(14);
+    layout->setContentsMargins(QMargins(24, 18, 24, 20) * FormScale());
+    layout->setSpacing(FormPixels(14));
     layout->addWidget(request);
     layout->addWidget(password_);
     layout->addLayout(buttons_);

@@ -15,6 +15,7 @@
 #include "core/files/settings_file.h"
 #include "core/number_text.h"
 #include "platform/form_controls.h"
+#include "platform/forms.h"
 #include "platform/stage/screen.h"
 #include "services/windows/message_windows.h"
 
@@ -32,7 +33,7 @@ class NumberBox final : public QLineEdit {
       : QLineEdit(QString::number(value)), low_(low), high_(high) {
     setObjectName(name);
     setAlignment(Qt::AlignCenter);
-    setFixedWidth(64);
+    setFixedWidth(FormPixels(64));
   }
 
   int Value() const { return text().toInt(); }
@@ -68,7 +69,7 @@ class NumberBox final : public QLineEdit {
 
 QLayout* Row(std::initializer_list<QWidget*> widgets, int indent = 0) {
   auto* row = new QHBoxLayout;
-  row->setContentsMargins(indent, 0, 0, 0);
+  row->setContentsMargins(FormPixels(indent), 0, 0, 0);
   for (QWidget* widget : widgets) row->addWidget(widget);
   row->addStretch();
   return row;
@@ -77,8 +78,8 @@ QLayout* Row(std::initializer_list<QWidget*> widgets, int indent = 0) {
 QGroupBox* Group(const QString& title, std::initializer_list<QLayout*> rows) {
   auto* group = new QGroupBox(title);
   auto* layout = new QVBoxLayout(group);
-  layout->setContentsMargins(18, 12, 18, 14);
-  layout->setSpacing(10);
+  layout->setContentsMargins(QMargins(18, 12, 18, 14) * FormScale());
+  layout->setSpacing(FormPixels(10));
   for (QLayout* row : rows) layout->addLayout(row);
   return group;
 }
@@ -98,8 +99,8 @@ class frmOption final : public QDialog {
     auto* heading = new QLabel(windowTitle());
     heading->setProperty("heading", true);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(28, 18, 28, 22);
-    layout->setSpacing(12);
+    layout->setContentsMargins(QMargins(28, 18, 28, 22) * FormScale());
+    layout->setSpacing(FormPixels(12));
     layout->addWidget(heading, 0, Qt::AlignHCenter);
     layout->addWidget(LessonGroup());
     layout->addWidget(PresentationGroup());

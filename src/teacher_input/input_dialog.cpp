@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/forms.h"
 #include "platform/look.h"
 #include "teacher_input/panels/panels.h"
 
@@ -17,15 +18,15 @@ constexpr auto kTitle = "Nhập dữ liệu đầu vào";
 constexpr const char* kWindowNames[] = {"frmInputData",  "frmInputCalenders", "frmInputTinhtoanDL", "frmInputClock",
                                         "frmInputData2", "frmInputDiemDt",    "frmInputTQTimer"};
 
-// The type grows with the screen, as the stage does; widths count in its height.
-constexpr int kLinesOnScreen = 41;
-constexpr int kSmallestTypePixels = 15;
+// Larger than the other forms' type, and like theirs grows with the screen; widths count in its height.
+constexpr int kTypePixels = 18;
 constexpr int kLeastWidthInType = 30;
 constexpr double kTopOnScreen = 1600.0 / 9000;
 
 // Even a small box shows nine digits.
-QString StyleSheet(int type) {
-  return QString(R"(
+QString StyleSheet() {
+  constexpr int type = kTypePixels;
+  return FormStyleSheet(QString(R"(
     * { font-size: %1px; }
     QLabel[heading="true"] { font-size: %2px; }
     QLabel[caption="true"] { font-weight: bold; }
@@ -34,12 +35,12 @@ QString StyleSheet(int type) {
     QComboBox { min-width: %5px; min-height: %2px; padding-left: 8px; padding-right: 8px; }
     QLabel#lblMessage { border-radius: 10px; padding: 6px 12px; min-height: %3px; }
   )")
-      .arg(type)
-      .arg(type * 3 / 2)
-      .arg(type * 6 / 5)
-      .arg(type * 10)
-      .arg(type * 13 / 2)
-      .arg(colour::kInk.name());
+                            .arg(type)
+                            .arg(type * 3 / 2)
+                            .arg(type * 6 / 5)
+                            .arg(type * 10)
+                            .arg(type * 13 / 2)
+                            .arg(colour::kInk.name()));
 }
 
 const input::PanelList& AllPanels() {
@@ -69,20 +70,20 @@ QPushButton* AddButton(QBoxLayout& row, const QString& name, const QString& capt
 
 InputDialog::InputDialog(QWidget& screen, RunContext& context, const InputRequest& request)
     : QDialog(&screen), context_(context), window_(request.Window), panel_(new input::Panel(context)) {
-  const int type = std::max(kSmallestTypePixels, std::min(screen.height(), screen.width() * 3 / 4) / kLinesOnScreen);
+  constexpr int type = kTypePixels;
   setObjectName(kWindowNames[static_cast<int>(window_)]);
   setWindowTitle(kTitle);
-  setStyleSheet(StyleSheet(type));
+  setStyleSheet(StyleSheet());
 
   auto* heading = new QLabel(kTitle);
   heading->setProperty("heading", true);
   heading->setAlignment(Qt::AlignCenter);
-  heading->setMinimumWidth(type * kLeastWidthInType);
+  heading->setMinimumWidth(FormPixels(type * kLeastWidthInType));
 
   auto* column = new QVBoxLayout(this);
   column->setSizeConstraint(QLayout::SetNoConstraint);
-  column->setContentsMargins(type * 3 / 2, type / 2, type * 3 / 2, type);
-  column->setSpacing(type / 2);
+  column->setContentsMargins(QMargins(type * 3 / 2, type / 2, type * 3 / 2, type) * FormScale());
+  column->setSpacing(FormPixels(type / 2));
   column->addWidget(heading);
   column->addWidget(panel_);
   if (const input::PanelBuilder* build = AllPanels().Find(request)) (*build)(*panel_);

@@ -8,6 +8,7 @@
 
 #include "catalogue/topics.h"
 #include "platform/form_controls.h"
+#include "platform/forms.h"
 #include "platform/look.h"
 #include "platform/tree_icons.h"
 
@@ -48,20 +49,20 @@ CatalogueBrowser::CatalogueBrowser(const ActionCatalogue& catalogue, std::functi
       grades_(MakeControl<QComboBox>("CmbFilter(1)")),
       tree_(MakeControl<QTreeWidget>("TreeView1")) {
   setObjectName("Frame2");
-  topics_->setMinimumWidth(360);
-  grades_->setMinimumWidth(64);
+  topics_->setMinimumWidth(FormPixels(360));
+  grades_->setMinimumWidth(FormPixels(64));
   topics_->setEnabled(false);
   grades_->setEnabled(false);
   setFocusProxy(tree_);
   tree_->setHeaderHidden(true);
   tree_->setUniformRowHeights(true);
-  tree_->setIconSize({kTreeIconPixels, kTreeIconPixels});
+  tree_->setIconSize(FormSize({kTreeIconPixels, kTreeIconPixels}));
 
   auto* filters = new QHBoxLayout;
   filters->addWidget(new QLabel("Danh sách các chủ đề:"));
   filters->addStretch();
   for (QWidget* control : std::initializer_list<QWidget*>{by_topic_, topics_, by_grade_, grades_, with_terms_}) {
-    if (qobject_cast<QCheckBox*>(control)) filters->addSpacing(10);
+    if (qobject_cast<QCheckBox*>(control)) filters->addSpacing(FormPixels(10));
     filters->addWidget(control);
   }
   auto* layout = new QVBoxLayout(this);

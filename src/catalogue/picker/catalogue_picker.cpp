@@ -27,7 +27,10 @@ class frmAddEditActions final : public QDialog {
  public:
   frmAddEditActions(QWidget* parent, const PickerTask& task) : QDialog(parent), task_(task) {
     setObjectName("frmAddEditActions");
-    resize(kLeastSize.scaled(screen()->availableSize() * kShareOfScreen, Qt::KeepAspectRatio).expandedTo(kLeastSize));
+    const QSize least = FormSize(kLeastSize);
+    resize(least.scaled(screen()->availableSize() * kShareOfScreen, Qt::KeepAspectRatio)
+               .expandedTo(least)
+               .boundedTo(screen()->availableSize()));
     fault_->setStyleSheet("color: #C0392B; font-weight: bold");
     fault_->hide();
     choose_->setDefault(true);
@@ -65,12 +68,12 @@ class frmAddEditActions final : public QDialog {
     guidance_->setTextFormat(Qt::PlainText);
     guidance_->setWordWrap(true);
     minutes_->setAlignment(Qt::AlignCenter);
-    minutes_->setFixedWidth(72);
+    minutes_->setFixedWidth(FormPixels(72));
 
     auto* plan = new QHBoxLayout;
     plan->addWidget(minutes_);
     plan->addWidget(new QLabel("phút"));
-    plan->addSpacing(48);
+    plan->addSpacing(FormPixels(48));
     plan->addWidget(new QLabel("Kiểu:"));
     plan->addWidget(for_pupil_);
     plan->addWidget(for_teacher_);
@@ -87,7 +90,7 @@ class frmAddEditActions final : public QDialog {
     grid->addLayout(plan, 2, 1, 1, 3);
     grid->setColumnStretch(1, 4);
     grid->setColumnStretch(3, 5);
-    grid->setRowMinimumHeight(0, 78);
+    grid->setRowMinimumHeight(0, FormPixels(78));
     return details_;
   }
 

@@ -44,7 +44,7 @@ NhapActionList::NhapActionList(QWidget* parent, const QString& app_dir, ActionRu
   body->addLayout(MakeList(), 1);
   body->addWidget(form_ = MakeForm());
   layout->addLayout(MakeListCommands());
-  resize(kWindowSize.boundedTo(screen()->availableSize()));
+  resize(FormSize(kWindowSize).boundedTo(screen()->availableSize()));
 
   FillCatalogueGrid();
   EndEditing();
@@ -76,7 +76,7 @@ QLayout* NhapActionList::MakeList() {
   grid_->horizontalHeader()->setMinimumSectionSize(0);
   for (int column = 0; column < grid_->columnCount(); ++column) {
     grid_->setHorizontalHeaderItem(column, new QTableWidgetItem(kColumns[column].Header));
-    grid_->setColumnWidth(column, kColumns[column].Width);
+    grid_->setColumnWidth(column, FormPixels(kColumns[column].Width));
   }
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->horizontalHeader()->setHighlightSections(false);

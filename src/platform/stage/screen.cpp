@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/forms.h"
 #include "platform/look.h"
 #include "platform/stage/stage_window.h"
 #include "platform/stage/veil.h"
@@ -24,6 +25,7 @@ Screen::Screen(const QString& app_dir, std::optional<QSize> fixed_size) : media_
   new Veil(this);
   if (fixed_size) {
     setFixedSize(*fixed_size);
+    FitFormsTo(size());
     return;
   }
   const auto follow = [this](QScreen* display) {
@@ -35,7 +37,10 @@ Screen::Screen(const QString& app_dir, std::optional<QSize> fixed_size) : media_
   CoverWorkArea();
 }
 
-void Screen::CoverWorkArea() { setGeometry(screen()->availableGeometry()); }
+void Screen::CoverWorkArea() {
+  setGeometry(screen()->availableGeometry());
+  FitFormsTo(size());
+}
 
 QString Screen::BackdropKey(const Picture& picture) const {
   const QSize pixels = size() * devicePixelRatioF();
@@ -107,6 +112,7 @@ void Screen::Pop() {
 }
 
 void Screen::resizeEvent(QResizeEvent*) {
+  FitFormsTo(size());
   if (StageWindow* window = TopWindow()) window->setGeometry(rect());
 }
 

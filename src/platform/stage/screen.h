@@ -14,7 +14,8 @@ namespace quorvia {
 class StageWindow;
 
 // The program's one desktop window. It covers the work area and shows the topmost of a stack of stage windows, so
-// going from one to the next never flickers and those underneath draw nothing. Forms take it as their parent.
+// going from one to the next never flickers and those underneath draw nothing. Forms take it as their parent, and grow
+// with it.
 class Screen : public QWidget {
  public:
   // With a fixed size it leaves the work area alone.

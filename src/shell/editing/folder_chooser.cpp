@@ -42,18 +42,18 @@ class frmChonThuMuc final : public QDialog {
   explicit frmChonThuMuc(QWidget* parent) : QDialog(parent) {
     setObjectName("frmChonThuMuc");
     setWindowTitle(" LUA CHON THU MUC");
-    resize(kSize);
+    resize(FormSize(kSize));
     folders_->setHeaderHidden(true);
     folders_->setItemsExpandable(false);
     folders_->setRootIsDecorated(false);
-    folders_->setIconSize({kTreeIconPixels, kTreeIconPixels});
+    folders_->setIconSize(FormSize({kTreeIconPixels, kTreeIconPixels}));
     drives_->addItems(Drives());
     drives_->setCurrentText(QStorageInfo(QDir::current()).rootPath());
 
     QPushButton* agree = MakeCommandButton("cmdDongY", "Đồ&ng ý", [this] { accept(); });
     agree->setDefault(true);
     auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(10);
+    layout->setSpacing(FormPixels(10));
     layout->addWidget(new QLabel("Chọn đường dẫn lưu file:"));
     layout->addWidget(drives_);
     layout->addWidget(folders_);

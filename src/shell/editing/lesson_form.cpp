@@ -5,6 +5,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 
+#include "platform/forms.h"
+
 namespace quorvia {
 namespace {
 
@@ -21,7 +23,7 @@ LessonForm::LessonForm(QWidget* parent, const QString& name, const QString& capt
     : QDialog(parent), use_passwords_(MakeControl<QCheckBox>("chkUsePassword", "Sử dụng mật khẩu bảo vệ")) {
   setObjectName(name);
   setWindowTitle(caption);
-  setMinimumWidth(kWidth);
+  setMinimumWidth(FormPixels(kWidth));
 
   auto* texts = MakeControl<QGroupBox>("Frame1", heading);
   rows_ = new QFormLayout(texts);
@@ -59,8 +61,8 @@ void LessonForm::AddNewPasswordRows(const QString& read_label, const QString& re
 
 void LessonForm::LayOut(QLayout* buttons) {
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 16, 20, 18);
-  layout->setSpacing(10);
+  layout->setContentsMargins(QMargins(20, 16, 20, 18) * FormScale());
+  layout->setSpacing(FormPixels(10));
   layout->addWidget(rows_->parentWidget(), 1);
   layout->addWidget(use_passwords_);
   layout->addWidget(password_rows_->parentWidget());

@@ -50,7 +50,7 @@ class frmNewMathFile final : public LessonForm {
     QPushButton* browse = MakeCommandButton("Command1", "...", [this] {
       if (const auto chosen = ChooseFolder(this)) folder_->setText(*chosen);
     });
-    browse->setStyleSheet("min-width: 20px; padding: 5px 14px");
+    browse->setStyleSheet(FormStyleSheet("min-width: 20px; padding: 5px 14px"));
     auto* folder_row = new QHBoxLayout;
     folder_row->addWidget(folder_);
     folder_row->addWidget(browse);

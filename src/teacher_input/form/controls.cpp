@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "platform/forms.h"
+
 namespace quorvia::input {
 namespace {
 
@@ -115,7 +117,7 @@ Options::Options(const QStringList& texts) : Choice({}), buttons_(new QButtonGro
   const bool in_row = texts.join("").size() <= kMostLettersInRow;
   auto* layout = new QBoxLayout(in_row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
   layout->setContentsMargins({});
-  layout->setSpacing(in_row ? kGapInRow : kGapInColumn);
+  layout->setSpacing(FormPixels(in_row ? kGapInRow : kGapInColumn));
   for (int index = 0; index < texts.size(); ++index) {
     buttons_->addButton(new QRadioButton, index);
     layout->addWidget(buttons_->button(index));

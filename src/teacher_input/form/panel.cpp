@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGridLayout>
 
+#include "platform/forms.h"
 #include "platform/look.h"
 
 namespace quorvia::input {
@@ -28,8 +29,8 @@ Box* MakeSmallBox(const QString& name, const Typing& typing) {
 
 Panel::Panel(RunContext& context)
     : context_(context), rows_(new QGridLayout), buttons_(new QHBoxLayout), message_(new QLabel) {
-  rows_->setVerticalSpacing(kRowGap);
-  rows_->setHorizontalSpacing(kColumnGap);
+  rows_->setVerticalSpacing(FormPixels(kRowGap));
+  rows_->setHorizontalSpacing(FormPixels(kColumnGap));
   rows_->setColumnStretch(1, 1);
   buttons_->setAlignment(Qt::AlignHCenter);
   message_->setObjectName("lblMessage");
@@ -38,7 +39,7 @@ Panel::Panel(RunContext& context)
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins({});
-  column->setSpacing(kRowGap);
+  column->setSpacing(FormPixels(kRowGap));
   auto* centred = new QHBoxLayout;
   column->addLayout(centred);
   centred->addStretch(1);
@@ -61,7 +62,7 @@ Control& Panel::AddRow(const QString& name, const QString& caption, Control* con
   label->setProperty("caption", true);
   // Options may stand under one another; their caption marks where they begin.
   constexpr bool kIsOptions = std::is_same_v<Control, Options>;
-  if (kIsOptions) label->setContentsMargins(0, kOptionTextDrop, 0, 0);
+  if (kIsOptions) label->setContentsMargins(0, FormPixels(kOptionTextDrop), 0, 0);
   rows_->addWidget(label, row, 0, Qt::AlignLeft | (kIsOptions ? Qt::AlignTop : Qt::AlignVCenter));
   rows_->addWidget(control, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
   return *control;
@@ -99,8 +100,8 @@ Boxes Panel::AddBoxTable(const QString& name, const QString& caption, int rows, 
                          const Typing& typing) {
   auto* table = new QGridLayout(&AddRow({}, caption, new QWidget));
   table->setContentsMargins({});
-  table->setVerticalSpacing(kTableGap);
-  table->setHorizontalSpacing(kColumnGap);
+  table->setVerticalSpacing(FormPixels(kTableGap));
+  table->setHorizontalSpacing(FormPixels(kColumnGap));
   table->setAlignment(Qt::AlignLeft);
   Boxes boxes;
   for (int index = 0; index < rows * heads.size(); ++index) {
