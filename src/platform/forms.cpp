@@ -31,6 +31,13 @@ constexpr int kTextPixels = 17;
 constexpr int kSignPixels = 56;
 constexpr int kIndicatorPixels = 22;
 constexpr int kListRowPixels = 27;
+// Text boxes and lists that drop down.
+constexpr int kBoxBorderPixels = 2;
+constexpr int kBoxRadiusPixels = 8;
+constexpr int kBoxPaddingPixels = 8;
+constexpr int kArrowPixels = 26;
+constexpr QColor kBoxBorder{0xD9, 0xCB, 0xA3};
+constexpr QColor kDisabledGround{0xF1, 0xE9, 0xD2};
 constexpr QSize kFileDialogSize{820, 520};
 constexpr int kMessageWidth = 400;
 constexpr QMargins kMessageMargins{10, 16, 10, 16};
@@ -65,10 +72,6 @@ constexpr auto kStyleSheet = R"(
   QLineEdit { background: white; border: 2px solid #D9CBA3; border-radius: 8px; padding: 4px 6px; }
   QLineEdit:focus { border-color: #2F80C9; }
   QLineEdit:disabled { background: #F1E9D2; }
-  QComboBox { background: white; border: 2px solid #D9CBA3; border-radius: 8px; padding: 3px 6px 3px 8px; }
-  QComboBox:focus, QComboBox:on { border-color: #2F80C9; }
-  QComboBox:disabled { background: #F1E9D2; }
-  QComboBox::drop-down { width: 26px; }
   QAbstractSpinBox QLineEdit, QComboBox QLineEdit, QAbstractItemView QLineEdit { border: none; padding: 0; }
   QTextEdit, QPlainTextEdit { background: white; border: 2px solid #D9CBA3; border-radius: 8px; padding-left: 4px; }
   QTextEdit:focus, QPlainTextEdit:focus { border-color: #2F80C9; }
@@ -127,18 +130,35 @@ void PaintIndicator(QPainter& painter, const QStyleOption& option, bool round) {
   painter.restore();
 }
 
-// The arrow of a list that drops down: a chevron in ink, as large as the type.
-void PaintDownArrow(QPainter& painter, const QStyleOption& option, const QRect& area) {
-  const double half = std::min(area.width(), area.height()) / 4.0;
-  const QPointF centre = QRectF(area).center();
-  const QColor ink = option.palette.color(
-      option.state.testFlag(QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+// Points down, or right, to what is folded away.
+void PaintChevron(QPainter& painter, const QStyleOption& option, const QRect& area, bool down) {
+  const bool enabled = option.state.testFlag(QStyle::State_Enabled);
+  const double half = FormPixels(5);
+  QPolygonF chevron({{-half, -half / 2}, {0, half / 2}, {half, -half / 2}});
+  if (!down) chevron = QTransform().rotate(-90).map(chevron);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(ink, std::max(1.5, half / 2.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPolyline(QPolygonF(
-      {centre + QPointF(-half, -half / 2), centre + QPointF(0, half / 2), centre + QPointF(half, -half / 2)}));
+  painter.setPen(QPen(option.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text),
+                      std::max(1.5, half / 2.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(chevron.translated(QRectF(area).center()));
   painter.restore();
+}
+
+// A list that drops down looks like a text box with a chevron at its end.
+void PaintDropDown(QPainter& painter, const QStyleOptionComplex& option, const QRect& arrow) {
+  const bool enabled = option.state.testFlag(QStyle::State_Enabled);
+  const bool lit = option.state.testFlag(QStyle::State_HasFocus) || option.state.testFlag(QStyle::State_On);
+  const double border = FormPixels(kBoxBorderPixels);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(lit && enabled ? colour::kBlue : kBoxBorder, border));
+  painter.setBrush(enabled ? colour::kWhite : kDisabledGround);
+  const double radius = FormPixels(kBoxRadiusPixels);
+  painter.drawRoundedRect(QRectF(option.rect).adjusted(border / 2, border / 2, -border / 2, -border / 2), radius,
+                          radius);
+
+  painter.restore();
+  PaintChevron(painter, option, arrow, true);
 }
 
 class FormStyle final : public QProxyStyle {
@@ -148,6 +168,7 @@ class FormStyle final : public QProxyStyle {
   using QProxyStyle::polish;
   void polish(QWidget* widget) override {
     if (qobject_cast<QDialog*>(widget)) widget->installEventFilter(this);
+
     QProxyStyle::polish(widget);
   }
 
@@ -167,14 +188,38 @@ class FormStyle final : public QProxyStyle {
                      const QWidget* widget) const override {
     const bool round = element == PE_IndicatorRadioButton;
     if (round || element == PE_IndicatorCheckBox) return PaintIndicator(*painter, *option, round);
-    if (element == PE_IndicatorArrowDown && qobject_cast<const QComboBox*>(widget)) {
-      return PaintDownArrow(*painter, *option, option->rect);
+    if (element == PE_IndicatorBranch) {
+      if (option->state.testFlag(State_Children))
+        PaintChevron(*painter, *option, option->rect, option->state & State_Open);
+      return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    if (control != CC_ComboBox) return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    PaintDropDown(*painter, *option, subControlRect(control, option, SC_ComboBoxArrow, widget));
+  }
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField)) {
+      return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+    const QRect inside = option->rect.adjusted(FormPixels(kBoxPaddingPixels), FormPixels(kBoxBorderPixels),
+                                               -FormPixels(kBoxBorderPixels), -FormPixels(kBoxBorderPixels));
+    const int arrow = FormPixels(kArrowPixels);
+    if (part == SC_ComboBoxArrow) return inside.adjusted(inside.width() - arrow, 0, 0, 0);
+    return inside.adjusted(0, 0, -arrow, 0);
+  }
+
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                          const QWidget* widget) const override {
+    if (type == CT_ComboBox) {
+      const int frame = 2 * FormPixels(kBoxBorderPixels);
+      return contents + QSize(FormPixels(kBoxPaddingPixels + kArrowPixels) + frame, frame + FormPixels(8));
+    }
     const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
     return type == CT_ItemViewItem ? size.expandedTo({0, FormPixels(kListRowPixels)}) : size;
   }

@@ -32,7 +32,7 @@ QString StyleSheet() {
     QLabel[caption="true"] { font-weight: bold; }
     QLineEdit { color: %6; font-size: %3px; font-weight: bold; min-width: %4px; max-width: %4px; }
     QLineEdit[small="true"] { min-width: %5px; max-width: %5px; padding: 1px 2px; }
-    QComboBox { min-width: %5px; min-height: %2px; padding-left: 8px; padding-right: 8px; }
+    QComboBox { min-width: %5px; min-height: %2px; }
     QLabel#lblMessage { border-radius: 10px; padding: 6px 12px; min-height: %3px; }
   )")
                             .arg(type)
