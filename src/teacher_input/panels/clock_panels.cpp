@@ -1,6 +1,7 @@
 #include <QPainter>
 
 #include "art/clocks.h"
+#include "platform/forms.h"
 #include "teacher_input/checks/clocks.h"
 #include "teacher_input/panels/panels.h"
 
@@ -25,7 +26,7 @@ const char* const kLevelNotes[][2] = {
 // The chosen face, as the exercise will draw it.
 class ClockPreview final : public QWidget {
  public:
-  ClockPreview() { setFixedSize(kPreviewPixels, kPreviewPixels); }
+  ClockPreview() { setFixedSize(FormSize({kPreviewPixels, kPreviewPixels})); }
 
   void Show(int face, int hour, int minute) {
     face_ = face;
