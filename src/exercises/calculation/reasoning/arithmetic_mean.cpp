@@ -8,7 +8,6 @@ namespace {
 
 constexpr double kAnswerMiddle = 950;
 constexpr double kSpacing = 150;
-constexpr BoxStyle kField{.WrongText{255, 128, 0}, .HintText = QColor(128, 255, 255)};
 
 // The mean of a row of whole numbers.
 class frmTBcong final : public ExerciseWindow {
@@ -29,7 +28,7 @@ class frmTBcong final : public ExerciseWindow {
 
     const QString mean = QString::number(MeanOf(problem));
     auto& caption = Work().Add<Label>("Đáp số:", TextStyle{.Colour = colour::kHeading});
-    AnswerBox& field = SetAnswer<SingleField>(Work(), BoxRules{.Expected = mean}, kField).Field();
+    AnswerBox& field = SetAnswer<SingleField>(Work(), BoxRules{.Expected = mean}).Field();
     PlaceInRowAround({&caption, &field}, row.Area().center().x(), kAnswerMiddle, kSpacing);
     AsSolution(field.AddSolution());
   }
