@@ -4,6 +4,7 @@
 #include "platform/stage/shapes.h"
 #include "platform/stage/stage_window.h"
 #include "services/frame/scenery.h"
+#include "services/palette.h"
 #include "services/windows/corner_images.h"
 #include "services/windows/tool_tip.h"
 
@@ -64,7 +65,7 @@ void Chrome::AddBoard(Item& stage, const FrameOptions& options) {
   if (!surface.isEmpty()) AddBoardPicture(stage, options.BoardPicture, surface);
   board_ = &Named("PicTable", stage.Add<Item>(surface.isEmpty() ? StageWindow::kStage : surface));
   instruction_ =
-      &board_->Add<Label>(options.Instruction, TextStyle{.Points = 19, .Colour = colour::kHeading},
+      &board_->Add<Label>(options.Instruction, TextStyle{.Points = 19, .Colour = palette::kHeading.OnBoard},
                           QRectF(330, 150, board_->Rect().width() - 660, 580), Qt::AlignLeft | Qt::AlignVCenter);
 }
 

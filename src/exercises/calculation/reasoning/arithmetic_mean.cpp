@@ -2,6 +2,7 @@
 #include "exercises/calculation/reasoning/mean.h"
 #include "services/answers/boxes/single_field.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -27,7 +28,7 @@ class frmTBcong final : public ExerciseWindow {
     auto& row = Work().Add<Label>(numbers.join("; "));
 
     const QString mean = QString::number(MeanOf(problem));
-    auto& caption = Work().Add<Label>("Đáp số:", TextStyle{.Colour = colour::kHeading});
+    auto& caption = Work().Add<Label>("Đáp số:", TextStyle{.Colour = palette::kHeading.OnBoard});
     AnswerBox& field = SetAnswer<SingleField>(Work(), BoxRules{.Expected = mean}).Field();
     PlaceInRowAround({&caption, &field}, row.Area().center().x(), kAnswerMiddle, kSpacing);
     AsSolution(field.AddSolution());

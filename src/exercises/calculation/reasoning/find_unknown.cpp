@@ -26,7 +26,7 @@ constexpr double kSpacing = 110;
 constexpr int kShortestField = 5;
 constexpr Whole kFullWorking = 1;
 
-constexpr TextStyle kHeading{.Points = 19, .Colour = colour::kHeading};
+constexpr TextStyle kHeading{.Points = 19, .Colour = palette::kHeading.OnBoard};
 
 // The unknown is italic, so that it is never taken for a multiplication sign.
 class UnknownLetter final : public Item {

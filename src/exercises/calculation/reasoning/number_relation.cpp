@@ -3,6 +3,7 @@
 #include "exercises/calculation/reasoning/relation.h"
 #include "exercises/calculation/reasoning/working_fields.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -79,7 +80,7 @@ class frmQuanheSo final : public ExerciseWindow {
   }
 
   void LayOutRow(const QString& caption, double middle, const std::vector<Item*>& items, const QString& solution) {
-    PlaceInRow({&Work().Add<Label>(caption, TextStyle{.Colour = colour::kHeading})}, 0, middle);
+    PlaceInRow({&Work().Add<Label>(caption, TextStyle{.Colour = palette::kHeading.OnBoard})}, 0, middle);
     PlaceInRow(items, kFieldsLeft, middle, kSpacing);
     AsSolution(
         Work().Add<Label>(solution.trimmed(), kSolutionText, QPointF(kFieldsLeft + kSpacing, middle + kSolutionDrop)));

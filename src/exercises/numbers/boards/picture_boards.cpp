@@ -5,6 +5,7 @@
 #include "exercises/numbers/pictures/pictured_sum.h"
 #include "services/answers/boxes/sign_box.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -34,7 +35,7 @@ class frmDemGV final : public TeacherBoard {
   static constexpr TextStyle kAnswerText{.Points = 32};
 
   void LayOutProblem(const Problem&) override {
-    Page().Add<Label>("Có bao nhiêu ảnh trên màn hình", TextStyle{.Points = 24, .Colour = colour::kHeading},
+    Page().Add<Label>("Có bao nhiêu ảnh trên màn hình", TextStyle{.Points = 24, .Colour = palette::kHeading.OnBoard},
                       QPointF(330, 130));
     Page().Add<Label>("(Dùng chuột kéo thả ảnh vào khung hình và học đếm)", TextStyle{.Points = 15, .Bold = false},
                       QPointF(330, 690));

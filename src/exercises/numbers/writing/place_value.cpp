@@ -155,7 +155,7 @@ class frmPhanTichCT final : public PlaceValueWindow {
   }
 
   void AddHeading(const QString& text, double left) {
-    Work().Add<Label>(text, TextStyle{17, colour::kHeading}, QPointF(left, -kRowPitch));
+    Work().Add<Label>(text, TextStyle{17, palette::kHeading.OnBoard}, QPointF(left, -kRowPitch));
   }
 };
 

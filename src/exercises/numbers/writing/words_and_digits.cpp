@@ -13,7 +13,7 @@ namespace {
 // Both windows are rows across the board: a caption, and beside it the digits or the words.
 constexpr double kRowWidth = kBoardWithKeyRow.Work.width();
 constexpr double kGap = 180;
-constexpr TextStyle kCaptionText{.Points = 20, .Colour = colour::kHeading};
+constexpr TextStyle kCaptionText{.Points = 20, .Colour = palette::kHeading.OnBoard};
 constexpr TextStyle kDigitsText{.Points = 34};
 constexpr double kDigitsHeight = 800;
 constexpr double kPicturesHeight = 1125;
