@@ -11,7 +11,11 @@ namespace {
 
 constexpr QSizeF kShowSize{2200, 1700};
 constexpr QPointF kMiddle{1100, 870};
-constexpr QSizeF kVerdictSize{2200, 1100};
+constexpr QSizeF kVerdictSize{6800, 1120};
+constexpr double kVerdictEdge = 55;
+constexpr double kHeadlineHeight = 740;
+constexpr double kRemarkHeight = 300;
+constexpr double kVerdictGap = 180;
 constexpr QColor kAmber{0xD9, 0x6F, 0x12};
 
 struct Hero {
@@ -87,11 +91,26 @@ void AddShows(MediaLibrary& media, const QString& stem, std::span<const Hero> he
   }
 }
 
+// The headline and the remark on one line, which leaves the letters as large as the height allows.
 void PaintVerdict(QPainter& painter, const Verdict& verdict) {
-  const QRectF plate = FillRaised(painter, {{}, kVerdictSize}, 260, 55, verdict.Colour, verdict.Colour.darker(132));
-  FillRounded(painter, Inset(plate, 50), 215, colour::kWhite);
-  DrawCaption(painter, {140, 170, 1920, 440}, verdict.Headline, 345, verdict.Colour.darker(112));
-  DrawCaption(painter, {140, 620, 1920, 280}, verdict.Remark, 230);
+  const QRectF plate = FillRaised(painter, {{}, kVerdictSize}, kVerdictSize.height() / 2, kVerdictEdge, verdict.Colour,
+                                  verdict.Colour.darker(132));
+  const QRectF inside = Inset(plate, 50);
+  FillPill(painter, inside, colour::kWhite);
+  const TextStyle headline{kHeadlineHeight / kTwipsPerPoint, verdict.Colour.darker(118), Face::Friendly};
+  const TextStyle remark{kRemarkHeight / kTwipsPerPoint, colour::kInk, Face::Friendly};
+  const double width = headline.Width(verdict.Headline) + kVerdictGap + remark.Width(verdict.Remark);
+  const double room = inside.width() - inside.height() * 0.4;  // clear of the round ends
+  const double shrink = std::min(1.0, room / width);
+  const QPointF middle = inside.center();
+
+  painter.save();
+  painter.translate(middle);
+  painter.scale(shrink, shrink);
+  const QRectF line(-width / 2, -inside.height() / 2 / shrink, width, inside.height() / shrink);
+  DrawLine(painter, line, verdict.Headline, headline, Qt::AlignLeft);
+  DrawLine(painter, line, verdict.Remark, remark, Qt::AlignRight);
+  painter.restore();
 }
 
 }  // namespace

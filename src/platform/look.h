@@ -32,8 +32,6 @@ inline constexpr QColor kBoard{0x17, 0x40, 0x2F};
 inline constexpr QColor kBoardShade{0x0E, 0x2B, 0x20};
 inline constexpr QColor kBoardLine{0x6F, 0xA0, 0x89};
 inline constexpr QColor kHeading{0xFF, 0xE9, 0xA8};
-inline constexpr QColor kWrong{0xFF, 0x80, 0x80};
-inline constexpr QColor kSolution{0x8C, 0xF0, 0x9B};
 
 }  // namespace colour
 
@@ -51,8 +49,6 @@ struct TextStyle {
   double Width(const QString& text) const;
   double LineHeight() const { return Points * kTwipsPerPoint * 1.15; }
 };
-
-inline constexpr TextStyle kSolutionText{.Colour = colour::kSolution};
 
 // One line with its capitals centred between the top and the bottom of `area`, so that texts of any face and size
 // that share a middle line look level.

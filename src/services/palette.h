@@ -22,17 +22,24 @@ struct Tone {
 // Numbers and signs that the problem gives: chalk.
 inline constexpr Tone kGiven{colour::kWhite, colour::kInk};
 // What the pupil types, clicks or drags, before it is judged: one warm colour.
-inline constexpr Tone kEntry{{0xFF, 0xD4, 0x5C}, {0xB3, 0x4A, 0x00}};
+inline constexpr Tone kEntry{{0xFF, 0xD4, 0x5C}, {0x8A, 0x53, 0x00}};
 // An entry found right.
-inline constexpr Tone kRight{{0x8C, 0xF0, 0x9B}, {0x1B, 0x7F, 0x3F}};
+inline constexpr Tone kRight{{0x8C, 0xF0, 0x9B}, {0x17, 0x70, 0x3A}};
 // An entry found wrong: a soft red, and the fill of a wrong box.
-inline constexpr Tone kWrong{{0xFF, 0x8A, 0x80}, {0xC6, 0x2F, 0x2A}};
+inline constexpr Tone kWrong{{0xFF, 0x8A, 0x80}, {0xB3, 0x26, 0x1F}};
 inline constexpr Tone kWrongFill{{0x4A, 0x1E, 0x1E}, {0xFF, 0xE0, 0xDC}};
 // The worked solution, and an entry that a hint wrote.
-inline constexpr Tone kSolution{{0x9F, 0xDC, 0xFF}, {0x1F, 0x63, 0xB0}};
+inline constexpr Tone kSolution{{0x9F, 0xDC, 0xFF}, {0x1A, 0x5A, 0xA0}};
 // The outline and caret of the current box.
 inline constexpr Tone kCurrent{colour::kGold, colour::kInk};
 // Headings and captions on the board.
 inline constexpr Tone kHeading{colour::kHeading, colour::kInk};
 
 }  // namespace quorvia::palette
+
+namespace quorvia {
+
+// The solution on the board, at the size of the problem's own numbers.
+inline constexpr TextStyle kSolutionText{.Colour = palette::kSolution.OnBoard};
+
+}  // namespace quorvia

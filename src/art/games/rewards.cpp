@@ -16,7 +16,7 @@ using enum Motion;
 constexpr int kTunes = 10;
 constexpr QSizeF kSceneSize{6900, 5505};
 constexpr double kSceneSeconds = 14;
-constexpr QColor kFestive[] = {colour::kGold, colour::kRed, colour::kSky, colour::kSolution, colour::kOrange};
+constexpr QColor kFestive[] = {colour::kGold, colour::kRed, colour::kSky, {0x8C, 0xF0, 0x9B}, colour::kOrange};
 
 QColor Festive(int index) { return kFestive[index % std::ssize(kFestive)]; }
 

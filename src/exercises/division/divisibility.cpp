@@ -6,16 +6,17 @@
 #include "services/answers/tick_row.h"
 #include "services/blocks/tray.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
 
-constexpr TextStyle kQuestionText{.Points = 23, .Colour{0xC0, 0xFF, 0xFF}};
+constexpr TextStyle kQuestionText{.Points = 23};
 constexpr TextStyle kListText{.Points = 26};
-constexpr TextStyle kHeadingText{.Points = 18, .Colour{0xFF, 0xFF, 0x80}};
-constexpr TextStyle kAnswerText{.Points = 21, .Colour{0xFF, 0xFF, 0xC0}};
-constexpr TextStyle kShownAnswerText{.Points = 24, .Colour{0xFF, 0xC0, 0xFF}};
-const BoxStyle kBoxStyle{.Text{24, kAnswerText.Colour}, .Fill{0x00, 0x80, 0x00}, .HintText{{0xC0, 0xC0, 0xFF}}};
+constexpr TextStyle kHeadingText{.Points = 18, .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kAnswerText{.Points = 21};
+constexpr TextStyle kShownAnswerText{.Points = 24, .Colour = palette::kSolution.OnBoard};
+constexpr BoxStyle kBoxStyle{.Text{.Points = 24}};
 
 constexpr QSizeF kBox{1650, 640};
 constexpr int kBoxLength = 6;
@@ -165,7 +166,7 @@ class frmDivide2593 final : public ExerciseWindow {
   // A box, and under it the entry that a wrong check shows.
   AnswerBox& AddBox(BoxAnswer& answer, const BoxRules& rules) {
     AnswerBox& box = answer.AddBox(Work(), {{}, kBox}, rules, kBoxStyle);
-    AsSolution(box.AddSolution()).SetColour(kShownAnswerText.Colour);
+    AsSolution(box.AddSolution());
     return box;
   }
 

@@ -20,7 +20,6 @@ constexpr BoardLayout kLayout{.Board = kBoardWithKeyRow.Board,
                               .Work{1210, 2200, 7600, 3300},
                               .Keypad{3660, 5750, 2700, 900},
                               .FeedbackAnimation = kBoardWithKeyRow.FeedbackAnimation,
-                              .FeedbackPicture = kBoardWithKeyRow.FeedbackPicture,
                               .Mascot = kBoardWithKeyRow.Mascot};
 
 // Two numbers with a box for the sign between them: fractions, mixed numbers, decimals or large whole numbers.

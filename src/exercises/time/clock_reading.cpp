@@ -14,10 +14,7 @@ const TextStyle kWords{.Points = 26, .Colour = palette::kGiven.On(kGround)};
 const TextStyle kGivenNumber{.Points = 30, .Colour = palette::kGiven.On(kGround)};
 const TextStyle kQuestion{.Points = 26, .Colour = palette::kHeading.On(kGround)};
 const TextStyle kSolution{.Points = 24, .Colour = palette::kSolution.On(kGround)};
-const BoxStyle kBoxStyle{.Text{.Points = 30, .Colour = palette::kEntry.On(kGround)},
-                         .WrongText = palette::kWrong.On(kGround),
-                         .WrongFill = palette::kWrongFill.On(kGround),
-                         .HintText = palette::kSolution.On(kGround)};
+const BoxStyle kBoxStyle{.Text{.Points = 30}};
 
 // In the figure's own twips, which is then fitted to the board.
 constexpr double kWidth = 8000;

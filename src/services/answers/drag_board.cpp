@@ -10,6 +10,7 @@
 #include "platform/stage/shapes.h"
 #include "services/blocks/draggable.h"
 #include "services/blocks/tray.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -78,7 +79,7 @@ class DragBoard::Piece final : public Draggable {
  private:
   void Paint(QPainter& painter) override {
     if (!selected_ && !IsHovered()) return;
-    painter.setPen(QPen(selected_ ? colour::kGold : colour::kSky, 30));
+    painter.setPen(QPen(selected_ ? palette::kCurrent.OnBoard : colour::kSky, 30));
     painter.drawRoundedRect(Rect(), 110, 110);
   }
 

@@ -35,7 +35,10 @@ class TickBox final : public AnswerBox {
   }
 
   bool IsTicked() const { return tick_.isVisible(); }
-  void SetTicked(bool ticked) { tick_.setVisible(ticked); }
+  void SetTicked(bool ticked) {
+    tick_.setVisible(ticked);
+    SetState(State::Typed);
+  }
 
  private:
   PictureItem& tick_;
@@ -57,13 +60,19 @@ void TickRow::AddChoice(Item& choice, const QString& text_of_choice, bool is_wan
   box.SetCurrent(Count() == current_);
   auto& strike = choice.Add<Rule>(
       QRectF(kStrikeInset, text.center().y() - kStrikeThickness / 2, text.width() - 2 * kStrikeInset, kStrikeThickness),
-      colour::kOrange);
+      palette::kSolution.OnBoard);
   strike.hide();
   choices_.push_back({&choice, &box, &strike, text_of_choice, is_wanted});
 }
 
 bool TickRow::Mark() {
-  return std::ranges::all_of(choices_, [](const Choice& choice) { return choice.Box->IsTicked() == choice.IsWanted; });
+  bool all_right = true;
+  for (const Choice& choice : choices_) {
+    const bool right = choice.Box->IsTicked() == choice.IsWanted;
+    choice.Box->SetState(right ? AnswerBox::State::Typed : AnswerBox::State::Wrong);
+    all_right = all_right && right;
+  }
+  return all_right;
 }
 
 void TickRow::Hint() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/look.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -27,9 +28,12 @@ void Toggle::Correct(Correction correction) {
 void Toggle::Paint(QPainter& painter) {
   if (correction_ == Correction::None) return;
   const bool is_missing = correction_ == Correction::Missing;
-  const QColor ink = is_missing ? colour::kGreen : colour::kRed;
+  // One that the pupil missed is shown as the solution shows it; one too many as wrong.
+  const QColor ink = is_missing ? palette::kSolution.OnLight : palette::kWrong.OnLight;
+  QColor veil = is_missing ? QColor(0xDC, 0xEE, 0xFB) : palette::kWrongFill.OnLight;
+  veil.setAlpha(0x90);
   painter.setPen(QPen(ink, 45));
-  painter.setBrush(is_missing ? QColor(0xE4, 0xFF, 0xE0, 0x90) : QColor(0xFF, 0xD0, 0xCC, 0x90));
+  painter.setBrush(veil);
   painter.drawRoundedRect(Rect(), 180, 180);
 
   painter.save();

@@ -3,12 +3,13 @@
 #include "platform/stage/label.h"
 #include "platform/stage/shapes.h"
 #include "services/blocks/decimal_columns.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
 
 constexpr double kRuleGap = 50;
-constexpr TextStyle kCaption{.Points = 14, .Colour = colour::kHeading};
+constexpr TextStyle kCaption{.Points = 14, .Colour = palette::kHeading.OnBoard};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/look.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -20,7 +21,8 @@ void Tray::SetMarked(bool marked) {
 }
 
 void Tray::Paint(QPainter& painter) {
-  painter.setPen(QPen(marked_ || IsHovered() ? colour::kGold : colour::kSky, marked_ ? kMarkedOutline : kOutline));
+  painter.setPen(
+      QPen(marked_ || IsHovered() ? palette::kCurrent.OnBoard : colour::kSky, marked_ ? kMarkedOutline : kOutline));
   painter.setBrush(kGround);
   painter.drawRoundedRect(Rect(), kRadius, kRadius);
 }

@@ -4,6 +4,7 @@
 #include "platform/stage/shapes.h"
 #include "platform/stage/stage_window.h"
 #include "services/frame/scenery.h"
+#include "services/palette.h"
 #include "services/windows/corner_images.h"
 #include "services/windows/tool_tip.h"
 
@@ -13,6 +14,9 @@ namespace {
 constexpr QRectF kTitle{2880, 45, 6735, 960};
 constexpr QRectF kBanner{45, 8535, 11895, 375};
 constexpr QRectF kScorePlate{780, 180, 1900, 690};
+// The words of praise or encouragement, large enough to read from the back of a class. They take the title's place,
+// between the score and the corner images, where no window has its problem or its buttons.
+constexpr QRectF kVerdict{2740, 40, 6800, 1120};
 constexpr int kFeedbackAnimations = 8;
 
 // A picture that nothing else may lie under.
@@ -32,7 +36,7 @@ Chrome::Chrome(Item& stage, Classroom& classroom, const FrameOptions& options, c
     : context_(classroom.Context), picture_kind_(options.PictureKind) {
   const BoardLayout& layout = options.Layout;
   const Role title_role = options.TitleRole.value_or(context_.ActionRole);
-  Named("swfTitle", stage.Add<MovieItem>(TitleMovie(title_role, context_.ActionGrade), kTitle));
+  title_ = &Named("swfTitle", stage.Add<MovieItem>(TitleMovie(title_role, context_.ActionGrade), kTitle));
   if (options.IsScored) AddBanner(stage);
   AddScore(stage);
   AddBoard(stage, options);
@@ -42,7 +46,7 @@ Chrome::Chrome(Item& stage, Classroom& classroom, const FrameOptions& options, c
   keypad_->OnCommand = handlers.OnKeypad;
   SetKeypad(options.Keypad);
   feedback_animation_ = &Named("swfWR", stage.Add<MovieItem>("", layout.FeedbackAnimation));
-  feedback_picture_ = &Named("imgWR", stage.Add<FeedbackPicture>("", layout.FeedbackPicture));
+  feedback_picture_ = &Named("imgWR", stage.Add<FeedbackPicture>("", kVerdict));
   HideFeedback();
 
   tool_tip_ = &stage.Add<ToolTip>();
@@ -61,7 +65,7 @@ void Chrome::AddBoard(Item& stage, const FrameOptions& options) {
   if (!surface.isEmpty()) AddBoardPicture(stage, options.BoardPicture, surface);
   board_ = &Named("PicTable", stage.Add<Item>(surface.isEmpty() ? StageWindow::kStage : surface));
   instruction_ =
-      &board_->Add<Label>(options.Instruction, TextStyle{.Points = 19, .Colour = colour::kHeading},
+      &board_->Add<Label>(options.Instruction, TextStyle{.Points = 19, .Colour = palette::kHeading.OnBoard},
                           QRectF(330, 150, board_->Rect().width() - 660, 580), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -113,6 +117,7 @@ void Chrome::ShowFeedback(bool right) {
     const char* name = picture_kind_ == 1 ? (right ? "Dungroi" : "Sairoi") : (right ? "rightAnser" : "wrongAnser");
     feedback_picture_->Load(QString("Khac/%1.gif").arg(name));
     feedback_picture_->show();
+    title_->hide();
   }
 }
 
@@ -120,6 +125,7 @@ void Chrome::HideFeedback() {
   feedback_animation_->Play({});
   feedback_animation_->hide();
   feedback_picture_->hide();
+  title_->show();
 }
 
 void AddBanner(Item& stage) { Named("swfCompany", stage.Add<MovieItem>("Flash/Khac/congty.swf", kBanner)); }

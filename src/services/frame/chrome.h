@@ -49,6 +49,7 @@ class Chrome {
 
   RunContext& context_;
   int picture_kind_;
+  MovieItem* title_;
   Item* board_;
   Label* instruction_;
   Label* score_;

@@ -16,7 +16,6 @@ struct BoardLayout {
   QRectF Work;   // the room for the problem, below the instruction
   QRectF Keypad;
   QRectF FeedbackAnimation;
-  QRectF FeedbackPicture;
   QRectF Mascot;
 
   // The same board with another room for the problem.
@@ -27,30 +26,27 @@ struct BoardLayout {
   }
 };
 
-// A board with the feedback and an animal beside it, and the keys along its foot or down its side.
+// A board with the feedback animation and an animal beside it, and the keys along its foot or down its side. The words
+// of praise or encouragement stand in one place in every window, across the head of the stage.
 inline constexpr BoardLayout kBoardWithKeyRow{.Board{960, 1400, 8100, 5480},
                                               .Work{1210, 2200, 7600, 3500},
                                               .Keypad{1210, 5900, 7600, 760},
                                               .FeedbackAnimation{9500, 1350, 2250, 1750},
-                                              .FeedbackPicture{9500, 3200, 2250, 1150},
                                               .Mascot{9550, 5100, 2150, 2150}};
 inline constexpr BoardLayout kBoardWithKeyColumn{.Board = kBoardWithKeyRow.Board,
                                                  .Work{1210, 2280, 6150, 4420},
                                                  .Keypad{7530, 2300, 1350, 4250},
                                                  .FeedbackAnimation = kBoardWithKeyRow.FeedbackAnimation,
-                                                 .FeedbackPicture = kBoardWithKeyRow.FeedbackPicture,
                                                  .Mascot = kBoardWithKeyRow.Mascot};
-// A board across the stage. The feedback takes the place of the keys, which a check hides.
+// A board across the stage. The feedback animation takes the place of the keys, which a check hides.
 inline constexpr BoardLayout kWideBoardWithKeyRow{.Board{810, 1400, 10380, 5600},
                                                   .Work{1060, 2200, 9880, 3450},
                                                   .Keypad{1900, 6020, 8200, 780},
-                                                  .FeedbackAnimation{4150, 5720, 1450, 1120},
-                                                  .FeedbackPicture{5750, 5790, 2000, 1000}};
+                                                  .FeedbackAnimation{4150, 5720, 1450, 1120}};
 inline constexpr BoardLayout kWideBoardWithKeyColumn{.Board = kWideBoardWithKeyRow.Board,
                                                      .Work{1060, 2300, 8000, 4500},
                                                      .Keypad{9400, 2300, 1500, 4400},
-                                                     .FeedbackAnimation{9260, 3000, 1740, 1400},
-                                                     .FeedbackPicture{9260, 4520, 1740, 870}};
+                                                     .FeedbackAnimation{9260, 3000, 1740, 1400}};
 
 // What keeps the pupil from typing after a check.
 enum class TypingLock { FeedbackPicture, FeedbackAnimation, HiddenKeypad, None };

@@ -6,6 +6,7 @@
 
 #include "platform/forms.h"
 #include "platform/look.h"
+#include "services/palette.h"
 
 namespace quorvia::input {
 namespace {
@@ -163,11 +164,13 @@ void Panel::ShowNote(const QString& text) {
   message_->setWordWrap(false);  // a note brings its own line breaks
 }
 
-void Panel::ShowApproval(const QString& text) { ShowMessage(text, colour::kBoard, colour::kSolution.lighter(118)); }
+void Panel::ShowApproval(const QString& text) {
+  ShowMessage(text, colour::kBoard, palette::kRight.OnBoard.lighter(118));
+}
 
 void Panel::ShowRefusal(const QString& reason) {
   const QString shown = reason.size() <= kLongestMessage ? reason : reason.left(12) + "…" + reason.right(44);
-  ShowMessage(refusal_prefix_ + shown, colour::kRed.darker(150), colour::kWrong.lighter(138));
+  ShowMessage(refusal_prefix_ + shown, colour::kRed.darker(150), palette::kWrong.OnBoard.lighter(138));
 }
 
 void Panel::ShowMessage(const QString& text, const QColor& ink, const QColor& ground) {

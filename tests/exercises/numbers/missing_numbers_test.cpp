@@ -5,6 +5,7 @@
 #include "exercises/numbers/tables/operation_columns.h"
 #include "exercises/numbers/tables/option_calculations.h"
 #include "services/answers/boxes/answer_box.h"
+#include "services/palette.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -191,22 +192,23 @@ TEST_F(MissingNumbers, OnlyTheOfferedValueBetweenTheBoundsIsRight) {
 
 TEST_F(MissingNumbers, AHintLightsTheRightOptionUntilRedo) {
   Visit("frmPutNumCorrect", "C2103", [&](ExerciseWindow& window, robot::Pupil& pupil) {
-    const auto red_options = [&] {
+    const auto lit_options = [&] {
       QStringList texts;
       for (int i = 0; i < 5; ++i) {
         const auto& option = static_cast<Label&>(*window.Find(QString("LblNum(%1)").arg(i)));
         const QImage image = window.grab(window.mapFromScene(option.sceneBoundingRect()).boundingRect()).toImage();
         const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-        if (std::count(pixels, pixels + image.width() * image.height(), qRgb(255, 0, 0))) texts.append(option.Text());
+        if (std::count(pixels, pixels + image.width() * image.height(), palette::kSolution.OnLight.rgb()))
+          texts.append(option.Text());
       }
       return texts;
     };
     window.Pose({.ProblemData = std::vector<Whole>{5, 6, 20, 31, 40, 77, 100}});
     pupil.Click(Command::Hint);
-    EXPECT_TRUE(pupil.WaitUntil([&] { return red_options() == QStringList{"31"}; }));
+    EXPECT_TRUE(pupil.WaitUntil([&] { return lit_options() == QStringList{"31"}; }));
     EXPECT_EQ(Boxes(window), "");
     pupil.Click(Command::Redo);
-    EXPECT_THAT(red_options(), IsEmpty());
+    EXPECT_THAT(lit_options(), IsEmpty());
   });
 }
 

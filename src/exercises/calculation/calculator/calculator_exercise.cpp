@@ -9,8 +9,7 @@ namespace {
 constexpr BoardLayout kLayout{.Board{500, 1400, 7150, 5480},
                               .Work{750, 3450, 6650, 2300},
                               .Keypad{700, 5950, 6750, 720},
-                              .FeedbackAnimation{7950, 5950, 1700, 1350},
-                              .FeedbackPicture{9700, 6100, 2100, 1050}};
+                              .FeedbackAnimation{7950, 5950, 1700, 1350}};
 constexpr QRectF kCalculator{8050, 1220, 3650, 4650};
 // On the board.
 constexpr QRectF kQuestion{330, 850, 6490, 1150};
@@ -20,7 +19,6 @@ constexpr double kSpacing = 110;
 constexpr double kLinePitch = 620;
 // A longer statement has its field on a line of its own; a longer sentence goes on to a second line.
 constexpr double kLongestLine = 6200;
-constexpr BoxStyle kField{.Text{.Colour{255, 255, 0}}};
 
 // Between two bars stands the name of a key.
 constexpr const char* kKeyGuide[] = {
@@ -93,7 +91,7 @@ class frmCalculate final : public ExerciseWindow {
                          .TranslatesSigns = true,
                          .Matches = [task](const QString& text) { return task.IsRight(text); }};
     auto& statement = Named("lblso", Work().Add<Label>(task.BeforeAnswer));
-    AnswerBox& field = SetAnswer<SingleField>(Work(), rules, kField).Field();
+    AnswerBox& field = SetAnswer<SingleField>(Work(), rules).Field();
     auto& unit = Work().Add<Label>(task.AfterAnswer);
     const double right_end = PlaceInRow({&statement, &field, &unit}, 0, 0, kSpacing);
     if (statement.Rect().width() > kLongestLine) {

@@ -4,6 +4,7 @@
 #include "services/answers/boxes/single_field.h"
 #include "services/blocks/counting_tags.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -55,8 +56,9 @@ class frmNhanChiaHS final : public ExerciseWindow {
     const QString question = QString("%1 %2 %3 =").arg(fact.First).arg(PrintedSign(fact.Does())).arg(fact.Groups);
     AnswerBox& field =
         SetAnswer<SingleField>(Work(), BoxRules{.Expected = result}, BoxStyle{.Text = kLineText}).Field();
-    const std::vector<Item*> line{&Work().Add<Label>(question, kLineText), &field,
-                                  &AsSolution(Work().Add<Label>(result, kLineText.Coloured(colour::kSolution)))};
+    const std::vector<Item*> line{
+        &Work().Add<Label>(question, kLineText), &field,
+        &AsSolution(Work().Add<Label>(result, kLineText.Coloured(palette::kSolution.OnBoard)))};
     PlaceInRow(line, -(kLineText.Width(question) + kSpacing + field.Rect().width()) / 2, kLineMiddle, kSpacing);
   }
 

@@ -25,7 +25,7 @@ class frmNgang3So final : public LineWindow {
   void LayOutProblem(const Problem& problem) override {
     const WrittenLine line = WrittenLine::OfThreeNumbers(problem);
     Frame().SetKeypad(line.HasDecimals() ? keypad::kDecimals : keypad::kDigits);
-    LayOutLine(line, {.Text{.Colour{255, 255, 128}}});
+    LayOutLine(line);
   }
 };
 

@@ -6,6 +6,7 @@
 #include "services/answers/boxes/character_boxes.h"
 #include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -20,10 +21,10 @@ constexpr QRectF kTile{0, 0, 1600, 1100};
 constexpr QRectF kTileFace{0, 0, 1600, 1045};  // above its raised edge
 constexpr double kTileSpacing = 120;
 constexpr TextStyle kTileSign{.Points = 34};
-constexpr QColor kFirstColour{255, 0, 0};
-constexpr QColor kSecondColour{255, 0, 255};
-constexpr QColor kAnswerColour{0, 0, 255};
-constexpr QColor kAnswerFill{6, 233, 253};
+// Each tile gives its number a cheerful colour of its own, in a deep tone that no meaning on the board uses.
+constexpr QColor kFirstColour{0x5B, 0x3F, 0xB8};
+constexpr QColor kSecondColour{0x9C, 0x2F, 0x8F};
+constexpr QColor kAnswerFill = colour::kWhite;
 
 // One calculation on one line, answered from the left; a division may ask for its remainder too.
 class frmNgang final : public LineWindow {
@@ -58,9 +59,9 @@ class frmNgang final : public LineWindow {
 
     QRectF cells = RectAround(kTileFace.center(), {kCellWidth * magnification * line.Result.size(), kCellHeight});
     SetAnswer<CharacterBoxes>(Order::LeftToRight)
-        .AddRun(*result, cells, line.Result, kDigits, {.Text = digits.Coloured(kAnswerColour), .Fill = kAnswerFill});
+        .AddRun(*result, cells, line.Result, kDigits, {.Text = digits, .Fill = kAnswerFill});
     cells.moveTop(kTile.bottom());
-    AsSolution(result->Add<DigitRow>(line.Result, cells, digits.Coloured(colour::kSolution)));
+    AsSolution(result->Add<DigitRow>(line.Result, cells, digits.Coloured(palette::kSolution.OnBoard)));
     PlaceInRow({first, sign(line.Terms[1]), second, sign("="), result}, 0, 0, kTileSpacing);
   }
 

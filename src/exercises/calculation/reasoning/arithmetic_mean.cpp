@@ -2,13 +2,13 @@
 #include "exercises/calculation/reasoning/mean.h"
 #include "services/answers/boxes/single_field.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
 
 constexpr double kAnswerMiddle = 950;
 constexpr double kSpacing = 150;
-constexpr BoxStyle kField{.WrongText{255, 128, 0}, .HintText = QColor(128, 255, 255)};
 
 // The mean of a row of whole numbers.
 class frmTBcong final : public ExerciseWindow {
@@ -28,8 +28,8 @@ class frmTBcong final : public ExerciseWindow {
     auto& row = Work().Add<Label>(numbers.join("; "));
 
     const QString mean = QString::number(MeanOf(problem));
-    auto& caption = Work().Add<Label>("Đáp số:", TextStyle{.Colour = colour::kHeading});
-    AnswerBox& field = SetAnswer<SingleField>(Work(), BoxRules{.Expected = mean}, kField).Field();
+    auto& caption = Work().Add<Label>("Đáp số:", TextStyle{.Colour = palette::kHeading.OnBoard});
+    AnswerBox& field = SetAnswer<SingleField>(Work(), BoxRules{.Expected = mean}).Field();
     PlaceInRowAround({&caption, &field}, row.Area().center().x(), kAnswerMiddle, kSpacing);
     AsSolution(field.AddSolution());
   }

@@ -6,6 +6,7 @@
 #include "exercises/calculation/reasoning/working_fields.h"
 #include "services/blocks/digit_row.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -14,8 +15,7 @@ namespace {
 constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
                               .Work{1060, 2150, 9880, 2850},
                               .Keypad{1400, 5850, 9200, 850},
-                              .FeedbackAnimation{7250, 5400, 1750, 1400},
-                              .FeedbackPicture{9000, 5600, 2050, 1050}};
+                              .FeedbackAnimation{7250, 5400, 1750, 1400}};
 constexpr QRectF kSolutionRoom{1140, 5150, 5950, 1700};
 constexpr double kSolutionZoom = 1.15;
 constexpr QPointF kHeadingStart{330, 440};
@@ -26,11 +26,9 @@ constexpr double kSpacing = 110;
 constexpr int kShortestField = 5;
 constexpr Whole kFullWorking = 1;
 
-constexpr TextStyle kHeading{.Points = 19, .Colour = colour::kHeading};
-constexpr BoxStyle kField{
-    .Text{.Colour{255, 224, 192}}, .Fill{0, 96, 0}, .WrongText{255, 120, 255}, .HintText = QColor(255, 192, 255)};
+constexpr TextStyle kHeading{.Points = 19, .Colour = palette::kHeading.OnBoard};
 
-// The unknown is italic and golden, so that it is never taken for a multiplication sign.
+// The unknown is italic, so that it is never taken for a multiplication sign.
 class UnknownLetter final : public Item {
  public:
   UnknownLetter(Item* parent, const QString& letter)
@@ -39,7 +37,7 @@ class UnknownLetter final : public Item {
   std::optional<Footprint> Occupies() const override { return Footprint{Rect(), "letter " + letter_}; }
 
  private:
-  static constexpr TextStyle kStyle{.Points = 23, .Colour = colour::kGold};
+  static constexpr TextStyle kStyle{.Points = 23, .Colour = palette::kGiven.OnBoard};
 
   void Paint(QPainter& painter) override {
     QFont font = kStyle.Font();
@@ -89,7 +87,7 @@ class EquationLines final : public Item {
 // The fields of the working, if it is asked for, and last that of the value.
 class EquationFields final : public WorkingFields {
  public:
-  EquationFields(EquationLines& lines, const Equation& equation, bool with_working) : WorkingFields(kField) {
+  EquationFields(EquationLines& lines, const Equation& equation, bool with_working) : WorkingFields(BoxStyle{}) {
     if (with_working) AddWorking(lines, equation);
     lines.AddStep({&AddNaturalNumber(lines, equation.Value)});
     const int value = Count() - 1;

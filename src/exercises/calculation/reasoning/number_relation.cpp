@@ -3,6 +3,7 @@
 #include "exercises/calculation/reasoning/relation.h"
 #include "exercises/calculation/reasoning/working_fields.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -11,8 +12,7 @@ namespace {
 constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
                               .Work{1140, 3600, 9720, 2350},
                               .Keypad = kWideBoardWithKeyRow.Keypad,
-                              .FeedbackAnimation{7550, 5650, 1500, 1200},
-                              .FeedbackPicture{9050, 5750, 2000, 1000}};
+                              .FeedbackAnimation{7550, 5650, 1500, 1200}};
 constexpr QRectF kQuestion{330, 830, 9720, 1100};  // on the board
 
 constexpr double kFieldsLeft = 1650;
@@ -20,7 +20,6 @@ constexpr double kAnswerMiddle = 1120;
 constexpr double kSolutionDrop = 290;
 constexpr double kSpacing = 110;
 constexpr int kFieldLength = 4;
-constexpr BoxStyle kField{.Text{.Colour{255, 255, 192}}, .WrongText{0, 255, 255}};
 
 BoxRules ByText(Whole number) { return {.Expected = QString::number(number), .MaxLength = kFieldLength}; }
 
@@ -63,7 +62,7 @@ class frmQuanheSo final : public ExerciseWindow {
     const bool multiplies = relation.Does == Operation::Multiply;
     const BoxRules result = multiplies ? ByText(relation.Result) : ByValue(relation.Result);
     const QString sign = SignOf(relation.Does);
-    auto& fields = SetAnswer<WorkingFields>(kField);
+    auto& fields = SetAnswer<WorkingFields>(BoxStyle{});
     LayOutRow(
         "Bài giải:", 0,
         {&fields.AddNumber(Work(), ByValue(relation.First)), &fields.AddSign(Work(), sign),
@@ -81,7 +80,7 @@ class frmQuanheSo final : public ExerciseWindow {
   }
 
   void LayOutRow(const QString& caption, double middle, const std::vector<Item*>& items, const QString& solution) {
-    PlaceInRow({&Work().Add<Label>(caption, TextStyle{.Colour = colour::kHeading})}, 0, middle);
+    PlaceInRow({&Work().Add<Label>(caption, TextStyle{.Colour = palette::kHeading.OnBoard})}, 0, middle);
     PlaceInRow(items, kFieldsLeft, middle, kSpacing);
     AsSolution(
         Work().Add<Label>(solution.trimmed(), kSolutionText, QPointF(kFieldsLeft + kSpacing, middle + kSolutionDrop)));

@@ -6,6 +6,7 @@
 #include "platform/stage/shapes.h"
 #include "services/blocks/draggable.h"
 #include "services/blocks/tray.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -14,8 +15,9 @@ constexpr int kLastCard = 20;
 constexpr double kArrowHeight = 420;
 constexpr double kCardGap = 35;
 constexpr double kFaintArrow = 0.3;
-constexpr TextStyle kCardText{.Points = 30, .Colour{0xFF, 0x00, 0xFF}, .Typeface = Face::Friendly};
-constexpr QColor kHoveredCardText{0xC0, 0x00, 0xC0};
+constexpr TextStyle kCardText{.Points = 30, .Colour = palette::kGiven.OnLight, .Typeface = Face::Friendly};
+// The card under the pointer is the one that the pupil would take.
+constexpr QColor kHoveredCardText = palette::kEntry.OnLight;
 
 class PageArrow final : public Item {
  public:

@@ -5,6 +5,7 @@
 #include "exercises/numbers/pictures/pictured_sum.h"
 #include "services/answers/boxes/sign_box.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -26,24 +27,21 @@ class frmDemGV final : public TeacherBoard {
                      {.CheckHidesSoundButton = true}) {}
 
  private:
-  static constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
-                                       .Keypad{1900, 6100, 8200, 780},
-                                       .FeedbackAnimation{4550, 6030, 1100, 850},
-                                       .FeedbackPicture{5750, 6050, 1640, 820}};
+  static constexpr BoardLayout kLayout{
+      .Board = kWideBoardWithKeyRow.Board, .Keypad{1900, 6100, 8200, 780}, .FeedbackAnimation{4550, 6030, 1100, 850}};
   static constexpr QRectF kBox{250, 1130, 7800, 3400};
   static constexpr QRectF kPalette{8280, 1130, 1850, 3400};
   static constexpr QRectF kAnswerBox{8730, 230, 950, 740};
   static constexpr TextStyle kAnswerText{.Points = 32};
 
   void LayOutProblem(const Problem&) override {
-    Page().Add<Label>("Có bao nhiêu ảnh trên màn hình", TextStyle{.Points = 24, .Colour = colour::kHeading},
+    Page().Add<Label>("Có bao nhiêu ảnh trên màn hình", TextStyle{.Points = 24, .Colour = palette::kHeading.OnBoard},
                       QPointF(330, 130));
     Page().Add<Label>("(Dùng chuột kéo thả ảnh vào khung hình và học đếm)", TextStyle{.Points = 15, .Bold = false},
                       QPointF(330, 690));
     AddDragBoard(kPalette, 4).AddBox(kBox, 8, 4);
     auto& answer = SetAnswer<BoardField>(Pictures(), [this] { return QString::number(Pictures().Count(0)); });
-    Named("txtKetQua",
-          answer.AddBox(Page(), kAnswerBox, {.MaxLength = 2}, {.Text = kAnswerText, .WrongText = kAnswerText.Colour}));
+    Named("txtKetQua", answer.AddBox(Page(), kAnswerBox, {.MaxLength = 2}, {.Text = kAnswerText}));
   }
 };
 
@@ -88,14 +86,11 @@ class frmCongHinhGV final : public TwoBoxBoard {
                     {.CrossesBoxes = true, .BinLock = TypingLock::FeedbackPicture}) {}
 
  private:
-  static constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
-                                       .Keypad{8150, 4850, 2850, 1950},
-                                       .FeedbackAnimation{8800, 4800, 1550, 1130},
-                                       .FeedbackPicture{8650, 5950, 1850, 920}};
+  static constexpr BoardLayout kLayout{
+      .Board = kWideBoardWithKeyRow.Board, .Keypad{8150, 4850, 2850, 1950}, .FeedbackAnimation{8800, 4800, 1550, 1130}};
   static constexpr QRectF kBoxes[] = {{220, 820, 3400, 4560}, {3740, 820, 3400, 4560}};
   static constexpr QRectF kPalette{7890, 820, 1750, 1700};
   static constexpr TextStyle kText{.Points = 25};
-  static constexpr QColor kWrongText{0xFF, 0xC0, 0xC0};
 
   static QRectF OnLine(double left, double width) { return {left, 2630, width, 700}; }
 
@@ -111,8 +106,7 @@ class frmCongHinhGV final : public TwoBoxBoard {
     Page().Add<Label>(PrintedSign(Sum().Does()), kText, OnLine(7920, 380));
     Page().Add<Label>("=", kText, OnLine(8920, 380));
     auto& answer = SetAnswer<BoardField>(Pictures(), [this] { return QString::number(Sum().Result()); });
-    Named("txtKetQua",
-          answer.AddBox(Page(), OnLine(9390, 800), {.MaxLength = 2}, {.Text = kText, .WrongText = kWrongText}));
+    Named("txtKetQua", answer.AddBox(Page(), OnLine(9390, 800), {.MaxLength = 2}, {.Text = kText}));
   }
 };
 
@@ -143,8 +137,7 @@ class frmSoSanhGV final : public TwoBoxBoard {
     LayOutBoxes(kPalette, kTrays);
     AddNumbers(LeftNumber(kLineTop), RightNumber(kLineTop), kText);
     auto& answer = SetAnswer<BoardField>(Pictures(), [this] { return ComparisonSign(Comparison()); });
-    Named("txtKetQua",
-          answer.AddBox(Page(), Sign(kLineTop), SignRules(Comparison()), {.Text = kText, .WrongText = kText.Colour}));
+    Named("txtKetQua", answer.AddBox(Page(), Sign(kLineTop), SignRules(Comparison()), {.Text = kText}));
   }
 };
 

@@ -2,13 +2,12 @@
 #include "exercises/numbers/boards/teacher_board.h"
 #include "exercises/numbers/number_exercises.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
 
-constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
-                              .FeedbackAnimation{2250, 4500, 1750, 1350},
-                              .FeedbackPicture{2200, 5880, 1850, 920}};
+constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board, .FeedbackAnimation{2250, 4500, 1750, 1350}};
 constexpr QRectF kCards{220, 820, 1000, 4560};
 constexpr QRectF kTarget{1440, 820, 1750, 1300};
 constexpr QRectF kSolution{1440, 2180, 1750, 880};
@@ -37,7 +36,8 @@ class frmNhanbietso final : public TeacherBoard {
   void LayOutProblem(const Problem&) override {
     AddDragBoard(kPalette, 4).AddBox(kBox, 6, 5);
     SetAnswer<NumberCards>(Page(), Pictures(), kCards, kTarget, first_card_, [this] { return IsTypingLocked(); });
-    solution_ = &Named("lblDA", AsSolution(Page().Add<Label>("0", TextStyle{40, colour::kSolution}, kSolution)));
+    solution_ =
+        &Named("lblDA", AsSolution(Page().Add<Label>("0", TextStyle{40, palette::kSolution.OnBoard}, kSolution)));
   }
 
   void ShowCounts() override { solution_->SetText(QString::number(Pictures().Count(0))); }

@@ -16,10 +16,7 @@ class CountingLesson : public ExerciseWindow {
  protected:
   CountingLesson(Classroom& classroom, const QRectF& work, const QRectF& mascot, ButtonRow row, const QString& input)
       : ExerciseWindow(classroom, {.Background = std::nullopt,
-                                   .Layout{.Work = work,
-                                           .FeedbackAnimation{9600, 2050, 2250, 1750},
-                                           .FeedbackPicture{9600, 3900, 2250, 1150},
-                                           .Mascot = mascot},
+                                   .Layout{.Work = work, .FeedbackAnimation{9600, 2050, 2250, 1750}, .Mascot = mascot},
                                    .Keypad{},
                                    .Row = row,
                                    .Input = InputKind(input),

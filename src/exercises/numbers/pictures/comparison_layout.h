@@ -6,10 +6,8 @@
 // The board of every comparison: a tray on either side and, between them, the two numbers above the sign keys.
 namespace quorvia::comparison {
 
-inline constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
-                                     .Keypad{4850, 5300, 2300, 900},
-                                     .FeedbackAnimation{5250, 4850, 1500, 1100},
-                                     .FeedbackPicture{5100, 5970, 1800, 900}};
+inline constexpr BoardLayout kLayout{
+    .Board = kWideBoardWithKeyRow.Board, .Keypad{4850, 5300, 2300, 900}, .FeedbackAnimation{5250, 4850, 1500, 1100}};
 
 // On the board.
 inline constexpr QRectF kTrays[] = {{220, 820, 3680, 4560}, {6480, 820, 3680, 4560}};

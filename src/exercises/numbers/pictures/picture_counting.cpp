@@ -7,6 +7,7 @@
 #include "services/blocks/counting_tags.h"
 #include "services/blocks/tray.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -78,7 +79,7 @@ class frmDemHS final : public CountingWindow {
     // Beside a question about animals, the mascot might be counted as one more.
     Frame().ShowMascot(!kCountedObjects[kind].Unit().startsWith("con "));
     auto& question = Page().Add<Label>("Có bao nhiêu " + kCountedObjects[kind].Unit() + "?",
-                                       TextStyle{.Points = 24, .Colour = colour::kHeading});
+                                       TextStyle{.Points = 24, .Colour = palette::kHeading.OnBoard});
     PlaceInRow({&question, &AddAnswerBox(Page(), count, AnswerBox::Side::Right)}, kTray.left() + 80, kQuestionMiddle,
                220);
 
@@ -108,7 +109,7 @@ class frmCongHinhHS final : public CountingWindow {
  private:
   static constexpr QRectF kTrays[] = {{250, 780, 3950, 3200}, {4330, 780, 3950, 3200}};
   static constexpr QRectF kLineRoom{1060, 5500, 8000, 1380};  // on the stage
-  static constexpr TextStyle kUnitText{.Points = 22, .Colour = colour::kHeading};
+  static constexpr TextStyle kUnitText{.Points = 22, .Colour = palette::kHeading.OnBoard};
 
   void LayOutProblem(const Problem& problem) override {
     const PicturedSum sum{problem.MainOperation() == Operation::Add, problem.Operand1, problem.Operand2};

@@ -7,6 +7,7 @@
 #include "platform/stage/shapes.h"
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -32,15 +33,14 @@ constexpr Oval kArch[] = {{{990, 4380}, {255, 255, 192}},
                           {{4050, 1860}, {255, 208, 224}},
                           {{6450, 2910}, {255, 255, 255}},
                           {{7110, 4380}, {192, 255, 192}}};
-constexpr TextStyle kOptionText{.Points = 20, .Colour{0, 0, 255}};
-constexpr QColor kLitOption{255, 0, 0};
+constexpr TextStyle kOptionText{.Points = 20, .Colour = palette::kGiven.OnLight};
+// The right option lights up in the solution's colour.
+constexpr QColor kLitOption = palette::kSolution.OnLight;
 
 constexpr TextStyle kBoundText{.Points = 24};
 constexpr QRectF kBox{4515, 4490, 975, 635};
 constexpr QRectF kLowBound{3000, 4490, 1400, 635};
 constexpr QRectF kHighBound{5605, 4490, 1400, 635};
-constexpr QColor kTyped{255, 192, 128};
-constexpr QColor kTypedWrong{255, 224, 192};
 constexpr int kMostDigits = 3;
 
 constexpr int kBlinkMilliseconds = 800;
@@ -87,10 +87,8 @@ class frmPutNumCorrect final : public ExerciseWindow {
     const BoxRules rules{.Expected = QString::number(between),
                          .MaxLength = kMostDigits,
                          .Matches = [between](const QString& text) { return text.toLongLong() == between; }};
-    const BoxStyle style{.Text = kBoundText.Coloured(kTyped),
-                         .WrongText = Context().Settings.ShowSolution ? kTypedWrong : kTyped};
-    Named("TxtNum", SetAnswer<Fields>().AddBox(Work(), kBox, rules, style));
-    Named("LblNum(6)", AsSolution(Work().Add<Label>(rules.Expected, kBoundText.Coloured(colour::kSolution),
+    Named("TxtNum", SetAnswer<Fields>().AddBox(Work(), kBox, rules, {.Text = kBoundText}));
+    Named("LblNum(6)", AsSolution(Work().Add<Label>(rules.Expected, kBoundText.Coloured(palette::kSolution.OnBoard),
                                                     kBox.translated(0, -kBox.height()))));
   }
 

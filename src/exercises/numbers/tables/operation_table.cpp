@@ -19,7 +19,7 @@ constexpr double kLine = 40;
 constexpr double kBoxMargin = 80;
 constexpr double kNumberMargin = 170;
 
-constexpr TextStyle kNumberText{.Points = 20, .Colour{0, 0, 255}, .Typeface = Face::Sans};
+constexpr TextStyle kNumberText{.Points = 20, .Typeface = Face::Sans};
 constexpr TextStyle kHeadingText{.Points = 17, .Colour = colour::kInk, .Typeface = Face::Sans};
 
 struct GridStyle {
@@ -98,7 +98,7 @@ class frmDienSo3chieu final : public TableWindow {
     const Grid grid{Random().RandomItem(kGridStyles), OperationOf(problem), ColumnWidthsFor(problem.TripleRows)};
     NumberTable table{.Size = grid.Size(),
                       .AddGround = [grid](Item& panel) { grid.AddTo(panel); },
-                      .Look{.Given = kNumberText, .Typed = colour::kInk, .QuestionMarkAfterRedo = kNumberText.Colour},
+                      .Look{.Given = kNumberText},
                       .CellName = grid.Style.CellName};
     for (int column = 1; column < kColumns; ++column) {
       const TripleRow& numbers = problem.TripleRows[column - 1];

@@ -12,18 +12,12 @@ namespace {
 constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
                               .Work{960, 2130, 10080, 3700},
                               .Keypad = kWideBoardWithKeyRow.Keypad,
-                              .FeedbackAnimation{8430, 7280, 1450, 1150},
-                              .FeedbackPicture{9900, 7380, 1800, 950}};
+                              .FeedbackAnimation{8430, 7280, 1450, 1150}};
 constexpr QRectF kRoomWithSolution{960, 2180, 10080, 4680};
 
 constexpr QSizeF kCellSize{735, 480};
 // By the digits of the largest number.
 constexpr double kPoints[] = {22, 22, 18, 14};
-
-constexpr QColor kBlue{0, 0, 255};
-constexpr QColor kBlack{0, 0, 0};
-constexpr QColor kMagenta{255, 0, 255};
-constexpr QColor kPaleYellow{255, 255, 192};
 
 struct PictureTable {
   const char* Picture;
@@ -31,9 +25,6 @@ struct PictureTable {
   QSizeF Size;
   std::vector<int> Across;  // the middles of the cells; a second row repeats those of the first
   std::vector<int> Down;
-  QColor Given;
-  QColor Typed;
-  QColor QuestionMarkAfterRedo;
   QColor BlankFill = colour::kWhite;
 };
 
@@ -43,44 +34,29 @@ const PictureTable& PictureTableOf(Whole picture) {
        .CellName = "TxtSoBong",
        .Size{10290, 2400},
        .Across{690, 1600, 2450, 3370, 4210, 5000, 5950, 7120, 8170, 9370},
-       .Down{1400, 1440, 1520, 1340, 1440, 1340, 1350, 1380, 1200, 1320},
-       .Given = kBlue,
-       .Typed = kBlack,
-       .QuestionMarkAfterRedo{192, 0, 192}},
+       .Down{1400, 1440, 1520, 1340, 1440, 1340, 1350, 1380, 1200, 1320}},
       {.Picture = "Tables/stars",
        .CellName = "TxtSoSao",
        .Size{9735, 2535},
        .Across{720, 1620, 2460, 3510, 4450, 5220, 6320, 7360, 8290, 8890},
-       .Down{1030, 1750, 1030, 1590, 790, 1660, 990, 1750, 870, 1780},
-       .Given = kBlue,
-       .Typed = kBlack,
-       .QuestionMarkAfterRedo = kBlue},
+       .Down{1030, 1750, 1030, 1590, 790, 1660, 990, 1750, 870, 1780}},
       {.Picture = "Tables/penguins",
        .CellName = "TxtSo",
        .Size{10380, 2700},
        .Across{680, 1690, 2690, 3660, 4670, 5650, 6650, 7650, 8650, 9660},
        .Down{1750, 1520, 1240, 1470, 1630, 1780, 1990, 1720, 1750, 1510},
-       .Given = kBlue,
-       .Typed = kBlack,
-       .QuestionMarkAfterRedo = kMagenta,
        .BlankFill = colour::kHeading},
       {.Picture = "Tables/lanterns",
        .CellName = "TxtArr2",
        .Size{6600, 3510},
        .Across{690, 1740, 2780, 3840, 4850, 5910},
        .Down{1770, 1770, 1770, 1770, 1770, 1770, 2850, 2850, 2850, 2850, 2850, 2850},
-       .Given = kPaleYellow,
-       .Typed{128, 255, 255},
-       .QuestionMarkAfterRedo = kPaleYellow,
        .BlankFill{122, 16, 48}},
       {.Picture = "Tables/cherries",
        .CellName = "TxtArr3",
        .Size{6750, 3150},
        .Across{610, 1690, 2770, 3850, 5050, 6130},
        .Down{1550, 1550, 1550, 1550, 1550, 1550, 2570, 2570, 2570, 2570, 2570, 2570},
-       .Given = kBlue,
-       .Typed = kMagenta,
-       .QuestionMarkAfterRedo{128, 128, 255},
        .BlankFill = colour::kCream},
   };
   return kTables[picture - 1];
@@ -110,7 +86,7 @@ class frmDienSo final : public TableWindow {
     const double points = kPoints[std::min(DigitCount(sequence.At(sequence.Length() - 1)), 4) - 1];
     NumberTable table{.Size = art.Size,
                       .AddGround = [&art](Item& panel) { panel.Add<PictureItem>(art.Picture, panel.Rect()); },
-                      .Look{{points, art.Given, Face::Sans}, art.Typed, art.QuestionMarkAfterRedo, art.BlankFill},
+                      .Look{{.Points = points, .Typeface = Face::Sans}, art.BlankFill},
                       .CellName = art.CellName};
     for (Whole cell = 0; cell < sequence.Length(); ++cell) {
       QRectF area({}, kCellSize);

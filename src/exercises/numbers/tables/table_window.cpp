@@ -1,13 +1,12 @@
 #include "exercises/numbers/tables/table_window.h"
 
 #include "platform/media/movie.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
 
-constexpr QColor kWrongText{0, 128, 0};
-constexpr QColor kWrongFill{255, 205, 200};
-constexpr TextStyle kCaptionText{.Points = 17, .Colour = colour::kSolution};
+constexpr TextStyle kCaptionText{.Points = 17, .Colour = palette::kSolution.OnBoard};
 constexpr double kCaptionHeight = 470;
 constexpr double kGapBeside = 250;
 constexpr double kFlatRatio = 2.5;
@@ -16,8 +15,7 @@ constexpr double kFlatRatio = 2.5;
 // writes at the end of a blank.
 class Blanks final : public Fields {
  public:
-  explicit Blanks(QColor question_mark_after_redo)
-      : Fields(Advance::WhenFull), question_mark_after_redo_(question_mark_after_redo) {}
+  Blanks() : Fields(Advance::WhenFull) {}
 
   void KeypadKey(const QString& command) override {
     if (command != kEraseKey) Current().SetCaret(static_cast<int>(Current().Text().size()));
@@ -26,11 +24,8 @@ class Blanks final : public Fields {
 
   void Clear() override {
     Fields::Clear();
-    for (int i = 0; i < Count(); ++i) Box(i).ShowQuestionMark(question_mark_after_redo_);
+    for (int i = 0; i < Count(); ++i) Box(i).ShowQuestionMark();
   }
-
- private:
-  QColor question_mark_after_redo_;
 };
 
 FrameOptions ForTable(FrameOptions options) {
@@ -46,11 +41,8 @@ Item& AddNumber(Item& panel, const NumberCell& cell, const TextStyle& style) {
 Item& AddBlank(Item& panel, const NumberCell& cell, const CellLook& look, Blanks& blanks) {
   const QString digits = QString::number(cell.Number);
   AnswerBox& box = blanks.AddBox(panel, cell.Area, {.Expected = digits, .MaxLength = static_cast<int>(digits.size())},
-                                 {.Text = look.Given.Coloured(look.Typed),
-                                  .Fill = look.BlankFill,
-                                  .WrongText = kWrongText,
-                                  .WrongFill = kWrongFill});
-  box.ShowQuestionMark(look.Given.Colour);
+                                 {.Text = look.Given, .Fill = look.BlankFill});
+  box.ShowQuestionMark();
   return box;
 }
 
@@ -63,11 +55,11 @@ TableWindow::TableWindow(Classroom& classroom, const FrameOptions& options, cons
 
 void TableWindow::LayOutTable(NumberTable table) {
   table_ = std::move(table);
-  auto& blanks = SetAnswer<Blanks>(table_.Look.QuestionMarkAfterRedo);
+  auto& blanks = SetAnswer<Blanks>();
   Item& panel = AddPanel({});
   for (int index = 0; const NumberCell& cell : table_.Cells) {
     Named(QString("%1(%2)").arg(table_.CellName).arg(index++),
-          cell.IsHidden ? AddBlank(panel, cell, table_.Look, blanks) : AddNumber(panel, cell, table_.Look.Given));
+          cell.IsHidden ? AddBlank(panel, cell, table_.Look, blanks) : AddNumber(panel, cell, table_.Look.GivenText()));
   }
 }
 
@@ -91,7 +83,9 @@ void TableWindow::AddSolution() {
   solution_ = &AddPanel(is_flat ? QPointF(0, height + kCaptionHeight) : QPointF(width + kGapBeside, 0));
   solution_->Add<Label>("Đáp án:", kCaptionText, QRectF(0, -kCaptionHeight, width, kCaptionHeight),
                         Qt::AlignLeft | Qt::AlignVCenter);
-  for (const NumberCell& cell : table_.Cells) AddNumber(*solution_, cell, table_.Look.Given);
+  for (const NumberCell& cell : table_.Cells) {
+    AddNumber(*solution_, cell, cell.IsHidden ? table_.Look.SolutionText() : table_.Look.GivenText());
+  }
 }
 
 }  // namespace quorvia

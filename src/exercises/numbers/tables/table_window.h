@@ -4,6 +4,7 @@
 
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_window.h"
+#include "services/palette.h"
 
 namespace quorvia {
 
@@ -13,11 +14,13 @@ struct NumberCell {
   bool IsHidden = false;
 };
 
+// The given numbers are chalk in the tone that reads on the ground of the blanks, which is also theirs.
 struct CellLook {
-  TextStyle Given;
-  QColor Typed;
-  QColor QuestionMarkAfterRedo;
+  TextStyle Given;  // its size and face
   QColor BlankFill = colour::kWhite;
+
+  TextStyle GivenText() const { return Given.Coloured(palette::kGiven.On(BlankFill)); }
+  TextStyle SolutionText() const { return Given.Coloured(palette::kSolution.On(BlankFill)); }
 };
 
 // Numbers on a ground, some of them hidden.

@@ -4,6 +4,7 @@
 #include "generators/numbers/number_sense.h"
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 
 namespace quorvia {
 namespace {
@@ -77,12 +78,11 @@ class PlaceValueWindow : public ExerciseWindow {
     return digits;
   }
 
-  void AddRow(PartFields& fields, const NumberPart& part, QPointF top_left, QColor colour = colour::kWhite) {
+  void AddRow(PartFields& fields, const NumberPart& part, QPointF top_left) {
     const QRectF box(top_left, kBox);
-    fields.AddBox(Work(), box, {.Expected = part.Digits, .MaxLength = kMostTypedDigits},
-                  {.Text = kRowText.Coloured(colour)});
+    fields.AddBox(Work(), box, {.Expected = part.Digits, .MaxLength = kMostTypedDigits}, {.Text = kRowText});
     PlaceInRow({&Work().Add<Label>(part.Name, kRowText)}, box.right() + kRowGap, box.center().y());
-    auto& solution = AsSolution(Work().Add<Label>(part.Digits, kRowText.Coloured(colour::kSolution)));
+    auto& solution = AsSolution(Work().Add<Label>(part.Digits, kRowText.Coloured(palette::kSolution.OnBoard)));
     PlaceInRowEndingAt({&solution}, box.left() - kRowGap, box.center().y());
   }
 };
@@ -150,12 +150,12 @@ class frmPhanTichCT final : public PlaceValueWindow {
     for (const NumberPart& part : SplitClasses(digits)) {
       // Beside the places, a class stands level with its lowest place.
       const qsizetype row = by_places ? digits.size() - 1 - part.LowestPlace : fields.Count();
-      AddRow(fields, part, {kClassesLeft, row * kRowPitch}, Qt::yellow);
+      AddRow(fields, part, {kClassesLeft, row * kRowPitch});
     }
   }
 
   void AddHeading(const QString& text, double left) {
-    Work().Add<Label>(text, TextStyle{17, colour::kHeading}, QPointF(left, -kRowPitch));
+    Work().Add<Label>(text, TextStyle{17, palette::kHeading.OnBoard}, QPointF(left, -kRowPitch));
   }
 };
 

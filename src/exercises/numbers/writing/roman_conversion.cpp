@@ -7,8 +7,7 @@ namespace quorvia {
 namespace {
 
 constexpr TextStyle kGivenText{.Points = 28};
-constexpr QColor kAnswerColour{0xFF, 0xE0, 0xC0};
-constexpr BoxStyle kAnswerStyle{.Text{kGivenText.Points, kAnswerColour}, .WrongText = kAnswerColour};
+constexpr BoxStyle kAnswerStyle{.Text{kGivenText.Points}};
 constexpr double kBoxHeight = 720;
 constexpr double kWidthPerCharacter = 400;
 constexpr double kSpacing = 160;

@@ -4,6 +4,7 @@
 #include "services/answers/boxes/word_fields.h"
 #include "services/blocks/fraction_label.h"
 #include "services/frame/exercise_list.h"
+#include "services/palette.h"
 #include "services/speech.h"
 
 namespace quorvia {
@@ -12,7 +13,7 @@ namespace {
 // Both windows are rows across the board: a caption, and beside it the digits or the words.
 constexpr double kRowWidth = kBoardWithKeyRow.Work.width();
 constexpr double kGap = 180;
-constexpr TextStyle kCaptionText{.Points = 20, .Colour = colour::kHeading};
+constexpr TextStyle kCaptionText{.Points = 20, .Colour = palette::kHeading.OnBoard};
 constexpr TextStyle kDigitsText{.Points = 34};
 constexpr double kDigitsHeight = 800;
 constexpr double kPicturesHeight = 1125;
@@ -94,7 +95,7 @@ class frmVietDocSo final : public NumberReadingWindow {
   }
 
   void LayOutWords(const WrittenNumber& number, double top, double width) {
-    const TextStyle text = WordsText(number, Qt::yellow);
+    const TextStyle text = WordsText(number, palette::kEntry.OnBoard);
     const int lines = LinesFor(number.Words, text, width);
     const QRectF area(0, top, width, lines * LinePitch(text));
     AddCaption(number.IsFraction() ? "Đọc phân số:" : "Đọc số:", top + LinePitch(text) / 2);
@@ -104,7 +105,8 @@ class frmVietDocSo final : public NumberReadingWindow {
     const BoxStyle style{.Text = text, .Alignment = Qt::AlignLeft, .Lines = lines};
     Named("txtVietSo", SetAnswer<WordFields>().AddBox(Work(), area, rules, style));
     const QRectF below = area.translated(0, area.height() + 60).adjusted(110, 0, 0, 0);
-    AsSolution(Work().Add<Label>(number.Words, text.Coloured(colour::kSolution), below, Qt::AlignLeft | Qt::AlignTop));
+    AsSolution(Work().Add<Label>(number.Words, text.Coloured(palette::kSolution.OnBoard), below,
+                                 Qt::AlignLeft | Qt::AlignTop));
   }
 
   void OnButton(Command command) override {
@@ -148,7 +150,7 @@ class frmDocVietSo final : public NumberReadingWindow {
 
   // Returns the bottom of the row.
   double LayOutWords(const WrittenNumber& number) {
-    const TextStyle text = WordsText(number, colour::kWhite);
+    const TextStyle text = WordsText(number, palette::kGiven.OnBoard);
     const double width =
         std::min(RowWidth(number) - IndentFor(kDigitsCaption) - kSpeakButtonSize - kGap, text.Width(number.Words) + 1);
     const int lines = width > text.Width(number.Words) ? 1 : LinesFor(number.Words, text, width);
@@ -174,7 +176,7 @@ class frmDocVietSo final : public NumberReadingWindow {
       return fields.AddBox(Work(), area, rules, {.Text = kDigitsText});
     };
     AnswerBox& first = Named("NumberText", add_field(number.Digits));
-    Item& solution = AsSolution(AddDigits(Work(), number, kDigitsText.Coloured(colour::kSolution)));
+    Item& solution = AsSolution(AddDigits(Work(), number, kDigitsText.Coloured(palette::kSolution.OnBoard)));
     if (number.IsFraction()) {
       AnswerBox& second = Named("txtMS", add_field(number.Denominator));
       StackAsFraction(first, second, kBarClearance);

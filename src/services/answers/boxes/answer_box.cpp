@@ -23,9 +23,6 @@ QChar SignFor(QChar key) {
   return at < 0 ? key : QChar(u"xx:,"[at]);
 }
 
-// Marks the current box and its caret; gold would not show on a light box.
-QColor FocusColour(const BoxStyle& style) { return style.Fill.lightness() < 128 ? colour::kGold : colour::kInk; }
-
 }  // namespace
 
 AnswerBox::AnswerBox(Item* parent, const QRectF& area, BoxRules rules, const BoxStyle& style)
@@ -64,14 +61,31 @@ void AnswerBox::SetCurrent(bool current) {
   update();
 }
 
-void AnswerBox::ShowQuestionMark(QColor colour) {
-  question_mark_ = colour;
+void AnswerBox::ShowQuestionMark() {
+  question_mark_ = true;
   update();
+}
+
+QColor AnswerBox::Ground() const { return state_ == State::Wrong ? palette::kWrongFill.On(style_.Fill) : style_.Fill; }
+
+QColor AnswerBox::TextColour(State state) const {
+  switch (state) {
+    case State::Typed:
+      return palette::kEntry.On(style_.Fill);
+    case State::Right:
+      return palette::kRight.On(style_.Fill);
+    case State::Wrong:
+      return palette::kWrong.On(palette::kWrongFill.On(style_.Fill));
+    case State::Hinted:
+      return palette::kSolution.On(style_.Fill);
+  }
+  return {};
 }
 
 Label& AnswerBox::AddSolution(Side side) {
   const QPointF corner = side == Side::Below ? Rect().bottomLeft() : Rect().topRight();
-  return Add<Label>(rules_.Expected, style_.Text.Coloured(colour::kSolution), Rect().translated(corner));
+  return Add<Label>(rules_.Expected, style_.Text.Coloured(palette::kSolution.On(style_.Fill)),
+                    Rect().translated(corner));
 }
 
 std::optional<Footprint> AnswerBox::Occupies() const {
@@ -85,9 +99,7 @@ QRectF AnswerBox::TextArea() const {
 }
 
 TextStyle AnswerBox::ShownStyle() const {
-  TextStyle shown = style_.Text;
-  if (state_ == State::Wrong) shown.Colour = style_.WrongText;
-  if (state_ == State::Hinted) shown.Colour = style_.HintText.value_or(shown.Colour);
+  TextStyle shown = style_.Text.Coloured(TextColour(state_));
   while (ShownLines(shown).size() > style_.Lines) shown.Points *= kShrinkStep;
   double widest = 0;
   for (const QString& line : ShownLines(shown)) widest = std::max(widest, shown.Width(line));
@@ -112,13 +124,16 @@ QStringList AnswerBox::ShownLines(const TextStyle& shown) const {
 
 void AnswerBox::Paint(QPainter& painter) {
   const bool wrong = state_ == State::Wrong;
-  const QColor outline = wrong ? colour::kWrong : current_ ? FocusColour(style_) : colour::kBoardLine;
+  const QColor outline = wrong      ? TextColour(State::Wrong)
+                         : current_ ? palette::kCurrent.On(style_.Fill)
+                                    : colour::kBoardLine;
   painter.setPen(QPen(outline, current_ ? kBoldOutline : kOutline));
-  painter.setBrush(wrong ? style_.WrongFill : style_.Fill);
+  painter.setBrush(Ground());
   painter.drawRoundedRect(Inset(Rect(), kInset), kRadius, kRadius);
 
   if (question_mark_ && IsEmpty() && !current_) {
-    return DrawLine(painter, Rect(), "?", style_.Text.Coloured(wrong ? style_.WrongText : *question_mark_));
+    const QColor mark = wrong ? TextColour(State::Wrong) : palette::kGiven.On(style_.Fill);
+    return DrawLine(painter, Rect(), "?", style_.Text.Coloured(mark));
   }
 
   const TextStyle shown = ShownStyle();
@@ -142,7 +157,7 @@ void AnswerBox::PaintCaret(QPainter& painter, const QRectF& area, const QString&
   const double indent = style_.Alignment & Qt::AlignHCenter ? spare / 2 : style_.Alignment & Qt::AlignRight ? spare : 0;
   const double x = area.left() + indent + shown.Width(line.left(position));
   const double reach = shown.LineHeight() * 0.35;
-  painter.setPen(QPen(FocusColour(style_), 16));
+  painter.setPen(QPen(palette::kCurrent.On(style_.Fill), 16));
   painter.drawLine(QLineF(x, area.center().y() - reach, x, area.center().y() + reach));
 }
 

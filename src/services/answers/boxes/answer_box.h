@@ -2,6 +2,7 @@
 
 #include "platform/look.h"
 #include "platform/stage/label.h"
+#include "services/palette.h"
 
 namespace quorvia {
 
@@ -19,12 +20,11 @@ struct BoxRules {
   std::function<bool(const QString&)> Matches;
 };
 
+// How a box looks. What its text means sets its colour, from the palette in the tone that reads on the fill: the
+// pupil's entry, right, wrong, or written by a hint.
 struct BoxStyle {
-  TextStyle Text;
+  TextStyle Text;  // its size and face
   QColor Fill = colour::kBoardShade;
-  QColor WrongText = colour::kWrong;
-  QColor WrongFill = colour::kBoardShade;
-  std::optional<QColor> HintText;
   Qt::Alignment Alignment = Qt::AlignHCenter;
   int Lines = 1;  // with more, words wrap
 };
@@ -32,7 +32,8 @@ struct BoxStyle {
 // One box of an answer. It shows its text and state; the answer that it belongs to decides what keys do.
 class AnswerBox : public Item {
  public:
-  enum class State { Typed, Hinted, Wrong };
+  // Typed until a check finds the entry right or wrong; a hint's entry stays Hinted.
+  enum class State { Typed, Right, Wrong, Hinted };
   enum class Side { Below, Right };
 
   AnswerBox(Item* parent, const QRectF& area, BoxRules rules, const BoxStyle& style = {});
@@ -56,7 +57,10 @@ class AnswerBox : public Item {
   void SetState(State state);
   void SetCurrent(bool current);
   // From now on the box shows a "?" whenever it is empty and not current.
-  void ShowQuestionMark(QColor colour);
+  void ShowQuestionMark();
+  // The colour of the text in `state`, on this box.
+  QColor TextColour(State state) const;
+  QColor Ground() const;
 
   // The expected entry in the solution's colour, in an area like the box's own, which moves with the box.
   Label& AddSolution(Side side = Side::Below);
@@ -76,7 +80,7 @@ class AnswerBox : public Item {
   int caret_ = 0;
   State state_ = State::Typed;
   bool current_ = false;
-  std::optional<QColor> question_mark_;
+  bool question_mark_ = false;
 };
 
 }  // namespace quorvia

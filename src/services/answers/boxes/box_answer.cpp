@@ -25,11 +25,10 @@ bool BoxAnswer::IsEntered() const { return !std::ranges::all_of(boxes_, &AnswerB
 bool BoxAnswer::Mark() {
   bool all_right = true;
   for (int i = 0; i < Count(); ++i) {
-    if (!IsBoxRight(i)) {
-      all_right = false;
-      Box(i).SetState(AnswerBox::State::Wrong);
-    } else if (Box(i).CurrentState() == AnswerBox::State::Wrong) {
-      Box(i).SetState(AnswerBox::State::Typed);
+    const bool right = IsBoxRight(i);
+    all_right = all_right && right;
+    if (Box(i).CurrentState() != AnswerBox::State::Hinted || !right) {
+      Box(i).SetState(right ? AnswerBox::State::Right : AnswerBox::State::Wrong);
     }
   }
   return all_right;
