@@ -21,7 +21,7 @@ constexpr double kSolutionZoom = 1.1;
 
 constexpr double kLinePitch = 720;
 constexpr double kSolutionPitch = 560;
-constexpr QSizeF kNumberBox{1575, 555};
+constexpr QSizeF kNumberBox{1850, 555};  // seven digits at full size
 constexpr QSizeF kSignBox{585, 555};
 constexpr int kNumberLength = 7;
 
