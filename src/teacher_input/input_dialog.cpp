@@ -49,6 +49,7 @@ const input::PanelList& AllPanels() {
     input::AddCalculationPanels(list);
     input::AddClockPanels(list);
     input::AddDivisionPanels(list);
+    input::AddExpressionPanels(list);
     input::AddEntryRowPanels(list);
     input::AddNumberPanels(list);
     input::AddDecimalFractionPanel(list);

@@ -50,6 +50,8 @@ class Answer {
   // Whether the whole answer is right. What is wrong gets marked.
   virtual bool Mark() = 0;
   virtual void Hint() = 0;
+  // Whether a hint would write anything now; one that would not is not charged.
+  virtual bool HasHint() const { return true; }
   virtual void Clear() = 0;
 
   // A typed character, a key of the keypad, and any other key. Only keys that move arrive while typing is locked.

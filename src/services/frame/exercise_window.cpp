@@ -146,6 +146,7 @@ void ExerciseWindow::RewardIfDue() {
 }
 
 void ExerciseWindow::ShowHint() {
+  if (answer_ && !answer_->HasHint()) return;
   ChargeHint();
   if (answer_) answer_->Hint();
 }

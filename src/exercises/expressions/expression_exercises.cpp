@@ -1,0 +1,7 @@
+#include "exercises/expressions/expression_exercises.h"
+
+namespace quorvia {
+
+void AddExpressionExercises(ExerciseList& list) { AddNumericExpressions(list); }
+
+}  // namespace quorvia

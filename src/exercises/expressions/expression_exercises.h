@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quorvia {
+
+class ExerciseList;
+
+// The values of expressions, worked in steps, and the properties of the operations.
+void AddExpressionExercises(ExerciseList& list);
+
+// Each adds the windows of one file.
+void AddNumericExpressions(ExerciseList& list);
+
+}  // namespace quorvia

@@ -1,0 +1,167 @@
+#include "exercises/expressions/numeric/numeric_expression.h"
+
+#include "generators/expressions/expressions.h"
+
+namespace quorvia {
+namespace {
+
+using enum Operation;
+
+QString N(Whole number) { return QString::number(number); }
+
+bool Divides(Whole divisor, Whole number) { return divisor != 0 && number % divisor == 0; }
+
+using Generator = DrawnExpression (*)(RandomSource&, const ExpressionRequest&);
+
+struct ShapeDraw {
+  bool FirstAdds;   // the first operation is + or -, else x or :
+  bool SecondAdds;  // likewise the second
+  Generator Make;
+};
+
+constexpr ShapeDraw kShapes[] = {
+    {true, true, MakeExpressionData1},   {true, true, MakeExpressionData4},    {false, false, MakeExpressionData2},
+    {false, false, MakeExpressionData7}, {true, false, MakeExpressionData5},   {false, true, MakeExpressionData6},
+    {true, true, MakeExpressionData3},   {false, false, MakeExpressionData10}, {false, true, MakeExpressionData8},
+    {true, false, MakeExpressionData9},
+};
+
+// The forms of one step, the default first.
+class StepForms {
+ public:
+  void InOrder(Whole left, Operation operation, Whole right) {
+    forms_.push_back({N(left), SignOf(operation), N(right)});
+  }
+  void EitherOrder(Whole left, Operation operation, Whole right) {
+    InOrder(left, operation, right);
+    if (left != right) InOrder(right, operation, left);
+  }
+  // Terms and factors may change places; a difference and a quotient may not.
+  void AsTheLawsAllow(Whole left, Operation operation, Whole right) {
+    operation == Add || operation == Multiply ? EitherOrder(left, operation, right) : InOrder(left, operation, right);
+  }
+  const std::vector<QStringList>& Forms() const { return forms_; }
+
+ private:
+  std::vector<QStringList> forms_;
+};
+
+}  // namespace
+
+NumericExpression NumericExpression::Of(const Problem& problem) {
+  const auto operation = [](Whole code) { return static_cast<Operation>(std::clamp<Whole>(code, 0, 3)); };
+  return {.Shape = std::clamp<Whole>(problem.ProblemKind, 1, 10),
+          .A = problem.ResultValue,
+          .B = problem.Operand1,
+          .C = problem.Operand2,
+          .First = operation(problem.FirstOperationCode),
+          .Second = operation(problem.SecondOperationCode)};
+}
+
+void NumericExpression::Draw(RandomSource& random, Problem& problem) {
+  const Whole shape = std::clamp<Whole>(problem.ProblemKind, 1, 10);
+  const ShapeDraw& draw = kShapes[shape - 1];
+  const bool has_two = shape != 1 && shape != 3;
+  for (;;) {
+    problem.ToUnitIndex = random.RandomBetween(1, 5);
+    problem.Quantity1Big = 10;
+    problem.Quantity2Big = LargestNDigitNumber(problem.ToUnitIndex + 1);
+    problem.EndMonth = random.RandomBetween(0, 1);
+    problem.Quantity1Small = problem.EndMonth == 0 ? 1 : 10;
+    problem.Quantity2Small = problem.EndMonth == 0 ? 9 : 99;
+    problem.FirstOperationCode = draw.FirstAdds ? random.RandomBetween(0, 1) : random.RandomBetween(2, 3);
+    problem.SecondOperationCode = !has_two          ? 0
+                                  : draw.SecondAdds ? random.RandomBetween(0, 1)
+                                                    : random.RandomBetween(2, 3);
+    const ExpressionRequest request{.Numbers{problem.Quantity1Big, problem.Quantity2Big},
+                                    .Factors{problem.Quantity1Small, problem.Quantity2Small},
+                                    .First = static_cast<Operation>(problem.FirstOperationCode),
+                                    .Second = static_cast<Operation>(problem.SecondOperationCode)};
+    if (const DrawnExpression numbers = draw.Make(random, request)) {
+      problem.ResultValue = numbers->A;
+      problem.Operand1 = numbers->B;
+      problem.Operand2 = has_two ? numbers->C : 0;
+      return;
+    }
+  }
+}
+
+QString NumericExpression::Text() const {
+  const QString a = N(A), b = N(B), c = N(C), first = SignOf(First), second = SignOf(Second);
+  if (!HasTwoOperations()) return QString("%1 %2 %3").arg(a, first, b);
+  if (Shape >= 7 && Shape <= 9) return QString("%1 %2 (%3 %4 %5)").arg(a, first, b, second, c);
+  if (Shape == 10) return QString("(%1 %2 %3) %4 %5").arg(a, first, b, second, c);
+  return QString("%1 %2 %3 %4 %5").arg(a, first, b, second, c);
+}
+
+Whole NumericExpression::FirstStep() const { return BeginsWithSecond() ? Apply(Second, B, C) : Apply(First, A, B); }
+
+Whole NumericExpression::Value() const {
+  if (!HasTwoOperations()) return Apply(First, A, B);
+  return BeginsWithSecond() ? Apply(First, A, FirstStep()) : Apply(Second, FirstStep(), C);
+}
+
+QStringList NumericExpression::DefaultStep() const {
+  if (BeginsWithSecond()) return {N(A), SignOf(First), N(FirstStep())};
+  return {N(FirstStep()), SignOf(Second), N(C)};
+}
+
+SteppedRows NumericExpression::Steps() const {
+  SteppedRows rows;
+  if (!HasTwoOperations()) {
+    rows.AddRow({{N(Value())}});
+    return rows;
+  }
+  const Whole a = A, b = B, c = C;
+  StepForms step;
+  if (Shape == 2) {
+    if (First == Add && Second == Add) {
+      step.EitherOrder(a + b, Add, c);
+      step.EitherOrder(a, Add, b + c);
+      step.EitherOrder(a + c, Add, b);
+    } else if (First == Add) {
+      step.InOrder(a + b, Subtract, c);
+      if (b < c) step.InOrder(a, Subtract, c - b);
+      if (b >= c) step.EitherOrder(a, Add, b - c);
+      if (a >= c) step.EitherOrder(a - c, Add, b);
+    } else if (Second == Add) {
+      step.EitherOrder(a - b, Add, c);
+      if (b < c) step.EitherOrder(a, Add, c - b);
+      step.InOrder(a + c, Subtract, b);
+      if (c < b) step.InOrder(a, Subtract, b - c);
+    } else {
+      step.InOrder(a - b, Subtract, c);
+      step.InOrder(a, Subtract, b + c);
+      step.InOrder(a - c, Subtract, b);
+    }
+  } else if (Shape == 4) {
+    if (First == Multiply && Second == Multiply) {
+      step.EitherOrder(a * b, Multiply, c);
+      step.EitherOrder(a, Multiply, b * c);
+      step.EitherOrder(a * c, Multiply, b);
+    } else if (First == Multiply) {
+      step.InOrder(a * b, Divide, c);
+      if (Divides(c, b)) step.EitherOrder(a, Multiply, b / c);
+      if (Divides(c, a)) step.EitherOrder(a / c, Multiply, b);
+      if (Divides(b, c)) step.InOrder(a, Divide, c / b);
+    } else if (Second == Divide) {
+      step.InOrder(a / b, Divide, c);
+      if (Divides(c, a)) step.InOrder(a / c, Divide, b);
+      step.InOrder(a, Divide, b * c);
+    } else {
+      step.EitherOrder(a / b, Multiply, c);
+      if (Divides(b, c)) step.EitherOrder(a, Multiply, c / b);
+      step.InOrder(a * c, Divide, b);
+      if (Divides(c, b)) step.InOrder(a, Divide, b / c);
+    }
+  } else if (BeginsWithSecond()) {
+    step.AsTheLawsAllow(a, First, FirstStep());
+  } else {
+    step.AsTheLawsAllow(FirstStep(), Second, c);
+  }
+  rows.AddRow(step.Forms(), Shape == 2 || Shape == 4 ? RowBlame::Numbers : RowBlame::ByForms);
+  rows.AddRow({{N(Value())}});
+  return rows;
+}
+
+}  // namespace quorvia

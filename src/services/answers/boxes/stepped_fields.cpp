@@ -1,0 +1,61 @@
+#include "services/answers/boxes/stepped_fields.h"
+
+namespace quorvia {
+
+AnswerBox& SteppedFields::AddNext(Item& parent, const QSizeF& size, BoxRules rules, const BoxStyle& style) {
+  rules.Expected = rows_.DefaultEntry(Count());
+  return AddBox(parent, {{}, size}, std::move(rules), style);
+}
+
+QStringList SteppedFields::Texts() const {
+  QStringList texts;
+  for (int index = 0; index < Count(); ++index) texts.append(Box(index).Text());
+  return texts;
+}
+
+bool SteppedFields::Mark() {
+  const QStringList texts = Texts();
+  const std::vector<bool> wrong = rows_.WrongBoxes(texts);
+  for (int index = 0; index < Count(); ++index) {
+    if (wrong[index]) {
+      Box(index).SetState(AnswerBox::State::Wrong);
+    } else if (Box(index).CurrentState() == AnswerBox::State::Wrong) {
+      Box(index).SetState(AnswerBox::State::Typed);
+    }
+  }
+  return rows_.IsRight(texts);
+}
+
+bool SteppedFields::HasHint() const {
+  if (hints_once_ && Current().CurrentState() == AnswerBox::State::Hinted && !Current().IsEmpty()) return false;
+  return !RightEntry(CurrentBox()).isEmpty();
+}
+
+void SteppedFields::Hint() {
+  if (HasHint()) Fields::Hint();
+}
+
+QString SteppedFields::SpoiledEntry(int index) const {
+  const auto [row, column] = rows_.Place(index);
+  const auto is_taken = [&](const QString& entry) {
+    for (const StepForm& form : rows_.Row(row).Forms) {
+      if (form.Entries[column] == entry) return true;
+    }
+    return false;
+  };
+  if (rows_.KindOf(index) == EntryKind::Sign) {
+    for (const QChar sign : QStringView(u"+-x:")) {
+      if (!is_taken(sign) && Box(index).Accepted(sign)) return sign;
+    }
+  }
+  const QString right = RightEntry(index);
+  for (int digit = 1; digit < 10; ++digit) {
+    QString entry = right;
+    entry.back() = QChar(u'0' + (entry.back().digitValue() + digit) % 10);
+    if (entry.size() > 1 && entry.front() == u'0') entry.front() = u'1';
+    if (!is_taken(entry)) return entry;
+  }
+  return right + u'1';
+}
+
+}  // namespace quorvia

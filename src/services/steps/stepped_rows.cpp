@@ -1,0 +1,175 @@
+#include "services/steps/stepped_rows.h"
+
+#include <algorithm>
+
+#include "core/number_text.h"
+
+namespace quorvia {
+namespace {
+
+bool IsNumberEntry(const QString& entry) { return !entry.isEmpty() && entry.front().isDigit(); }
+
+}  // namespace
+
+StepRow& SteppedRows::AddRow(const std::vector<QStringList>& forms, RowBlame blame) {
+  StepRow row{.Blame = blame};
+  for (const QString& entry : forms.front()) {
+    row.Kinds.push_back(IsNumberEntry(entry) ? EntryKind::Number : EntryKind::Sign);
+  }
+  for (const QStringList& form : forms) row.Forms.push_back({form, {}});
+  return AddRow(std::move(row));
+}
+
+StepRow& SteppedRows::AddRow(StepRow row) { return rows_.emplace_back(std::move(row)); }
+
+int SteppedRows::BoxCount() const { return FirstBoxOf(RowCount()); }
+
+int SteppedRows::FirstBoxOf(int row) const {
+  int first = 0;
+  for (int r = 0; r < row; ++r) first += rows_[r].Size();
+  return first;
+}
+
+std::pair<int, int> SteppedRows::Place(int box) const {
+  int row = 0;
+  while (box >= rows_[row].Size()) box -= rows_[row++].Size();
+  return {row, box};
+}
+
+EntryKind SteppedRows::KindOf(int box) const {
+  const auto [row, column] = Place(box);
+  return rows_[row].Kinds[column];
+}
+
+QStringList SteppedRows::RowTexts(int row, const QStringList& texts) const {
+  QStringList row_texts = texts.mid(FirstBoxOf(row), rows_[row].Size());
+  while (row_texts.size() < rows_[row].Size()) row_texts.append(QString());
+  for (QString& text : row_texts) text = text.trimmed();
+  return row_texts;
+}
+
+bool SteppedRows::Follows(const StepForm& form, const std::vector<int>& above) const {
+  return form.Follows.empty() ||
+         std::ranges::any_of(above, [&](int f) { return std::ranges::find(form.Follows, f) != form.Follows.end(); });
+}
+
+std::vector<int> SteppedRows::MatchingForms(int row, const QStringList& texts) const {
+  const QStringList written = RowTexts(row, texts);
+  const std::vector<int> above = row == 0 ? std::vector<int>{} : MatchingForms(row - 1, texts);
+  std::vector<int> matching;
+  for (int f = 0; f < static_cast<int>(rows_[row].Forms.size()); ++f) {
+    const StepForm& form = rows_[row].Forms[f];
+    if (form.Entries == written && (row == 0 || Follows(form, above))) matching.push_back(f);
+  }
+  return matching;
+}
+
+std::vector<int> SteppedRows::AllowedForms(int row, const QStringList& texts) const {
+  std::vector<int> above;
+  if (row > 0) {
+    above = MatchingForms(row - 1, texts);
+    if (above.empty()) above = {FormOfRow(row - 1, texts)};
+  }
+  std::vector<int> allowed;
+  for (int f = 0; f < static_cast<int>(rows_[row].Forms.size()); ++f) {
+    if (row == 0 || Follows(rows_[row].Forms[f], above)) allowed.push_back(f);
+  }
+  if (allowed.empty()) allowed.push_back(0);
+  return allowed;
+}
+
+int SteppedRows::FormOfRow(int row, const QStringList& texts) const {
+  if (const std::vector<int> matching = MatchingForms(row, texts); !matching.empty()) return matching.front();
+  const QStringList written = RowTexts(row, texts);
+  const std::vector<int> allowed = AllowedForms(row, texts);
+  int best = allowed.front();
+  int best_agreement = 0;
+  for (const int f : allowed) {
+    const QStringList& entries = rows_[row].Forms[f].Entries;
+    int agreement = 0;
+    for (int column = 0; column < rows_[row].Size(); ++column)
+      agreement += !written[column].isEmpty() && written[column] == entries[column];
+    if (agreement > best_agreement) {
+      best = f;
+      best_agreement = agreement;
+    }
+  }
+  return best;
+}
+
+bool SteppedRows::IsRight(const QStringList& texts) const {
+  for (int row = 0; row < RowCount(); ++row) {
+    if (MatchingForms(row, texts).empty()) return false;
+  }
+  return true;
+}
+
+bool SteppedRows::IsWellFormed(int box, const QString& text) const {
+  const auto [row, column] = Place(box);
+  if (rows_[row].Kinds[column] == EntryKind::Sign) return true;
+  const QString trimmed = text.trimmed();
+  return rows_[row].TakesLeadingZeros
+             ? !trimmed.isEmpty() && std::ranges::all_of(trimmed, [](QChar c) { return c.isDigit(); })
+             : IsNaturalNumber(trimmed);
+}
+
+std::vector<bool> SteppedRows::WrongBoxes(const QStringList& texts) const {
+  std::vector<bool> wrong(BoxCount());
+  bool is_well_formed = true;
+  for (int box = 0; box < BoxCount(); ++box) {
+    if (!IsWellFormed(box, texts.value(box))) wrong[box] = true, is_well_formed = false;
+  }
+  if (!is_well_formed) return wrong;
+
+  for (int row = 0; row < RowCount(); ++row) {
+    if (!MatchingForms(row, texts).empty()) continue;
+    const StepRow& step = rows_[row];
+    const QStringList written = RowTexts(row, texts);
+    const int first = FirstBoxOf(row);
+    const std::vector<int> candidates = AllowedForms(row, texts);
+    const auto agrees = [&](int f, EntryKind kind) {
+      for (int column = 0; column < step.Size(); ++column) {
+        if (step.Kinds[column] == kind && step.Forms[f].Entries[column] != written[column]) return false;
+      }
+      return true;
+    };
+
+    // A sign that no form has there is wrong.
+    for (int column = 0; column < step.Size(); ++column) {
+      if (step.Kinds[column] != EntryKind::Sign || written[column].isEmpty()) continue;
+      wrong[first + column] =
+          std::ranges::none_of(candidates, [&](int f) { return step.Forms[f].Entries[column] == written[column]; });
+    }
+    // Right numbers with a wrong sign: the sign alone is to blame.
+    if (std::ranges::any_of(candidates, [&](int f) { return agrees(f, EntryKind::Number); })) continue;
+
+    std::vector<int> compared;
+    std::ranges::copy_if(candidates, std::back_inserter(compared), [&](int f) { return agrees(f, EntryKind::Sign); });
+    if (compared.empty()) compared = candidates;
+    for (int column = 0; column < step.Size(); ++column) {
+      if (step.Kinds[column] != EntryKind::Number) continue;
+      wrong[first + column] = step.Blame == RowBlame::Numbers || compared.size() > 1 ||
+                              step.Forms[compared.front()].Entries[column] != written[column];
+    }
+  }
+  return wrong;
+}
+
+QString SteppedRows::HintFor(int box, const QStringList& texts) const {
+  const auto [row, column] = Place(box);
+  QStringList others = texts;
+  while (others.size() < BoxCount()) others.append(QString());
+  others[box].clear();
+  return rows_[row].Forms[FormOfRow(row, others)].Entries[column];
+}
+
+QString SteppedRows::DefaultEntry(int box) const { return HintFor(box, QStringList(BoxCount())); }
+
+int SteppedRows::LongestEntry(int box) const {
+  const auto [row, column] = Place(box);
+  qsizetype longest = 0;
+  for (const StepForm& form : rows_[row].Forms) longest = std::max(longest, form.Entries[column].size());
+  return static_cast<int>(longest);
+}
+
+}  // namespace quorvia

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "teacher_input/checks/entries.h"
+
+// Expressions of two or three numbers, for the window that works them out in steps.
+namespace quorvia::input {
+
+struct ExpressionEntries {
+  Whole Shape = 1;  // as the window numbers them, 1 to 10
+  Entries Ranges;   // lower and upper bound of the numbers that are added, then of those that are multiplied
+  Entries Terms;    // X, the first sign, Y and, outside shapes 1 and 3, the second sign and Z
+};
+
+// Writes the numbers in writing order, the operations, the shape and the ranges. Every step of the expression must
+// give a whole number of seven digits at most.
+void TestInpMathExpres(const ExpressionEntries& entries, Problem& draft);
+
+// The operation that a sign box names: "+", "-", "x" or ":"; none for any other text.
+std::optional<Operation> ExpressionSign(const QString& entry);
+
+}  // namespace quorvia::input

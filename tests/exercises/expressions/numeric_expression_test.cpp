@@ -1,0 +1,144 @@
+#include "services/answers/boxes/box_answer.h"
+#include "support/exercise_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using robot::Pupil;
+
+// The expression a o1 b o2 c of a shape, the operations by their signs.
+Problem Expression(Whole shape, Whole a, char first, Whole b, char second = '+', Whole c = 0) {
+  const auto code = [](char sign) { return static_cast<Whole>(QByteArrayView("+-x:").indexOf(sign)); };
+  return {.ResultValue = a,
+          .Operand1 = b,
+          .Operand2 = c,
+          .FirstOperationCode = code(first),
+          .SecondOperationCode = code(second),
+          .ProblemKind = shape};
+}
+
+class NumericExpressions : public ExerciseFixture {
+ protected:
+  const BoxAnswer& Answer(const ExerciseWindow& window) {
+    return dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
+  }
+
+  // Hints every box that is still empty, in writing order.
+  void HintEmptyBoxes(ExerciseWindow& window, Pupil& pupil) {
+    for (int index = 0; index < Answer(window).Count(); ++index) {
+      if (!Answer(window).Box(index).IsEmpty()) continue;
+      pupil.Click(Answer(window).Box(index));
+      pupil.Click(Command::Hint);
+    }
+  }
+};
+
+// Typed: the left number, Tab, the sign, the right number, Tab, the value.
+TEST_F(NumericExpressions, TheFirstStepCountsInEveryOrderThatTheLawsAllow) {
+  const Problem terms = Expression(2, 15, '-', 4, '+', 6);                 // 17
+  const Problem differences = Expression(2, 20, '-', 5, '-', 3);           // 12
+  const Problem quotients = Expression(4, 24, ':', 4, ':', 2);             // 3
+  const Problem quotient_product = Expression(4, 24, ':', 2, 'x', 4);      // 48
+  const Problem product_quotient = Expression(4, 6, 'x', 5, ':', 3);       // 10
+  const Problem product_by_part = Expression(4, 12, 'x', 2, ':', 4);       // 6
+  const Problem quotient_of_part = Expression(4, 24, ':', 4, 'x', 2);      // 12
+  const Problem sum_of_product = Expression(5, 7, '+', 3, 'x', 4);         // 19
+  const Problem difference_of_product = Expression(5, 7, '-', 3, 'x', 2);  // 1
+  ExpectVerdicts("frmMathExpres", {
+                                      {terms, "11|+6|17"},
+                                      {terms, "6|+11|17"},
+                                      {terms, "21|-4|17"},
+                                      {terms, "15|+2|17"},
+                                      {terms, "2|+15|17"},  // (c - b) + a
+                                      {terms, "15|-10|17", false},
+                                      {terms, "11|x6|17", false},  // a sign that the shape does not have is wrong
+                                      {terms, "11|+6|18", false},
+                                      {terms, "011|+6|17", false},
+                                      {differences, "20|-8|12"},
+                                      {differences, "15|-3|12"},
+                                      {differences, "17|-5|12"},
+                                      {differences, "20|-2|12", false},
+                                      {differences, "3|-15|12", false},
+                                      {quotients, "6|:2|3"},
+                                      {quotients, "12|:4|3"},
+                                      {quotients, "24|:8|3"},
+                                      {quotients, "24|:2|3", false},
+                                      {quotient_product, "12|x4|48"},
+                                      {quotient_product, "4|x12|48"},
+                                      {quotient_product, "24|x2|48"},
+                                      {quotient_product, "2|x24|48"},
+                                      {quotient_product, "96|:2|48"},
+                                      {quotient_product, "24|:2|48", false},
+                                      {product_quotient, "30|:3|10"},
+                                      {product_quotient, "2|x5|10"},
+                                      {product_quotient, "5|x2|10"},
+                                      {product_quotient, "6|x2|10", false},  // 3 does not divide 5
+                                      {product_by_part, "12|:2|6"},          // a : (c : b)
+                                      {quotient_of_part, "24|:2|12"},        // a : (b : c)
+                                      {sum_of_product, "7|+12|19"},
+                                      {sum_of_product, "12|+7|19"},
+                                      {sum_of_product, "7|-12|19", false},
+                                      {difference_of_product, "7|-6|1"},
+                                      {difference_of_product, "6|-7|1", false},
+                                      {Expression(10, 25, '-', 5, ':', 4), "20|:4|5"},
+                                      {Expression(10, 25, '-', 5, ':', 4), "25|-5|5", false},
+                                      {Expression(7, 30, '-', 12, '-', 5), "30|-7|23"},
+                                      {Expression(1, 45, '-', 17), "28"},
+                                      {Expression(3, 96, ':', 8), "12"},
+                                      {Expression(3, 96, ':', 8), "012", false},
+                                  });
+}
+
+TEST_F(NumericExpressions, HintsCompleteTheOrderThatThePupilHasBegun) {
+  struct Case {
+    Problem Posed;
+    const char* Typed;  // into the first boxes
+    const char* Completed;
+  };
+  const Case cases[] = {
+      {Expression(4, 24, ':', 4, ':', 2), "24", "24|:|8|3"},  {Expression(2, 31, '+', 56, '-', 16), "15", "15|+|56|71"},
+      {Expression(2, 15, '+', 9, '-', 4), "15", "15|+|5|20"}, {Expression(2, 15, '-', 4, '+', 6), "6", "6|+|11|17"},
+      {Expression(4, 6, 'x', 5, ':', 3), "5", "5|x|2|10"},    {Expression(4, 24, ':', 4, 'x', 2), "24|:", "24|:|2|12"},
+      {Expression(5, 7, '+', 3, 'x', 4), "12", "12|+|7|19"},  {Expression(8, 96, ':', 12, ':', 4), "", "96|:|3|32"},
+  };
+  Visit("frmMathExpres", "FMath3102", [&](ExerciseWindow& window, Pupil& pupil) {
+    for (const Case& c : cases) {
+      window.Pose(c.Posed);
+      for (const QChar key : QString(c.Typed)) key == u'|' ? pupil.Press(Qt::Key_Tab) : pupil.Type(key);
+      HintEmptyBoxes(window, pupil);
+      EXPECT_EQ(Boxes(window), c.Completed) << c.Typed;
+      EXPECT_TRUE(Check(pupil)) << c.Completed;
+    }
+  });
+}
+
+TEST_F(NumericExpressions, AHintIsChargedOncePerBox) {
+  context_.Score = 10;
+  Visit("frmMathExpres", "FMath3102", [&](ExerciseWindow& window, Pupil& pupil) {
+    window.Pose(Expression(2, 15, '+', 9, '-', 4));
+    for (int i = 0; i < 5; ++i) pupil.Click(Command::Hint);
+    EXPECT_EQ(Boxes(window), "24|-|4|20");
+    EXPECT_EQ(context_.Score, 6);
+    pupil.Click(Answer(window).Box(0));
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(context_.Score, 6);
+    pupil.Type("7");  // typed over the hint, which then costs again
+    pupil.Click(Answer(window).Box(0));
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(Boxes(window), "24|-|4|20");
+    EXPECT_EQ(context_.Score, 5);
+  });
+}
+
+TEST_F(NumericExpressions, TheEraseKeyEmptiesTheCurrentBox) {
+  Visit("frmMathExpres", "FMath3102", [&](ExerciseWindow& window, Pupil& pupil) {
+    window.Pose(Expression(2, 15, '+', 9, '-', 4));
+    pupil.Type("12");
+    pupil.ClickKeypad(kEraseKey);
+    pupil.Type("24");
+    EXPECT_EQ(Boxes(window), "24|||");
+  });
+}
+
+}  // namespace
+}  // namespace quorvia
