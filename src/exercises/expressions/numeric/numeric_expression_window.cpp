@@ -14,8 +14,7 @@ namespace {
 constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
                               .Work{1060, 2150, 9880, 2850},
                               .Keypad{1400, 5850, 9200, 850},
-                              .FeedbackAnimation{7450, 5350, 1650, 1450},
-                              .FeedbackPicture{9150, 5600, 1900, 1000}};
+                              .FeedbackAnimation{7450, 5350, 1650, 1450}};
 constexpr QRectF kSolutionRoom{1140, 5150, 6150, 1750};
 constexpr double kSolutionZoom = 1.1;
 
@@ -28,10 +27,7 @@ constexpr int kNumberLength = 7;
 constexpr TextStyle kGiven{.Points = 24, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kSolution{.Points = 22, .Colour = palette::kSolution.OnBoard};
 constexpr TextStyle kHeading{.Points = 20, .Colour = palette::kHeading.OnBoard};
-const BoxStyle kBoxes{.Text{.Points = 24, .Colour = palette::kEntry.OnBoard},
-                      .WrongText = palette::kWrong.OnBoard,
-                      .WrongFill = palette::kWrongFill.OnBoard,
-                      .HintText = palette::kSolution.OnBoard};
+const BoxStyle kBoxes{.Text{.Points = 24, .Colour = palette::kEntry.OnBoard}};
 
 // Every box takes digits and signs alike; what does not belong is marked at the check.
 const BoxRules kNumberRules{.Accepts = "0123456789+-x:", .MaxLength = kNumberLength, .TranslatesSigns = true};
