@@ -12,5 +12,6 @@ void AddEntryRowPanels(PanelList& list);
 void AddNumberPanels(PanelList& list);
 void AddDecimalFractionPanel(PanelList& list);
 void AddMixedComparisonPanel(PanelList& list);
+void AddTimePanels(PanelList& list);
 
 }  // namespace quorvia::input
