@@ -101,6 +101,32 @@ TEST_F(TimeArithmetic, ColumnsTakeUnitsFirstAndEveryShownBoxDecides) {
                                          false}});
 }
 
+// The keypad's erase key empties the current box, in the columns and in a division alike; the arrows move the caret
+// within a number before they leave it.
+TEST_F(TimeArithmetic, TheEraseKeyEmptiesTheCurrentBox) {
+  const std::pair<const char*, Problem> posed[] = {{"frmClockAdd", Sum(Operation::Add, {30, 25}, {17, 45})},
+                                                   {"frmClockDiv2", Divided({2, 15}, 3)}};
+  for (const auto& [id, problem] : posed) {
+    Visit(id, "", [&](ExerciseWindow& window, Pupil& pupil) {
+      window.Pose(problem);
+      pupil.Type("7");
+      pupil.Click(dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer()).Box(0));
+      const int current = CurrentBox(window);
+      pupil.ClickKeypad("thua");
+      EXPECT_EQ(CurrentBox(window), current) << id;
+      EXPECT_EQ(Boxes(window).remove(u'|'), "") << id;
+    });
+  }
+  Visit("frmClockAdd", "", [&](ExerciseWindow& window, Pupil& pupil) {
+    window.Pose(Sum(Operation::Add, {30, 25}, {17, 45}));
+    pupil.Type("7");
+    pupil.Press(Qt::Key_Right);
+    pupil.Type("4");  // after the 7, where the caret now stands; the box is full and the caret goes on
+    EXPECT_EQ(Boxes(window), "74|||");
+    EXPECT_EQ(CurrentBox(window), 1);
+  });
+}
+
 struct PosedDivision {
   const char* Window;
   Problem Posed;
