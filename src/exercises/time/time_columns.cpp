@@ -23,6 +23,7 @@ constexpr struct {
     {"ThoiGian/ngay-dem", {6870, 2450, 1000, 1150}},
 };
 constexpr double kStatementGap = 260;
+constexpr double kStatementIndent = 400;  // of the statement, left of the rule
 constexpr double kSolutionGap = 40;
 constexpr double kResultGap = 320;  // above the carried result, below the column result's solution
 
@@ -95,7 +96,7 @@ class TimeColumns final : public ExerciseWindow {
     auto& board = Work().Add<TwoUnitColumnsBoard>(columns, units, kGivenText);
     const double board_top = heading.Rect().height() + kStatementGap;
     board.setPos(0, board_top);
-    heading.setPos(board.RuleLeft() - 400, 0);
+    heading.setPos(board.RuleLeft() - kStatementIndent, 0);
 
     auto& boxes = SetAnswer<TwoUnitBoxes>();
     boxes.AddNumber(board, board.BigResultCells(), columns.ColumnResult.Big, Writing::UnitsFirst, EntryBoxStyle());

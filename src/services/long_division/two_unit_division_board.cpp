@@ -46,12 +46,10 @@ TwoUnitDivisionBoard::TwoUnitDivisionBoard(Item* parent, const TwoUnitDivision& 
     if (shows_small) PlaceInRow({&Add<Label>(units.Small, words)}, column_right + kGap, middle);
   }
 
-  const DivisionGrid big_grid{{Width(big.size()), 0}, {right + kPartGap + Rule::kThickness + kGap, 0}};
   const double bar_left = right + kPartGap;
-  const double quotient_left = big_grid.QuotientCorner.x();
+  const double quotient_left = bar_left + Rule::kThickness + kGap;
   const double quotient_top = kCell.height() + kRuleRoom;
-  DivisionGrid grid = big_grid;
-  grid.QuotientCorner.setY(quotient_top);
+  const DivisionGrid grid{{Width(big.size()), 0}, {quotient_left, quotient_top}};
   AddCells(division.Big, grid, false);
 
   // The big units' last line, where their remainder stands.

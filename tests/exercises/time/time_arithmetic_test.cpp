@@ -1,5 +1,6 @@
 #include "core/numbers/two_unit_columns.h"
 #include "core/time/time_units.h"
+#include "exercises/time/time_templates.h"
 #include "services/answers/boxes/box_answer.h"
 #include "support/exercise_fixture.h"
 
@@ -52,6 +53,25 @@ TEST(TwoUnitColumns, CarryBorrowAndLeaveOutZeroParts) {
   EXPECT_EQ(product.CarriedResult, (TwoUnitNumber{243, 20}));
   EXPECT_EQ(MultiplyInColumns({9999, 0}, 9, 12).ColumnResult.Big, 89991);
   EXPECT_EQ(AddInColumns({3, 7}, {4, 6}, 12).CarriedResult, (TwoUnitNumber{8, 1}));  // measures have other ratios
+}
+
+// Every story is filled in whole, and the longer time is the one that the question calls longer.
+TEST(TimeStories, NameTheirNumbersWhereTheQuestionWantsThem) {
+  for (const Whole unit : {1, 2}) {
+    for (Whole operation = 0; operation <= 3; ++operation) {
+      for (Whole story = 1; story <= 3; ++story) {
+        Problem problem = Story(Sum(static_cast<Operation>(operation), {51, 52}, {53, 54}, unit), story);
+        problem.QuestionType = 55;
+        const QString sentence = TimeStorySentence(problem);
+        EXPECT_FALSE(sentence.contains(u'<') || sentence.isEmpty()) << sentence.toStdString();
+        EXPECT_EQ(sentence.contains("53"), operation <= 1) << sentence.toStdString();
+        EXPECT_EQ(sentence.contains("55"), operation >= 2) << sentence.toStdString();
+      }
+    }
+  }
+  const QString cabinet = TimeStorySentence(Story(Sum(Operation::Subtract, {5, 10}, {3, 20}), 2));
+  EXPECT_TRUE(cabinet.contains("cần 5 giờ 10 phút để hoàn thành một cái tủ")) << cabinet.toStdString();
+  EXPECT_TRUE(TimeTemplate(2, 4, 0).isEmpty());
 }
 
 using TimeArithmetic = ExerciseFixture;
