@@ -23,7 +23,7 @@ constexpr double kResultGap = 200;
 constexpr double kSolutionGap = 40;
 constexpr double kPanelSolutionGap = 60;
 constexpr TextStyle kSentenceText{.Points = 17, .Colour = palette::kGiven.OnBoard, .Bold = false};
-constexpr TextStyle kResultText{.Points = 17, .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kResultText{.Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kCaption{.Points = 17, .Colour = palette::kHeading.OnBoard};
 
 // A word problem on an amount of time, solved with the operation written out: in columns, or as a long division; the
