@@ -54,6 +54,7 @@ const input::PanelList& AllPanels() {
     input::AddNumberPanels(list);
     input::AddDecimalFractionPanel(list);
     input::AddMixedComparisonPanel(list);
+    input::AddTimePanels(list);
     return list;
   }();
   return panels;

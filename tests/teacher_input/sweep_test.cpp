@@ -65,6 +65,11 @@ constexpr Row kRows[] = {
     {"frmChuyenDoiSTP", "P51103",
      "{optDangofChuyendoiSTP=0|optDangofChuyendoiSTP=[1-2];optLevelChuyendoiSTP=[0-1]};"
      "{|chkNhapTTChuyendoiSTP=1;#4;{10|100|1000|16|40|125|128|3}}"},
+    {"frmClockAdd", "T5201", "optTime=[0-5];#4;{#2|0};cmbPT=[0-1];#3;{#1|0}"},
+    {"frmClockMulti", "T5203", "optTime=[0-5];#4;{#1|0};[1-9]"},
+    {"frmClockDiv", "T5204a", "optTime=[0-5];{120|96|#3};{0|24|#2};{2|3|4|6}"},
+    {"frmClockDiv2", "T5204b", "optTime=[0-5];{10|7|#3};{0|30|#2};{2|3|4|6}"},
+    {"frmTQTimeOperation", "T5205", "OptDonViTG=[0-1];OptPhepToan=[0-3];CboLVan=[0-2];{CmdSinhDL|#2;#2;#2;#2;#3}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -2,6 +2,11 @@
 
 namespace quorvia {
 
-void AddTimeExercises(ExerciseList& list) { AddClockReading(list); }
+void AddTimeExercises(ExerciseList& list) {
+  AddClockReading(list);
+  AddTimeColumns(list);
+  AddTimeDivision(list);
+  AddTimeWordProblems(list);
+}
 
 }  // namespace quorvia

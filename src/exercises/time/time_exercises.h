@@ -9,5 +9,8 @@ void AddTimeExercises(ExerciseList& list);
 
 // Each adds the windows of one file.
 void AddClockReading(ExerciseList& list);
+void AddTimeColumns(ExerciseList& list);
+void AddTimeDivision(ExerciseList& list);
+void AddTimeWordProblems(ExerciseList& list);
 
 }  // namespace quorvia

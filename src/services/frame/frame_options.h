@@ -55,7 +55,7 @@ enum class TypingLock { FeedbackPicture, FeedbackAnimation, HiddenKeypad, None }
 struct FrameOptions {
   std::optional<int> Background = 1;  // 0 to 3; with none the window sets its own
   BoardLayout Layout = kBoardWithKeyRow;
-  int BoardPicture = 0;  // 0 to 2
+  int BoardPicture = 0;  // 0 to 4
   QString Instruction;   // at the head of the board
   QString Keypad = keypad::kDigits;
   ButtonStyle Buttons = ButtonStyle::HelpButtonSet;

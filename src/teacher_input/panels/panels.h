@@ -13,5 +13,6 @@ void AddExpressionPanels(PanelList& list);
 void AddNumberPanels(PanelList& list);
 void AddDecimalFractionPanel(PanelList& list);
 void AddMixedComparisonPanel(PanelList& list);
+void AddTimePanels(PanelList& list);
 
 }  // namespace quorvia::input

@@ -1,0 +1,117 @@
+#include "exercises/time/time_exercises.h"
+#include "exercises/time/time_look.h"
+#include "exercises/time/time_templates.h"
+#include "platform/rectangles.h"
+#include "platform/stage/label.h"
+#include "platform/stage/shapes.h"
+#include "services/answers/boxes/two_unit_boxes.h"
+#include "services/frame/exercise_list.h"
+#include "services/long_division/two_unit_division_boxes.h"
+
+namespace quorvia {
+namespace {
+
+using Writing = TwoUnitBoxes::Writing;
+
+// The sentence and the result on the left of the board, the working fitted into the right.
+constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({6050, 1650, 4900, 3950});
+// Above the feedback, which takes the foot of the board after a check.
+constexpr QRectF kSentencePlate{200, 230, 4850, 3020};  // on the board
+constexpr double kSentenceMargin = 140;
+constexpr QRectF kResultLine{200, 3390, 4850, 465};
+constexpr double kResultGap = 200;
+constexpr double kSolutionGap = 40;
+constexpr double kPanelSolutionGap = 60;
+constexpr TextStyle kSentenceText{.Points = 17, .Colour = palette::kGiven.OnBoard, .Bold = false};
+constexpr TextStyle kResultText{.Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kCaption{.Points = 17, .Colour = palette::kHeading.OnBoard};
+
+// A word problem on an amount of time, solved with the operation written out: in columns, or as a long division; the
+// result is then written with the small units carried.
+class TimeWordProblem final : public ExerciseWindow {
+ public:
+  explicit TimeWordProblem(Classroom& classroom)
+      : ExerciseWindow(classroom,
+                       {.Background = 3, .Layout = kLayout, .Input = InputPanel(InputWindow::frmInputTQTimer, 4)}) {}
+
+ private:
+  void LayOutProblem(const Problem& problem) override {
+    column_solution_ = nullptr;
+    const UnitNames units = TimeUnitNames(problem.UnitIndex);
+    const Whole ratio = std::max<Whole>(SmallUnitsIn(problem.UnitIndex), 1);
+    auto& plate = Page().Add<Plate>(kSentencePlate, colour::kBoardShade, 120);
+    Named("lblCH", plate.Add<Label>(TimeStorySentence(problem), kSentenceText, Inset(plate.Rect(), kSentenceMargin),
+                                    Qt::AlignLeft | Qt::AlignVCenter));
+    auto& caption = Page().Add<Label>("Đáp số:", kCaption);
+    PlaceInRow({&caption}, kResultLine.left(), kResultLine.center().y());
+    const double result_left = caption.Area().right() + kResultGap;
+
+    const TwoUnitNumber first{problem.Quantity1Big, problem.Quantity1Small};
+    const Whole code = problem.OperationCode;
+    if (code == 0 || code == 1 || code == 2) {
+      const TwoUnitColumns columns = code == 2 ? MultiplyInColumns(first, problem.QuestionType, ratio)
+                                               : (code == 0 ? AddInColumns : SubtractInColumns)(
+                                                     first, {problem.Quantity2Big, problem.Quantity2Small}, ratio);
+      LayOutColumns(columns, units, result_left);
+    } else if (problem.QuestionType > 0) {
+      LayOutDivision(DivideTwoUnitAmount(first, problem.QuestionType, ratio), units, result_left);
+    }
+  }
+
+  void LayOutColumns(const TwoUnitColumns& columns, const UnitNames& units, double result_left) {
+    auto& board = Work().Add<TwoUnitColumnsBoard>(columns, units, kGivenText);
+    auto& boxes = SetAnswer<TwoUnitBoxes>();
+    boxes.AddNumber(board, board.BigResultCells(), columns.ColumnResult.Big, Writing::UnitsFirst, EntryBoxStyle());
+    boxes.AddNumber(board, board.SmallResultCells(), columns.ColumnResult.Small, Writing::UnitsFirst, EntryBoxStyle());
+    column_solution_ =
+        &AsSolution(Work().Add<Label>(AmountText(columns.ColumnResult, units), kSolutionLine,
+                                      QPointF(board.RuleLeft(), board.BigResultCells().bottom() + kPanelSolutionGap)));
+
+    auto& result = AddResultRow(columns.CarriedResult, units, true, result_left);
+    if (columns.ShowsBigResult()) {
+      boxes.AddNumber(result, result.BigCells(), columns.CarriedResult.Big, Writing::LeftToRight, EntryBoxStyle());
+    }
+    if (columns.ShowsSmallResult()) {
+      boxes.AddNumber(result, result.SmallCells(), columns.CarriedResult.Small, Writing::LeftToRight, EntryBoxStyle());
+    }
+    AddResultSolution(result, AmountText(columns.CarriedResult, units, true));
+  }
+
+  void LayOutDivision(const TwoUnitDivision& division, const UnitNames& units, double result_left) {
+    auto& board = Work().Add<TwoUnitDivisionBoard>(division, units, kGivenText);
+    auto& boxes = SetAnswer<TwoUnitDivisionBoxes>(Work(), board, EntryBoxStyle());
+    const bool has_small = division.Small.has_value();
+    auto& result = AddResultRow(division.Quotient, units, !has_small, result_left);
+    boxes.AddResult(result, result.BigCells(), division.Quotient.Big, EntryBoxStyle());
+    if (has_small) boxes.AddResult(result, result.SmallCells(), division.Quotient.Small, EntryBoxStyle());
+    AddResultSolution(result, AmountText(division.Quotient, units, !has_small));
+  }
+
+  TwoUnitAmountRow& AddResultRow(TwoUnitNumber amount, const UnitNames& units, bool leaves_out_zeros, double left) {
+    auto& row = Page().Add<TwoUnitAmountRow>(amount, units, leaves_out_zeros, kResultText);
+    PlaceInRow({&row}, left, kResultLine.center().y());
+    return row;
+  }
+
+  void AddResultSolution(const TwoUnitAmountRow& row, const QString& text) {
+    AsSolution(Page().Add<Label>(text, kSolutionLine, QPointF(row.x(), row.Area().bottom() + kSolutionGap)));
+  }
+
+  // The column result's solution shows only when one of its boxes is wrong.
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (!column_solution_) return;
+    const auto& boxes = static_cast<const TwoUnitBoxes&>(*CurrentAnswer());
+    const bool wrong = boxes.Box(0).CurrentState() == AnswerBox::State::Wrong ||
+                       boxes.Box(1).CurrentState() == AnswerBox::State::Wrong;
+    column_solution_->setVisible(shown && wrong);
+  }
+
+  Label* column_solution_ = nullptr;
+};
+
+}  // namespace
+
+void AddTimeWordProblems(ExerciseList& list) { list.Add<TimeWordProblem>("frmTQTimeOperation"); }
+
+}  // namespace quorvia

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "services/blocks/two_unit_columns_board.h"
+#include "services/long_division/division_board.h"
+#include "services/long_division/two_unit_division.h"
+
+namespace quorvia {
+
+// A character that the pupil writes in a division of two units.
+struct WrittenCell {
+  enum class Part { Quotient, Working };
+
+  QRectF Area;
+  QChar Digit;
+  Part In = Part::Working;
+  bool IsSmallUnits = false;
+};
+
+// What is given of a division of two units: the amount with its unit words, the divisor, the two bars, the unit
+// words of the quotient and, under the dividend, the small part written again or the column in which the big units'
+// remainder is changed and added. Every character that the pupil writes has its place among the Cells, which are in
+// the order of writing: the big division; the changed remainder from the left and its sum from the units; the small
+// division.
+class TwoUnitDivisionBoard : public Item {
+ public:
+  TwoUnitDivisionBoard(Item* parent, const TwoUnitDivision& division, const UnitNames& units,
+                       const TextStyle& style = {});
+
+  const std::vector<WrittenCell>& Cells() const { return cells_; }
+
+ private:
+  void AddCells(const LongDivision& division, const DivisionGrid& grid, bool small_units);
+  void AddRun(const QString& digits, double right, double top, bool from_units);
+
+  std::vector<WrittenCell> cells_;
+};
+
+// The characters in their places, as the solution shows them.
+void PrintWrittenCells(Item& parent, const std::vector<WrittenCell>& cells, const TextStyle& style);
+
+}  // namespace quorvia

@@ -1,0 +1,91 @@
+#include "teacher_input/input_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using testing::ElementsAre;
+
+const InputRequest kTimeSum = InputPanel(InputWindow::frmInputClock, 2);
+const InputRequest kTimeProduct = InputPanel(InputWindow::frmInputClock, 3);
+const InputRequest kEvenQuotient = InputPanel(InputWindow::frmInputClock, 4);
+const InputRequest kCarriedQuotient = InputPanel(InputWindow::frmInputClock, 5);
+const InputRequest kTimeStory = InputPanel(InputWindow::frmInputTQTimer, 4);
+
+using TimePanels = InputFixture;
+
+TEST_F(TimePanels, AcceptAndRefuseAmountsOfTime) {
+  const std::tuple<InputRequest, const char*, const char*> cases[] = {
+      {kTimeSum, "optTime=1;2;30;cmbPT=1;2;45", "Bộ dữ liệu thời gian thứ nhất phải > bộ dữ liệu thời gian thứ 2"},
+      {kTimeSum, "optTime=1;2;30;cmbPT=1;2;30", "Bộ dữ liệu thời gian thứ nhất phải > bộ dữ liệu thời gian thứ 2"},
+      {kTimeSum, "optTime=1;2;30;cmbPT=0;2;45", "accepted"},
+      {kTimeSum, "optTime=1;2;60;2;45", "phút phải >= 0 và < 60"},
+      {kTimeSum, "optTime=1;0;30;2;45", "giờ phải >= 1 và < 10000"},
+      {kTimeSum, "optTime=1;1;75;cmbPT=1;3;10", "giờ của bộ thời gian thứ nhất phải >= giờ của bộ thời gian thứ 2"},
+      {kTimeSum, "optTime=1;2;;2;45", "Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+      {kTimeSum, "optTime=5;999;99;1;0", "accepted"},
+      {kTimeSum, "optTime=5;1000;0;1;0", "thế kỷ phải >= 1 và < 1000"},
+      {kTimeProduct, "optTime=1;2;30;1", "Lỗi: Thừa số nhân phải >= 2 và <=9"},
+      {kTimeProduct, "optTime=4;9999;0;9", "accepted"},
+      {kEvenQuotient, "optTime=1;2;30;0", "Lỗi: Thừa số chia phải >= 2 và <=9"},
+      {kEvenQuotient, "optTime=1;9;30;3", "accepted"},
+      {kEvenQuotient, "optTime=1;10;30;3", "Lỗi: giờ phải chia hết cho 3"},
+      {kCarriedQuotient, "optTime=1;10;30;3", "accepted"},
+      {kCarriedQuotient, "optTime=1;9;30;3", "Lỗi: giờ phải không chia hết cho 3"},
+      {kCarriedQuotient, "optTime=1;10;20;3", "Lỗi: giờ x 60 + phút phải chia hết cho 3"},
+      {kCarriedQuotient, "optTime=4;1001;10;2", "Lỗi: Tổng độ dài của năm + tháng phải <= 5 "},
+      {kTimeStory, "20;10;3;10", "accepted"},
+      {kTimeStory, "20;10;4;10", "Giờ trong bộ dữ liệu thứ hai phải > 0 và <4"},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=1;20;10;17;10", "accepted"},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=1;20;10;18;10", "Phút trong bộ dữ liệu thứ hai phải > 4 và <18"},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=1;40;10;31;10", "Phút trong bộ dữ liệu thứ hai phải > 4 và <31"},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;7;10;42", "accepted"},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;7;10;43", "Thừa số phải > 1 và < 43"},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;CboLVan=2;7;10;11", "Thừa số phải > 1 và < 11"},
+      {kTimeStory, "OptPhepToan=3;20;20;3", "Giờ x 60 + Phút phải chia hết cho 3"},
+      {kTimeStory, "OptPhepToan=3;40;30;3", "accepted"},
+      {kTimeStory, "OptPhepToan=3;40;;3", "Bạn chưa nhập đủ dữ liệu!"},
+      {kTimeStory, "OptPhepToan=3;40;3x;3", "Sai kiểu dữ liệu. Bạn chỉ được nhập số"},
+      // A quotient keeps to the story's ranges of the product, so no dividend outgrows its board.
+      {kTimeStory, "OptPhepToan=3;99999;30;2", "Giờ trong kết quả của phép chia phải > 9 và < 101"},
+      {kTimeStory, "OptPhepToan=3;20;0;2", "Phút trong bộ dữ liệu thời gian phải > 0 và < 60"},
+      {kTimeStory, "OptPhepToan=3;20;30;99999", "Số chia phải > 1 và < 201"},
+  };
+  for (const auto& [request, values, verdict] : cases) {
+    EXPECT_EQ(Submit(request, values), verdict) << values;
+  }
+}
+
+TEST_F(TimePanels, WriteTheAmountsIntoTheirSlots) {
+  const Problem& p = problem_;
+  EXPECT_EQ(Submit(kTimeSum, "optTime=4;3;7;cmbPT=1;1;9"), "accepted");
+  EXPECT_THAT(
+      (std::array{p.UnitIndex, p.OperationCode, p.Quantity1Big, p.Quantity1Small, p.Quantity2Big, p.Quantity2Small}),
+      ElementsAre(6, 1, 3, 7, 1, 9));
+  EXPECT_EQ(Submit(kCarriedQuotient, "optTime=3;15;0;7"), "accepted");
+  EXPECT_THAT((std::array{p.UnitIndex, p.Quantity1Big, p.Quantity1Small, p.QuestionType}), ElementsAre(4, 15, 0, 7));
+  EXPECT_EQ(Submit(kTimeStory, "OptDonViTG=1;OptPhepToan=3;CboLVan=1;45;30;2"), "accepted");
+  EXPECT_THAT(
+      (std::array{p.UnitIndex, p.OperationCode, p.ProblemMode, p.Quantity1Big, p.Quantity1Small, p.QuestionType}),
+      ElementsAre(1, 3, 2, 45, 30, 2));
+}
+
+// The story panel draws until its own check takes the numbers, a quotient without small units included.
+TEST_F(TimePanels, TheStoryPanelAcceptsWhatItDraws) {
+  for (int unit = 0; unit < 2; ++unit) {
+    for (int operation = 0; operation < 4; ++operation) {
+      for (int story = 0; story < 3; ++story) {
+        const auto dialog = Open(kTimeStory);
+        const QString choices = QString("OptDonViTG=%1;OptPhepToan=%2;CboLVan=%3").arg(unit).arg(operation).arg(story);
+        robot::FillInput(*dialog, choices.split(u';'));
+        for (int turn = 0; turn < 20; ++turn) {
+          robot::FillInput(*dialog, {"CmdSinhDL"});
+          ASSERT_EQ(dialog->Message(), "") << choices;
+        }
+        EXPECT_TRUE(robot::PressOk(*dialog)) << choices;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
