@@ -22,10 +22,7 @@ inline constexpr TextStyle kSolutionLine{.Points = 17, .Colour = palette::kSolut
 inline QRectF Extent(const Item& item) { return item.mapRectToParent(item.childrenBoundingRect()); }
 
 inline BoxStyle EntryBoxStyle() {
-  return {.Text = TextStyle{.Colour = palette::kEntry.OnBoard},
-          .WrongText = palette::kWrong.OnBoard,
-          .WrongFill = palette::kWrongFill.OnBoard,
-          .HintText = palette::kSolution.OnBoard};
+  return {.Text = TextStyle{.Colour = palette::kEntry.OnBoard}};
 }
 
 }  // namespace quorvia
