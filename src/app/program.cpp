@@ -4,6 +4,7 @@
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/division/division_exercises.h"
 #include "exercises/fractions/fraction_exercises.h"
+#include "exercises/geometry/geometry_exercises.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/time/time_exercises.h"
 #include "platform/forms.h"
@@ -20,6 +21,7 @@ Program::Program(RunContext& context, std::optional<QSize> fixed_size)
   AddDivisionExercises(exercises_);
   AddFractionExercises(exercises_);
   AddTimeExercises(exercises_);
+  AddGeometryExercises(exercises_);
   classroom_.RunAction = [this](const QString& action) { StartAction(classroom_.Context, *this, action); };
   classroom_.AskTeacher = [this](const InputRequest& request) {
     return AskTeacher(screen_, classroom_.Context, request);
