@@ -2,6 +2,10 @@
 
 namespace quorvia {
 
-void AddGeometryExercises(ExerciseList& list) { AddRectangleWindow(list); }
+void AddGeometryExercises(ExerciseList& list) {
+  AddCircleWindow(list);
+  AddRectangleWindow(list);
+  AddTriangleWindow(list);
+}
 
 }  // namespace quorvia

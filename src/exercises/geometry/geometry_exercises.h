@@ -8,6 +8,8 @@ class ExerciseList;
 void AddGeometryExercises(ExerciseList& list);
 
 // Each adds the window of one file.
+void AddCircleWindow(ExerciseList& list);
 void AddRectangleWindow(ExerciseList& list);
+void AddTriangleWindow(ExerciseList& list);
 
 }  // namespace quorvia

@@ -52,11 +52,11 @@ Item& WorkedSheet::Place(SolutionRow& row, double indent) {
 }
 
 Item& WorkedSheet::AnswerRow(WorkedSolution& answer, const QString& expected, Judged judged, const QString& keys,
-                             const QString& unit, int power) {
+                             const QString& unit, int power, int length) {
   auto& group = page_.Add<Item>();
   auto& heading = group.Add<Label>("Đáp số:", kHeadingText);
   SolutionRow row(group, answer, kRowStyle);
-  row.Entry(expected, judged, static_cast<int>(expected.size()), keys).Unit(unit, power);
+  row.Entry(expected, judged, std::max(length, static_cast<int>(expected.size())), keys).Unit(unit, power);
   Item& boxes = row.Place(0, 0);
   PlaceInRow({&heading, &boxes}, 0, 0, 2 * kRowStyle.Gap);
   const QRectF area = heading.Area() | boxes.Area();

@@ -20,13 +20,15 @@ class WorkedSheet {
   void Caption(const QString& text, bool with_heading = true);
   SolutionRow Row(WorkedSolution& answer) const;
   Item& Place(SolutionRow& row, double indent = 300);
-  // "Đáp số:", the answer's box and its unit.
+  // "Đáp số:", the answer's box and its unit. The box has room for the expected entry, or for `length` characters.
   Item& AnswerRow(WorkedSolution& answer, const QString& expected, Judged judged, const QString& keys,
-                  const QString& unit, int power);
+                  const QString& unit, int power, int length = 0);
   // Room for a formula, beside the answer row.
   FadingHint& AddHint(const QSizeF& size);
 
   double Bottom() const { return bottom_; }
+  // Goes on below something that the window placed itself.
+  void Skip(double bottom) { bottom_ = std::max(bottom_, bottom); }
 
  private:
   double NextTop(double width) const;

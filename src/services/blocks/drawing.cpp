@@ -50,6 +50,7 @@ void Drawing::AddCircle(QPointF centre, double radius, Stroke stroke) {
 }
 
 QRectF Drawing::Extent() const {
+  if (extent_) return *extent_;
   std::optional<QRectF> extent;
   const auto take = [&](const QRectF& rect) { extent = extent ? extent->united(rect) : rect; };
   for (const Line& line : lines_) take(QRectF(line.From, line.To).normalized());

@@ -22,6 +22,8 @@ class Drawing : public Item {
   void AddCircle(QPointF centre, double radius, Stroke stroke = Stroke::Solid);
   // The figure may take no more than this share of the panel's width and height.
   void SetFill(double share) { fill_ = share; }
+  // Fits this stretch of units to the panel in place of what is drawn, for a figure whose size means something.
+  void SetExtent(const QRectF& units) { extent_ = units; }
 
   // Twips per unit as the figure is drawn; 0 while it has nothing in it.
   double Scale() const;
@@ -53,6 +55,7 @@ class Drawing : public Item {
   std::vector<Letter> letters_;
   std::vector<Circle> circles_;
   double fill_ = 0.8;
+  std::optional<QRectF> extent_;
 };
 
 }  // namespace quorvia
