@@ -50,6 +50,7 @@ const input::PanelList& AllPanels() {
     input::AddClockPanels(list);
     input::AddDivisionPanels(list);
     input::AddEntryRowPanels(list);
+    input::AddGeometryPanels(list);
     input::AddNumberPanels(list);
     input::AddDecimalFractionPanel(list);
     input::AddMixedComparisonPanel(list);

@@ -9,6 +9,7 @@ void AddCalculationPanels(PanelList& list);
 void AddClockPanels(PanelList& list);
 void AddDivisionPanels(PanelList& list);
 void AddEntryRowPanels(PanelList& list);
+void AddGeometryPanels(PanelList& list);
 void AddNumberPanels(PanelList& list);
 void AddDecimalFractionPanel(PanelList& list);
 void AddMixedComparisonPanel(PanelList& list);
