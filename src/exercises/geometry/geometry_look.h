@@ -16,10 +16,7 @@ inline constexpr TextStyle kSignText{.Points = 24, .Colour = palette::kGiven.OnB
 inline constexpr TextStyle kEntryText{.Points = 24, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
 inline constexpr TextStyle kHintText{.Points = 22, .Colour = palette::kSolution.OnBoard};
 
-inline const BoxStyle kBoxStyle{.Text = kEntryText,
-                                .WrongText = palette::kWrong.OnBoard,
-                                .WrongFill = palette::kWrongFill.OnBoard,
-                                .HintText = palette::kSolution.OnBoard};
+inline const BoxStyle kBoxStyle{.Text = kEntryText};
 inline const SolutionRowStyle kRowStyle{.Given = kSignText, .Entry = kBoxStyle};
 
 inline constexpr double kQuestionWidth = 5600;
