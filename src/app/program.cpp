@@ -5,6 +5,7 @@
 #include "exercises/division/division_exercises.h"
 #include "exercises/expressions/expression_exercises.h"
 #include "exercises/fractions/fraction_exercises.h"
+#include "exercises/geometry/geometry_exercises.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/time/time_exercises.h"
 #include "platform/forms.h"
@@ -22,6 +23,7 @@ Program::Program(RunContext& context, std::optional<QSize> fixed_size)
   AddFractionExercises(exercises_);
   AddTimeExercises(exercises_);
   AddExpressionExercises(exercises_);
+  AddGeometryExercises(exercises_);
   classroom_.RunAction = [this](const QString& action) { StartAction(classroom_.Context, *this, action); };
   classroom_.AskTeacher = [this](const InputRequest& request) {
     return AskTeacher(screen_, classroom_.Context, request);

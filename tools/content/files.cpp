@@ -3,6 +3,7 @@
 #include <QDirIterator>
 
 #include "content/steps.h"
+#include "core/files/tcvn3.h"
 
 namespace quorvia::content {
 
@@ -30,6 +31,16 @@ void CopyTree(const QDir& source, const QDir& program) {
   for (QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
     const QString path = files.next();
     WriteFile(program.filePath("Common/" + source.relativeFilePath(path)), ReadFile(path));
+  }
+}
+
+void BuildTables(const QDir& source, const QDir& program) {
+  for (QDirIterator files(source.path(), {"*.txt"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    const QString path = files.next();
+    const QString text = QString::fromUtf8(ReadFile(path));
+    if (!FitsTcvn3(text)) throw ContentError(path + ": a character that TCVN3 cannot hold");
+    const QString name = source.relativeFilePath(path).chopped(4) + ".gif";
+    WriteFile(program.filePath("Common/" + name), ToTcvn3(text));
   }
 }
 

@@ -19,7 +19,7 @@ struct Step {
 
 constexpr Step kSteps[] = {
     {"catalogue", BuildCatalogue}, {"copy", CopyTree},       {"help", CopyHelp},        {"emoji", RenderEmoji},
-    {"tunes", SynthesiseTunes},    {"speech", RecordSpeech}, {"lessons", BuildLessons},
+    {"tunes", SynthesiseTunes},    {"speech", RecordSpeech}, {"lessons", BuildLessons}, {"tables", BuildTables},
 };
 
 }  // namespace

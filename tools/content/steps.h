@@ -12,6 +12,8 @@ void BuildCatalogue(const QDir& source, const QDir& program);
 void BuildLessons(const QDir& source, const QDir& program);
 // Copies a tree into Common/ as it is.
 void CopyTree(const QDir& source, const QDir& program);
+// Writes each UTF-8 table under Common/ in TCVN3, under the name that the program reads: "A/b.txt" becomes "A/b.gif".
+void BuildTables(const QDir& source, const QDir& program);
 // Copies the teacher's guide beside the program.
 void CopyHelp(const QDir& source, const QDir& program);
 // Has espeak-ng speak the number words that words.txt lists, and the counting sounds.

@@ -123,6 +123,12 @@ Result<std::vector<TQphysics>> LoadMotionTemplates(const QString& path) {
                             &R::MaxS, &R::Minv, &R::MaxV);
 }
 
+Result<std::vector<FigureRangeRecord>> LoadFigureRanges(const QString& path) {
+  using R = FigureRangeRecord;
+  return ReadGoodRecords<R>(path, &R::FigureKind, &R::QuestionKind, &R::QuestionTemplate, &R::AnswerLabel,
+                            &R::UnitNumber, &R::MinSize, &R::MaxSize);
+}
+
 std::vector<DataStructure> Search(std::vector<DataStructure> items, Whole price_level, Whole category) {
   return Keep(std::move(items), [&](const DataStructure& item) {
     return price_level >= 0 && item.Pricelevel == price_level && (category < 1 || item.Category == category);

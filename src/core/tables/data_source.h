@@ -22,6 +22,7 @@ Result<std::vector<PercentRatio>> LoadPercentTemplates(const QString& path);
 Result<std::vector<Find2Number>> LoadSumDifferenceTemplates(const QString& path);
 Result<std::vector<Find2NumberB>> LoadRatioTemplates(const QString& path);
 Result<std::vector<TQphysics>> LoadMotionTemplates(const QString& path);
+Result<std::vector<FigureRangeRecord>> LoadFigureRanges(const QString& path);
 
 constexpr Whole kAny = -1;
 

@@ -107,4 +107,16 @@ struct MapPlaceRecord {
 };
 constexpr char kMapPlaceFile[] = "AnhDem/50x50/TQMap.gif";
 
+// The sizes and story of a plane-figure problem, for one figure and question.
+struct FigureRangeRecord {
+  Whole FigureKind = 0;    // 1 square, 2 rectangle, 3 parallelogram, 4 rhombus, 5 trapezoid
+  Whole QuestionKind = 0;  // 1 perimeter, 2 area
+  QString QuestionTemplate;
+  QString AnswerLabel;
+  Whole UnitNumber = 0;  // 0 mm to 3 m
+  Whole MinSize = 0;
+  Whole MaxSize = 0;
+};
+constexpr char kFigureRangeFile[] = "AnhDem/50x50/GeomRectangle.gif";
+
 }  // namespace quorvia

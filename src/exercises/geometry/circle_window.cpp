@@ -1,0 +1,130 @@
+#include "exercises/geometry/geometry_exercises.h"
+#include "exercises/geometry/geometry_look.h"
+#include "exercises/geometry/plane_figure.h"
+#include "exercises/geometry/worked_sheet.h"
+#include "platform/stage/label.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+using namespace geometry;
+
+const ScaledDecimal kPi{314, 2};
+// The drawn radius grows by this much for each unit of the given one, from a least radius, so that every circle is
+// seen and a larger one looks larger.
+constexpr double kTwipsPerUnit = 20;
+constexpr double kLeastRadius = 824;
+constexpr double kPanel = 3645;
+
+enum class CircleQuestion { CircumferenceFromRadius, CircumferenceFromDiameter, AreaFromRadius };
+
+CircleQuestion QuestionOf(const Problem& problem) {
+  if (problem.ProblemVariant == 2) return CircleQuestion::AreaFromRadius;
+  return problem.ProblemOption == 2 ? CircleQuestion::CircumferenceFromDiameter
+                                    : CircleQuestion::CircumferenceFromRadius;
+}
+
+// The circumference or the area of a circle from its radius or diameter, worked out as a product with 3,14.
+class frmGeomCircle final : public ExerciseWindow {
+ public:
+  explicit frmGeomCircle(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Layout = kGeometryBoard,
+                                   .Keypad = keypad::kDecimalColumn,
+                                   .PictureKind = 2,
+                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 23),
+                                   .Lock = TypingLock::HiddenKeypad}) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override {
+    problem.UnitIndex = Random().RandomBetween(0, 3);
+    const Whole diameter = Random().RandomBetween(1, 100);
+    problem.OperationCode = diameter;
+    problem.ResultReal = static_cast<double>(diameter) / 2;
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const CircleQuestion question = QuestionOf(problem);
+    const QString unit = UnitLabel::LengthSymbol(problem.UnitIndex);
+    const ScaledDecimal d{problem.OperationCode};
+    const ScaledDecimal r = (d * ScaledDecimal{5, 1}).Trimmed();
+    const QString r_text = FormatTrimmed(r);
+    const QString d_text = FormatTrimmed(d);
+    const bool area = question == CircleQuestion::AreaFromRadius;
+    Frame().SetInstruction(area ? "Tính diện tích hình tròn:" : "Tính chu vi hình tròn:");
+
+    WorkedSheet sheet(Work());
+    switch (question) {
+      case CircleQuestion::CircumferenceFromRadius:
+        sheet.Question("Cho vòng tròn bán kính là " + r_text + unit + ". Hãy tính chu vi vòng tròn đó?");
+        break;
+      case CircleQuestion::CircumferenceFromDiameter:
+        sheet.Question("Cho vòng tròn đường kính là " + d_text + unit + ". Hãy tính chu vi vòng tròn đó?");
+        break;
+      case CircleQuestion::AreaFromRadius:
+        sheet.Question("Cho vòng tròn bán kính " + r_text + unit + ". Hãy tính diện tích vòng tròn?");
+        break;
+    }
+    DrawCircle(sheet.AddDrawing(), RealOf(r), question == CircleQuestion::CircumferenceFromRadius,
+               question == CircleQuestion::CircumferenceFromRadius ? "R=" + r_text + unit : "D=" + d_text + unit);
+    sheet.Caption(area ? "Diện tích vòng tròn đó là:" : "Chu vi vòng tròn đó là:");
+
+    auto& answer = SetAnswer<WorkedSolution>();
+    SolutionRow row = sheet.Row(answer);
+    const auto entry = [&](const QString& expected, int length) -> SolutionRow& {
+      return row.Entry(expected, Judged::AsText, length, kDigitsAndComma);
+    };
+    QString formula;
+    if (question == CircleQuestion::CircumferenceFromDiameter) {
+      entry(d_text, static_cast<int>(d_text.size())).Text("x 3,14 =");
+      entry(FormatTrimmed((d * kPi).Trimmed()), static_cast<int>(FormatTrimmed((d * kPi).Trimmed()).size()));
+      row.Unit(unit, 1, UnitLabel::Brackets::Round);
+      formula = "C = D x 3,14";
+    } else {
+      const QString second = area ? r_text : "2";
+      const int length = static_cast<int>(std::max(r_text.size(), second.size()));
+      entry(r_text, length).Text("x");
+      entry(second, length).Text("x 3,14 =");
+      const QString result = FormatTrimmed((area ? r * r * kPi : r * ScaledDecimal{2} * kPi).Trimmed());
+      entry(result, static_cast<int>(result.size()));
+      row.Unit(unit, area ? 2 : 1, UnitLabel::Brackets::Round);
+      answer.AllowAnyOrder({0, 1});
+      formula = area ? "S = R x R x 3,14" : "C = R x 2 x 3,14";
+    }
+    sheet.Place(row, 200);
+    hint_ = &sheet.AddHint({3400, 700});
+    hint_->setPos(200, sheet.Bottom() + kLineGap);
+    hint_->Add<Label>(formula, kHintText);
+    answer_ = &answer;
+  }
+
+  // The circle, its centre, and its radius or diameter with its length.
+  static void DrawCircle(Drawing& drawing, double radius, bool shows_radius, const QString& label) {
+    const double drawn = radius * kTwipsPerUnit + kLeastRadius;
+    drawing.SetExtent({-kPanel / 2, -kPanel / 2, kPanel, kPanel});
+    drawing.SetFill(1);
+    drawing.AddCircle({0, 0}, drawn);
+    drawing.AddPoint({0, 0});
+    drawing.AddLine({shows_radius ? 0 : -drawn, 0}, {drawn, 0});
+    drawing.AddLetter({shows_radius ? drawn / 2 : 0, 0}, label, {0, -200});
+  }
+
+  void ShowHint() override {
+    ChargeHint();
+    if (hint_) hint_->Show();
+  }
+
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (answer_) answer_->ShowSolution(shown);
+  }
+
+  WorkedSolution* answer_ = nullptr;
+  FadingHint* hint_ = nullptr;
+};
+
+}  // namespace
+
+void AddCircleWindow(ExerciseList& list) { list.Add<frmGeomCircle>("frmGeomCircle"); }
+
+}  // namespace quorvia

@@ -1,0 +1,11 @@
+#include "exercises/geometry/geometry_exercises.h"
+
+namespace quorvia {
+
+void AddGeometryExercises(ExerciseList& list) {
+  AddCircleWindow(list);
+  AddRectangleWindow(list);
+  AddTriangleWindow(list);
+}
+
+}  // namespace quorvia

@@ -1,0 +1,79 @@
+#include "exercises/geometry/worked_sheet.h"
+
+#include "exercises/geometry/geometry_look.h"
+#include "platform/stage/label.h"
+
+namespace quorvia {
+
+using namespace geometry;
+
+Label& WorkedSheet::Question(const QString& text) {
+  const int lines = static_cast<int>(std::ceil(kQuestionText.Width(text) * 1.08 / kQuestionWidth));
+  const double height = std::max(lines, 1) * kQuestionText.LineHeight() * 1.1;
+  auto& question = Named("lblCauHoi(1)", page_.Add<Label>(text, kQuestionText, QRectF(0, 0, kQuestionWidth, height),
+                                                          Qt::AlignLeft | Qt::AlignTop));
+  bottom_ = height;
+  return question;
+}
+
+Drawing& WorkedSheet::AddDrawing() {
+  drawing_bottom_ = kDrawingArea.bottom();
+  return Named("Picnen", page_.Add<Drawing>(kDrawingArea));
+}
+
+void WorkedSheet::Caption(const QString& text, bool with_heading) {
+  if (with_heading) {
+    auto& heading = page_.Add<Label>("Lời giải:", kHeadingText);
+    heading.setPos(0, bottom_ + kLineGap);
+    bottom_ = heading.Area().bottom();
+  }
+  if (text.isEmpty()) return;
+  auto& caption = Named("lblCTraLoi", page_.Add<Label>(text, kCaptionText));
+  caption.setPos(150, bottom_ + kLineGap / 2);
+  bottom_ = caption.Area().bottom();
+}
+
+SolutionRow WorkedSheet::Row(WorkedSolution& answer) const { return SolutionRow(page_, answer, kRowStyle); }
+
+double WorkedSheet::NextTop(double width) const {
+  const bool passes_drawing = width > kDrawingArea.left() - kLineGap;
+  return (passes_drawing ? std::max(bottom_, drawing_bottom_) : bottom_) + kLineGap;
+}
+
+Item& WorkedSheet::Place(SolutionRow& row, double indent) {
+  Item& placed = row.Place(indent, 0);
+  const double height = placed.Rect().height();
+  const double room_above = row.HasFraction() ? kRowPitch - kRowStyle.BoxHeight : 0;
+  const double top = NextTop(indent + placed.Rect().width()) + room_above;
+  placed.setPos(indent, top);
+  // The solution of the lowest boxes hangs under the line.
+  bottom_ = top + height + (kRowPitch - kRowStyle.BoxHeight);
+  return placed;
+}
+
+Item& WorkedSheet::AnswerRow(WorkedSolution& answer, const QString& expected, Judged judged, const QString& keys,
+                             const QString& unit, int power, int length) {
+  auto& group = page_.Add<Item>();
+  auto& heading = group.Add<Label>("Đáp số:", kHeadingText);
+  SolutionRow row(group, answer, kRowStyle);
+  row.Entry(expected, judged, std::max(length, static_cast<int>(expected.size())), keys).Unit(unit, power);
+  Item& boxes = row.Place(0, 0);
+  PlaceInRow({&heading, &boxes}, 0, 0, 2 * kRowStyle.Gap);
+  const QRectF area = heading.Area() | boxes.Area();
+  heading.moveBy(-area.left(), -area.top());
+  boxes.moveBy(-area.left(), -area.top());
+  group.SetArea({0, 0, area.width(), area.height()});
+  const double top = NextTop(group.Rect().width() + 300);
+  group.setPos(300, top);
+  bottom_ = top + area.height() + (kRowPitch - kRowStyle.BoxHeight);
+  answer_row_ = &group;
+  return group;
+}
+
+FadingHint& WorkedSheet::AddHint(const QSizeF& size) {
+  const QRectF row = answer_row_ ? answer_row_->Area() : QRectF(0, bottom_, 0, 0);
+  auto& hint = page_.Add<FadingHint>(QRectF(QPointF(row.right() + 900, row.center().y() - size.height() / 2), size));
+  return Named("lblHelp", hint);
+}
+
+}  // namespace quorvia

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "services/blocks/drawing.h"
+#include "services/blocks/fading_hint.h"
+#include "services/blocks/solution_row.h"
+
+namespace quorvia {
+
+class Label;
+
+// The page of a geometry problem: the question with the figure beside it, then the worked solution line under line,
+// each line below the figure when it would reach it. Every line keeps room under its boxes for their solution.
+class WorkedSheet {
+ public:
+  explicit WorkedSheet(Item& page) : page_(page) {}
+
+  Label& Question(const QString& text);
+  Drawing& AddDrawing();
+  // "Lời giải:" and the line that introduces the solution.
+  void Caption(const QString& text, bool with_heading = true);
+  SolutionRow Row(WorkedSolution& answer) const;
+  Item& Place(SolutionRow& row, double indent = 300);
+  // "Đáp số:", the answer's box and its unit. The box has room for the expected entry, or for `length` characters.
+  Item& AnswerRow(WorkedSolution& answer, const QString& expected, Judged judged, const QString& keys,
+                  const QString& unit, int power, int length = 0);
+  // Room for a formula, beside the answer row.
+  FadingHint& AddHint(const QSizeF& size);
+
+  double Bottom() const { return bottom_; }
+  // Goes on below something that the window placed itself.
+  void Skip(double bottom) { bottom_ = std::max(bottom_, bottom); }
+
+ private:
+  double NextTop(double width) const;
+
+  Item& page_;
+  double bottom_ = 0;  // of the last line
+  double drawing_bottom_ = 0;
+  Item* answer_row_ = nullptr;
+};
+
+}  // namespace quorvia

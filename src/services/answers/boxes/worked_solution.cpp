@@ -1,0 +1,140 @@
+#include "services/answers/boxes/worked_solution.h"
+
+#include <algorithm>
+
+#include "core/number_text.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+constexpr double kSolutionShare = 0.75;  // of the box's type
+
+}  // namespace
+
+bool IsRightEntry(const QString& entry, const QString& expected, Judged judged) {
+  const QString text = entry.trimmed();
+  switch (judged) {
+    case Judged::AsText:
+      return text == expected;
+    case Judged::ByValue:
+      if (text == expected) return true;
+      return IsDecimalNumber(text) && IsDecimalNumber(expected) && ParseDecimal(text) == ParseDecimal(expected);
+    case Judged::AsNaturalNumber:
+      return IsNaturalNumber(text) && text == expected;
+  }
+  return false;
+}
+
+AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QString& expected, Judged judged,
+                                    const QString& accepts, int length, const BoxStyle& style) {
+  BoxRules rules{.Expected = expected,
+                 .Accepts = accepts,
+                 .MaxLength = std::max(length, 1),
+                 .TranslatesSigns = true,
+                 .Matches = [expected, judged](const QString& text) { return IsRightEntry(text, expected, judged); }};
+  AnswerBox& box = AddBox(parent, area, std::move(rules), style);
+  judged_.push_back(judged);
+  TextStyle shown = style.Text.Coloured(palette::kSolution.OnBoard);
+  shown.Points *= kSolutionShare;
+  Label& solution = box.Add<Label>(expected, shown);
+  solution.setPos(box.Rect().center().x() - solution.Rect().width() / 2,
+                  above_ ? -solution.Rect().height() : box.Rect().bottom());
+  solution.hide();
+  solutions_.push_back(&solution);
+  return box;
+}
+
+const std::vector<int>* WorkedSolution::GroupOf(int index) const {
+  for (const std::vector<int>& group : groups_) {
+    if (std::ranges::find(group, index) != group.end()) return &group;
+  }
+  return nullptr;
+}
+
+bool WorkedSolution::Holds(int holder, int owner) const {
+  return IsRightEntry(Box(holder).Text(), Box(owner).Rules().Expected, judged_[holder]);
+}
+
+std::vector<int> WorkedSolution::Taken(const std::vector<int>& group, int left_out) const {
+  std::vector<int> taken(group.size(), -1);
+  std::vector<bool> used(group.size(), false);
+  for (std::size_t box = 0; box < group.size(); ++box) {
+    if (group[box] == left_out || Box(group[box]).IsEmpty()) continue;
+    for (std::size_t entry = 0; entry < group.size(); ++entry) {
+      if (!used[entry] && Holds(group[box], group[entry])) {
+        used[entry] = true;
+        taken[box] = static_cast<int>(entry);
+        break;
+      }
+    }
+  }
+  return taken;
+}
+
+bool WorkedSolution::IsBoxRight(int index) const {
+  const std::vector<int>* group = GroupOf(index);
+  if (!group) return Fields::IsBoxRight(index);
+  const std::vector<int> taken = Taken(*group, -1);
+  return taken[std::ranges::find(*group, index) - group->begin()] >= 0;
+}
+
+QString WorkedSolution::RightEntry(int index) const {
+  const std::vector<int>* group = GroupOf(index);
+  if (!group) return Fields::RightEntry(index);
+  const std::vector<int> taken = Taken(*group, index);
+  const auto is_free = [&](int entry) { return std::ranges::find(taken, entry) == taken.end(); };
+  const int own = static_cast<int>(std::ranges::find(*group, index) - group->begin());
+  if (is_free(own)) return Box(index).Rules().Expected;
+  for (int entry = 0; entry < static_cast<int>(group->size()); ++entry) {
+    if (is_free(entry)) return Box((*group)[entry]).Rules().Expected;
+  }
+  return Box(index).Rules().Expected;
+}
+
+QString WorkedSolution::SpoiledEntry(int index) const {
+  const std::vector<int>* group = GroupOf(index);
+  QString entry = Fields::SpoiledEntry(index);
+  const auto is_right_anywhere = [&](const QString& text) {
+    if (!group) return IsRightEntry(text, Box(index).Rules().Expected, judged_[index]);
+    return std::ranges::any_of(
+        *group, [&](int owner) { return IsRightEntry(text, Box(owner).Rules().Expected, judged_[index]); });
+  };
+  // A spoiled factor must not be another factor; digits are tried in turn.
+  for (QChar digit = u'1'; is_right_anywhere(entry) && digit <= u'9'; digit = QChar(digit.unicode() + 1)) {
+    entry = RightEntry(index);
+    entry.back() = digit;
+  }
+  return entry;
+}
+
+void WorkedSolution::ShowSolution(bool shown) {
+  for (int i = 0; i < Count(); ++i) solutions_[i]->hide();
+  if (!shown) return;
+  std::vector<QString> texts(Count());
+  for (int i = 0; i < Count(); ++i) {
+    if (!IsBoxRight(i)) texts[i] = Box(i).Rules().Expected;
+  }
+  // The wrong boxes of a group show, in the order of writing, the entries that no right box has taken.
+  for (const std::vector<int>& group : groups_) {
+    const std::vector<int> taken = Taken(group, -1);
+    std::size_t next = 0;
+    for (std::size_t box = 0; box < group.size(); ++box) {
+      if (taken[box] >= 0) continue;
+      while (std::ranges::find(taken, static_cast<int>(next)) != taken.end()) ++next;
+      texts[group[box]] = Box(group[next]).Rules().Expected;
+      ++next;
+    }
+  }
+  for (int i = 0; i < Count(); ++i) {
+    if (texts[i].isEmpty()) continue;
+    Label& solution = *solutions_[i];
+    solution.SetText(texts[i]);
+    const QRectF box = Box(i).Rect();
+    const bool above = solution.y() < 0;
+    solution.setPos(box.center().x() - solution.Rect().width() / 2, above ? -solution.Rect().height() : box.bottom());
+    solution.show();
+  }
+}
+
+}  // namespace quorvia

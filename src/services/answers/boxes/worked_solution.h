@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "services/answers/boxes/fields.h"
+
+namespace quorvia {
+
+// How a box's entry is compared with what belongs in it.
+enum class Judged {
+  AsText,           // exactly as written: 3,50 is not 3,5
+  ByValue,          // as a decimal number: 12,0 is 12
+  AsNaturalNumber,  // digits without a leading zero: 07 is not 7
+};
+
+// Whether `entry` is right where `expected` belongs.
+bool IsRightEntry(const QString& entry, const QString& expected, Judged judged);
+
+// The boxes of a worked solution, one number or sign each. Groups of boxes may hold their entries in any order, as the
+// terms of a sum and the factors of a product may; marking, the hint and the solution shown all follow the order that
+// the pupil has begun.
+class WorkedSolution : public Fields {
+ public:
+  WorkedSolution() : Fields(Advance::WhenFull) {}
+
+  // A box that takes `length` characters of `accepts`; its solution appears under it.
+  AnswerBox& AddEntry(Item& parent, const QRectF& area, const QString& expected, Judged judged, const QString& accepts,
+                      int length, const BoxStyle& style);
+  // Boxes added from now on show their solution above them, as the terms over a fraction bar do.
+  void SetSolutionsAbove(bool above) { above_ = above; }
+  // The entries of these boxes may stand in any order among them.
+  void AllowAnyOrder(std::vector<int> boxes) { groups_.push_back(std::move(boxes)); }
+
+  // Under every box that was found wrong, what belongs there.
+  void ShowSolution(bool shown);
+  // The entry that the box would need now, given what the others hold.
+  QString EntryFor(int index) const { return RightEntry(index); }
+
+ protected:
+  QString RightEntry(int index) const override;
+  bool IsBoxRight(int index) const override;
+  QString SpoiledEntry(int index) const override;
+
+ private:
+  const std::vector<int>* GroupOf(int index) const;
+  bool Holds(int holder, int owner) const;
+  // For each box of the group, the position in the group of the entry that it takes, or -1; each entry serves one box,
+  // the first free one that it matches in the order of writing.
+  std::vector<int> Taken(const std::vector<int>& group, int left_out) const;
+
+  std::vector<Judged> judged_;
+  std::vector<std::vector<int>> groups_;
+  std::vector<Label*> solutions_;
+  bool above_ = false;
+};
+
+}  // namespace quorvia

@@ -1,0 +1,105 @@
+#include "services/blocks/drawing.h"
+
+#include <QPainter>
+
+#include "platform/rectangles.h"
+
+namespace quorvia {
+namespace {
+
+constexpr double kFrame = 30;
+constexpr double kRadius = 90;
+constexpr double kLineWidth = 45;
+constexpr double kThinLineWidth = 34;
+constexpr double kPointRadius = 55;
+constexpr TextStyle kLetterStyle{.Points = 24, .Colour = colour::kWhite, .Typeface = Face::Serif};
+const QColor kFigureColour = colour::kGold;
+const QColor kPanelColour = colour::kBoardShade;
+const QColor kFrameColour = colour::kBoardLine;
+
+QPen PenFor(Drawing::Stroke stroke) {
+  QPen pen(kFigureColour, stroke == Drawing::Stroke::Solid ? kLineWidth : kThinLineWidth);
+  pen.setCapStyle(stroke == Drawing::Stroke::Dotted ? Qt::RoundCap : Qt::FlatCap);
+  if (stroke == Drawing::Stroke::Dotted) pen.setDashPattern({0.01, 3});
+  if (stroke == Drawing::Stroke::DashDot) pen.setDashPattern({6, 3, 0.01, 3});
+  return pen;
+}
+
+}  // namespace
+
+Drawing::Drawing(Item* parent, const QRectF& area) : Item(parent, area) {}
+
+void Drawing::AddLine(QPointF from, QPointF to, Stroke stroke) {
+  lines_.push_back({from, to, stroke});
+  update();
+}
+
+void Drawing::AddPoint(QPointF at) {
+  points_.push_back(at);
+  update();
+}
+
+void Drawing::AddLetter(QPointF at, const QString& text, QPointF offset) {
+  letters_.push_back({at, text, offset});
+  update();
+}
+
+void Drawing::AddCircle(QPointF centre, double radius, Stroke stroke) {
+  circles_.push_back({centre, radius, stroke});
+  update();
+}
+
+QRectF Drawing::Extent() const {
+  if (extent_) return *extent_;
+  std::optional<QRectF> extent;
+  const auto take = [&](const QRectF& rect) { extent = extent ? extent->united(rect) : rect; };
+  for (const Line& line : lines_) take(QRectF(line.From, line.To).normalized());
+  for (const QPointF& point : points_) take(QRectF(point, point));
+  for (const Circle& circle : circles_) {
+    take(QRectF(circle.Centre - QPointF(circle.Radius, circle.Radius), QSizeF(2 * circle.Radius, 2 * circle.Radius)));
+  }
+  return extent.value_or(QRectF());
+}
+
+double Drawing::Scale() const {
+  const QRectF extent = Extent();
+  if (extent.width() <= 0 && extent.height() <= 0) return 0;
+  const double across = extent.width() > 0 ? Rect().width() * fill_ / extent.width() : 1e9;
+  const double up = extent.height() > 0 ? Rect().height() * fill_ / extent.height() : 1e9;
+  return std::min(across, up);
+}
+
+QPointF Drawing::OnPanel(QPointF at) const {
+  const QRectF extent = Extent();
+  const double scale = Scale();
+  return Rect().center() + QPointF((at.x() - extent.center().x()) * scale, (extent.center().y() - at.y()) * scale);
+}
+
+void Drawing::Paint(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kFrameColour, kFrame));
+  painter.setBrush(kPanelColour);
+  painter.drawRoundedRect(Inset(Rect(), kFrame / 2), kRadius, kRadius);
+  painter.setBrush(Qt::NoBrush);
+  const double scale = Scale();
+  for (const Circle& circle : circles_) {
+    painter.setPen(PenFor(circle.Style));
+    painter.drawEllipse(OnPanel(circle.Centre), circle.Radius * scale, circle.Radius * scale);
+  }
+  for (const Line& line : lines_) {
+    painter.setPen(PenFor(line.Style));
+    painter.drawLine(OnPanel(line.From), OnPanel(line.To));
+  }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour::kOrange);
+  for (const QPointF& point : points_) painter.drawEllipse(OnPanel(point), kPointRadius, kPointRadius);
+  for (const Letter& letter : letters_) {
+    const QPointF centre = OnPanel(letter.At) + letter.Offset;
+    const double width = kLetterStyle.Width(letter.Text) + 40;
+    const double height = kLetterStyle.LineHeight();
+    DrawLine(painter, QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height), letter.Text,
+             kLetterStyle);
+  }
+}
+
+}  // namespace quorvia

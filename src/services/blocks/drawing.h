@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/look.h"
+#include "platform/stage/item.h"
+
+namespace quorvia {
+
+// A figure drawn to scale on a panel of its own: lines, point marks, letters and circles, given in units of length
+// with y growing upwards. The figure is fitted into the panel whatever its size in units, and centred.
+class Drawing : public Item {
+ public:
+  enum class Stroke { Solid, Dotted, DashDot };
+
+  Drawing(Item* parent, const QRectF& area);
+
+  void AddLine(QPointF from, QPointF to, Stroke stroke = Stroke::Solid);
+  void AddPoint(QPointF at);
+  // A letter beside a point, moved from it by `offset` twips (y down), centred there.
+  void AddLetter(QPointF at, const QString& text, QPointF offset = {});
+  void AddCircle(QPointF centre, double radius, Stroke stroke = Stroke::Solid);
+  // The figure may take no more than this share of the panel's width and height.
+  void SetFill(double share) { fill_ = share; }
+  // Fits this stretch of units to the panel in place of what is drawn, for a figure whose size means something.
+  void SetExtent(const QRectF& units) { extent_ = units; }
+
+  // Twips per unit as the figure is drawn; 0 while it has nothing in it.
+  double Scale() const;
+  // Where a point in units lies on the panel.
+  QPointF OnPanel(QPointF at) const;
+
+ private:
+  struct Line {
+    QPointF From;
+    QPointF To;
+    Stroke Style;
+  };
+  struct Letter {
+    QPointF At;
+    QString Text;
+    QPointF Offset;
+  };
+  struct Circle {
+    QPointF Centre;
+    double Radius;
+    Stroke Style;
+  };
+
+  void Paint(QPainter& painter) override;
+  QRectF Extent() const;
+
+  std::vector<Line> lines_;
+  std::vector<QPointF> points_;
+  std::vector<Letter> letters_;
+  std::vector<Circle> circles_;
+  double fill_ = 0.8;
+  std::optional<QRectF> extent_;
+};
+
+}  // namespace quorvia

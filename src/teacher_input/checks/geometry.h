@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/random.h"
+#include "teacher_input/checks/entries.h"
+
+// The sizes of the figures whose perimeter, area or volume the teacher sets.
+namespace quorvia::input {
+
+// A circle: the question (1 circumference, 2 area), the size given (1 radius, 2 diameter) and its value.
+void TestInpCircle(Whole question, Whole given, const QString& value, Problem& draft);
+
+// A triangle (shape 0) or a quadrilateral (1); the problem is 0 for the perimeter and 1 for the area, whose entries
+// are the height and the base. Sides go in with the longest first; a quadrilateral gets an offset that draws it.
+void TestInpTriangle(Whole shape, Whole problem, const Entries& entries, Problem& draft, RandomSource& random);
+
+// The sides turned round so that the longest comes first.
+std::vector<Whole> LargestSideFirst(std::vector<Whole> sides);
+
+// A plane figure (1 square to 5 trapezoid) with its question (1 perimeter, 2 area); the entries are the two sizes
+// and the height, those that the figure does not use being ignored.
+void TestInpPlaneFigure(Whole figure, Whole question, const Entries& entries, Problem& draft);
+
+}  // namespace quorvia::input
