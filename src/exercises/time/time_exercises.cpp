@@ -7,6 +7,7 @@ void AddTimeExercises(ExerciseList& list) {
   AddTimeColumns(list);
   AddTimeDivision(list);
   AddTimeWordProblems(list);
+  AddTimeUnitConversion(list);
 }
 
 }  // namespace quorvia

@@ -12,5 +12,6 @@ void AddClockReading(ExerciseList& list);
 void AddTimeColumns(ExerciseList& list);
 void AddTimeDivision(ExerciseList& list);
 void AddTimeWordProblems(ExerciseList& list);
+void AddTimeUnitConversion(ExerciseList& list);
 
 }  // namespace quorvia
