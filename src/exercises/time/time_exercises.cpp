@@ -8,6 +8,7 @@ void AddTimeExercises(ExerciseList& list) {
   AddTimeDivision(list);
   AddTimeWordProblems(list);
   AddTimeUnitConversion(list);
+  AddCalendars(list);
 }
 
 }  // namespace quorvia

@@ -13,5 +13,6 @@ void AddTimeColumns(ExerciseList& list);
 void AddTimeDivision(ExerciseList& list);
 void AddTimeWordProblems(ExerciseList& list);
 void AddTimeUnitConversion(ExerciseList& list);
+void AddCalendars(ExerciseList& list);
 
 }  // namespace quorvia
