@@ -29,6 +29,8 @@ class MonthSheet final : public Item {
   const MonthGrid& Grid() const { return grid_; }
   void Show(Whole month, Whole year);
 
+  std::optional<Footprint> Occupies() const override { return Footprint{Rect(), "calendar"}; }
+
   // A step of -1 or 1 from an arrow; the sheet shows the month that the handler asks for.
   void OnPage(std::function<void(int step)> page) { page_ = std::move(page); }
   // The arrow that pages back (0) or on (1); null where there is none.
@@ -56,6 +58,8 @@ class WeekSheet final : public Item {
   static constexpr QSizeF kSize{5100, 4650};
 
   WeekSheet(Item* parent, QPointF top_left, QDate date);
+
+  std::optional<Footprint> Occupies() const override { return Footprint{Rect(), "calendar"}; }
 
  private:
   void Paint(QPainter& painter) override;

@@ -9,6 +9,7 @@ void AddTimeExercises(ExerciseList& list) {
   AddTimeWordProblems(list);
   AddTimeUnitConversion(list);
   AddCalendars(list);
+  AddYearProblems(list);
 }
 
 }  // namespace quorvia

@@ -14,5 +14,6 @@ void AddTimeDivision(ExerciseList& list);
 void AddTimeWordProblems(ExerciseList& list);
 void AddTimeUnitConversion(ExerciseList& list);
 void AddCalendars(ExerciseList& list);
+void AddYearProblems(ExerciseList& list);
 
 }  // namespace quorvia
