@@ -10,6 +10,7 @@ void AddTimeExercises(ExerciseList& list) {
   AddTimeUnitConversion(list);
   AddCalendars(list);
   AddYearProblems(list);
+  AddDayProblems(list);
 }
 
 }  // namespace quorvia

@@ -15,5 +15,6 @@ void AddTimeWordProblems(ExerciseList& list);
 void AddTimeUnitConversion(ExerciseList& list);
 void AddCalendars(ExerciseList& list);
 void AddYearProblems(ExerciseList& list);
+void AddDayProblems(ExerciseList& list);
 
 }  // namespace quorvia
