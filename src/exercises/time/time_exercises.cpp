@@ -11,6 +11,7 @@ void AddTimeExercises(ExerciseList& list) {
   AddCalendars(list);
   AddYearProblems(list);
   AddDayProblems(list);
+  AddDateProblems(list);
 }
 
 }  // namespace quorvia

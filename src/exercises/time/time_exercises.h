@@ -16,5 +16,6 @@ void AddTimeUnitConversion(ExerciseList& list);
 void AddCalendars(ExerciseList& list);
 void AddYearProblems(ExerciseList& list);
 void AddDayProblems(ExerciseList& list);
+void AddDateProblems(ExerciseList& list);
 
 }  // namespace quorvia
