@@ -103,7 +103,9 @@ class frmCalender2 final : public CalendarWindow {
       left.Show(month, year);
       const auto [following, its_year] = MonthBeside(month, year, 1);
       right.Show(following, its_year);
+      // The pupil may check again, but the problem has had its score.
       RedoProblem();
+      Frame().SetButtonsDisabled(false);
     };
     left.OnPage(leaf);
     right.OnPage(leaf);

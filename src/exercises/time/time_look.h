@@ -21,8 +21,6 @@ inline constexpr TextStyle kSolutionLine{.Points = 17, .Colour = palette::kSolut
 // Where an item's children reach, in its parent's coordinates.
 inline QRectF Extent(const Item& item) { return item.mapRectToParent(item.childrenBoundingRect()); }
 
-inline BoxStyle EntryBoxStyle() {
-  return {.Text = TextStyle{.Colour = palette::kEntry.OnBoard}};
-}
+inline BoxStyle EntryBoxStyle() { return {.Text = TextStyle{.Colour = palette::kEntry.OnBoard}}; }
 
 }  // namespace quorvia
