@@ -137,6 +137,7 @@ void YearProblemPanel(Panel& panel) {
   List& century = panel.AddList("CboCen", "Thế kỷ", Numbered(2, static_cast<int>(CenturyOf(today.year()))));
   List& position = panel.AddList("CboNamThu", "Năm thứ", Numbered(1, 100));
   Tick& calendar = panel.AddTick("ChkShowCalen", "Hiển thị lịch(On/Of)");
+  for (QLabel* event : {&first_event, &second_event}) event->setWordWrap(true);
 
   const auto is_event = [&kind] { return kind.Index() >= 4; };
   const auto event_text = [events](const List& list) { return events[list.Index()].Text; };
