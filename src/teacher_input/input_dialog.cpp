@@ -47,6 +47,7 @@ const input::PanelList& AllPanels() {
   static const input::PanelList panels = [] {
     input::PanelList list;
     input::AddCalculationPanels(list);
+    input::AddCalendarPanels(list);
     input::AddClockPanels(list);
     input::AddDivisionPanels(list);
     input::AddExpressionPanels(list);
@@ -56,6 +57,7 @@ const input::PanelList& AllPanels() {
     input::AddDecimalFractionPanel(list);
     input::AddMixedComparisonPanel(list);
     input::AddTimePanels(list);
+    input::AddTimeStoryPanels(list);
     return list;
   }();
   return panels;

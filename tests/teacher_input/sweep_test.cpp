@@ -62,6 +62,18 @@ constexpr Row kRows[] = {
     {"frmSoSanhTP", "5101a", "#5{|,#3};#4{|,#4}"},
     {"frmSoSanhTPLTy", "N4135", "#9{|#1};#9{|#1}"},
     {"frmPSHoc", "A4200", "[1-9];[2-10]"},
+    {"frmChangeTimeUnit", "T4103a", "optTime=[0-5];OptNho=[0-1];OptDongian=[0-1];#4;[0-60]"},
+    {"frmCalender1", "T2102", "Combo3=[0-3];cmdthang=[0-12];cmdnam=[0-5];cmdngay=[0-30];cmdthu=[0-6]"},
+    {"frmCalender2", "T3201", "CboQuest=[0-7];CboThang=[0-11];CboNam=[0-5];Cbongay=[0-30];CboThu=[0-6]"},
+    {"frmWeekDisplay", "1225", "Cbocauhoi=[0-5];Medbox={[1-31]/[1-12]/20[10-30]|};Cbngay=[0-6];Cobthu=[0-6]"},
+    {"frmTQTimeDay", "T3203a",
+     "OptTQ1=[0-1];OptIO1=[0-1];OptTmDisp=[0-1];CmbTQ1=[0-2];{Command3;Command4|[4-11];[0-60];[0-9];[0-60]}"},
+    {"frmTQTimeMonth", "T4102a",
+     "CboLoiVan=[0-2];OptIOType=[0-1];OptLevel=[0-2];CboTimeBG(0)=[0-26];CboTimeBG(1)=[0-11];ChkHienLich=[0-1];"
+     "{[0-110]|CboTimeKT(0)=[0-30];CboTimeKT(1)=[0-11];CboTimeKT(2)=[0-1]}"},
+    {"frmTQTimeYear", "T4101",
+     "CboKieu=[0-6];CboYearBG=[0-18];CboYearKT=[0-18];CboCen=[0-19];CboNamThu=[0-99];"
+     "ChkShowCalen=[0-1]"},
     {"frmChuyenDoiSTP", "P51103",
      "{optDangofChuyendoiSTP=0|optDangofChuyendoiSTP=[1-2];optLevelChuyendoiSTP=[0-1]};"
      "{|chkNhapTTChuyendoiSTP=1;#4;{10|100|1000|16|40|125|128|3}}"},

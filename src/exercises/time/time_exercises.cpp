@@ -7,6 +7,11 @@ void AddTimeExercises(ExerciseList& list) {
   AddTimeColumns(list);
   AddTimeDivision(list);
   AddTimeWordProblems(list);
+  AddTimeUnitConversion(list);
+  AddCalendars(list);
+  AddYearProblems(list);
+  AddDayProblems(list);
+  AddDateProblems(list);
 }
 
 }  // namespace quorvia

@@ -12,5 +12,10 @@ void AddClockReading(ExerciseList& list);
 void AddTimeColumns(ExerciseList& list);
 void AddTimeDivision(ExerciseList& list);
 void AddTimeWordProblems(ExerciseList& list);
+void AddTimeUnitConversion(ExerciseList& list);
+void AddCalendars(ExerciseList& list);
+void AddYearProblems(ExerciseList& list);
+void AddDayProblems(ExerciseList& list);
+void AddDateProblems(ExerciseList& list);
 
 }  // namespace quorvia

@@ -1,8 +1,10 @@
 #include <QPainter>
 
 #include "art/clocks.h"
+#include "core/time/time_units.h"
 #include "platform/forms.h"
 #include "teacher_input/checks/clocks.h"
+#include "teacher_input/checks/time_units.h"
 #include "teacher_input/panels/panels.h"
 
 namespace quorvia::input {
@@ -104,8 +106,48 @@ void ClockReadingPanel(Panel& panel) {
   });
 }
 
+// The larger units of the pairs that can be converted, in the order of the choice.
+constexpr Whole kConvertedUnits[]{1, 2, 3, 4, 6, 7};
+
+// An amount of time to convert between two neighbouring units, as one number or in both units.
+void TimeUnitPanel(Panel& panel) {
+  panel.PrefixRefusals();
+  Options& pair = panel.AddOptions(
+      "optTime",
+      "Chọn đơn vị:", {"phút - giây", "giờ - phút", "ngày - giờ", "tuần - ngày", "năm - tháng", "thế kỷ - năm"});
+  Options& direction = panel.AddOptions("OptNho", "Kiểu đổi:", {"Từ đơn vị nhỏ sang lớn", "Từ đơn vị lớn sang nhỏ"});
+  Options& level = panel.AddOptions("OptDongian", "Mức độ:", {"Đơn giản", "Phức tạp"});
+  const Boxes amount = panel.AddBoxTable("txtinput", "Nhập dữ liệu cần đổi:", 1, {"giây", "phút"}, Digits(5));
+
+  const auto conversion = [&] {
+    return TimeConversion{.Unit = kConvertedUnits[pair.Index()],
+                          .Kind = static_cast<TimeConversionKind>(level.Index() + 1),
+                          .Direction = static_cast<TimeConversionDirection>(direction.Index())};
+  };
+  // The boxes keep what was typed in them; a hidden box is not read.
+  const auto lay_out = [&, amount, conversion] {
+    const TimeConversionUnits units = GetConvertUnitNames(conversion());
+    panel.SetCaption(*amount[0], units.QuestionUnit);
+    panel.SetCaption(*amount[1], units.QuestionUnit2);
+    amount[1]->setVisible(!units.QuestionUnit2.isEmpty());
+    panel.HideMessage();
+    amount[0]->setFocus();
+  };
+  pair.OnChoice(lay_out);
+  direction.OnChoice(lay_out);
+  level.OnChoice(lay_out);
+
+  panel.OnAccept([amount, conversion](Problem& draft) {
+    const bool has_small_part = amount[1]->isVisibleTo(amount[1]->parentWidget());
+    TestInpTimeUnit({amount[0]->text(), has_small_part ? amount[1]->text() : QString()}, conversion(), draft);
+  });
+}
+
 }  // namespace
 
-void AddClockPanels(PanelList& list) { list.Add(InputPanel(InputWindow::frmInputClock, 1), ClockReadingPanel); }
+void AddClockPanels(PanelList& list) {
+  list.Add(InputPanel(InputWindow::frmInputClock, 1), ClockReadingPanel);
+  list.Add(InputPanel(InputWindow::frmInputClock, 6), TimeUnitPanel);
+}
 
 }  // namespace quorvia::input

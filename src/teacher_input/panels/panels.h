@@ -6,12 +6,14 @@
 namespace quorvia::input {
 
 void AddCalculationPanels(PanelList& list);
+void AddCalendarPanels(PanelList& list);
 void AddClockPanels(PanelList& list);
 void AddDivisionPanels(PanelList& list);
 void AddEntryRowPanels(PanelList& list);
 void AddExpressionPanels(PanelList& list);
 void AddGeometryPanels(PanelList& list);
 void AddNumberPanels(PanelList& list);
+void AddTimeStoryPanels(PanelList& list);
 void AddDecimalFractionPanel(PanelList& list);
 void AddMixedComparisonPanel(PanelList& list);
 void AddTimePanels(PanelList& list);

@@ -1,0 +1,139 @@
+#include "core/time/story_sentences.h"
+
+#include "core/time/historical_events.h"
+
+namespace quorvia {
+namespace {
+
+constexpr Whole kMinutesInHour = 60;
+constexpr Whole kHalfHour = 30;
+
+// "7 giờ 45" or "8 giờ kém 15", which " phút" follows.
+QString TimeWords(DayTime time, bool minutes_to) {
+  const ToldTime told = TellTime(time, minutes_to);
+  return told.MinutesTo ? QString("%1 giờ kém %2").arg(told.Hour).arg(told.Minute)
+                        : QString("%1 giờ %2").arg(told.Hour).arg(told.Minute);
+}
+
+QString Duration(DayTime duration) { return QString("%1 giờ %2").arg(duration.Big).arg(duration.Small); }
+
+struct DayWording {
+  const char* End;        // %1 the start, %2 the duration
+  const char* TimeTaken;  // %1 the start, %2 the end
+};
+
+constexpr DayWording kMinuteStories[]{
+    {"Lan bắt đầu đi học lúc %1 phút. Thời gian đi đến trường là %2 phút. Hỏi Lan đến trường lúc mấy giờ?",
+     "Lan bắt đầu đi học lúc %1 phút và đến trường lúc %2 phút. Hỏi thời gian Lan đi đến trường là bao nhiêu phút?"},
+    {"Phim hoạt hình bắt đầu chiếu lúc %1 phút và kéo dài %2 phút. Hỏi khi nào kết thúc chiếu phim hoạt hình?",
+     "Phim hoạt hình bắt đầu chiếu lúc %1 phút và kết thúc vào lúc %2 phút. Hỏi phim hoạt hình kéo dài bao nhiêu "
+     "phút?"},
+    {"Mẹ Tâm đi chợ mua rau lúc %1 phút. Mẹ đi chợ đúng %2 phút. Hỏi khi nào mẹ trở về nhà?",
+     "Mẹ đi chợ mua rau lúc %1 phút và trở về nhà lúc %2 phút. Hỏi mẹ đi chợ trong bao nhiêu phút?"},
+};
+
+constexpr DayWording kHourStories[]{
+    {"Lan bắt đầu học bài lúc %1 phút và học trong %2 phút. Hỏi Lan kết thúc học vào lúc nào?",
+     "Lan bắt đầu học bài lúc %1 phút và kết thúc học vào %2 phút. Hỏi Lan đã học bài trong bao nhiêu thời gian?"},
+    {"Buổi biểu diễn văn nghệ trường em bắt đầu lúc %1 phút và kéo dài trong %2 phút. Hỏi buổi biểu diễn văn nghệ "
+     "kết thúc vào lúc nào?",
+     "Buổi biểu diễn văn nghệ trường em bắt đầu lúc %1 phút và kết thúc vào lúc %2 phút. Hỏi buổi biểu diễn văn "
+     "nghệ diễn ra trong bao nhiêu thời gian?"},
+    {"Mẹ Tâm đi làm vào lúc %1 phút. Mẹ đi làm trong khoảng thời gian là %2 phút. Hỏi mẹ trở về nhà lúc mấy giờ?",
+     "Mẹ Tâm đi làm vào lúc %1 phút và trở về nhà lúc %2 phút. Hỏi mẹ đã đi làm trong bao nhiêu thời gian?"},
+};
+
+constexpr const char* kDayPictures[][3]{{"dihoc", "xemtv", "medicho"}, {"hocbai", "bieudien", "dilam"}};
+
+struct DateWording {
+  const char* End;   // %1 the start, %2 the days
+  const char* Days;  // %1 the start, %2 the end
+};
+
+constexpr DateWording kDateStories[]{
+    {"Bố của Lan đi công tác từ %1. Bố đi công tác %2 ngày. Hỏi bố Lan về ngày nào?",
+     "Bố của Lan đi công tác từ %1 và về %2. Hỏi bố Lan đi công tác trong bao nhiêu ngày?"},
+    {"Đoàn văn công tỉnh em đi biểu diễn %1. Đoàn sẽ biểu diễn trong %2 ngày. Hỏi đoàn kết thúc biểu diễn ngày "
+     "nào?",
+     "Đoàn văn công tỉnh em đi biểu diễn %1 và về %2. Hỏi đoàn đã biểu diễn trong bao nhiêu ngày?"},
+    {"Tàu vũ trụ con thoi được phóng lên quỹ đạo trái đất %1. Tàu sẽ bay trong %2 ngày. Hỏi tàu quay trở về trái "
+     "đất ngày nào?",
+     "Tàu vũ trụ con thoi được phóng lên quỹ đạo trái đất %1 và quay trở về %2. Hỏi tàu vũ trụ đã bay bao nhiêu "
+     "ngày trong quỹ đạo?"},
+};
+
+QString DateWords(QDate date) {
+  return QString("ngày %1 tháng %2 năm %3").arg(date.day()).arg(date.month()).arg(date.year());
+}
+
+bool IsStory(Whole story) { return story >= 1 && story <= 3; }
+
+}  // namespace
+
+ToldTime TellTime(DayTime time, bool minutes_to) {
+  if (minutes_to && time.Small > kHalfHour) return {time.Big + 1, kMinutesInHour - time.Small, true};
+  return {time.Big, time.Small, false};
+}
+
+QString DayStorySentence(const DayStory& story) {
+  if (!IsStory(story.Story) || (story.Set != 1 && story.Set != 2)) return {};
+  const DayWording& wording = (story.Set == 1 ? kMinuteStories : kHourStories)[story.Story - 1];
+  const QString start = TimeWords(story.Start, story.MinutesTo);
+  if (!story.AsksEnd) return QString(wording.TimeTaken).arg(start, TimeWords(story.End, story.MinutesTo));
+  const QString duration = story.Set == 1 ? QString::number(story.Duration.Small) : Duration(story.Duration);
+  return QString(wording.End).arg(start, duration);
+}
+
+QString DayStoryPicture(Whole set, Whole story, bool other_picture) {
+  if (!IsStory(story) || (set != 1 && set != 2)) return {};
+  QString name = kDayPictures[set - 1][story - 1];
+  if (set == 1 && story == 3 && other_picture) name += "3";
+  return "Khac/ToandoTG/" + name + ".gif";
+}
+
+QString DateStorySentence(const DateStory& story) {
+  if (!IsStory(story.Story)) return {};
+  const DateWording& wording = kDateStories[story.Story - 1];
+  if (story.AsksEnd) return QString(wording.End).arg(DateWords(story.Start)).arg(story.Days);
+  return QString(wording.Days).arg(DateWords(story.Start), DateWords(story.End));
+}
+
+QString EventOfYear(Whole year) {
+  for (const EventKind kind : {EventKind::History, EventKind::Invention}) {
+    for (const DatedEvent& event : HistoricalEvents(kind)) {
+      if (event.Year == year) return event.Text;
+    }
+  }
+  return {};
+}
+
+QString YearQuestionSentence(const YearQuestion& question) {
+  const auto about_event = [&](const QString& ending) {
+    const QString event = EventOfYear(question.Year);
+    return event.isEmpty() ? QString() : event + ending;
+  };
+  switch (question.Kind) {
+    case 1:
+      return QString("Năm %1 thuộc thế kỷ nào?").arg(question.Year);
+    case 2:
+      return QString("Năm thứ %1 của thế kỷ %2 là năm nào?").arg(question.Position).arg(question.Century);
+    case 3:
+      return QString("Năm %1 có phải là năm nhuận không?").arg(question.Year);
+    case 4:
+      return about_event(". Năm đó thuộc thế kỷ nào?");
+    case 5:
+      return about_event(". Tính đến nay đã được bao nhiêu năm?");
+    case 6: {
+      // The later event comes first; of two in the same year, the second.
+      const bool first_is_later = question.Year > question.SecondYear;
+      const QString later = EventOfYear(first_is_later ? question.Year : question.SecondYear);
+      const QString earlier = EventOfYear(first_is_later ? question.SecondYear : question.Year);
+      if (later.isEmpty() || earlier.isEmpty()) return {};
+      return later + ". " + earlier + ". Hai sự kiện đó cách nhau bao nhiêu năm?";
+    }
+    default:
+      return {};
+  }
+}
+
+}  // namespace quorvia

@@ -1,0 +1,187 @@
+#include "core/time/calendar_question.h"
+#include "core/time/week_question.h"
+#include "exercises/time/month_sheet.h"
+#include "exercises/time/time_exercises.h"
+#include "exercises/time/word_box.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+constexpr QColor kGround = colour::kBoard;
+const TextStyle kQuestionText{.Points = 26, .Colour = palette::kGiven.On(kGround)};
+const TextStyle kPromptText{.Points = 26, .Colour = palette::kHeading.On(kGround)};
+const TextStyle kSolutionText{.Points = 26, .Colour = palette::kSolution.On(kGround)};
+const BoxStyle kBoxStyle{.Text{.Points = 28}};
+
+// Every box takes eight characters, which "Chủ nhật" fills.
+constexpr int kBoxLength = 8;
+constexpr QSizeF kBox{2500, 680};
+constexpr double kGap = 150;
+constexpr double kLineHeight = 760;
+constexpr double kSheetGap = 300;
+constexpr double kBelowSheets = 380;
+constexpr auto kWeekdayKeypad = "button.swf";
+
+constexpr BoardLayout kCalendarBoard = kWideBoardWithKeyColumn.WithWork({1060, 1560, 8000, 5300});
+
+QString Capitalised(const QString& text) { return text.left(1).toUpper() + text.mid(1); }
+
+// The calendar windows share one box, for a word or for a number, and the answer shown beside it after a wrong check.
+class CalendarWindow : public ExerciseWindow {
+ protected:
+  CalendarWindow(Classroom& classroom, const QString& input_kind, bool makes_own_problems = false)
+      : ExerciseWindow(classroom, {.Layout = kCalendarBoard,
+                                   .Keypad = keypad::kDigitColumn,
+                                   .Input = InputRequest{InputWindow::frmInputCalenders, input_kind},
+                                   .MakesOwnProblems = makes_own_problems,
+                                   .Lock = TypingLock::HiddenKeypad}) {}
+
+  // The keypad follows what is asked; a word is typed or written whole by its key.
+  AnswerBox& AddAnswerBox(const QString& expected, std::optional<WordKeys> keys) {
+    if (keys) {
+      Frame().SetKeypad(*keys == WordKeys::Weekdays ? kWeekdayKeypad : keypad::kYesOrNo);
+      return Named("txtanser",
+                   SetAnswer<WordBox>(*keys).AddBox(Work(), {{}, kBox}, WordRules(expected, kBoxLength), kBoxStyle));
+    }
+    Frame().SetKeypad(keypad::kDigitColumn);
+    return Named("txtanser",
+                 SetAnswer<Fields>(Fields::Advance::Never)
+                     .AddBox(Work(), {{}, kBox}, {.Expected = expected, .MaxLength = kBoxLength}, kBoxStyle));
+  }
+
+  Label& AddSolution(const QString& expected) {
+    return Named("LblAnser", AsSolution(Work().Add<Label>(Capitalised(expected), kSolutionText)));
+  }
+
+  // The two lines of a calendar question under the sheets, the box ending the second.
+  void AskBelow(double top, const CalendarQuestion& question, std::optional<WordKeys> keys) {
+    auto& first = Named("lblQuestion(0)", Work().Add<Label>(question.FirstLine.trimmed(), kQuestionText));
+    PlaceInRow({&first}, 0, top + kLineHeight / 2);
+    auto& second = Named("lblQuestion(1)", Work().Add<Label>(question.SecondLine.trimmed(), kQuestionText));
+    PlaceInRow({&second, &AddAnswerBox(question.Answer, keys), &AddSolution(question.Answer)}, 0,
+               top + kLineHeight * 1.6, kGap);
+  }
+};
+
+// The pupil reads the page of one month and answers a question about its days.
+class frmCalender1 final : public CalendarWindow {
+ public:
+  explicit frmCalender1(Classroom& classroom) : CalendarWindow(classroom, "01") {}
+
+ private:
+  void LayOutProblem(const Problem& problem) override {
+    const CalendarTopic topic = CalendarTopic::From(problem);
+    auto& sheet = Named(
+        "PicM1", Work().Add<MonthSheet>(QPointF(), topic.Month, topic.Year, MonthSheet::Options{.LightsDays = true}));
+    const std::optional<CalendarQuestion> question = MakeCalendarQuestion(topic);
+    if (!question) return;
+    const bool asks_weekday = topic.Kind == CalendarQuestionKind::WeekdayOfDay;
+    AskBelow(sheet.Area().bottom() + kBelowSheets, *question,
+             asks_weekday ? std::optional(WordKeys::Weekdays) : std::nullopt);
+  }
+};
+
+// The pupil reads the pages of two months, leafing through the year if need be, and answers a question about a
+// month or a year. Leafing empties the box and hides the verdict; the problem still scores at its first check only.
+class frmCalender2 final : public CalendarWindow {
+ public:
+  explicit frmCalender2(Classroom& classroom) : CalendarWindow(classroom, "02") {}
+
+ private:
+  void LayOutProblem(const Problem& problem) override {
+    const CalendarTopic topic = CalendarTopic::From(problem);
+    const auto [next_month, next_year] = MonthBeside(topic.Month, topic.Year, 1);
+    auto& left = Named("Picture5", Work().Add<MonthSheet>(QPointF(), topic.Month, topic.Year,
+                                                          MonthSheet::Options{.LightsDays = true, .PagesBack = true}));
+    auto& right =
+        Named("Picture6", Work().Add<MonthSheet>(QPointF(MonthSheet::kSize.width() + kSheetGap, 0), next_month,
+                                                 next_year, MonthSheet::Options{.LightsDays = true, .PagesOn = true}));
+    const auto leaf = [this, &left, &right](int step) {
+      const auto [month, year] = MonthBeside(left.Month(), left.Year(), step);
+      left.Show(month, year);
+      const auto [following, its_year] = MonthBeside(month, year, 1);
+      right.Show(following, its_year);
+      // The pupil may check again, but the problem has had its score.
+      RedoProblem();
+      Frame().SetButtonsDisabled(false);
+    };
+    left.OnPage(leaf);
+    right.OnPage(leaf);
+
+    const std::optional<CalendarQuestion> question = MakeCalendarQuestion(topic);
+    if (!question) return;
+    std::optional<WordKeys> keys;
+    switch (topic.Kind) {
+      case CalendarQuestionKind::WeekdayOfDay:
+      case CalendarQuestionKind::LastDayOfYear:
+      case CalendarQuestionKind::FirstDayOfYear:
+        keys = WordKeys::Weekdays;
+        break;
+      case CalendarQuestionKind::LeapYear:
+        keys = WordKeys::YesOrNo;
+        break;
+      default:
+        break;
+    }
+    AskBelow(left.Area().bottom() + kBelowSheets, *question, keys);
+  }
+};
+
+// The pupil reads this week on a desk calendar and answers a question about today, tomorrow, yesterday or a day of
+// the week. With the solutions switched off a check shows no verdict, though it still scores.
+class frmWeekDisplay final : public CalendarWindow {
+ public:
+  explicit frmWeekDisplay(Classroom& classroom) : CalendarWindow(classroom, "03", true) {}
+
+ private:
+  static constexpr double kPanelLeft = WeekSheet::kSize.width() + 600;
+  static constexpr double kPanelWidth = 5000;
+
+  void MakeFormProblem(Problem& problem) override {
+    problem.TodayDate = Context().Today;
+    problem.QuestionType = Random().RandomBetween(1, 6);
+    problem.SmallValues = FillWeekDays(problem.TodayDate);
+    problem.CalendarDay = Random().RandomItem(std::vector(problem.SmallValues.begin(), problem.SmallValues.end()));
+    problem.ResultPlaces = Random().RandomBetween(1, 7);
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    Named("Lich", Work().Add<WeekSheet>(QPointF(), problem.TodayDate));
+    const std::optional<WeekQuestion> question =
+        MakeWeekQuestion({.Today = problem.TodayDate,
+                          .Kind = static_cast<WeekQuestionKind>(problem.QuestionType),
+                          .Day = problem.CalendarDay,
+                          .Weekday = problem.ResultPlaces});
+    if (!question) return;
+    const QRectF question_area(kPanelLeft, 400, kPanelWidth, kLineHeight * 2);
+    Named("lblCauHoi",
+          Work().Add<Label>(question->Question, kQuestionText, question_area, Qt::AlignLeft | Qt::AlignVCenter));
+    auto& prompt = Named("LblTraLoi", Work().Add<Label>(question->Prompt, kPromptText));
+    const std::optional<WordKeys> keys = question->AsksForWeekday ? std::optional(WordKeys::Weekdays) : std::nullopt;
+    auto& box = AddAnswerBox(question->Answer, keys);
+    PlaceInRow({&prompt, &box}, kPanelLeft, question_area.bottom() + 700, kGap);
+    auto& solution = Named("lblDA", AddSolution(question->Answer));
+    PlaceInRow({&solution}, box.Area().left(), box.Area().bottom() + kLineHeight / 2 + 80);
+  }
+
+  void CheckAnswer() override {
+    RunContext& context = Context();
+    if (context.Settings.ShowSolution) return CalendarWindow::CheckAnswer();
+    if (!CurrentAnswer() || !CurrentAnswer()->IsEntered()) return;
+    TestAnswer(context.CheckCount++ == 0);
+    Frame().Keypad().hide();
+    if (context.ButtonsOnNewProblem) Frame().SetButtonsDisabled(true);
+  }
+};
+
+}  // namespace
+
+void AddCalendars(ExerciseList& list) {
+  list.Add<frmCalender1>("frmCalender1");
+  list.Add<frmCalender2>("frmCalender2");
+  list.Add<frmWeekDisplay>("frmWeekDisplay");
+}
+
+}  // namespace quorvia

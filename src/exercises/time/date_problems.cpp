@@ -1,0 +1,121 @@
+#include "core/number_text.h"
+#include "core/time/story_sentences.h"
+#include "exercises/time/month_sheet.h"
+#include "exercises/time/time_exercises.h"
+#include "generators/time/dates.h"
+#include "services/answers/boxes/fields.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+constexpr QColor kGround = colour::kBoard;
+const TextStyle kQuestionText{.Points = 26, .Colour = palette::kGiven.On(kGround)};
+const TextStyle kHeadingText{.Points = 24, .Colour = palette::kHeading.On(kGround)};
+const TextStyle kWordsText{.Points = 26, .Colour = palette::kHeading.On(kGround)};
+const TextStyle kGivenText{.Points = 28, .Colour = palette::kGiven.On(kGround)};
+const TextStyle kSolutionText{.Points = 26, .Colour = palette::kSolution.On(kGround)};
+const BoxStyle kBoxStyle{.Text{.Points = 28}};
+
+constexpr double kBesideCalendar = 5000;
+constexpr double kWidth = 8600;
+constexpr double kCalendarGap = 350;
+constexpr QSizeF kBox{1500, 680};
+constexpr int kBoxLength = 4;
+constexpr double kGap = 150;
+
+enum Range { kWithinMonth = 1, kWithinYear, kAnyDates };
+enum Asked { kEndDate = 1, kDays };
+
+// The pupil reads a story of a journey, a tour or a space flight and gives the date it ends or the days it lasts.
+// Half the problems show the first month on a page that can be leafed, its first day marked in every month shown.
+class frmTQTimeMonth final : public ExerciseWindow {
+ public:
+  explicit frmTQTimeMonth(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
+                                   .Instruction = "Giải bài toán sau:",
+                                   .Keypad = keypad::kDigitColumn,
+                                   .Input = InputPanel(InputWindow::frmInputTQTimer, 2),
+                                   .Lock = TypingLock::HiddenKeypad}) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override {
+    problem.ProblemMode = Random().RandomBetween(1, 3);
+    problem.ProblemVariant = Random().RandomBetween(1, 2);
+    problem.TimeProblemFlag = Random().Heads() ? -1 : 0;
+    const QDate today = Context().Today;
+    switch (problem.UnitIndex) {
+      case kWithinMonth:
+        return MakeTimeProblemData1(Random(), today, problem.ProblemMode).StoreIn(problem);
+      case kWithinYear:
+        return MakeTimeProblemData2(Random(), today, problem.ProblemMode).StoreIn(problem);
+      case kAnyDates:
+        return MakeTimeProblemData3(Random(), today, problem.ProblemMode).StoreIn(problem);
+      default:
+        return;
+    }
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const DateStory story{.Story = problem.ProblemMode,
+                          .AsksEnd = problem.ProblemVariant == kEndDate,
+                          .Start = QDate(problem.CalendarYear, problem.CalendarMonth, problem.FromUnitIndex),
+                          .Days = problem.DaySpan,
+                          .End = QDate(problem.EndYear, problem.EndMonth, problem.ToUnitIndex)};
+    const bool shows_calendar = problem.TimeProblemFlag == -1;
+    const double width = shows_calendar ? kBesideCalendar : kWidth;
+    const QString sentence = DateStorySentence(story);
+    const double lines = std::max(1.0, std::ceil(kQuestionText.Width(sentence) * 1.08 / width));
+    double bottom = lines * kQuestionText.LineHeight();
+    Named("lblCH",
+          Work().Add<Label>(sentence, kQuestionText, QRectF(0, 0, width, bottom), Qt::AlignLeft | Qt::AlignVCenter));
+    if (shows_calendar) {
+      auto& sheet = Work().Add<MonthSheet>(
+          QPointF(width + kCalendarGap, 0), problem.CalendarMonth, problem.CalendarYear,
+          MonthSheet::Options{.PagesBack = true, .PagesOn = true, .MarkedDay = problem.FromUnitIndex});
+      bottom = std::max(bottom, Named("PicCalendar", sheet).Area().bottom());
+    }
+    if (problem.ProblemVariant != kEndDate && problem.ProblemVariant != kDays) return;
+
+    const double row = bottom + 650;
+    std::vector<Item*> items{&Named("Image3", Work().Add<Label>("Trả lời:", kHeadingText))};
+    auto& boxes = SetAnswer<Fields>(Fields::Advance::WhenFull);
+    const auto words = [&](const QString& text) { items.push_back(&Work().Add<Label>(text, kWordsText)); };
+    const auto box = [&](Whole expected) {
+      BoxRules rules{.Expected = QString::number(expected),
+                     .MaxLength = kBoxLength,
+                     .Matches = [expected](const QString& typed) { return DigitsValue(typed) == expected; }};
+      items.push_back(
+          &Named(QString("txtValue(%1)").arg(boxes.Count()), boxes.AddBox(Work(), {{}, kBox}, rules, kBoxStyle)));
+    };
+    QString solution;
+    if (story.AsksEnd) {
+      words("Ngày");
+      box(problem.ToUnitIndex);
+      words("tháng");
+      box(problem.EndMonth);
+      words("năm");
+      // The year is asked only where the dates may lie in different years.
+      if (problem.UnitIndex == kAnyDates) {
+        box(problem.EndYear);
+      } else {
+        items.push_back(&Named("lblChu(3)", Work().Add<Label>(QString::number(problem.EndYear), kGivenText)));
+      }
+      solution = QString("Ngày %1 tháng %2 năm %3").arg(problem.ToUnitIndex).arg(problem.EndMonth).arg(problem.EndYear);
+    } else {
+      box(problem.DaySpan);
+      words("ngày");
+      solution = QString("%1 ngày").arg(problem.DaySpan);
+    }
+    PlaceInRow(items, 0, row, kGap);
+    auto& shown = Named("lblDA", AsSolution(Work().Add<Label>(solution, kSolutionText)));
+    PlaceInRow({&shown}, items[1]->Area().left(), row + kBox.height() + kGap);
+  }
+};
+
+}  // namespace
+
+void AddDateProblems(ExerciseList& list) { list.Add<frmTQTimeMonth>("frmTQTimeMonth"); }
+
+}  // namespace quorvia

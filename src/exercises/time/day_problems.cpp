@@ -1,0 +1,90 @@
+#include "core/time/story_sentences.h"
+#include "exercises/time/time_exercises.h"
+#include "platform/media/picture.h"
+#include "services/answers/boxes/fields.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+constexpr QColor kGround = colour::kBoard;
+const TextStyle kQuestionText{.Points = 26, .Colour = palette::kGiven.On(kGround)};
+const TextStyle kHeadingText{.Points = 24, .Colour = palette::kHeading.On(kGround)};
+const TextStyle kUnitText{.Points = 26, .Colour = palette::kHeading.On(kGround)};
+const TextStyle kSolutionText{.Points = 26, .Colour = palette::kSolution.On(kGround)};
+const BoxStyle kBoxStyle{.Text{.Points = 28}};
+
+constexpr double kSentenceWidth = 5400;
+constexpr QRectF kPicture{kSentenceWidth + 300, 0, 2715, 2595};  // 181 by 173 pixels
+constexpr QSizeF kBox{1000, 680};
+constexpr int kBoxLength = 2;
+constexpr double kGap = 150;
+
+enum Asked { kEnd = 1 };
+
+// The pupil reads a story of something that begins at a time of day and lasts a while, beside its picture, and gives
+// the time it ends or the time it took. A time after half past may be told, and then asked, as minutes to the hour.
+class frmTQTimeDay final : public ExerciseWindow {
+ public:
+  explicit frmTQTimeDay(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
+                                   .Instruction = "Giải bài toán sau:",
+                                   .Keypad = keypad::kDigitColumn,
+                                   .Input = InputPanel(InputWindow::frmInputTQTimer, 1),
+                                   .Lock = TypingLock::HiddenKeypad}) {}
+
+ private:
+  // The action that mixes both sets of stories draws its set again for every problem.
+  void NextProblem() override {
+    if (Context().ActionCode == "T3203") Context().ProblemCode = Random().Heads() ? "T3203a" : "T3203b";
+    ExerciseWindow::NextProblem();
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const DayStory story{.Set = problem.UnitIndex,
+                         .Story = problem.ProblemMode,
+                         .AsksEnd = problem.ClockLevel == kEnd,
+                         .MinutesTo = problem.QuestionType == 1,
+                         .Start = {problem.Quantity1Big, problem.Quantity1Small},
+                         .Duration = {problem.AnswerBig, problem.AnswerSmall},
+                         .End = {problem.Quantity2Big, problem.Quantity2Small}};
+    const QString sentence = DayStorySentence(story);
+    if (sentence.isEmpty()) return;
+    const double lines = std::max(1.0, std::ceil(kQuestionText.Width(sentence) * 1.08 / kSentenceWidth));
+    Named("lblcauhoi",
+          Work().Add<Label>(sentence, kQuestionText, QRectF(0, 0, kSentenceWidth, lines * kQuestionText.LineHeight()),
+                            Qt::AlignLeft | Qt::AlignVCenter));
+    Named("ImgMinhHoa", Work().Add<PictureItem>(DayStoryPicture(story.Set, story.Story, Random().Heads()), kPicture));
+
+    const double row = std::max(lines * kQuestionText.LineHeight(), kPicture.bottom()) + 600;
+    auto& heading = Named("Image3", Work().Add<Label>("Trả lời:", kHeadingText));
+    std::vector<Item*> items{&heading};
+    auto& boxes = SetAnswer<Fields>(Fields::Advance::WhenFull);
+    QString solution;
+    const auto add = [&](Whole number, const QString& unit) {
+      items.push_back(&Named(
+          QString("txtda(%1)").arg(boxes.Count()),
+          boxes.AddBox(Work(), {{}, kBox}, {.Expected = QString::number(number), .MaxLength = kBoxLength}, kBoxStyle)));
+      items.push_back(&Work().Add<Label>(unit, kUnitText));
+      solution += QString("%1%2 %3").arg(solution.isEmpty() ? "" : " ").arg(number).arg(unit);
+    };
+    if (story.AsksEnd) {
+      const ToldTime end = TellTime(story.End, story.MinutesTo);
+      add(end.Hour, end.MinutesTo ? "giờ kém" : "giờ");
+      add(end.Minute, "phút");
+    } else {
+      if (story.Set != 1) add(story.Duration.Big, "giờ");
+      add(story.Duration.Small, "phút");
+    }
+    PlaceInRow(items, 0, row, kGap);
+    auto& shown = Named("lblda(5)", AsSolution(Work().Add<Label>(solution, kSolutionText)));
+    PlaceInRow({&shown}, items[1]->Area().left(), row + kBox.height() + kGap);
+  }
+};
+
+}  // namespace
+
+void AddDayProblems(ExerciseList& list) { list.Add<frmTQTimeDay>("frmTQTimeDay"); }
+
+}  // namespace quorvia

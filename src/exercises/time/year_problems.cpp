@@ -1,0 +1,133 @@
+#include "core/number_text.h"
+#include "core/time/story_sentences.h"
+#include "exercises/time/month_sheet.h"
+#include "exercises/time/time_exercises.h"
+#include "exercises/time/word_box.h"
+#include "generators/time/dates.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+constexpr QColor kGround = colour::kBoard;
+const TextStyle kQuestionText{.Points = 26, .Colour = palette::kGiven.On(kGround)};
+const TextStyle kHeadingText{.Points = 24, .Colour = palette::kHeading.On(kGround)};
+const TextStyle kWordsText{.Points = 26, .Colour = palette::kHeading.On(kGround)};
+const TextStyle kSolutionText{.Points = 26, .Colour = palette::kSolution.On(kGround)};
+const BoxStyle kBoxStyle{.Text{.Points = 28}};
+
+constexpr double kCharacterWidth = 380;
+constexpr double kBoxMargin = 240;
+constexpr double kBoxHeight = 680;
+constexpr double kGap = 150;
+constexpr double kWidth = 8600;  // of the question without the calendar
+constexpr double kBesideCalendar = 4300;
+constexpr double kCalendarGap = 350;
+
+enum Kind { kCentury = 1, kNthYear, kLeapYear, kEventCentury, kYearsAgo, kYearsBetween };
+
+// The pupil answers a question on years: a century, a year of a century, a leap year beside the February of that
+// year, or the years since or between events of history.
+class frmTQTimeYear final : public ExerciseWindow {
+ public:
+  explicit frmTQTimeYear(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
+                                   .Instruction = "Giải bài toán sau:",
+                                   .Keypad = keypad::kDigitColumn,
+                                   .Input = InputPanel(InputWindow::frmInputTQTimer, 3),
+                                   .MakesOwnProblems = true,
+                                   .Lock = TypingLock::HiddenKeypad}) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override {
+    const Whole kind = Random().RandomBetween(1, 6);
+    const YearProblem years = MakeTimeProblemData4(Random(), Context().Today, kind);
+    problem.UnitIndex = kind;
+    problem.TimeProblemFlag = -1;
+    problem.AnswerSmall = years.First.Year;
+    problem.Quantity1Small = years.Second.Year;
+    problem.MapDistance = years.Century();
+    problem.RealDistance = years.First.Year - 100 * (years.Century() - 1);
+    problem.QuestionType = years.Difference();
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const Whole kind = problem.UnitIndex;
+    const Whole year = problem.AnswerSmall;
+    const bool shows_calendar = kind == kLeapYear && problem.TimeProblemFlag == -1;
+    const QString question = YearQuestionSentence({.Kind = kind,
+                                                   .Year = year,
+                                                   .SecondYear = problem.Quantity1Small,
+                                                   .Century = problem.MapDistance,
+                                                   .Position = problem.RealDistance});
+    const double width = shows_calendar ? kBesideCalendar : kWidth;
+    const double lines = std::max(1.0, std::ceil(kQuestionText.Width(question) * 1.08 / width));
+    const QRectF question_area(0, 0, width, lines * kQuestionText.LineHeight());
+    Named("lblcauhoi", Work().Add<Label>(question, kQuestionText, question_area, Qt::AlignLeft | Qt::AlignVCenter));
+    double bottom = std::max(question_area.bottom(), 1200.0);
+    if (shows_calendar) {
+      // February of the asked year, which the pupil may leaf through; it marks no day.
+      bottom = Named("PicCalender", Work().Add<MonthSheet>(QPointF(width + kCalendarGap, 0), 2, year,
+                                                           MonthSheet::Options{.PagesBack = true, .PagesOn = true}))
+                   .Area()
+                   .bottom();
+    }
+    if (question.isEmpty()) return;
+
+    const double row = bottom + 700;
+    auto& heading = Named("Image3", Work().Add<Label>("Trả lời:", kHeadingText));
+    PlaceInRow({&heading}, 0, row);
+    const double answer_left = heading.Area().right() + 2 * kGap;
+    const auto words = [&](const QString& text) -> Item& {
+      return Named("lblda(0)", Work().Add<Label>(text, kWordsText));
+    };
+    switch (kind) {
+      case kCentury:
+      case kEventCentury:
+        return AnswerRow({&words("Thế kỷ"), &NumberBox(problem.MapDistance, 3)}, answer_left, row,
+                         QString("Thế kỷ %1").arg(problem.MapDistance));
+      case kNthYear:
+        return AnswerRow({&words("Năm"), &NumberBox(year, 4)}, answer_left, row, QString("Năm %1").arg(year));
+      case kYearsAgo:
+      case kYearsBetween:
+        return AnswerRow({&NumberBox(problem.QuestionType, 4), &words("năm")}, answer_left, row,
+                         QString("%1 năm").arg(problem.QuestionType));
+      case kLeapYear: {
+        const bool leap = QDate::isLeapYear(static_cast<int>(year));
+        auto& box = SetAnswer<WordBox>(WordKeys::YesOrNo)
+                        .AddBox(Work(), BoxArea(5), WordRules(leap ? "Có" : "Không", 5), kBoxStyle);
+        Frame().SetKeypad(keypad::kYesOrNo);
+        return AnswerRow({&Named("txtda(0)", box), &words("là năm nhuận")}, answer_left, row,
+                         QString("Năm %1 %2 là năm nhuận").arg(year).arg(leap ? "có" : "không"));
+      }
+      default:
+        return;
+    }
+  }
+
+  static QRectF BoxArea(int length) { return {0, 0, kCharacterWidth * length + kBoxMargin, kBoxHeight}; }
+
+  // Numbers compare by value, so a leading zero does no harm.
+  Item& NumberBox(Whole expected, int length) {
+    Frame().SetKeypad(keypad::kDigitColumn);
+    const QString text = QString::number(expected);
+    BoxRules rules{.Expected = text, .MaxLength = length, .Matches = [expected](const QString& typed) {
+                     return DigitsValue(typed) == expected;
+                   }};
+    return Named("txtda(0)",
+                 SetAnswer<Fields>(Fields::Advance::Never).AddBox(Work(), BoxArea(length), rules, kBoxStyle));
+  }
+
+  void AnswerRow(const std::vector<Item*>& items, double left, double middle, const QString& solution) {
+    PlaceInRow(items, left, middle, kGap);
+    auto& shown = Named("lblda(1)", AsSolution(Work().Add<Label>(solution, kSolutionText)));
+    PlaceInRow({&shown}, left, middle + kBoxHeight + kGap);
+  }
+};
+
+}  // namespace
+
+void AddYearProblems(ExerciseList& list) { list.Add<frmTQTimeYear>("frmTQTimeYear"); }
+
+}  // namespace quorvia

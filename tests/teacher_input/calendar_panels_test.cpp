@@ -1,0 +1,120 @@
+#include "teacher_input/input_fixture.h"
+
+namespace quorvia {
+namespace {
+
+const InputRequest kMonth{InputWindow::frmInputCalenders, "01"};
+const InputRequest kYearCalendar{InputWindow::frmInputCalenders, "02"};
+const InputRequest kWeek{InputWindow::frmInputCalenders, "03"};
+const InputRequest kConversion = InputPanel(InputWindow::frmInputClock, 6);
+const InputRequest kTimeOfDay = InputPanel(InputWindow::frmInputTQTimer, 1);
+const InputRequest kDateSpan = InputPanel(InputWindow::frmInputTQTimer, 2);
+const InputRequest kYears = InputPanel(InputWindow::frmInputTQTimer, 3);
+
+class CalendarPanels : public InputFixture {
+ protected:
+  void SetUp() override { context_.Today = QDate(2026, 12, 28); }
+};
+
+TEST_F(CalendarPanels, AcceptAndRefuseAsTheirRulesSay) {
+  struct Case {
+    const InputRequest& Request;
+    const char* Values;
+    const char* Result;  // "accepted", or the refusal
+  };
+  const Case cases[] = {
+      {kMonth, "Combo3=0;cmdthang=12", "Chưa chọn tháng"},
+      {kMonth, "Combo3=2;cmdthang=12", "Chưa chọn tháng"},
+      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=29", "accepted"},
+      // A year whose February is shorter drops the chosen 29th; the day is to be chosen again.
+      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=29;cmdnam=2027", "Bạn chưa chọn đủ dữ liệu"},
+      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=28;cmdnam=2027", "accepted"},
+      {kYearCalendar, "CboQuest=0;CboThang=1;CboNam=2028;Cbongay=29;CboNam=2027", "Dữ liệu chưa chọn đủ"},
+      {kYearCalendar, "CboQuest=0", "accepted"},
+      {kWeek, "Medbox=31/02/2024", "Ngày không hợp lệ"},
+      {kWeek, "Medbox=__/__/____", "Bạn chưa nhập ngày"},
+      {kWeek, "Medbox=15/06/2006", "accepted"},
+      {kConversion, "optTime=0;OptNho=0;OptDongian=0;txtinput0=130",
+       "Lỗi: giây phải >=1 và < 10000 và giây phải chia hết cho 60"},
+      {kConversion, "optTime=0;OptNho=0;OptDongian=1;txtinput0=120",
+       "Lỗi: giây phải >=1 và < 10000 và giây phải không chia hết cho 60"},
+      {kConversion, "optTime=1;OptNho=1;OptDongian=1;txtinput0=2;txtinput1=0",
+       "Lỗi: giờ phải >=1 và < 10000 phút phải >= 1 và < 60"},
+      {kConversion, "optTime=1;OptNho=1;OptDongian=1;txtinput0=2",
+       "Lỗi: Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
+      {kConversion, "optTime=5;OptNho=1;OptDongian=0;txtinput0=999", "accepted"},
+      {kConversion, "optTime=5;OptNho=1;OptDongian=0;txtinput0=1000", "Lỗi: thế kỷ phải >=1 và < 1000"},
+      {kTimeOfDay, "TxtX10=6;TxtX11=0;TxtX_X21=30", "Lỗi: Dữ liệu bạn nhập chưa hợp lý!"},
+      {kTimeOfDay, "OptIO1=1;TxtX10=7;TxtX11=10;TxtX_X20=7;TxtX_X21=65", "Lỗi: Dữ liệu bạn nhập chưa hợp lý!"},
+      {kTimeOfDay, "OptTQ1=1;CmbTQ1=2;TxtX10=5;TxtX11=10;TxtX_X20=3;TxtX_X21=1", "accepted"},
+      {kTimeOfDay, "OptTQ1=1;CmbTQ1=2;TxtX10=5;TxtX11=10;TxtX_X20=2;TxtX_X21=59", "Lỗi: Dữ liệu bạn nhập chưa hợp lý!"},
+      {kTimeOfDay, "OptTQ1=1;OptIO1=1;CmbTQ1=2;TxtX10=5;TxtX11=10;TxtX_X20=8;TxtX_X21=11", "accepted"},
+      {kTimeOfDay, "OptTQ1=1;OptIO1=1;CmbTQ1=2;TxtX10=5;TxtX11=10;TxtX_X20=8;TxtX_X21=10",
+       "Lỗi: Dữ liệu bạn nhập chưa hợp lý!"},
+      {kDateSpan, "CboTimeBG(1)=2;CboTimeBG(2)=2001;txtSoNgay=27", "accepted"},
+      {kDateSpan, "CboTimeBG(1)=2;CboTimeBG(2)=2001;txtSoNgay=28",
+       "Số ngày phải >= 1 và <= 27 để thỏa mãn phạm vi tính toán trong tháng"},
+      {kDateSpan, "OptLevel=1;CboTimeBG(0)=27;CboTimeBG(1)=12;txtSoNgay=5",
+       "Số ngày phải >= 1 và <= 4 để thỏa mãn phạm vi tính toán trong năm"},
+      {kDateSpan, "txtSoNgay=", "Số ngày phải >= 1 và <= 30 để thỏa mãn phạm vi tính toán trong tháng"},
+      {kDateSpan, "OptIOType=1;OptLevel=2;CboTimeBG(1)=4;CboTimeKT(0)=31;CboTimeKT(1)=4",
+       "Ngày kết thúc không có trong tháng đó"},
+      // A span of days keeps to the bounds of its level and story, so that its answer fits the pupil's box.
+      {kDateSpan, "CboLoiVan=2;OptIOType=1;OptLevel=2;CboTimeBG(2)=1990;CboTimeKT(2)=2026",
+       "Số ngày phải >= 5 và <=50"},
+      {kDateSpan, "OptIOType=1;OptLevel=2;CboTimeBG(1)=12;CboTimeKT(1)=1;CboTimeKT(2)=2001;CboTimeKT(0)=9", "accepted"},
+      {kDateSpan, "OptIOType=1;CboTimeBG(1)=3;CboTimeKT(1)=2", "Thời gian bắt đầu phải nhỏ hơn thời gian kết thúc"},
+      {kYears, "CboKieu=0", "Bạn chưa chọn kiểu bài toán!"},
+      {kYears, "CboKieu=6;CboYearBG=1945;CboYearKT=1945", "Hai sự kiện bạn chọn không được trùng nhau!"},
+      {kYears, "CboKieu=6;CboYearBG=1969;CboYearKT=1945", "accepted"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Submit(c.Request, c.Values), c.Result) << c.Values;
+}
+
+TEST_F(CalendarPanels, WriteTheProblemThatTheWindowsAsk) {
+  ASSERT_EQ(Submit(kYearCalendar, "CboThang=3;CboQuest=5;CboNam=2028"), "accepted");
+  EXPECT_EQ(problem_.CalendarMonth, 12);  // the last day of the year is on December's page
+  EXPECT_EQ(problem_.CalendarWithYear, 1);
+
+  // The date is read from the box at OK, and the weekday list counts from Monday.
+  ASSERT_EQ(Submit(kWeek, "Cbocauhoi=2;Cobthu=6;Medbox=29/02/2028"), "accepted");
+  EXPECT_EQ(problem_.TodayDate, QDate(2028, 2, 29));
+  EXPECT_EQ(problem_.ResultPlaces, 1);
+  EXPECT_EQ(problem_.QuestionType, 3);
+
+  // 6:30 and 30 minutes end at 7:00.
+  ASSERT_EQ(Submit(kTimeOfDay, "TxtX10=6;TxtX11=30;TxtX_X21=30"), "accepted");
+  EXPECT_EQ(std::pair(problem_.Quantity2Big, problem_.Quantity2Small), std::pair(Whole{7}, Whole{0}));
+  ASSERT_EQ(Submit(kTimeOfDay, "OptTQ1=1;OptIO1=1;TxtX10=5;TxtX11=50;TxtX_X20=7;TxtX_X21=5"), "accepted");
+  EXPECT_EQ(std::pair(problem_.AnswerBig, problem_.AnswerSmall), std::pair(Whole{1}, Whole{15}));
+
+  ASSERT_EQ(Submit(kDateSpan, "OptLevel=2;CboTimeBG(0)=20;CboTimeBG(1)=12;CboTimeBG(2)=2025;txtSoNgay=20"), "accepted");
+  EXPECT_EQ(QDate(problem_.EndYear, problem_.EndMonth, problem_.ToUnitIndex), QDate(2026, 1, 9));
+
+  ASSERT_EQ(Submit(kYears, "CboKieu=2;CboCen=21;CboNamThu=1"), "accepted");
+  EXPECT_EQ(problem_.AnswerSmall, 2001);
+  ASSERT_EQ(Submit(kYears, "CboKieu=5;CboYearBG=1945"), "accepted");
+  EXPECT_EQ(problem_.QuestionType, 2026 - 1945);
+  ASSERT_EQ(Submit(kConversion, "optTime=1;OptNho=1;OptDongian=0;txtinput0=5"), "accepted");
+  EXPECT_EQ(std::tuple(problem_.UnitIndex, problem_.ProblemOption, problem_.ProblemVariant, problem_.Quantity1Big),
+            std::tuple(Whole{2}, Whole{1}, Whole{1}, Whole{5}));
+}
+
+// What "Sinh ngẫu nhiên" draws, the panel accepts, for every level, question and story.
+TEST_F(CalendarPanels, AcceptWhatTheyDraw) {
+  for (int level = 0; level < 2; ++level) {
+    for (int asked = 0; asked < 2; ++asked) {
+      for (int story = 0; story < 3; ++story) {
+        for (int round = 0; round < 10; ++round) {
+          const QString values =
+              QString("OptTQ1=%1;OptIO1=%2;CmbTQ1=%3;Command3;Command4").arg(level).arg(asked).arg(story);
+          EXPECT_EQ(Submit(kTimeOfDay, values), "accepted") << values;
+          EXPECT_LT(problem_.Quantity2Small, 60);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
