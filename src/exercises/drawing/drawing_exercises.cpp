@@ -1,0 +1,7 @@
+#include "exercises/drawing/drawing_exercises.h"
+
+namespace quorvia {
+
+void AddDrawingExercises(ExerciseList& list) { AddPointJoining(list); }
+
+}  // namespace quorvia
