@@ -2,6 +2,9 @@
 
 namespace quorvia {
 
-void AddDrawingExercises(ExerciseList& list) { AddPointJoining(list); }
+void AddDrawingExercises(ExerciseList& list) {
+  AddPointJoining(list);
+  AddFigureJoining(list);
+}
 
 }  // namespace quorvia

@@ -65,7 +65,7 @@ void DrawingBoard::DropStroke() {
 
 std::optional<int> DrawingBoard::DotAt(QPointF point) const {
   for (int i = 0; i < std::ssize(dots_); ++i) {
-    if (SquareAround(dots_[i].At, kDotTarget).contains(point)) return i;
+    if (dots_[i].IsShown && SquareAround(dots_[i].At, kDotTarget).contains(point)) return i;
   }
   return std::nullopt;
 }
@@ -173,6 +173,7 @@ void DrawingBoard::Paint(QPainter& painter) {
   }
   for (int i = 0; i < std::ssize(dots_); ++i) {
     const Dot& dot = dots_[i];
+    if (!dot.IsShown) continue;
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour::kRed);
     painter.drawEllipse(dot.At, kPointRadius, kPointRadius);

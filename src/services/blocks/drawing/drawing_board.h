@@ -22,6 +22,7 @@ class DrawingBoard : public Item {
 
   struct Dot {
     QPointF At;
+    bool IsShown = true;  // a hidden dot takes no presses
     bool HasRing = true;
     bool ShowsLetter = true;
     QPointF LetterOffset{-190, -190};  // from the point to the middle of the letter
