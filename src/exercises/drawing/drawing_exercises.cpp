@@ -5,6 +5,7 @@ namespace quorvia {
 void AddDrawingExercises(ExerciseList& list) {
   AddPointJoining(list);
   AddFigureJoining(list);
+  AddSegmentAdding(list);
 }
 
 }  // namespace quorvia
