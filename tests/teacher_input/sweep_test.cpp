@@ -62,6 +62,9 @@ constexpr Row kRows[] = {
     {"frmSoSanhTP", "5101a", "#5{|,#3};#4{|,#4}"},
     {"frmSoSanhTPLTy", "N4135", "#9{|#1};#9{|#1}"},
     {"frmPSHoc", "A4200", "[1-9];[2-10]"},
+    {"frmNoiDiemDT", "1233", "[1-5]"},
+    {"frmNoiHinhYC", "G2107", "CboHinh=[0-3];[0-4]"},
+    {"frmKeThemDT", "G4108", "[1-10]"},
     {"frmChuyenDoiSTP", "P51103",
      "{optDangofChuyendoiSTP=0|optDangofChuyendoiSTP=[1-2];optLevelChuyendoiSTP=[0-1]};"
      "{|chkNhapTTChuyendoiSTP=1;#4;{10|100|1000|16|40|125|128|3}}"},

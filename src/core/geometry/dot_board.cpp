@@ -1,6 +1,7 @@
 #include "core/geometry/dot_board.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/numbers/points.h"
 
@@ -107,6 +108,16 @@ bool AreParallel(const GridSegment& a, const GridSegment& b) {
   const Step direction = Between(a.From, a.To);
   return !IsPoint(a) && !IsPoint(b) && Cross(direction, Between(b.From, b.To)) == 0 &&
          Cross(direction, Between(a.From, b.From)) != 0;
+}
+
+bool PassesThrough(LineRelation relation, QPointF e, QPointF f, QPointF c, double line_y, double tolerance) {
+  const auto spans = [](double a, double b, double x) { return std::min(a, b) <= x && x <= std::max(a, b); };
+  if (relation == LineRelation::Perpendicular) {
+    return std::abs(e.x() - c.x()) <= tolerance && std::abs(f.x() - c.x()) <= tolerance && spans(e.y(), f.y(), c.y()) &&
+           spans(e.y(), f.y(), line_y) && e.y() != f.y();
+  }
+  return std::abs(e.y() - c.y()) <= tolerance && std::abs(f.y() - c.y()) <= tolerance && spans(e.x(), f.x(), c.x()) &&
+         e.x() != f.x();
 }
 
 }  // namespace quorvia

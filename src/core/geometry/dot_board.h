@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 
 #include <optional>
@@ -96,5 +97,12 @@ struct GridSegment {
 bool ArePerpendicular(const GridSegment& a, const GridSegment& b);
 // Of one direction and on two different lines.
 bool AreParallel(const GridSegment& a, const GridSegment& b);
+
+enum class LineRelation { Perpendicular = 1, Parallel = 2 };
+
+// Whether the segment from `e` to `f`, in twips, passes through `c` at that relation to a line across the board at
+// height `line_y`: both ends lie within `tolerance` of c's column (perpendicular) or row (parallel), and the segment
+// reaches c and, across, the line, ends included.
+bool PassesThrough(LineRelation relation, QPointF e, QPointF f, QPointF c, double line_y, double tolerance);
 
 }  // namespace quorvia
