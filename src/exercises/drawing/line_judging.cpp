@@ -172,14 +172,29 @@ class RelationFields final : public WordFields {
     SetCurrentBox(std::min(CurrentBox() + 1, Count() - 1));
   }
 
-  // Pressed by mouse, the buttons of the words; the set squares are tried first.
+  // Enter leads from the first box to the second.
+  void ControlKey(Qt::Key key) override {
+    const bool is_enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (is_enter && CurrentBox() + 1 < Count()) return SetCurrentBox(CurrentBox() + 1);
+    WordFields::ControlKey(key);
+  }
+
+  // Typed with Enter between the boxes, or by mouse with the buttons of the words after trying the set squares.
   void Demonstrate(Hand& hand, Attempt attempt) override {
-    if (!hand.PrefersMouse()) return WordFields::Demonstrate(hand, attempt);
+    const int spoiled = attempt == Attempt::Spoiled ? hand.Choose(Count()) : -1;
+    if (!hand.PrefersMouse()) {
+      for (int i = 0; i < Count(); ++i) {
+        const QString entry = i == spoiled ? SpoiledEntry(i) : RightEntry(i);
+        Enter(hand, entry);
+        hand.Note(entry);
+        if (i + 1 < Count()) hand.Press(Qt::Key_Return);
+      }
+      return;
+    }
     if (tool_) {
       hand.DoubleClick(*tool_, QPointF(1500, 1000));
       hand.DragAlong(*tool_, {{1500, 1000}, {1300, 1100}, {1100, 1200}});
     }
-    const int spoiled = attempt == Attempt::Spoiled ? hand.Choose(Count()) : -1;
     for (int i = 0; i < Count(); ++i) {
       const int right = static_cast<int>(words_.indexOf(Box(i).Rules().Expected));
       const int word = i == spoiled ? 1 - right : right;
