@@ -7,10 +7,8 @@ namespace quorvia::drawing {
 
 // A board wide enough for a grid of ten dots across, with the feedback and an animal to its right. Drawing takes no
 // keys, so there is no keypad.
-inline constexpr BoardLayout kLayout{.Board{600, 1250, 8750, 5950},
-                                     .FeedbackAnimation{9600, 1350, 2200, 1700},
-                                     .FeedbackPicture{9600, 3200, 2200, 1100},
-                                     .Mascot{9650, 5100, 2100, 2100}};
+inline constexpr BoardLayout kLayout{
+    .Board{600, 1250, 8750, 5950}, .FeedbackAnimation{9600, 1350, 2200, 1700}, .Mascot{9650, 5100, 2100, 2100}};
 // The room on the page under the instruction.
 inline constexpr QRectF kRoom{120, 760, 8510, 5080};
 

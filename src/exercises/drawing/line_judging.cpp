@@ -286,7 +286,7 @@ class frmsongsong_vuonggoc final : public ExerciseWindow {
       auto& box =
           Named(QString("txtda(%1)").arg(pair),
                 fields.AddBox(board, QRectF({}, kBox), WordRules(words[figure.IsRelated ? 0 : 1], kLongestAnswer),
-                              {.Text = kAnswerText, .HintText = palette::kSolution.OnBoard}));
+                              {.Text = kAnswerText}));
       auto& after = board.Add<Label>("với đường thẳng " + second, kRowText);
       PlaceInRow({&before, &box, &after}, kRowLeft, kRowMiddles[pair], kGap);
       const QRectF above = box.Area().translated(0, -kBox.height() - 20);
