@@ -3,6 +3,7 @@
 #include "art/art.h"
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/division/division_exercises.h"
+#include "exercises/drawing/drawing_exercises.h"
 #include "exercises/expressions/expression_exercises.h"
 #include "exercises/fractions/fraction_exercises.h"
 #include "exercises/geometry/geometry_exercises.h"
@@ -24,6 +25,7 @@ Program::Program(RunContext& context, std::optional<QSize> fixed_size)
   AddTimeExercises(exercises_);
   AddExpressionExercises(exercises_);
   AddGeometryExercises(exercises_);
+  AddDrawingExercises(exercises_);
   classroom_.RunAction = [this](const QString& action) { StartAction(classroom_.Context, *this, action); };
   classroom_.AskTeacher = [this](const InputRequest& request) {
     return AskTeacher(screen_, classroom_.Context, request);

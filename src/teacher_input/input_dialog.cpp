@@ -51,6 +51,7 @@ const input::PanelList& AllPanels() {
     input::AddClockPanels(list);
     input::AddDivisionPanels(list);
     input::AddExpressionPanels(list);
+    input::AddDrawingPanels(list);
     input::AddEntryRowPanels(list);
     input::AddGeometryPanels(list);
     input::AddNumberPanels(list);

@@ -195,6 +195,34 @@ TEST_F(Panels, WriteChoicesAndNumbersIntoTheirSlots) {
   EXPECT_THAT(std::get<std::vector<Whole>>(p.ProblemData), ElementsAre(Lt(3), Lt(3), 3, 4, 5, Gt(5), Gt(5)));
 }
 
+// The drawing panels only choose; the exercises draw the rest.
+TEST_F(Panels, ChooseWhatIsDrawn) {
+  const Problem& p = problem_;
+  const auto dot_panel = [](int number) { return InputPanel(InputWindow::frmInputDiemDt, number); };
+  EXPECT_EQ(Submit(dot_panel(1), "Chữ nhật;9"), "accepted");
+  EXPECT_THAT((std::array{p.ProblemVariant, p.QuestionType}), ElementsAre(3, 9));
+  EXPECT_EQ(Submit(dot_panel(2), "4"), "accepted");
+  EXPECT_EQ(p.ProblemVariant, 4);
+  for (const auto& [figure, layout, question] : {std::tuple{"2", 2, 1}, {"3", 2, 2}, {"10", 9, 2}, {"1", 1, 2}}) {
+    EXPECT_EQ(Submit(dot_panel(11), figure), "accepted");
+    EXPECT_THAT((std::array{p.ProblemVariant, p.QuestionType}), ElementsAre(layout, question)) << figure;
+  }
+  EXPECT_EQ(Submit(InputPanel(InputWindow::frmInputClock, 10), "Song song;Nối điểm tạo 2 đoạn thẳng"), "accepted");
+  EXPECT_THAT((std::array{p.ProblemKind, p.QuestionType}), ElementsAre(2, 2));
+  const InputRequest pairs{InputWindow::frmInputCalenders, "09"};
+  EXPECT_EQ(Submit(pairs, "Cmbchon=0"), "accepted");
+  EXPECT_THAT((std::array{p.ProblemOption, p.ProblemVariant}), ElementsAre(0, 1));
+  EXPECT_EQ(Submit(pairs, "OptChon=1;2"), "accepted");
+  EXPECT_THAT((std::array{p.ProblemOption, p.ProblemVariant}), ElementsAre(1, 2));
+
+  const Problem before = problem_;
+  const auto dialog = Open(dot_panel(11));
+  robot::FillInput(*dialog, {"3"});
+  dialog->reject();
+  EXPECT_EQ(problem_.ProblemVariant, before.ProblemVariant) << "Cancel changes nothing";
+  EXPECT_EQ(problem_.QuestionType, before.QuestionType);
+}
+
 TEST_F(Panels, AcceptWhatTheyDraw) {
   std::vector<std::pair<InputRequest, QString>> draws;
   for (int kind = 0; kind < 6; ++kind) draws.emplace_back(kFindX, QString("CboDangToan=%1;Command6").arg(kind));

@@ -74,6 +74,10 @@ constexpr Row kRows[] = {
     {"frmTQTimeYear", "T4101",
      "CboKieu=[0-6];CboYearBG=[0-18];CboYearKT=[0-18];CboCen=[0-19];CboNamThu=[0-99];"
      "ChkShowCalen=[0-1]"},
+    {"frmNoiDiemDT", "1233", "[1-5]"},
+    {"frmNoiHinhYC", "G2107", "CboHinh=[0-3];[0-4]"},
+    {"frmKeThemDT", "G4108", "[1-10]"},
+    {"frmsongsong_vuonggoc", "G4103", "OptChon=[0-1];[0-1]"},
     {"frmChuyenDoiSTP", "P51103",
      "{optDangofChuyendoiSTP=0|optDangofChuyendoiSTP=[1-2];optLevelChuyendoiSTP=[0-1]};"
      "{|chkNhapTTChuyendoiSTP=1;#4;{10|100|1000|16|40|125|128|3}}"},

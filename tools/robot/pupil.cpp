@@ -50,6 +50,25 @@ void Pupil::Drag(const Item& from, const Item& to, std::optional<QPointF> drop_a
   DragBetween(OnStage(from, {}), OnStage(to, drop_at));
 }
 
+void Pupil::DoubleClick(const Item& item, std::optional<QPointF> at) {
+  const QPointF point = OnStage(item, at);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+    SendMouse(type, point);
+  }
+}
+
+void Pupil::MoveAlong(const Item& item, const std::vector<QPointF>& path) {
+  for (const QPointF point : path) SendMouse(QEvent::MouseMove, OnStage(item, point), false);
+}
+
+void Pupil::DragAlong(const Item& item, const std::vector<QPointF>& path) {
+  if (path.empty()) return;
+  SendMouse(QEvent::MouseButtonPress, OnStage(item, path.front()));
+  for (const QPointF point : path) SendMouse(QEvent::MouseMove, OnStage(item, point));
+  SendMouse(QEvent::MouseButtonRelease, OnStage(item, path.back()));
+}
+
 void Pupil::DragBetween(QPointF from, QPointF to) {
   SendMouse(QEvent::MouseButtonPress, from);
   if (from != to) {
@@ -74,12 +93,13 @@ void Pupil::SendKey(int key, const QString& text) {
   }
 }
 
-void Pupil::SendMouse(QEvent::Type type, QPointF on_stage) {
+void Pupil::SendMouse(QEvent::Type type, QPointF on_stage, bool holds) {
   QWidget* viewport = window_.viewport();
   const QPoint point = window_.mapFromScene(on_stage);
+  const bool is_held = type != QEvent::MouseButtonRelease && (type != QEvent::MouseMove || holds);
   QMouseEvent event(type, point, viewport->mapToGlobal(point),
-                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, is_held ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(viewport, &event);
 }
 

@@ -17,6 +17,9 @@ class Pupil final : public Hand {
   void ClickKeypad(const QString& command) override;
   void Click(const Item& item, std::optional<QPointF> at = {}) override;
   void Drag(const Item& from, const Item& to, std::optional<QPointF> drop_at = {}) override;
+  void DoubleClick(const Item& item, std::optional<QPointF> at = {}) override;
+  void MoveAlong(const Item& item, const std::vector<QPointF>& path) override;
+  void DragAlong(const Item& item, const std::vector<QPointF>& path) override;
   bool WaitUntil(const std::function<bool()>& condition) override;
   bool PrefersMouse() const override { return prefers_mouse_; }
   int Choose(int count) override { return static_cast<int>(chance_.RandomBetween(0, count - 1)); }
@@ -33,7 +36,8 @@ class Pupil final : public Hand {
 
  private:
   void SendKey(int key, const QString& text);
-  void SendMouse(QEvent::Type type, QPointF on_stage);
+  // A move holds the left button when `holds` says so; a press or a double-click always does.
+  void SendMouse(QEvent::Type type, QPointF on_stage, bool holds = true);
   // The middle of a key of the visible keypad, on the stage.
   std::optional<QPointF> KeypadKey(const QString& command) const;
 

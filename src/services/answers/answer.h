@@ -23,6 +23,11 @@ class Hand {
   // Points are in the item's own coordinates; none means its middle.
   virtual void Click(const Item& item, std::optional<QPointF> at = {}) = 0;
   virtual void Drag(const Item& from, const Item& to, std::optional<QPointF> drop_at = {}) = 0;
+  virtual void DoubleClick(const Item& item, std::optional<QPointF> at = {}) = 0;
+  // Moves the pointer through points of an item with no button held, or with the left one held from the first point
+  // to the last.
+  virtual void MoveAlong(const Item& item, const std::vector<QPointF>& path) = 0;
+  virtual void DragAlong(const Item& item, const std::vector<QPointF>& path) = 0;
   // Lets timers run until the condition holds; false when it never did.
   virtual bool WaitUntil(const std::function<bool()>& condition) = 0;
 

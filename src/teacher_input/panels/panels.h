@@ -9,6 +9,7 @@ void AddCalculationPanels(PanelList& list);
 void AddCalendarPanels(PanelList& list);
 void AddClockPanels(PanelList& list);
 void AddDivisionPanels(PanelList& list);
+void AddDrawingPanels(PanelList& list);
 void AddEntryRowPanels(PanelList& list);
 void AddExpressionPanels(PanelList& list);
 void AddGeometryPanels(PanelList& list);

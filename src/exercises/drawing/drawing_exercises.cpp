@@ -1,0 +1,12 @@
+#include "exercises/drawing/drawing_exercises.h"
+
+namespace quorvia {
+
+void AddDrawingExercises(ExerciseList& list) {
+  AddPointJoining(list);
+  AddFigureJoining(list);
+  AddSegmentAdding(list);
+  AddLineJudging(list);
+}
+
+}  // namespace quorvia

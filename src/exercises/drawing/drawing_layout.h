@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/stage/item.h"
+#include "services/frame/frame_options.h"
+
+namespace quorvia::drawing {
+
+// A board wide enough for a grid of ten dots across, with the feedback and an animal to its right. Drawing takes no
+// keys, so there is no keypad.
+inline constexpr BoardLayout kLayout{
+    .Board{600, 1250, 8750, 5950}, .FeedbackAnimation{9600, 1350, 2200, 1700}, .Mascot{9650, 5100, 2100, 2100}};
+// The room on the page under the instruction.
+inline constexpr QRectF kRoom{120, 760, 8510, 5080};
+
+// Shows an item of its own twips as large as it fits into a room of its parent, in the room's middle.
+void FitIntoRoom(Item& item, const QRectF& room = kRoom);
+
+}  // namespace quorvia::drawing

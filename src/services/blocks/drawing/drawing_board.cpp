@@ -1,0 +1,211 @@
+#include "services/blocks/drawing/drawing_board.h"
+
+#include <QCursor>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+
+#include "platform/rectangles.h"
+#include "services/answers/answer.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+constexpr double kSegmentWidth = 40;
+constexpr double kRingRadius = 60;
+constexpr double kPointRadius = 22;
+constexpr double kMarkArm = 150;
+constexpr double kMarkWidth = 60;
+// A cross whose middle would sit on another segment moves aside, so that both stay clear.
+constexpr QPointF kMarkAside{300, 100};
+constexpr double kNearLine = 60;
+constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
+constexpr QColor kGridLine{0x6F, 0xA0, 0x89, 0x50};
+constexpr QColor kFaded{0x8A, 0x99, 0x90};
+constexpr int kMoveSteps = 6;
+
+double DistanceToLine(QPointF p, QPointF a, QPointF b) {
+  const QPointF d = b - a;
+  const double length_squared = QPointF::dotProduct(d, d);
+  const double t = length_squared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, d) / length_squared, 0.0, 1.0);
+  const QPointF nearest = a + t * d;
+  return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+}  // namespace
+
+QColor InkColour(Ink ink) {
+  switch (ink) {
+    case Ink::Given:
+      return palette::kGiven.On(colour::kBoard);
+    case Ink::Entry:
+      return palette::kEntry.On(colour::kBoard);
+    case Ink::Solution:
+      return palette::kSolution.On(colour::kBoard);
+    case Ink::Surplus:
+      break;
+  }
+  return kFaded;
+}
+
+DrawingBoard::DrawingBoard(Item* parent, const QRectF& area, std::vector<GridPoint> points, std::vector<Dot> dots)
+    : Item(parent, area), model_(std::move(points)), dots_(std::move(dots)) {
+  setAcceptHoverEvents(true);
+  setAcceptedMouseButtons(Qt::AllButtons);
+  setFlag(ItemClipsChildrenToShape);
+}
+
+void DrawingBoard::Refresh() { update(); }
+
+void DrawingBoard::DropStroke() {
+  start_.reset();
+  setCursor(Qt::ArrowCursor);
+  update();
+}
+
+std::optional<int> DrawingBoard::DotAt(QPointF point) const {
+  for (int i = 0; i < std::ssize(dots_); ++i) {
+    if (dots_[i].IsShown && SquareAround(dots_[i].At, kDotTarget).contains(point)) return i;
+  }
+  return std::nullopt;
+}
+
+QPointF DrawingBoard::MarkCentre(int segment) const {
+  const Segment& marked = model_.Segments()[segment];
+  const QPointF middle = (dots_[marked.From].At + dots_[marked.To].At) / 2;
+  for (int other = 0; other < std::ssize(model_.Segments()); ++other) {
+    const Segment& s = model_.Segments()[other];
+    if (other != segment && s.IsShown && DistanceToLine(middle, dots_[s.From].At, dots_[s.To].At) < kNearLine) {
+      return middle + kMarkAside;
+    }
+  }
+  return middle;
+}
+
+std::optional<int> DrawingBoard::MarkAt(QPointF point) const {
+  const std::vector<Segment>& segments = model_.Segments();
+  for (int i = static_cast<int>(segments.size()) - 1; i >= 0; --i) {
+    if (segments[i].IsShown && segments[i].IsMarked && SquareAround(MarkCentre(i), kMarkSide).contains(point)) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+void DrawingBoard::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  const QPointF point = event->pos();
+  const bool left = event->button() == Qt::LeftButton;
+  const std::optional<int> dot = DotAt(point);
+  if (start_) {
+    if (!dot) return DropStroke();
+    if (left) EndAt(*dot);
+    return;
+  }
+  if (const std::optional<int> mark = MarkAt(point); mark && left) {
+    if (rules_.OnMarkClick) rules_.OnMarkClick(*mark);
+    return update();
+  }
+  if (!dot || !left || (rules_.MayStart && !rules_.MayStart())) return;
+  start_ = dot;
+  pointer_ = point;
+  dragged_ = false;
+  setCursor(Qt::CrossCursor);
+  update();
+}
+
+void DrawingBoard::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+  if (start_ && !SquareAround(PlaceOf(*start_), kDotTarget).contains(event->pos())) dragged_ = true;
+  Track(event->pos());
+}
+
+void DrawingBoard::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  if (!start_ || !dragged_ || event->button() != Qt::LeftButton) return;
+  if (const std::optional<int> dot = DotAt(event->pos()); dot && *dot != *start_) EndAt(*dot);
+}
+
+void DrawingBoard::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
+  Track(event->pos());
+  if (!start_) setCursor(DotAt(event->pos()) ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void DrawingBoard::hoverLeaveEvent(QGraphicsSceneHoverEvent* event) {
+  if (start_) DropStroke();
+  Item::hoverLeaveEvent(event);
+}
+
+void DrawingBoard::Track(QPointF pointer) {
+  pointer_ = pointer;
+  if (!start_) return;
+  if (!rules_.Band.isEmpty() && !rules_.Band.contains(pointer)) return DropStroke();
+  update();
+}
+
+void DrawingBoard::EndAt(int dot) {
+  const int from = *std::exchange(start_, std::nullopt);
+  setCursor(Qt::ArrowCursor);
+  update();
+  if (const std::optional<int> segment = model_.Draw(from, dot, Ink::Entry); segment && rules_.OnStroke) {
+    rules_.OnStroke(*segment);
+  }
+}
+
+void DrawingBoard::Paint(QPainter& painter) {
+  if (grid_) {
+    painter.setPen(QPen(kGridLine, 15));
+    for (int c = 0; c < grid_->Columns; ++c) {
+      const double x = grid_->Origin.x() + c * grid_->Step.width();
+      painter.drawLine(QLineF(x, grid_->Origin.y(), x, grid_->Origin.y() + (grid_->Rows - 1) * grid_->Step.height()));
+    }
+    for (int r = 0; r < grid_->Rows; ++r) {
+      const double y = grid_->Origin.y() + r * grid_->Step.height();
+      painter.drawLine(QLineF(grid_->Origin.x(), y, grid_->Origin.x() + (grid_->Columns - 1) * grid_->Step.width(), y));
+    }
+  }
+  const std::vector<Segment>& segments = model_.Segments();
+  for (const Segment& segment : segments) {
+    if (!segment.IsShown) continue;
+    painter.setPen(QPen(InkColour(segment.Colour), kSegmentWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QLineF(PlaceOf(segment.From), PlaceOf(segment.To)));
+  }
+  if (start_) {
+    painter.setPen(QPen(InkColour(Ink::Entry), kSegmentWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QLineF(PlaceOf(*start_), pointer_));
+  }
+  for (int i = 0; i < std::ssize(dots_); ++i) {
+    const Dot& dot = dots_[i];
+    if (!dot.IsShown) continue;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour::kRed);
+    painter.drawEllipse(dot.At, kPointRadius, kPointRadius);
+    if (dot.HasRing) {
+      painter.setBrush(Qt::NoBrush);
+      painter.setPen(QPen(colour::kRed.lighter(130), 18));
+      painter.drawEllipse(dot.At, kRingRadius, kRingRadius);
+    }
+    const QString letter = model_.Letter(i);
+    if (!letter.isEmpty() && dot.ShowsLetter) {
+      DrawLine(painter, RectAround(dot.At + dot.LetterOffset, {300, 300}), letter, kLetterText);
+    }
+  }
+  painter.setPen(QPen(palette::kWrong.On(colour::kBoard), kMarkWidth, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < std::ssize(segments); ++i) {
+    if (!segments[i].IsShown || !segments[i].IsMarked) continue;
+    const QPointF c = MarkCentre(i);
+    painter.drawLine(QLineF(c + QPointF(-kMarkArm, -kMarkArm), c + QPointF(kMarkArm, kMarkArm)));
+    painter.drawLine(QLineF(c + QPointF(-kMarkArm, kMarkArm), c + QPointF(kMarkArm, -kMarkArm)));
+  }
+}
+
+void DrawingBoard::Stroke(Hand& hand, int from, int to) const {
+  hand.Click(*this, PlaceOf(from));
+  const QPointF a = PlaceOf(from);
+  const QPointF b = PlaceOf(to);
+  std::vector<QPointF> path;
+  for (int step = 1; step <= kMoveSteps; ++step) path.push_back(a + (b - a) * step / kMoveSteps);
+  hand.MoveAlong(*this, path);
+  hand.Click(*this, b);
+}
+
+void DrawingBoard::ClickMark(Hand& hand, int segment) const { hand.Click(*this, MarkCentre(segment)); }
+
+}  // namespace quorvia

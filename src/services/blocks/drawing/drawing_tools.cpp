@@ -1,0 +1,169 @@
+#include "services/blocks/drawing/drawing_tools.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QTransform>
+
+#include "platform/look.h"
+
+namespace quorvia {
+namespace {
+
+constexpr QSizeF kSetSquareBox{1700, 1700};
+constexpr double kLegAcross = 1605;
+constexpr double kLegUp = 1290;
+constexpr double kFrame = 260;  // the width of the set square's rim
+constexpr QSizeF kRulerSize{7575, 600};
+constexpr double kCentimetre = 840;
+constexpr QColor kPlastic{0xFF, 0xE3, 0x8A, 0xD8};
+constexpr QColor kRulerWood{0xF4, 0xD9, 0x9A};
+constexpr TextStyle kScaleText{.Points = 9, .Colour = colour::kInk, .Typeface = Face::Sans};
+
+// The set square's turn in each position: upright, turned by the slopes of the slanted lines, and mirrored.
+struct Turn {
+  double Degrees;
+  bool Mirrored;
+};
+constexpr Turn kTurns[DrawingTool::kSetSquarePositions] = {{0, false},  {0, true},   {36, false},
+                                                           {54, false}, {-36, true}, {-54, true}};
+
+}  // namespace
+
+QPointF SetSquareRelease(QPointF top_left) {
+  double left = top_left.x();
+  double top = top_left.y();
+  if (top < -465 && left >= 0) {
+    top = -350;
+    if (left > 8400) left = 8000;  // beyond the top right it would stay out of sight
+  } else if (top < -465 && left < 0) {
+    top = -400;
+    left = 30;
+  } else {
+    top = std::min(top, 3200.0);
+    if (left > 8400)
+      left = 8000;
+    else if (left < 0)
+      left = 30;
+  }
+  return {left, top};
+}
+
+QPointF RulerRelease(QPointF top_left) {
+  const double l = top_left.x();
+  const double t = top_left.y();
+  if (t < 600 && l > 0 && l < 8100) return {l, 1000};
+  if (t < 600 && l > 8100) return {7900, 1000};
+  if (t < 600 && l < -6400) return {-6300, 1000};
+  if (t < 600 && l > -6400 && l < 0) return {l, 1000};
+  if (t > 5700 && l > 0 && l < 8100) return {l, 5500};
+  if (l > 8100 && t < 5700) return {7900, t};
+  if (l > 8100 && t > 5700) return {7900, 5500};
+  if (l < -6500 && t < 5700) return {-6300, t};
+  if (l < -6400 && t > 5700) return {-6300, 5500};
+  if (l > -6400 && t > 5700) return {l, 5500};
+  return top_left;
+}
+
+DrawingTool::DrawingTool(Item* parent, Kind kind, QPointF top_left, QPointF origin, int& counter)
+    : Item(parent, QRectF(top_left - origin, kind == Kind::SetSquare ? kSetSquareBox : kRulerSize)),
+      kind_(kind),
+      origin_(origin),
+      counter_(counter) {
+  setAcceptedMouseButtons(Qt::AllButtons);
+  setCursor(Qt::OpenHandCursor);
+}
+
+QPolygonF DrawingTool::Outline() const {
+  if (kind_ == Kind::Ruler) return QPolygonF(Rect());
+  const Turn turn = kTurns[position_ - 1];
+  QTransform transform;
+  transform.translate(Rect().center().x(), Rect().center().y());
+  transform.rotate(turn.Degrees);
+  transform.scale(turn.Mirrored ? -1 : 1, 1);
+  // The right angle at the bottom right, the scale along the upright leg.
+  const QPolygonF upright{{kLegAcross / 2, kLegUp / 2}, {-kLegAcross / 2, kLegUp / 2}, {kLegAcross / 2, -kLegUp / 2}};
+  return transform.map(upright);
+}
+
+QPainterPath DrawingTool::shape() const {
+  QPainterPath path;
+  path.addPolygon(Outline());
+  path.closeSubpath();
+  if (kind_ == Kind::SetSquare) {
+    const QPolygonF outer = Outline();
+    const QPointF middle = (outer[0] + outer[1] + outer[2]) / 3;
+    QPolygonF inner;
+    const double shrink = 1 - 3 * kFrame / (kLegAcross + kLegUp);
+    for (const QPointF corner : outer) inner << middle + (corner - middle) * shrink;
+    path.addPolygon(inner);
+    path.closeSubpath();
+    path.setFillRule(Qt::OddEvenFill);
+  }
+  return path;
+}
+
+void DrawingTool::Paint(QPainter& painter) {
+  if (kind_ == Kind::SetSquare) {
+    painter.setPen(QPen(colour::kInk, 20));
+    painter.setBrush(kPlastic);
+    painter.drawPath(shape());
+    const QPolygonF outer = Outline();
+    const QLineF upright(outer[0], outer[2]);  // from the right angle up
+    painter.setPen(QPen(colour::kInk, 14));
+    for (double along = 140; along < upright.length() - 100; along += kCentimetre / 4) {
+      const bool is_whole = std::fmod(along - 140, kCentimetre) < 1;
+      QLineF tick = upright.normalVector();
+      tick.setLength(is_whole ? 160 : 80);
+      const QPointF at = upright.pointAt(along / upright.length());
+      tick.translate(at - tick.p1());
+      const QPointF inward = (outer[1] - outer[0]) / QLineF(outer[0], outer[1]).length();
+      painter.drawLine(QLineF(at, at + inward * tick.length()));
+    }
+    return;
+  }
+  painter.setPen(QPen(colour::kInk, 20));
+  painter.setBrush(kRulerWood);
+  painter.drawRect(Rect());
+  const bool ticks_below = position_ == 2;
+  const bool reversed = position_ == 3;
+  painter.setPen(QPen(colour::kInk, 12));
+  for (int millimetre = 0; millimetre <= 90; ++millimetre) {
+    const double along = 7.5 + millimetre * kCentimetre / 10;
+    const double x = reversed ? Rect().width() - along : along;
+    const double length = millimetre % 10 == 0 ? 200 : millimetre % 5 == 0 ? 140 : 80;
+    const double edge = ticks_below ? Rect().height() : 0;
+    painter.drawLine(QLineF(x, edge, x, ticks_below ? edge - length : edge + length));
+    if (millimetre % 10 == 0) {
+      const QRectF label(x - 150, ticks_below ? 120 : 260, 300, 220);
+      DrawLine(painter, label, QString::number(millimetre / 10), kScaleText);
+    }
+  }
+}
+
+void DrawingTool::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  grab_ = mapToParent(event->pos());
+  grabbed_at_ = pos();
+  double front = zValue();
+  for (const QGraphicsItem* sibling : parentItem()->childItems()) front = std::max(front, sibling->zValue() + 1);
+  setZValue(front);
+  setCursor(Qt::ClosedHandCursor);
+}
+
+void DrawingTool::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+  setPos(grabbed_at_ + mapToParent(event->pos()) - grab_);
+}
+
+void DrawingTool::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {
+  setCursor(Qt::OpenHandCursor);
+  SetTopLeft(kind_ == Kind::SetSquare ? SetSquareRelease(TopLeft()) : RulerRelease(TopLeft()));
+}
+
+void DrawingTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
+  const int positions = kind_ == Kind::SetSquare ? kSetSquarePositions : kRulerPositions;
+  counter_ = counter_ >= positions ? 1 : counter_ + 1;
+  position_ = counter_;
+  update();
+  mousePressEvent(event);
+}
+
+}  // namespace quorvia
