@@ -50,6 +50,7 @@ const input::PanelList& AllPanels() {
     input::AddClockPanels(list);
     input::AddDivisionPanels(list);
     input::AddExpressionPanels(list);
+    input::AddLetterExpressionPanel(list);
     input::AddEntryRowPanels(list);
     input::AddGeometryPanels(list);
     input::AddNumberPanels(list);

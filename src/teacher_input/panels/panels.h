@@ -11,6 +11,7 @@ void AddDivisionPanels(PanelList& list);
 void AddEntryRowPanels(PanelList& list);
 void AddExpressionPanels(PanelList& list);
 void AddGeometryPanels(PanelList& list);
+void AddLetterExpressionPanel(PanelList& list);
 void AddNumberPanels(PanelList& list);
 void AddDecimalFractionPanel(PanelList& list);
 void AddMixedComparisonPanel(PanelList& list);
