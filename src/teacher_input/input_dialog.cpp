@@ -52,6 +52,7 @@ const input::PanelList& AllPanels() {
     input::AddDivisionPanels(list);
     input::AddExpressionPanels(list);
     input::AddDrawingPanels(list);
+    input::AddLetterExpressionPanel(list);
     input::AddEntryRowPanels(list);
     input::AddGeometryPanels(list);
     input::AddNumberPanels(list);

@@ -127,6 +127,10 @@ std::vector<bool> SteppedRows::WrongBoxes(const QStringList& texts) const {
     const QStringList written = RowTexts(row, texts);
     const int first = FirstBoxOf(row);
     const std::vector<int> candidates = AllowedForms(row, texts);
+    if (!step.Groups.empty()) {
+      MarkGroups(step, written, candidates, wrong.begin() + first);
+      continue;
+    }
     const auto agrees = [&](int f, EntryKind kind) {
       for (int column = 0; column < step.Size(); ++column) {
         if (step.Kinds[column] == kind && step.Forms[f].Entries[column] != written[column]) return false;
@@ -153,6 +157,68 @@ std::vector<bool> SteppedRows::WrongBoxes(const QStringList& texts) const {
     }
   }
   return wrong;
+}
+
+void SteppedRows::MarkGroups(const StepRow& step, const QStringList& written, const std::vector<int>& candidates,
+                             std::vector<bool>::iterator wrong) const {
+  const auto entry = [&](int f, int column) -> const QString& { return step.Forms[f].Entries[column]; };
+  // Whether a form agrees with the part in every box, `except` aside.
+  const auto agrees = [&](int f, const std::vector<int>& columns, int except) {
+    return std::ranges::all_of(columns, [&](int c) { return c == except || entry(f, c) == written[c]; });
+  };
+  const auto in_no_form = [&](int column, const std::vector<int>& places) {
+    return std::ranges::none_of(candidates, [&](int f) {
+      return std::ranges::any_of(places, [&](int c) { return entry(f, c) == written[column]; });
+    });
+  };
+  for (const BlameGroup& group : step.Groups) {
+    const std::vector<int>& columns = group.Columns;
+    if (std::ranges::any_of(candidates, [&](int f) { return agrees(f, columns, -1); })) continue;
+    const auto mark = [&](const std::vector<int>& marked) {
+      for (const int c : marked) wrong[c] = true;
+    };
+    switch (group.Blame) {
+      case GroupBlame::EachBox:
+        for (const int c : columns) wrong[c] = in_no_form(c, {c});
+        break;
+      case GroupBlame::Together:
+        mark(columns);
+        break;
+      case GroupBlame::Strays:
+        for (const int c : columns) wrong[c] = in_no_form(c, columns);
+        break;
+      case GroupBlame::Pair:
+      case GroupBlame::BracketPair: {
+        const int a = columns[0], b = columns[1];
+        const QString &u = entry(0, a), &v = entry(0, b), &e1 = written[a], &e2 = written[b];
+        const bool first_is_neither = e1 != u && e1 != v, second_is_neither = e2 != u && e2 != v;
+        if (first_is_neither && e2 == (group.Blame == GroupBlame::Pair ? u : v)) {
+          mark({a});
+        } else if ((e1 == v && second_is_neither) || e1 == u) {
+          mark({b});
+        } else if (e2 == v) {
+          mark({group.Blame == GroupBlame::Pair ? a : b});
+        } else {
+          mark(columns);
+        }
+        break;
+      }
+      case GroupBlame::OneBoxOff: {
+        const auto alone = std::ranges::find_if(columns, [&](int c) {
+          return std::ranges::any_of(candidates,
+                                     [&](int f) { return agrees(f, columns, c) && entry(f, c) != written[c]; });
+        });
+        alone == columns.end() ? mark(columns) : mark({*alone});
+        break;
+      }
+      case GroupBlame::BySign: {
+        const bool sign_is_foreign =
+            std::ranges::any_of(columns, [&](int c) { return step.Kinds[c] == EntryKind::Sign && in_no_form(c, {c}); });
+        for (const int c : columns) wrong[c] = sign_is_foreign || step.Kinds[c] == EntryKind::Number;
+        break;
+      }
+    }
+  }
 }
 
 QString SteppedRows::HintFor(int box, const QStringList& texts) const {

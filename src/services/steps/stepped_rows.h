@@ -23,11 +23,39 @@ enum class RowBlame {
   ByForms,
 };
 
+// How the boxes of a part of a row are marked when that part agrees with none of the row's forms.
+enum class GroupBlame {
+  // Each box whose entry no form has in its place.
+  EachBox,
+  // Every box of the part.
+  Together,
+  // Each box whose entry no form has anywhere in the part: a number written twice marks nothing.
+  Strays,
+  // Two numbers that may change places, u and v as the default form has them: a box is marked when the other
+  // holds a number of the pair that fits it (first holds neither and second u: the first; first v and second
+  // neither: the second; first u: the second; second v: the first), else both.
+  Pair,
+  // The two numbers in brackets, by the same lines save the fourth: first not u and second v marks the second.
+  BracketPair,
+  // The first box, in the part's order, outside which some form agrees with every box of the part; else all.
+  OneBoxOff,
+  // Every box when a sign is one that no form has there, else only the numbers.
+  BySign,
+};
+
+// A part of a row, by the places of its boxes in the row.
+struct BlameGroup {
+  std::vector<int> Columns;
+  GroupBlame Blame = GroupBlame::EachBox;
+};
+
 // One step of a worked calculation: a row of boxes and the forms in which the step may be written.
 struct StepRow {
   std::vector<EntryKind> Kinds;
   std::vector<StepForm> Forms;  // the first is the default, which the solution shows
   RowBlame Blame = RowBlame::ByForms;
+  // When given, each part is marked on its own by its rule, and Blame is not used.
+  std::vector<BlameGroup> Groups;
   bool TakesLeadingZeros = false;
 
   int Size() const { return static_cast<int>(Kinds.size()); }
@@ -72,6 +100,9 @@ class SteppedRows {
   int FormOfRow(int row, const QStringList& texts) const;
   std::vector<int> MatchingForms(int row, const QStringList& texts) const;
   bool Follows(const StepForm& form, const std::vector<int>& above) const;
+  // Marks the parts of a row that holds none of its forms.
+  void MarkGroups(const StepRow& step, const QStringList& written, const std::vector<int>& candidates,
+                  std::vector<bool>::iterator wrong) const;
 
   std::vector<StepRow> rows_;
 };

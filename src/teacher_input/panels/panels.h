@@ -13,6 +13,7 @@ void AddDrawingPanels(PanelList& list);
 void AddEntryRowPanels(PanelList& list);
 void AddExpressionPanels(PanelList& list);
 void AddGeometryPanels(PanelList& list);
+void AddLetterExpressionPanel(PanelList& list);
 void AddNumberPanels(PanelList& list);
 void AddTimeStoryPanels(PanelList& list);
 void AddDecimalFractionPanel(PanelList& list);

@@ -1,0 +1,190 @@
+#include "core/numbers/signs.h"
+#include "exercises/expressions/expression_exercises.h"
+#include "exercises/expressions/letters/letter_expression.h"
+#include "platform/stage/figure.h"
+#include "services/answers/boxes/stepped_fields.h"
+#include "services/blocks/step_lines.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+// The task heads the work; the solution and the feedback take the place of the keys, which a check hides.
+constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
+                              .Work{1060, 2100, 9880, 3000},
+                              .Keypad{1400, 5850, 9200, 850},
+                              .FeedbackAnimation{7450, 5350, 1650, 1450}};
+constexpr QRectF kSolutionRoom{1140, 5150, 6150, 1750};
+constexpr double kSolutionZoom = 1.1;
+
+constexpr double kLinePitch = 720;
+constexpr double kSolutionPitch = 500;
+constexpr QSizeF kNumberBox{1850, 555};  // seven digits at full size
+constexpr QSizeF kSignBox{585, 555};
+
+constexpr TextStyle kTask{.Points = 26, .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kValues{.Points = 20, .Colour = palette::kGiven.OnBoard, .Bold = false};
+constexpr TextStyle kGiven{.Points = 24, .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kBracket{.Points = 30, .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kSolution{.Points = 20, .Colour = palette::kSolution.OnBoard};
+constexpr TextStyle kHeading{.Points = 20, .Colour = palette::kHeading.OnBoard};
+const BoxStyle kBoxes{.Text{.Points = 24, .Colour = palette::kEntry.OnBoard}};
+
+// Every box takes digits and signs alike; what does not belong is marked at the check.
+const BoxRules kNumberRules{.Accepts = "0123456789+-x:", .MaxLength = 7, .TranslatesSigns = true};
+const BoxRules kSignRules{.Accepts = "0123456789+-x:", .MaxLength = 1, .TranslatesSigns = true};
+
+QString Printed(const QString& text) {
+  QStringList words = text.split(u' ');
+  for (QString& word : words) word = PrintedSign(word);
+  return words.join(u' ');
+}
+
+// The boxes of a shape in writing order: K0 to K5 the numbers, D0 to D2 the signs.
+QStringList BoxNames(Whole shape) {
+  switch (shape) {
+    case 1:
+    case 3:
+      return {"D0", "K0", "K3"};
+    case 2:
+    case 4:
+      return {"K0", "D0", "K3"};
+    case 5:
+    case 6:
+      return {"D0", "K0", "D1", "K1", "K3", "D2", "K4", "K5"};
+    default:
+      return {"K0", "D0", "K1", "D1", "K2", "K3", "D2", "K4", "K5"};
+  }
+}
+
+// Where Up and Down lead from a box; nowhere where none is given.
+struct Vertical {
+  const char* From;
+  const char* Up;
+  const char* Down;
+};
+constexpr Vertical kVertical[] = {
+    {"K0", "", "K3"}, {"D0", "", "K3"}, {"K1", "", "K4"}, {"D1", "", "K3"}, {"K2", "", "K4"},
+    {"K3", "", "K5"}, {"D2", "D1", ""}, {"K4", "", "K5"}, {"K5", "K3", ""},
+};
+
+// The value of an expression with letters: the substitution, a step and the value, in boxes under the task.
+class frmMathExpress2 final : public ExerciseWindow {
+ public:
+  explicit frmMathExpress2(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Background = 3,
+                                   .Layout = kLayout,
+                                   .BoardPicture = 1,
+                                   .Instruction = "Tính giá trị biểu thức:",
+                                   .Keypad = keypad::kDigitsAndSigns,
+                                   .Row{.DesignWidth = 705},
+                                   .Input = InputPanel(InputWindow::frmInputData2, 5),
+                                   .Lock = TypingLock::FeedbackAnimation}) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override { LetterExpression::Draw(Random(), problem); }
+
+  void OpenTeacherInput() override {
+    if (!AskTeacher()) return;
+    Pose(Context().CurrentProblem);
+    // The teacher's problem starts in the first number box, whatever the shape.
+    fields_->SetCurrentBox(static_cast<int>(names_.indexOf("K0")));
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const LetterExpression expression = LetterExpression::Of(problem);
+    names_ = BoxNames(expression.Shape);
+    fields_ = &SetAnswer<SteppedFields>(expression.Steps());
+    const QString task = Printed(expression.Text());
+
+    auto& heading = Work().Add<Label>(task, kTask);
+    auto& values = Work().Add<Label>(expression.LetterValues(), kValues);
+    auto& lines = Work().Add<StepLines>(kGiven, kLinePitch);
+    std::map<QString, Item*> boxes;
+    for (const QString& name : names_) {
+      const bool is_sign = name.startsWith(u'D');
+      boxes[name] =
+          &fields_->AddNext(lines, is_sign ? kSignBox : kNumberBox, is_sign ? kSignRules : kNumberRules, kBoxes);
+    }
+    const auto text = [&](const QString& shown, const TextStyle& style) -> Item* {
+      return &lines.AddText(shown, style);
+    };
+    std::vector<Item*> first_row;
+    switch (expression.Shape) {
+      case 1:
+      case 3:
+      case 5:
+      case 6:
+        first_row = {text(QString::number(expression.N1), kGiven), boxes["D0"], boxes["K0"]};
+        if (expression.HasTwoOperations()) first_row.insert(first_row.end(), {boxes["D1"], boxes["K1"]});
+        break;
+      case 2:
+      case 4:
+        first_row = {boxes["K0"], boxes["D0"], text(QString::number(expression.N2), kGiven)};
+        break;
+      case 7:
+        first_row = {boxes["K0"], boxes["D0"], boxes["K1"], boxes["D1"], boxes["K2"]};
+        break;
+      default:
+        first_row = {boxes["K0"], boxes["D0"], text("(", kBracket), boxes["K1"],
+                     boxes["D1"], boxes["K2"], text(")", kBracket)};
+    }
+    lines.AddRow({&lines.AddText(task)}, first_row);
+    if (expression.HasTwoOperations()) {
+      lines.AddRow({}, {boxes["K3"], boxes["D2"], boxes["K4"]});
+      lines.AddRow({}, {boxes["K5"]});
+    } else {
+      lines.AddRow({}, {boxes["K3"]});
+    }
+    LinkRows(expression.Shape);
+
+    // The task over the rows, the letters' values under it.
+    const QRectF rows = lines.mapRectToParent(lines.childrenBoundingRect());
+    const double middle = rows.center().x();
+    values.setPos(middle - values.Rect().width() / 2, rows.top() - 150 - values.Rect().height());
+    heading.setPos(middle - heading.Rect().width() / 2, values.pos().y() - heading.Rect().height());
+    LayOutSolution(expression, task);
+  }
+
+  void LinkRows(Whole shape) {
+    const auto index = [&](const char* name) { return static_cast<int>(names_.indexOf(name)); };
+    const QString first = names_.front();
+    for (const Vertical& link : kVertical) {
+      const int from = index(link.From);
+      if (from < 0) continue;
+      const auto target = [&](const char* name) {
+        const int to = index(name);
+        return to < 0 ? from : to;
+      };
+      int up = target(link.Up);
+      int down = target(link.Down);
+      if (QString(link.From) == "K3") up = 0;
+      if (QString(link.From) == "K4") up = target(shape == 5 || shape == 6 ? "K0" : "K1");
+      fields_->Link(from, Qt::Key_Up, up);
+      fields_->Link(from, Qt::Key_Down, down);
+    }
+  }
+
+  void LayOutSolution(const LetterExpression& expression, const QString& task) {
+    auto& solution = AsSolution(Page().Add<Figure>(Page().mapRectFromScene(kSolutionRoom), kSolutionZoom));
+    auto& lines = solution.Add<StepLines>(kSolution, kSolutionPitch);
+    const QString value = QString::number(expression.Value());
+    Label& first = lines.AddText(task);
+    lines.AddRow({&first}, {&lines.AddText(Printed(expression.Substituted()))});
+    if (expression.HasTwoOperations()) lines.AddRow({}, {&lines.AddText(Printed(expression.Step()))});
+    lines.AddRow({}, {&lines.AddText(value)});
+    auto& heading = solution.Add<Label>("Kết quả là:", kHeading);
+    PlaceInRowEndingAt({&heading}, first.Area().left() - 2 * StepLines::kGap, first.Area().center().y());
+    solution.Fit();
+  }
+
+  QStringList names_;
+  SteppedFields* fields_ = nullptr;
+};
+
+}  // namespace
+
+void AddLetterExpressions(ExerciseList& list) { list.Add<frmMathExpress2>("frmMathExpress2"); }
+
+}  // namespace quorvia
