@@ -2,6 +2,9 @@
 
 namespace quorvia {
 
-void AddExpressionExercises(ExerciseList& list) { AddNumericExpressions(list); }
+void AddExpressionExercises(ExerciseList& list) {
+  AddNumericExpressions(list);
+  AddOperationProperties(list);
+}
 
 }  // namespace quorvia
