@@ -12,6 +12,7 @@ void AddEntryRowPanels(PanelList& list);
 void AddExpressionPanels(PanelList& list);
 void AddGeometryPanels(PanelList& list);
 void AddNumberPanels(PanelList& list);
+void AddOperationPropertyPanels(PanelList& list);
 void AddDecimalFractionPanel(PanelList& list);
 void AddMixedComparisonPanel(PanelList& list);
 void AddTimePanels(PanelList& list);
