@@ -89,7 +89,8 @@ void MultiplicationPropertyPanel(Panel& panel) {
   const Boxes values =
       panel.AddBoxTable("TxtDOpr2", "Nhập trực tiếp dữ liệu:", 1, {"Số thứ 1:", "Số thứ 2:", "Số thứ 3:"}, Digits(9));
   values.ShowFirst(0);
-  const auto chosen = std::make_shared<Whole>(0);  // the kind on the values page; 0 before it opens
+  const auto chosen = std::make_shared<Whole>(0);              // the kind on the values page; 0 before it opens
+  const auto ranges = std::make_shared<std::vector<Whole>>();  // of the addends and the factors, as they were chosen
   const auto kind_number = [&law, &kind] {
     const Law& chosen_law = kLaws[law.Index()];
     return kind.Index() == 0 ? Whole{0} : chosen_law.Kinds[kind.Index() - 1].first;
@@ -128,7 +129,7 @@ void MultiplicationPropertyPanel(Panel& panel) {
   };
   QPushButton& direct = panel.AddButton("Command12", "Nhập trực tiếp dữ liệu", [] {});
   QPushButton& draw = panel.AddButton("CmdAutoOPR2", "Tự sinh", [=, &panel] {
-    const std::vector<Whole> bounds = bounds_of();
+    const std::vector<Whole>& bounds = *ranges;
     const KindDraw& make = kKindDraws[*chosen - 1];
     const WholeRange first = make.FactorsOnly ? WholeRange{bounds[2], bounds[3]} : WholeRange{bounds[0], bounds[1]};
     const DrawnProperty drawn = make.Make(
@@ -145,7 +146,7 @@ void MultiplicationPropertyPanel(Panel& panel) {
   draw.hide();
   test.hide();
   QObject::connect(&direct, &QPushButton::clicked, &panel, [=, &panel, &law, &direct, &draw, &test] {
-    if (!panel.Try([&] { bounds_of(); })) return;
+    if (!panel.Try([&] { *ranges = bounds_of(); })) return;
     *chosen = kind_number();
     const bool is_mixed = *chosen == 0;
     if (is_mixed) *chosen = panel.Random().RandomItem(KindsOfLaw(law.Index()));
