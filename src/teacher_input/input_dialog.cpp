@@ -56,6 +56,7 @@ const input::PanelList& AllPanels() {
     input::AddEntryRowPanels(list);
     input::AddGeometryPanels(list);
     input::AddNumberPanels(list);
+    input::AddOperationPropertyPanels(list);
     input::AddDecimalFractionPanel(list);
     input::AddMixedComparisonPanel(list);
     input::AddTimePanels(list);

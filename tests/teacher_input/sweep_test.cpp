@@ -32,6 +32,7 @@ constexpr Row kRows[] = {
     {"frmMathExpress2", "E4107",
      "CboKieuBT=[0-2];CboDangCuthe=[0-2];"
      "{Command7|txtSoBT0=#7;txtSoBT1={+|-|x|:};txtSoBT2=#3;txtSoBT3={+|-|x|:};txtSoBT4=#2}"},
+    {"frmOperation2", "FOP2_4108", "Cbophamvi=[0-8];Command12;CmdAutoOPR2"},
     {"frmFindX", "FFX2101", "CboDangToan=[0-5];OptKieuBien=[0-2];OptCachGiai=[0-1];{Command6|#7;#7|#6000;[1-8]}"},
     {"frmQuanheSo", "P3181", "[0-4];{0|1;[2-9]}"},
     {"frmTBcong", "P41111", "{CmbTBC=[2-6];0;#4;cmdAutoTBC|0;9;#4;#4}"},

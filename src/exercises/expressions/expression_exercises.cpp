@@ -5,6 +5,7 @@ namespace quorvia {
 void AddExpressionExercises(ExerciseList& list) {
   AddNumericExpressions(list);
   AddLetterExpressions(list);
+  AddOperationProperties(list);
 }
 
 }  // namespace quorvia

@@ -10,5 +10,6 @@ void AddExpressionExercises(ExerciseList& list);
 // Each adds the windows of one file.
 void AddNumericExpressions(ExerciseList& list);
 void AddLetterExpressions(ExerciseList& list);
+void AddOperationProperties(ExerciseList& list);
 
 }  // namespace quorvia

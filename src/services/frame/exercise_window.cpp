@@ -119,7 +119,7 @@ void ExerciseWindow::CheckAnswer() {
   const bool right = TestAnswer(is_first_check);
   if (!options_.KeepsKeypadAfterCheck) chrome_.Keypad().hide();
   if (options_.AlwaysShowsSolution || (!right && context.Settings.ShowSolution)) ShowCorrectAnswer(!right);
-  chrome_.ShowFeedback(right);
+  if (right || !options_.WrongFeedbackOnlyWithSolution || context.Settings.ShowSolution) chrome_.ShowFeedback(right);
   if (options_.IsScored && context.ButtonsOnNewProblem) chrome_.SetButtonsDisabled(true);
   if (right && options_.RewardsAfterCheck) RewardIfDue();
 }

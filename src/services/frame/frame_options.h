@@ -70,6 +70,8 @@ struct FrameOptions {
   bool KeepsKeypadAfterCheck = false;
   bool ChecksEmptyAnswer = false;
   bool AlwaysShowsSolution = false;  // of a wrong answer, whatever the settings say
+  // A wrong answer is told, with its solution, only where the settings show solutions; else its marks alone tell it.
+  bool WrongFeedbackOnlyWithSolution = false;
   bool RewardsAfterCheck = true;
   // A teacher's board has no score, no reward and no buttons that a check disables.
   bool IsScored = true;

@@ -44,7 +44,13 @@ EntryKind SteppedRows::KindOf(int box) const {
 QStringList SteppedRows::RowTexts(int row, const QStringList& texts) const {
   QStringList row_texts = texts.mid(FirstBoxOf(row), rows_[row].Size());
   while (row_texts.size() < rows_[row].Size()) row_texts.append(QString());
-  for (QString& text : row_texts) text = text.trimmed();
+  for (int column = 0; column < rows_[row].Size(); ++column) {
+    QString& text = row_texts[column];
+    text = text.trimmed();
+    if (rows_[row].TakesLeadingZeros && rows_[row].Kinds[column] == EntryKind::Number) {
+      while (text.size() > 1 && text.front() == u'0' && text[1].isDigit()) text.remove(0, 1);
+    }
+  }
   return row_texts;
 }
 
@@ -146,6 +152,21 @@ std::vector<bool> SteppedRows::WrongBoxes(const QStringList& texts) const {
     }
     // Right numbers with a wrong sign: the sign alone is to blame.
     if (std::ranges::any_of(candidates, [&](int f) { return agrees(f, EntryKind::Number); })) continue;
+
+    if (step.Blame == RowBlame::Nearest) {
+      const auto agreement = [&](int f) {
+        int count = 0;
+        for (int column = 0; column < step.Size(); ++column) count += step.Forms[f].Entries[column] == written[column];
+        return count;
+      };
+      const int nearest = *std::ranges::max_element(candidates, {}, agreement);  // the first of the nearest
+      for (int column = 0; column < step.Size(); ++column) {
+        if (step.Kinds[column] == EntryKind::Number) {
+          wrong[first + column] = step.Forms[nearest].Entries[column] != written[column];
+        }
+      }
+      continue;
+    }
 
     std::vector<int> compared;
     std::ranges::copy_if(candidates, std::back_inserter(compared), [&](int f) { return agrees(f, EntryKind::Sign); });

@@ -21,6 +21,9 @@ enum class RowBlame {
   Numbers,
   // With one form left to compare with, each box that differs from it; with several, the number boxes together.
   ByForms,
+  // Each box that differs from the first of the forms that agree with most of the row, so that of a pair written in
+  // either order only the box that breaks the order begun is wrong.
+  Nearest,
 };
 
 // How the boxes of a part of a row are marked when that part agrees with none of the row's forms.
@@ -56,6 +59,7 @@ struct StepRow {
   RowBlame Blame = RowBlame::ByForms;
   // When given, each part is marked on its own by its rule, and Blame is not used.
   std::vector<BlameGroup> Groups;
+  // Numbers then count by their value: "012" is 12.
   bool TakesLeadingZeros = false;
 
   int Size() const { return static_cast<int>(Kinds.size()); }
@@ -91,13 +95,13 @@ class SteppedRows {
   int LongestEntry(int box) const;
   // Whether a box's text is well formed: a natural number in a number box, unless the row takes leading zeros.
   bool IsWellFormed(int box, const QString& text) const;
+  // The form that a row holds or, failing that, the one a hint would complete.
+  int FormOfRow(int row, const QStringList& texts) const;
 
  private:
   QStringList RowTexts(int row, const QStringList& texts) const;
   // The forms of a row that may follow what the rows above hold.
   std::vector<int> AllowedForms(int row, const QStringList& texts) const;
-  // The form that a row holds or, failing that, the one a hint would complete.
-  int FormOfRow(int row, const QStringList& texts) const;
   std::vector<int> MatchingForms(int row, const QStringList& texts) const;
   bool Follows(const StepForm& form, const std::vector<int>& above) const;
   // Marks the parts of a row that holds none of its forms.

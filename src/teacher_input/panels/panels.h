@@ -16,6 +16,7 @@ void AddGeometryPanels(PanelList& list);
 void AddLetterExpressionPanel(PanelList& list);
 void AddNumberPanels(PanelList& list);
 void AddTimeStoryPanels(PanelList& list);
+void AddOperationPropertyPanels(PanelList& list);
 void AddDecimalFractionPanel(PanelList& list);
 void AddMixedComparisonPanel(PanelList& list);
 void AddTimePanels(PanelList& list);

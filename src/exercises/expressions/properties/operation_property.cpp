@@ -1,0 +1,296 @@
+#include "exercises/expressions/properties/operation_property.h"
+
+#include "generators/expressions/operation_properties.h"
+
+namespace quorvia {
+namespace {
+
+QString N(Whole number) { return QString::number(number); }
+
+using Generator = DrawnProperty (*)(RandomSource&, const PropertyBounds&);
+
+struct KindDraw {
+  Whole Group;
+  Generator Make;
+  Whole LargestProduct = 999'999'999;
+};
+
+const KindDraw kKinds[] = {
+    {1, MakeOperationData7},  {2, MakeOperationData11},     {2, MakeOperationData18}, {3, MakeOperationData8},
+    {3, MakeOperationData4},  {4, MakeOperationData6, 999}, {4, MakeOperationData5},  {5, MakeOperationData3},
+    {6, MakeOperationData2},  {7, MakeOperationData9},      {7, MakeOperationData10}, {8, MakeOperationData16},
+    {8, MakeOperationData17}, {8, MakeOperationData13},     {7, MakeOperationData12},
+};
+
+constexpr Whole kLargeBounds[] = {999999, 99, 999, 9999, 99999};
+constexpr Whole kSmallBounds[] = {9, 99, 999};
+
+bool IsRound(Whole n) {
+  if (n < 10) return false;
+  while (n % 10 == 0) n /= 10;
+  return n < 10;
+}
+
+// The accepted forms of the groups of boxes, in the order of the boxes. A number counts by its value.
+class Groups {
+ public:
+  // One group in one form.
+  StepRow& InPlace(const std::vector<Whole>& values) { return Add({values}); }
+  // Two boxes that may hold each other's entries.
+  StepRow& EitherOrder(Whole first, Whole second) { return Add({{first, second}, {second, first}}); }
+  StepRow& Add(const std::vector<std::vector<Whole>>& forms) {
+    std::vector<QStringList> texts;
+    for (const std::vector<Whole>& form : forms) {
+      QStringList& entries = texts.emplace_back();
+      for (const Whole value : form) entries.append(N(value));
+    }
+    StepRow& row = rows_.AddRow(texts, RowBlame::Nearest);
+    row.TakesLeadingZeros = true;
+    return row;
+  }
+  // A group whose forms follow the forms of the group above one by one.
+  void FollowingOrder(const std::vector<std::vector<Whole>>& forms) {
+    StepRow& row = Add(forms);
+    for (int f = 0; f < static_cast<int>(row.Forms.size()); ++f) row.Forms[f].Follows = {f};
+  }
+  SteppedRows Rows() { return std::move(rows_); }
+
+ private:
+  SteppedRows rows_;
+};
+
+}  // namespace
+
+OperationProperty OperationProperty::Of(const Problem& problem) {
+  return {.Kind = problem.ProblemOption,
+          .P = problem.AnswerBig,
+          .Q = problem.AnswerSmall,
+          .R = problem.Quantity1Big,
+          .Pair = problem.Quantity1Small};
+}
+
+std::vector<Whole> OperationProperty::KindsOf(Whole group) {
+  std::vector<Whole> kinds;
+  for (Whole kind = 1; kind <= 15; ++kind) {
+    if (group == 0 || kKinds[kind - 1].Group == group) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
+Whole OperationProperty::GroupOf(Whole kind) { return kind >= 1 && kind <= 15 ? kKinds[kind - 1].Group : 0; }
+
+Whole OperationProperty::RoundPairOf(Whole p, Whole q, Whole r) {
+  if (IsRound(p * q)) return 1;
+  if (IsRound(q * r)) return 2;
+  if (IsRound(p * r)) return 3;
+  return 0;
+}
+
+bool OperationProperty::DrawNumbers(RandomSource& random, Whole kind, Whole large_class, Whole small_class,
+                                    Problem& problem) {
+  const KindDraw& draw = kKinds[std::clamp<Whole>(kind, 1, 15) - 1];
+  const PropertyBounds bounds{.Large{2, kLargeBounds[std::clamp<Whole>(large_class, 0, 4)]},
+                              .Small{2, kSmallBounds[std::clamp<Whole>(small_class, 0, 2)]},
+                              .LargestProduct = draw.LargestProduct};
+  const DrawnProperty numbers = draw.Make(random, bounds);
+  if (!numbers) return false;
+  problem.AnswerBig = numbers->P;
+  problem.AnswerSmall = numbers->Q;
+  problem.Quantity1Big = numbers->R;
+  problem.Quantity1Small = static_cast<Whole>(numbers->Arrangement);
+  return true;
+}
+
+void OperationProperty::Draw(RandomSource& random, Problem& problem) {
+  if (problem.ProblemOption < 1 || problem.ProblemOption > 15) {
+    const std::vector<Whole> kinds = KindsOf(std::clamp<Whole>(problem.ProblemVariant, 0, 8));
+    problem.ProblemOption = random.RandomItem(kinds);
+  }
+  problem.ProblemVariant = GroupOf(problem.ProblemOption);
+  do {
+    problem.UnitIndex = random.RandomBetween(0, 4);
+    problem.ProblemMode = random.RandomBetween(0, 2);
+  } while (!DrawNumbers(random, problem.ProblemOption, problem.UnitIndex, problem.ProblemMode, problem));
+}
+
+PropertyWork OperationProperty::Work(int shape) const {
+  const Whole p = P, q = Q, r = R;
+  const QString sp = N(p), sq = N(q), sr = N(r);
+  const QString way1 = "Cách 1:", way2 = "Cách 2:";
+  const auto quotient = [](Whole dividend, Whole divisor) { return divisor == 0 ? 0 : dividend / divisor; };
+  Groups groups;
+  PropertyWork work;
+  auto& lines = work.Lines;
+  switch (Kind) {
+    case 1:
+    default: {
+      work.Instruction = "Điền số vào các ô trống:";
+      groups.InPlace({shape == 1 ? p : q});
+      groups.InPlace({p * q});
+      lines = {{{}, sp + " x " + sq, shape == 1 ? sq + " x [0] = [1]" : "[0] x " + sp + " = [1]"}};
+      break;
+    }
+    case 2: {
+      work.Instruction = QString("Tính giá trị biểu thức: %1 x %2 x %3 bằng hai cách:").arg(sp, sq, sr);
+      groups.InPlace({p * q});
+      groups.InPlace({p * q * r});
+      groups.InPlace({q * r});
+      groups.InPlace({p * q * r});
+      const QString product = sp + " x " + sq + " x " + sr;
+      lines = {{way1, product, "[0] x " + sr}, {{}, {}, "[1]"}, {way2, product, sp + " x [2]"}, {{}, {}, "[3]"}};
+      break;
+    }
+    case 3: {
+      work.Instruction = "Tính tích sau bằng cách nhanh nhất:";
+      const Whole pair = Pair >= 1 && Pair <= 3 ? Pair : RoundPairOf(p, q, r);
+      const Whole round = pair == 2 ? q * r : pair == 3 ? p * r : p * q;
+      const Whole third = pair == 2 ? p : pair == 3 ? q : r;
+      groups.EitherOrder(round, third);
+      groups.InPlace({p * q * r});
+      lines = {{{}, sp + " x " + sq + " x " + sr, "[0] x [1]"}, {{}, {}, "[2]"}};
+      break;
+    }
+    case 4:
+    case 6: {
+      const bool sum = Kind == 4;
+      const QString sign = sum ? "+" : "-";
+      const Whole inside = sum ? q + r : q - r;
+      const QString written = QString("%1 x (%2 %3 %4)").arg(sp, sq, sign, sr);
+      work.Instruction = QString("Tính giá trị biểu thức: %1 bằng hai cách sau:").arg(written);
+      groups.InPlace({inside});
+      groups.InPlace({p * inside});
+      if (sum) {
+        groups.EitherOrder(q, r);
+        groups.EitherOrder(p * q, p * r);
+      } else {
+        groups.InPlace({q, r});
+        groups.InPlace({p * q, p * r});
+      }
+      groups.InPlace({p * inside});
+      lines = {{way1, written, sp + " x [0]"},
+               {{}, {}, "[1]"},
+               {way2, written, QString("%1 x [2] %2 %1 x [3]").arg(sp, sign)},
+               {{}, {}, "[4] " + sign + " [5]"},
+               {{}, {}, "[6]"}};
+      break;
+    }
+    case 5: {
+      work.Instruction = "Thực hiện nhân một số với một tổng. Tính bằng cách thuận tiện nhất:";
+      groups.InPlace({p, q - 1, 1});
+      groups.InPlace({p, q - 1, p, 1});
+      groups.EitherOrder(p * (q - 1), p);
+      groups.InPlace({p * q});
+      lines = {{{}, sp + " x " + sq, "[0] x ([1] + [2])"},
+               {{}, {}, "[3] x [4] + [5] x [6]"},
+               {{}, {}, "[7] + [8]"},
+               {{}, {}, "[9]"}};
+      break;
+    }
+    case 7: {
+      work.Instruction = "Thực hiện nhân một số với một hiệu. Tính bằng cách thuận tiện nhất:";
+      groups.InPlace({q + 1, 1});
+      groups.InPlace({q + 1, 1});
+      groups.InPlace({p * (q + 1), p});
+      groups.InPlace({p * q});
+      lines = {{{}, sp + " x " + sq, sp + " x ([0] - [1])"},
+               {{}, {}, QString("%1 x [2] - %1 x [3]").arg(sp)},
+               {{}, {}, "[4] - [5]"},
+               {{}, {}, "[6]"}};
+      break;
+    }
+    case 8:
+    case 9: {
+      const bool sum = Kind == 8;
+      const QString sign = sum ? "+" : "-";
+      const Whole inside = sum ? p + q : p - q;
+      const QString written = QString("(%1 %2 %3) : %4").arg(sp, sign, sq, sr);
+      work.Instruction = QString("Tính giá trị biểu thức: %1 bằng hai cách sau:").arg(written);
+      groups.InPlace({inside});
+      groups.InPlace({quotient(inside, r)});
+      if (sum) {
+        groups.EitherOrder(p, q);
+        groups.EitherOrder(quotient(p, r), quotient(q, r));
+      } else {
+        groups.InPlace({p, q});
+        groups.InPlace({quotient(p, r), quotient(q, r)});
+      }
+      groups.InPlace({quotient(inside, r)});
+      lines = {{way1, written, "[0] : " + sr},
+               {{}, {}, "[1]"},
+               {way2, written, QString("[2] : %1 %2 [3] : %1").arg(sr, sign)},
+               {{}, {}, "[4] " + sign + " [5]"},
+               {{}, {}, "[6]"}};
+      break;
+    }
+    case 10:
+    case 11:
+    case 15: {
+      const QString written =
+          Kind == 15 ? QString("%1 : %2 : %3").arg(sp, sq, sr) : QString("%1 : (%2 x %3)").arg(sp, sq, sr);
+      const Whole value = quotient(p, q * r);
+      if (Kind == 10) {
+        work.Instruction = QString("Tính giá trị biểu thức: %1 theo quy tắc đã học:").arg(written);
+        groups.Add({{p, q, r}, {p, r, q}});
+        groups.FollowingOrder({{quotient(p, q), r}, {quotient(p, r), q}});
+        groups.InPlace({value});
+        lines = {{{}, written, "[0] : [1] : [2]"}, {{}, {}, "[3] : [4]"}, {{}, {}, "[5]"}};
+      } else if (Kind == 11) {
+        work.Instruction = QString("Tính giá trị biểu thức: %1 theo hai cách sau:").arg(written);
+        groups.InPlace({q * r});
+        groups.InPlace({value});
+        groups.EitherOrder(q, r);
+        groups.FollowingOrder({{quotient(p, q), r}, {quotient(p, r), q}});
+        groups.InPlace({value});
+        lines = {{way1, written, sp + " : [0]"},
+                 {{}, {}, "[1]"},
+                 {way2, written, sp + " : [2] : [3]"},
+                 {{}, {}, "[4] : [5]"},
+                 {{}, {}, "[6]"}};
+      } else {
+        work.Instruction = "Chia một số cho một tích. Tính bằng cách thuận tiện nhất:";
+        groups.Add({{p, q, r}, {p, r, q}});
+        groups.InPlace({p, q * r});
+        groups.InPlace({value});
+        lines = {{{}, written, "[0] : ([1] x [2])"}, {{}, {}, "[3] : [4]"}, {{}, {}, "[5]"}};
+      }
+      break;
+    }
+    case 12: {
+      const QString written = QString("(%1 x %2) : %3").arg(sp, sq, sr);
+      work.Instruction = QString("Tính giá trị biểu thức: %1 bằng hai cách sau:").arg(written);
+      const Whole value = quotient(p * q, r);
+      groups.InPlace({p, r});
+      groups.InPlace({quotient(p, r)});
+      groups.InPlace({value});
+      groups.InPlace({q, r});
+      groups.InPlace({quotient(q, r)});
+      groups.InPlace({value});
+      lines = {{way1, written, "([0] : [1]) x " + sq}, {{}, {}, "[2] x " + sq}, {{}, {}, "[3]"},
+               {way2, written, "([4] : [5]) x " + sp}, {{}, {}, "[6] x " + sp}, {{}, {}, "[7]"}};
+      break;
+    }
+    case 13: {
+      const QString written = QString("(%1 x %2) : %3").arg(sp, sq, sr);
+      work.Instruction = QString("Tính giá trị biểu thức: %1 bằng cách thuận tiện nhất:").arg(written);
+      const bool divides_p = r != 0 && p % r == 0;
+      const Whole multiple = divides_p ? p : q, other = divides_p ? q : p;
+      groups.InPlace({multiple, other});
+      groups.EitherOrder(quotient(multiple, r), other);
+      groups.InPlace({quotient(p * q, r)});
+      lines = {{{}, written, "([0] : " + sr + ") x [1]"}, {{}, {}, "[2] x [3]"}, {{}, {}, "[4]"}};
+      break;
+    }
+    case 14: {
+      const QString written = QString("(%1 x %2) : %3").arg(sp, sq, sr);
+      work.Instruction = "Tính giá trị biểu thức sau:";
+      groups.InPlace({p * q, r});
+      groups.InPlace({quotient(p * q, r)});
+      lines = {{{}, written, "[0] : [1]"}, {{}, {}, "[2]"}};
+      break;
+    }
+  }
+  work.Steps = groups.Rows();
+  return work;
+}
+
+}  // namespace quorvia

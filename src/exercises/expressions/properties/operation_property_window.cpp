@@ -1,0 +1,47 @@
+#include "exercises/expressions/expression_exercises.h"
+#include "exercises/expressions/properties/operation_property.h"
+#include "exercises/expressions/properties/work_lines.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({1060, 2150, 9880, 3500});
+
+// The laws of multiplication and division, applied to numbers line by line, in fifteen kinds.
+class frmOperation2 final : public ExerciseWindow {
+ public:
+  explicit frmOperation2(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Background = 0,
+                                   .Layout = kLayout,
+                                   .BoardPicture = 1,
+                                   .Keypad = keypad::kDigits,
+                                   .Row{.DesignWidth = 705},
+                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 22),
+                                   .Lock = TypingLock::HiddenKeypad,
+                                   .WrongFeedbackOnlyWithSolution = true}) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override { OperationProperty::Draw(Random(), problem); }
+
+  void LayOutProblem(const Problem& problem) override {
+    const OperationProperty property = OperationProperty::Of(problem);
+    PropertyWork work = property.Work(static_cast<int>(Random().RandomBetween(1, 2)));
+    Frame().SetInstruction(PrintedWork(work.Instruction));
+    auto& fields = SetAnswer<SteppedFields>(std::move(work.Steps));
+    layout_.emplace(Work(), work.Lines, fields);
+  }
+
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (layout_) layout_->ShowCorrections(shown);
+  }
+
+  std::optional<WorkLayout> layout_;
+};
+
+}  // namespace
+
+void AddOperationProperties(ExerciseList& list) { list.Add<frmOperation2>("frmOperation2"); }
+
+}  // namespace quorvia

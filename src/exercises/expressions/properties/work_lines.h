@@ -1,0 +1,34 @@
+#pragma once
+
+#include "exercises/expressions/properties/operation_property.h"
+#include "services/answers/boxes/stepped_fields.h"
+#include "services/blocks/step_lines.h"
+
+namespace quorvia {
+
+// Lays written work out in lines, its "=" in one column and each way under its heading, with a box for every
+// "[n]", and beside each line the line as it should read, which a wrong check shows where a box of it is wrong.
+class WorkLayout {
+ public:
+  WorkLayout(Item& parent, const std::vector<WorkLine>& lines, SteppedFields& fields);
+
+  // Shows the corrections of the lines that hold a box marked wrong, as the pupil's own order of writing has them.
+  void ShowCorrections(bool shown);
+
+ private:
+  struct Correction {
+    Label* Text;
+    QString After;
+    std::vector<int> Boxes;
+  };
+
+  QString Corrected(const QString& after, const QStringList& texts) const;
+
+  SteppedFields& fields_;
+  std::vector<Correction> corrections_;
+};
+
+// The text of a line with the signs as they are printed.
+QString PrintedWork(QString text);
+
+}  // namespace quorvia

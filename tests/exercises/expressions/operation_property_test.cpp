@@ -1,0 +1,140 @@
+#include "services/answers/boxes/box_answer.h"
+#include "support/exercise_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using robot::Pupil;
+
+Problem Property(Whole kind, Whole p, Whole q, Whole r = 0, Whole pair = 0) {
+  return {.ProblemOption = kind, .Quantity1Big = r, .Quantity1Small = pair, .AnswerBig = p, .AnswerSmall = q};
+}
+
+class OperationProperties : public ExerciseFixture {
+ protected:
+  const BoxAnswer& Answer(const ExerciseWindow& window) {
+    return dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
+  }
+
+  // Clicks each box and types its entry; "_" leaves a box empty.
+  void Write(ExerciseWindow& window, Pupil& pupil, const QString& entries) {
+    const QStringList written = entries.split(u' ', Qt::SkipEmptyParts);
+    for (int index = 0; index < written.size(); ++index) {
+      if (written[index] == "_") continue;
+      pupil.Click(Answer(window).Box(index));
+      pupil.Type(written[index]);
+    }
+  }
+};
+
+TEST_F(OperationProperties, EveryLawCountsInTheOrdersThatItAllows) {
+  const struct {
+    Problem Posed;
+    const char* Written;
+    bool IsRight = true;
+  } cases[] = {
+      {Property(3, 25, 8, 7, 1), "200 7 1400"},
+      {Property(3, 25, 8, 7, 1), "7 200 1400"},
+      {Property(3, 25, 8, 7, 1), "200 200 1400", false},
+      {Property(3, 25, 8, 200, 1), "200 200 40000"},
+      {Property(3, 7, 25, 4, 0), "100 7 700"},          // a typed problem without its pair finds the round one
+      {Property(4, 3, 5, 12), "17 51 05 12 15 36 51"},  // leading zeros count for nothing
+      {Property(4, 3, 5, 12), "17 51 12 5 36 15 51"},
+      {Property(4, 3, 5, 12), "17 51 5 12 15 15 51", false},
+      {Property(5, 28, 11), "28 10 1 28 10 28 1 280 28 308"},
+      {Property(5, 28, 11), "28 10 1 28 10 28 1 28 280 308"},
+      {Property(5, 28, 11), "28 10 1 28 10 28 1 28 28 308", false},
+      {Property(6, 5, 9, 4), "5 25 9 4 45 20 25"},
+      {Property(6, 5, 9, 4), "5 25 9 4 20 45 25", false},  // the terms of a difference keep their places
+      {Property(7, 15, 9), "10 1 10 1 150 15 135"},
+      {Property(8, 12, 18, 6), "30 5 18 12 3 2 5"},
+      {Property(8, 12, 18, 6), "30 5 12 18 3 2 5"},
+      {Property(9, 12, 12, 12), "0 0 12 12 1 1 0"},
+      {Property(9, 12, 12, 12), "_ _ 12 12 1 1 _", false},  // an empty box is wrong, not 0
+      {Property(10, 72, 3, 4), "72 3 4 24 4 6"},
+      {Property(10, 72, 3, 4), "72 4 3 18 3 6"},
+      {Property(10, 72, 3, 4), "72 4 3 24 4 6", false},
+      {Property(10, 36, 4, 3), "36 3 4 12 4 3"},  // the box for 9 takes 12 too
+      {Property(11, 600, 20, 3), "60 10 20 3 30 3 10"},
+      {Property(11, 600, 20, 3), "60 10 3 20 200 20 10"},
+      {Property(11, 600, 20, 3), "60 10 3 20 30 3 10", false},
+      {Property(12, 12, 18, 6), "12 6 2 36 18 6 3 36"},
+      {Property(12, 12, 18, 6), "18 6 3 36 12 6 2 36", false},
+      {Property(13, 18, 5, 6), "18 5 3 5 15"},
+      {Property(13, 18, 5, 6), "18 5 5 3 15"},
+      {Property(13, 18, 5, 6), "5 18 3 5 15", false},
+      {Property(14, 4, 6, 8), "24 8 3"},
+      {Property(15, 600, 5, 2), "600 5 2 600 10 60"},
+      {Property(15, 600, 5, 2), "600 2 5 600 10 60"},
+      {Property(15, 600, 5, 2), "600 2 5 600 7 60", false},
+  };
+  Visit("frmOperation2", "FOP2_4104", [&](ExerciseWindow& window, Pupil& pupil) {
+    for (const auto& c : cases) {
+      window.Pose(c.Posed);
+      Write(window, pupil, c.Written);
+      EXPECT_EQ(Check(pupil), c.IsRight) << c.Posed.ProblemOption << ": " << c.Written;
+      EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty());
+    }
+  });
+}
+
+TEST_F(OperationProperties, HintsCompleteTheOrderBegun) {
+  const struct {
+    Problem Posed;
+    const char* Written;
+    const char* Completed;
+  } cases[] = {
+      {Property(3, 25, 8, 7, 1), "_ 200", "7|200|1400"},
+      {Property(4, 3, 5, 12), "_ _ 12", "17|51|12|5|15|36|51"},  // each pair in either order
+      {Property(4, 3, 5, 12), "_ _ _ _ 15", "17|51|5|12|15|36|51"},
+      {Property(5, 28, 11), "_ _ _ _ _ _ _ 28", "28|10|1|28|10|28|1|28|280|308"},
+      {Property(8, 12, 18, 6), "_ _ 18 _ _ 2", "30|5|18|12|3|2|5"},
+      {Property(10, 36, 4, 3), "36 3", "36|3|4|12|4|3"},
+      {Property(10, 36, 4, 3), "", "36|4|3|9|3|3"},
+      {Property(11, 600, 20, 3), "_ _ 3", "60|10|3|20|200|20|10"},
+      {Property(13, 18, 5, 6), "", "18|5|3|5|15"},
+      {Property(13, 18, 5, 6), "_ _ 5", "18|5|5|3|15"},
+      {Property(15, 600, 5, 2), "_ 2", "600|2|5|600|10|60"},
+  };
+  context_.Score = 100;
+  Visit("frmOperation2", "FOP2_4104", [&](ExerciseWindow& window, Pupil& pupil) {
+    for (const auto& c : cases) {
+      window.Pose(c.Posed);
+      Write(window, pupil, c.Written);
+      const Whole score = context_.Score;
+      int hints = 0;
+      for (int index = 0; index < Answer(window).Count(); ++index) {
+        if (!Answer(window).Box(index).IsEmpty()) continue;
+        pupil.Click(Answer(window).Box(index));
+        pupil.Click(Command::Hint);
+        ++hints;
+      }
+      EXPECT_EQ(Boxes(window), c.Completed) << c.Written;
+      EXPECT_EQ(context_.Score, score - hints);  // each hint writes, and costs
+      EXPECT_TRUE(Check(pupil)) << c.Completed;
+    }
+  });
+}
+
+TEST_F(OperationProperties, AWrongAnswerIsToldOnlyWithItsSolution) {
+  for (const bool shows_solution : {false, true}) {
+    context_.Settings.ShowSolution = shows_solution;
+    Visit("frmOperation2", "FOP2_4114", [&](ExerciseWindow& window, Pupil& pupil) {
+      window.Pose(Property(14, 4, 6, 8));
+      Write(window, pupil, "24 8 4");
+      EXPECT_FALSE(Check(pupil));
+      EXPECT_EQ(Texts(window).contains("= 3"), shows_solution);
+      EXPECT_EQ(window.Frame().ShowsFeedbackPicture() || window.Frame().ShowsFeedbackAnimation(), shows_solution);
+      pupil.Type("5");  // typing waits for redo
+      EXPECT_EQ(Boxes(window), "24|8|4");
+      pupil.Click(Command::Redo);
+      pupil.ClickKeypad("2");
+      pupil.ClickKeypad(kEraseKey);
+      pupil.ClickKeypad("3");
+      EXPECT_EQ(Boxes(window), "3||");
+    });
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
