@@ -90,6 +90,16 @@ constexpr Row kRows[] = {
     {"frmClockDiv", "T5204a", "optTime=[0-5];{120|96|#3};{0|24|#2};{2|3|4|6}"},
     {"frmClockDiv2", "T5204b", "optTime=[0-5];{10|7|#3};{0|30|#2};{2|3|4|6}"},
     {"frmTQTimeOperation", "T5205", "OptDonViTG=[0-1];OptPhepToan=[0-3];CboLVan=[0-2];{CmdSinhDL|#2;#2;#2;#2;#3}"},
+    {"frmGeomRectangle", "G3104",
+     "cmbHinh=[0-4];OptDangToan=[0-1];{optSinhDL=1|CboDvi=[0-3];{[8-260]|#2,#2};{[8-260]|#3};{[8-110]|#2,#1}}"},
+    {"frmGeomTriangle", "G2205",
+     "OptType=[0-1];OptTypEvalu=[0-1];CmbUnit=[0-2];{Command3|[1-999];[1-999];[1-999];[1-999]|#2;#2;#2;#2}"},
+    {"frmGeomCircle", "G5203", "OptchonBt=[0-1];OptBk=[0-1];Cbodv1=[0-3];{[0-120]|#2,#1}"},
+    {"frmGeomCube", "G5206",
+     "OptKieuhinh=[0-1];optKieubt=[0-2];OptSolution=[0-1];Cbodonvi=[0-3];"
+     "{Command3|{#2|#2,#2|49,99|0|51};{#2|#2,#2|49,99};{#2|#2,#1|0,5}}"},
+    {"frmGeomLines", "Line2201",
+     "Cbocount=[2-5];Image2=[0-2];OptTypeSolut=[0-1];CboDv=[0-2];{Command7|#3;#3;#3;#3;#3|#2;#2;#2;#2;#2}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -4,6 +4,8 @@ namespace quorvia {
 
 void AddGeometryExercises(ExerciseList& list) {
   AddCircleWindow(list);
+  AddCubeWindow(list);
+  AddLinesWindow(list);
   AddRectangleWindow(list);
   AddTriangleWindow(list);
 }

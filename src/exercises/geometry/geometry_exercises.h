@@ -9,6 +9,8 @@ void AddGeometryExercises(ExerciseList& list);
 
 // Each adds the window of one file.
 void AddCircleWindow(ExerciseList& list);
+void AddCubeWindow(ExerciseList& list);
+void AddLinesWindow(ExerciseList& list);
 void AddRectangleWindow(ExerciseList& list);
 void AddTriangleWindow(ExerciseList& list);
 

@@ -13,8 +13,6 @@ namespace {
 
 using namespace geometry;
 
-constexpr double kGivenLeft = 900;
-constexpr double kGivenColumn = 2400;
 constexpr int kShortestBox = 6;  // characters, whatever the answer
 
 // 1 "m", 2 "dm", 3 "cm".
@@ -126,7 +124,7 @@ class frmGeomTriangle final : public ExerciseWindow {
       }
       formula = four ? "Chu vi = a + b + c + d" : "Chu vi = a + b + c";
     }
-    PlaceGiven(sheet, given);
+    sheet.Given(given);
     auto& answer = SetAnswer<WorkedSolution>();
     sheet.AnswerRow(answer, expected, judged, judged == Judged::ByValue ? kDigitsAndComma : kDigits, unit,
                     IsArea(problem) ? 2 : 1, kShortestBox);
@@ -140,16 +138,6 @@ class frmGeomTriangle final : public ExerciseWindow {
       hint_->Add<Label>(formula, kHintText).setPos(0, hint_->Rect().height() / 2 - kHintText.LineHeight() / 2);
     }
     answer_ = &answer;
-  }
-
-  void PlaceGiven(WorkedSheet& sheet, const QStringList& given) {
-    const double top = sheet.Bottom() + kLineGap;
-    for (int i = 0; i < given.size(); ++i) {
-      auto& label = Named(QString("lbNot(%1)").arg(i + 1), Work().Add<Label>(given[i], kCaptionText));
-      label.setPos(kGivenLeft + (i / 2) * kGivenColumn, top + (i % 2) * kCaptionText.LineHeight());
-    }
-    sheet.Caption({}, false);
-    sheet.Skip(top + 2 * kCaptionText.LineHeight());
   }
 
   void ShowHint() override {

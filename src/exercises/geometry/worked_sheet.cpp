@@ -21,6 +21,18 @@ Drawing& WorkedSheet::AddDrawing() {
   return Named("Picnen", page_.Add<Drawing>(kDrawingArea));
 }
 
+void WorkedSheet::Given(const QStringList& given) {
+  constexpr double kLeft = 900;
+  constexpr double kColumn = 2400;
+  const int rows = given.size() > 4 ? 3 : 2;
+  const double top = bottom_ + kLineGap;
+  for (int i = 0; i < given.size(); ++i) {
+    auto& label = Named(QString("lbNot(%1)").arg(i + 1), page_.Add<Label>(given[i], kCaptionText));
+    label.setPos(kLeft + (i / rows) * kColumn, top + (i % rows) * kCaptionText.LineHeight());
+  }
+  Skip(top + std::min<double>(rows, given.size()) * kCaptionText.LineHeight());
+}
+
 void WorkedSheet::Caption(const QString& text, bool with_heading) {
   if (with_heading) {
     auto& heading = page_.Add<Label>("Lời giải:", kHeadingText);

@@ -16,6 +16,8 @@ class WorkedSheet {
 
   Label& Question(const QString& text);
   Drawing& AddDrawing();
+  // What the question gives, such as "a = 12 cm", in columns under it.
+  void Given(const QStringList& given);
   // "Lời giải:" and the line that introduces the solution.
   void Caption(const QString& text, bool with_heading = true);
   SolutionRow Row(WorkedSolution& answer) const;

@@ -146,3 +146,49 @@ void TestInpPlaneFigure(Whole figure, Whole question, const Entries& entries, Pr
 }
 
 }  // namespace quorvia::input
+
+namespace quorvia::input {
+
+void TestInpCube(Whole solid, const Entries& entries, Problem& draft) {
+  constexpr double kLargest = 50;
+  const bool cube = solid == 0;
+  const int count = cube ? 1 : 3;
+  std::vector<double> sizes;
+  for (int i = 0; i < count; ++i) {
+    const std::optional<ScaledDecimal> size = DecimalOf(entries.value(i));
+    sizes.push_back(size ? RealOf(*size) : 0);
+  }
+  if (cube) {
+    Require(!entries.value(0).trimmed().isEmpty(), "Bạn chưa nhập đủ dữ liệu!");
+    Require(sizes[0] > 0, "Dữ liệu chưa hợp lệ hoặc chưa nhập đủ!");
+    Require(sizes[0] <= kLargest, "Dữ liệu nhập không cho phép lớn hơn 50!");
+  } else {
+    Require(std::ranges::all_of(sizes, [](double size) { return size > 0; }), "Dữ liệu chưa hợp lệ hoặc chưa nhập đủ!");
+    Require(std::ranges::all_of(sizes, [](double size) { return size <= kLargest; }),
+            "Nhập dữ liệu không vượt quá 50!");
+  }
+  draft.ProblemVariant = cube ? 0 : 1;
+  draft.ResultReal = sizes[0];
+  draft.Operand1Real = cube ? 0 : sizes[1];
+  draft.Operand2Real = cube ? 0 : sizes[2];
+}
+
+void TestInpBrokenLine(const Entries& entries, Whole shape, Problem& draft) {
+  constexpr Whole kLongestLine = 1000;
+  std::vector<Whole> lengths;
+  for (const QString& entry : entries) lengths.push_back(WholeOf(entry));
+  Require(std::ranges::all_of(lengths, [](Whole length) { return length > 0; }),
+          "Bạn chưa nhập đủ dữ liệu hoặc dữ liệu nhập chưa hợp lệ!");
+  // Of the last two tests, the later one speaks when both fail.
+  Require(shape == 0 || shape == 1, "Bạn chưa chọn kiểu đường gấp khúc !");
+  Whole total = 0;
+  for (Whole length : lengths) total += length;
+  Require(total < kLongestLine, "Tổng độ dài đường gấp khúc phải <1000");
+  draft.QuestionType = static_cast<Whole>(lengths.size());
+  draft.ProblemVariant = shape;
+  for (std::size_t i = 1; i < draft.SmallValues.size(); ++i) {
+    draft.SmallValues[i] = i <= lengths.size() ? lengths[i - 1] : 0;
+  }
+}
+
+}  // namespace quorvia::input

@@ -20,4 +20,11 @@ std::vector<Whole> LargestSideFirst(std::vector<Whole> sides);
 // and the height, those that the figure does not use being ignored.
 void TestInpPlaneFigure(Whole figure, Whole question, const Entries& entries, Problem& draft);
 
+// A cube (solid 0) from its edge, or a box (1) from its length, width and height: each above 0 and at most 50.
+void TestInpCube(Whole solid, const Entries& entries, Problem& draft);
+
+// A broken line of the lengths entered, drawn as a zigzag (shape 0) or in steps (1); any other shape is none chosen.
+// The lengths are whole and above 0, and add up to less than 1000.
+void TestInpBrokenLine(const Entries& entries, Whole shape, Problem& draft);
+
 }  // namespace quorvia::input

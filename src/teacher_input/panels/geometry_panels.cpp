@@ -1,3 +1,7 @@
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+
 #include "generators/geometry/figure_sizes.h"
 #include "generators/geometry/quadrilateral.h"
 #include "teacher_input/checks/geometry.h"
@@ -135,10 +139,138 @@ void PlaneFigurePanel(Panel& panel) {
   });
 }
 
+// The two ways of drawing a broken line, as pictures to click: a zigzag and steps. The chosen one is framed in magenta
+// and drawn bright, the other framed in grey. Index 0 is none chosen, 1 the zigzag and 2 the steps.
+class LineShapes final : public Choice {
+ public:
+  LineShapes() : Choice({"", "Đường gấp khúc răng cưa", "Đường gấp khúc bậc thang"}) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (int shape = 1; shape <= 2; ++shape) {
+      auto* picture = new ShapePicture(*this, shape);
+      picture->setObjectName(QString("Image2(%1)").arg(shape - 1));
+      picture->setToolTip(texts_[shape]);
+      row->addWidget(picture);
+    }
+    row->addStretch();
+  }
+
+ private:
+  class ShapePicture final : public QWidget {
+   public:
+    ShapePicture(LineShapes& choice, int shape) : choice_(choice), shape_(shape) {
+      setFixedSize(150, 90);
+      setCursor(Qt::PointingHandCursor);
+    }
+
+   private:
+    void mousePressEvent(QMouseEvent* event) override {
+      if (event->button() == Qt::LeftButton) choice_.Select(shape_);
+    }
+    void paintEvent(QPaintEvent* /*event*/) override {
+      const bool chosen = choice_.Index() == shape_;
+      QPainter painter(this);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(QPen(chosen ? QColor(255, 0, 255) : QColor(128, 128, 128), chosen ? 4 : 2));
+      painter.setBrush(chosen ? QColor(255, 250, 225) : QColor(245, 245, 245));
+      painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 8, 8);
+      const QPolygonF line = shape_ == 1 ? QPolygonF({{18, 66}, {48, 30}, {78, 66}, {108, 30}, {132, 56}})
+                                         : QPolygonF({{16, 68}, {56, 68}, {56, 26}, {96, 26}, {96, 68}, {134, 68}});
+      painter.setPen(QPen(chosen ? QColor(0, 110, 200) : QColor(120, 120, 120), chosen ? 4 : 3, Qt::SolidLine,
+                          Qt::RoundCap, Qt::RoundJoin));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawPolyline(line);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(chosen ? QColor(255, 128, 0) : QColor(150, 150, 150));
+      for (const QPointF& point : line) painter.drawEllipse(point, 4.5, 4.5);
+    }
+
+    LineShapes& choice_;
+    int shape_;
+  };
+
+  void ShowSelected() override {
+    for (QWidget* picture : findChildren<QWidget*>()) picture->update();
+  }
+};
+
+// The length of a broken line of two to five segments.
+void BrokenLinePanel(Panel& panel) {
+  constexpr Whole kLongestLine = 1000;
+  List& count = panel.AddList("Cbocount", "Số lượng các đoạn của đường gấp khúc:", Numbered(2, 5));
+  List& unit = panel.AddList("CboDv", "Đơn vị đo độ dài:", kLengthUnits);
+  const Boxes lengths =
+      panel.AddBoxTable("TxtInput", "Độ dài các đường gấp khúc:", 1, {"a", "b", "c", "d", "e"}, Digits(3));
+  panel.AddText("lblKieu", "Chọn kiểu thể hiện:");
+  auto& shape = static_cast<LineShapes&>(panel.AddWidget("Image2", new LineShapes));
+  Options& form = panel.AddOptions("OptTypeSolut", "Kiểu thể hiện bài:", {"Đầy đủ", "Ngắn gọn"});
+  count.OnChoice([&, lengths] {
+    lengths.Clear();
+    lengths.ShowFirst(count.Number());
+    panel.HideMessage();
+  });
+  panel.AddButton("Command7", "Tự động sinh", [&, lengths] {
+    panel.HideMessage();
+    // The generator may go past what OK takes; such a line is drawn again.
+    std::vector<Whole> drawn;
+    Whole total = kLongestLine;
+    while (total >= kLongestLine) {
+      drawn = MakeGeomData2(panel.Random(), count.Number());
+      total = 0;
+      for (Whole length : drawn) total += length;
+    }
+    lengths.SetNumbers(drawn);
+  });
+  panel.OnAccept([&, lengths](Problem& draft) {
+    TestInpBrokenLine(lengths.Texts(), shape.Index() - 1, draft);
+    draft.ProblemOption = form.Index();
+    draft.UnitIndex = unit.Index() + 1;
+  });
+}
+
+// The lateral area, the total area or the volume of a cube or a rectangular box, from typed or drawn sizes.
+void CubePanel(Panel& panel) {
+  Options& solid = panel.AddOptions("OptKieuhinh", "Chọn kiểu hình:", {"Hình lập phương", "Hình hộp chữ nhật"});
+  Options& question = panel.AddOptions(
+      "optKieubt", "Kiểu bài toán:", {"Tính diện tích xung quanh", "Tính diện tích toàn phần", "Tính thể tích"});
+  Options& form =
+      panel.AddOptions("OptSolution", "Kiểu thể hiện bài:", {"Dạng đầy đủ(lời giải+đáp số)", "Dạng ngắn gọn(đáp số)"});
+  List& unit = panel.AddList("Cbodonvi", "Đơn vị đo:", {"mm", "cm", "dm", "m"});
+  Box& first = panel.AddBox("txtValueCube(0)", "Cạnh hình lập phương:", Digits(5, ",."));
+  Box& width = panel.AddBox("txtValueCube(1)", "Chiều rộng:", Digits(5, ",."));
+  Box& height = panel.AddBox("txtValueCube(2)", "Chiều cao:", Digits(5, ",."));
+  solid.OnChoice([&] {
+    const bool box = solid.Index() == 1;
+    width.setVisible(box);
+    height.setVisible(box);
+    panel.SetCaption(first, box ? "Chiều dài:" : "Cạnh hình lập phương:");
+    panel.HideMessage();
+  });
+  panel.AddButton("Command3", "Tự động sinh DL", [&] {
+    panel.HideMessage();
+    if (solid.Index() == 1) {
+      const BoxSizes sizes = MakeGeomData7(panel.Random());
+      first.setText(FormatTrimmed(sizes.Length));
+      width.setText(FormatTrimmed(sizes.Width));
+      height.setText(FormatTrimmed(sizes.Height));
+    } else {
+      first.setText(FormatTrimmed(MakeGeomData3(panel.Random())));
+    }
+  });
+  panel.OnAccept([&](Problem& draft) {
+    TestInpCube(solid.Index(), {first.text(), width.text(), height.text()}, draft);
+    draft.ProblemOption = question.Index() + 1;
+    draft.ProblemMode = form.Index();
+    draft.UnitIndex = unit.Index();
+  });
+}
+
 }  // namespace
 
 void AddGeometryPanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputData2, 2), PlaneFigurePanel);
+  list.Add(InputPanel(InputWindow::frmInputData2, 3), CubePanel);
+  list.Add(InputPanel(InputWindow::frmInputDiemDt, 17), BrokenLinePanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 18), TrianglePanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 23), CirclePanel);
 }

@@ -28,6 +28,26 @@ Problem Triangle(Whole variant, Whole option, std::array<Whole, 7> sides, double
   return problem;
 }
 
+// A cube of edge `l` (variant 0) or a box; the question is 1 lateral area, 2 total area, 3 volume; form 1 is short.
+Problem Solid(Whole variant, Whole option, double l, double w = 0, double h = 0, Whole form = 0) {
+  return {.ResultReal = l,
+          .Operand1Real = w,
+          .Operand2Real = h,
+          .ProblemMode = form,
+          .ProblemOption = option,
+          .ProblemVariant = variant,
+          .UnitIndex = 1};
+}
+
+Problem BrokenLine(std::vector<Whole> lengths, Whole option = 0, Whole shape = 0) {
+  Problem problem{.QuestionType = static_cast<Whole>(lengths.size()),
+                  .ProblemOption = option,
+                  .ProblemVariant = shape,
+                  .UnitIndex = 3};
+  std::ranges::copy(lengths, problem.SmallValues.begin() + 1);
+  return problem;
+}
+
 class Geometry : public ExerciseFixture {
  protected:
   Geometry() { context_.Settings.ShowReward = false; }
@@ -69,6 +89,60 @@ TEST_F(Geometry, TrianglePerimetersAreNaturalNumbersAndAreasAreValues) {
                                      {Triangle(0, 1, {0, 999}, 999), "499000,5"}});
 }
 
+TEST_F(Geometry, SolidsTakeTheirFactorsAndTermsInAnyOrderAndNumbersAsWritten) {
+  // 42 x 30 x 31: P = 144, L = 4464, B = 1260, T = 6984.
+  ExpectVerdicts("frmGeomCube", {{Solid(0, 1, 25), "25254|25002500"},
+                                 {Solid(0, 1, 25), "4|252525002500"},
+                                 {Solid(0, 1, 25), "254|2525002500"},
+                                 {Solid(0, 1, 25), "25254|4|25002500", false},
+                                 {Solid(0, 1, 25), "25252525002500", false},
+                                 {Solid(1, 3, 12, 5, 3), "125|3|180180"},
+                                 {Solid(1, 3, 12, 5, 3), "123|5|180180"},
+                                 {Solid(1, 3, 12, 5, 3), "5|123|180180"},
+                                 {Solid(1, 3, 12, 5, 3), "5|3|12180180"},
+                                 {Solid(1, 3, 12, 5, 3), "3|125|180180"},
+                                 {Solid(1, 3, 12, 5, 3), "3|5|12180180"},
+                                 {Solid(1, 3, 12, 5, 3), "125|5|180180", false},
+                                 {Solid(1, 1, 42, 30, 31), "4230214414431|44644464"},
+                                 {Solid(1, 1, 42, 30, 31), "3042214431|14444644464"},
+                                 {Solid(1, 1, 42, 30, 31), "4230214414431|44644465", false},
+                                 {Solid(1, 2, 42, 30, 31), "4230214414431|4464304212604464126026984" "6984"},
+                                 {Solid(1, 2, 42, 30, 31), "4230214414431|4464423012601260446426984" "6984", false},
+                                 {Solid(0, 3, 12.5, 0, 0, 1), "1953,125"},
+                                 {Solid(0, 3, 12.5, 0, 0, 1), "1953,12", false},
+                                 {Solid(1, 2, 49.99, 49.99, 49.99, 1), "14994,0006"},
+                                 {Solid(0, 3, 3.5), "3,53,53,542,87542,875"},
+                                 {Solid(0, 3, 3.5), "3,53,53,542,87542,876", false}});
+}
+
+TEST_F(Geometry, BrokenLinesAddTheGivenLengthsInAnyOrderAsNaturalNumbers) {
+  ExpectVerdicts("frmGeomLines", {{BrokenLine({5, 7, 3}), "5731515"},
+                                  {BrokenLine({5, 7, 3}), "3571515"},
+                                  {BrokenLine({5, 7, 3}), "5531515", false},
+                                  {BrokenLine({5, 7, 3}), "5731516", false},
+                                  {BrokenLine({5, 5, 8}, 0, 1), "8551818"},
+                                  {BrokenLine({12, 5, 8}), "125|8|2525"},
+                                  {BrokenLine({12, 5, 8}), "12058|2525", false},
+                                  {BrokenLine({12, 5, 8}, 1), "25"},
+                                  {BrokenLine({12, 5, 8}, 1), "24", false},
+                                  {BrokenLine({400, 300, 299}, 1, 1), "999"},
+                                  {BrokenLine({1, 998}, 0, 1), "1|998999999"}});
+}
+
+// The hint gives each length that no other box holds, a repeated one as often as it is given, then the total.
+TEST_F(Geometry, BrokenLineHintsGiveEveryLengthOnce) {
+  Visit("frmGeomLines", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(BrokenLine({5, 5, 8}));
+    for (int i = 0; i < 5; ++i) pupil.Click(Command::Hint);
+    EXPECT_EQ(Boxes(window), "5|5|8|18|18");
+    window.Pose(BrokenLine({5, 7, 3}));
+    pupil.Type("7");
+    pupil.Click(Command::Hint);
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(Boxes(window), "7|5|3||");
+  });
+}
+
 TEST(GeometryInput, PanelsAcceptAndRefuseAsTheFiguresAllow) {
   RandomSource random(3);
   const auto triangle = [&](Whole shape, Whole problem, const QStringList& entries) -> QString {
@@ -105,6 +179,40 @@ TEST(GeometryInput, PanelsAcceptAndRefuseAsTheFiguresAllow) {
   EXPECT_EQ(circle(2, 2, "20"), "40");  // the area is asked from the radius
   EXPECT_EQ(circle(1, 1, "0"), "Đường kính phải là một số nguyên!");
   EXPECT_EQ(circle(1, 1, "12.5"), "Đường kính phải là một số nguyên!");
+
+  const auto solid = [](Whole shape, const QStringList& entries) -> QString {
+    Problem draft;
+    try {
+      input::TestInpCube(shape, entries, draft);
+    } catch (const input::Refusal& refusal) {
+      return refusal.Reason;
+    }
+    return QString("%1 %2 %3").arg(draft.ResultReal).arg(draft.Operand1Real).arg(draft.Operand2Real);
+  };
+  EXPECT_EQ(solid(0, {"50"}), "50 0 0");
+  EXPECT_EQ(solid(0, {"37.5"}), "37.5 0 0");
+  EXPECT_EQ(solid(0, {"50.5"}), "Dữ liệu nhập không cho phép lớn hơn 50!");
+  EXPECT_EQ(solid(0, {""}), "Bạn chưa nhập đủ dữ liệu!");
+  EXPECT_EQ(solid(0, {"0"}), "Dữ liệu chưa hợp lệ hoặc chưa nhập đủ!");
+  EXPECT_EQ(solid(1, {"49,99", "49.99", "1"}), "49.99 49.99 1");
+  EXPECT_EQ(solid(1, {"12", "0", "5"}), "Dữ liệu chưa hợp lệ hoặc chưa nhập đủ!");
+  EXPECT_EQ(solid(1, {"1.2.3", "4", "5"}), "Dữ liệu chưa hợp lệ hoặc chưa nhập đủ!");
+  EXPECT_EQ(solid(1, {"12", "51", "5"}), "Nhập dữ liệu không vượt quá 50!");
+
+  const auto line = [](const QStringList& lengths, Whole shape) -> QString {
+    Problem draft;
+    try {
+      input::TestInpBrokenLine(lengths, shape, draft);
+    } catch (const input::Refusal& refusal) {
+      return refusal.Reason;
+    }
+    return QString::number(draft.QuestionType);
+  };
+  EXPECT_EQ(line({"400", "300", "299"}, 1), "3");
+  EXPECT_EQ(line({"400", "300", "300"}, 0), "Tổng độ dài đường gấp khúc phải <1000");
+  EXPECT_EQ(line({"400", "300", "300"}, -1), "Bạn chưa chọn kiểu đường gấp khúc !");
+  EXPECT_EQ(line({"4", "", "3"}, 0), "Bạn chưa nhập đủ dữ liệu hoặc dữ liệu nhập chưa hợp lệ!");
+  EXPECT_EQ(line({"1", "998"}, 1), "2");
 }
 
 }  // namespace

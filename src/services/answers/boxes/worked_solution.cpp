@@ -45,9 +45,9 @@ AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QStr
   return box;
 }
 
-const std::vector<int>* WorkedSolution::GroupOf(int index) const {
-  for (const std::vector<int>& group : groups_) {
-    if (std::ranges::find(group, index) != group.end()) return &group;
+const WorkedSolution::Group* WorkedSolution::GroupOf(int index) const {
+  for (const Group& group : groups_) {
+    if (std::ranges::find(group.Boxes, index) != group.Boxes.end()) return &group;
   }
   return nullptr;
 }
@@ -73,32 +73,34 @@ std::vector<int> WorkedSolution::Taken(const std::vector<int>& group, int left_o
 }
 
 bool WorkedSolution::IsBoxRight(int index) const {
-  const std::vector<int>* group = GroupOf(index);
+  const Group* group = GroupOf(index);
   if (!group) return Fields::IsBoxRight(index);
-  const std::vector<int> taken = Taken(*group, -1);
-  return taken[std::ranges::find(*group, index) - group->begin()] >= 0;
+  const std::vector<int>& boxes = group->Boxes;
+  const std::vector<int> taken = Taken(boxes, -1);
+  return taken[std::ranges::find(boxes, index) - boxes.begin()] >= 0;
 }
 
 QString WorkedSolution::RightEntry(int index) const {
-  const std::vector<int>* group = GroupOf(index);
+  const Group* group = GroupOf(index);
   if (!group) return Fields::RightEntry(index);
-  const std::vector<int> taken = Taken(*group, index);
+  const std::vector<int>& boxes = group->Boxes;
+  const std::vector<int> taken = Taken(boxes, index);
   const auto is_free = [&](int entry) { return std::ranges::find(taken, entry) == taken.end(); };
-  const int own = static_cast<int>(std::ranges::find(*group, index) - group->begin());
-  if (is_free(own)) return Box(index).Rules().Expected;
-  for (int entry = 0; entry < static_cast<int>(group->size()); ++entry) {
-    if (is_free(entry)) return Box((*group)[entry]).Rules().Expected;
+  const int own = static_cast<int>(std::ranges::find(boxes, index) - boxes.begin());
+  if (group->Order == Hinted::OwnFirst && is_free(own)) return Box(index).Rules().Expected;
+  for (int entry = 0; entry < static_cast<int>(boxes.size()); ++entry) {
+    if (is_free(entry)) return Box(boxes[entry]).Rules().Expected;
   }
   return Box(index).Rules().Expected;
 }
 
 QString WorkedSolution::SpoiledEntry(int index) const {
-  const std::vector<int>* group = GroupOf(index);
+  const Group* group = GroupOf(index);
   QString entry = Fields::SpoiledEntry(index);
   const auto is_right_anywhere = [&](const QString& text) {
     if (!group) return IsRightEntry(text, Box(index).Rules().Expected, judged_[index]);
     return std::ranges::any_of(
-        *group, [&](int owner) { return IsRightEntry(text, Box(owner).Rules().Expected, judged_[index]); });
+        group->Boxes, [&](int owner) { return IsRightEntry(text, Box(owner).Rules().Expected, judged_[index]); });
   };
   // A spoiled factor must not be another factor; digits are tried in turn.
   for (QChar digit = u'1'; is_right_anywhere(entry) && digit <= u'9'; digit = QChar(digit.unicode() + 1)) {
@@ -116,7 +118,8 @@ void WorkedSolution::ShowSolution(bool shown) {
     if (!IsBoxRight(i)) texts[i] = Box(i).Rules().Expected;
   }
   // The wrong boxes of a group show, in the order of writing, the entries that no right box has taken.
-  for (const std::vector<int>& group : groups_) {
+  for (const Group& each : groups_) {
+    const std::vector<int>& group = each.Boxes;
     const std::vector<int> taken = Taken(group, -1);
     std::size_t next = 0;
     for (std::size_t box = 0; box < group.size(); ++box) {

@@ -28,8 +28,13 @@ class WorkedSolution : public Fields {
                       int length, const BoxStyle& style);
   // Boxes added from now on show their solution above them, as the terms over a fraction bar do.
   void SetSolutionsAbove(bool above) { above_ = above; }
+  // What a box of a group needs when its own entry is still free: that entry, or the first free one of the group, as
+  // the terms of a sum are hinted in the order of the question.
+  enum class Hinted { OwnFirst, InOrder };
   // The entries of these boxes may stand in any order among them.
-  void AllowAnyOrder(std::vector<int> boxes) { groups_.push_back(std::move(boxes)); }
+  void AllowAnyOrder(std::vector<int> boxes, Hinted hinted = Hinted::OwnFirst) {
+    groups_.push_back({std::move(boxes), hinted});
+  }
 
   // Under every box that was found wrong, what belongs there.
   void ShowSolution(bool shown);
@@ -42,14 +47,19 @@ class WorkedSolution : public Fields {
   QString SpoiledEntry(int index) const override;
 
  private:
-  const std::vector<int>* GroupOf(int index) const;
+  struct Group {
+    std::vector<int> Boxes;
+    Hinted Order;
+  };
+
+  const Group* GroupOf(int index) const;
   bool Holds(int holder, int owner) const;
   // For each box of the group, the position in the group of the entry that it takes, or -1; each entry serves one box,
   // the first free one that it matches in the order of writing.
   std::vector<int> Taken(const std::vector<int>& group, int left_out) const;
 
   std::vector<Judged> judged_;
-  std::vector<std::vector<int>> groups_;
+  std::vector<Group> groups_;
   std::vector<Label*> solutions_;
   bool above_ = false;
 };

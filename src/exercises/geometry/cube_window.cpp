@@ -1,0 +1,266 @@
+#include <cmath>
+
+#include "exercises/geometry/geometry_exercises.h"
+#include "exercises/geometry/geometry_look.h"
+#include "exercises/geometry/plane_figure.h"
+#include "exercises/geometry/worked_sheet.h"
+#include "generators/geometry/figure_sizes.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+using namespace geometry;
+using Stroke = Drawing::Stroke;
+
+enum class SolidMeasure : Whole { LateralArea = 1, TotalArea, Volume };
+
+// A box's length, width and height; a cube has all three equal to its edge.
+struct SolidSizes {
+  ScaledDecimal L;
+  ScaledDecimal W;
+  ScaledDecimal H;
+};
+
+QString Text(const ScaledDecimal& value) { return FormatTrimmed(value.Trimmed()); }
+int Length(const QString& text) { return static_cast<int>(text.size()); }
+int Length(const QString& a, const QString& b) { return std::max(Length(a), Length(b)); }
+
+// A size of 100 takes the panel's height, one below 30 more than half of that again, as a solid is drawn to scale.
+constexpr double kPanelHeight = 3000;
+double TwipsPerUnit(double lead) { return lead < 30 ? kPanelHeight / 60 : kPanelHeight / 100; }
+
+// The solid in oblique projection, its front face parallel to the board and the edges behind it going up to the right;
+// the three edges that meet at the hidden corner are dash-dotted. A cube's depth is a little more than a third of its
+// edge; a box's receding edges keep the width's true length.
+void DrawSolid(Drawing& drawing, bool cube, const SolidSizes& sizes) {
+  const double l = RealOf(sizes.L);
+  const double w = RealOf(sizes.W);
+  const double h = RealOf(sizes.H);
+  double dx = 0;
+  double dy = 0;
+  if (cube) {
+    dx = dy = RoundUp(l * (std::sqrt(3.0) - 1) / 2);
+  } else if (w <= h) {
+    dx = std::min(l, w) / 3;
+    dy = std::sqrt(w * w - dx * dx);
+  } else if (w < 5 * h / 4) {
+    dx = std::min(l / 4, w / 3);
+    dy = std::sqrt(w * w - dx * dx);
+  } else {
+    dy = h + (w - h) / 3;
+    dx = std::sqrt(std::max(w * w - dy * dy, 0.0));
+  }
+  const double s = TwipsPerUnit(l);
+  const double across = l * s;
+  const double up = h * s;
+  const QPointF back(dx * s, dy * s);
+  const std::array<QPointF, 8> corner{
+      QPointF(0, 0),         QPointF(across, 0),         QPointF(across, up),       QPointF(0, up),
+      QPointF(0, up) + back, QPointF(across, up) + back, QPointF(across, 0) + back, back};
+  constexpr std::pair<int, int> kEdges[] = {{0, 1}, {2, 1}, {3, 2}, {3, 4}, {4, 5}, {5, 6},
+                                            {7, 6}, {0, 7}, {7, 4}, {1, 6}, {2, 5}, {0, 3}};
+  for (const auto& [from, to] : kEdges) {
+    const bool hidden = from == 7 || to == 7;
+    drawing.AddLine(corner[from], corner[to], hidden ? Stroke::DashDot : Stroke::Solid);
+  }
+  constexpr double kOut = 230;  // twips between an edge and its size
+  drawing.AddLetter((corner[0] + corner[1]) / 2, Text(sizes.L), {0, kOut});
+  if (!cube) {
+    drawing.AddLetter((corner[1] + corner[6]) / 2, Text(sizes.W), {kOut * 2.2, 0});
+    drawing.AddLetter((corner[0] + corner[3]) / 2, Text(sizes.H), {-kOut * 2.2, 0});
+  }
+  // To scale: the panel's stretch of twips, centred on the solid, grown only for a solid larger than the panel.
+  const QRectF solid = QRectF(corner[0], corner[5]).normalized();
+  const QSizeF panel(kDrawingArea.width() * kPanelHeight / kDrawingArea.height(), kPanelHeight);
+  const QSizeF extent(std::max(panel.width(), solid.width() * 1.3), std::max(panel.height(), solid.height() * 1.3));
+  drawing.SetExtent(QRectF(solid.center() - QPointF(extent.width() / 2, extent.height() / 2), extent));
+  drawing.SetFill(1);
+}
+
+// The lateral area, the total area or the volume of a rectangular box or a cube, worked out line by line, or the
+// answer alone.
+class frmGeomCube final : public ExerciseWindow {
+ public:
+  explicit frmGeomCube(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Layout = kGeometryBoard,
+                                   .Keypad = keypad::kDecimalColumn,
+                                   .PictureKind = 2,
+                                   .Input = InputPanel(InputWindow::frmInputData2, 3),
+                                   .Lock = TypingLock::HiddenKeypad}) {}
+
+ private:
+  static bool IsCube(const Problem& problem) { return problem.ProblemVariant != 1; }
+  static SolidMeasure MeasureOf(const Problem& problem) {
+    return problem.ProblemOption == 1   ? SolidMeasure::LateralArea
+           : problem.ProblemOption == 2 ? SolidMeasure::TotalArea
+                                        : SolidMeasure::Volume;
+  }
+
+  void MakeFormProblem(Problem& problem) override {
+    problem.UnitIndex = Random().RandomBetween(0, 3);
+    problem.ProblemMode = Random().RandomBetween(0, 1);
+    if (IsCube(problem)) {
+      problem.ResultReal = RealOf(MakeGeomData3(Random()));
+    } else {
+      const BoxSizes sizes = MakeGeomData7(Random());
+      problem.ResultReal = RealOf(sizes.Length);
+      problem.Operand1Real = RealOf(sizes.Width);
+      problem.Operand2Real = RealOf(sizes.Height);
+    }
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const bool cube = IsCube(problem);
+    const SolidMeasure measure = MeasureOf(problem);
+    const SolidSizes sizes = cube ? SolidSizes{ExactDecimal(problem.ResultReal), ExactDecimal(problem.ResultReal),
+                                               ExactDecimal(problem.ResultReal)}
+                                  : SolidSizes{ExactDecimal(problem.ResultReal), ExactDecimal(problem.Operand1Real),
+                                               ExactDecimal(problem.Operand2Real)};
+    const QString unit = UnitLabel::LengthSymbol(problem.UnitIndex);
+    const bool full = problem.ProblemMode == 0;
+    static const QString kTitles[] = {"Tính diện tích xung quanh", "Tính diện tích toàn phần", "Tính thể tích"};
+    const auto asked = static_cast<int>(measure) - 1;
+    Frame().SetInstruction(kTitles[asked] + ":");
+
+    WorkedSheet sheet(Work());
+    if (cube) {
+      static const QString kEndings[] = {". Tính diện tích xung quanh hình lập phương đó?",
+                                         ". Tính diện tích toàn phần hình lập phương đó?",
+                                         ". Tính thể tích hình lập phương đó?"};
+      sheet.Question("Cho hình lập phương có cạnh dài " + Text(sizes.L) + unit + kEndings[asked]);
+    } else {
+      static const QString kEndings[] = {". Tính diện tích xung quanh của hình hộp chữ nhật đó?",
+                                         ". Tính diện tích toàn phần của hình hộp chữ nhật đó?",
+                                         ". Tính thể tích của hình hộp chữ nhật đó?"};
+      sheet.Question("Một hình hộp chữ nhật có chiều dài " + Text(sizes.L) + unit + ", chiều rộng " + Text(sizes.W) +
+                     unit + ", chiều cao " + Text(sizes.H) + unit + kEndings[asked]);
+    }
+    DrawSolid(sheet.AddDrawing(), cube, sizes);
+
+    answer_ = &SetAnswer<WorkedSolution>();
+    const int power = measure == SolidMeasure::Volume ? 3 : 2;
+    if (cube || measure == SolidMeasure::Volume) {
+      LayOutProduct(sheet, cube, measure, sizes, unit, power, full);
+    } else {
+      LayOutBoxArea(sheet, measure, sizes, unit, full);
+    }
+  }
+
+  // a x a x 4 (or 6, or a) for a cube, l x w x h for the volume of a box: the factors in any order.
+  void LayOutProduct(WorkedSheet& sheet, bool cube, SolidMeasure measure, const SolidSizes& sizes, const QString& unit,
+                     int power, bool full) {
+    const ScaledDecimal third_factor = !cube                                  ? sizes.H
+                                       : measure == SolidMeasure::LateralArea ? ScaledDecimal{4}
+                                       : measure == SolidMeasure::TotalArea   ? ScaledDecimal{6}
+                                                                              : sizes.L;
+    const QString a = Text(sizes.L);
+    const QString second = Text(sizes.W);
+    const QString third = Text(third_factor);
+    const QString value = Text(sizes.L * sizes.W * third_factor);
+    static const QString kCubeCaptions[] = {
+        "Diện tích xung quanh của hình lập phương là:", "Diện tích toàn phần của hình lập phương là:",
+        "Thể tích hình lập phương là:"};
+    sheet.Caption(cube ? kCubeCaptions[static_cast<int>(measure) - 1] : "Thể tích hình hộp chữ nhật là:");
+    if (full) {
+      const int length = std::max({Length(a), Length(second), Length(third)});
+      SolutionRow row = sheet.Row(*answer_);
+      row.Entry(a, Judged::AsText, length, kDigitsAndComma).Text("x");
+      row.Entry(second, Judged::AsText, length, kDigitsAndComma).Text("x");
+      row.Entry(third, Judged::AsText, length, kDigitsAndComma).Text("=");
+      row.Entry(value, Judged::AsText, Length(value), kDigitsAndComma).Unit(unit, power);
+      answer_->AllowAnyOrder({0, 1, 2});
+      sheet.Place(row);
+      sheet.AnswerRow(*answer_, value, Judged::AsText, kDigitsAndComma, unit, power);
+    } else {
+      AnswerAlone(sheet, value, unit, power);
+    }
+  }
+
+  // The perimeter of the base, the lateral area, and for the total area the base and the sum; the terms of each sum
+  // and the factors of each product in either order.
+  void LayOutBoxArea(WorkedSheet& sheet, SolidMeasure measure, const SolidSizes& sizes, const QString& unit,
+                     bool full) {
+    const ScaledDecimal perimeter = (sizes.L + sizes.W) * ScaledDecimal{2};
+    const ScaledDecimal lateral = perimeter * sizes.H;
+    const ScaledDecimal base = sizes.L * sizes.W;
+    const ScaledDecimal total = lateral + base * ScaledDecimal{2};
+    const QString l = Text(sizes.L);
+    const QString w = Text(sizes.W);
+    const QString h = Text(sizes.H);
+    const QString p = Text(perimeter);
+    const QString s_lateral = Text(lateral);
+    const QString s_base = Text(base);
+    const QString s_total = Text(total);
+    const bool asks_total = measure == SolidMeasure::TotalArea;
+    const QString lateral_caption =
+        asks_total ? "Diện tích xung quanh hình hộp chữ nhật là:" : "Diện tích xung quanh của hình hộp chữ nhật là:";
+    const QString total_caption = "Diện tích toàn phần hình hộp chữ nhật là:";
+    if (!full) {
+      sheet.Caption(asks_total ? total_caption : lateral_caption);
+      AnswerAlone(sheet, asks_total ? s_total : s_lateral, unit, 2);
+      return;
+    }
+    const auto entry = [](SolutionRow& row, const QString& expected, int length) -> SolutionRow& {
+      return row.Entry(expected, Judged::AsText, length, kDigitsAndComma);
+    };
+    sheet.Caption("Chu vi đáy của hình hộp chữ nhật là:");
+    SolutionRow around = sheet.Row(*answer_);
+    around.Text("(");
+    entry(around, l, Length(l, w)).Text("+");
+    entry(around, w, Length(l, w)).Text(")  x");
+    entry(around, "2", 1).Text("=");
+    entry(around, p, Length(p)).Unit(unit, 1);
+    answer_->AllowAnyOrder({0, 1});
+    sheet.Place(around);
+
+    sheet.Caption(lateral_caption, false);
+    SolutionRow side = sheet.Row(*answer_);
+    entry(side, p, Length(p, h)).Text("x");
+    entry(side, h, Length(p, h)).Text("=");
+    entry(side, s_lateral, Length(s_lateral)).Unit(unit, 2);
+    answer_->AllowAnyOrder({4, 5});
+    sheet.Place(side);
+    if (!asks_total) {
+      sheet.AnswerRow(*answer_, s_lateral, Judged::AsText, kDigitsAndComma, unit, 2);
+      return;
+    }
+    sheet.Caption("Diện tích đáy của hình hộp chữ nhật là:", false);
+    SolutionRow bottom = sheet.Row(*answer_);
+    entry(bottom, l, Length(l, w)).Text("x");
+    entry(bottom, w, Length(l, w)).Text("=");
+    entry(bottom, s_base, Length(s_base)).Unit(unit, 2);
+    answer_->AllowAnyOrder({7, 8});
+    sheet.Place(bottom);
+
+    // L + B x 2 keeps its order.
+    sheet.Caption(total_caption, false);
+    SolutionRow sum = sheet.Row(*answer_);
+    entry(sum, s_lateral, Length(s_lateral)).Text("+");
+    entry(sum, s_base, Length(s_base)).Text("x");
+    entry(sum, "2", 1).Text("=");
+    entry(sum, s_total, Length(s_total)).Unit(unit, 2);
+    sheet.Place(sum);
+    sheet.AnswerRow(*answer_, s_total, Judged::AsText, kDigitsAndComma, unit, 2);
+  }
+
+  // The short form: the caption's line is answered in one box.
+  void AnswerAlone(WorkedSheet& sheet, const QString& value, const QString& unit, int power) {
+    SolutionRow row = sheet.Row(*answer_);
+    row.Entry(value, Judged::AsText, Length(value), kDigitsAndComma).Unit(unit, power);
+    sheet.Place(row, 700);
+  }
+
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (answer_) answer_->ShowSolution(shown);
+  }
+
+  WorkedSolution* answer_ = nullptr;
+};
+
+}  // namespace
+
+void AddCubeWindow(ExerciseList& list) { list.Add<frmGeomCube>("frmGeomCube"); }
+
+}  // namespace quorvia
