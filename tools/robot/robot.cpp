@@ -74,6 +74,7 @@ void Robot::PlayWindow(ExerciseWindow& window) {
   context_.ProblemLimitOn = false;
   for (Whole number = 1; number <= options_.Count; ++number) {
     if (number > 1) pupil.Click(Command::Next);
+    if (window.IsClosed()) return;  // it handed the exercise over to its twin
     pupil.PreferMouse(number % 2 == 0);
     report_(PlayProblem(window, pupil, number));
   }
