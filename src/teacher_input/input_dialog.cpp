@@ -51,6 +51,7 @@ const input::PanelList& AllPanels() {
     input::AddDivisionPanels(list);
     input::AddExpressionPanels(list);
     input::AddEntryRowPanels(list);
+    input::AddFractionFormPanels(list);
     input::AddGeometryPanels(list);
     input::AddNumberPanels(list);
     input::AddDecimalFractionPanel(list);

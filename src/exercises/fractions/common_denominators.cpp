@@ -7,21 +7,6 @@
 namespace quorvia {
 namespace {
 
-// The values of Problem::UnitIndex, which the generator sets with the limit of the denominators in ProblemMode.
-enum class PairKind { Coprime = 1, Multiple = 2, SharedFactor = 3 };
-
-FractionPair MakePair(RandomSource& random, Whole kind, Whole limit) {
-  switch (static_cast<PairKind>(kind)) {
-    case PairKind::Coprime:
-      return MakeFractionPairReduced(random, limit);
-    case PairKind::Multiple:
-      return MakeFractionPairMultiple(random, limit);
-    case PairKind::SharedFactor:
-      return MakeFractionPairScaled(random, limit);
-  }
-  return MakeFractionPairRandom(random, limit);
-}
-
 constexpr double kLineGap = 500;
 
 // Two new fractions, judged together: each keeps the value of its given one, over one denominator.
@@ -49,7 +34,8 @@ class frmquydongMS final : public ExerciseWindow {
 
  private:
   void MakeFormProblem(Problem& problem) override {
-    const FractionPair pair = MakePair(Random(), problem.UnitIndex, problem.ProblemMode);
+    // The generator leaves how the denominators relate in UnitIndex and their limit in ProblemMode.
+    const FractionPair pair = MakeFractionPair(Random(), problem.UnitIndex, problem.ProblemMode);
     problem.Fraction1Numerator = pair.First.Numerator;
     problem.Fraction1Denominator = pair.First.Denominator;
     problem.Fraction2Numerator = pair.Second.Numerator;

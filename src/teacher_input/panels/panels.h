@@ -10,6 +10,7 @@ void AddClockPanels(PanelList& list);
 void AddDivisionPanels(PanelList& list);
 void AddEntryRowPanels(PanelList& list);
 void AddExpressionPanels(PanelList& list);
+void AddFractionFormPanels(PanelList& list);
 void AddGeometryPanels(PanelList& list);
 void AddNumberPanels(PanelList& list);
 void AddDecimalFractionPanel(PanelList& list);
