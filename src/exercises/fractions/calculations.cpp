@@ -21,8 +21,12 @@ struct CalculationLine {
   FractionCalculation Worked;
 };
 
-Fraction FirstFraction(const Problem& problem) { return {problem.Fraction1Numerator, problem.Fraction1Denominator}; }
-Fraction SecondFraction(const Problem& problem) { return {problem.Fraction2Numerator, problem.Fraction2Denominator}; }
+Fraction FirstFraction(const Problem& problem) {
+  return FractionOf(problem.Fraction1Numerator, problem.Fraction1Denominator);
+}
+Fraction SecondFraction(const Problem& problem) {
+  return FractionOf(problem.Fraction2Numerator, problem.Fraction2Denominator);
+}
 
 CalculationLine SumLine(const Problem& problem, RandomSource& /*random*/) {
   const bool subtracts = problem.OperationCode != 0;
@@ -37,7 +41,8 @@ CalculationLine SumLine(const Problem& problem, RandomSource& /*random*/) {
 CalculationLine ProductLine(const Problem& problem, RandomSource& /*random*/) {
   const bool divides = problem.OperationCode != 2;
   const Fraction first = FirstFraction(problem);
-  const Fraction second = SecondFraction(problem);
+  Fraction second = SecondFraction(problem);
+  if (divides) second.Numerator = std::max<Whole>(second.Numerator, 1);  // the panel refuses a divisor of 0
   return {{first},
           divides ? Operation::Divide : Operation::Multiply,
           {second},
@@ -47,8 +52,12 @@ CalculationLine ProductLine(const Problem& problem, RandomSource& /*random*/) {
 // A fraction and a whole number k: a/b x k or k x a/b, the order drawn anew for every layout, a/b : k, or k : a/b.
 CalculationLine WholeNumberLine(const Problem& problem, RandomSource& random) {
   const bool divides = problem.OperationCode != 2;
-  const Term fraction{{problem.FractionNumerator, problem.FractionDenominator}};
-  const Term whole{{problem.ResultValue, 1}, true};
+  Term fraction{FractionOf(problem.FractionNumerator, problem.FractionDenominator)};
+  Term whole{{problem.ResultValue, 1}, true};
+  if (divides) {  // the panel refuses a divisor of 0
+    fraction.Value.Numerator = std::max<Whole>(fraction.Value.Numerator, 1);
+    whole.Value.Numerator = std::max<Whole>(whole.Value.Numerator, 1);
+  }
   const bool whole_first = divides ? problem.QuestionType != 0 : random.Heads();
   const Term first = whole_first ? whole : fraction;
   const Term second = whole_first ? fraction : whole;

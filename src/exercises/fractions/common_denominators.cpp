@@ -43,8 +43,8 @@ class frmquydongMS final : public ExerciseWindow {
   }
 
   void LayOutProblem(const Problem& problem) override {
-    const CommonDenominator common({problem.Fraction1Numerator, problem.Fraction1Denominator},
-                                   {problem.Fraction2Numerator, problem.Fraction2Denominator});
+    const CommonDenominator common(FractionOf(problem.Fraction1Numerator, problem.Fraction1Denominator),
+                                   FractionOf(problem.Fraction2Numerator, problem.Fraction2Denominator));
     auto& answer = SetAnswer<CommonDenominatorFields>(common);
     const auto least_length = static_cast<int>(QString::number(common.Least).size());
     double top = 0;

@@ -9,6 +9,10 @@
 
 namespace quorvia {
 
+// A fraction of a problem as the windows take it. No generator or input panel gives a denominator of 0, and a problem
+// that was never drawn still lays out: over 1.
+inline Fraction FractionOf(Whole numerator, Whole denominator) { return {numerator, std::max<Whole>(denominator, 1)}; }
+
 // A calculation with fractions written on one line, left to right: what is given, signs, and the pupil's boxes, which
 // stand as fractions too. Under the boxes, hidden until a wrong check shows it, their solution.
 class FractionRow {

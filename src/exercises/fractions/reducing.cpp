@@ -15,7 +15,7 @@ struct FractionTask {
 
 // Under the mixed-number codes (QuestionType not 0) the reduced fraction has its whole part split off.
 FractionTask Reducing(const Problem& problem) {
-  const Fraction given{problem.FractionNumerator, problem.FractionDenominator};
+  const Fraction given = FractionOf(problem.FractionNumerator, problem.FractionDenominator);
   if (problem.QuestionType == 0) return {"Rút gọn phân số sau:", {}, given, WrittenFraction::Reduced(given)};
   return {"Viết phân số sau dưới dạng hỗn số:", {}, given, WrittenFraction::AsMixedNumber(given)};
 }
@@ -23,7 +23,7 @@ FractionTask Reducing(const Problem& problem) {
 // ProblemKind 1 turns an improper fraction into a mixed number, any other kind the mixed number back, both over the
 // given denominator.
 FractionTask Converting(const Problem& problem) {
-  const Fraction fraction{problem.FractionNumerator, problem.FractionDenominator};
+  const Fraction fraction = FractionOf(problem.FractionNumerator, problem.FractionDenominator);
   if (problem.ProblemKind == 1) {
     return {"Chuyển phân số sau về dạng hỗn số:", {}, fraction, WrittenFraction::SplitWhole(fraction)};
   }
