@@ -70,6 +70,11 @@ constexpr Row kRows[] = {
     {"frmClockDiv", "T5204a", "optTime=[0-5];{120|96|#3};{0|24|#2};{2|3|4|6}"},
     {"frmClockDiv2", "T5204b", "optTime=[0-5];{10|7|#3};{0|30|#2};{2|3|4|6}"},
     {"frmTQTimeOperation", "T5205", "OptDonViTG=[0-1];OptPhepToan=[0-3];CboLVan=[0-2];{CmdSinhDL|#2;#2;#2;#2;#3}"},
+    {"frmPSCongTru", "42061", "#4;[1-9999];{+|-};#4;[1-9999]"},
+    {"frmPSNhanChia", "42091", "#4;[1-9999];{x|:};#4;[1-9999]"},
+    {"frmPSRutGon", "4204", "[1-99999];[1-99999]"},
+    {"frmquydongMS", "P42112", "{Check3=0;OptTypeQDMS=[0-3];cmbPvqd=[0-2]|#4;#4;#4;#4}"},
+    {"frmChuyendoiHS", "P51116", "{chkNhapPS=0;[0-9999]|[2-9999];[1-9999];[1-9999]|optChuyenPsHs=1;#4;#3;#4;#4}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

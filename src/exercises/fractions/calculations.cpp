@@ -103,6 +103,8 @@ class FractionCalculationWindow final : public ExerciseWindow {
  private:
   void LayOutProblem(const Problem& problem) override {
     const CalculationLine line = kind_.Read(problem, Random());
+    // The teacher's panel asks for a fraction and a whole number in the order shown.
+    if (line.First.IsWhole || line.Second.IsWhole) Context().CurrentProblem.QuestionType = line.First.IsWhole;
     auto& answer = SetAnswer<CalculationFields>(kind_.HintsOverEntries);
     FractionRow row(Work(), answer, [this](Item& item) { AsSolution(item); });
     AddTerm(row, line.First);

@@ -19,7 +19,7 @@ void CommonDenominatorPanel(Panel& panel) {
   const Boxes terms =
       panel.AddBoxTable("txtInp", "Phân số 1 và phân số 2:", 2, {"Tử số", "Mẫu số"}, Digits(kTermLength));
   const auto draw = [&] { return MakeFractionPair(panel.Random(), relation.Index() + 1, limit.Number()); };
-  QPushButton& draws = panel.AddButton("cmdAutDL", "Tự động sinh", [&, terms] {
+  QPushButton& draws = panel.AddButton("cmdAutDL", "Tự động sinh", [terms, draw] {
     const FractionPair pair = draw();
     terms.SetNumbers({pair.First.Numerator, pair.First.Denominator, pair.Second.Numerator, pair.Second.Denominator});
   });
