@@ -106,6 +106,45 @@ TEST_F(FractionWindows, TakeAnyCommonDenominator) {
   });
 }
 
+// The arrows lead across to the box of the same line in the next fraction, or to a whole part, and up and down within
+// a fraction; at either end of the line they stay.
+TEST_F(FractionWindows, LetTheArrowsFollowTheLine) {
+  const struct {
+    const char* Window;
+    Problem Posed;
+    int From;
+    Qt::Key Arrow;
+    int To;
+  } moves[] = {
+      // 2/4 = 1/2: boxes 0 and 1, then 2 and 3.
+      {"frmPSCongTru", TwoFractions({1, 4}, {1, 4}, Operation::Add), 0, Qt::Key_Right, 2},
+      {"frmPSCongTru", TwoFractions({1, 4}, {1, 4}, Operation::Add), 3, Qt::Key_Left, 1},
+      {"frmPSCongTru", TwoFractions({1, 4}, {1, 4}, Operation::Add), 2, Qt::Key_Down, 3},
+      {"frmPSCongTru", TwoFractions({1, 4}, {1, 4}, Operation::Add), 3, Qt::Key_Up, 2},
+      {"frmPSCongTru", TwoFractions({1, 4}, {1, 4}, Operation::Add), 0, Qt::Key_Up, 0},
+      {"frmPSCongTru", TwoFractions({1, 4}, {1, 4}, Operation::Add), 3, Qt::Key_Right, 3},
+      // 2/2 = 1: the whole number is box 2.
+      {"frmPSCongTru", TwoFractions({1, 2}, {1, 2}, Operation::Add), 1, Qt::Key_Right, 2},
+      {"frmPSCongTru", TwoFractions({1, 2}, {1, 2}, Operation::Add), 2, Qt::Key_Left, 0},
+      // 12/8 = 3/2 = 1 1/2: the whole part is box 2, between the fractions.
+      {"frmPSRutGon", OneFraction({12, 8}, 1), 4, Qt::Key_Left, 2},
+      {"frmPSRutGon", OneFraction({12, 8}, 1), 2, Qt::Key_Right, 3},
+      {"frmPSRutGon", OneFraction({12, 8}, 1), 1, Qt::Key_Right, 2},
+      // Every box of the common denominators leads to the next.
+      {"frmquydongMS", TwoFractions({1, 2}, {1, 3}, Operation::Add), 1, Qt::Key_Down, 2},
+      {"frmquydongMS", TwoFractions({1, 2}, {1, 3}, Operation::Add), 2, Qt::Key_Left, 1},
+  };
+  for (const auto& move : moves) {
+    Visit(move.Window, "", [&](ExerciseWindow& window, Pupil& pupil) {
+      window.Pose(move.Posed);
+      auto& boxes = dynamic_cast<BoxAnswer&>(*window.CurrentAnswer());
+      boxes.SetCurrentBox(move.From);
+      pupil.Press(move.Arrow);
+      EXPECT_EQ(CurrentBox(window), move.To) << move.Window << " from " << move.From;
+    });
+  }
+}
+
 // Under the sums a hint fills only an empty box, and costs its point all the same; elsewhere it writes over an entry.
 TEST_F(FractionWindows, HintIntoTheCurrentBox) {
   context_.Score = 10;
