@@ -45,13 +45,17 @@ QString OtherWindow(const Launcher& launcher, const QString& window) {
 bool Run(RunContext& context, ActionHost& host, const Launcher& launcher) {
   context.RepeatAction = true;
   context.PresentationTurn = 0;
+  bool handed_over = false;
   for (std::optional<QString> window = Launch(launcher, context); window;) {
     context.RepeatAction = true;
+    context.TakesOverExercise = handed_over;
     const std::optional<WindowEnd> end = host.ShowWindow(*window);
+    context.TakesOverExercise = false;
     if (!end) return false;
     if (*end == WindowEnd::Closed) break;
     context.RepeatAction = *end != WindowEnd::Declined;
-    window = *end == WindowEnd::HandedOver ? OtherWindow(launcher, *window) : Launch(launcher, context);
+    handed_over = *end == WindowEnd::HandedOver;
+    window = handed_over ? OtherWindow(launcher, *window) : Launch(launcher, context);
   }
   return true;
 }

@@ -35,6 +35,8 @@ struct RunContext {
   Role ActionRole = Role::Pupil;
   bool RepeatAction = true;  // false from the pupil's "no" until the next window opens
   int PresentationTurn = 0;
+  // Set while a window opens on its twin's hand-over: one exercise goes on, with its count and streak.
+  bool TakesOverExercise = false;
   QString InputKindCode;  // "1" measures and "2" draws in the ruler exercises
 
   Problem CurrentProblem;

@@ -54,6 +54,7 @@ const input::PanelList& AllPanels() {
     input::AddDrawingPanels(list);
     input::AddLetterExpressionPanel(list);
     input::AddEntryRowPanels(list);
+    input::AddFractionFormPanels(list);
     input::AddGeometryPanels(list);
     input::AddNumberPanels(list);
     input::AddOperationPropertyPanels(list);

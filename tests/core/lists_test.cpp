@@ -60,6 +60,7 @@ TEST(FractionPairs, HaveDenominatorsRelatedAsPromised) {
       ASSERT_GT(std::min(first.Denominator, second.Denominator), 0);
       ASSERT_TRUE(c.related(first.Denominator, second.Denominator)) << first.Denominator << " " << second.Denominator;
       ASSERT_TRUE(first.Value() != 1 && second.Value() != 1);
+      ASSERT_GT(std::min(first.Numerator, second.Numerator), 0);  // which an input panel would refuse
     }
   }
 }

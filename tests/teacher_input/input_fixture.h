@@ -9,11 +9,13 @@ inline const InputRequest kFindX = InputPanel(InputWindow::frmInputTinhtoanDL, 7
 inline const InputRequest kRelation = InputPanel(InputWindow::frmInputClock, 12);
 inline const InputRequest kTripleRows = InputPanel(InputWindow::frmInputData2, 8);
 inline const InputRequest kCalculator = InputPanel(InputWindow::frmInputData2, 9);
+inline const InputRequest kCommonDenominators = InputPanel(InputWindow::frmInputData2, 10);
 inline const InputRequest kMean = InputPanel(InputWindow::frmInputData2, 11);
 inline const InputRequest kSequence = InputPanel(InputWindow::frmInputDiemDt, 12);
 inline const InputRequest kRoman = InputPanel(InputWindow::frmInputDiemDt, 15);
 inline const InputRequest kOrdering = InputPanel(InputWindow::frmInputDiemDt, 31);
 inline const InputRequest kDivisibility = InputPanel(InputWindow::frmInputTQTimer, 8);
+inline const InputRequest kMixedNumbers = InputPanel(InputWindow::frmInputTQTimer, 10);
 
 class InputFixture : public ExerciseFixture {
  protected:

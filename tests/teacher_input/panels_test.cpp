@@ -85,6 +85,19 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kDivisibility, "2;50;40", "phải > Giá trị nhỏ nhất"},
       {kDivisibility, "6", "<=5"},
       {kDivisibility, "1", "Hỗn hợp số chữ số phải >= 2"},
+      {kCommonDenominators, "5;6;0;5", "Các giá trị tử, mẫu phải >=1!"},
+      {kCommonDenominators, "5;6;3;3", "Không cho phép nhập phân số =1!"},
+      {kCommonDenominators, "5;6;3;", "Bạn chưa nhập đủ dữ liệu!"},
+      {kMixedNumbers, "chkNhapPS=0;0", "Phạm vi số phải >= 3"},
+      {kMixedNumbers, "chkNhapPS=0;2", "Phạm vi số phải >= 3"},
+      {kMixedNumbers, ";7;5", "Bạn chưa nhập phạm vi số!"},
+      {kMixedNumbers, "05;7;5", "05 không phải là một số tự nhiên"},
+      {kMixedNumbers, "50;5;7", "Tử số phải lớn hơn mẫu số"},
+      {kMixedNumbers, "50;60;7", "Tử số phải nằm trong phạm vi số đã nhập ở trên"},
+      {kMixedNumbers, "50;7;", "Bạn chưa nhập đủ dữ liệu!"},
+      {kMixedNumbers, "optChuyenPsHs=1;50;2;5;4", "Tử số không được lớn hơn mẫu số"},
+      {kMixedNumbers, "optChuyenPsHs=1;50;51;1;2", "Phần hỗn số phải nằm trong phạm vi số đã nhập ở trên"},
+      {kMixedNumbers, "optChuyenPsHs=1;50;0;1;2", "Phần hỗn số phải >=1"},
   };
   for (const Refused& refused : cases) {
     EXPECT_THAT(Submit(refused.Request, refused.Values).toStdString(), testing::HasSubstr(refused.Reason))
@@ -193,6 +206,21 @@ TEST_F(Panels, WriteChoicesAndNumbersIntoTheirSlots) {
   EXPECT_EQ(Submit(kOrdering, "3;5"), "accepted");
   using testing::Gt, testing::Lt;
   EXPECT_THAT(std::get<std::vector<Whole>>(p.ProblemData), ElementsAre(Lt(3), Lt(3), 3, 4, 5, Gt(5), Gt(5)));
+
+  const auto fractions = [&] {
+    return std::array{p.Fraction1Numerator, p.Fraction1Denominator, p.Fraction2Numerator, p.Fraction2Denominator};
+  };
+  EXPECT_EQ(Submit(kCommonDenominators, "OptTypeQDMS=2;cmbPvqd=1;5;6;3;8"), "accepted");
+  EXPECT_THAT(fractions(), ElementsAre(5, 6, 3, 8));
+  EXPECT_THAT((std::array{p.UnitIndex, p.ProblemMode}), ElementsAre(3, 100));
+  EXPECT_EQ(Submit(kMixedNumbers, "optChuyenPsHs=1;50;3;2;5"), "accepted");
+  EXPECT_THAT((std::array{p.FractionNumerator, p.FractionDenominator, p.ProblemKind, p.NumberLimit}),
+              ElementsAre(17, 5, 2, 50));
+  EXPECT_EQ(Submit(kMixedNumbers, "50;5;5"), "accepted");
+  EXPECT_THAT((std::array{p.FractionNumerator, p.FractionDenominator, p.ProblemKind}), ElementsAre(5, 5, 1));
+  EXPECT_EQ(Submit(kMixedNumbers, "chkNhapPS=0;3"), "accepted");
+  EXPECT_GT(p.FractionNumerator, p.FractionDenominator);
+  EXPECT_LE(p.FractionNumerator, 3);
 }
 
 // The drawing panels only choose; the exercises draw the rest.
@@ -227,6 +255,10 @@ TEST_F(Panels, AcceptWhatTheyDraw) {
   std::vector<std::pair<InputRequest, QString>> draws;
   for (int kind = 0; kind < 6; ++kind) draws.emplace_back(kFindX, QString("CboDangToan=%1;Command6").arg(kind));
   for (int count = 2; count <= 6; ++count) draws.emplace_back(kMean, QString("CmbTBC=%1;0;7;cmdAutoTBC").arg(count));
+  for (int relation = 0; relation < 12; ++relation) {
+    draws.emplace_back(kCommonDenominators,
+                       QString("Check3=1;OptTypeQDMS=%1;cmbPvqd=%2;cmdAutDL").arg(relation % 4).arg(relation / 4));
+  }
   for (int row = 0; row < 24; ++row) {
     draws.emplace_back(kTripleRows,
                        QString("OptChon=%1;Cboopt=%2;CmbPv=%3;Command5").arg(1 + row / 12).arg(row % 4).arg(row % 3));

@@ -100,6 +100,11 @@ constexpr Row kRows[] = {
      "{Command3|{#2|#2,#2|49,99|0|51};{#2|#2,#2|49,99};{#2|#2,#1|0,5}}"},
     {"frmGeomLines", "Line2201",
      "Cbocount=[2-5];Image2=[0-2];OptTypeSolut=[0-1];CboDv=[0-2];{Command7|#3;#3;#3;#3;#3|#2;#2;#2;#2;#2}"},
+    {"frmPSCongTru", "42061", "#4;[1-9999];{+|-};#4;[1-9999]"},
+    {"frmPSNhanChia", "42091", "#4;[1-9999];{x|:};#4;[1-9999]"},
+    {"frmPSRutGon", "4204", "[1-99999];[1-99999]"},
+    {"frmquydongMS", "P42112", "{Check3=0;OptTypeQDMS=[0-3];cmbPvqd=[0-2]|#4;#4;#4;#4}"},
+    {"frmChuyendoiHS", "P51116", "{chkNhapPS=0;[0-9999]|[2-9999];[1-9999];[1-9999]|optChuyenPsHs=1;#4;#3;#4;#4}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

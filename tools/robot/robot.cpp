@@ -45,10 +45,13 @@ bool Robot::HasFinished() const {
 }
 
 std::optional<WindowEnd> Robot::ShowWindow(const QString& id) {
-  if (HasFinished()) return WindowEnd::Closed;
+  // A window that takes over from its twin goes on with the same problems to play.
+  const bool goes_on = context_.TakesOverExercise && problems_played_ < options_.Count;
+  if (HasFinished() && !goes_on) return WindowEnd::Closed;
   const QString turn = options_.EveryCode ? id + u' ' + context_.ProblemCode : id;
   ++idle_turns_;
-  if (played_.contains(turn)) return WindowEnd::Declined;
+  if (played_.contains(turn) && !goes_on) return WindowEnd::Declined;
+  if (!goes_on) problems_played_ = 0;
 
   played_.insert(turn);
   windows_to_see_.remove(id);
@@ -72,8 +75,10 @@ void Robot::Meet(StageWindow& window) {
 void Robot::PlayWindow(ExerciseWindow& window) {
   Pupil pupil(window, qHash(action_));
   context_.ProblemLimitOn = false;
-  for (Whole number = 1; number <= options_.Count; ++number) {
-    if (number > 1) pupil.Click(Command::Next);
+  for (bool first = true; problems_played_ < options_.Count; first = false) {
+    if (!first) pupil.Click(Command::Next);
+    if (window.IsClosed()) return;  // it handed the exercise over to its twin
+    const Whole number = ++problems_played_;
     pupil.PreferMouse(number % 2 == 0);
     report_(PlayProblem(window, pupil, number));
   }

@@ -81,7 +81,8 @@ class Robot final : private ActionHost {
   QString action_;
   QSet<QString> windows_to_see_;
   QSet<QString> played_;
-  int idle_turns_ = 0;  // since the action last offered something new
+  int idle_turns_ = 0;         // since the action last offered something new
+  Whole problems_played_ = 0;  // in the window on screen, and its twins before it
 };
 
 }  // namespace quorvia::robot

@@ -6,7 +6,9 @@
 namespace quorvia {
 namespace {
 
+// A numerator that would make the fraction 1 is lowered by one; over 1 that would leave 0/1, so it is drawn above 1.
 Fraction WithNumerator(RandomSource& random, Whole limit, Whole denominator) {
+  if (denominator == 1) return {random.RandomBetween(2, std::max<Whole>(limit, 2)), 1};
   const Whole numerator = random.RandomBetween(1, limit);
   return {numerator == denominator ? numerator - 1 : numerator, denominator};
 }
@@ -63,6 +65,20 @@ FractionPair MakeFractionPairScaled(RandomSource& random, Whole limit) {
   const auto [first, second] = DrawUnrelated(random, HalfOf(limit));
   const Whole factor = DrawFactor(random, limit, std::max(first, second));
   return WithNumerators(random, limit, first * factor, second * factor);
+}
+
+FractionPair MakeFractionPair(RandomSource& random, Whole relation, Whole limit) {
+  switch (static_cast<DenominatorRelation>(relation)) {
+    case DenominatorRelation::Coprime:
+      return MakeFractionPairReduced(random, limit);
+    case DenominatorRelation::Multiple:
+      return MakeFractionPairMultiple(random, limit);
+    case DenominatorRelation::SharedFactor:
+      return MakeFractionPairScaled(random, limit);
+    case DenominatorRelation::Any:
+      break;
+  }
+  return MakeFractionPairRandom(random, limit);
 }
 
 }  // namespace quorvia

@@ -20,4 +20,10 @@ FractionPair MakeFractionPairReduced(RandomSource& random, Whole limit);
 // The denominators share a factor.
 FractionPair MakeFractionPairScaled(RandomSource& random, Whole limit);
 
+// How the two denominators relate; the values are those that the exercise and its input panel store.
+enum class DenominatorRelation { Coprime = 1, Multiple = 2, SharedFactor = 3, Any = 4 };
+
+// By the maker of the relation; a number outside the relations counts as Any.
+FractionPair MakeFractionPair(RandomSource& random, Whole relation, Whole limit);
+
 }  // namespace quorvia

@@ -6,6 +6,9 @@ void AddFractionExercises(ExerciseList& list) {
   AddComparisons(list);
   AddDecimalFractions(list);
   AddFractionRecognition(list);
+  AddFractionCalculations(list);
+  AddFractionTasks(list);
+  AddCommonDenominators(list);
 }
 
 }  // namespace quorvia

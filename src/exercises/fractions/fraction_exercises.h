@@ -11,5 +11,8 @@ void AddFractionExercises(ExerciseList& list);
 void AddComparisons(ExerciseList& list);
 void AddDecimalFractions(ExerciseList& list);
 void AddFractionRecognition(ExerciseList& list);
+void AddFractionCalculations(ExerciseList& list);
+void AddFractionTasks(ExerciseList& list);
+void AddCommonDenominators(ExerciseList& list);
 
 }  // namespace quorvia

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <utility>
+
 #include "generators/problem_data.h"
 #include "platform/stage/screen.h"
 #include "services/frame/scenery.h"
@@ -30,8 +32,10 @@ ExerciseWindow::ExerciseWindow(Classroom& classroom, const FrameOptions& options
 
 WindowEnd ExerciseWindow::Run() {
   RunContext& context = Context();
-  context.ProblemCount = 0;
-  context.RightStreak = 0;
+  if (!std::exchange(context.TakesOverExercise, false)) {
+    context.ProblemCount = 0;
+    context.RightStreak = 0;
+  }
   context.RepeatAction = true;
   DrawProblem();
   StartFreshTry();
@@ -85,6 +89,7 @@ void ExerciseWindow::ReopenAnswer() {
 }
 
 void ExerciseWindow::OnButton(Command command) {
+  if (IsClosed()) return;  // a click that was on its way when the window ended
   switch (command) {
     case Command::Close:
       return Close();
@@ -170,7 +175,14 @@ void ExerciseWindow::NextProblem() {
     context.ProblemCount = 0;
     context.RepeatAction = AskToContinue(Display()).value_or(context.RepeatAction);
   }
-  context.RepeatAction ? NewProblem() : Decline();
+  if (!context.RepeatAction) return Decline();
+  BeforeNextProblem();
+  if (!IsClosed()) NewProblem();
+}
+
+void ExerciseWindow::HandOver() {
+  end_ = WindowEnd::HandedOver;
+  Close();
 }
 
 void ExerciseWindow::Decline() {

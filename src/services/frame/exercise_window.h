@@ -43,6 +43,11 @@ class ExerciseWindow : public StageWindow {
 
   // Shows or hides what was marked AsSolution.
   virtual void ShowCorrectAnswer(bool shown);
+  // A step before the next problem is drawn, which may end the window instead, as HandOver does.
+  virtual void BeforeNextProblem() {}
+  // Ends the window so that the action's other window goes on with the exercise: its problem code is in the context,
+  // and the count of problems and the run of right answers carry on.
+  void HandOver();
   // Stops timers and speech; called at redo, before another problem and at the end.
   virtual void StopActivity() {}
   // The pupil has said no to going on.

@@ -12,6 +12,7 @@ void AddDivisionPanels(PanelList& list);
 void AddDrawingPanels(PanelList& list);
 void AddEntryRowPanels(PanelList& list);
 void AddExpressionPanels(PanelList& list);
+void AddFractionFormPanels(PanelList& list);
 void AddGeometryPanels(PanelList& list);
 void AddLetterExpressionPanel(PanelList& list);
 void AddNumberPanels(PanelList& list);

@@ -1,0 +1,80 @@
+#include "core/numbers/fraction_pairs.h"
+#include "exercises/fractions/common_denominator.h"
+#include "exercises/fractions/fraction_exercises.h"
+#include "exercises/fractions/fraction_row.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+constexpr double kLineGap = 500;
+
+// Two new fractions, judged together: each keeps the value of its given one, over one denominator.
+class CommonDenominatorFields final : public Fields {
+ public:
+  explicit CommonDenominatorFields(const CommonDenominator& common) : common_(common) {}
+
+ private:
+  bool IsBoxRight(int index) const override {
+    QStringList entries;
+    for (int i = 0; i < Count(); ++i) entries.append(Box(i).Text());
+    return common_.Judge(entries)[index];
+  }
+
+  CommonDenominator common_;
+};
+
+// Two fractions brought to a common denominator, any common one.
+class frmquydongMS final : public ExerciseWindow {
+ public:
+  explicit frmquydongMS(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Instruction = "Quy đồng mẫu số hai phân số sau:",
+                                   .Input = InputPanel(InputWindow::frmInputData2, 10),
+                                   .ChecksEmptyAnswer = true}) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override {
+    // The generator leaves how the denominators relate in UnitIndex and their limit in ProblemMode.
+    const FractionPair pair = MakeFractionPair(Random(), problem.UnitIndex, problem.ProblemMode);
+    problem.Fraction1Numerator = pair.First.Numerator;
+    problem.Fraction1Denominator = pair.First.Denominator;
+    problem.Fraction2Numerator = pair.Second.Numerator;
+    problem.Fraction2Denominator = pair.Second.Denominator;
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const CommonDenominator common(FractionOf(problem.Fraction1Numerator, problem.Fraction1Denominator),
+                                   FractionOf(problem.Fraction2Numerator, problem.Fraction2Denominator));
+    auto& answer = SetAnswer<CommonDenominatorFields>(common);
+    const auto least_length = static_cast<int>(QString::number(common.Least).size());
+    double top = 0;
+    for (const auto& [given, factor] :
+         {std::pair(common.First, common.FirstFactor), std::pair(common.Second, common.SecondFactor)}) {
+      Item& line = Work().Add<Item>();
+      FractionRow row(line, answer, [this](Item& item) { AsSolution(item); });
+      row.AddFraction(given);
+      row.AddSign("=");
+      // The numerator's box is as long as the product that the solution writes.
+      const QString product = QString("%1 × %2").arg(given.Numerator).arg(factor);
+      row.AskFraction({given.Numerator * factor, common.Least}, static_cast<int>(product.size()) - 2, least_length);
+      row.ShowBeside(product, QString::number(common.Least));
+      row.Finish();
+      const QRectF drawn = line.childrenBoundingRect();
+      line.setPos(0, top - drawn.top());
+      top += drawn.height() + kLineGap;
+    }
+    // Every arrow goes on to the next box or back to the one before.
+    for (int i = 0; i < answer.Count(); ++i) {
+      const int previous = std::max(i - 1, 0);
+      const int next = std::min(i + 1, answer.Count() - 1);
+      for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up}) answer.Link(i, key, previous);
+      for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down}) answer.Link(i, key, next);
+    }
+  }
+};
+
+}  // namespace
+
+void AddCommonDenominators(ExerciseList& list) { list.Add<frmquydongMS>("frmquydongMS"); }
+
+}  // namespace quorvia

@@ -1,0 +1,125 @@
+#include "exercises/fractions/common_denominator.h"
+#include "exercises/fractions/fraction_calculation.h"
+#include "exercises/fractions/written_fraction.h"
+#include "support/testing.h"
+
+namespace quorvia {
+
+void PrintTo(const Fraction& fraction, std::ostream* out) { *out << fraction.Numerator << '/' << fraction.Denominator; }
+
+namespace {
+
+using Steps = std::optional<Fraction>;
+
+struct Worked {
+  Steps Step;
+  std::optional<Whole> WholeResult;
+  Steps Result;
+};
+
+void ExpectWorked(const FractionCalculation& calculation, const Worked& expected, const char* what) {
+  EXPECT_EQ(calculation.Step, expected.Step) << what;
+  EXPECT_EQ(calculation.WholeResult, expected.WholeResult) << what;
+  EXPECT_EQ(calculation.Result, expected.Result) << what;
+}
+
+TEST(FractionCalculation, WritesTheStepBeforeReducingOnlyWhereThereIsOne) {
+  const struct {
+    const char* What;
+    Fraction First;
+    Fraction Second;
+    bool Subtracts;
+    Worked Expected;
+  } sums[] = {
+      {"1/3 + 1/3", {1, 3}, {1, 3}, false, {{}, {}, Fraction{2, 3}}},
+      {"1/4 + 1/4", {1, 4}, {1, 4}, false, {Fraction{2, 4}, {}, Fraction{1, 2}}},
+      {"1/6 + 1/3", {1, 6}, {1, 3}, false, {Fraction{3, 6}, {}, Fraction{1, 2}}},
+      {"5/6 + 1/4", {5, 6}, {1, 4}, false, {{}, {}, Fraction{13, 12}}},
+      {"1/2 + 1/2", {1, 2}, {1, 2}, false, {Fraction{2, 2}, 1, {}}},
+      {"3/5 - 3/5", {3, 5}, {3, 5}, true, {Fraction{0, 5}, 0, {}}},
+      {"9990/9990 + 9990/9991",
+       {9990, 9990},
+       {9990, 9991},
+       false,
+       {Fraction{199610190, 99810090}, {}, Fraction{19981, 9991}}},
+  };
+  for (const auto& c : sums)
+    ExpectWorked(FractionCalculation::OfSum(c.First, c.Second, c.Subtracts), c.Expected, c.What);
+
+  const struct {
+    const char* What;
+    Fraction First;
+    Fraction Second;
+    bool Divides;
+    Worked Expected;
+  } products[] = {
+      {"2/3 x 4/5", {2, 3}, {4, 5}, false, {{}, {}, Fraction{8, 15}}},
+      {"2/4 x 3/9", {2, 4}, {3, 9}, false, {Fraction{6, 36}, {}, Fraction{1, 6}}},
+      {"3/4 : 3/8", {3, 4}, {3, 8}, true, {Fraction{24, 12}, 2, {}}},
+      {"2/3 : 4/5", {2, 3}, {4, 5}, true, {Fraction{10, 12}, {}, Fraction{5, 6}}},
+      {"3/4 x 2", {3, 4}, {2, 1}, false, {Fraction{6, 4}, {}, Fraction{3, 2}}},
+      {"1/6 : 2", {1, 6}, {2, 1}, true, {{}, {}, Fraction{1, 12}}},
+      {"4 : 2/3", {4, 1}, {2, 3}, true, {Fraction{12, 2}, 6, {}}},
+      {"5 : 1/3", {5, 1}, {1, 3}, true, {{}, 15, {}}},
+      {"0/7 x 3/5", {0, 7}, {3, 5}, false, {Fraction{0, 35}, 0, {}}},
+  };
+  for (const auto& c : products) {
+    ExpectWorked(FractionCalculation::OfProduct(c.First, c.Second, c.Divides), c.Expected, c.What);
+  }
+}
+
+TEST(WrittenFraction, ReducesAndSplitsAsEachTaskAsks) {
+  using Written = WrittenFraction;
+  const struct {
+    const char* What;
+    Written Got;
+    Steps Step;
+    std::optional<Whole> WholePart;
+    Steps Rest;
+  } cases[] = {
+      {"12/4 reduced", Written::Reduced({12, 4}), {}, 3, {}},
+      {"12/8 reduced", Written::Reduced({12, 8}), {}, {}, Fraction{3, 2}},
+      {"5/7 reduced", Written::Reduced({5, 7}), {}, {}, Fraction{5, 7}},
+      {"12/4 as a mixed number", Written::AsMixedNumber({12, 4}), {}, 3, {}},
+      {"12/8 as a mixed number", Written::AsMixedNumber({12, 8}), Fraction{3, 2}, 1, Fraction{1, 2}},
+      {"7/3 as a mixed number", Written::AsMixedNumber({7, 3}), {}, 2, Fraction{1, 3}},
+      {"6/8 as a mixed number", Written::AsMixedNumber({6, 8}), Fraction{3, 4}, {}, Fraction{3, 4}},
+      {"10/4 split", Written::SplitWhole({10, 4}), {}, 2, Fraction{2, 4}},
+      {"4/1 split", Written::SplitWhole({4, 1}), {}, 4, Fraction{0, 1}},
+      {"3/3 split", Written::SplitWhole({3, 3}), {}, 1, Fraction{0, 3}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.Got.Step, c.Step) << c.What;
+    EXPECT_EQ(c.Got.WholePart, c.WholePart) << c.What;
+    EXPECT_EQ(c.Got.Rest, c.Rest) << c.What;
+  }
+}
+
+TEST(CommonDenominator, TakesAnyCommonDenominatorAndComparesExactly) {
+  const CommonDenominator halves_and_thirds({1, 2}, {1, 3});
+  EXPECT_EQ(halves_and_thirds.Least, 6);
+  EXPECT_EQ(halves_and_thirds.FirstFactor, 3);
+  EXPECT_EQ(halves_and_thirds.SecondFactor, 2);
+
+  using Verdict = std::array<bool, 4>;
+  const CommonDenominator pair({5, 6}, {3, 8});
+  const struct {
+    QStringList Entries;
+    Verdict Expected;
+  } cases[] = {
+      {{"20", "24", "9", "24"}, {true, true, true, true}},
+      {{"40", "48", "18", "48"}, {true, true, true, true}},
+      {{"20", "24", "18", "48"}, {true, false, true, false}},  // both keep their values, over two denominators
+      {{"20", "24", "9", "25"}, {true, true, false, false}},
+      {{"0", "0", "9", "24"}, {false, false, true, true}},
+      {{"", "", "", ""}, {false, false, false, false}},
+      {{"20", "24", "9", "024"}, {true, true, true, true}},
+      // Too long for any product: wrong, not a crash nor an overflow that happens to match.
+      {{"5000000000000000000000", "6000000000000000000000", "9", "24"}, {false, false, true, true}},
+      {{"833333333333333330", "999999999999999996", "9", "24"}, {true, false, true, false}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pair.Judge(c.Entries), c.Expected) << c.Entries.join(u' ').toStdString();
+}
+
+}  // namespace
+}  // namespace quorvia
