@@ -1,5 +1,7 @@
 #include "core/time/calendar.h"
 
+#include <QRegularExpression>
+
 #include <numeric>
 
 #include "core/text.h"
@@ -25,6 +27,13 @@ std::optional<Whole> WeekdayNamed(const QString& name) {
     if (FoldCase(WeekdayName(weekday)) == FoldCase(name)) return weekday;
   }
   return std::nullopt;
+}
+
+QString WeekdayKey(const QString& answer) {
+  const QString key = NormalizeAnswerText(answer);
+  static const QRegularExpression kNumbered(R"(^thứ ([2-7])$)");
+  const QRegularExpressionMatch numbered = kNumbered.match(key);
+  return numbered.hasMatch() ? NormalizeAnswerText(WeekdayName(numbered.captured(1).toInt())) : key;
 }
 
 QString GetWeekdayText(Whole day, Whole month, Whole year) {

@@ -23,6 +23,9 @@ Whole WeekdayOf(QDate date);
 QString WeekdayName(Whole weekday);
 // The weekday of that name, in any letter case.
 std::optional<Whole> WeekdayNamed(const QString& name);
+// The key by which two weekday answers compare: "thứ 2" to "thứ 7", as the days are often written, are "thứ hai" to
+// "thứ bảy"; letter case, blanks, "." and "," do not count.
+QString WeekdayKey(const QString& answer);
 // The weekday name of a date; empty when there is no such date.
 QString GetWeekdayText(Whole day, Whole month, Whole year);
 

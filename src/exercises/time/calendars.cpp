@@ -43,7 +43,10 @@ class CalendarWindow : public ExerciseWindow {
     if (keys) {
       Frame().SetKeypad(*keys == WordKeys::Weekdays ? kWeekdayKeypad : keypad::kYesOrNo);
       return Named("txtanser",
-                   SetAnswer<WordBox>(*keys).AddBox(Work(), {{}, kBox}, WordRules(expected, kBoxLength), kBoxStyle));
+                   SetAnswer<WordBox>(*keys).AddBox(Work(), {{}, kBox},
+                                                    *keys == WordKeys::Weekdays ? WeekdayRules(expected, kBoxLength)
+                                                                                : WordRules(expected, kBoxLength),
+                                                    kBoxStyle));
     }
     Frame().SetKeypad(keypad::kDigitColumn);
     return Named("txtanser",

@@ -1,6 +1,7 @@
 #include "exercises/time/word_box.h"
 
 #include "core/text.h"
+#include "core/time/calendar.h"
 #include "platform/media/movie.h"
 
 namespace quorvia {
@@ -17,6 +18,12 @@ QString WordOfKey(WordKeys keys, const QString& command) {
   if (!is_number) return {};
   if (keys == WordKeys::YesOrNo) return kYesOrNoKeys[key == 0 ? 0 : 1];
   return key >= 0 && key < kWeekdayKeys.size() ? kWeekdayKeys[key] : QString();
+}
+
+BoxRules WeekdayRules(const QString& expected, int max_length) {
+  BoxRules rules = WordRules(expected, max_length);
+  rules.Matches = [key = WeekdayKey(expected)](const QString& text) { return WeekdayKey(text) == key; };
+  return rules;
 }
 
 void WordBox::KeypadKey(const QString& command) {

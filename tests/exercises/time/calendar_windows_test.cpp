@@ -73,8 +73,12 @@ TEST_F(CalendarWindows, JudgeWeekdaysAndNumbersAsTyped) {
                                      {Calendar(0, 1, 29, 2, 2028), "THUWS BA"},
                                      {Calendar(0, 1, 29, 2, 2028), "Thuws  ba."},
                                      {Calendar(0, 1, 29, 2, 2028), "thuws tuw", false},
-                                     // A digit has no place in a weekday.
-                                     {Calendar(0, 1, 29, 2, 2028), "thuws 3", false},
+                                     // The days are often written with their numbers.
+                                     {Calendar(0, 1, 29, 2, 2028), "thuws 3"},
+                                     {Calendar(0, 1, 29, 2, 2028), "Thứ 3."},
+                                     {Calendar(0, 1, 29, 2, 2028), "thuws 4", false},
+                                     {Calendar(0, 1, 29, 2, 2028), "thuws 3 3", false},
+                                     {Calendar(0, 1, 29, 2, 2028), "3", false},
                                      {Calendar(0, 2, 1, 2, 2028, "thứ bảy"), "26"},
                                      {Calendar(0, 2, 1, 2, 2028, "thứ bảy"), "026", false},
                                      {Calendar(0, 4, 1, 2, 2028, "thứ hai"), "4"},
@@ -93,6 +97,8 @@ TEST_F(CalendarWindows, JudgeWeekdaysAndNumbersAsTyped) {
                                        {Week(context_.Today, 3, 0, 1), "5"},
                                        {Week(context_.Today, 4), "thuws tuw"},
                                        {Week(context_.Today, 5), "thuws hai"},
+                                       {Week(context_.Today, 5), "THUWS 2"},
+                                       {Week(context_.Today, 1), "thuws 8", false},
                                        {Week(context_.Today, 6), "29"},
                                        {Week(context_.Today, 6), "28", false},
                                    });
