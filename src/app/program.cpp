@@ -7,6 +7,7 @@
 #include "exercises/expressions/expression_exercises.h"
 #include "exercises/fractions/fraction_exercises.h"
 #include "exercises/geometry/geometry_exercises.h"
+#include "exercises/measures/measure_exercises.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/time/time_exercises.h"
 #include "platform/forms.h"
@@ -21,6 +22,7 @@ Program::Program(RunContext& context, std::optional<QSize> fixed_size)
   AddCalculationExercises(exercises_);
   AddNumberExercises(exercises_);
   AddDivisionExercises(exercises_);
+  AddMeasureExercises(exercises_);
   AddFractionExercises(exercises_);
   AddTimeExercises(exercises_);
   AddExpressionExercises(exercises_);

@@ -9,6 +9,8 @@ constexpr double kPowerShare = 0.6;  // of the unit's type
 constexpr double kPowerRise = 0.28;  // of the unit's line
 constexpr double kPowerGap = 20;
 
+int PowerShown(const QString& unit, int power) { return unit == u"ha" ? 1 : power; }
+
 }  // namespace
 
 UnitLabel::UnitLabel(Item* parent, const QString& unit, int power, const TextStyle& style, Brackets brackets)
@@ -16,6 +18,7 @@ UnitLabel::UnitLabel(Item* parent, const QString& unit, int power, const TextSty
   const bool round = brackets == Brackets::Round;
   auto& symbol = Add<Label>((round ? "(" : "") + unit, style);
   double right = symbol.Area().right();
+  power = PowerShown(unit, power);
   if (power > 1) {
     TextStyle small = style;
     small.Points *= kPowerShare;
@@ -29,6 +32,13 @@ UnitLabel::UnitLabel(Item* parent, const QString& unit, int power, const TextSty
     right = closing.Area().right();
   }
   SetArea({0, 0, right, style.LineHeight()});
+}
+
+double UnitLabel::Width(const QString& unit, int power, const TextStyle& style) {
+  if (PowerShown(unit, power) <= 1) return style.Width(unit);
+  TextStyle small = style;
+  small.Points *= kPowerShare;
+  return style.Width(unit) + kPowerGap + small.Width(QString::number(power)) + kPowerGap;
 }
 
 QString UnitLabel::LengthSymbol(Whole index) {

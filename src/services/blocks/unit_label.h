@@ -13,8 +13,11 @@ class UnitLabel : public Item {
  public:
   enum class Brackets { None, Round };
 
-  // A power of 1 writes the unit alone.
+  // A power of 1 writes the unit alone, and so does "ha", which names an area by itself.
   UnitLabel(Item* parent, const QString& unit, int power, const TextStyle& style, Brackets brackets = Brackets::None);
+
+  // How wide the label of `unit` is, without brackets.
+  static double Width(const QString& unit, int power, const TextStyle& style);
 
   // The symbol of a unit of length by its index: 0 "mm", 1 "cm", 2 "dm", 3 "m"; empty for any other.
   static QString LengthSymbol(Whole index);

@@ -60,6 +60,7 @@ void ExerciseWindow::NewProblem() {
 
 void ExerciseWindow::DrawProblem() {
   RunContext& context = Context();
+  BeforeDrawing(context);
   if (!options_.MakesOwnProblems) MakeProblemData(context, context.ProblemCode);
   MakeFormProblem(context.CurrentProblem);
   problem_ = context.CurrentProblem;

@@ -32,6 +32,8 @@ class ExerciseWindow : public StageWindow {
   virtual void LayOutProblem(const Problem& problem) = 0;
   // The window's own draws for a new problem, after the generator's if there is one.
   virtual void MakeFormProblem(Problem& /*problem*/) {}
+  // Before each problem is drawn, the first included: a window may clear slots or choose the problem code.
+  virtual void BeforeDrawing(RunContext& /*context*/) {}
 
   // The buttons. OnButton sees every click first.
   virtual void OnButton(Command command);
@@ -91,6 +93,8 @@ class ExerciseWindow : public StageWindow {
   void RewardIfDue();
   // True when the input dialog has changed the context's current problem.
   bool AskTeacher();
+  // The same, for a panel that depends on the problem shown.
+  bool AskTeacher(const InputRequest& request) { return classroom_.AskTeacher(request); }
 
  private:
   void DrawProblem();

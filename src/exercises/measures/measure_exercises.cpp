@@ -1,0 +1,10 @@
+#include "exercises/measures/measure_exercises.h"
+
+namespace quorvia {
+
+void AddMeasureExercises(ExerciseList& list) {
+  AddMeasureColumns(list);
+  AddMeasureLine(list);
+}
+
+}  // namespace quorvia

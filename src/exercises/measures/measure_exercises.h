@@ -1,0 +1,14 @@
+#pragma once
+
+namespace quorvia {
+
+class ExerciseList;
+
+// Measures of two units added, subtracted, multiplied and divided, in columns and in one line.
+void AddMeasureExercises(ExerciseList& list);
+
+// Each adds the windows of one file.
+void AddMeasureColumns(ExerciseList& list);
+void AddMeasureLine(ExerciseList& list);
+
+}  // namespace quorvia

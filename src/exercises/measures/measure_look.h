@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/problem.h"
+#include "core/run_context.h"
+#include "generators/measures/units.h"
+#include "services/answers/boxes/answer_box.h"
+#include "services/blocks/two_unit_columns_board.h"
+#include "services/palette.h"
+
+// What the windows that calculate with measures share.
+namespace quorvia {
+
+inline MeasureKind KindOf(const Problem& problem) { return static_cast<MeasureKind>(problem.ProblemKind); }
+
+// The power raised after a unit of the problem's kind: 2 for areas, 3 for volumes.
+inline int PowerOf(const Problem& problem) {
+  switch (KindOf(problem)) {
+    case MeasureKind::Area:
+      return 2;
+    case MeasureKind::Volume:
+      return 3;
+    default:
+      return 1;
+  }
+}
+
+// The symbols of the problem's unit and of the one below it; "ha" and "lit" where the problem asks for them.
+inline UnitNames MeasureUnits(const Problem& problem) {
+  const bool flag = problem.HectareLitreFlag != 0;
+  return {.Big = MeasureUnitName(KindOf(problem), problem.UnitIndex, flag).Symbol,
+          .Small = MeasureUnitName(KindOf(problem), problem.UnitIndex - 1, flag).Symbol,
+          .BigPower = PowerOf(problem),
+          .SmallPower = PowerOf(problem)};
+}
+
+// Small units in a big one, at least 1.
+inline Whole RatioOf(const Problem& problem) { return std::max<Whole>(UnitStepRatio(KindOf(problem)), 1); }
+
+// A window may be opened for a group of problem codes, of which each problem takes one at random.
+inline void DrawProblemCode(RunContext& context) {
+  static const struct {
+    const char* Action;
+    const char* First;
+    const char* Second;
+  } kMixed[] = {{"FTU4203", "FTU4201", "FTU4202"}, {"M4103", "FTU4103", "FTU4104"}, {"FTU5203", "FTU5201", "FTU5202"}};
+  for (const auto& [action, first, second] : kMixed) {
+    if (context.ActionCode == action) context.ProblemCode = context.Random.RandomBetween(1, 2) == 1 ? first : second;
+  }
+}
+
+inline constexpr TextStyle kGivenText{.Colour = palette::kGiven.OnBoard};
+inline constexpr TextStyle kSolutionLine{.Points = 17, .Colour = palette::kSolution.OnBoard};
+
+inline BoxStyle EntryBoxStyle() { return {.Text = TextStyle{.Colour = palette::kEntry.OnBoard}}; }
+
+// Where an item's children reach, in its parent's coordinates.
+inline QRectF Extent(const Item& item) { return item.mapRectToParent(item.childrenBoundingRect()); }
+
+}  // namespace quorvia
