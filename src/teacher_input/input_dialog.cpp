@@ -62,6 +62,7 @@ const input::PanelList& AllPanels() {
     input::AddMixedComparisonPanel(list);
     input::AddTimePanels(list);
     input::AddTimeStoryPanels(list);
+    input::AddMeasurePanels(list);
     return list;
   }();
   return panels;

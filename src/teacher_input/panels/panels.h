@@ -15,6 +15,7 @@ void AddExpressionPanels(PanelList& list);
 void AddFractionFormPanels(PanelList& list);
 void AddGeometryPanels(PanelList& list);
 void AddLetterExpressionPanel(PanelList& list);
+void AddMeasurePanels(PanelList& list);
 void AddNumberPanels(PanelList& list);
 void AddTimeStoryPanels(PanelList& list);
 void AddOperationPropertyPanels(PanelList& list);

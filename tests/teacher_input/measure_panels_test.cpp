@@ -1,0 +1,69 @@
+#include "teacher_input/input_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using testing::ElementsAre;
+
+const InputRequest kSum = InputPanel(InputWindow::frmInputTinhtoanDL, 0);
+const InputRequest kQuotient = InputPanel(InputWindow::frmInputTinhtoanDL, 3);
+
+using MeasurePanels = InputFixture;
+
+// Grade 2: the larger count below 1000. Metres and decimetres are unit 3 of the lengths.
+TEST_F(MeasurePanels, AcceptAndRefuseMeasures) {
+  context_.ActionGrade = 2;
+  const std::pair<const char*, const char*> cases[] = {
+      {"cmbDVdo=3;optKDTT=1;3;4;2;5", "accepted"},
+      {"cmbDVdo=3;optKDTT=1;3;6;2;5", "Lỗi: Không nhập phép toán có nhớ."},
+      {"cmbDVdo=3;optKDTT=1;optPTDL=1;3;6;2;5", "accepted"},
+      {"cmbDVdo=3;optKDTT=1;cmbPT=1;5;3;5;3", "Lỗi: Không thực hiện được phép tính này, tham số đầu vào chưa hợp lệ"},
+      {"cmbDVdo=3;optKDTT=1;cmbPT=1;optPTDL=1;5;3;2;7", "accepted"},
+      {"cmbDVdo=3;optKDTT=1;cmbPT=1;2;3;5;3", "Lỗi: Dữ liệu m của bộ dữ liệu thứ nhất phải >= m của bộ dữ liệu thứ 2"},
+      // A smaller part at the ratio or above would leave the answer row no normal form.
+      {"cmbDVdo=3;optKDTT=1;cmbPT=1;optPTDL=1;5;25;2;3", "Lỗi: Dữ liệu dm phải >= 0 và < 10"},
+      {"cmbDVdo=3;0;2", "Lỗi: Dữ liệu m phải >= 1 và < 1000"},
+      {"cmbDVdo=3;999;2", "accepted"},
+      {"cmbDVdo=3;1000;2", "Lỗi: Dữ liệu m phải >= 1 và < 1000"},
+      {"cmbDVdo=3;optKDTT=1;3;;2;5", "Lỗi: Chưa nhập đủ dữ liệu !"},
+      {"optTime=1;cmbDVdo=3;optKDTT=1;4;40;2;60", "Lỗi: Không nhập phép toán có nhớ."},
+      {"optTime=1;cmbDVdo=3;optKDTT=1;optPTDL=1;4;40;2;60", "accepted"},
+  };
+  for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(kSum, values), verdict) << values;
+
+  const std::pair<const char*, const char*> quotients[] = {
+      {"cmbDVdo=3;optKDTT=1;optPTDL=1;7;0;2", "accepted"},
+      // With no smaller unit nothing could take the remainder of 7 m : 2.
+      {"cmbDVdo=3;optPTDL=1;7;2", "Lỗi: Dữ liệu m phải chia hết cho 2"},
+      {"cmbDVdo=3;optKDTT=1;8;2;2", "accepted"},
+      {"cmbDVdo=3;optKDTT=1;8;3;2", "Lỗi: Dữ liệu dm phải chia hết cho 2"},
+      {"cmbDVdo=3;optKDTT=1;optPTDL=1;8;2;2", "Lỗi: Dữ liệu m phải không chia hết cho 2"},
+      {"cmbDVdo=3;optKDTT=1;optPTDL=1;7;1;2", "Lỗi: Dữ liệu m x 10 + dm phải chia hết cho 2"},
+      {"cmbDVdo=3;optKDTT=1;8;2;1", "Lỗi: Thừa số phải >= 2 và <=9"},
+      {"cmbDVdo=3;optKDTT=1;cmbPT=2;8;2;1", "Lỗi: Thừa số phải >= 2 và <=9"},
+      {"cmbDVdo=3;optKDTT=1;cmbPT=2;8;6;2", "Lỗi: Phải nhập phép nhân không nhớ"},
+      {"cmbDVdo=3;optKDTT=1;cmbPT=2;optPTDL=1;8;6;2", "accepted"},
+  };
+  for (const auto& [values, verdict] : quotients) EXPECT_EQ(Submit(kQuotient, values), verdict) << values;
+}
+
+TEST_F(MeasurePanels, WriteTheNormalisedAnswer) {
+  context_.ActionGrade = 2;
+  const Problem& p = problem_;
+  const auto written = [&] {
+    return std::array{p.OperationCode, p.ProblemKind,    p.UnitIndex, p.LayoutMode,
+                      p.Quantity1Big,  p.Quantity1Small, p.AnswerBig, p.AnswerSmall};
+  };
+  EXPECT_EQ(Submit(kSum, "cmbDVdo=3;optKDTT=1;cmbPT=1;optPTDL=1;5;3;2;7"), "accepted");
+  EXPECT_THAT(written(), ElementsAre(1, 1, 3, 1, 5, 3, 2, 6));
+  EXPECT_EQ(Submit(kSum, "optTime=1;cmbDVdo=3;optKDTT=1;optPTDL=1;4;40;2;60"), "accepted");
+  EXPECT_THAT(written(), ElementsAre(0, 2, 3, 1, 4, 40, 7, 0));
+  EXPECT_EQ(Submit(kQuotient, "cmbDVdo=3;optKDTT=1;optPTDL=1;7;0;2"), "accepted");
+  EXPECT_THAT(written(), ElementsAre(3, 1, 3, 1, 7, 0, 3, 5));
+  EXPECT_EQ(Submit(kQuotient, "optTime=1;Check1=1;600;3"), "accepted");
+  EXPECT_THAT(written(), ElementsAre(3, 2, 5, 0, 600, 0, 200, 0));
+  EXPECT_EQ(p.HectareLitreFlag, 1);
+}
+
+}  // namespace
+}  // namespace quorvia
