@@ -1,0 +1,152 @@
+#include "core/numbers/two_unit_number.h"
+#include "support/exercise_fixture.h"
+
+namespace quorvia {
+namespace {
+
+constexpr Whole kLength = 1;
+constexpr Whole kArea = 2;
+constexpr Whole kMass = 4;
+constexpr Whole kMetres = 3;
+constexpr Whole kDecimetres = 2;
+constexpr Whole kKilograms = 3;
+
+Problem Sum(Operation sign, Whole kind, Whole unit, TwoUnitNumber first, TwoUnitNumber second) {
+  return {.OperationCode = static_cast<Whole>(sign),
+          .ProblemKind = kind,
+          .UnitIndex = unit,
+          .Quantity1Big = first.Big,
+          .Quantity1Small = first.Small,
+          .Quantity2Big = second.Big,
+          .Quantity2Small = second.Small};
+}
+
+Problem Scaled(Operation sign, Whole kind, Whole unit, TwoUnitNumber amount, Whole factor) {
+  return {.OperationCode = static_cast<Whole>(sign),
+          .QuestionType = factor,
+          .ProblemKind = kind,
+          .UnitIndex = unit,
+          .Quantity1Big = amount.Big,
+          .Quantity1Small = amount.Small};
+}
+
+// The one-line window takes its answer from the problem, as the generators and the teacher write it.
+Problem InLine(Problem problem, bool two_units, TwoUnitNumber answer) {
+  problem.LayoutMode = two_units ? 1 : 0;
+  problem.AnswerBig = answer.Big;
+  problem.AnswerSmall = answer.Small;
+  return problem;
+}
+
+using MeasureWindows = ExerciseFixture;
+
+// Column results are typed from their units, so "21" writes 12; a small part that is 0 has no box.
+TEST_F(MeasureWindows, ColumnsExpectEachColumnAndTheNormalisedResult) {
+  context_.Settings.ShowReward = false;
+  using enum Operation;
+  ExpectVerdicts("frmTinhtoanDLdoc", {
+                                         {Sum(Add, kLength, kMetres, {5, 7}, {3, 5}),
+                                          "8"
+                                          "21"
+                                          "9"
+                                          "2"},
+                                         {Sum(Add, kLength, kMetres, {5, 7}, {3, 5}),
+                                          "8"
+                                          "21"
+                                          "8"
+                                          "12",
+                                          false},
+                                         {Sum(Subtract, kLength, kMetres, {5, 2}, {3, 5}),
+                                          "1"
+                                          "7"
+                                          "1"
+                                          "7"},
+                                         {Sum(Subtract, kLength, kMetres, {5, 2}, {5, 1}),
+                                          "0"
+                                          "1"
+                                          "0"
+                                          "1"},
+                                         {Sum(Subtract, kLength, kMetres, {5, 3}, {2, 3}),
+                                          "3"
+                                          "3"},
+                                         {Sum(Add, kArea, kMetres, {4, 40}, {2, 60}),
+                                          "6"
+                                          "001"
+                                          "7"},
+                                         {Sum(Add, kLength, kMetres, {25, 0}, {17, 0}),
+                                          "24"
+                                          "42"},
+                                         {Scaled(Multiply, kLength, kDecimetres, {7, 5}, 3),
+                                          "12"
+                                          "51"
+                                          "22"
+                                          "5"},
+                                         {Scaled(Multiply, kArea, kMetres, {2, 50}, 2),
+                                          "4"
+                                          "001"
+                                          "5"},
+                                         {Scaled(Multiply, kArea, kMetres, {25, 0}, 4),
+                                          "001"
+                                          "100"},
+                                         {Scaled(Multiply, kArea, kMetres, {25, 0}, 4),
+                                          "001"
+                                          "010",
+                                          false},
+                                     });
+  // The big units' division, the remainder changed and its sum written from the units, the small units' division,
+  // and the result.
+  ExpectVerdicts("frmTinhtoanDLdoc", {
+                                         {Scaled(Divide, kMass, kKilograms, {17, 1}, 3),
+                                          "52"
+                                          "20"
+                                          "12"
+                                          "70"
+                                          "5"
+                                          "7"},
+                                         {Scaled(Divide, kMass, kKilograms, {17, 1}, 3),
+                                          "52"
+                                          "20"
+                                          "12"
+                                          "70"
+                                          "5"
+                                          "6",
+                                          false},
+                                         {Scaled(Divide, kLength, kDecimetres, {7, 0}, 2),
+                                          "31"
+                                          "10"
+                                          "50"
+                                          "3"
+                                          "5"},
+                                         {Scaled(Divide, kLength, kDecimetres, {96, 0}, 3),
+                                          "3"
+                                          "06"
+                                          "2"
+                                          "0"
+                                          "32"},
+                                     });
+}
+
+// An empty box reads as 0 and a leading zero changes nothing; the answer is asked in its normal form.
+TEST_F(MeasureWindows, OneLineReadsNumbers) {
+  context_.Settings.ShowReward = false;
+  using enum Operation;
+  const Problem difference = InLine(Sum(Subtract, kLength, 3, {5, 20}, {4, 80}), true, {0, 40});
+  ExpectVerdicts("frmTinhToanDLDG", {
+                                        {difference,
+                                         "0"
+                                         "40"},
+                                        {difference,
+                                         "0"
+                                         "04",
+                                         false},
+                                        {InLine(Sum(Add, kLength, 2, {23, 0}, {45, 0}), false, {68, 0}), "68"},
+                                        {InLine(Sum(Add, kLength, 2, {23, 0}, {45, 0}), false, {68, 0}), "86", false},
+                                        {InLine(Sum(Add, kLength, 3, {2, 50}, {1, 50}), true, {4, 0}), "4"},
+                                        {InLine(Scaled(Divide, kLength, 3, {9, 35}, 5), true, {1, 87}),
+                                         "1"
+                                         "87"},
+                                    });
+}
+
+}  // namespace
+}  // namespace quorvia
