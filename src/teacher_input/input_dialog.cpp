@@ -63,6 +63,7 @@ const input::PanelList& AllPanels() {
     input::AddTimePanels(list);
     input::AddTimeStoryPanels(list);
     input::AddMeasurePanels(list);
+    input::AddMoneyPanels(list);
     return list;
   }();
   return panels;

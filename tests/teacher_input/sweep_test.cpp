@@ -23,6 +23,7 @@ constexpr Row kRows[] = {
     {"frmNgang", "P2241", "#9;{+|-|x|:};#6"},
     {"frmTinhtoanDLdoc", "FTU4121", "optTime=[0-3];cmbDVdo=[1-3];optKDTT=[0-1];optPTDL=[0-1];cmbPT={0|1};#3;#1;#2;#1"},
     {"frmTinhtoanDLdoc", "FTU5105", "optTime=[0-3];cmbDVdo=[1-3];optKDTT=[0-1];optPTDL=[0-1];cmbPT={2|3};#3;#1;[2-9]"},
+    {"frmPhepToanTVN", "TVN3206", "optTien=[0-2];cmbPTTien=[0-3];optKPT=[0-1];{cmdTudongsinh|#5;#4;#4}"},
     {"frmTinhToanDLDG", "FTU5111", "optTime=[0-3];cmbDVdo=[1-3];optKDTT=[0-1];cmbPT=[0-3];#2;#1;{#2;#1|[2-9]}"},
     {"frmNgang3So", "1107", "#9{||,#2};{+|-};#7;{+|-};#7{||,#3}"},
     {"frmNgangChiaTP", "5105", "#6{|,#3};{+|-|x|:};{0,25|8|#4,#2}"},

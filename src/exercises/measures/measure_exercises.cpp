@@ -5,6 +5,7 @@ namespace quorvia {
 void AddMeasureExercises(ExerciseList& list) {
   AddMeasureColumns(list);
   AddMeasureLine(list);
+  AddMoneyOperations(list);
 }
 
 }  // namespace quorvia

@@ -4,11 +4,12 @@ namespace quorvia {
 
 class ExerciseList;
 
-// Measures of two units added, subtracted, multiplied and divided, in columns and in one line.
+// Measures of two units added, subtracted, multiplied and divided, in columns and in one line; and Vietnamese money.
 void AddMeasureExercises(ExerciseList& list);
 
 // Each adds the windows of one file.
 void AddMeasureColumns(ExerciseList& list);
 void AddMeasureLine(ExerciseList& list);
+void AddMoneyOperations(ExerciseList& list);
 
 }  // namespace quorvia

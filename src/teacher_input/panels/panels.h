@@ -16,6 +16,7 @@ void AddFractionFormPanels(PanelList& list);
 void AddGeometryPanels(PanelList& list);
 void AddLetterExpressionPanel(PanelList& list);
 void AddMeasurePanels(PanelList& list);
+void AddMoneyPanels(PanelList& list);
 void AddNumberPanels(PanelList& list);
 void AddTimeStoryPanels(PanelList& list);
 void AddOperationPropertyPanels(PanelList& list);

@@ -148,5 +148,29 @@ TEST_F(MeasureWindows, OneLineReadsNumbers) {
                                     });
 }
 
+TEST_F(MeasureWindows, MoneyIsCalculatedInOneLine) {
+  context_.Settings.ShowReward = false;
+  const auto money = [](Operation sign, Whole entry_index, Whole a, Whole b, Whole c, Whole factor = 0) {
+    return Problem{.Operand1 = a,
+                   .Operand2 = b,
+                   .Operand3 = c,
+                   .OperationCode = static_cast<Whole>(sign),
+                   .QuestionType = factor,
+                   .EntryIndex = entry_index};
+  };
+  using enum Operation;
+  ExpectVerdicts("frmPhepToanTVN", {
+                                       {money(Add, 0, 2500, 1200, 300), "4000"},
+                                       {money(Add, 1, 2500, 1200, 300), "3700"},
+                                       {money(Add, 1, 2500, 1200, 300), "4000", false},
+                                       {money(Subtract, 1, 9000, 2500, 0), "6500"},
+                                       {money(Subtract, 0, 9000, 2500, 500), "6000"},
+                                       {money(Subtract, 1, 500, 500, 0), "0"},
+                                       {money(Multiply, 0, 1250, 0, 0, 4), "5000"},
+                                       {money(Divide, 0, 4800, 0, 0, 6), "800"},
+                                       {money(Divide, 0, 4800, 0, 0, 6), "080", false},
+                                   });
+}
+
 }  // namespace
 }  // namespace quorvia
