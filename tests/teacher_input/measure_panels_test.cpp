@@ -88,5 +88,32 @@ TEST_F(MeasurePanels, AcceptAndRefuseAmountsOfMoney) {
               ElementsAre(1, 1, 900, 250));
 }
 
+// No counts of the notes 1000, 2000 and 5000 make 1500; a set of more levels than the amount's is lowered to it.
+TEST_F(MeasurePanels, AcceptAndRefuseAnAmountToChange) {
+  const InputRequest change = InputPanel(InputWindow::frmInputTQTimer, 6);
+  const std::pair<const char*, const char*> cases[] = {
+      {"1000", "accepted"},
+      {"1100", "Số tiền phải >100 và <1000"},
+      {"150", "Số tiền phải là số tròn trăm."},
+      {"", "Bạn phải nhập số tiền cần đổi."},
+      {"OptMucTD=1;1500", "Số tiền phải là số tròn nghìn."},
+      {"OptMucTD=1;OptMoneyLevel=1;1500", "accepted"},
+      {"OptMucTD=2;OptMoneyLevel=1;15000", "accepted"},
+      {"OptMucTD=2;15000", "Số tiền phải là số tròn chục nghìn."},
+      {"OptMucTD=2;OptMoneyLevel=2;100", "Số tiền phải >10000 và <100000"},
+  };
+  for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(change, values), verdict) << values;
+  EXPECT_EQ(Submit(change, "OptMucTD=2;OptMoneyLevel=2;OptMoneyLevel=0;OptMucTD=0;OptKieuDoi=1;700"), "accepted");
+  EXPECT_THAT((std::array{problem_.UnitIndex, problem_.ProblemOption, problem_.ResultValue, problem_.ClockFace}),
+              ElementsAre(1, 1, 700, 1));
+  for (int level = 0; level < 3; ++level) {
+    for (int notes = 0; notes < 3; ++notes) {
+      const auto dialog = Open(change);
+      robot::FillInput(*dialog, QString("OptMucTD=%1;OptMoneyLevel=%2;CmdSinhMoney").arg(level).arg(notes).split(u';'));
+      EXPECT_TRUE(robot::PressOk(*dialog)) << level << notes;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvia

@@ -21,10 +21,6 @@ constexpr Row kRows[] = {
     {"frmBangChia", "22032", "[0-11]"},
     {"frmBangNhan", "22012", "[0-11]"},
     {"frmNgang", "P2241", "#9;{+|-|x|:};#6"},
-    {"frmTinhtoanDLdoc", "FTU4121", "optTime=[0-3];cmbDVdo=[1-3];optKDTT=[0-1];optPTDL=[0-1];cmbPT={0|1};#3;#1;#2;#1"},
-    {"frmTinhtoanDLdoc", "FTU5105", "optTime=[0-3];cmbDVdo=[1-3];optKDTT=[0-1];optPTDL=[0-1];cmbPT={2|3};#3;#1;[2-9]"},
-    {"frmPhepToanTVN", "TVN3206", "optTien=[0-2];cmbPTTien=[0-3];optKPT=[0-1];{cmdTudongsinh|#5;#4;#4}"},
-    {"frmTinhToanDLDG", "FTU5111", "optTime=[0-3];cmbDVdo=[1-3];optKDTT=[0-1];cmbPT=[0-3];#2;#1;{#2;#1|[2-9]}"},
     {"frmNgang3So", "1107", "#9{||,#2};{+|-};#7;{+|-};#7{||,#3}"},
     {"frmNgangChiaTP", "5105", "#6{|,#3};{+|-|x|:};{0,25|8|#4,#2}"},
     {"frmNhanNguyen", "3115", "#6;#6"},
@@ -109,6 +105,11 @@ constexpr Row kRows[] = {
     {"frmPSRutGon", "4204", "[1-99999];[1-99999]"},
     {"frmquydongMS", "P42112", "{Check3=0;OptTypeQDMS=[0-3];cmbPvqd=[0-2]|#4;#4;#4;#4}"},
     {"frmChuyendoiHS", "P51116", "{chkNhapPS=0;[0-9999]|[2-9999];[1-9999];[1-9999]|optChuyenPsHs=1;#4;#3;#4;#4}"},
+    {"frmTinhtoanDLdoc", "FTU4121", "optTime=[0-3];cmbDVdo=[1-3];optKDTT=[0-1];optPTDL=[0-1];cmbPT={0|1};#3;#1;#2;#1"},
+    {"frmTinhtoanDLdoc", "FTU5105", "optTime=[0-3];cmbDVdo=[1-3];optKDTT=[0-1];optPTDL=[0-1];cmbPT={2|3};#3;#1;[2-9]"},
+    {"frmDoiTienTVN", "TVN3214", "OptMucTD=[0-2];OptMoneyLevel=[0-2];OptKieuDoi=[0-1];{CmdSinhMoney|#5}"},
+    {"frmPhepToanTVN", "TVN3206", "optTien=[0-2];cmbPTTien=[0-3];optKPT=[0-1];{cmdTudongsinh|#5;#4;#4}"},
+    {"frmTinhToanDLDG", "FTU5111", "optTime=[0-3];cmbDVdo=[1-3];optKDTT=[0-1];cmbPT=[0-3];#2;#1;{#2;#1|[2-9]}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

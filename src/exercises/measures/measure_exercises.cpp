@@ -6,6 +6,7 @@ void AddMeasureExercises(ExerciseList& list) {
   AddMeasureColumns(list);
   AddMeasureLine(list);
   AddMoneyOperations(list);
+  AddMoneyChange(list);
 }
 
 }  // namespace quorvia

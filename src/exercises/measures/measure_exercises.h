@@ -11,5 +11,6 @@ void AddMeasureExercises(ExerciseList& list);
 void AddMeasureColumns(ExerciseList& list);
 void AddMeasureLine(ExerciseList& list);
 void AddMoneyOperations(ExerciseList& list);
+void AddMoneyChange(ExerciseList& list);
 
 }  // namespace quorvia

@@ -45,4 +45,23 @@ void TestInpPhepToanTienVN(const MoneyOperationEntries& entries, Problem& draft)
   }
 }
 
+void TestInpDoiTienTVN(const MoneyChangeEntries& entries, Problem& draft) {
+  Require(!entries.Amount.isEmpty(), "Bạn phải nhập số tiền cần đổi.");
+  Require(IsNaturalNumber(entries.Amount), "Số tiền phải là số tròn trăm.");
+  const Whole amount = DigitsNumber(entries.Amount).value_or(0);
+  const Whole level = std::clamp<Whole>(entries.Level, 1, 3);
+  const Whole note_levels = std::clamp<Whole>(entries.NoteLevels, 1, level);
+  // The smallest note: 100 đồng, a thousand or ten thousand.
+  const int smallest_power = static_cast<int>(level - note_levels);
+  static const char* const kRound[] = {"trăm", "nghìn", "chục nghìn"};
+  const Whole smallest = 100 * Pow10(smallest_power);
+  Require(amount % smallest == 0, QString("Số tiền phải là số tròn %1.").arg(kRound[smallest_power]));
+  const Whole lowest = 100 * Pow10(static_cast<int>(level) - 1);
+  Require(amount >= lowest && amount <= lowest * 10, QString("Số tiền phải >%1 và <%2").arg(lowest).arg(lowest * 10));
+  draft.UnitIndex = level;
+  draft.ProblemOption = note_levels;
+  draft.ResultValue = amount;
+  draft.ClockFace = entries.WantsFewest ? 1 : 0;
+}
+
 }  // namespace quorvia::input

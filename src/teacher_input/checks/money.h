@@ -16,4 +16,15 @@ struct MoneyOperationEntries {
 };
 void TestInpPhepToanTienVN(const MoneyOperationEntries& entries, Problem& draft);
 
+// An amount of the level (1 below 1000 đồng, 2 below 10000, 3 below 100000) to change into notes of one, two or three
+// levels, the largest of them the amount's own; a set of more levels than the amount's is lowered to it. The amount
+// must be a multiple of the smallest note, or no counts of notes would make it.
+struct MoneyChangeEntries {
+  Whole Level = 1;
+  Whole NoteLevels = 1;
+  bool WantsFewest = false;
+  QString Amount;
+};
+void TestInpDoiTienTVN(const MoneyChangeEntries& entries, Problem& draft);
+
 }  // namespace quorvia::input

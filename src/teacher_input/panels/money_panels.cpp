@@ -71,8 +71,44 @@ void MoneyOperationPanel(Panel& panel) {
   panel.OnAccept([entries](Problem& draft) { TestInpPhepToanTienVN(entries(), draft); });
 }
 
+// An amount to change into notes, the levels of notes that may be used and whether the fewest notes are asked for.
+void MoneyChangePanel(Panel& panel) {
+  Box& amount = panel.AddBox("TxtSoTienDoi", "Giá trị tiền cần đổi:", Digits(5));
+  Options& level =
+      panel.AddOptions("OptMucTD", "Chọn mức giá trị tiền:", {"Dưới 1000 đồng", "Dưới 10000 đồng", "Dưới 100000 đồng"});
+  Options& notes = panel.AddOptions(
+      "OptMoneyLevel", "Các loại tiền sử dụng:",
+      {"Chỉ dùng các loại tiền trong một mức", "Dùng các loại tiền trong hai mức", "Dùng tiền ở cả ba mức"});
+  Options& rule =
+      panel.AddOptions("OptKieuDoi", "Mức độ khó dễ:", {"Không hạn chế số tờ tiền", "Yêu cầu số tờ tiền ít nhất"});
+  level.OnChoice([&] {
+    notes.EnableOption(1, level.Index() >= 1);
+    notes.EnableOption(2, level.Index() >= 2);
+    panel.HideMessage();
+  });
+  panel.AddButton("CmdSinhMoney", "Tự động sinh", [&] {
+    RandomSource& random = panel.Random();
+    // A set of more levels than the amount's is lowered to it.
+    const int note_levels = std::min(notes.Index(), level.Index()) + 1;
+    const Whole smallest = 100 * Pow10(level.Index() + 1 - note_levels);
+    const auto least = static_cast<double>(Pow10(note_levels - 1));
+    amount.SetNumber(smallest * random.RandomBetween(least, least * 10));
+    panel.HideMessage();
+  });
+  panel.OnAccept([&](Problem& draft) {
+    TestInpDoiTienTVN({.Level = level.Index() + 1,
+                       .NoteLevels = notes.Index() + 1,
+                       .WantsFewest = rule.Index() == 1,
+                       .Amount = amount.text()},
+                      draft);
+  });
+}
+
 }  // namespace
 
-void AddMoneyPanels(PanelList& list) { list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 4), MoneyOperationPanel); }
+void AddMoneyPanels(PanelList& list) {
+  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 4), MoneyOperationPanel);
+  list.Add(InputPanel(InputWindow::frmInputTQTimer, 6), MoneyChangePanel);
+}
 
 }  // namespace quorvia::input

@@ -172,5 +172,27 @@ TEST_F(MeasureWindows, MoneyIsCalculatedInOneLine) {
                                    });
 }
 
+// Any counts that make the amount are right, unless the teacher asks for the fewest notes; a count is a natural number.
+TEST_F(MeasureWindows, NotesChangeAnAmount) {
+  context_.Settings.ShowReward = false;
+  const auto change = [](Whole level, Whole set, Whole amount, bool fewest = false) {
+    return Problem{.ResultValue = amount, .ProblemOption = set, .UnitIndex = level, .ClockFace = fewest ? 1 : 0};
+  };
+  ExpectVerdicts("frmDoiTienTVN", {
+                                      {change(1, 1, 900), "1|2|"},
+                                      {change(1, 1, 900), "|4|1"},
+                                      {change(1, 1, 900), "|4|2", false},
+                                      {change(1, 1, 900), "|04|1", false},
+                                      {change(1, 1, 900, true), "|4|1", false},
+                                      {change(1, 1, 900, true), "1|2|"},
+                                      {change(1, 1, 900, true), "1|2|0"},
+                                      // 9 notes of 500 + 5 of 100, rows from the largest note.
+                                      {change(2, 2, 5000), "|||9||5"},
+                                      {change(3, 3, 99900), "1|2||1|2||1|2"},
+                                      // The largest amount of the largest board, counted in the smallest note.
+                                      {change(3, 3, 100000), "||||||||1000"},
+                                  });
+}
+
 }  // namespace
 }  // namespace quorvia
