@@ -79,7 +79,8 @@ class TimeWordProblem final : public ExerciseWindow {
 
   void LayOutDivision(const TwoUnitDivision& division, const UnitNames& units, double result_left) {
     auto& board = Work().Add<TwoUnitDivisionBoard>(division, units, kGivenText);
-    auto& boxes = SetAnswer<TwoUnitDivisionBoxes>(Work(), board, EntryBoxStyle());
+    auto& boxes =
+        SetAnswer<TwoUnitDivisionBoxes>(Work(), board, TwoUnitDivisionBoxes::Setting::WordProblem, EntryBoxStyle());
     const bool has_small = division.Small.has_value();
     auto& result = AddResultRow(division.Quotient, units, !has_small, result_left);
     boxes.AddResult(result, result.BigCells(), division.Quotient.Big, EntryBoxStyle());
