@@ -122,6 +122,19 @@ TEST_F(TimeArithmetic, ColumnsTakeUnitsFirstAndEveryShownBoxDecides) {
                                          false}});
 }
 
+// A wrong answer of a word problem shows the answer's solution with its big units, though there are none, and the
+// column result's only when a column box is wrong.
+TEST_F(TimeArithmetic, AWordProblemShowsTheSolutionOfTheWrongLineOnly) {
+  Visit("frmTQTimeOperation", "", [&](ExerciseWindow& window, Pupil& pupil) {
+    window.Pose(Story(Sum(Operation::Subtract, {3, 10}, {2, 50}), 1));
+    EXPECT_FALSE(Check(pupil, "00221"));
+    EXPECT_EQ(Texts(window).count("0 giờ 20 phút"), 1);
+    window.Pose(Story(Sum(Operation::Subtract, {3, 10}, {2, 50}), 1));
+    EXPECT_FALSE(Check(pupil, "10220"));
+    EXPECT_EQ(Texts(window).count("0 giờ 20 phút"), 1);
+  });
+}
+
 // The keypad's erase key empties the current box, in the columns and in a division alike; the arrows move the caret
 // within a number before they leave it.
 TEST_F(TimeArithmetic, TheEraseKeyEmptiesTheCurrentBox) {
