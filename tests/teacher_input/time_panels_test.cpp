@@ -1,3 +1,4 @@
+#include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -67,6 +68,18 @@ TEST_F(TimePanels, WriteTheAmountsIntoTheirSlots) {
   EXPECT_THAT(
       (std::array{p.UnitIndex, p.OperationCode, p.ProblemMode, p.Quantity1Big, p.Quantity1Small, p.QuestionType}),
       ElementsAre(1, 3, 2, 45, 30, 2));
+}
+
+// The stories are a drop-down list, refilled with the stories of each unit pair and operation, the first chosen.
+TEST_F(TimePanels, TheStoryListFollowsThePairAndTheOperation) {
+  const auto dialog = Open(kTimeStory);
+  auto* stories = dialog->findChild<input::List*>("CboLVan");
+  ASSERT_NE(stories, nullptr);
+  robot::FillInput(*dialog, {"CboLVan=2", "OptPhepToan=2"});
+  EXPECT_EQ(stories->Index(), 0);
+  EXPECT_THAT(stories->Texts(), ElementsAre("Sản xuất", "Tàu vũ trụ", "Giao thông"));
+  robot::FillInput(*dialog, {"OptDonViTG=1"});
+  EXPECT_THAT(stories->Texts(), ElementsAre("Lao động trồng cây", "Chạy ma-ra-tông", "Học bài"));
 }
 
 // The story panel draws until its own check takes the numbers, a quotient without small units included.

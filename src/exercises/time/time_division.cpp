@@ -50,7 +50,8 @@ class TimeDivision final : public ExerciseWindow {
     auto& setting = Work().Add<Label>("Đặt tính:", kCaption);
     auto& board = Work().Add<TwoUnitDivisionBoard>(division, units, kGivenText);
     board.setPos(setting.Rect().width() + kLabelGap, 0);
-    auto& boxes = SetAnswer<TwoUnitDivisionBoxes>(Work(), board, EntryBoxStyle());
+    auto& boxes =
+        SetAnswer<TwoUnitDivisionBoxes>(Work(), board, TwoUnitDivisionBoxes::Setting::AmountAlone, EntryBoxStyle());
 
     const bool has_small = division.Small.has_value();
     auto& result_caption = Work().Add<Label>("Kết quả:", kCaption);
@@ -60,6 +61,12 @@ class TimeDivision final : public ExerciseWindow {
     if (has_small) boxes.AddResult(result, result.SmallCells(), division.Quotient.Small, EntryBoxStyle());
     AsSolution(Work().Add<Label>(AmountText(division.Quotient, units, !has_small), kSolutionLine,
                                  QPointF(result.x(), result.Area().bottom() + kSolutionGap)));
+  }
+
+  // Checked or not, the caret returns to the big units' quotient.
+  void CheckAnswer() override {
+    ExerciseWindow::CheckAnswer();
+    if (auto* boxes = dynamic_cast<TwoUnitDivisionBoxes*>(CurrentAnswer())) boxes->ReturnToBigQuotient();
   }
 
   bool carries_;

@@ -37,6 +37,7 @@ class TimeWordProblem final : public ExerciseWindow {
  private:
   void LayOutProblem(const Problem& problem) override {
     column_solution_ = nullptr;
+    result_solution_ = nullptr;
     const UnitNames units = TimeUnitNames(problem.UnitIndex);
     const Whole ratio = std::max<Whole>(SmallUnitsIn(problem.UnitIndex), 1);
     auto& plate = Page().Add<Plate>(kSentencePlate, colour::kBoardShade, 120);
@@ -74,12 +75,16 @@ class TimeWordProblem final : public ExerciseWindow {
     if (columns.ShowsSmallResult()) {
       boxes.AddNumber(result, result.SmallCells(), columns.CarriedResult.Small, Writing::LeftToRight, EntryBoxStyle());
     }
-    AddResultSolution(result, AmountText(columns.CarriedResult, units, true));
+    // The answer names the big units even when there are none, and the small ones only when there are some.
+    const TwoUnitNumber carried = columns.CarriedResult;
+    result_solution_ = &AddResultSolution(
+        result, carried.Small == 0 ? QString("%1 %2").arg(carried.Big).arg(units.Big) : AmountText(carried, units));
   }
 
   void LayOutDivision(const TwoUnitDivision& division, const UnitNames& units, double result_left) {
     auto& board = Work().Add<TwoUnitDivisionBoard>(division, units, kGivenText);
-    auto& boxes = SetAnswer<TwoUnitDivisionBoxes>(Work(), board, EntryBoxStyle());
+    auto& boxes =
+        SetAnswer<TwoUnitDivisionBoxes>(Work(), board, TwoUnitDivisionBoxes::Setting::WordProblem, EntryBoxStyle());
     const bool has_small = division.Small.has_value();
     auto& result = AddResultRow(division.Quotient, units, !has_small, result_left);
     boxes.AddResult(result, result.BigCells(), division.Quotient.Big, EntryBoxStyle());
@@ -93,21 +98,28 @@ class TimeWordProblem final : public ExerciseWindow {
     return row;
   }
 
-  void AddResultSolution(const TwoUnitAmountRow& row, const QString& text) {
-    AsSolution(Page().Add<Label>(text, kSolutionLine, QPointF(row.x(), row.Area().bottom() + kSolutionGap)));
+  Label& AddResultSolution(const TwoUnitAmountRow& row, const QString& text) {
+    return AsSolution(Page().Add<Label>(text, kSolutionLine, QPointF(row.x(), row.Area().bottom() + kSolutionGap)));
   }
 
-  // The column result's solution shows only when one of its boxes is wrong.
+  // In columns each line of the solution shows only when a box of its own is wrong: the column result's under the
+  // columns, the answer's under the result.
   void ShowCorrectAnswer(bool shown) override {
     ExerciseWindow::ShowCorrectAnswer(shown);
     if (!column_solution_) return;
     const auto& boxes = static_cast<const TwoUnitBoxes&>(*CurrentAnswer());
-    const bool wrong = boxes.Box(0).CurrentState() == AnswerBox::State::Wrong ||
-                       boxes.Box(1).CurrentState() == AnswerBox::State::Wrong;
-    column_solution_->setVisible(shown && wrong);
+    const auto has_wrong = [&](int first, int end) {
+      for (int i = first; i < end; ++i) {
+        if (boxes.Box(i).CurrentState() == AnswerBox::State::Wrong) return true;
+      }
+      return false;
+    };
+    column_solution_->setVisible(shown && has_wrong(0, 2));
+    result_solution_->setVisible(shown && has_wrong(2, boxes.Count()));
   }
 
   Label* column_solution_ = nullptr;
+  Label* result_solution_ = nullptr;
 };
 
 }  // namespace

@@ -34,6 +34,9 @@ TwoUnitDivisionBoard::TwoUnitDivisionBoard(Item* parent, const TwoUnitDivision& 
   const QString sum = QString::number(division.SmallDividend);
   const bool shows_small = division.Dividend.Small > 0;
   const bool has_column = division.CarriesRemainder;  // where the remainder is changed and added
+  carries_ = has_column;
+  big_last_column_ = static_cast<int>(big.size()) - 1;
+  small_last_column_ = static_cast<int>(sum.size()) - 1;
 
   Add<DigitRow>(big, QRectF(0, 0, Width(big.size()), kCell.height()), style);
   double right = PlaceInRow({&AddUnitWord(*this, units.Big, units.BigPower, words)}, Width(big.size()) + kGap, middle);
@@ -61,9 +64,12 @@ TwoUnitDivisionBoard::TwoUnitDivisionBoard(Item* parent, const TwoUnitDivision& 
 
   if (division.Small) {
     double small_top = last_top;  // the top of the number that the small division divides
+    const int conversion_row = static_cast<int>(division.Small->Rows.size());
     if (has_column) {
       AddRun(QString::number(division.Converted), column_right, last_top, false);
       PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, words)}, column_right + kGap, last_top + middle);
+      AddRun(QString::number(division.Converted), column_right, last_top, conversion_row, false);
+      PlaceInRow({&Add<Label>(units.Small, words)}, column_right + kGap, last_top + middle);
       if (shows_small) {
         const double line_top = last_top + kCell.height() + kRuleGap;
         const double line_left = column_right - Width(column_digits) - kGap;
@@ -75,6 +81,8 @@ TwoUnitDivisionBoard::TwoUnitDivisionBoard(Item* parent, const TwoUnitDivision& 
         AddRun(sum, column_right, small_top, true);
         PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, words)}, column_right + kGap,
                    small_top + middle);
+        AddRun(sum, column_right, small_top, conversion_row + 1, true);
+        PlaceInRow({&Add<Label>(units.Small, words)}, column_right + kGap, small_top + middle);
       }
     } else {
       Add<DigitRow>(small, CellsEndingAt({column_right, last_top}, small.size()), style);
@@ -97,19 +105,21 @@ TwoUnitDivisionBoard::TwoUnitDivisionBoard(Item* parent, const TwoUnitDivision& 
 
 void TwoUnitDivisionBoard::AddCells(const LongDivision& division, const DivisionGrid& grid, bool small_units) {
   for (const DivisionCell& cell : division.Cells) {
+    const bool in_quotient = cell.IsInQuotient();
     cells_.push_back({grid.AreaOf(division, cell), cell.Digit,
-                      cell.IsInQuotient() ? WrittenCell::Part::Quotient : WrittenCell::Part::Working, small_units});
+                      in_quotient ? WrittenCell::Part::Quotient : WrittenCell::Part::Working, small_units,
+                      in_quotient ? 0 : cell.Row, cell.Column});
   }
 }
 
 // A number right-aligned at `right`: the changed remainder is written from its first digit, as it is worked out, and
 // a sum from its units.
-void TwoUnitDivisionBoard::AddRun(const QString& digits, double right, double top, bool from_units) {
+void TwoUnitDivisionBoard::AddRun(const QString& digits, double right, double top, int row, bool from_units) {
   const QRectF cells = CellsEndingAt({right, top}, digits.size());
   for (qsizetype i = 0; i < digits.size(); ++i) {
-    const qsizetype column = from_units ? digits.size() - 1 - i : i;
-    cells_.push_back({QRectF(cells.left() + Width(column), top, kCell.width(), kCell.height()), digits[column],
-                      WrittenCell::Part::Working, true});
+    const qsizetype from_left = from_units ? digits.size() - 1 - i : i;
+    cells_.push_back({QRectF(cells.left() + Width(from_left), top, kCell.width(), kCell.height()), digits[from_left],
+                      WrittenCell::Part::Working, true, row, static_cast<int>(digits.size() - 1 - from_left)});
   }
 }
 

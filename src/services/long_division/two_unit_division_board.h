@@ -14,6 +14,11 @@ struct WrittenCell {
   QChar Digit;
   Part In = Part::Working;
   bool IsSmallUnits = false;
+  // In the working, the line counted from the division's first step and the place; in a quotient, 0 and the position
+  // from the left. The small units' first lines are those of their division; the changed remainder and the sum
+  // follow as the last two, though they stand above it.
+  int Row = 0;
+  int Column = 0;
 };
 
 // What is given of a division of two units: the amount with its unit words, the divisor, the two bars, the unit
@@ -27,12 +32,19 @@ class TwoUnitDivisionBoard : public Item {
                        const TextStyle& style = {});
 
   const std::vector<WrittenCell>& Cells() const { return cells_; }
+  // The place of the highest digit of the number that a part divides.
+  int LastColumn(bool small_units) const { return small_units ? small_last_column_ : big_last_column_; }
+  // Whether the big units' remainder is changed and added to the small part.
+  bool CarriesRemainder() const { return carries_; }
 
  private:
   void AddCells(const LongDivision& division, const DivisionGrid& grid, bool small_units);
-  void AddRun(const QString& digits, double right, double top, bool from_units);
+  void AddRun(const QString& digits, double right, double top, int row, bool from_units);
 
   std::vector<WrittenCell> cells_;
+  int big_last_column_ = 0;
+  int small_last_column_ = 0;
+  bool carries_ = false;
 };
 
 // The characters in their places, as the solution shows them.

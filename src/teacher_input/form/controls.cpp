@@ -100,6 +100,7 @@ void Choice::OnChoice(std::function<void()> handler) {
 
 List::List(const QStringList& texts) : Choice(texts), list_(new QComboBox) {
   list_->addItems(texts);
+  list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // entries that change may grow
   Fill(*this, list_);
   connect(list_, &QComboBox::activated, this, &Choice::Select);
 }

@@ -72,7 +72,7 @@ void TimeStoryPanel(Panel& panel) {
   constexpr int kMostDraws = 1000;
   Options& pair = panel.AddOptions("OptDonViTG", "Lựa chọn kiểu đơn vị thời gian:", {"Giờ - Phút", "Phút - Giây"});
   Options& operation = panel.AddOptions("OptPhepToan", "Phép toán:", {"Cộng (+)", "Trừ (-)", "Nhân (x)", "Chia (:)"});
-  Options& story = panel.AddOptions("CboLVan", "Chọn dạng toán có lời văn:", StoriesOf(2, Operation::Add));
+  List& story = panel.AddList("CboLVan", "Chọn dạng toán có lời văn:", StoriesOf(2, Operation::Add));
   const Boxes first =
       panel.AddBoxTable("TxtThoiGian1", "Bộ dữ liệu thời gian thứ nhất:", 1, {"giờ", "phút"}, Digits(5));
   const Boxes second =
@@ -91,7 +91,7 @@ void TimeStoryPanel(Panel& panel) {
 
   const auto show_layout = [&, first, second, unit, sign] {
     const bool has_two_amounts = sign() == Operation::Add || sign() == Operation::Subtract;
-    story.SetTexts(StoriesOf(unit(), sign()));
+    story.SetTexts(StoriesOf(unit(), sign()), 0);
     second[0]->parentWidget()->setVisible(has_two_amounts);
     number.setVisible(!has_two_amounts);
     panel.SetCaption(number, sign() == Operation::Multiply ? "Thừa số nhân:" : "Số chia:");

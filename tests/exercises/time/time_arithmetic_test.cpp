@@ -2,6 +2,7 @@
 #include "core/time/time_units.h"
 #include "exercises/time/time_templates.h"
 #include "services/answers/boxes/box_answer.h"
+#include "services/long_division/two_unit_division_boxes.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -121,6 +122,19 @@ TEST_F(TimeArithmetic, ColumnsTakeUnitsFirstAndEveryShownBoxDecides) {
                                          false}});
 }
 
+// A wrong answer of a word problem shows the answer's solution with its big units, though there are none, and the
+// column result's only when a column box is wrong.
+TEST_F(TimeArithmetic, AWordProblemShowsTheSolutionOfTheWrongLineOnly) {
+  Visit("frmTQTimeOperation", "", [&](ExerciseWindow& window, Pupil& pupil) {
+    window.Pose(Story(Sum(Operation::Subtract, {3, 10}, {2, 50}), 1));
+    EXPECT_FALSE(Check(pupil, "00221"));
+    EXPECT_EQ(Texts(window).count("0 giờ 20 phút"), 1);
+    window.Pose(Story(Sum(Operation::Subtract, {3, 10}, {2, 50}), 1));
+    EXPECT_FALSE(Check(pupil, "10220"));
+    EXPECT_EQ(Texts(window).count("0 giờ 20 phút"), 1);
+  });
+}
+
 // The keypad's erase key empties the current box, in the columns and in a division alike; the arrows move the caret
 // within a number before they leave it.
 TEST_F(TimeArithmetic, TheEraseKeyEmptiesTheCurrentBox) {
@@ -203,6 +217,180 @@ TEST_F(TimeArithmetic, DrawnDivisionsComeOutAtTheDividend) {
       }
     });
   }
+}
+
+using Part = TwoUnitDivisionBoxes::Part;
+constexpr Part kBigQuotient = Part::BigQuotient;
+constexpr Part kBigWorking = Part::BigWorking;
+constexpr Part kSmallQuotient = Part::SmallQuotient;
+constexpr Part kSmallWorking = Part::SmallWorking;
+constexpr Part kResult = Part::Result;
+
+struct BoxOf {
+  Part In;
+  int Index;
+};
+
+struct ArrowCase {
+  Qt::Key Key;
+  BoxOf From;
+  BoxOf To;
+};
+
+struct ArrowsOfDivision {
+  const char* Window;
+  Problem Posed;
+  std::vector<ArrowCase> Cases;
+};
+
+// Boxes are named by their part and their index in it, in the order of writing. In the working a line is a step of
+// the division, and the changed remainder and its sum come after the small division's lines.
+TEST_F(TimeArithmetic, ArrowsInADivisionFollowTheirTable) {
+  constexpr Qt::Key L = Qt::Key_Left, R = Qt::Key_Right, U = Qt::Key_Up, D = Qt::Key_Down;
+  const ArrowsOfDivision divisions[] = {
+      // 8 giờ 36 phút : 4, each part in one step: 2 remainder 0, then 9 remainder 0.
+      {"frmClockDiv",
+       Divided({8, 36}, 4),
+       {{R, {kBigQuotient, 0}, {kSmallQuotient, 0}},
+        {L, {kBigQuotient, 0}, {kSmallWorking, 0}},
+        {D, {kBigQuotient, 0}, {kBigQuotient, 0}},
+        {L, {kSmallQuotient, 0}, {kBigQuotient, 0}},
+        {R, {kSmallQuotient, 0}, {kSmallQuotient, 0}},
+        {R, {kBigWorking, 0}, {kSmallWorking, 0}},
+        {U, {kBigWorking, 0}, {kBigWorking, 0}},
+        {R, {kSmallWorking, 0}, {kBigQuotient, 0}},
+        {L, {kSmallWorking, 0}, {kBigWorking, 0}},
+        {D, {kSmallWorking, 0}, {kResult, 0}},
+        {R, {kResult, 0}, {kResult, 1}},
+        {L, {kResult, 1}, {kResult, 0}},
+        {U, {kResult, 1}, {kSmallWorking, 0}}}},
+      // 75 : 3 with working "1" "5" / "0" and no small part.
+      {"frmClockDiv",
+       Divided({75, 0}, 3),
+       {{L, {kBigQuotient, 0}, {kBigWorking, 1}},
+        {R, {kBigQuotient, 1}, {kBigQuotient, 1}},
+        {L, {kBigQuotient, 1}, {kBigQuotient, 0}},
+        {R, {kBigWorking, 0}, {kBigWorking, 1}},
+        {R, {kBigWorking, 1}, {kBigWorking, 2}},
+        {R, {kBigWorking, 2}, {kBigQuotient, 0}},
+        {L, {kBigWorking, 2}, {kBigWorking, 1}},
+        {L, {kBigWorking, 1}, {kBigWorking, 0}},
+        {L, {kBigWorking, 0}, {kBigWorking, 0}},
+        {U, {kBigWorking, 2}, {kBigWorking, 1}},
+        {D, {kBigWorking, 1}, {kBigWorking, 2}},
+        {D, {kBigWorking, 0}, {kBigWorking, 0}},
+        {U, {kResult, 0}, {kBigWorking, 2}}}},
+      // 2 giờ 15 phút : 3: 0 remainder 2; 120 and the sum 135 (typed 5, 3, 1); 45 with "1" "5" / "0".
+      {"frmClockDiv2",
+       Divided({2, 15}, 3),
+       {{L, {kBigQuotient, 0}, {kSmallWorking, 0}},  {R, {kBigQuotient, 0}, {kSmallQuotient, 0}},
+        {R, {kBigWorking, 0}, {kSmallWorking, 0}},   {L, {kSmallWorking, 0}, {kBigWorking, 0}},
+        {L, {kSmallWorking, 1}, {kSmallWorking, 0}}, {R, {kSmallWorking, 1}, {kSmallWorking, 2}},
+        {R, {kSmallWorking, 2}, {kBigQuotient, 0}},  {R, {kSmallWorking, 3}, {kBigQuotient, 0}},
+        {R, {kSmallWorking, 4}, {kSmallWorking, 3}}, {L, {kSmallWorking, 5}, {kSmallWorking, 2}},
+        {R, {kSmallWorking, 7}, {kSmallWorking, 8}}, {L, {kSmallWorking, 6}, {kSmallWorking, 6}},
+        {D, {kSmallWorking, 0}, {kSmallWorking, 5}}, {D, {kSmallWorking, 3}, {kSmallWorking, 7}},
+        {D, {kSmallWorking, 5}, {kResult, 0}},       {D, {kSmallWorking, 8}, {kResult, 0}},
+        {U, {kSmallWorking, 7}, {kSmallWorking, 3}}, {U, {kSmallWorking, 0}, {kSmallWorking, 0}},
+        {L, {kSmallQuotient, 0}, {kBigQuotient, 0}}, {U, {kResult, 1}, {kSmallWorking, 8}}}},
+      // 7 giờ 30 phút : 2 in a word problem: 3 remainder 1; 60 and the sum 90; 45 with "1" "0" / "0".
+      {"frmTQTimeOperation",
+       Story(Divided({7, 30}, 2), 1),
+       {{L, {kBigQuotient, 0}, {kSmallWorking, 1}},
+        {R, {kSmallWorking, 1}, {kBigQuotient, 0}},
+        {R, {kSmallWorking, 2}, {kBigQuotient, 0}},
+        {L, {kSmallWorking, 0}, {kBigWorking, 0}},
+        {D, {kSmallWorking, 6}, {kResult, 0}},
+        {U, {kResult, 0}, {kResult, 0}},
+        {R, {kResult, 0}, {kResult, 1}}}},
+      // 7 giờ : 2 in a word problem: the changed 60 and no sum; 30 with "0" "0" / "0".
+      {"frmTQTimeOperation",
+       Story(Divided({7, 0}, 2), 2),
+       {{L, {kBigQuotient, 0}, {kSmallWorking, 4}}, {R, {kSmallWorking, 4}, {kBigQuotient, 0}}}},
+      // 8 giờ 24 phút : 4 in a word problem, divided evenly.
+      {"frmTQTimeOperation",
+       Story(Divided({8, 24}, 4), 2),
+       {{L, {kBigQuotient, 0}, {kSmallWorking, 0}},
+        {L, {kSmallWorking, 0}, {kBigWorking, 0}},
+        {D, {kSmallWorking, 0}, {kResult, 0}}}},
+  };
+  for (const ArrowsOfDivision& division : divisions) {
+    Visit(division.Window, "", [&](ExerciseWindow& window, Pupil& pupil) {
+      window.Pose(division.Posed);
+      const auto& boxes = dynamic_cast<const TwoUnitDivisionBoxes&>(*window.CurrentAnswer());
+      for (const auto& [key, from, to] : division.Cases) {
+        const int start = boxes.BoxAt(from.In, from.Index);
+        ASSERT_GE(start, 0) << division.Window << ' ' << from.Index;
+        pupil.Click(boxes.Box(start));
+        pupil.Press(key);
+        EXPECT_EQ(CurrentBox(window), boxes.BoxAt(to.In, to.Index))
+            << division.Window << ": " << static_cast<int>(from.In) << ' ' << from.Index << " key " << key;
+      }
+    });
+  }
+}
+
+// In columns Left and Right go to the neighbouring box of the order of writing, and Up and Down nowhere.
+TEST_F(TimeArithmetic, ArrowsInColumnsGoAlongTheBoxes) {
+  const std::tuple<Problem, int, Qt::Key, int> cases[] = {
+      {Sum(Operation::Add, {30, 25}, {17, 45}), 0, Qt::Key_Right, 1},
+      {Sum(Operation::Add, {30, 25}, {17, 45}), 1, Qt::Key_Right, 2},
+      {Sum(Operation::Add, {30, 25}, {17, 45}), 3, Qt::Key_Right, 3},
+      {Sum(Operation::Add, {30, 25}, {17, 45}), 2, Qt::Key_Left, 1},
+      {Sum(Operation::Add, {30, 25}, {17, 45}), 0, Qt::Key_Down, 0},
+      {Sum(Operation::Add, {30, 25}, {17, 45}), 2, Qt::Key_Up, 2},
+      {Sum(Operation::Add, {2, 50}, {3, 10}), 1, Qt::Key_Right, 2},  // the carried result has no minutes
+  };
+  Visit("frmClockAdd", "", [&](ExerciseWindow& window, Pupil& pupil) {
+    for (const auto& [problem, from, key, to] : cases) {
+      window.Pose(problem);
+      pupil.Click(dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer()).Box(from));
+      pupil.Press(key);
+      EXPECT_EQ(CurrentBox(window), to) << from << " key " << key;
+    }
+  });
+}
+
+// A check with nothing entered is not counted; a division then takes the caret back to the quotient box of the big
+// units that was current last.
+TEST_F(TimeArithmetic, ACheckWithNothingEnteredOnlyReturnsToTheQuotient) {
+  Visit("frmClockDiv", "", [&](ExerciseWindow& window, Pupil& pupil) {
+    window.Pose(Divided({75, 0}, 3));
+    const auto& boxes = dynamic_cast<const TwoUnitDivisionBoxes&>(*window.CurrentAnswer());
+    pupil.Click(boxes.Box(boxes.BoxAt(kBigQuotient, 1)));
+    pupil.Click(boxes.Box(boxes.BoxAt(kResult, 0)));
+    EXPECT_EQ(Verdict(pupil), std::nullopt);
+    EXPECT_EQ(CurrentBox(window), boxes.BoxAt(kBigQuotient, 1));
+  });
+  const std::pair<const char*, Problem> posed[] = {{"frmTQTimeOperation", Story(Divided({7, 30}, 2), 1)},
+                                                   {"frmClockMulti", Scaled({2, 25}, 3)}};
+  for (const auto& [id, problem] : posed) {
+    Visit(id, "", [&](ExerciseWindow& window, Pupil& pupil) {
+      window.Pose(problem);
+      pupil.Click(dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer()).Box(2));
+      EXPECT_EQ(Verdict(pupil), std::nullopt) << id;
+      EXPECT_EQ(CurrentBox(window), 2) << id;
+    });
+  }
+}
+
+// On the full first number of the result a typed digit is dropped and the caret goes on; a keypad key is written
+// into the second number.
+TEST_F(TimeArithmetic, AFullFirstResultPassesKeypadKeysOn) {
+  Visit("frmClockDiv", "", [&](ExerciseWindow& window, Pupil& pupil) {
+    window.Pose(Divided({80, 36}, 4));
+    const auto& boxes = dynamic_cast<const TwoUnitDivisionBoxes&>(*window.CurrentAnswer());
+    const int first = boxes.BoxAt(kResult, 0);
+    pupil.Click(boxes.Box(first));
+    pupil.ClickKeypad("2");
+    pupil.ClickKeypad("0");
+    pupil.ClickKeypad("9");
+    EXPECT_EQ(Boxes(window).section(u'|', first), "20|9");
+    pupil.Click(boxes.Box(first));
+    pupil.Type("5");
+    EXPECT_EQ(Boxes(window).section(u'|', first), "20|9");
+    EXPECT_EQ(CurrentBox(window), first + 1);
+  });
 }
 
 }  // namespace

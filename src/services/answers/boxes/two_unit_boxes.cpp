@@ -38,6 +38,7 @@ void TwoUnitBoxes::ControlKey(Qt::Key key) {
     Fields::SetCurrentBox(next);
     return Current().SetCaret(key == Qt::Key_Right ? 0 : static_cast<int>(Current().Text().size()));
   }
+  if (key == Qt::Key_Up || key == Qt::Key_Down) return;
   Fields::ControlKey(key);
 }
 
