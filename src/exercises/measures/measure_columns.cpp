@@ -112,7 +112,8 @@ class MeasureColumns final : public ExerciseWindow {
                                       kGivenText.Coloured(palette::kHeading.OnBoard));
     auto& board = Work().Add<TwoUnitDivisionBoard>(division, units, kGivenText);
     board.setPos(0, heading.Rect().height() + kStatementGap);
-    auto& boxes = SetAnswer<TwoUnitDivisionBoxes>(Work(), board, EntryBoxStyle());
+    auto& boxes =
+        SetAnswer<TwoUnitDivisionBoxes>(Work(), board, TwoUnitDivisionBoxes::Setting::AmountAlone, EntryBoxStyle());
 
     auto& caption = Work().Add<Label>("Kết quả:", kCaption);
     const TwoUnitNumber quotient = division.Quotient;

@@ -66,10 +66,8 @@ TwoUnitDivisionBoard::TwoUnitDivisionBoard(Item* parent, const TwoUnitDivision& 
     double small_top = last_top;  // the top of the number that the small division divides
     const int conversion_row = static_cast<int>(division.Small->Rows.size());
     if (has_column) {
-      AddRun(QString::number(division.Converted), column_right, last_top, false);
-      PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, words)}, column_right + kGap, last_top + middle);
       AddRun(QString::number(division.Converted), column_right, last_top, conversion_row, false);
-      PlaceInRow({&Add<Label>(units.Small, words)}, column_right + kGap, last_top + middle);
+      PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, words)}, column_right + kGap, last_top + middle);
       if (shows_small) {
         const double line_top = last_top + kCell.height() + kRuleGap;
         const double line_left = column_right - Width(column_digits) - kGap;
@@ -78,11 +76,9 @@ TwoUnitDivisionBoard::TwoUnitDivisionBoard(Item* parent, const TwoUnitDivision& 
                          Rule::kThickness),
                   style.Colour);
         small_top = line_top + Rule::kThickness + kRuleGap;
-        AddRun(sum, column_right, small_top, true);
+        AddRun(sum, column_right, small_top, conversion_row + 1, true);
         PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, words)}, column_right + kGap,
                    small_top + middle);
-        AddRun(sum, column_right, small_top, conversion_row + 1, true);
-        PlaceInRow({&Add<Label>(units.Small, words)}, column_right + kGap, small_top + middle);
       }
     } else {
       Add<DigitRow>(small, CellsEndingAt({column_right, last_top}, small.size()), style);
