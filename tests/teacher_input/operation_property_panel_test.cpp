@@ -3,6 +3,7 @@
 namespace quorvia {
 namespace {
 
+const InputRequest kAdditions = InputPanel(InputWindow::frmInputDiemDt, 21);
 const InputRequest kProperties = InputPanel(InputWindow::frmInputDiemDt, 22);
 
 using OperationPropertyPanel = InputFixture;
@@ -56,6 +57,44 @@ TEST_F(OperationPropertyPanel, WritesTheKindTheNumbersAndTheRoundPair) {
   // A mixed law is settled when the values open, and the draw fits it.
   ASSERT_EQ(Submit(kProperties, "Cbophamvi=7;Command12;CmdAutoOPR2"), "accepted");
   EXPECT_THAT((std::vector<Whole>{10, 11, 15}), testing::Contains(problem_.ProblemOption));
+}
+
+TEST_F(OperationPropertyPanel, TakesAdditionsWithinTheirRangeAndThreeNumbersWithARoundPair) {
+  const struct {
+    QString Values;
+    const char* Verdict;
+    Whole Pair = 0;
+  } cases[] = {
+      {"OptTinhchat=1;25;75;13", "accepted", 1},
+      {"OptTinhchat=1;45;37;63", "accepted", 2},
+      {"OptTinhchat=1;37;45;63", "accepted", 3},
+      {"OptTinhchat=1;OptPhamvi=1;Combo3=0;50;50;250", "accepted", 1},  // the first round pair wins
+      {"OptTinhchat=1;12;13;14", "Tổng của ít nhất 2 số phải có dạng q*10^d đồng thời <=1000000 !"},
+      {"OptTinhchat=1;OptPhamvi=1;Combo3=0;60;50;45", "Tổng của ít nhất 2 số phải có dạng q*10^d đồng thời <=100 !"},
+      {"OptTinhchat=1;25;75", "Bạn chưa nhập đủ dữ liệu!"},
+      {"OptPhamvi=1;Combo3=0;150;20", "Tổng của ít nhất 2 số phải <=100 !"},
+      {"OptPhamvi=1;Combo3=0;99;20", "accepted"},
+      {"OptPhamvi=1;25", "Bạn chưa nhập đủ dữ liệu!"},
+      {"OptDangtoan=1;31;50;36", "accepted"},
+      {"OptDangtoan=1;OptPhamvi=1;Combo3=1;31;50;1036", "Tổng của ít nhất 2 số phải <=1000 !"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Submit(kAdditions, c.Values), c.Verdict) << c.Values;
+    if (QString(c.Verdict) == "accepted") {
+      EXPECT_EQ(problem_.QuestionType, c.Pair) << c.Values;
+    }
+  }
+}
+
+TEST_F(OperationPropertyPanel, WritesTheAdditionKindAndItsRange) {
+  ASSERT_EQ(Submit(kAdditions, "OptDangtoan=1;OptPhamvi=1;Combo3=2;31;50;36"), "accepted");
+  EXPECT_EQ(std::tuple(problem_.ProblemVariant, problem_.ProblemOption, problem_.UnitIndex, problem_.AnswerBig,
+                       problem_.AnswerSmall, problem_.Quantity1Big),
+            std::tuple(1, 2, 3, 31, 50, 36));
+  // The associative law fills in numbers only, and a draw has its round pair.
+  ASSERT_EQ(Submit(kAdditions, "OptDangtoan=1;OptTinhchat=1;CmdAuto"), "accepted");
+  EXPECT_EQ(std::tuple(problem_.ProblemVariant, problem_.ProblemOption), std::tuple(2, 1));
+  EXPECT_NE(problem_.QuestionType, 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "services/steps/stepped_rows.h"
 
 #include <algorithm>
+#include <functional>
+#include <ranges>
 
 #include "core/number_text.h"
 
@@ -121,14 +123,14 @@ bool SteppedRows::IsWellFormed(int box, const QString& text) const {
 
 std::vector<bool> SteppedRows::WrongBoxes(const QStringList& texts) const {
   std::vector<bool> wrong(BoxCount());
-  bool is_well_formed = true;
+  std::vector<bool> is_ill_formed(RowCount());
   for (int box = 0; box < BoxCount(); ++box) {
-    if (!IsWellFormed(box, texts.value(box))) wrong[box] = true, is_well_formed = false;
+    if (!IsWellFormed(box, texts.value(box))) wrong[box] = true, is_ill_formed[Place(box).first] = true;
   }
-  if (!is_well_formed) return wrong;
+  if (!rows_apart_ && std::ranges::any_of(is_ill_formed, std::identity{})) return wrong;
 
   for (int row = 0; row < RowCount(); ++row) {
-    if (!MatchingForms(row, texts).empty()) continue;
+    if (is_ill_formed[row] || !MatchingForms(row, texts).empty()) continue;
     const StepRow& step = rows_[row];
     const QStringList written = RowTexts(row, texts);
     const int first = FirstBoxOf(row);
@@ -230,6 +232,18 @@ void SteppedRows::MarkGroups(const StepRow& step, const QStringList& written, co
                                      [&](int f) { return agrees(f, columns, c) && entry(f, c) != written[c]; });
         });
         alone == columns.end() ? mark(columns) : mark({*alone});
+        break;
+      }
+      case GroupBlame::FirstLeads: {
+        const int lead = columns[0];
+        std::vector<int> led;
+        std::ranges::copy_if(candidates, std::back_inserter(led),
+                             [&](int f) { return entry(f, lead) == written[lead]; });
+        wrong[lead] = led.empty();
+        for (const int c : columns | std::views::drop(1)) {
+          wrong[c] = led.empty() ? in_no_form(c, {c})
+                                 : std::ranges::none_of(led, [&](int f) { return entry(f, c) == written[c]; });
+        }
         break;
       }
       case GroupBlame::BySign: {

@@ -44,6 +44,9 @@ enum class GroupBlame {
   OneBoxOff,
   // Every box when a sign is one that no form has there, else only the numbers.
   BySign,
+  // The first box leads: it is marked when no form has its entry there; the others are compared with the forms that
+  // agree with it or, when none does, marked where no form has their entry.
+  FirstLeads,
 };
 
 // A part of a row, by the places of its boxes in the row.
@@ -97,6 +100,9 @@ class SteppedRows {
   bool IsWellFormed(int box, const QString& text) const;
   // The form that a row holds or, failing that, the one a hint would complete.
   int FormOfRow(int row, const QStringList& texts) const;
+  // For rows that stand apart: a box that holds no number then marks only itself, and the other rows are still
+  // marked.
+  void JudgeRowsApart() { rows_apart_ = true; }
 
  private:
   QStringList RowTexts(int row, const QStringList& texts) const;
@@ -109,6 +115,7 @@ class SteppedRows {
                   std::vector<bool>::iterator wrong) const;
 
   std::vector<StepRow> rows_;
+  bool rows_apart_ = false;
 };
 
 }  // namespace quorvia

@@ -75,6 +75,60 @@ std::vector<Whole> KindsOfLaw(int law) {
   return kinds;
 }
 
+// The largest number of each range, the first being no limit.
+constexpr Whole kAdditionRanges[] = {999999, 99, 999, 9999, 99999};
+
+void AdditionPropertyPanel(Panel& panel) {
+  Options& law = panel.AddOptions("OptTinhchat", "Kiểu kiến thức liên quan",
+                                  {"Tính chất giao hoán của phép cộng", "Tính chất kết hợp của phép cộng"});
+  Options& task = panel.AddOptions("OptDangtoan", "Dạng toán", {"Điền số", "Điền dấu"});
+  Options& limited =
+      panel.AddOptions("OptPhamvi", "Chọn phạm vi số được sinh", {"Không hạn chế", "Hạn chế các số trong phạm vi"});
+  List& range = panel.AddList("Combo3", {}, {"100", "1000", "10000", "100000"});
+  const Boxes numbers =
+      panel.AddBoxTable("Text1", "Nhập dữ liệu cụ thể:", 1, {"Số thứ 1:", "Số thứ 2:", "Số thứ 3:"}, Digits(6));
+  const auto is_associative = [&law] { return law.Index() == 1; };
+  const auto largest = [&limited, &range] { return kAdditionRanges[limited.Index() == 0 ? 0 : range.Index() + 1]; };
+  QPushButton& check = panel.AddButton("CmdChk", "Kiểm tra", [=, &panel, &task] {
+    Problem unused;
+    TestOperation1(is_associative() ? 2 : 1, task.Index() + 1, largest(), numbers.Texts(), unused);
+    panel.ShowApproval("Dữ liệu hợp lệ!!!");
+  });
+  panel.AddButton("CmdAuto", "Tự sinh", [=, &panel, &task] {
+    const PropertyBounds bounds{.Large{10, largest()}};
+    const DrawnProperty drawn = is_associative()    ? MakeOperationData15(panel.Random(), bounds)
+                                : task.Index() == 1 ? MakeOperationData14(panel.Random(), bounds)
+                                                    : MakeOperationData1(panel.Random(), bounds);
+    Require(drawn.has_value(), "Không sinh được dữ liệu trong phạm vi đã chọn!");
+    numbers.SetNumbers({drawn->P, drawn->Q, drawn->R});
+    panel.HideMessage();
+  });
+
+  const auto show_third = [=, &task] { numbers.ShowFirst(is_associative() || task.Index() == 1 ? 3 : 2); };
+  law.OnChoice([=, &panel, &task, &check] {
+    if (is_associative()) task.Select(0);
+    task.EnableOption(1, !is_associative());
+    check.setEnabled(is_associative());
+    numbers.Clear();
+    show_third();
+    panel.HideMessage();
+  });
+  task.OnChoice([=, &panel] {
+    numbers.Clear();
+    show_third();
+    panel.HideMessage();
+  });
+  limited.OnChoice([&limited, &range] {
+    range.setEnabled(limited.Index() == 1);
+    if (limited.Index() == 1) range.Select(1);
+  });
+
+  panel.OnAccept([=, &task, &limited, &range](Problem& draft) {
+    TestOperation1(is_associative() ? 2 : 1, task.Index() + 1, largest(), numbers.Texts(), draft);
+    draft.UnitIndex = limited.Index() == 0 ? 0 : range.Index() + 1;
+  });
+}
+
 void MultiplicationPropertyPanel(Panel& panel) {
   QStringList law_names;
   for (const Law& law : kLaws) law_names.append(law.Name);
@@ -172,6 +226,7 @@ void MultiplicationPropertyPanel(Panel& panel) {
 }  // namespace
 
 void AddOperationPropertyPanels(PanelList& list) {
+  list.Add(InputPanel(InputWindow::frmInputDiemDt, 21), AdditionPropertyPanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 22), MultiplicationPropertyPanel);
 }
 

@@ -11,6 +11,8 @@ struct WorkLine {
   QString Heading;  // "Cách 1:" or "Cách 2:" on the first line of a way
   QString Before;   // the expression, on the first line of a way
   QString After;
+  // A line without one compares: it begins at the "=" column, and its sign boxes take "<", ">" and "=".
+  bool HasEquals = true;
 };
 
 // A law applied to numbers, worked in lines of boxes: what the pupil is told, the accepted forms of every group of

@@ -1,4 +1,5 @@
 #include "exercises/expressions/expression_exercises.h"
+#include "exercises/expressions/properties/addition_property.h"
 #include "exercises/expressions/properties/operation_property.h"
 #include "exercises/expressions/properties/work_lines.h"
 #include "services/frame/exercise_list.h"
@@ -40,8 +41,43 @@ class frmOperation2 final : public ExerciseWindow {
   std::optional<WorkLayout> layout_;
 };
 
+// The laws of addition: the numbers of p + q = q + p, the sign between two sums, and a sum of three by its round pair.
+class frmOperation1 final : public ExerciseWindow {
+ public:
+  explicit frmOperation1(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Background = 0,
+                                   .Layout = kLayout,
+                                   .BoardPicture = 1,
+                                   .Keypad = keypad::kDigits,
+                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 21),
+                                   .Lock = TypingLock::HiddenKeypad,
+                                   .WrongFeedbackOnlyWithSolution = true}) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override { AdditionProperty::Draw(Random(), problem); }
+
+  void LayOutProblem(const Problem& problem) override {
+    const AdditionProperty property = AdditionProperty::Of(problem);
+    PropertyWork work = property.Work(static_cast<int>(Random().RandomBetween(1, 2)));
+    Frame().SetKeypad(property.Kind == 2 ? keypad::kComparison : keypad::kDigits);
+    Frame().SetInstruction(work.Instruction);
+    auto& fields = SetAnswer<SteppedFields>(std::move(work.Steps));
+    layout_.emplace(Work(), work.Lines, fields);
+  }
+
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (layout_) layout_->ShowCorrections(shown);
+  }
+
+  std::optional<WorkLayout> layout_;
+};
+
 }  // namespace
 
-void AddOperationProperties(ExerciseList& list) { list.Add<frmOperation2>("frmOperation2"); }
+void AddOperationProperties(ExerciseList& list) {
+  list.Add<frmOperation1>("frmOperation1");
+  list.Add<frmOperation2>("frmOperation2");
+}
 
 }  // namespace quorvia

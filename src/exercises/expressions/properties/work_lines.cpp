@@ -18,6 +18,7 @@ constexpr TextStyle kCorrection{.Points = 20, .Colour = palette::kSolution.OnBoa
 const BoxStyle kBoxes{.Text{.Points = 24, .Colour = palette::kEntry.OnBoard}};
 
 const QRegularExpression kBox(R"(\[(\d+)\])");
+const QString kComparisonSigns = "<>=";
 
 }  // namespace
 
@@ -42,20 +43,29 @@ WorkLayout::WorkLayout(Item& parent, const std::vector<WorkLine>& lines, Stepped
       const int index = fields.Count();
       const int longest = std::max(rows.LongestEntry(index), 1);
       const double width = std::max(kSmallestBox, kBoxes.Text.Width(QString(longest, u'0')) + kBoxPadding);
-      after.push_back(&fields.AddNext(work, {width, kBoxHeight}, {.MaxLength = longest}, kBoxes));
+      BoxRules rules{.MaxLength = longest};
+      if (rows.KindOf(index) == EntryKind::Sign) rules.Accepts = kComparisonSigns;
+      after.push_back(&fields.AddNext(work, {width, kBoxHeight}, std::move(rules), kBoxes));
       correction.Boxes.push_back(index);
       from = match.capturedEnd();
     }
     add_text(line.After.size());
-    work.AddRow(before, after);
+    if (line.HasEquals) {
+      work.AddRow(before, after);
+    } else {
+      before.insert(before.end(), after.begin(), after.end());
+      work.AddRowFromColumn(before);
+    }
+    correction.HasEquals = line.HasEquals;
     correction.Text =
-        &work.AddCorrection(*after.back(), Corrected(line.After, {}), StepLines::Beside::Right, kCorrection);
+        &work.AddCorrection(*after.back(), Corrected(correction, {}), StepLines::Beside::Right, kCorrection);
     correction.Text->hide();
     corrections_.push_back(correction);
   }
 }
 
-QString WorkLayout::Corrected(const QString& after, const QStringList& texts) const {
+QString WorkLayout::Corrected(const Correction& correction, const QStringList& texts) const {
+  const QString& after = correction.After;
   const SteppedRows& rows = fields_.Rows();
   QStringList all = texts;
   while (all.size() < rows.BoxCount()) all.append(QString());
@@ -67,7 +77,7 @@ QString WorkLayout::Corrected(const QString& after, const QStringList& texts) co
     corrected += rows.Row(row).Forms[rows.FormOfRow(row, all)].Entries[column];
     from = match.capturedEnd();
   }
-  return PrintedWork("= " + corrected + after.mid(from));
+  return PrintedWork((correction.HasEquals ? "= " : "") + corrected + after.mid(from));
 }
 
 void WorkLayout::ShowCorrections(bool shown) {
@@ -75,7 +85,7 @@ void WorkLayout::ShowCorrections(bool shown) {
   for (const Correction& correction : corrections_) {
     const bool wrong = std::ranges::any_of(
         correction.Boxes, [&](int box) { return fields_.Box(box).CurrentState() == AnswerBox::State::Wrong; });
-    if (shown && wrong) correction.Text->SetText(Corrected(correction.After, texts));
+    if (shown && wrong) correction.Text->SetText(Corrected(correction, texts));
     correction.Text->setVisible(shown && wrong);
   }
 }

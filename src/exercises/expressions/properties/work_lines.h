@@ -20,9 +20,10 @@ class WorkLayout {
     Label* Text;
     QString After;
     std::vector<int> Boxes;
+    bool HasEquals = true;
   };
 
-  QString Corrected(const QString& after, const QStringList& texts) const;
+  QString Corrected(const Correction& correction, const QStringList& texts) const;
 
   SteppedFields& fields_;
   std::vector<Correction> corrections_;

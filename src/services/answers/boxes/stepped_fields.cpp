@@ -44,7 +44,7 @@ QString SteppedFields::SpoiledEntry(int index) const {
     return false;
   };
   if (rows_.KindOf(index) == EntryKind::Sign) {
-    for (const QChar sign : QStringView(u"+-x:")) {
+    for (const QChar sign : QStringView(u"+-x:<>=")) {
       if (!is_taken(sign) && Box(index).Accepted(sign)) return sign;
     }
   }
