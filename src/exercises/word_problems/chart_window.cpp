@@ -15,6 +15,8 @@ constexpr double kWidth = 9000;
 constexpr double kChartTop = 800;
 constexpr double kGap = 120;
 constexpr int kLongestAnswer = 7;
+// A comma or a colon is written, to be found wrong: the answer is a natural number.
+constexpr auto kTyped = "0123456789,:";
 const TextStyle kStoryText{.Points = 15, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
 const TextStyle kAnswerText{.Points = 17};
 
@@ -64,7 +66,8 @@ class frmTQChart final : public ExerciseWindow {
     const double height = kAnswerText.LineHeight() * 1.15;
     AnswerBox& field = answer.AddBox(
         Work(), {0, 0, kAnswerText.Width(QString(kLongestAnswer, u'0')) + height / 2, height},
-        BoxRules{.Expected = QString::number(chart.Expected), .MaxLength = kLongestAnswer}, {.Text = kAnswerText});
+        BoxRules{.Expected = QString::number(chart.Expected), .Accepts = kTyped, .MaxLength = kLongestAnswer},
+        {.Text = kAnswerText});
     auto& unit = Work().Add<Label>("(" + chart.Unit + ")", TextStyle{.Colour = palette::kHeading.OnBoard});
     PlaceInRowAround({&caption, &field, &unit}, kWidth / 2, question.Area().bottom() + kGap + height / 2, 150);
     AsSolution(field.AddSolution());
