@@ -10,6 +10,7 @@
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/time/time_exercises.h"
+#include "exercises/word_problems/word_problem_exercises.h"
 #include "platform/forms.h"
 #include "teacher_input/input_dialog.h"
 
@@ -28,6 +29,7 @@ Program::Program(RunContext& context, std::optional<QSize> fixed_size)
   AddExpressionExercises(exercises_);
   AddGeometryExercises(exercises_);
   AddDrawingExercises(exercises_);
+  AddWordProblemExercises(exercises_);
   classroom_.RunAction = [this](const QString& action) { StartAction(classroom_.Context, *this, action); };
   classroom_.AskTeacher = [this](const InputRequest& request) {
     return AskTeacher(screen_, classroom_.Context, request);

@@ -1,0 +1,7 @@
+#include "exercises/word_problems/word_problem_exercises.h"
+
+namespace quorvia {
+
+void AddWordProblemExercises(ExerciseList& list) { AddChartWindow(list); }
+
+}  // namespace quorvia

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quorvia {
+
+class ExerciseList;
+
+// Word problems and questions on data.
+void AddWordProblemExercises(ExerciseList& list);
+
+// Each adds the windows of one file.
+void AddChartWindow(ExerciseList& list);
+
+}  // namespace quorvia

@@ -1,0 +1,136 @@
+#include "exercises/word_problems/chart_question.h"
+#include "support/exercise_fixture.h"
+
+namespace quorvia {
+namespace {
+
+TEST(ChartBlock, TheValueAxisEndsOnAMultipleOfFiveWithRoomAboveTheTallestBar) {
+  const std::pair<double, double> cases[] = {{0, 0},       {3, 5},        {57, 60},      {95, 95},     {100, 100},
+                                             {101, 145},   {120, 165},    {957, 1000},   {958, 1915},  {1000, 1955},
+                                             {9000, 9955}, {9047, 10000}, {9048, 20000}, {9100, 20055}};
+  for (const auto& [largest, top] : cases) EXPECT_EQ(RoundUpMaxdata(largest), top) << largest;
+}
+
+TEST(ChartBlock, PieLabelsStandOutsideTheCircleOnTheSideOfTheirSlice) {
+  const QSizeF box(600, 300);
+  const struct {
+    double Angle;
+    double Right;
+    double Down;
+  } cases[] = {
+      {0, 0, -300},                                                 // above the top point
+      {1.57, 1000 * std::sin(1.57), 1000 + 1000 * std::cos(1.57)},  // the quarter is cut at 1.57, not at pi / 2
+      {3.14, -1000 * std::sin(0.0) - 600, 2000},                    // under the circle, to the left
+      {4.71, -1000 * std::sin(1.57) - 600, 1000 - 1000 * std::cos(1.57) - 300},
+  };
+  for (const auto& c : cases) {
+    const LabelOffset offset = PieLabelOffset(1000, c.Angle, box);
+    EXPECT_NEAR(offset.Right, c.Right, 1e-9) << c.Angle;
+    EXPECT_NEAR(offset.Down, c.Down, 1e-9) << c.Angle;
+  }
+}
+
+TEST(ChartBlock, PercentagesAreExactWithACommaAndNoTrailingZeros) {
+  const std::tuple<Whole, Whole, const char*> cases[] = {
+      {1, 8, "12,5%"}, {25, 100, "25%"}, {1, 1250, "0,08%"}, {3, 3, "100%"}, {7, 40, "17,5%"}};
+  for (const auto& [value, total, text] : cases) EXPECT_EQ(PercentText(value, total), text);
+}
+
+TEST(ChartQuestion, StoriesFillEveryPlaceholderInItsExactCaseAndShowPlusAsComma) {
+  EXPECT_EQ(FillStory("<S> cây+ <S> quả+ <s>", {{"<S>", "40"}}), "40 cây, 40 quả, <s>");
+}
+
+TEST(ChartQuestion, TheSumOfTwoAlwaysNamesTwoDifferentItems) {
+  RandomSource random(5);
+  Problem problem;
+  for (int i = 0; i < 500; ++i) {
+    DrawAskedItems(problem, 2 + i % 4, random);
+    ASSERT_NE(problem.Operand1, problem.Operand2);
+    ASSERT_LT(std::max(problem.Operand1, problem.Operand2), 2 + i % 4);
+  }
+}
+
+TEST(ChartQuestion, ThePieFillsInItsTotalAndTheBarsShowTheirTextAsWritten) {
+  const ChartRecord record{.ChartType = 2,
+                           .ItemCount = 3,
+                           .Text1 = "Có <S> cây+ gồm:",
+                           .Text2 = "cây bưởi + cây cam+đào",
+                           .Text3 = "Có bao nhiêu <index1>?",
+                           .Text4 = "<index1> và <index2>?",
+                           .Text5 = "Tất cả?",
+                           .Text6 = " cây "};
+  Problem pie{
+      .Operand1 = 2, .Operand2 = 0, .ProblemOption = 2, .ProblemVariant = 2, .AnswerBig = 80, .ItemList = {40, 20, 20}};
+  ChartQuestion asked = AskAboutChart(pie, record);
+  EXPECT_EQ(asked.Description, "Có 80 cây, gồm:");
+  EXPECT_EQ(asked.Question, "đào và cây bưởi?");
+  EXPECT_EQ(asked.Expected, 60);
+  EXPECT_EQ(asked.Unit, "cây");
+  ASSERT_EQ(asked.Items.size(), 3u);
+  EXPECT_EQ(asked.Items[1].Name, "Cây cam");
+  pie.ProblemOption = 3;  // a pie has no question on the whole, which is given
+  EXPECT_EQ(AskAboutChart(pie, record).Expected, 60);
+
+  Problem bars = pie;
+  bars.ProblemVariant = 1;
+  asked = AskAboutChart(bars, record);
+  EXPECT_EQ(asked.Description, "Có <S> cây, gồm:");
+  EXPECT_EQ(asked.Expected, 80);
+  bars.ProblemOption = 1;
+  EXPECT_EQ(AskAboutChart(bars, record).Question, "Có bao nhiêu đào?");
+}
+
+class ChartWindow : public ExerciseFixture {
+ protected:
+  ChartWindow() { context_.Settings.ShowReward = false; }
+};
+
+// Records of the chart table, by their place among those of their type: bars 0 has four items, bars 3 five in kg.
+Problem Bars(Whole record, Whole option, std::vector<Whole> values, Whole first = 0, Whole second = 1) {
+  return {.Operand1 = first,
+          .Operand2 = second,
+          .QuestionType = record,
+          .ProblemOption = option,
+          .ProblemVariant = 1,
+          .ItemList = std::move(values)};
+}
+Problem Pie(Whole record, Whole option, Whole total, std::vector<Whole> values, Whole first = 0, Whole second = 1) {
+  Problem problem = Bars(record, option, std::move(values), first, second);
+  problem.ProblemVariant = 2;
+  problem.AnswerBig = total;
+  return problem;
+}
+
+TEST_F(ChartWindow, OnlyTheNaturalNumberOfTheAnswerIsRight) {
+  const Problem largest = Bars(3, 3, {9999, 9998, 9997, 9996, 9995});
+  ExpectVerdicts("frmTQChart", {
+                                   {Bars(0, 1, {12, 30, 7, 51}, 1), "30"},
+                                   {Bars(0, 1, {12, 30, 7, 51}, 1), "030", false},
+                                   {Bars(0, 1, {12, 30, 7, 51}, 1), "30,0", false},
+                                   {Bars(0, 1, {12, 30, 7, 51}, 1), "3:0", false},
+                                   {Bars(0, 1, {12, 30, 7, 51}, 1), "31", false},
+                                   {Bars(0, 2, {12, 30, 7, 51}, 3, 0), "63"},
+                                   {Bars(0, 2, {12, 30, 7, 51}, 3, 0), "51", false},
+                                   {Bars(0, 3, {12, 30, 7, 51}), "100"},
+                                   {largest, "49985"},
+                                   {largest, "4998", false},
+                                   {Pie(0, 1, 125, {14, 20, 3, 88}, 3), "88"},
+                                   {Pie(0, 1, 125, {14, 20, 3, 88}, 3), "70", false},
+                                   {Pie(0, 2, 125, {14, 20, 3, 88}, 1, 2), "23"},
+                                   {Pie(2, 2, 6250, {5, 25, 50, 75, 6095}, 0, 4), "6100"},
+                               });
+}
+
+TEST_F(ChartWindow, AnEmptyCheckCountsNothingAndTheHintWritesTheAnswer) {
+  Visit("frmTQChart", "C4101", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(Bars(0, 2, {12, 30, 7, 51}, 3, 0));
+    pupil.Click(Command::Check);
+    EXPECT_EQ(context_.CheckCount, 0);
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(Boxes(window), "63");
+    EXPECT_TRUE(Check(pupil));
+  });
+}
+
+}  // namespace
+}  // namespace quorvia
