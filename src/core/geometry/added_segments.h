@@ -16,8 +16,6 @@ struct AddingLayout {
   int Limit = 1;                 // of the segments that the pupil may add
   // The answer is right when every pair of one of these sets is joined and no other segment stands.
   std::vector<std::vector<PointPair>> RightSets;
-  // Of the first set's pairs, when a wrong check draws them.
-  std::vector<Ink> SolutionInks;
 };
 
 inline constexpr int kAddingLayouts = 9;

@@ -110,6 +110,25 @@ bool AreParallel(const GridSegment& a, const GridSegment& b) {
          Cross(direction, Between(a.From, b.From)) != 0;
 }
 
+bool AreRelated(LineRelation relation, const GridSegment& a, const GridSegment& b) {
+  return relation == LineRelation::Perpendicular ? ArePerpendicular(a, b) : AreParallel(a, b);
+}
+
+std::optional<StrokePair> FindRelated(LineRelation relation, std::span<const GridPoint> points) {
+  std::vector<std::pair<int, int>> pairs;
+  const int count = static_cast<int>(points.size());
+  for (int a = 0; a < count; ++a) {
+    for (int b = a + 1; b < count; ++b) pairs.emplace_back(a, b);
+  }
+  const auto segment = [&](std::pair<int, int> pair) { return GridSegment{points[pair.first], points[pair.second]}; };
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    for (std::size_t j = i + 1; j < pairs.size(); ++j) {
+      if (AreRelated(relation, segment(pairs[i]), segment(pairs[j]))) return StrokePair{pairs[i], pairs[j]};
+    }
+  }
+  return std::nullopt;
+}
+
 bool PassesThrough(LineRelation relation, QPointF e, QPointF f, QPointF c, double line_y, double tolerance) {
   const auto spans = [](double a, double b, double x) { return std::min(a, b) <= x && x <= std::max(a, b); };
   if (relation == LineRelation::Perpendicular) {

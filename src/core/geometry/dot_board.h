@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 // Lettered points that the pupil joins with straight strokes, free of any window. Places are counted in grid steps,
@@ -99,6 +100,13 @@ bool ArePerpendicular(const GridSegment& a, const GridSegment& b);
 bool AreParallel(const GridSegment& a, const GridSegment& b);
 
 enum class LineRelation { Perpendicular = 1, Parallel = 2 };
+
+bool AreRelated(LineRelation relation, const GridSegment& a, const GridSegment& b);
+
+// Two segments between the points, by their indexes, that stand at the relation: the first such pair in reading
+// order, or none when the points allow none.
+using StrokePair = std::pair<std::pair<int, int>, std::pair<int, int>>;
+std::optional<StrokePair> FindRelated(LineRelation relation, std::span<const GridPoint> points);
 
 // Whether the segment from `e` to `f`, in twips, passes through `c` at that relation to a line across the board at
 // height `line_y`: both ends lie within `tolerance` of c's column (perpendicular) or row (parallel), and the segment

@@ -6,6 +6,7 @@ void AddDrawingExercises(ExerciseList& list) {
   AddPointJoining(list);
   AddFigureJoining(list);
   AddSegmentAdding(list);
+  AddLineDrawing(list);
   AddLineJudging(list);
 }
 

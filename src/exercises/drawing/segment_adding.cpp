@@ -31,11 +31,11 @@ class AddedSegments final : public Answer {
   bool Mark() override { return IsRightAddition(board_.Model(), first_added_, layout_); }
 
   void Hint() override {
-    if (!std::exchange(hinted_, true)) Correct(true);
+    if (!std::exchange(hinted_, true)) Correct();
     board_.DropStroke();
   }
   void ShowSolution() {
-    if (!hinted_) Correct(false);
+    if (!hinted_) Correct();
   }
   void Clear() override {
     hinted_ = false;
@@ -71,7 +71,7 @@ class AddedSegments final : public Answer {
     board_.Refresh();
   }
 
-  void Correct(bool for_hint) {
+  void Correct() {
     DotBoard& model = board_.Model();
     for (int i = first_added_; i < std::ssize(model.Segments()); ++i) {
       if (model.Segments()[i].IsShown && !CoversRightPair(model, model.Segments()[i], layout_)) model.Mark(i);
@@ -81,7 +81,7 @@ class AddedSegments final : public Answer {
     });
     const std::vector<PointPair>& solution = layout_.RightSets.front();
     for (int i = 0; i < std::ssize(solution) && !is_complete; ++i) {
-      model.Draw(solution[i].first, solution[i].second, for_hint ? Ink::Solution : layout_.SolutionInks[i]);
+      model.Draw(solution[i].first, solution[i].second, Ink::Solution);
     }
     board_.Refresh();
   }

@@ -52,6 +52,10 @@ class DrawingBoard : public Item {
   void DropStroke();
 
   QPointF PlaceOf(int point) const { return dots_[point].At; }
+  void ShowDot(int point, bool shown) {
+    dots_[point].IsShown = shown;
+    update();
+  }
   std::optional<int> DotAt(QPointF point) const;
   QPointF MarkCentre(int segment) const;
 

@@ -102,6 +102,11 @@ QPainterPath DrawingTool::shape() const {
   return path;
 }
 
+bool DrawingTool::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const {
+  if (mode == Qt::ContainsItemShape || mode == Qt::ContainsItemBoundingRect) return path.contains(shape());
+  return shape().intersects(path);
+}
+
 void DrawingTool::Paint(QPainter& painter) {
   if (kind_ == Kind::SetSquare) {
     painter.setPen(QPen(colour::kInk, 20));

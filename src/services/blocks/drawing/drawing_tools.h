@@ -26,6 +26,9 @@ class DrawingTool : public Item {
   int Position() const { return position_; }
 
   QPainterPath shape() const override;
+  // By its shape even on a board that clips it, where the scene would take its whole bounding box.
+  bool contains(const QPointF& point) const override { return shape().contains(point); }
+  bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const override;
 
  private:
   void Paint(QPainter& painter) override;
