@@ -1,21 +1,37 @@
 #include "core/geometry/added_segments.h"
 #include "core/geometry/dot_board.h"
 #include "core/numbers/points.h"
+#include "core/numbers/random_lists.h"
 #include "exercises/drawing/figure_patterns.h"
+#include "services/blocks/drawing/drawing_tools.h"
 #include "support/testing.h"
 
 namespace quorvia {
 namespace {
 
 // What judges a board: the figures of a pattern counted, the segments added to a figure, or two segments on the grid.
-enum class Judge { Triangles, Squares, Rectangles, Rhombuses, Added, Perpendicular, Parallel };
+enum class Judge {
+  Triangles,
+  Squares,
+  Rectangles,
+  Rhombuses,
+  Added,
+  Perpendicular,
+  Parallel,
+  PerpendicularThroughC,
+  ParallelThroughC
+};
+
+// C of the boards with a segment through it, in twips; AB runs across at the height that such a board asks.
+constexpr QPointF kC{3000, 1600};
+constexpr double kAcross = 40;
 
 struct DrawnBoard {
   const char* What;
   Judge By;
   int Variant;        // the pattern, or the figure's layout
-  Whole Asked;        // figures asked for, or the question of layout 2
-  const char* Drawn;  // strokes by letters ("JE BG"), or on the grid ("0,0-2,2 0,2-2,0")
+  Whole Asked;        // figures asked for, the question of layout 2, or the height of AB
+  const char* Drawn;  // strokes by letters ("JE BG"), on the grid ("0,0-2,2 0,2-2,0"), or in twips
   bool IsRight;
 };
 
@@ -56,6 +72,14 @@ bool Verdict(const DrawnBoard& drawn) {
                             strokes);
     case Judge::Added:
       return AddedVerdict(drawn.Variant, static_cast<int>(drawn.Asked), strokes);
+    case Judge::PerpendicularThroughC:
+    case Judge::ParallelThroughC: {
+      const QStringList ends = strokes[0].split(u'-');
+      const auto twips = [&](int end) { return QPointF(Parse(ends[end]).Column, Parse(ends[end]).Row); };
+      const LineRelation relation =
+          drawn.By == Judge::PerpendicularThroughC ? LineRelation::Perpendicular : LineRelation::Parallel;
+      return PassesThrough(relation, twips(0), twips(1), kC, static_cast<double>(drawn.Asked), kAcross);
+    }
     case Judge::Perpendicular:
     case Judge::Parallel:
       break;
@@ -105,6 +129,26 @@ TEST(DrawnBoards, AreJudgedFromTheStrokesInGridSteps) {
       {"on one line", Judge::Parallel, 0, 0, "0,0-2,0 3,0-5,0", false},
       {"second ending where the first starts", Judge::Parallel, 0, 0, "0,0-2,0 1,2-0,0", false},
       {"slanted, parallel", Judge::Parallel, 0, 0, "0,0-2,1 3,3-1,2", true},
+      {"a corner of one-step diagonals", Judge::Perpendicular, 0, 0, "0,1-1,2 1,2-2,1", true},
+      {"the same corner drawn the other way round", Judge::Perpendicular, 0, 0, "1,2-2,1 0,1-1,2", true},
+      {"two across drawn against each other", Judge::Parallel, 0, 0, "0,1-4,1 6,3-2,3", true},
+      {"upright pair", Judge::Parallel, 0, 0, "2,0-2,3 5,5-5,1", true},
+      // A segment through C, pressed in twips: each end within 40 of C's column (row), reaching C and AB.
+      {"through C to AB, the second end 40 aside", Judge::PerpendicularThroughC, 0, 3200, "3000,1500-3040,3300", true},
+      {"the second end 41 aside", Judge::PerpendicularThroughC, 0, 3200, "3000,1500-3041,3300", false},
+      {"the first end 41 aside", Judge::PerpendicularThroughC, 0, 3200, "2959,1500-3000,3300", false},
+      {"slanted, ending on C", Judge::PerpendicularThroughC, 0, 3200, "2000,3300-3000,1600", false},
+      {"from C to AB, ends included", Judge::PerpendicularThroughC, 0, 3200, "3000,1600-3000,3200", true},
+      {"C below AB, ending on AB", Judge::PerpendicularThroughC, 0, 800, "3000,800-3000,1600", true},
+      {"C above AB, ending on AB", Judge::PerpendicularThroughC, 0, 2400, "3020,1600-2980,2400", true},
+      {"not reaching C", Judge::PerpendicularThroughC, 0, 3200, "3000,1700-3000,3300", false},
+      {"not reaching AB", Judge::PerpendicularThroughC, 0, 3200, "3000,1400-3000,3100", false},
+      {"a point, not a segment", Judge::PerpendicularThroughC, 0, 1600, "3000,1600-3000,1600", false},
+      {"along C's row", Judge::ParallelThroughC, 0, 3200, "1000,1640-5000,1560", true},
+      {"along C's row, ending on C", Judge::ParallelThroughC, 0, 3200, "1000,1600-3000,1600", true},
+      {"not reaching C across", Judge::ParallelThroughC, 0, 3200, "1000,1600-2900,1600", false},
+      {"one end 41 off the row", Judge::ParallelThroughC, 0, 3200, "1000,1641-5000,1600", false},
+      {"slanted through C", Judge::ParallelThroughC, 0, 3200, "1000,1500-5000,1700", false},
   };
   for (const DrawnBoard& board : boards) EXPECT_EQ(Verdict(board), board.IsRight) << board.What;
 }
@@ -125,26 +169,59 @@ TEST(DrawnBoards, WorkedAnswersMakeJustTheFiguresAsked) {
   }
 }
 
-TEST(DrawnBoards, ThroughAPointEachEndKeepsToItsColumnOrRow) {
-  constexpr QPointF kC{3000, 1600};
-  constexpr double kAboveC = 1600;  // AB in C's row would be no line
-  constexpr double kBelowC = 3200;
-  constexpr double kTolerance = 40;
-  const auto perpendicular = [&](QPointF e, QPointF f, double ab) {
-    return PassesThrough(LineRelation::Perpendicular, e, f, kC, ab, kTolerance);
+TEST(DrawnBoards, EveryDotSetHasAPairThatTheHintFindsAndTheCheckAccepts) {
+  RandomSource random(21);
+  for (int set = 0; set < 5000; ++set) {
+    std::vector<GridPoint> points;
+    for (const Whole dot : RandomPicks(random, 59, 0, random.RandomBetween(10, 20))) {
+      points.push_back({static_cast<int>(dot % 10), static_cast<int>(dot / 10)});
+    }
+    for (const LineRelation relation : {LineRelation::Perpendicular, LineRelation::Parallel}) {
+      const std::optional<StrokePair> found = FindRelated(relation, points);
+      ASSERT_TRUE(found.has_value()) << "set " << set;
+      const auto segment = [&](std::pair<int, int> ends) {
+        return GridSegment{points[ends.first], points[ends.second]};
+      };
+      EXPECT_TRUE(AreRelated(relation, segment(found->first), segment(found->second))) << "set " << set;
+    }
+  }
+}
+
+struct Release {
+  DrawingTool::Kind Tool;
+  QPointF LetGo;
+  QPointF Ends;
+};
+
+TEST(DrawingTools, EndWithinTheBoardWhereverTheyAreLetGo) {
+  using enum DrawingTool::Kind;
+  const Release releases[] = {
+      {SetSquare, {4000, -500}, {4000, -350}},
+      {SetSquare, {-200, -500}, {30, -400}},
+      {SetSquare, {9000, 3500}, {8000, 3200}},
+      {SetSquare, {9000, -500}, {8000, -350}},  // above the top right it would stay out of sight
+      {SetSquare, {0, -500}, {0, -350}},
+      {SetSquare, {4000, -465}, {4000, -465}},
+      {SetSquare, {-10, 1000}, {30, 1000}},
+      {SetSquare, {8400, 3200}, {8400, 3200}},
+      {Ruler, {-7000, 300}, {-6300, 1000}},
+      {Ruler, {-6450, 3000}, {-6450, 3000}},
+      {Ruler, {-6600, 3000}, {-6300, 3000}},
+      {Ruler, {100, 6000}, {100, 5500}},
+      {Ruler, {9000, 300}, {7900, 1000}},
+      {Ruler, {-3000, 100}, {-3000, 1000}},
+      {Ruler, {9000, 3000}, {7900, 3000}},
+      {Ruler, {9000, 6000}, {7900, 5500}},
+      {Ruler, {-7000, 6000}, {-6300, 5500}},
+      {Ruler, {2000, 600}, {2000, 600}},  // bounds match neither side
+      {Ruler, {2000, 5700}, {2000, 5700}},
+      {Ruler, {8100, 300}, {8100, 300}},
   };
-  EXPECT_TRUE(perpendicular({3000, 1500}, {3040, 3300}, kBelowC));
-  EXPECT_FALSE(perpendicular({3000, 1500}, {3041, 3300}, kBelowC));
-  EXPECT_FALSE(perpendicular({2000, 3300}, {3000, 1600}, kBelowC)) << "slanted, ending on C";
-  EXPECT_TRUE(perpendicular({3000, 1600}, {3000, 3200}, kBelowC)) << "from C to AB, ends included";
-  EXPECT_TRUE(perpendicular({3000, 200}, {3000, 1600}, kAboveC - 1400)) << "C below AB, ending on AB";
-  EXPECT_FALSE(perpendicular({3000, 1700}, {3000, 3300}, kBelowC)) << "not reaching C";
-  const auto parallel = [&](QPointF e, QPointF f) {
-    return PassesThrough(LineRelation::Parallel, e, f, kC, kBelowC, kTolerance);
-  };
-  EXPECT_TRUE(parallel({1000, 1640}, {5000, 1560}));
-  EXPECT_FALSE(parallel({1000, 1600}, {2900, 1600})) << "not reaching C";
-  EXPECT_FALSE(parallel({1000, 1600}, {5000, 1700}));
+  for (const Release& release : releases) {
+    const QPointF ends = release.Tool == SetSquare ? SetSquareRelease(release.LetGo) : RulerRelease(release.LetGo);
+    EXPECT_EQ(ends, release.Ends) << (release.Tool == SetSquare ? "set square " : "ruler ") << release.LetGo.x() << ", "
+                                  << release.LetGo.y();
+  }
 }
 
 TEST(DrawnBoards, ScatteredPointsKeepOffTheLinesOfTwoOthers) {
