@@ -13,14 +13,15 @@ namespace quorvia {
 namespace {
 
 // The board below its question, in the design's twips moved up by its top.
-constexpr QRectF kView{0, 600, 10320, 5700};
-constexpr QPointF kSetSquares[] = {{4320, 840}, {4320, 2280}};
+constexpr QRectF kView{0, 600, 10320, 6450};
+// Side by side at the foot on the right, clear of the lines, the rows and the buttons.
+constexpr QPointF kSetSquares[] = {{6450, 5345}, {8450, 5345}};
 constexpr double kRowMiddles[] = {3800, 4700};
 constexpr double kRowLeft = 600;
 constexpr double kGap = 120;
 constexpr QSizeF kBox{2600, 450};
 constexpr int kLongestAnswer = 15;  // "không vuông góc" fits exactly
-constexpr QRectF kButtons[] = {{2200, 5150, 2700, 520}, {5300, 5150, 2700, 520}};
+constexpr QRectF kButtons[] = {{600, 5150, 2700, 520}, {3500, 5150, 2700, 520}};
 constexpr TextStyle kRowText{.Points = 16, .Colour = colour::kHeading, .Typeface = Face::Sans};
 constexpr TextStyle kNameText{.Points = 14, .Colour = colour::kWhite, .Typeface = Face::Sans};
 constexpr TextStyle kAnswerText{.Points = 17, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
