@@ -42,7 +42,8 @@ QJsonObject ToJson(const robot::Outcome& outcome) {
                    {"code", outcome.Code},
                    {"built", outcome.Built},
                    {"problem", outcome.Built ? QJsonValue(dev::ToJson(outcome.Data)) : QJsonValue()},
-                   {"layout", QJsonArray::fromStringList(outcome.Layout)}};
+                   {"layout", QJsonArray::fromStringList(outcome.Layout)},
+                   {"text_scale", std::round(outcome.TextScale * 100) / 100}};
   if (outcome.Typed) {
     json["typed"] = QJsonArray::fromStringList(*outcome.Typed);
     json["shown"] = ToJson(outcome.Shown);

@@ -1,5 +1,7 @@
 #include "robot/layout_check.h"
 
+#include <cmath>
+
 #include "platform/stage/screen.h"
 #include "platform/stage/stage_window.h"
 
@@ -53,6 +55,19 @@ QStringList LayoutFaults(StageWindow& window) {
     placed.push_back(thing);
   }
   return faults;
+}
+
+double SmallestTextScale(StageWindow& window) {
+  double smallest = 1;
+  for (const QGraphicsItem* graphics_item : window.scene()->items()) {
+    const auto* item = static_cast<const Item*>(graphics_item);
+    if (!item->isVisible()) continue;
+    const std::optional<Footprint> footprint = item->Occupies();
+    if (!footprint || footprint->Area.isEmpty()) continue;
+    const QTransform zoom = item->sceneTransform();
+    smallest = std::min(smallest, footprint->Shrink * std::sqrt(std::abs(zoom.determinant())));
+  }
+  return smallest;
 }
 
 }  // namespace quorvia::robot

@@ -12,4 +12,7 @@ namespace quorvia::robot {
 // controls that overlap, and pictures or movies that were not found.
 QStringList LayoutFaults(StageWindow& window);
 
+// The smallest share of its designed size at which a visible text or box is drawn, the zoom of its figure included.
+double SmallestTextScale(StageWindow& window);
+
 }  // namespace quorvia::robot

@@ -164,6 +164,7 @@ void Robot::Inspect(ExerciseWindow& window, Outcome& outcome, const QString& sho
   if (!shot_name.isEmpty()) Shoot(window, outcome, shot_name);
   outcome.Layout += LayoutFaults(window);
   outcome.Layout.removeDuplicates();
+  outcome.TextScale = std::min(outcome.TextScale, SmallestTextScale(window));
 }
 
 void Robot::Shoot(QWidget& window, Outcome& outcome, const QString& shot_name) {

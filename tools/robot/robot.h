@@ -21,6 +21,7 @@ struct Outcome {
   std::optional<bool> AcceptsRight;
   std::optional<bool> RefusesWrong;
   QStringList Layout;
+  double TextScale = 1;          // the smallest at which a text was drawn, as `SmallestTextScale`
   std::optional<bool> Accepted;  // whether the teacher's input was, if there was any
   QString Error;                 // the text with which it was refused
   // Where the pupil's answer was given: what was typed, what the boxes then showed, and whether the check took it.

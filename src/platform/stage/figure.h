@@ -14,6 +14,7 @@ class Figure : public Item {
       : Item(parent), room_(room), largest_zoom_(largest_zoom) {}
 
   const QRectF& Room() const { return room_; }
+  double LargestZoom() const { return largest_zoom_; }
   void SetLargestZoom(double zoom) { largest_zoom_ = zoom; }
 
   // Hidden items count too, so that nothing moves when they appear.

@@ -7,6 +7,8 @@ namespace quorvia {
 namespace {
 
 constexpr double kSmallestShare = 0.5;
+// Below this share of its size a text no longer reads from the back of the class, though it fits.
+constexpr double kReadableShare = 0.6;
 constexpr double kShrinkStep = 0.94;
 
 // As many words as the area holds, and an ellipsis for the rest.
@@ -70,7 +72,8 @@ void Label::Paint(QPainter& painter) {
 std::optional<Footprint> Label::Occupies() const {
   if (text_.trimmed().isEmpty()) return std::nullopt;
   const QRectF ink = wraps_ ? WrappedRect() : LineInk(Rect(), text_, style_, alignment_.value_or(Qt::AlignLeft));
-  return Footprint{ink, "text \"" + text_ + '"', !fits_};
+  const double shrink = style_.Points / full_points_;
+  return Footprint{ink, "text \"" + text_ + '"', !fits_ || shrink < kReadableShare, shrink};
 }
 
 }  // namespace quorvia

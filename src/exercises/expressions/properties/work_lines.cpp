@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "platform/stage/figure.h"
 #include "services/palette.h"
 
 namespace quorvia {
@@ -20,12 +21,24 @@ const BoxStyle kBoxes{.Text{.Points = 24, .Colour = palette::kEntry.OnBoard}};
 const QRegularExpression kBox(R"(\[(\d+)\])");
 const QString kComparisonSigns = "<>=";
 
+// The least share of its size at which a correction is set, to let the lines be larger.
+constexpr double kLeastCorrectionShare = 0.85;
+
+// What the items cover, in their parent's coordinates.
+QRectF Cover(const std::vector<Item*>& items) {
+  QRectF cover;
+  for (const Item* item : items) cover |= item->Area();
+  return cover;
+}
+
 }  // namespace
 
 QString PrintedWork(QString text) { return text.replace(u'x', u'×').replace(u'-', u'−'); }
 
-WorkLayout::WorkLayout(Item& parent, const std::vector<WorkLine>& lines, SteppedFields& fields) : fields_(fields) {
+WorkLayout::WorkLayout(Figure& parent, const std::vector<WorkLine>& lines, SteppedFields& fields) : fields_(fields) {
   auto& work = parent.Add<StepLines>(kGiven, kPitch);
+  std::vector<Item*> written;
+  std::vector<const Item*> line_ends;
   const SteppedRows& rows = fields.Rows();
   for (const WorkLine& line : lines) {
     std::vector<Item*> before;
@@ -51,16 +64,39 @@ WorkLayout::WorkLayout(Item& parent, const std::vector<WorkLine>& lines, Stepped
     }
     add_text(line.After.size());
     if (line.HasEquals) {
-      work.AddRow(before, after);
+      written.push_back(&work.AddRow(before, after));
     } else {
       before.insert(before.end(), after.begin(), after.end());
       work.AddRowFromColumn(before);
     }
+    written.insert(written.end(), before.begin(), before.end());
+    written.insert(written.end(), after.begin(), after.end());
+    line_ends.push_back(after.back());
     correction.HasEquals = line.HasEquals;
-    correction.Text =
-        &work.AddCorrection(*after.back(), Corrected(correction, {}), StepLines::Beside::Right, kCorrection);
-    correction.Text->hide();
     corrections_.push_back(correction);
+  }
+
+  // The zoom of the lines alone, lowered until every correction has room for its share beside its line.
+  const QRectF lines_cover = Cover(written);
+  const QSizeF room = parent.Room().size();
+  double zoom =
+      std::min({parent.LargestZoom(), room.width() / lines_cover.width(), room.height() / lines_cover.height()});
+  std::vector<QRectF> places;
+  for (std::size_t i = 0; i < corrections_.size(); ++i) {
+    const QRectF end = line_ends[i]->Area();
+    const QString text = Corrected(corrections_[i], {});
+    places.emplace_back(end.right() + StepLines::kGap, end.center().y() - kCorrection.LineHeight() / 2,
+                        kCorrection.Width(text), kCorrection.LineHeight());
+    const double needed = places.back().left() - lines_cover.left() + places.back().width() * kLeastCorrectionShare;
+    zoom = std::min(zoom, room.width() / needed);
+  }
+  const double right = lines_cover.left() + room.width() / zoom;
+  for (std::size_t i = 0; i < corrections_.size(); ++i) {
+    QRectF& place = places[i];
+    place.setRight(std::min(place.right(), right));
+    corrections_[i].Text =
+        &work.Add<Label>(Corrected(corrections_[i], {}), kCorrection, place, Qt::AlignLeft | Qt::AlignVCenter);
+    corrections_[i].Text->hide();
   }
 }
 

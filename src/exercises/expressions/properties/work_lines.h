@@ -6,11 +6,15 @@
 
 namespace quorvia {
 
+class Figure;
+
 // Lays written work out in lines, its "=" in one column and each way under its heading, with a box for every
 // "[n]", and beside each line the line as it should read, which a wrong check shows where a box of it is wrong.
+// The corrections take no room of their own: the lines are as large as the figure's room allows while each
+// correction still reads at nearly its full size, set smaller where it would pass the room's edge.
 class WorkLayout {
  public:
-  WorkLayout(Item& parent, const std::vector<WorkLine>& lines, SteppedFields& fields);
+  WorkLayout(Figure& parent, const std::vector<WorkLine>& lines, SteppedFields& fields);
 
   // Shows the corrections of the lines that hold a box marked wrong, as the pupil's own order of writing has them.
   void ShowCorrections(bool shown);

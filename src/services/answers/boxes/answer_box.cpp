@@ -89,8 +89,8 @@ Label& AnswerBox::AddSolution(Side side) {
 }
 
 std::optional<Footprint> AnswerBox::Occupies() const {
-  return Footprint{Rect(), "box for \"" + rules_.Expected + '"',
-                   ShownStyle().Points < style_.Text.Points * kSmallestShare};
+  const double shrink = ShownStyle().Points / style_.Text.Points;
+  return Footprint{Rect(), "box for \"" + rules_.Expected + '"', shrink < kSmallestShare, shrink};
 }
 
 QRectF AnswerBox::TextArea() const {
