@@ -69,6 +69,8 @@ struct FrameOptions {
   TypingLock Lock = TypingLock::FeedbackPicture;
   bool KeepsKeypadAfterCheck = false;
   bool ChecksEmptyAnswer = false;
+  // Next grades a problem that was never checked even when nothing was entered, so that skipping it counts as wrong.
+  bool GradesEmptyAnswerAtNext = false;
   bool AlwaysShowsSolution = false;  // of a wrong answer, whatever the settings say
   // A wrong answer is told, with its solution, only where the settings show solutions; else its marks alone tell it.
   bool WrongFeedbackOnlyWithSolution = false;
