@@ -55,6 +55,7 @@ class frmquydongMS final : public ExerciseWindow {
   explicit frmquydongMS(Classroom& classroom)
       : ExerciseWindow(classroom, {.Instruction = "Quy đồng mẫu số hai phân số sau:",
                                    .Input = InputPanel(InputWindow::frmInputData2, 10),
+                                   .CentresProblem = true,
                                    .ChecksEmptyAnswer = true,
                                    .GradesEmptyAnswerAtNext = true}) {}
 
