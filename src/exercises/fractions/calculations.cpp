@@ -97,7 +97,8 @@ class FractionCalculationWindow final : public ExerciseWindow {
                                    .Layout = kWideBoardWithKeyRow,
                                    .Instruction = "Tính:",
                                    .PictureKind = 2,
-                                   .Input = InputKind(kind.Input)}),
+                                   .Input = InputKind(kind.Input),
+                                   .CentresProblem = true}),
         kind_(kind) {}
 
  private:

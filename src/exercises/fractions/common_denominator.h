@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include <array>
-
 #include "core/numbers/fraction.h"
 
 namespace quorvia {
@@ -19,10 +17,9 @@ struct CommonDenominator {
 
   explicit CommonDenominator(Fraction first, Fraction second);
 
-  // Which of the entries (numerator and denominator of the first new fraction, then of the second) are right. Entries
-  // may have any length: one that is no number, or too long for one, is wrong. When both fractions keep their values
-  // over different denominators, the denominators are the wrong entries.
-  std::array<bool, 4> Judge(const QStringList& entries) const;
+  // Whether the entries, the numerator and denominator of the first new fraction and then of the second, are right.
+  // They are compared exactly, whatever their length; an entry that is empty or no number is wrong.
+  bool Accepts(const QStringList& entries) const;
 };
 
 }  // namespace quorvia

@@ -2,6 +2,7 @@
 #include "exercises/fractions/common_denominator.h"
 #include "exercises/fractions/fraction_exercises.h"
 #include "exercises/fractions/fraction_row.h"
+#include "platform/media/movie.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {
@@ -9,18 +10,42 @@ namespace {
 
 constexpr double kLineGap = 500;
 
-// Two new fractions, judged together: each keeps the value of its given one, over one denominator.
+// Two new fractions, judged together: each keeps the value of its given one, over one denominator. The check marks no
+// box. The keyboard keeps to the lengths of the least common denominator; the keypad writes on without a limit, so
+// that a larger one can be given, and leaves the highlight where it is.
 class CommonDenominatorFields final : public Fields {
  public:
   explicit CommonDenominatorFields(const CommonDenominator& common) : common_(common) {}
 
- private:
-  bool IsBoxRight(int index) const override {
+  bool Mark() override {
     QStringList entries;
     for (int i = 0; i < Count(); ++i) entries.append(Box(i).Text());
-    return common_.Judge(entries)[index];
+    return common_.Accepts(entries);
   }
 
+  void KeypadKey(const QString& command) override {
+    AnswerBox& box = Current();
+    if (command == kEraseKey) return box.SetText({});
+    for (const QChar key : command) {
+      if (box.Accepted(key)) box.Replace(static_cast<int>(box.Text().size()), 0, key);
+    }
+  }
+
+  // With the mouse the pupil clicks each box before its keys, at times over twice the least common denominator.
+  void Demonstrate(Hand& hand, Attempt attempt) override {
+    if (!hand.PrefersMouse()) return Fields::Demonstrate(hand, attempt);
+    const int spoiled = attempt == Attempt::Spoiled ? hand.Choose(Count()) : -1;
+    const Whole times = 1 + hand.Choose(2);
+    for (int i = 0; i < Count(); ++i) {
+      QString entry = QString::number(RightEntry(i).toLongLong() * times);
+      if (i == spoiled) entry.back() = QChar(u'0' + (entry.back().digitValue() + 1) % 10);
+      hand.Click(Box(i));
+      hand.Enter(entry);
+      hand.Note(Box(i).Text());
+    }
+  }
+
+ private:
   CommonDenominator common_;
 };
 
@@ -30,7 +55,9 @@ class frmquydongMS final : public ExerciseWindow {
   explicit frmquydongMS(Classroom& classroom)
       : ExerciseWindow(classroom, {.Instruction = "Quy đồng mẫu số hai phân số sau:",
                                    .Input = InputPanel(InputWindow::frmInputData2, 10),
-                                   .ChecksEmptyAnswer = true}) {}
+                                   .CentresProblem = true,
+                                   .ChecksEmptyAnswer = true,
+                                   .GradesEmptyAnswerAtNext = true}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {

@@ -26,7 +26,9 @@ constexpr BoardLayout kLayout{.Board = kBoardWithKeyRow.Board,
 class SignComparison final : public ExerciseWindow {
  public:
   SignComparison(Classroom& classroom, ComparisonReader read, const InputRequest& input)
-      : ExerciseWindow(classroom, {.Layout = kLayout, .Keypad = keypad::kComparison, .Input = input}), read_(read) {}
+      : ExerciseWindow(classroom,
+                       {.Layout = kLayout, .Keypad = keypad::kComparison, .Input = input, .CentresProblem = true}),
+        read_(read) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {

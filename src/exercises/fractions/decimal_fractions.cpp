@@ -32,7 +32,9 @@ double BoxWidth(int characters) { return characters * kEntryText.Width("0") + kB
 class frmChuyenDoiSTP final : public ExerciseWindow {
  public:
   explicit frmChuyenDoiSTP(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Keypad = keypad::kDecimals, .Input = InputPanel(InputWindow::frmInputData2, 13)}) {}
+      : ExerciseWindow(classroom, {.Keypad = keypad::kDecimals,
+                                   .Input = InputPanel(InputWindow::frmInputData2, 13),
+                                   .CentresProblem = true}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override { RandomData(problem, Random()); }

@@ -9,7 +9,7 @@ namespace quorvia {
 namespace {
 
 constexpr QRectF kPicture{0, 0, 2250, 2250};
-constexpr TextStyle kCaptionText{.Points = 22, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+constexpr TextStyle kCaptionText{.Points = 18, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
 constexpr TextStyle kTermText{.Points = 30, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
 constexpr QSizeF kTermBox{800, 760};
 constexpr double kBarClearance = 70;
@@ -20,8 +20,9 @@ constexpr Whole kLargestPicturedDenominator = 10;
 class frmPSHoc final : public ExerciseWindow {
  public:
   explicit frmPSHoc(Classroom& classroom)
-      : ExerciseWindow(classroom,
-                       {.Instruction = "Viết phân số chỉ phần đã tô màu của hình sau:", .Input = InputKind("44")}) {}
+      : ExerciseWindow(classroom, {.Instruction = "Viết phân số chỉ phần đã tô màu của hình sau:",
+                                   .Input = InputKind("44"),
+                                   .CentresProblem = true}) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {
@@ -44,16 +45,20 @@ class frmPSHoc final : public ExerciseWindow {
     AnswerBox& below = add_box(denominator, "txtMau");
     StackAsFraction(above, below, kBarClearance, palette::kGiven.OnBoard);
 
+    // The caption stands over the boxes beside the picture, so that the picture can be large.
     auto& caption = Work().Add<Label>("Viết phân số:", kCaptionText);
     auto& boxes = Work().Add<Item>(above.Area() | below.Area());
-    const double middle = kPicture.center().y();
-    const double right = PlaceInRow({&caption, &boxes}, kPicture.right() + kGap, middle, kGap / 2);
+    const double column_height = caption.Rect().height() + kGap / 2 + boxes.Rect().height();
+    const double column_left = kPicture.right() + kGap;
+    const double column_middle = column_left + caption.Rect().width() / 2;
+    caption.setPos(column_left, kPicture.center().y() - column_height / 2);
+    boxes.setPos(column_middle - boxes.Rect().width() / 2, caption.y() + caption.Rect().height() + kGap / 2);
     above.moveBy(boxes.x(), boxes.y());
     below.moveBy(boxes.x(), boxes.y());
 
     auto& solution =
         AsSolution(Work().Add<FractionLabel>(numerator, denominator, kTermText.Coloured(palette::kSolution.OnBoard)));
-    PlaceInRow({&solution}, right + kGap / 2, middle);
+    PlaceInRow({&solution}, boxes.x() + boxes.Rect().width() + kGap / 2, boxes.y() + boxes.Rect().height() / 2);
   }
 };
 

@@ -37,7 +37,7 @@ class FractionTaskWindow final : public ExerciseWindow {
   using TaskReader = FractionTask (*)(const Problem&);
 
   FractionTaskWindow(Classroom& classroom, TaskReader read, const InputRequest& input)
-      : ExerciseWindow(classroom, {.Input = input}), read_(read) {}
+      : ExerciseWindow(classroom, {.Input = input, .CentresProblem = true}), read_(read) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {

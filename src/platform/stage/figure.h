@@ -20,6 +20,9 @@ class Figure : public Item {
   // Hidden items count too, so that nothing moves when they appear.
   void Fit();
   void FitInto(const QRectF& room);
+  // Fits what shows now into the middle of `room`, or as near it as `reach` lets what is hidden stay inside `reach`
+  // too, so that nothing moves when it appears.
+  void FitAround(const QRectF& room, const QRectF& reach);
 
  private:
   QRectF room_;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <utility>
 
 #include "generators/problem_data.h"
@@ -80,8 +81,18 @@ void ExerciseWindow::StartFreshTry() {
   page_->RemoveChildren();
   work_ = &page_->Add<Figure>(WorkRoom());
   LayOutProblem(problem_);
-  work_->Fit();
+  options_.CentresProblem ? CentreProblem() : work_->Fit();
   QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+void ExerciseWindow::CentreProblem() {
+  const BoardLayout& layout = options_.Layout;
+  const QRectF keys = options_.KeepsKeypadAfterCheck ? QRectF() : layout.Keypad;
+  work_->FitAround(WorkRoom(), page_->mapRectFromScene(layout.Work | keys));
+  const bool meets_animation = std::ranges::any_of(solution_, [&](const Item* item) {
+    return item->mapRectToScene(item->Rect() | item->childrenBoundingRect()).intersects(layout.FeedbackAnimation);
+  });
+  if (meets_animation) work_->FitAround(WorkRoom(), WorkRoom());
 }
 
 void ExerciseWindow::ReopenAnswer() {
@@ -165,7 +176,8 @@ void ExerciseWindow::ChargeHint() {
 
 void ExerciseWindow::NextProblem() {
   RunContext& context = Context();
-  if (options_.IsScored && context.CheckCount == 0 && answer_ && answer_->IsEntered()) {
+  if (options_.IsScored && context.CheckCount == 0 && answer_ &&
+      (answer_->IsEntered() || options_.GradesEmptyAnswerAtNext)) {
     // An answer that was never checked is graded silently, and only once.
     context.CheckCount = 1;
     TestAnswer(true);

@@ -99,6 +99,7 @@ class ExerciseWindow : public StageWindow {
  private:
   void DrawProblem();
   void StartFreshTry();
+  void CentreProblem();
   void ReopenAnswer();
   QRectF WorkRoom() const { return page_->mapRectFromScene(options_.Layout.Work); }
 

@@ -68,7 +68,12 @@ struct FrameOptions {
   bool MakesOwnProblems = false;
   TypingLock Lock = TypingLock::FeedbackPicture;
   bool KeepsKeypadAfterCheck = false;
+  // The problem stands in the middle of its room, and its hidden solution around it, reaching into the keys' room,
+  // which a check clears, but never under the feedback animation.
+  bool CentresProblem = false;
   bool ChecksEmptyAnswer = false;
+  // Next grades a problem that was never checked even when nothing was entered, so that skipping it counts as wrong.
+  bool GradesEmptyAnswerAtNext = false;
   bool AlwaysShowsSolution = false;  // of a wrong answer, whatever the settings say
   // A wrong answer is told, with its solution, only where the settings show solutions; else its marks alone tell it.
   bool WrongFeedbackOnlyWithSolution = false;

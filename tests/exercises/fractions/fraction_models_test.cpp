@@ -101,24 +101,31 @@ TEST(CommonDenominator, TakesAnyCommonDenominatorAndComparesExactly) {
   EXPECT_EQ(halves_and_thirds.FirstFactor, 3);
   EXPECT_EQ(halves_and_thirds.SecondFactor, 2);
 
-  using Verdict = std::array<bool, 4>;
   const CommonDenominator pair({5, 6}, {3, 8});
   const struct {
     QStringList Entries;
-    Verdict Expected;
+    bool Expected;
   } cases[] = {
-      {{"20", "24", "9", "24"}, {true, true, true, true}},
-      {{"40", "48", "18", "48"}, {true, true, true, true}},
-      {{"20", "24", "18", "48"}, {true, false, true, false}},  // both keep their values, over two denominators
-      {{"20", "24", "9", "25"}, {true, true, false, false}},
-      {{"0", "0", "9", "24"}, {false, false, true, true}},
-      {{"", "", "", ""}, {false, false, false, false}},
-      {{"20", "24", "9", "024"}, {true, true, true, true}},
-      // Too long for any product: wrong, not a crash nor an overflow that happens to match.
-      {{"5000000000000000000000", "6000000000000000000000", "9", "24"}, {false, false, true, true}},
-      {{"833333333333333330", "999999999999999996", "9", "24"}, {true, false, true, false}},
+      {{"20", "24", "9", "24"}, true},
+      {{"40", "48", "18", "48"}, true},
+      {{"20", "24", "18", "48"}, false},  // both keep their values, over two denominators
+      {{"20", "24", "9", "25"}, false},
+      {{"0", "0", "9", "24"}, false},
+      {{"0", "0", "0", "0"}, false},
+      {{"", "", "", ""}, false},
+      {{"20", "24", "", "24"}, false},
+      {{"20", "24", "9", "024"}, true},
+      {{"20", "24", "9", "2 4"}, false},
+      // Longer than any product of two whole numbers: compared exactly all the same.
+      {{"5000000000000000000000", "6000000000000000000000", "3000000000000000000000", "8000000000000000000000"}, false},
+      {{"20000000000000000000000", "24000000000000000000000", "9000000000000000000000", "24000000000000000000000"},
+       true},
+      {{"833333333333333320", "999999999999999984", "374999999999999994", "999999999999999984"}, true},
+      {{"833333333333333320", "999999999999999984", "374999999999999995", "999999999999999984"}, false},
+      // 6 times this numerator is 120 once 2^64 is dropped: no overflow may happen to match.
+      {{"9223372036854775828", "24", "9", "24"}, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(pair.Judge(c.Entries), c.Expected) << c.Entries.join(u' ').toStdString();
+  for (const auto& c : cases) EXPECT_EQ(pair.Accepts(c.Entries), c.Expected) << c.Entries.join(u' ').toStdString();
 }
 
 }  // namespace

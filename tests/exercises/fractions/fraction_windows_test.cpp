@@ -106,6 +106,54 @@ TEST_F(FractionWindows, TakeAnyCommonDenominator) {
   });
 }
 
+// The keypad writes on past the lengths that the keyboard keeps to, into the box that the pupil clicked, and the check
+// compares what it wrote exactly, however long, and marks no box.
+TEST_F(FractionWindows, TakeCommonDenominatorsOfAnyLengthOnTheKeypad) {
+  const struct {
+    QStringList Entries;
+    bool IsRight;
+  } cases[] = {
+      {{"6", "12", "4", "12"}, true},
+      {{"3", "6", "2", "6"}, true},
+      {{"500000000000000000000000", "1000000000000000000000000", "333333333333333333333333",
+        "1000000000000000000000000"},
+       false},
+      {{"3000000000000000000000000", "6000000000000000000000000", "2000000000000000000000000",
+        "6000000000000000000000000"},
+       true},
+      {{"6", "12", "4", "1200000000000000000000012"}, false},
+  };
+  Visit("frmquydongMS", "P42112", [&](ExerciseWindow& window, Pupil& pupil) {
+    for (const auto& c : cases) {
+      window.Pose(TwoFractions({1, 2}, {1, 3}, Operation::Add));
+      auto& boxes = dynamic_cast<BoxAnswer&>(*window.CurrentAnswer());
+      for (int i = 0; i < boxes.Count(); ++i) {
+        pupil.Click(boxes.Box(i));
+        for (const QChar key : c.Entries[i]) pupil.ClickKeypad(key);
+        EXPECT_EQ(CurrentBox(window), i) << "the keypad leaves the highlight where it is";
+      }
+      EXPECT_EQ(Boxes(window), c.Entries.join(u'|'));
+      EXPECT_EQ(Check(pupil), c.IsRight) << Boxes(window).toStdString();
+      for (const ShownEntry& shown : boxes.Shown()) EXPECT_FALSE(shown.IsMarkedWrong);
+    }
+  });
+}
+
+// Next grades a problem that was never checked, even an empty one, as wrong, silently and without points.
+TEST_F(FractionWindows, CountASkippedCommonDenominatorAsWrong) {
+  Visit("frmquydongMS", "P42112", [&](ExerciseWindow& window, Pupil& pupil) {
+    window.Pose(TwoFractions({1, 2}, {1, 3}, Operation::Add));
+    context_.RightStreak = 3;
+    context_.LastCheckResult = true;
+    const Whole score = context_.Score;
+    pupil.Click(Command::Next);
+    EXPECT_FALSE(context_.LastCheckResult);
+    EXPECT_EQ(context_.RightStreak, 0);
+    EXPECT_EQ(context_.Score, score);
+    EXPECT_TRUE(popups_.isEmpty()) << popups_.join(u',').toStdString();
+  });
+}
+
 // The arrows lead across to the box of the same line in the next fraction, or to a whole part, and up and down within
 // a fraction; at either end of the line they stay.
 TEST_F(FractionWindows, LetTheArrowsFollowTheLine) {
