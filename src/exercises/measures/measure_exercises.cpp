@@ -7,6 +7,8 @@ void AddMeasureExercises(ExerciseList& list) {
   AddMeasureLine(list);
   AddMoneyOperations(list);
   AddMoneyChange(list);
+  AddUnitConversion(list);
+  AddMeasureComparison(list);
 }
 
 }  // namespace quorvia

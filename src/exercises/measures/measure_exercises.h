@@ -12,5 +12,7 @@ void AddMeasureColumns(ExerciseList& list);
 void AddMeasureLine(ExerciseList& list);
 void AddMoneyOperations(ExerciseList& list);
 void AddMoneyChange(ExerciseList& list);
+void AddUnitConversion(ExerciseList& list);
+void AddMeasureComparison(ExerciseList& list);
 
 }  // namespace quorvia
