@@ -49,6 +49,7 @@ const input::PanelList& AllPanels() {
     input::AddCalculationPanels(list);
     input::AddCalendarPanels(list);
     input::AddClockPanels(list);
+    input::AddConversionPanels(list);
     input::AddDivisionPanels(list);
     input::AddExpressionPanels(list);
     input::AddDrawingPanels(list);

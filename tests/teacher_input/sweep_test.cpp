@@ -110,6 +110,8 @@ constexpr Row kRows[] = {
     {"frmDoiTienTVN", "TVN3214", "OptMucTD=[0-2];OptMoneyLevel=[0-2];OptKieuDoi=[0-1];{CmdSinhMoney|#5}"},
     {"frmPhepToanTVN", "TVN3206", "optTien=[0-2];cmbPTTien=[0-3];optKPT=[0-1];{cmdTudongsinh|#5;#4;#4}"},
     {"frmTinhToanDLDG", "FTU5111", "optTime=[0-3];cmbDVdo=[1-3];optKDTT=[0-1];cmbPT=[0-3];#2;#1;{#2;#1|[2-9]}"},
+    {"frmchangeUnit", "FCU2201", "OptMT=[0-3];OptIS=[0-1];{Command4|#3|#3;[1-9]}"},
+    {"frmSoSanhDL", "FSU4104", "OptMTSS=[0-3];{#5;#5|OptCTSS=2;#3;[1-9];#3;[0-9]}"},
     {"frmOperation1", "FOP1_4101",
      "OptPhamvi=[0-1];Combo3=[0-3];{OptDangtoan=0;#5;#5|OptDangtoan=1;#5;#5;#5|OptTinhchat=1;CmdAuto}"},
 };

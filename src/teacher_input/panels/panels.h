@@ -8,6 +8,7 @@ namespace quorvia::input {
 void AddCalculationPanels(PanelList& list);
 void AddCalendarPanels(PanelList& list);
 void AddClockPanels(PanelList& list);
+void AddConversionPanels(PanelList& list);
 void AddDivisionPanels(PanelList& list);
 void AddDrawingPanels(PanelList& list);
 void AddEntryRowPanels(PanelList& list);

@@ -194,5 +194,62 @@ TEST_F(MeasureWindows, NotesChangeAnAmount) {
                                   });
 }
 
+Problem Conversion(Whole kind, Whole layout, Whole side, Whole from, Whole to, Whole n1, Whole places, Whole n2,
+                   Whole small = 0) {
+  return {.ResultValue = from > to ? small : 0,
+          .Operand1 = n1,
+          .Operand1Places = places,
+          .Operand2 = n2,
+          .Operand3 = from > to ? 0 : small,
+          .QuestionType = side,
+          .ProblemOption = layout,
+          .ProblemVariant = kind,
+          .FromUnitIndex = from,
+          .ToUnitIndex = to};
+}
+
+// Each box is judged by the value of a well-formed number, "2,50" for 2,5; "05" and "2," are refused.
+TEST_F(MeasureWindows, ConversionsJudgeEachBoxByValue) {
+  context_.Settings.ShowReward = false;
+  constexpr Whole kVolume = 3;
+  ExpectVerdicts("frmchangeUnit", {
+                                      {Conversion(kLength, 1, 1, 2, 1, 1, 0, 10), "1"},
+                                      {Conversion(kLength, 1, 2, 2, 1, 1, 0, 10), "10"},
+                                      {Conversion(kLength, 1, 2, 2, 1, 1, 0, 10), "1", false},
+                                      {Conversion(kVolume, 2, 2, 3, 2, 25, 1, 2500), "2,50"},
+                                      {Conversion(kVolume, 2, 2, 3, 2, 25, 1, 2500), "2", false},
+                                      {Conversion(kVolume, 2, 2, 3, 2, 25, 1, 2500), "2,", false},
+                                      {Conversion(kLength, 1, 1, 2, 1, 5, 0, 50), "05", false},
+                                      {Conversion(kLength, 3, 1, 3, 1, 3, 0, 325, 25), "325"},
+                                      {Conversion(kLength, 3, 1, 3, 1, 3, 0, 325, 25), "324", false},
+                                      {Conversion(kLength, 3, 2, 1, 3, 325, 0, 3, 25), "325"},
+                                  });
+}
+
+Problem Compared(Whole mode, Whole kind, Whole u1, Whole u2, TwoUnitNumber first, TwoUnitNumber second) {
+  return {.ProblemMode = mode,
+          .ProblemOption = u2,
+          .ProblemVariant = kind,
+          .UnitIndex = u1,
+          .Quantity1Big = first.Big,
+          .Quantity1Small = first.Small,
+          .Quantity2Big = second.Big,
+          .Quantity2Small = second.Small};
+}
+
+// Totals are compared exactly in the smaller unit, beyond 32 bits too.
+TEST_F(MeasureWindows, ComparisonsExpectTheSignOfExactTotals) {
+  context_.Settings.ShowReward = false;
+  ExpectVerdicts("frmSoSanhDL", {
+                                    {Compared(1, kLength, 1, 1, {7, 0}, {7, 0}), "="},
+                                    {Compared(1, kMass, 3, 0, {1, 0}, {1000, 0}), "="},
+                                    {Compared(1, kLength, 3, 1, {3, 0}, {250, 0}), ">"},
+                                    {Compared(3, kLength, 2, 1, {3, 5}, {35, 0}), "<"},
+                                    {Compared(1, kArea, 6, 0, {3, 0}, {2999999999999, 0}), ">"},
+                                    {Compared(1, kArea, 6, 0, {3, 0}, {3000000000000, 0}), "="},
+                                    {Compared(1, kArea, 6, 0, {3, 0}, {3000000000000, 0}), "<", false},
+                                });
+}
+
 }  // namespace
 }  // namespace quorvia
