@@ -13,11 +13,6 @@ QString AsLabel(QString name) {
 
 }  // namespace
 
-QString FillStory(QString text, const std::vector<std::pair<QString, QString>>& fillers) {
-  for (const auto& [placeholder, filler] : fillers) text.replace(placeholder, filler, Qt::CaseSensitive);
-  return text.replace(u'+', u',');
-}
-
 void DrawAskedItems(Problem& problem, Whole item_count, RandomSource& random) {
   const Whole count = std::max<Whole>(item_count, 2);
   problem.Operand1 = random.RandomBetween(0, static_cast<double>(count - 1));

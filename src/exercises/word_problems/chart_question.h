@@ -7,12 +7,10 @@
 #include "core/problem.h"
 #include "core/random.h"
 #include "core/tables/records.h"
+#include "exercises/word_problems/story_text.h"
 #include "services/blocks/chart.h"
 
 namespace quorvia {
-
-// A story's text with its placeholders filled, every occurrence and in their exact case, and "+" written as ",".
-QString FillStory(QString text, const std::vector<std::pair<QString, QString>>& fillers);
 
 // The problem slots of a chart question. ProblemVariant is the chart's type, 1 bars and 2 a pie; ProblemOption the
 // question: 1 the value of one item, 2 the sum of two, 3 the total of all (bars only; a pie asks for two instead).

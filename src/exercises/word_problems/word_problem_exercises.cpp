@@ -2,6 +2,9 @@
 
 namespace quorvia {
 
-void AddWordProblemExercises(ExerciseList& list) { AddChartWindow(list); }
+void AddWordProblemExercises(ExerciseList& list) {
+  AddChartWindow(list);
+  AddUnitReductionWindow(list);
+}
 
 }  // namespace quorvia

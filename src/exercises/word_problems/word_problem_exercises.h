@@ -9,5 +9,6 @@ void AddWordProblemExercises(ExerciseList& list);
 
 // Each adds the windows of one file.
 void AddChartWindow(ExerciseList& list);
+void AddUnitReductionWindow(ExerciseList& list);
 
 }  // namespace quorvia
