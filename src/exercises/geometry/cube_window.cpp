@@ -12,6 +12,7 @@ namespace {
 
 using namespace geometry;
 using Stroke = Drawing::Stroke;
+constexpr auto kAfterUnit = WorkedSheet::SolutionSide::AfterUnit;
 
 enum class SolidMeasure : Whole { LateralArea = 1, TotalArea, Volume };
 
@@ -171,7 +172,7 @@ class frmGeomCube final : public ExerciseWindow {
       row.Entry(value, Judged::AsText, Length(value), kDigitsAndComma).Unit(unit, power);
       answer_->AllowAnyOrder({0, 1, 2});
       sheet.Place(row);
-      sheet.AnswerRow(*answer_, value, Judged::AsText, kDigitsAndComma, unit, power);
+      sheet.AnswerRow(*answer_, value, Judged::AsText, kDigitsAndComma, unit, power, 0, kAfterUnit);
     } else {
       AnswerAlone(sheet, value, unit, power);
     }
@@ -222,7 +223,7 @@ class frmGeomCube final : public ExerciseWindow {
     answer_->AllowAnyOrder({4, 5});
     sheet.Place(side);
     if (!asks_total) {
-      sheet.AnswerRow(*answer_, s_lateral, Judged::AsText, kDigitsAndComma, unit, 2);
+      sheet.AnswerRow(*answer_, s_lateral, Judged::AsText, kDigitsAndComma, unit, 2, 0, kAfterUnit);
       return;
     }
     sheet.Caption("Diện tích đáy của hình hộp chữ nhật là:", false);
@@ -241,14 +242,16 @@ class frmGeomCube final : public ExerciseWindow {
     entry(sum, "2", 1).Text("=");
     entry(sum, s_total, Length(s_total)).Unit(unit, 2);
     sheet.Place(sum);
-    sheet.AnswerRow(*answer_, s_total, Judged::AsText, kDigitsAndComma, unit, 2);
+    sheet.AnswerRow(*answer_, s_total, Judged::AsText, kDigitsAndComma, unit, 2, 0, kAfterUnit);
   }
 
   // The short form: the caption's line is answered in one box.
   void AnswerAlone(WorkedSheet& sheet, const QString& value, const QString& unit, int power) {
     SolutionRow row = sheet.Row(*answer_);
     row.Entry(value, Judged::AsText, Length(value), kDigitsAndComma).Unit(unit, power);
-    sheet.Place(row, 700);
+    const Item& placed = sheet.Place(row, 700);
+    const int box = row.LastBox();
+    answer_->PutSolutionBeside(box, placed.Rect().width() - answer_->Box(box).x() + 2 * kRowStyle.Gap);
   }
 
   void ShowCorrectAnswer(bool shown) override {

@@ -198,7 +198,7 @@ class frmGeomRectangle final : public ExerciseWindow {
     row.Text("=");
     number(result, Length(result)).Unit(unit, power, UnitLabel::Brackets::Round);
     sheet.Place(row);
-    sheet.AnswerRow(*answer_, result, Judged::ByValue, kKeys, unit, power);
+    sheet.AnswerRow(*answer_, result, Judged::ByValue, kKeys, unit, power, 0, WorkedSheet::SolutionSide::AfterUnit);
   }
 
   void ShowCorrectAnswer(bool shown) override {

@@ -64,12 +64,17 @@ Item& WorkedSheet::Place(SolutionRow& row, double indent) {
 }
 
 Item& WorkedSheet::AnswerRow(WorkedSolution& answer, const QString& expected, Judged judged, const QString& keys,
-                             const QString& unit, int power, int length) {
+                             const QString& unit, int power, int length, SolutionSide side) {
   auto& group = page_.Add<Item>();
   auto& heading = group.Add<Label>("Đáp số:", kHeadingText);
   SolutionRow row(group, answer, kRowStyle);
   row.Entry(expected, judged, std::max(length, static_cast<int>(expected.size())), keys).Unit(unit, power);
   Item& boxes = row.Place(0, 0);
+  const bool below = side == SolutionSide::Below;
+  if (!below) {
+    const int box = row.LastBox();
+    answer.PutSolutionBeside(box, boxes.Rect().width() - answer.Box(box).x() + 2 * kRowStyle.Gap);
+  }
   PlaceInRow({&heading, &boxes}, 0, 0, 2 * kRowStyle.Gap);
   const QRectF area = heading.Area() | boxes.Area();
   heading.moveBy(-area.left(), -area.top());
@@ -77,7 +82,7 @@ Item& WorkedSheet::AnswerRow(WorkedSolution& answer, const QString& expected, Ju
   group.SetArea({0, 0, area.width(), area.height()});
   const double top = NextTop(group.Rect().width() + 300);
   group.setPos(300, top);
-  bottom_ = top + area.height() + (kRowPitch - kRowStyle.BoxHeight);
+  bottom_ = top + area.height() + (below ? kRowPitch - kRowStyle.BoxHeight : 0);
   answer_row_ = &group;
   return group;
 }

@@ -23,8 +23,10 @@ class WorkedSheet {
   SolutionRow Row(WorkedSolution& answer) const;
   Item& Place(SolutionRow& row, double indent = 300);
   // "Đáp số:", the answer's box and its unit. The box has room for the expected entry, or for `length` characters.
+  // Its solution shows under the box, or after the unit where nothing else is put beside the row.
+  enum class SolutionSide { Below, AfterUnit };
   Item& AnswerRow(WorkedSolution& answer, const QString& expected, Judged judged, const QString& keys,
-                  const QString& unit, int power, int length = 0);
+                  const QString& unit, int power, int length = 0, SolutionSide side = SolutionSide::Below);
   // Room for a formula, beside the answer row.
   FadingHint& AddHint(const QSizeF& size);
 

@@ -42,7 +42,24 @@ AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QStr
                   above_ ? -solution.Rect().height() : box.Rect().bottom());
   solution.hide();
   solutions_.push_back(&solution);
+  beside_.emplace_back();
   return box;
+}
+
+void WorkedSolution::PutSolutionBeside(int index, double left) {
+  beside_[index] = left;
+  PlaceSolution(index);
+}
+
+void WorkedSolution::PlaceSolution(int index) {
+  Label& solution = *solutions_[index];
+  const QRectF box = Box(index).Rect();
+  if (beside_[index]) {
+    solution.setPos(box.left() + *beside_[index], box.center().y() - solution.Rect().height() / 2);
+    return;
+  }
+  const bool above = solution.y() < 0;
+  solution.setPos(box.center().x() - solution.Rect().width() / 2, above ? -solution.Rect().height() : box.bottom());
 }
 
 const WorkedSolution::Group* WorkedSolution::GroupOf(int index) const {
@@ -131,12 +148,9 @@ void WorkedSolution::ShowSolution(bool shown) {
   }
   for (int i = 0; i < Count(); ++i) {
     if (texts[i].isEmpty()) continue;
-    Label& solution = *solutions_[i];
-    solution.SetText(texts[i]);
-    const QRectF box = Box(i).Rect();
-    const bool above = solution.y() < 0;
-    solution.setPos(box.center().x() - solution.Rect().width() / 2, above ? -solution.Rect().height() : box.bottom());
-    solution.show();
+    solutions_[i]->SetText(texts[i]);
+    PlaceSolution(i);
+    solutions_[i]->show();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "services/answers/boxes/fields.h"
@@ -28,6 +29,9 @@ class WorkedSolution : public Fields {
                       int length, const BoxStyle& style);
   // Boxes added from now on show their solution above them, as the terms over a fraction bar do.
   void SetSolutionsAbove(bool above) { above_ = above; }
+  // The box shows its solution on its own line, starting `left` twips right of the box's left edge, where the row
+  // has ended, so that it takes no room under the row.
+  void PutSolutionBeside(int index, double left);
   // What a box of a group needs when its own entry is still free: that entry, or the first free one of the group, as
   // the terms of a sum are hinted in the order of the question.
   enum class Hinted { OwnFirst, InOrder };
@@ -53,6 +57,7 @@ class WorkedSolution : public Fields {
   };
 
   const Group* GroupOf(int index) const;
+  void PlaceSolution(int index);
   bool Holds(int holder, int owner) const;
   // For each box of the group, the position in the group of the entry that it takes, or -1; each entry serves one box,
   // the first free one that it matches in the order of writing.
@@ -61,6 +66,7 @@ class WorkedSolution : public Fields {
   std::vector<Judged> judged_;
   std::vector<Group> groups_;
   std::vector<Label*> solutions_;
+  std::vector<std::optional<double>> beside_;  // the left of a solution shown beside its row
   bool above_ = false;
 };
 
