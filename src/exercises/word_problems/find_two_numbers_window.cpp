@@ -114,22 +114,35 @@ class frmFind2number final : public ExerciseWindow {
     fields_ = &SetAnswer<SteppedFields>(std::move(work.Rows));
 
     double caption_width = 0;
-    for (const WorkLine& line : work.Lines) caption_width = std::max(caption_width, kGiven.Width(line.Caption));
-    bool answers_begun = false;
-    int row = 0;
     for (const WorkLine& line : work.Lines) {
-      if (row == 0 || (line.IsAnswer && !answers_begun)) {
-        const QString heading = line.IsAnswer ? "Đáp số:" : "Giải:";
-        auto& label = Work().Add<Label>(heading, kHeading);
+      if (!line.IsAnswer) caption_width = std::max(caption_width, kGiven.Width(line.Caption));
+    }
+    int row = 0;
+    // The answer's two numbers share one line under its heading, each with its solution beneath it.
+    std::vector<Item*> answer_items{&Work().Add<Label>("Đáp số:", kHeading)};
+    for (const WorkLine& line : work.Lines) {
+      Correction correction{.Row = row, .Line = line};
+      if (line.IsAnswer) {
+        answer_items.push_back(&Work().Add<Label>(line.Caption, kGiven));
+        correction.Boxes.push_back(fields_->Count());
+        correction.Under = &fields_->AddNext(Work(), {box_width, kBoxHeight}, BoxRules{.MaxLength = longest}, kBoxes);
+        answer_items.push_back(correction.Under);
+        if (!line.Unit.isEmpty()) answer_items.push_back(&Work().Add<Label>(line.Unit, kGiven));
+        correction.Text = &Work().Add<Label>(CorrectedLine(line, rows, row), kCorrection);
+        correction.Text->hide();
+        corrections_.push_back(std::move(correction));
+        ++row;
+        continue;
+      }
+      if (row == 0) {
+        auto& label = Work().Add<Label>("Giải:", kHeading);
         label.setPos(0, top + kLinePitch / 2 - label.Rect().height() / 2);
         top += kLinePitch;
-        answers_begun = line.IsAnswer;
       }
       const double middle = top + kLinePitch / 2;
       auto& caption = Work().Add<Label>(line.Caption, kGiven);
       caption.setPos(kIndent, middle - caption.Rect().height() / 2);
       std::vector<Item*> items;
-      Correction correction{.Row = row};
       for (const QString& piece : line.Pieces) {
         if (piece == "[]") {
           correction.Boxes.push_back(fields_->Count());
@@ -143,10 +156,15 @@ class frmFind2number final : public ExerciseWindow {
       correction.Text = &Work().Add<Label>(CorrectedLine(line, rows, row), kCorrection);
       correction.Text->setPos(end + kGap * 2, middle - correction.Text->Rect().height() / 2);
       correction.Text->hide();
-      correction.Line = line;
       corrections_.push_back(std::move(correction));
       top += kLinePitch;
       ++row;
+    }
+    PlaceInRow(answer_items, 0, top + kLinePitch / 2, 120);
+    for (Correction& correction : corrections_) {
+      if (!correction.Under) continue;
+      const QRectF box = correction.Under->Area();
+      correction.Text->setPos(box.center().x() - correction.Text->Rect().width() / 2, box.bottom());
     }
   }
 
@@ -179,8 +197,7 @@ class frmFind2number final : public ExerciseWindow {
   }
 
   // A line as it reads in the form that the pupil's entries come nearest to.
-  static QString CorrectedLine(const WorkLine& line, const SteppedRows& rows, int row,
-                               const QStringList& texts = {}) {
+  static QString CorrectedLine(const WorkLine& line, const SteppedRows& rows, int row, const QStringList& texts = {}) {
     QStringList all = texts;
     while (all.size() < rows.BoxCount()) all.append(QString());
     const QStringList& entries = rows.Row(row).Forms[rows.FormOfRow(row, all)].Entries;
@@ -196,9 +213,8 @@ class frmFind2number final : public ExerciseWindow {
     if (!fields_) return;
     const QStringList texts = fields_->Texts();
     for (Correction& correction : corrections_) {
-      const bool wrong = std::ranges::any_of(correction.Boxes, [&](int box) {
-        return fields_->Box(box).CurrentState() == AnswerBox::State::Wrong;
-      });
+      const bool wrong = std::ranges::any_of(
+          correction.Boxes, [&](int box) { return fields_->Box(box).CurrentState() == AnswerBox::State::Wrong; });
       if (shown && wrong) {
         correction.Text->SetText(CorrectedLine(correction.Line, fields_->Rows(), correction.Row, texts));
       }
@@ -211,6 +227,7 @@ class frmFind2number final : public ExerciseWindow {
     std::vector<int> Boxes;
     WorkLine Line;
     Label* Text = nullptr;
+    Item* Under = nullptr;  // the box of an answer, under which its solution stands
   };
 
   bool missing_ = false;

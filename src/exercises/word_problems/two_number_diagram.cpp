@@ -49,8 +49,7 @@ void TwoNumberDiagram::Paint(QPainter& painter) {
   };
 
   const auto row = [&](double y, Whole value, const QString& caption, double question_y) {
-    DrawLine(painter, {0, y - label_height / 2, caption_width_, label_height}, caption + ":", kCaption,
-             Qt::AlignLeft);
+    DrawLine(painter, {0, y - label_height / 2, caption_width_, label_height}, caption + ":", kCaption, Qt::AlignLeft);
     const double end = left + Length(value);
     line(left, y, end, y, solid);
     line(left, y - kTick, left, y + kTick, solid);
@@ -65,8 +64,7 @@ void TwoNumberDiagram::Paint(QPainter& painter) {
     return end;
   };
   const double top_end = row(kTopRow, segments_.First, segments_.FirstName, kTopRow - label_height * 0.75);
-  const double bottom_end =
-      row(kBottomRow, segments_.Second, segments_.SecondName, kBottomRow + label_height * 0.75);
+  const double bottom_end = row(kBottomRow, segments_.Second, segments_.SecondName, kBottomRow + label_height * 0.75);
 
   if (!segments_.Difference.isEmpty() && top_end > bottom_end) {
     const double middle = (kTopRow + kBottomRow) / 2;

@@ -1,6 +1,6 @@
 #include "exercises/word_problems/two_number_work.h"
 
-#include "exercises/word_problems/story_template.h"
+#include "exercises/word_problems/story_text.h"
 #include "generators/word_problems/two_numbers.h"
 
 namespace quorvia {
@@ -179,9 +179,8 @@ TwoNumberWork WorkOf(const Problem& problem, const Find2Number* record) {
     }
     work.Question = FillStory(record->Content.trimmed(), fillers);
   } else if (kind == TwoNumberKind::SumAndDifference) {
-    work.Question = QString("Tổng của hai số là %1. Hiệu của hai số đó là %2. Tìm hai số đó?")
-                        .arg(given)
-                        .arg(problem.Operand2);
+    work.Question =
+        QString("Tổng của hai số là %1. Hiệu của hai số đó là %2. Tìm hai số đó?").arg(given).arg(problem.Operand2);
   } else {
     work.Question = QString("%1 của hai số là %2. Tỉ số của hai số đó là %3/%4. Tìm hai số đó?")
                         .arg(kind == TwoNumberKind::SumAndRatio ? "Tổng" : "Hiệu")

@@ -19,7 +19,8 @@ namespace quorvia {
 // Operand2 the difference (1) or the ratio's first term m (2, 3), Operand3 its second term n; AnswerBig and
 // AnswerSmall the larger and smaller number, save in a story of kind 2, where AnswerBig is the number of m parts.
 // Kind 1 works through twice the smaller number (ProblemKind 1) or twice the larger (2), and finds the last number
-// by adding the difference (QuestionSubType 1) or from the sum. Kinds 2 and 3 leave the diagram out when UnitIndex is 2.
+// by adding the difference (QuestionSubType 1) or from the sum. Kinds 2 and 3 leave the diagram out when UnitIndex
+// is 2.
 enum class TwoNumberKind { SumAndDifference = 1, SumAndRatio = 2, DifferenceAndRatio = 3 };
 
 TwoNumberKind KindOf(const Problem& problem);
