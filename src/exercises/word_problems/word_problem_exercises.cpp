@@ -5,6 +5,7 @@ namespace quorvia {
 void AddWordProblemExercises(ExerciseList& list) {
   AddChartWindow(list);
   AddUnitReductionWindow(list);
+  AddFindTwoNumbersWindow(list);
 }
 
 }  // namespace quorvia

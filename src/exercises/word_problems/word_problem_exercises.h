@@ -10,5 +10,6 @@ void AddWordProblemExercises(ExerciseList& list);
 // Each adds the windows of one file.
 void AddChartWindow(ExerciseList& list);
 void AddUnitReductionWindow(ExerciseList& list);
+void AddFindTwoNumbersWindow(ExerciseList& list);
 
 }  // namespace quorvia

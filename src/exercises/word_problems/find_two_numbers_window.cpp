@@ -1,0 +1,242 @@
+#include "core/tables/data_source.h"
+#include "exercises/word_problems/two_number_diagram.h"
+#include "exercises/word_problems/two_number_work.h"
+#include "exercises/word_problems/word_problem_exercises.h"
+#include "platform/media/media_library.h"
+#include "platform/stage/label.h"
+#include "platform/stage/screen.h"
+#include "services/answers/boxes/stepped_fields.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+constexpr double kWidth = 9000;
+constexpr double kGap = 160;
+constexpr double kLinePitch = 680;
+constexpr double kBoxHeight = 540;
+constexpr double kBoxPadding = 170;
+constexpr double kIndent = 300;
+const TextStyle kStoryText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+const TextStyle kGiven{.Points = 18, .Colour = palette::kGiven.OnBoard};
+const TextStyle kHeading{.Points = 18, .Colour = palette::kHeading.OnBoard};
+const TextStyle kCorrection{.Points = 16, .Colour = palette::kSolution.OnBoard};
+const BoxStyle kBoxes{.Text{.Points = 18, .Colour = palette::kEntry.OnBoard}};
+
+// The actions that mix problem codes draw one again for every problem.
+void DrawProblemCode(RunContext& context) {
+  static const struct {
+    const char* Action;
+    std::vector<const char*> Codes;
+  } kMixed[] = {{"GT5103", {"FF2N4101a_1", "FF2N4101a_2", "FF2N4101a_0"}},
+                {"GT5104", {"FF2N4201b_1", "FF2N4201a_1"}},
+                {"GT5105", {"FF2N4202b_2", "FF2N4202a_2"}}};
+  for (const auto& [action, codes] : kMixed) {
+    if (context.ActionCode == action) context.ProblemCode = context.Random.RandomItem(codes);
+  }
+}
+
+QString Printed(const QString& piece) { return piece == "x" ? "×" : piece; }
+
+// Two numbers found from their sum and difference, or from their sum or difference and their ratio, worked in three
+// lines under a segment diagram, or given alone.
+class frmFind2number final : public ExerciseWindow {
+ public:
+  explicit frmFind2number(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn, .Lock = TypingLock::HiddenKeypad}) {}
+
+ private:
+  void BeforeDrawing(RunContext& context) override { DrawProblemCode(context); }
+
+  void MakeFormProblem(Problem& problem) override {
+    problem.ProblemOption = Random().RandomBetween(1, 2);
+    problem.ClockLevel = 1;
+    if (KindOf(problem) != TwoNumberKind::SumAndDifference) problem.UnitIndex = 1;
+    missing_ = false;
+    if (problem.ProblemOption == 2) {
+      const std::vector<Find2NumberB> records = Records(KindOf(problem));
+      if (records.empty()) {
+        missing_ = true;
+        return;
+      }
+      problem.QuestionType = Random().RandomBetween(0, static_cast<double>(records.size()) - 1);
+      if (DrawTwoNumbers(problem, &records[problem.QuestionType], Random())) return;
+      problem.ProblemOption = 1;
+    }
+    DrawTwoNumbers(problem, nullptr, Random());
+  }
+
+  // The story templates of a kind; none when the table cannot be read.
+  std::vector<Find2NumberB> Records(TwoNumberKind kind) {
+    const QString path = Display().Media().FindFile(TemplateFileOf(kind));
+    if (path.isEmpty()) return {};
+    if (kind != TwoNumberKind::SumAndDifference) {
+      auto records = DataSource::LoadRatioTemplates(path);
+      return records ? std::move(*records) : std::vector<Find2NumberB>{};
+    }
+    auto records = DataSource::LoadSumDifferenceTemplates(path);
+    std::vector<Find2NumberB> all;
+    if (records) {
+      for (const Find2Number& record : *records) all.push_back({record});
+    }
+    return all;
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    corrections_.clear();
+    fields_ = nullptr;
+    const std::vector<Find2NumberB> records =
+        problem.ProblemOption == 2 ? Records(KindOf(problem)) : std::vector<Find2NumberB>{};
+    if (problem.ProblemOption == 2 &&
+        (missing_ || problem.QuestionType < 0 || problem.QuestionType >= std::ssize(records))) {
+      Work().Add<Label>("Không đọc được bảng các bài toán tìm hai số.", kStoryText);
+      return;
+    }
+    const Find2Number* record = problem.ProblemOption == 2 ? &records[problem.QuestionType] : nullptr;
+    TwoNumberWork work = WorkOf(problem, record);
+    Frame().SetInstruction("Giải bài toán sau:");
+
+    double top = 0;
+    auto& question = Work().Add<Label>(work.Question, kStoryText, QRectF(0, 0, kWidth, kStoryText.LineHeight() * 2.2),
+                                       Qt::AlignLeft | Qt::AlignVCenter);
+    top = question.Area().bottom() + kGap;
+    if (ShowsDiagram(problem)) {
+      auto& diagram = Work().Add<TwoNumberDiagram>(DiagramOf(problem, work));
+      diagram.setPos(kIndent, top);
+      top = diagram.Area().bottom() + kGap;
+    }
+
+    int longest = 1;
+    for (int box = 0; box < work.Rows.BoxCount(); ++box) longest = std::max(longest, work.Rows.LongestEntry(box));
+    const double box_width = kBoxes.Text.Width(QString(longest, u'0')) + kBoxPadding;
+    const SteppedRows rows = work.Rows;
+    fields_ = &SetAnswer<SteppedFields>(std::move(work.Rows));
+
+    double caption_width = 0;
+    for (const WorkLine& line : work.Lines) {
+      if (!line.IsAnswer) caption_width = std::max(caption_width, kGiven.Width(line.Caption));
+    }
+    int row = 0;
+    // The answer's two numbers share one line under its heading, each with its solution beneath it.
+    std::vector<Item*> answer_items{&Work().Add<Label>("Đáp số:", kHeading)};
+    for (const WorkLine& line : work.Lines) {
+      Correction correction{.Row = row, .Line = line};
+      if (line.IsAnswer) {
+        answer_items.push_back(&Work().Add<Label>(line.Caption, kGiven));
+        correction.Boxes.push_back(fields_->Count());
+        correction.Under = &fields_->AddNext(Work(), {box_width, kBoxHeight}, BoxRules{.MaxLength = longest}, kBoxes);
+        answer_items.push_back(correction.Under);
+        if (!line.Unit.isEmpty()) answer_items.push_back(&Work().Add<Label>(line.Unit, kGiven));
+        correction.Text = &Work().Add<Label>(CorrectedLine(line, rows, row), kCorrection);
+        correction.Text->hide();
+        corrections_.push_back(std::move(correction));
+        ++row;
+        continue;
+      }
+      if (row == 0) {
+        auto& label = Work().Add<Label>("Giải:", kHeading);
+        label.setPos(0, top + kLinePitch / 2 - label.Rect().height() / 2);
+        top += kLinePitch;
+      }
+      const double middle = top + kLinePitch / 2;
+      auto& caption = Work().Add<Label>(line.Caption, kGiven);
+      caption.setPos(kIndent, middle - caption.Rect().height() / 2);
+      std::vector<Item*> items;
+      for (const QString& piece : line.Pieces) {
+        if (piece == "[]") {
+          correction.Boxes.push_back(fields_->Count());
+          items.push_back(&fields_->AddNext(Work(), {box_width, kBoxHeight}, BoxRules{.MaxLength = longest}, kBoxes));
+        } else {
+          items.push_back(&Work().Add<Label>(Printed(piece), kGiven));
+        }
+      }
+      if (!line.Unit.isEmpty()) items.push_back(&Work().Add<Label>(line.Unit, kGiven));
+      const double end = PlaceInRow(items, kIndent + caption_width + kGap, middle, 80);
+      correction.Text = &Work().Add<Label>(CorrectedLine(line, rows, row), kCorrection);
+      correction.Text->setPos(end + kGap * 2, middle - correction.Text->Rect().height() / 2);
+      correction.Text->hide();
+      corrections_.push_back(std::move(correction));
+      top += kLinePitch;
+      ++row;
+    }
+    PlaceInRow(answer_items, 0, top + kLinePitch / 2, 120);
+    for (Correction& correction : corrections_) {
+      if (!correction.Under) continue;
+      const QRectF box = correction.Under->Area();
+      correction.Text->setPos(box.center().x() - correction.Text->Rect().width() / 2, box.bottom());
+    }
+  }
+
+  static TwoSegments DiagramOf(const Problem& problem, const TwoNumberWork& work) {
+    TwoSegments segments{.FirstName = work.First, .SecondName = work.Second};
+    switch (KindOf(problem)) {
+      case TwoNumberKind::SumAndDifference:
+        segments.First = problem.AnswerBig;
+        segments.Second = problem.AnswerSmall;
+        segments.Sum = QString::number(problem.Operand1);
+        segments.Difference = QString::number(problem.Operand2);
+        segments.DifferenceAdded = problem.ProblemKind == 2;
+        break;
+      case TwoNumberKind::SumAndRatio: {
+        const bool story = problem.ProblemOption == 2;
+        segments.First = story ? problem.Operand2 : std::max(problem.Operand2, problem.Operand3);
+        segments.Second = story ? problem.Operand3 : std::min(problem.Operand2, problem.Operand3);
+        segments.InParts = true;
+        segments.Sum = QString::number(problem.Operand1);
+        break;
+      }
+      case TwoNumberKind::DifferenceAndRatio:
+        segments.First = std::max(problem.Operand2, problem.Operand3);
+        segments.Second = std::min(problem.Operand2, problem.Operand3);
+        segments.InParts = true;
+        segments.Difference = QString::number(problem.Operand1);
+        break;
+    }
+    return segments;
+  }
+
+  // A line as it reads in the form that the pupil's entries come nearest to.
+  static QString CorrectedLine(const WorkLine& line, const SteppedRows& rows, int row, const QStringList& texts = {}) {
+    QStringList all = texts;
+    while (all.size() < rows.BoxCount()) all.append(QString());
+    const QStringList& entries = rows.Row(row).Forms[rows.FormOfRow(row, all)].Entries;
+    QStringList shown;
+    int next = 0;
+    for (const QString& piece : line.Pieces) shown.append(piece == "[]" ? entries[next++] : Printed(piece));
+    if (!line.Unit.isEmpty()) shown.append(line.Unit);
+    return (line.IsAnswer ? QString() : "= ") + shown.join(u' ');
+  }
+
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (!fields_) return;
+    const QStringList texts = fields_->Texts();
+    for (Correction& correction : corrections_) {
+      const bool wrong = std::ranges::any_of(
+          correction.Boxes, [&](int box) { return fields_->Box(box).CurrentState() == AnswerBox::State::Wrong; });
+      if (shown && wrong) {
+        correction.Text->SetText(CorrectedLine(correction.Line, fields_->Rows(), correction.Row, texts));
+      }
+      correction.Text->setVisible(shown && wrong);
+    }
+  }
+
+  struct Correction {
+    int Row = 0;
+    std::vector<int> Boxes;
+    WorkLine Line;
+    Label* Text = nullptr;
+    Item* Under = nullptr;  // the box of an answer, under which its solution stands
+  };
+
+  bool missing_ = false;
+  SteppedFields* fields_ = nullptr;
+  std::vector<Correction> corrections_;
+};
+
+}  // namespace
+
+void AddFindTwoNumbersWindow(ExerciseList& list) { list.Add<frmFind2number>("frmFind2number"); }
+
+}  // namespace quorvia

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+#include "core/problem.h"
+#include "core/random.h"
+#include "core/tables/records.h"
+#include "services/steps/stepped_rows.h"
+
+namespace quorvia {
+
+// The problem slots of finding two numbers. ProblemVariant is the kind: 1 from their sum and difference, 2 from their
+// sum and ratio, 3 from their difference and ratio. ProblemMode the form of the answer: 1 worked with the segment
+// diagram, 2 worked without it, 3 the two numbers only. ProblemOption 1 a problem with numbers alone, 2 a story of a
+// template, QuestionType its record among those of the kind. Operand1 the sum (kinds 1, 2) or the difference (3);
+// Operand2 the difference (1) or the ratio's first term m (2, 3), Operand3 its second term n; AnswerBig and
+// AnswerSmall the larger and smaller number, save in a story of kind 2, where AnswerBig is the number of m parts.
+// Kind 1 works through twice the smaller number (ProblemKind 1) or twice the larger (2), and finds the last number
+// by adding the difference (QuestionSubType 1) or from the sum. Kinds 2 and 3 leave the diagram out when UnitIndex
+// is 2.
+enum class TwoNumberKind { SumAndDifference = 1, SumAndRatio = 2, DifferenceAndRatio = 3 };
+
+TwoNumberKind KindOf(const Problem& problem);
+// The template table of a kind.
+const char* TemplateFileOf(TwoNumberKind kind);
+bool ShowsWork(const Problem& problem);
+bool ShowsDiagram(const Problem& problem);
+
+// Draws the numbers of a problem, from a template record when one is given. False when its bounds allow none.
+bool DrawTwoNumbers(Problem& problem, const Find2NumberB* record, RandomSource& random);
+
+// One line of the answer: its caption, then its pieces, where "[]" is a box; then the unit.
+struct WorkLine {
+  QString Caption;
+  QStringList Pieces;
+  QString Unit;
+  bool IsAnswer = false;
+};
+
+// What the pupil writes, with its wording and every accepted form of each line. The answer lines come last.
+struct TwoNumberWork {
+  QString Question;
+  // The names of the numbers found first and second, with a capital and without a colon: the larger and the smaller
+  // one, or in a story of kind 2 those of m and of n parts.
+  QString First;
+  QString Second;
+  std::vector<WorkLine> Lines;
+  SteppedRows Rows;
+};
+
+// The wording of a story comes from its record; a problem with numbers alone has none.
+TwoNumberWork WorkOf(const Problem& problem, const Find2Number* record);
+
+}  // namespace quorvia

@@ -1,0 +1,127 @@
+#include <QDir>
+
+#include <deque>
+
+#include "core/tables/data_source.h"
+#include "exercises/word_problems/two_number_work.h"
+#include "support/exercise_fixture.h"
+
+namespace quorvia {
+namespace {
+
+class FindTwoNumbersWindow : public ExerciseFixture {
+ protected:
+  FindTwoNumbersWindow() { context_.Settings.ShowReward = false; }
+};
+
+// Kind 1 with 48 and 12: 30 and 18.
+Problem SumAndDifference(Whole way, Whole last_line, Whole mode = 1) {
+  return {.Operand1 = 48,
+          .Operand2 = 12,
+          .QuestionSubType = last_line,
+          .ProblemKind = way,
+          .ProblemMode = mode,
+          .ProblemOption = 1,
+          .ProblemVariant = 1,
+          .AnswerBig = 30,
+          .AnswerSmall = 18};
+}
+Problem Ratio(Whole kind, Whole given, Whole m, Whole n, Whole big, Whole small) {
+  return {.Operand1 = given,
+          .Operand2 = m,
+          .Operand3 = n,
+          .ProblemMode = 1,
+          .ProblemOption = 1,
+          .ProblemVariant = kind,
+          .UnitIndex = 1,
+          .AnswerBig = big,
+          .AnswerSmall = small};
+}
+
+// Boxes take two digits here; "|" moves on from a shorter entry.
+TEST_F(FindTwoNumbersWindow, EveryFormOfEachLineThatATeacherAcceptsIsRight) {
+  const Problem through_smaller = SumAndDifference(1, 1);
+  const Problem through_larger = SumAndDifference(2, 2);
+  const Problem by_sum = SumAndDifference(1, 2);
+  const Problem sum_ratio = Ratio(2, 72, 5, 3, 45, 27);
+  const Problem difference_ratio = Ratio(3, 30, 2, 5, 50, 20);
+  ExpectVerdicts("frmFind2number",
+                 {
+                     {through_smaller, "48123636181812303018"},
+                     {through_smaller, "48123636181218303018"},  // the addends in either order
+                     {through_smaller, "48123636181812313018", false},
+                     {through_smaller, "12483636181812303018", false},  // a difference has its order
+                     {through_smaller, "48123636171812303018", false},
+                     {by_sum, "48123636184818303018"},
+                     {by_sum, "48123636181848303018", false},
+                     {through_larger, "48126060303012183018"},  // the larger less the difference
+                     {through_larger, "12486060304830183018"},  // or the sum less the larger
+                     {through_larger, "48126060304812183018", false},
+                     {SumAndDifference(1, 1, 3), "3018"},
+                     {SumAndDifference(1, 1, 3), "1830", false},
+                     {sum_ratio, "5|3|8|728|5|457245274527"},
+                     {sum_ratio, "3|5|8|728|5|457245274527"},
+                     {sum_ratio, "5|3|8|728|3|457245274527", false},  // the larger number takes the larger term
+                     {sum_ratio, "5|3|8|728|5|457245274527"},
+                     {difference_ratio,
+                      "5|2|3|303|5|50503020"
+                      "5020"},
+                     {difference_ratio,
+                      "2|5|3|303|5|50503020"
+                      "5020",
+                      false},
+                     {difference_ratio,
+                      "5|2|3|303|5|50503020"
+                      "2050",
+                      false},
+                 });
+}
+
+// Every record of the story tables draws numbers that its layout shows soundly and that its own answer passes.
+TEST_F(FindTwoNumbersWindow, EveryStoryRecordIsDrawnLaidOutAndAnswered) {
+  std::vector<Case> cases;
+  std::deque<std::string> typed;  // keeps each case's keys in place
+  RandomSource random(3);
+  for (const Whole kind : {1, 2, 3}) {
+    Problem problem{.ProblemMode = 1, .ProblemOption = 2, .ProblemVariant = kind, .UnitIndex = 1};
+    const QString path = QDir(ProgramDir()).filePath(QString("Common/") + TemplateFileOf(KindOf(problem)));
+    std::vector<Find2NumberB> records;
+    if (kind == 1) {
+      auto read = DataSource::LoadSumDifferenceTemplates(path);
+      ASSERT_TRUE(read) << path.toStdString();
+      for (const Find2Number& record : *read) records.push_back({record});
+    } else {
+      auto read = DataSource::LoadRatioTemplates(path);
+      ASSERT_TRUE(read) << path.toStdString();
+      records = *read;
+    }
+    ASSERT_EQ(records.size(), 4u) << kind;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      problem.QuestionType = static_cast<Whole>(i);
+      ASSERT_TRUE(DrawTwoNumbers(problem, &records[i], random)) << kind << " " << i;
+      // The template's Ftype sets which term is the larger: 1 the first, 2 the second.
+      const Whole ftype = kind == 1 ? 0 : records[i].Ftype;
+      const Whole m = problem.Operand2;
+      const Whole n = problem.Operand3;
+      EXPECT_TRUE(ftype == 1   ? m >= n && (kind == 2 || m > n)
+                  : ftype == 2 ? m <= n && (kind == 2 || m < n)
+                               : true)
+          << kind << " " << i;
+      const TwoNumberWork work = WorkOf(problem, &records[i]);
+      int longest = 1;
+      for (int box = 0; box < work.Rows.BoxCount(); ++box) longest = std::max(longest, work.Rows.LongestEntry(box));
+
+      std::string keys;
+      for (int box = 0; box < work.Rows.BoxCount(); ++box) {
+        const QString entry = work.Rows.DefaultEntry(box);
+        keys += entry.toStdString() + (entry.size() < longest ? "|" : "");
+      }
+      typed.push_back(keys);
+      cases.push_back({problem, typed.back().c_str()});
+    }
+  }
+  ExpectVerdicts("frmFind2number", cases);
+}
+
+}  // namespace
+}  // namespace quorvia
