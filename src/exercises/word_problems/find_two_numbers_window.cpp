@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/two_number_diagram.h"
 #include "exercises/word_problems/two_number_work.h"
@@ -18,6 +20,9 @@ constexpr double kLinePitch = 680;
 constexpr double kBoxHeight = 540;
 constexpr double kBoxPadding = 170;
 constexpr double kIndent = 300;
+// A wrapped text takes about this much more room than its width on one line.
+constexpr double kWrapAllowance = 1.15;
+constexpr double kAnswerGap = 120;
 const TextStyle kStoryText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
 const TextStyle kGiven{.Points = 18, .Colour = palette::kGiven.OnBoard};
 const TextStyle kHeading{.Points = 18, .Colour = palette::kHeading.OnBoard};
@@ -98,7 +103,10 @@ class frmFind2number final : public ExerciseWindow {
     Frame().SetInstruction("Giải bài toán sau:");
 
     double top = 0;
-    auto& question = Work().Add<Label>(work.Question, kStoryText, QRectF(0, 0, kWidth, kStoryText.LineHeight() * 2.2),
+    // As many lines as the story needs at its full size, with room for the words that wrapping moves on.
+    const double story_lines = std::max(2.0, std::ceil(kStoryText.Width(work.Question) * kWrapAllowance / kWidth));
+    auto& question = Work().Add<Label>(work.Question, kStoryText,
+                                       QRectF(0, 0, kWidth, kStoryText.LineHeight() * (story_lines + 0.2)),
                                        Qt::AlignLeft | Qt::AlignVCenter);
     top = question.Area().bottom() + kGap;
     if (ShowsDiagram(problem)) {
@@ -118,11 +126,14 @@ class frmFind2number final : public ExerciseWindow {
       if (!line.IsAnswer) caption_width = std::max(caption_width, kGiven.Width(line.Caption));
     }
     int row = 0;
-    // The answer's two numbers share one line under its heading, each with its solution beneath it.
-    std::vector<Item*> answer_items{&Work().Add<Label>("Đáp số:", kHeading)};
+    // The answer's two numbers stand on lines of their own after its heading, as a textbook writes them, each with its
+    // solution beneath it.
+    Label& answer_heading = Work().Add<Label>("Đáp số:", kHeading);
+    std::vector<std::vector<Item*>> answer_lines;
     for (const WorkLine& line : work.Lines) {
       Correction correction{.Row = row, .Line = line};
       if (line.IsAnswer) {
+        std::vector<Item*>& answer_items = answer_lines.emplace_back();
         answer_items.push_back(&Work().Add<Label>(line.Caption, kGiven));
         correction.Boxes.push_back(fields_->Count());
         correction.Under = &fields_->AddNext(Work(), {box_width, kBoxHeight}, BoxRules{.MaxLength = longest}, kBoxes);
@@ -160,7 +171,22 @@ class frmFind2number final : public ExerciseWindow {
       top += kLinePitch;
       ++row;
     }
-    PlaceInRow(answer_items, 0, top + kLinePitch / 2, 120);
+    const double answer_left = answer_heading.Rect().width() + kGap;
+    answer_heading.setPos(0, top + kLinePitch / 2 - answer_heading.Rect().height() / 2);
+    // Both numbers on one line where it has room, else a line each.
+    std::vector<Item*> one_line;
+    for (const std::vector<Item*>& answer_items : answer_lines) {
+      if (!one_line.empty()) one_line.push_back(nullptr);
+      one_line.insert(one_line.end(), answer_items.begin(), answer_items.end());
+    }
+    double width = answer_left;
+    for (const Item* item : one_line) width += item ? item->Rect().width() + kAnswerGap : kAnswerGap;
+    if (width <= kWidth) answer_lines = {one_line};
+    for (std::vector<Item*>& answer_items : answer_lines) {
+      std::erase(answer_items, nullptr);
+      PlaceInRow(answer_items, answer_left, top + kLinePitch / 2, kAnswerGap);
+      top += kLinePitch + kCorrection.LineHeight();
+    }
     for (Correction& correction : corrections_) {
       if (!correction.Under) continue;
       const QRectF box = correction.Under->Area();
