@@ -1,6 +1,9 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/numbers/random_lists.h"
 #include "exercises/drawing/drawing_exercises.h"
 #include "exercises/drawing/drawing_layout.h"
@@ -35,6 +38,13 @@ constexpr QRectF kNote{300, 5690, 6800, 340};
 constexpr TextStyle kNoteText{.Points = 14, .Colour = colour::kGold, .Typeface = Face::Sans};
 constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
 constexpr QPointF kLetterOffset{-190, -190};
+constexpr QSizeF kLetterBox{300, 300};
+// Where a placed point's letter may stand, from the point, in the order tried: the board's own above left first.
+constexpr QPointF kLetterSpots[] = {{-190, -190}, {190, -190}, {-190, 190}, {190, 190},
+                                    {0, -270},    {0, 270},    {-270, 0},   {270, 0}};
+// What a letter's ink takes of its box, and how far the line keeps from a letter's middle.
+constexpr QSizeF kLetterInk{220, 230};
+constexpr double kLetterClearOfLine = 150;
 constexpr double kLineWidth = 40;
 constexpr double kPointRadius = 22;
 constexpr double kRingRadius = 60;
@@ -84,8 +94,9 @@ class PointsAndLine final : public Item {
     bool IsC = false;
   };
 
-  PointsAndLine(Item* parent, QPointF c, std::function<bool()> may_draw)
-      : Item(parent, parent->Rect()), c_(c), may_draw_(std::move(may_draw)) {
+  // `c` is where C stands; `lettered` are the board's dots whose letters stand above left of them.
+  PointsAndLine(Item* parent, QPointF c, std::vector<QPointF> lettered, std::function<bool()> may_draw)
+      : Item(parent, parent->Rect()), c_(c), lettered_(std::move(lettered)), may_draw_(std::move(may_draw)) {
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::AllButtons);
   }
@@ -100,6 +111,44 @@ class PointsAndLine final : public Item {
   }
 
  private:
+  // The letter of placed point `index` above left of it, as the board's, unless it would touch a letter, a ring or
+  // the line there; then in the first spot around the point clear of them all, or else in the spot farthest from C.
+  QRectF LetterArea(int index) const {
+    const QPointF at = points_[index].At;
+    const QSizeF ring{2 * kRingRadius + 20, 2 * kRingRadius + 20};
+    std::vector<QRectF> taken;
+    for (const QPointF dot : lettered_) {
+      taken.push_back(RectAround(dot + kLetterOffset, kLetterInk));
+      taken.push_back(RectAround(dot, ring));
+    }
+    for (int i = 0; i < std::ssize(points_); ++i) {
+      if (i != index) taken.push_back(RectAround(points_[i].At, ring));
+      if (i < index && !points_[i].IsC) taken.push_back(RectAround(LetterArea(i).center(), kLetterInk));
+    }
+    const auto is_clear = [&](QPointF middle) {
+      const QRectF ink = RectAround(middle, kLetterInk);
+      if (std::ranges::any_of(taken, [&](const QRectF& other) { return other.intersects(ink); })) return false;
+      return points_.size() < 2 || DistanceToSegment(middle, points_[0].At, points_[1].At) >= kLetterClearOfLine;
+    };
+    for (const QPointF spot : kLetterSpots) {
+      if (is_clear(at + spot)) return RectAround(at + spot, kLetterBox);
+    }
+    const QPointF* farthest = std::ranges::max_element(kLetterSpots, {}, [&](QPointF spot) {
+      const QPointF apart = at + spot - (c_ + kLetterOffset);
+      return QPointF::dotProduct(apart, apart);
+    });
+    return RectAround(at + *farthest, kLetterBox);
+  }
+
+  static double DistanceToSegment(QPointF point, QPointF from, QPointF to) {
+    const QPointF along = to - from;
+    const double length_squared = QPointF::dotProduct(along, along);
+    const double t =
+        length_squared == 0 ? 0 : std::clamp(QPointF::dotProduct(point - from, along) / length_squared, 0.0, 1.0);
+    const QPointF apart = point - (from + along * t);
+    return std::hypot(apart.x(), apart.y());
+  }
+
   bool IsOnFirst(QPointF at) const {
     return !points_.empty() && SquareAround(points_.front().At, DrawingBoard::kDotTarget).contains(at);
   }
@@ -167,12 +216,12 @@ class PointsAndLine final : public Item {
       painter.setBrush(Qt::NoBrush);
       painter.setPen(QPen(colour::kRed.lighter(130), 18));
       painter.drawEllipse(point.At, kRingRadius, kRingRadius);
-      if (!point.IsC)
-        DrawLine(painter, RectAround(point.At + kLetterOffset, {300, 300}), i == 0 ? "E" : "F", kLetterText);
+      if (!point.IsC) DrawLine(painter, LetterArea(i), i == 0 ? "E" : "F", kLetterText);
     }
   }
 
   QPointF c_;
+  std::vector<QPointF> lettered_;
   std::function<bool()> may_draw_;
   std::vector<Point> points_;
   bool is_open_ = false;
@@ -187,8 +236,8 @@ class SegmentThroughPoint final : public Answer {
   SegmentThroughPoint(DrawingBoard& board, LineRelation relation, std::function<bool()> is_locked)
       : board_(board), relation_(relation) {
     board_.SetRules({.Band = {}, .MayStart = [] { return false; }, .OnStroke = {}, .OnMarkClick = {}});
-    pupil_ =
-        &board_.Add<PointsAndLine>(C(), [this, is_locked = std::move(is_locked)] { return !hinted_ && !is_locked(); });
+    pupil_ = &board_.Add<PointsAndLine>(C(), std::vector<QPointF>{board_.PlaceOf(0), board_.PlaceOf(1), C()},
+                                        [this, is_locked = std::move(is_locked)] { return !hinted_ && !is_locked(); });
     Clear();
   }
 

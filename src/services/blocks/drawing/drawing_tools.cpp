@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
+
 #include "platform/look.h"
 
 namespace quorvia {
@@ -17,6 +19,7 @@ constexpr QSizeF kRulerSize{7575, 600};
 constexpr double kCentimetre = 840;
 constexpr QColor kPlastic{0xFF, 0xE3, 0x8A, 0xD8};
 constexpr QColor kRulerWood{0xF4, 0xD9, 0x9A};
+constexpr double kScaleMargin = 40;  // between an end figure and the ruler's edge
 constexpr TextStyle kScaleText{.Points = 9, .Colour = colour::kInk, .Typeface = Face::Sans};
 
 // The set square's turn in each position: upright, turned by the slopes of the slanted lines, and mirrored.
@@ -139,8 +142,13 @@ void DrawingTool::Paint(QPainter& painter) {
     const double edge = ticks_below ? Rect().height() : 0;
     painter.drawLine(QLineF(x, edge, x, ticks_below ? edge - length : edge + length));
     if (millimetre % 10 == 0) {
+      // Centred on its tick, but the end figures kept wholly on the wood.
+      const QString figure = QString::number(millimetre / 10);
       const QRectF label(x - 150, ticks_below ? 120 : 260, 300, 220);
-      DrawLine(painter, label, QString::number(millimetre / 10), kScaleText);
+      const QRectF ink = LineInk(label, figure, kScaleText);
+      const double room = Rect().width() - kScaleMargin;
+      const double shift = std::clamp(ink.left(), kScaleMargin, room - ink.width()) - ink.left();
+      DrawLine(painter, label.translated(shift, 0), figure, kScaleText);
     }
   }
 }
