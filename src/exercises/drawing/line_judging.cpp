@@ -15,13 +15,16 @@ namespace {
 // The board below its question, in the design's twips moved up by its top.
 constexpr QRectF kView{0, 600, 10320, 6450};
 // Side by side at the foot on the right, clear of the lines, the rows and the buttons.
-constexpr QPointF kSetSquares[] = {{6450, 5345}, {8450, 5345}};
-constexpr double kRowMiddles[] = {3800, 4700};
+constexpr QPointF kSetSquares[] = {{6450, 5445}, {8450, 5445}};
+// The rows of the two pairs, apart enough that each row's solution stands on its outer side, above the first row
+// clear of the lines and below the second.
+constexpr double kRowMiddles[] = {3950, 4750};
+constexpr double kSolutionGap = 20;
 constexpr double kRowLeft = 600;
 constexpr double kGap = 120;
 constexpr QSizeF kBox{2600, 450};
 constexpr int kLongestAnswer = 15;  // "không vuông góc" fits exactly
-constexpr QRectF kButtons[] = {{600, 5150, 2700, 520}, {3500, 5150, 2700, 520}};
+constexpr QRectF kButtons[] = {{600, 5520, 2700, 520}, {3500, 5520, 2700, 520}};
 constexpr TextStyle kRowText{.Points = 16, .Colour = colour::kHeading, .Typeface = Face::Sans};
 constexpr TextStyle kNameText{.Points = 14, .Colour = colour::kWhite, .Typeface = Face::Sans};
 constexpr TextStyle kAnswerText{.Points = 17, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
@@ -290,9 +293,9 @@ class frmsongsong_vuonggoc final : public ExerciseWindow {
                               {.Text = kAnswerText}));
       auto& after = board.Add<Label>("với đường thẳng " + second, kRowText);
       PlaceInRow({&before, &box, &after}, kRowLeft, kRowMiddles[pair], kGap);
-      const QRectF above = box.Area().translated(0, -kBox.height() - 20);
-      solutions_.push_back(
-          &AsSolution(board.Add<Label>(box.Rules().Expected, kAnswerText.Coloured(palette::kSolution.OnBoard), above)));
+      const double shift = (pair == 0 ? -1 : 1) * (kBox.height() + kSolutionGap);
+      solutions_.push_back(&AsSolution(board.Add<Label>(
+          box.Rules().Expected, kAnswerText.Coloured(palette::kSolution.OnBoard), box.Area().translated(0, shift))));
     }
     board.Add<ChalkLines>(board.Rect(), lines).setZValue(-1);
 
@@ -322,7 +325,7 @@ class frmsongsong_vuonggoc final : public ExerciseWindow {
     ExerciseWindow::RedoProblem();
   }
 
-  // Only above the boxes that are wrong.
+  // Only by the boxes that are wrong.
   void ShowCorrectAnswer(bool shown) override {
     auto& fields = *static_cast<RelationFields*>(CurrentAnswer());
     for (int i = 0; i < std::ssize(solutions_) && i < fields.Count(); ++i) {
