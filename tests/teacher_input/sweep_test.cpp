@@ -82,6 +82,7 @@ constexpr Row kRows[] = {
     {"frmNoiHinhYC", "G2107", "CboHinh=[0-3];[0-4]"},
     {"frmKeThemDT", "G4108", "[1-10]"},
     {"frmsongsong_vuonggoc", "G4103", "OptChon=[0-1];[0-1]"},
+    {"frmVeDTVuongGocSongSong", "G4105", "{Vuông góc|Song song};{Vẽ đoạn thẳng qua điểm|Nối điểm tạo 2 đoạn thẳng}"},
     {"frmChuyenDoiSTP", "P51103",
      "{optDangofChuyendoiSTP=0|optDangofChuyendoiSTP=[1-2];optLevelChuyendoiSTP=[0-1]};"
      "{|chkNhapTTChuyendoiSTP=1;#4;{10|100|1000|16|40|125|128|3}}"},
