@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -111,6 +113,55 @@ TEST_F(MeasurePanels, AcceptAndRefuseAnAmountToChange) {
       const auto dialog = Open(change);
       robot::FillInput(*dialog, QString("OptMucTD=%1;OptMoneyLevel=%2;CmdSinhMoney").arg(level).arg(notes).split(u';'));
       EXPECT_TRUE(robot::PressOk(*dialog)) << level << notes;
+    }
+  }
+}
+
+
+// Goods below the level's limit, at most three at level 1 and four at level 2, and money that pays for them.
+TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
+  const InputRequest shopping{InputWindow::frmInputCalenders, "07"};
+  const std::pair<const char*, const char*> cases[] = {
+      {"OptPri=0;300;400;700", "accepted"},
+      {"OptPri=0;300;400;600", "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!"},
+      {"OptPri=0;Cmbsoluong=4;100;100;100;100;900", "số lượng tối đa là 3!"},
+      {"OptPri=1;Cmbsoluong=5;100;100;100;100;100;900", "số lượng tối đa là 4!"},
+      {"OptPri=1;10000;1;20000", "Chỉ được nhập giá dưới 10000!"},
+      {"OptPri=1;9999;1;20000", "accepted"},
+      {"05;400;700", "Bạn chưa nhập đủ dữ liệu!"},
+      {";400;700", "Bạn chưa nhập đủ dữ liệu!"},
+      {"300;400", "Bạn chưa nhập Giá trị tiền hiện có!"},
+      {"OptProbT=0;OptHAnhHien=0;OptPri=0;300;400", "accepted"},
+      {"OptPri=0;Cmbsoluong=4;Command6;100;100;100;100;900", "số lượng tối đa là 3!"},
+  };
+  for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(shopping, values), verdict) << values;
+  EXPECT_EQ(Submit(shopping, "OptPri=0;300;400;700"), "accepted");
+  EXPECT_THAT(problem_.ItemList, ElementsAre(300, 400, 0, 0, 0, 700));
+  EXPECT_EQ(Submit(shopping, "OptProbT=0;OptHAnhHien=0;OptPri=0;300;400"), "accepted");
+  EXPECT_THAT(problem_.ItemList, ElementsAre(300, 400, 0, 0, 0, 0));
+  EXPECT_THAT((std::array{problem_.QuestionType, problem_.ProblemVariant, problem_.NumberLimit}), ElementsAre(0, 0, 2));
+  // A total may count notes and coins instead, which the panel draws.
+  for (int level = 0; level < 3; ++level) {
+    ASSERT_EQ(Submit(shopping, QString("OptPri=%1;OptProbT=0").arg(level)), "accepted");
+    EXPECT_EQ(problem_.QuestionType, 1);
+    EXPECT_EQ(problem_.ItemList.size(), level == 0 ? 3U : 4U);
+    EXPECT_LE(problem_.NumberLimit, level == 0 ? 3 : 4);
+  }
+  // What the panel draws it accepts: no carry at level 1, money enough at every level.
+  for (int level = 0; level < 3; ++level) {
+    for (int count = 2; count <= level + 3; ++count) {
+      for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(Submit(shopping, QString("OptPri=%1;Cmbsoluong=%2;Command6").arg(level).arg(count)), "accepted");
+        if (level == 0) {
+          Whole sum = 0;
+          for (const Whole price : problem_.ItemList | std::views::take(count)) {
+            for (Whole place = 1; place <= 100; place *= 10) {
+              EXPECT_LE(sum / place % 10 + price / place % 10, 9) << sum << " " << price;
+            }
+            sum += price;
+          }
+        }
+      }
     }
   }
 }

@@ -14,5 +14,6 @@ void AddMoneyOperations(ExerciseList& list);
 void AddMoneyChange(ExerciseList& list);
 void AddUnitConversion(ExerciseList& list);
 void AddMeasureComparison(ExerciseList& list);
+void AddMoneyWordProblems(ExerciseList& list);
 
 }  // namespace quorvia

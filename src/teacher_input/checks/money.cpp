@@ -1,5 +1,7 @@
 #include "teacher_input/checks/money.h"
 
+#include <numeric>
+
 namespace quorvia::input {
 
 void TestInpPhepToanTienVN(const MoneyOperationEntries& entries, Problem& draft) {
@@ -62,6 +64,53 @@ void TestInpDoiTienTVN(const MoneyChangeEntries& entries, Problem& draft) {
   draft.ProblemOption = note_levels;
   draft.ResultValue = amount;
   draft.ClockFace = entries.WantsFewest ? 1 : 0;
+}
+
+void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSource& random) {
+  const Whole level = std::clamp<Whole>(entries.Level, 1, 3);
+  draft.MoneyLevel = level;
+  if (entries.ShowsMoney) {
+    static const std::initializer_list<Whole> kValues[] = {
+        {100, 200, 500}, {1000, 2000, 5000, 10000}, {10000, 20000, 50000, 100000}};
+    draft.QuestionType = 1;
+    draft.ProblemVariant = 0;
+    draft.NumberLimit = random.RandomBetween(2, level == 1 ? 3 : 4);
+    const auto draw = [&] { return random.RandomItem(kValues[level - 1]); };
+    draft.MoneyAmount2 = draw();
+    draft.MoneyAmount1 = draw();
+    draft.MoneyAmount4 = draw();
+    draft.ItemList = {draft.MoneyAmount2, draft.MoneyAmount1, draft.MoneyAmount4};
+    if (level > 1) {
+      draft.MoneyAmount3 = draw();
+      draft.ItemList.push_back(draft.MoneyAmount3);
+    }
+    return;
+  }
+  Whole money = 0;
+  if (entries.AsksChange) {
+    Require(IsNaturalNumber(entries.Money), "Bạn chưa nhập Giá trị tiền hiện có!");
+    money = DigitsNumber(entries.Money).value_or(0);
+  }
+  const auto count = static_cast<Whole>(entries.Prices.size());
+  Require(count >= 2 && std::ranges::all_of(entries.Prices, [](const QString& price) { return IsNaturalNumber(price); }),
+          "Bạn chưa nhập đủ dữ liệu!");
+  Require(level != 1 || count <= 3, "số lượng tối đa là 3!");
+  Require(level != 2 || count <= 4, "số lượng tối đa là 4!");
+  const Whole limit = 100 * Pow10(static_cast<int>(level));
+  std::vector<Whole> prices;
+  for (const QString& price : entries.Prices) {
+    prices.push_back(DigitsNumber(price).value_or(0));
+    Require(prices.back() < limit, QString("Chỉ được nhập giá dưới %1!").arg(limit));
+  }
+  const Whole sum = std::accumulate(prices.begin(), prices.end(), Whole{0});
+  Require(!entries.AsksChange || sum <= money, "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!");
+  draft.QuestionType = 0;
+  draft.ProblemVariant = entries.AsksChange ? 1 : 0;
+  draft.QuestionSubType = std::clamp<Whole>(entries.Category, 1, 3);
+  draft.NumberLimit = count;
+  prices.resize(5);
+  prices.push_back(money);
+  draft.ItemList = prices;
 }
 
 }  // namespace quorvia::input

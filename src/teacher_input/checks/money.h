@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/random.h"
 #include "teacher_input/checks/entries.h"
 
 // The checks of the amounts of money that a teacher sets.
@@ -26,5 +27,18 @@ struct MoneyChangeEntries {
   QString Amount;
 };
 void TestInpDoiTienTVN(const MoneyChangeEntries& entries, Problem& draft);
+
+// A shopping problem: the prices of two to five goods of a kind below the level's limit (1000, 10 000 or 100 000 đồng;
+// at most three goods at level 1 and four at level 2), and for the change the amount taken along, no less than their
+// sum. Or no goods: the pupil counts notes and coins of the level, which are drawn here.
+struct ShoppingEntries {
+  Whole Level = 3;
+  bool AsksChange = true;
+  bool ShowsMoney = false;
+  Whole Category = 2;
+  Entries Prices;
+  QString Money;
+};
+void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSource& random);
 
 }  // namespace quorvia::input
