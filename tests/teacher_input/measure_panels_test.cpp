@@ -1,3 +1,4 @@
+#include <numeric>
 #include <ranges>
 
 #include "teacher_input/input_fixture.h"
@@ -117,7 +118,6 @@ TEST_F(MeasurePanels, AcceptAndRefuseAnAmountToChange) {
   }
 }
 
-
 // Goods below the level's limit, at most three at level 1 and four at level 2, and money that pays for them.
 TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
   const InputRequest shopping{InputWindow::frmInputCalenders, "07"};
@@ -160,6 +160,41 @@ TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
             }
             sum += price;
           }
+        }
+      }
+    }
+  }
+}
+
+// Pieces a side within their kind's bounds, or amounts of the level; goods get prices whose total has a bound.
+TEST_F(MeasurePanels, AcceptAndRefuseAComparison) {
+  const InputRequest comparison = InputPanel(InputWindow::frmInputTQTimer, 5);
+  const std::pair<const char*, const char*> cases[] = {
+      {"5;1", "accepted"},
+      {"6;1", "Số lượng tiền xu mỗi bên phải >0 và <=5"},
+      {"0;1", "Số lượng tiền xu mỗi bên phải >0 và <=5"},
+      {"5;", "Bạn chưa nhập đủ giá trị so sánh."},
+      {"OptSsKieu=1;3;3", "accepted"},
+      {"OptSsKieu=1;4;3", "Số lượng tờ tiền mỗi bên phải >0 và <=3"},
+      {"OptSsKieu=2;4;1", "Số lượng đồ vật thể hiện mỗi bên phải >0 và <4"},
+      {"OptSsKieu=2;OptMucTien=1;4;1", "accepted"},
+      {"OptSsKieu=2;OptMucTien=1;5;1", "Số lượng đồ vật thể hiện mỗi bên phải >0 và <5"},
+      {"OptSsKieu=3;100;999", "accepted"},
+      {"OptSsKieu=3;99;999", "Giá trị tiền so sánh mỗi bên >100 và <999"},
+      {"OptSsKieu=3;100;1000", "Giá trị tiền so sánh mỗi bên >100 và <999"},
+  };
+  for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(comparison, values), verdict) << values;
+  for (int level = 0; level < 3; ++level) {
+    for (int count = 1; count <= (level == 0 ? 3 : 4); ++count) {
+      for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(Submit(comparison, QString("OptSsKieu=2;OptMucTien=%1;%2;%2").arg(level).arg(count)), "accepted");
+        for (const auto* prices : {&problem_.NumberList, &problem_.ItemList}) {
+          ASSERT_EQ(std::ssize(*prices), count + 1);
+          const Whole total = std::accumulate(prices->begin(), prices->end(), Whole{0});
+          // Two or three level-1 goods cost thousands, and add up without a carry.
+          const Whole limit = level == 0 && count > 1 ? 10000 : 100 * Pow10(level + 1);
+          EXPECT_LT(total, limit) << level << " " << count;
+          EXPECT_TRUE(std::ranges::all_of(*prices | std::views::drop(1), [](Whole price) { return price >= 100; }));
         }
       }
     }

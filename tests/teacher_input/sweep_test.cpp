@@ -117,6 +117,7 @@ constexpr Row kRows[] = {
     {"frmTinhtoanTVN", "TVN3211",
      "OptPri=[0-2];{OptProbT=1|OptProbT=0;OptHAnhHien=0};CmbCate=[0-2];"
      "{Command6|Cmbsoluong=2;#3;#3;#5|Cmbsoluong=3;#3;#3;#3;#5|OptProbT=0}"},
+    {"frmSoSanhTVN", "TVN3212", "OptSsKieu=[0-3];OptMucTien=[0-2];{[1-5];[1-5]|#5;#5}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -9,6 +9,7 @@ void AddMeasureExercises(ExerciseList& list) {
   AddMoneyChange(list);
   AddUnitConversion(list);
   AddMeasureComparison(list);
+  AddMoneyComparison(list);
   AddMoneyWordProblems(list);
 }
 

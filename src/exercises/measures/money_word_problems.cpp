@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "core/numbers/random_lists.h"
-#include "core/tables/data_source.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
 #include "exercises/measures/money_words.h"
@@ -28,8 +27,6 @@ constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoar
 constexpr TextStyle kPriceText{.Points = 17, .Colour = palette::kRight.OnBoard};
 constexpr TextStyle kHeadingText{.Colour = palette::kHeading.OnBoard};
 constexpr TextStyle kFaultText{.Points = 16, .Colour = palette::kWrong.OnBoard};
-
-QString MoneyFile(const QString& name) { return QString("Khac/TienVN/") + name; }
 
 // A note, or a coin where the value has both and the draw says so.
 struct Money {
@@ -94,7 +91,7 @@ class MoneyWordProblem final : public ExerciseWindow {
     std::vector<std::vector<Item*>> rows(count == 4 && notes >= 2 ? 2 : 1);
     for (std::size_t i = 0; i < money.size(); ++i) {
       const QString file = QString("%1%2.gif").arg(money[i].Value).arg(money[i].Coin ? "vx" : "t");
-      rows[rows.size() == 2 ? i / 2 : 0].push_back(&PictureOf(MoneyFile(file)));
+      rows[rows.size() == 2 ? i / 2 : 0].push_back(&PictureOf(MoneyPicture(file)));
     }
     return PlacePictureRows(rows, kTextWidth / 2, kQuestionHeight + kGap);
   }
@@ -116,13 +113,13 @@ class MoneyWordProblem final : public ExerciseWindow {
         Random());
     auto& items = Work().Add<Label>(words.Items, kQuestionText, QRectF(0, 0, kTextWidth, kItemsHeight),
                                     Qt::AlignLeft | Qt::AlignTop);
-    Work().Add<Label>(words.Question, kQuestionText,
-                      QRectF(0, items.Area().bottom(), kTextWidth, kTwoLines), Qt::AlignLeft | Qt::AlignTop);
+    Work().Add<Label>(words.Question, kQuestionText, QRectF(0, items.Area().bottom(), kTextWidth, kTwoLines),
+                      Qt::AlignLeft | Qt::AlignTop);
 
     const double top = kItemsHeight + kTwoLines + kGap;
     std::vector<Item*> row;
     for (Whole i = 0; i < count; ++i) {
-      const QString file = i < std::ssize(goods) ? MoneyFile(goods[i].FileAnh) : QString();
+      const QString file = i < std::ssize(goods) ? MoneyPicture(goods[i].FileAnh) : QString();
       row.push_back(&PictureOf(file, QSizeF(kGoodsSide, kGoodsSide)));
     }
     PlacePictureRows({row}, kTextWidth / 2, top);
@@ -136,21 +133,13 @@ class MoneyWordProblem final : public ExerciseWindow {
   // The goods of the problem's level and kind, as many as it asks for and no two alike; a missing table is named on
   // the board, and the problem goes on without names.
   std::vector<DataStructure> DrawGoods(const Problem& problem, Whole count) {
-    const QString path = Work().Media().FindFile(kMoneyItemList);
-    const auto table = DataSource::LoadItems(path);
-    std::vector<DataStructure> matching;
-    if (table) matching = DataSource::Search(*table, problem.MoneyLevel, problem.QuestionSubType);
+    const std::vector<DataStructure> matching = GoodsOf(Work().Media(), problem.MoneyLevel, problem.QuestionSubType);
     if (std::ssize(matching) < count) {
       Fault(QString("Thiếu đồ vật trong tệp %1.").arg(kMoneyItemList));
       return {};
     }
     std::vector<DataStructure> chosen;
-    for (const Whole at : RandomPicks(Random(), std::ssize(matching) - 1, 0, count)) {
-      DataStructure good = matching[at];
-      good.Name = good.Name.trimmed();
-      good.FileAnh = good.FileAnh.trimmed();
-      chosen.push_back(good);
-    }
+    for (const Whole at : RandomPicks(Random(), std::ssize(matching) - 1, 0, count)) chosen.push_back(matching[at]);
     return chosen;
   }
 
@@ -160,8 +149,8 @@ class MoneyWordProblem final : public ExerciseWindow {
     const Picture picture = Work().Media().FindPicture(path);
     const QSizeF area = size.value_or(picture.IsNull() ? QSizeF(kGoodsSide, kGoodsSide) : picture.Size());
     if (!picture.IsNull()) return Work().Add<PictureItem>(path, QRectF({}, area));
-    return Work().Add<Label>(QString("Thiếu hình %1").arg(QFileInfo(path).fileName()), kFaultText,
-                             QRectF({}, area), Qt::AlignCenter);
+    return Work().Add<Label>(QString("Thiếu hình %1").arg(QFileInfo(path).fileName()), kFaultText, QRectF({}, area),
+                             Qt::AlignCenter);
   }
 
   void Fault(const QString& text) {

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include "core/tables/data_source.h"
+#include "platform/media/media_library.h"
+
 namespace quorvia {
 namespace {
 
@@ -30,6 +33,17 @@ QString Capitalised(QString text) {
 }
 
 }  // namespace
+
+std::vector<DataStructure> GoodsOf(MediaLibrary& media, Whole level, Whole category) {
+  const auto table = DataSource::LoadItems(media.FindFile(kMoneyItemList));
+  if (!table) return {};
+  std::vector<DataStructure> goods = DataSource::Search(*table, level, category);
+  for (DataStructure& good : goods) {
+    good.Name = good.Name.trimmed();
+    good.FileAnh = good.FileAnh.trimmed();
+  }
+  return goods;
+}
 
 ShoppingWords ShoppingSentences(const Shopping& shopping, const std::vector<QString>& names, RandomSource& random) {
   const auto& buyers = kBuyers[std::clamp<Whole>(shopping.Category, 1, 3) - 1];

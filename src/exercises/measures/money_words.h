@@ -4,8 +4,9 @@
 
 #include <vector>
 
-#include "core/random.h"
 #include "core/arithmetic.h"
+#include "core/random.h"
+#include "core/tables/records.h"
 
 namespace quorvia {
 
@@ -25,5 +26,13 @@ struct ShoppingWords {
 
 // The buyer is drawn among those that suit the kind of goods; `names` go with the prices in order.
 ShoppingWords ShoppingSentences(const Shopping& shopping, const std::vector<QString>& names, RandomSource& random);
+
+class MediaLibrary;
+
+// The goods of a price level and kind in the table of goods, their names and pictures trimmed; none when the table is
+// missing.
+std::vector<DataStructure> GoodsOf(MediaLibrary& media, Whole level, Whole category);
+// The picture of a good, a note or a coin.
+inline QString MoneyPicture(const QString& file) { return QString("Khac/TienVN/") + file; }
 
 }  // namespace quorvia

@@ -41,4 +41,15 @@ struct ShoppingEntries {
 };
 void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSource& random);
 
+// Two sides to compare: 1 to 5 coins, 1 to 3 notes or 1 to 4 goods (3 at level 1) a side, or two amounts of the level.
+// The goods' prices are drawn here: each within the level, and each side's total too.
+struct ComparisonEntries {
+  Whole Kind = 1;  // coins, notes, goods, amounts
+  Whole Level = 1;
+  Whole Category = 1;
+  QString Left;
+  QString Right;
+};
+void TestInpSoSanhTVN(const ComparisonEntries& entries, Problem& draft, RandomSource& random);
+
 }  // namespace quorvia::input

@@ -104,7 +104,6 @@ void MoneyChangePanel(Panel& panel) {
   });
 }
 
-
 // The goods that somebody buys, their prices and the amount taken along; or notes and coins to count instead.
 void ShoppingPanel(Panel& panel) {
   Options& level = panel.AddOptions("OptPri", "Chọn mức giá trị tiền:", {"Dưới 1000", "Dưới 10 000", "Dưới 100 000"});
@@ -142,7 +141,8 @@ void ShoppingPanel(Panel& panel) {
       const Whole least = level.Index() == 1 ? 1000 : 10000;
       const Whole cap = level.Index() == 1 ? 8999 : 89999;
       for (int k = 1; k <= n; ++k) {
-        drawn.push_back(random.RandomBetween(static_cast<double>(least), static_cast<double>(cap - (n - k) * least - sum)));
+        drawn.push_back(
+            random.RandomBetween(static_cast<double>(least), static_cast<double>(cap - (n - k) * least - sum)));
         sum += drawn.back();
       }
       money.SetNumber(random.RandomBetween(static_cast<double>(sum + least / 10), static_cast<double>(least * 10 - 1)));
@@ -181,12 +181,42 @@ void ShoppingPanel(Panel& panel) {
   });
 }
 
+// Two sides of money to compare: how many coins, notes or goods each has, or two amounts in figures.
+void ComparisonPanel(Panel& panel) {
+  Options& kind =
+      panel.AddOptions("OptSsKieu", "Chọn dạng so sánh:",
+                       {"So sánh tiền xu", "So sánh tiền giấy", "So sánh giá trị hiện vật", "So sánh bằng chữ số"});
+  Options& level = panel.AddOptions(
+      "OptMucTien", "Chọn mức giá trị tiền:", {"Dưới 1000 đồng", "Dưới 10000 đồng", "Dưới 100000 đồng"});
+  List& category =
+      panel.AddList("CboVatTH", "Chọn kiểu đồ vật thể hiện:", {"Đồ dùng học sinh", "Đồ dùng gia đình", "Thức ăn"});
+  Box& left = panel.AddBox("TxtTienVN0", "Số lượng tiền xu bên trái:", Digits(5));
+  Box& right = panel.AddBox("TxtTienVN1", "Số lượng tiền xu bên phải:", Digits(5));
+  kind.OnChoice([&] {
+    static const char* const kPieces[] = {"Số lượng tiền xu", "Số lượng tờ tiền", "Số lượng đồ vật", "Trị giá tiền"};
+    category.setVisible(kind.Index() == 2);
+    panel.SetCaption(left, QString("%1 bên trái:").arg(kPieces[kind.Index()]));
+    panel.SetCaption(right, QString("%1 bên phải:").arg(kPieces[kind.Index()]));
+    panel.HideMessage();
+  });
+  level.OnChoice([&] { panel.HideMessage(); });
+  panel.OnAccept([&](Problem& draft) {
+    TestInpSoSanhTVN({.Kind = kind.Index() + 1,
+                      .Level = level.Index() + 1,
+                      .Category = category.Index() + 1,
+                      .Left = left.text(),
+                      .Right = right.text()},
+                     draft, panel.Random());
+  });
+}
+
 }  // namespace
 
 void AddMoneyPanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 4), MoneyOperationPanel);
   list.Add(InputPanel(InputWindow::frmInputTQTimer, 6), MoneyChangePanel);
   list.Add({InputWindow::frmInputCalenders, "07"}, ShoppingPanel);
+  list.Add(InputPanel(InputWindow::frmInputTQTimer, 5), ComparisonPanel);
 }
 
 }  // namespace quorvia::input

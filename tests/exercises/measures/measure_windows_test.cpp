@@ -305,5 +305,36 @@ TEST_F(MeasureWindows, MoneyWordProblemsAskForOneAmount) {
   });
 }
 
+// Amounts in figures are compared as they stand; coins and notes by what the pictures on each side add up to.
+TEST_F(MeasureWindows, MoneyIsCompared) {
+  context_.Settings.ShowReward = false;
+  const auto amounts = [](Whole left, Whole right) {
+    Problem problem;
+    problem.UnitIndex = 3;
+    problem.ClockFace = 4;
+    problem.AnswerBig = left;
+    problem.AnswerSmall = right;
+    return problem;
+  };
+  ExpectVerdicts("frmSoSanhTVN", {
+                                     {amounts(47852, 47852), "="},
+                                     {amounts(47852, 47853), "<"},
+                                     {amounts(47852, 47853), ">", false},
+                                     {amounts(99999, 10000), ">"},
+                                 });
+  // One coin against five: the right side holds at least 1000 more whenever the left is a level-1 coin.
+  Visit("frmSoSanhTVN", "TVN2203a", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const auto& [left, right, sign] : {std::tuple(1, 5, "<"), std::tuple(5, 0, ">"), std::tuple(0, 0, "=")}) {
+      Problem problem;
+      problem.UnitIndex = 1;
+      problem.ClockFace = 1;
+      problem.AnswerBig = left;
+      problem.AnswerSmall = right;
+      window.Pose(problem);
+      EXPECT_EQ(Verdict(pupil, sign), true) << left << " " << right;
+    }
+  });
+}
+
 }  // namespace
 }  // namespace quorvia
