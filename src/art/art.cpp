@@ -9,6 +9,7 @@
 #include "art/games/calculator.h"
 #include "art/games/rewards.h"
 #include "art/keypads.h"
+#include "art/money_pictures.h"
 #include "art/surroundings.h"
 
 namespace quorvia {
@@ -22,6 +23,7 @@ void AddArt(MediaLibrary& media) {
   AddDecorations(media);
   AddFeedbackArt(media);
   AddFractionPictures(media);
+  AddMoneyPictures(media);
   AddRewards(media);
   AddSurroundings(media);
 }

@@ -1,3 +1,6 @@
+#include <numeric>
+#include <ranges>
+
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -111,6 +114,89 @@ TEST_F(MeasurePanels, AcceptAndRefuseAnAmountToChange) {
       const auto dialog = Open(change);
       robot::FillInput(*dialog, QString("OptMucTD=%1;OptMoneyLevel=%2;CmdSinhMoney").arg(level).arg(notes).split(u';'));
       EXPECT_TRUE(robot::PressOk(*dialog)) << level << notes;
+    }
+  }
+}
+
+// Goods below the level's limit, at most three at level 1 and four at level 2, and money that pays for them.
+TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
+  const InputRequest shopping{InputWindow::frmInputCalenders, "07"};
+  const std::pair<const char*, const char*> cases[] = {
+      {"OptPri=0;300;400;700", "accepted"},
+      {"OptPri=0;300;400;600", "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!"},
+      {"OptPri=0;Cmbsoluong=4;100;100;100;100;900", "số lượng tối đa là 3!"},
+      {"OptPri=1;Cmbsoluong=5;100;100;100;100;100;900", "số lượng tối đa là 4!"},
+      {"OptPri=1;10000;1;20000", "Chỉ được nhập giá dưới 10000!"},
+      {"OptPri=1;9999;1;20000", "accepted"},
+      {"05;400;700", "Bạn chưa nhập đủ dữ liệu!"},
+      {";400;700", "Bạn chưa nhập đủ dữ liệu!"},
+      {"300;400", "Bạn chưa nhập Giá trị tiền hiện có!"},
+      {"OptProbT=0;OptHAnhHien=0;OptPri=0;300;400", "accepted"},
+      {"OptPri=0;Cmbsoluong=4;Command6;100;100;100;100;900", "số lượng tối đa là 3!"},
+  };
+  for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(shopping, values), verdict) << values;
+  EXPECT_EQ(Submit(shopping, "OptPri=0;300;400;700"), "accepted");
+  EXPECT_THAT(problem_.ItemList, ElementsAre(300, 400, 0, 0, 0, 700));
+  EXPECT_EQ(Submit(shopping, "OptProbT=0;OptHAnhHien=0;OptPri=0;300;400"), "accepted");
+  EXPECT_THAT(problem_.ItemList, ElementsAre(300, 400, 0, 0, 0, 0));
+  EXPECT_THAT((std::array{problem_.QuestionType, problem_.ProblemVariant, problem_.NumberLimit}), ElementsAre(0, 0, 2));
+  // A total may count notes and coins instead, which the panel draws.
+  for (int level = 0; level < 3; ++level) {
+    ASSERT_EQ(Submit(shopping, QString("OptPri=%1;OptProbT=0").arg(level)), "accepted");
+    EXPECT_EQ(problem_.QuestionType, 1);
+    EXPECT_EQ(problem_.ItemList.size(), level == 0 ? 3U : 4U);
+    EXPECT_LE(problem_.NumberLimit, level == 0 ? 3 : 4);
+  }
+  // What the panel draws it accepts: no carry at level 1, money enough at every level.
+  for (int level = 0; level < 3; ++level) {
+    for (int count = 2; count <= level + 3; ++count) {
+      for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(Submit(shopping, QString("OptPri=%1;Cmbsoluong=%2;Command6").arg(level).arg(count)), "accepted");
+        if (level == 0) {
+          Whole sum = 0;
+          for (const Whole price : problem_.ItemList | std::views::take(count)) {
+            for (Whole place = 1; place <= 100; place *= 10) {
+              EXPECT_LE(sum / place % 10 + price / place % 10, 9) << sum << " " << price;
+            }
+            sum += price;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Pieces a side within their kind's bounds, or amounts of the level; goods get prices whose total has a bound.
+TEST_F(MeasurePanels, AcceptAndRefuseAComparison) {
+  const InputRequest comparison = InputPanel(InputWindow::frmInputTQTimer, 5);
+  const std::pair<const char*, const char*> cases[] = {
+      {"5;1", "accepted"},
+      {"6;1", "Số lượng tiền xu mỗi bên phải >0 và <=5"},
+      {"0;1", "Số lượng tiền xu mỗi bên phải >0 và <=5"},
+      {"5;", "Bạn chưa nhập đủ giá trị so sánh."},
+      {"OptSsKieu=1;3;3", "accepted"},
+      {"OptSsKieu=1;4;3", "Số lượng tờ tiền mỗi bên phải >0 và <=3"},
+      {"OptSsKieu=2;4;1", "Số lượng đồ vật thể hiện mỗi bên phải >0 và <4"},
+      {"OptSsKieu=2;OptMucTien=1;4;1", "accepted"},
+      {"OptSsKieu=2;OptMucTien=1;5;1", "Số lượng đồ vật thể hiện mỗi bên phải >0 và <5"},
+      {"OptSsKieu=3;100;999", "accepted"},
+      {"OptSsKieu=3;99;999", "Giá trị tiền so sánh mỗi bên >100 và <999"},
+      {"OptSsKieu=3;100;1000", "Giá trị tiền so sánh mỗi bên >100 và <999"},
+  };
+  for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(comparison, values), verdict) << values;
+  for (int level = 0; level < 3; ++level) {
+    for (int count = 1; count <= (level == 0 ? 3 : 4); ++count) {
+      for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(Submit(comparison, QString("OptSsKieu=2;OptMucTien=%1;%2;%2").arg(level).arg(count)), "accepted");
+        for (const auto* prices : {&problem_.NumberList, &problem_.ItemList}) {
+          ASSERT_EQ(std::ssize(*prices), count + 1);
+          const Whole total = std::accumulate(prices->begin(), prices->end(), Whole{0});
+          // Two or three level-1 goods cost thousands, and add up without a carry.
+          const Whole limit = level == 0 && count > 1 ? 10000 : 100 * Pow10(level + 1);
+          EXPECT_LT(total, limit) << level << " " << count;
+          EXPECT_TRUE(std::ranges::all_of(*prices | std::views::drop(1), [](Whole price) { return price >= 100; }));
+        }
+      }
     }
   }
 }

@@ -115,6 +115,10 @@ constexpr Row kRows[] = {
     {"frmSoSanhDL", "FSU4104", "OptMTSS=[0-3];{#5;#5|OptCTSS=2;#3;[1-9];#3;[0-9]}"},
     {"frmOperation1", "FOP1_4101",
      "OptPhamvi=[0-1];Combo3=[0-3];{OptDangtoan=0;#5;#5|OptDangtoan=1;#5;#5;#5|OptTinhchat=1;CmdAuto}"},
+    {"frmTinhtoanTVN", "TVN3211",
+     "OptPri=[0-2];{OptProbT=1|OptProbT=0;OptHAnhHien=0};CmbCate=[0-2];"
+     "{Command6|Cmbsoluong=2;#3;#3;#5|Cmbsoluong=3;#3;#3;#3;#5|OptProbT=0}"},
+    {"frmSoSanhTVN", "TVN3212", "OptSsKieu=[0-3];OptMucTien=[0-2];{[1-5];[1-5]|#5;#5}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

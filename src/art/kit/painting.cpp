@@ -39,10 +39,11 @@ void FillStar(QPainter& painter, QPointF centre, double radius, QColor fill, dou
   painter.drawPolygon(outline);
 }
 
-void DrawCaption(QPainter& painter, const QRectF& area, const QString& text, double height, QColor ink) {
+void DrawCaption(QPainter& painter, const QRectF& area, const QString& text, double height, QColor ink,
+                 Qt::Alignment alignment) {
   TextStyle style{height / kTwipsPerPoint, ink, Face::Friendly};
   if (const double width = style.Width(text); width > area.width()) style.Points *= area.width() / width;
-  DrawLine(painter, area, text, style);
+  DrawLine(painter, area, text, style, alignment);
 }
 
 }  // namespace quorvia

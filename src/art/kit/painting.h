@@ -29,6 +29,7 @@ QRectF FillRaised(QPainter& painter, const QRectF& area, double radius, double d
 void FillStar(QPainter& painter, QPointF centre, double radius, QColor fill, double degrees = 0);
 
 // One centred line in the friendly face, `height` twips high, or smaller if that is too wide for the area.
-void DrawCaption(QPainter& painter, const QRectF& area, const QString& text, double height, QColor ink = colour::kInk);
+void DrawCaption(QPainter& painter, const QRectF& area, const QString& text, double height, QColor ink = colour::kInk,
+                 Qt::Alignment alignment = Qt::AlignHCenter);
 
 }  // namespace quorvia

@@ -9,6 +9,8 @@ void AddMeasureExercises(ExerciseList& list) {
   AddMoneyChange(list);
   AddUnitConversion(list);
   AddMeasureComparison(list);
+  AddMoneyComparison(list);
+  AddMoneyWordProblems(list);
 }
 
 }  // namespace quorvia

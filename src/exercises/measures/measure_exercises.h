@@ -14,5 +14,7 @@ void AddMoneyOperations(ExerciseList& list);
 void AddMoneyChange(ExerciseList& list);
 void AddUnitConversion(ExerciseList& list);
 void AddMeasureComparison(ExerciseList& list);
+void AddMoneyComparison(ExerciseList& list);
+void AddMoneyWordProblems(ExerciseList& list);
 
 }  // namespace quorvia

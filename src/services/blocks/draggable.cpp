@@ -13,6 +13,15 @@ Draggable::Draggable(Item* parent, const QRectF& area) : Item(parent, area) {
   setCursor(Qt::OpenHandCursor);
 }
 
+std::optional<std::size_t> Draggable::LandingPlace(const QRectF& dropped, std::span<const Place> places) {
+  const double reach = dropped.width() / 2;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const QPointF offset = places[i].Area.topLeft() - dropped.topLeft();
+    if (places[i].Free && offset.x() * offset.x() + offset.y() * offset.y() <= reach * reach) return i;
+  }
+  return std::nullopt;
+}
+
 void Draggable::mousePressEvent(QGraphicsSceneMouseEvent* event) {
   if (home_parent_ || event->button() != Qt::LeftButton) return;
   if (OnPick && !OnPick()) return event->ignore();

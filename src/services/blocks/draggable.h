@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "platform/stage/item.h"
 
 namespace quorvia {
@@ -14,7 +17,17 @@ class Draggable : public Item {
     QRectF Area;
   };
 
+  // A place that a piece may land on.
+  struct Place {
+    QRectF Area;
+    bool Free = true;
+  };
+
   Draggable(Item* parent, const QRectF& area);
+
+  // Where a piece let go at `dropped` lands: the first free place, in index order, whose top left corner lies within
+  // half the piece's width of the piece's own. None sends it home.
+  static std::optional<std::size_t> LandingPlace(const QRectF& dropped, std::span<const Place> places);
 
   // Asked at the press; false leaves the item where it is.
   std::function<bool()> OnPick;

@@ -1,5 +1,9 @@
 #include "teacher_input/checks/money.h"
 
+#include <numeric>
+
+#include "generators/money/prices.h"
+
 namespace quorvia::input {
 
 void TestInpPhepToanTienVN(const MoneyOperationEntries& entries, Problem& draft) {
@@ -62,6 +66,111 @@ void TestInpDoiTienTVN(const MoneyChangeEntries& entries, Problem& draft) {
   draft.ProblemOption = note_levels;
   draft.ResultValue = amount;
   draft.ClockFace = entries.WantsFewest ? 1 : 0;
+}
+
+void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSource& random) {
+  const Whole level = std::clamp<Whole>(entries.Level, 1, 3);
+  draft.MoneyLevel = level;
+  if (entries.ShowsMoney) {
+    static const std::initializer_list<Whole> kValues[] = {
+        {100, 200, 500}, {1000, 2000, 5000, 10000}, {10000, 20000, 50000, 100000}};
+    draft.QuestionType = 1;
+    draft.ProblemVariant = 0;
+    draft.NumberLimit = random.RandomBetween(2, level == 1 ? 3 : 4);
+    const auto draw = [&] { return random.RandomItem(kValues[level - 1]); };
+    draft.MoneyAmount2 = draw();
+    draft.MoneyAmount1 = draw();
+    draft.MoneyAmount4 = draw();
+    draft.ItemList = {draft.MoneyAmount2, draft.MoneyAmount1, draft.MoneyAmount4};
+    if (level > 1) {
+      draft.MoneyAmount3 = draw();
+      draft.ItemList.push_back(draft.MoneyAmount3);
+    }
+    return;
+  }
+  Whole money = 0;
+  if (entries.AsksChange) {
+    Require(IsNaturalNumber(entries.Money), "Bạn chưa nhập Giá trị tiền hiện có!");
+    money = DigitsNumber(entries.Money).value_or(0);
+  }
+  const auto count = static_cast<Whole>(entries.Prices.size());
+  Require(
+      count >= 2 && std::ranges::all_of(entries.Prices, [](const QString& price) { return IsNaturalNumber(price); }),
+      "Bạn chưa nhập đủ dữ liệu!");
+  Require(level != 1 || count <= 3, "số lượng tối đa là 3!");
+  Require(level != 2 || count <= 4, "số lượng tối đa là 4!");
+  const Whole limit = 100 * Pow10(static_cast<int>(level));
+  std::vector<Whole> prices;
+  for (const QString& price : entries.Prices) {
+    prices.push_back(DigitsNumber(price).value_or(0));
+    Require(prices.back() < limit, QString("Chỉ được nhập giá dưới %1!").arg(limit));
+  }
+  const Whole sum = std::accumulate(prices.begin(), prices.end(), Whole{0});
+  Require(!entries.AsksChange || sum <= money, "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!");
+  draft.QuestionType = 0;
+  draft.ProblemVariant = entries.AsksChange ? 1 : 0;
+  draft.QuestionSubType = std::clamp<Whole>(entries.Category, 1, 3);
+  draft.NumberLimit = count;
+  prices.resize(5);
+  prices.push_back(money);
+  draft.ItemList = prices;
+}
+
+namespace {
+
+// The goods of one side, numbered from 1. A lone good costs what one good of the level may; two at level 3 leave room
+// for the second under 90 000.
+std::vector<Whole> DrawComparedPrices(RandomSource& random, Whole level, Whole count) {
+  const Whole limit = MoneyLevelLimit(level);
+  std::vector<Whole> prices;
+  if (count == 1) {
+    prices = {random.RandomBetween(static_cast<double>(limit / 10), static_cast<double>(limit - 1))};
+  } else if (level == 1) {
+    prices = DrawPricesWithoutCarry(random, count, {1000, 100, 1});
+  } else {
+    const Whole cap = level == 3 && count == 2 ? 89999 : limit - 1;
+    prices = DrawCappedSum(random, count, {.LeastTerm = limit / 10, .Reserve = limit / 10, .Cap = cap});
+  }
+  prices.insert(prices.begin(), 0);
+  return prices;
+}
+
+}  // namespace
+
+void TestInpSoSanhTVN(const ComparisonEntries& entries, Problem& draft, RandomSource& random) {
+  Require(IsNaturalNumber(entries.Left) && IsNaturalNumber(entries.Right), "Bạn chưa nhập đủ giá trị so sánh.");
+  const Whole left = DigitsNumber(entries.Left).value_or(0);
+  const Whole right = DigitsNumber(entries.Right).value_or(0);
+  const Whole level = std::clamp<Whole>(entries.Level, 1, 3);
+  const auto within = [&](Whole low, Whole high) {
+    return left >= low && left <= high && right >= low && right <= high;
+  };
+  switch (entries.Kind) {
+    case 1:
+      Require(within(1, 5), "Số lượng tiền xu mỗi bên phải >0 và <=5");
+      break;
+    case 2:
+      Require(within(1, 3), "Số lượng tờ tiền mỗi bên phải >0 và <=3");
+      break;
+    case 3:
+      Require(level == 1 || within(1, 4), "Số lượng đồ vật thể hiện mỗi bên phải >0 và <5");
+      Require(level != 1 || within(1, 3), "Số lượng đồ vật thể hiện mỗi bên phải >0 và <4");
+      break;
+    default: {
+      const Whole limit = MoneyLevelLimit(level);
+      Require(within(limit / 10, limit - 1),
+              QString("Giá trị tiền so sánh mỗi bên >%1 và <%2").arg(limit / 10).arg(limit - 1));
+    }
+  }
+  draft.ClockFace = std::clamp<Whole>(entries.Kind, 1, 4);
+  draft.UnitIndex = level;
+  draft.ProblemMode = std::clamp<Whole>(entries.Category, 1, 3);
+  draft.AnswerBig = left;
+  draft.AnswerSmall = right;
+  if (draft.ClockFace == 3) {
+    draft.NumberList = DrawComparedPrices(random, level, left);
+    draft.ItemList = DrawComparedPrices(random, level, right);
+  }
 }
 
 }  // namespace quorvia::input

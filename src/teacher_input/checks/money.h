@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/random.h"
 #include "teacher_input/checks/entries.h"
 
 // The checks of the amounts of money that a teacher sets.
@@ -26,5 +27,29 @@ struct MoneyChangeEntries {
   QString Amount;
 };
 void TestInpDoiTienTVN(const MoneyChangeEntries& entries, Problem& draft);
+
+// A shopping problem: the prices of two to five goods of a kind below the level's limit (1000, 10 000 or 100 000 đồng;
+// at most three goods at level 1 and four at level 2), and for the change the amount taken along, no less than their
+// sum. Or no goods: the pupil counts notes and coins of the level, which are drawn here.
+struct ShoppingEntries {
+  Whole Level = 3;
+  bool AsksChange = true;
+  bool ShowsMoney = false;
+  Whole Category = 2;
+  Entries Prices;
+  QString Money;
+};
+void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSource& random);
+
+// Two sides to compare: 1 to 5 coins, 1 to 3 notes or 1 to 4 goods (3 at level 1) a side, or two amounts of the level.
+// The goods' prices are drawn here: each within the level, and each side's total too.
+struct ComparisonEntries {
+  Whole Kind = 1;  // coins, notes, goods, amounts
+  Whole Level = 1;
+  Whole Category = 1;
+  QString Left;
+  QString Right;
+};
+void TestInpSoSanhTVN(const ComparisonEntries& entries, Problem& draft, RandomSource& random);
 
 }  // namespace quorvia::input

@@ -104,11 +104,119 @@ void MoneyChangePanel(Panel& panel) {
   });
 }
 
+// The goods that somebody buys, their prices and the amount taken along; or notes and coins to count instead.
+void ShoppingPanel(Panel& panel) {
+  Options& level = panel.AddOptions("OptPri", "Chọn mức giá trị tiền:", {"Dưới 1000", "Dưới 10 000", "Dưới 100 000"});
+  Options& question =
+      panel.AddOptions("OptProbT", "Chọn kiểu bài toán:", {"Tính tổng các giá tiền", "Tính số tiền cần hoàn trả"});
+  Options& shown = panel.AddOptions("OptHAnhHien", "Hình ảnh:", {"Hiện đồ vật", "Hiện hình ảnh tiền"});
+  List& category =
+      panel.AddList("CmbCate", "Chọn kiểu đồ vật:", {"đồ dùng học sinh", "đồ dùng gia đình", "thức ăn, thực phẩm"});
+  List& count = panel.AddList("Cmbsoluong", "Chọn số lượng đối tượng:", {"2", "3", "4", "5"});
+  const Boxes prices = panel.AddBoxTable("TxtP", "Các mệnh giá tiền cụ thể (đồng):", 1, QStringList(5), Digits(5));
+  Box& money = panel.AddBoxInWords("TxtMoney", "Giá trị tiền hiện có:", "", "đồng", Digits(6));
+  QPushButton& draw = panel.AddButton("Command6", "Sinh tự động", [&, prices] {
+    RandomSource& random = panel.Random();
+    const auto n = static_cast<int>(count.Number());
+    const int most = level.Index() == 0 ? 3 : level.Index() == 1 ? 4 : 5;
+    if (n > most) return panel.ShowRefusal(QString("Số lượng chọn tối đa là %1!").arg(most));
+    std::vector<Whole> drawn;
+    Whole sum = 0;
+    if (level.Index() == 0) {
+      // No column carries in the sum, and the money needs no borrowing from it.
+      Whole hundreds = 0, tens = 0, units = 0;
+      for (int k = 0; k < n; ++k) {
+        const Whole h = random.RandomBetween(1, 8 - (n - 1 - k) - hundreds);
+        const Whole t = random.RandomBetween(0, 9 - tens);
+        const Whole u = random.RandomBetween(0, 9 - units);
+        hundreds += h;
+        tens += t;
+        units += u;
+        drawn.push_back(100 * h + 10 * t + u);
+      }
+      sum = 100 * hundreds + 10 * tens + units;
+      money.SetNumber(100 * random.RandomBetween(hundreds, 9) + 10 * random.RandomBetween(tens, 9) +
+                      random.RandomBetween(units, 9));
+    } else {
+      const Whole least = level.Index() == 1 ? 1000 : 10000;
+      const Whole cap = level.Index() == 1 ? 8999 : 89999;
+      for (int k = 1; k <= n; ++k) {
+        drawn.push_back(
+            random.RandomBetween(static_cast<double>(least), static_cast<double>(cap - (n - k) * least - sum)));
+        sum += drawn.back();
+      }
+      money.SetNumber(random.RandomBetween(static_cast<double>(sum + least / 10), static_cast<double>(least * 10 - 1)));
+    }
+    prices.SetNumbers(drawn);
+    panel.HideMessage();
+  });
+  const auto show_goods = [&, prices] {
+    const bool goods = shown.Index() == 0;
+    category.setEnabled(goods);
+    for (QWidget* control : std::initializer_list<QWidget*>{&count, &draw}) control->setVisible(goods);
+    prices.ShowFirst(goods ? count.Number() : 0);
+    money.setVisible(goods && question.Index() == 1);
+    panel.HideMessage();
+  };
+  question.OnChoice([&] {
+    // Only goods have change; a total may count notes and coins, which it shows at first.
+    shown.EnableOption(1, question.Index() == 0);
+    shown.Select(question.Index() == 0 ? 1 : 0);
+  });
+  question.OnChoice(show_goods);
+  shown.OnChoice(show_goods);
+  count.OnChoice(show_goods);
+  level.OnChoice([&] { panel.HideMessage(); });
+  level.Select(2);
+  question.Select(1);
+  category.Select(1);
+  panel.OnAccept([&, prices](Problem& draft) {
+    TestInpTinhtoanTVN({.Level = level.Index() + 1,
+                        .AsksChange = question.Index() == 1,
+                        .ShowsMoney = shown.Index() == 1,
+                        .Category = category.Index() + 1,
+                        .Prices = prices.Texts(),
+                        .Money = money.text()},
+                       draft, panel.Random());
+  });
+}
+
+// Two sides of money to compare: how many coins, notes or goods each has, or two amounts in figures.
+void ComparisonPanel(Panel& panel) {
+  Options& kind =
+      panel.AddOptions("OptSsKieu", "Chọn dạng so sánh:",
+                       {"So sánh tiền xu", "So sánh tiền giấy", "So sánh giá trị hiện vật", "So sánh bằng chữ số"});
+  Options& level = panel.AddOptions(
+      "OptMucTien", "Chọn mức giá trị tiền:", {"Dưới 1000 đồng", "Dưới 10000 đồng", "Dưới 100000 đồng"});
+  List& category =
+      panel.AddList("CboVatTH", "Chọn kiểu đồ vật thể hiện:", {"Đồ dùng học sinh", "Đồ dùng gia đình", "Thức ăn"});
+  Box& left = panel.AddBox("TxtTienVN0", "Số lượng tiền xu bên trái:", Digits(5));
+  Box& right = panel.AddBox("TxtTienVN1", "Số lượng tiền xu bên phải:", Digits(5));
+  kind.OnChoice([&] {
+    static const char* const kPieces[] = {"Số lượng tiền xu", "Số lượng tờ tiền", "Số lượng đồ vật", "Trị giá tiền"};
+    category.setVisible(kind.Index() == 2);
+    panel.SetCaption(left, QString("%1 bên trái:").arg(kPieces[kind.Index()]));
+    panel.SetCaption(right, QString("%1 bên phải:").arg(kPieces[kind.Index()]));
+    panel.HideMessage();
+  });
+  level.OnChoice([&] { panel.HideMessage(); });
+  panel.OnAccept([&](Problem& draft) {
+    TestInpSoSanhTVN({.Kind = kind.Index() + 1,
+                      .Level = level.Index() + 1,
+                      .Category = category.Index() + 1,
+                      .Left = left.text(),
+                      .Right = right.text()},
+                     draft, panel.Random());
+  });
+}
+
 }  // namespace
 
 void AddMoneyPanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 4), MoneyOperationPanel);
   list.Add(InputPanel(InputWindow::frmInputTQTimer, 6), MoneyChangePanel);
+  list.Add({InputWindow::frmInputCalenders, "07"}, ShoppingPanel);
+  list.Add(InputPanel(InputWindow::frmInputTQTimer, 5), ComparisonPanel);
 }
 
 }  // namespace quorvia::input

@@ -251,5 +251,90 @@ TEST_F(MeasureWindows, ComparisonsExpectTheSignOfExactTotals) {
                                 });
 }
 
+// Notes and coins are counted, goods added up, or their sum taken from the amount taken along; no answer is longer
+// than the right one.
+TEST_F(MeasureWindows, MoneyWordProblemsAskForOneAmount) {
+  context_.Settings.ShowReward = false;
+  const auto counting = [](Whole count, Whole a, Whole b, Whole c, Whole d) {
+    Problem problem;
+    problem.MoneyAmount2 = a;
+    problem.MoneyAmount1 = b;
+    problem.MoneyAmount4 = c;
+    problem.MoneyAmount3 = d;
+    problem.MoneyLevel = 2;
+    problem.NumberLimit = count;
+    problem.QuestionType = 1;
+    return problem;
+  };
+  const auto shopping = [](Whole level, bool change, std::vector<Whole> prices, Whole money = 0) {
+    const auto count = static_cast<Whole>(prices.size());
+    prices.resize(5);
+    prices.push_back(money);
+    Problem problem;
+    problem.MoneyLevel = level;
+    problem.NumberLimit = count;
+    problem.ProblemVariant = change ? 1 : 0;
+    problem.QuestionSubType = 3;
+    problem.ItemList = prices;
+    return problem;
+  };
+  ExpectVerdicts("frmTinhtoanTVN", {
+                                       {counting(2, 5000, 2000, 1000, 1000), "7000"},
+                                       {counting(4, 5000, 2000, 1000, 10000), "18000"},
+                                       {counting(4, 5000, 2000, 1000, 10000), "8000", false},
+                                       {counting(3, 100, 200, 500, 0), "800"},
+                                       {shopping(1, false, {300, 400}), "700"},
+                                       {shopping(1, true, {300, 400}, 700), "0"},
+                                       {shopping(2, true, {1500, 2500, 1000}, 9000), "4000"},
+                                       {shopping(2, true, {1500, 2500, 1000}, 9000), "5000", false},
+                                       {shopping(3, false, {21410, 23583, 2835, 17675, 18299}), "83802"},
+                                   });
+  // The goods are named with their prices, each once.
+  Visit("frmTinhtoanTVN", "TVN3211", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (int i = 0; i < 20; ++i) {
+      window.Pose(shopping(3, false, {21410, 23583, 2835, 17675, 18299}));
+      const QString sentence = Texts(window).filter("mua ").value(0);
+      const QStringList pieces = sentence.section(" mua ", 1).chopped(1).split(", ");
+      ASSERT_EQ(pieces.size(), 5) << sentence;
+      QStringList names;
+      for (const QString& piece : pieces) names << piece.section(" đồng ", 1);
+      names.removeDuplicates();
+      EXPECT_EQ(names.size(), 5) << sentence;
+      EXPECT_TRUE(pieces[0].startsWith("21410 đồng ")) << sentence;
+    }
+  });
+}
+
+// Amounts in figures are compared as they stand; coins and notes by what the pictures on each side add up to.
+TEST_F(MeasureWindows, MoneyIsCompared) {
+  context_.Settings.ShowReward = false;
+  const auto amounts = [](Whole left, Whole right) {
+    Problem problem;
+    problem.UnitIndex = 3;
+    problem.ClockFace = 4;
+    problem.AnswerBig = left;
+    problem.AnswerSmall = right;
+    return problem;
+  };
+  ExpectVerdicts("frmSoSanhTVN", {
+                                     {amounts(47852, 47852), "="},
+                                     {amounts(47852, 47853), "<"},
+                                     {amounts(47852, 47853), ">", false},
+                                     {amounts(99999, 10000), ">"},
+                                 });
+  // One coin against five: the right side holds at least 1000 more whenever the left is a level-1 coin.
+  Visit("frmSoSanhTVN", "TVN2203a", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const auto& [left, right, sign] : {std::tuple(1, 5, "<"), std::tuple(5, 0, ">"), std::tuple(0, 0, "=")}) {
+      Problem problem;
+      problem.UnitIndex = 1;
+      problem.ClockFace = 1;
+      problem.AnswerBig = left;
+      problem.AnswerSmall = right;
+      window.Pose(problem);
+      EXPECT_EQ(Verdict(pupil, sign), true) << left << " " << right;
+    }
+  });
+}
+
 }  // namespace
 }  // namespace quorvia

@@ -1,0 +1,172 @@
+#include <QFileInfo>
+
+#include <numeric>
+
+#include "core/numbers/random_lists.h"
+#include "exercises/measures/measure_exercises.h"
+#include "exercises/measures/measure_look.h"
+#include "exercises/measures/money_words.h"
+#include "platform/media/media_library.h"
+#include "platform/media/picture.h"
+#include "platform/stage/label.h"
+#include "platform/stage/shapes.h"
+#include "services/answers/boxes/fields.h"
+#include "services/answers/boxes/sign_box.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+constexpr double kSideWidth = 4000;
+constexpr double kSideMargin = 200;
+constexpr double kSignRoom = 1500;  // between the two sides
+constexpr double kGap = 160;
+constexpr double kQuestionHeight = 560;
+constexpr double kGoodsSide = 1500;
+constexpr QSizeF kSignBox{900, 1000};
+constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kSideText{.Points = 17, .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kPriceText{.Points = 16, .Colour = palette::kRight.OnBoard};
+constexpr TextStyle kAmountText{.Points = 30, .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kFaultText{.Points = 15, .Colour = palette::kWrong.OnBoard};
+constexpr BoxStyle kSignStyle{.Text{.Points = 36, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
+
+enum class Compared { Coins = 1, Notes = 2, Goods = 3, Amounts = 4 };
+
+// What a side may hold: the first child's follows the level, the second's is any.
+std::vector<Whole> ValuesFor(Compared compared, Whole level, bool first) {
+  if (compared == Compared::Coins) {
+    return first && level == 1 ? std::vector<Whole>{200, 500, 1000} : std::vector<Whole>{200, 500, 1000, 2000, 5000};
+  }
+  const std::vector<Whole> notes{100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000};
+  if (!first) return notes;
+  return {notes.begin(), notes.begin() + (level == 1 ? 4 : level == 2 ? 7 : 9)};
+}
+
+// Two children's money, or goods, side by side, or two amounts in figures; the pupil writes <, = or > between them.
+class MoneyComparison final : public ExerciseWindow {
+ public:
+  explicit MoneyComparison(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Background = 0,
+                                   .Layout = kWideBoardWithKeyRow,
+                                   .Keypad = keypad::kComparison,
+                                   .Input = InputPanel(InputWindow::frmInputTQTimer, 5),
+                                   .Lock = TypingLock::HiddenKeypad}) {}
+
+ private:
+  void LayOutProblem(const Problem& problem) override {
+    const auto compared = static_cast<Compared>(problem.ClockFace);
+    const Whole level = std::clamp<Whole>(problem.UnitIndex, 1, 3);
+    const QString first = Random().RandomItem(QStringList{"An", "Nga", "Lan", "Hậu", "Hai"});
+    const QString second = Random().RandomItem(QStringList{"Bình", "Hà", "Nam", "Liên", "Chi"});
+    if (compared == Compared::Amounts) {
+      Work().Add<Label>("Hãy so sánh hai giá trị tiền sau:", kQuestionText, QRectF(0, 0, Width(), kQuestionHeight),
+                        Qt::AlignHCenter | Qt::AlignTop);
+      auto& left = Work().Add<Label>(QString("%1 đồng").arg(problem.AnswerBig), kAmountText);
+      auto& right = Work().Add<Label>(QString("%1 đồng").arg(problem.AnswerSmall), kAmountText);
+      AnswerBox& box = SignBox(problem.AnswerBig, problem.AnswerSmall);
+      PlaceInRowAround({&left, &box, &right}, Width() / 2, kQuestionHeight + kSignBox.height(), kGap * 2);
+      return;
+    }
+    const bool goods = compared == Compared::Goods;
+    const QString has = goods ? "có các đồ vật sau:" : "có các đồng tiền sau:";
+    Work().Add<Label>(
+        QString(goods ? "Hãy so sánh giá trị các đồ vật của %1 và %2?" : "Hãy so sánh số tiền của %1 và %2?")
+            .arg(first, second),
+        kQuestionText, QRectF(0, 0, Width(), kQuestionHeight), Qt::AlignHCenter | Qt::AlignTop);
+    std::vector<DataStructure> matching;
+    if (goods) {
+      matching = GoodsOf(Work().Media(), level, problem.ProblemMode);
+      const Whole most = std::max(problem.AnswerBig, problem.AnswerSmall);
+      if (std::ssize(matching) < std::min<Whole>(most, 5)) {
+        Work().Add<Label>(QString("Thiếu đồ vật trong tệp %1.").arg(kMoneyItemList), kFaultText,
+                          QRectF(0, -kQuestionHeight, Width(), kQuestionHeight), Qt::AlignLeft);
+        matching.clear();
+      }
+    }
+    const double top = kQuestionHeight + kGap;
+    const auto side = [&](int index, const QString& name, Whole count, const std::vector<Whole>& prices) {
+      const double left = index == 0 ? 0 : kSideWidth + kSignRoom;
+      auto& plate = Work().Add<Plate>(QRectF(left, top, kSideWidth, 100), colour::kBoardShade, 200);
+      Work().Add<Label>(QString("%1 %2").arg(name, has), kSideText,
+                        QRectF(left + kSideMargin, top + kGap, kSideWidth - 2 * kSideMargin, kQuestionHeight),
+                        Qt::AlignLeft | Qt::AlignTop);
+      count = std::clamp<Whole>(count, 0, 5);
+      std::vector<Whole> values;
+      std::vector<QString> files;
+      if (goods) {
+        const std::vector<Whole> picks =
+            matching.empty() ? std::vector<Whole>() : RandomPicks(Random(), std::ssize(matching) - 1, 0, count);
+        for (Whole i = 0; i < count; ++i) {
+          values.push_back(i + 1 < std::ssize(prices) ? prices[i + 1] : 0);
+          files.push_back(i < std::ssize(picks) ? MoneyPicture(matching[picks[i]].FileAnh) : QString());
+        }
+      } else {
+        const std::vector<Whole> pool = ValuesFor(compared, level, index == 0);
+        for (Whole i = 0; i < count; ++i) {
+          values.push_back(Random().RandomItem(pool));
+          files.push_back(
+              MoneyPicture(QString("%1%2.gif").arg(values.back()).arg(compared == Compared::Coins ? "vx" : "t")));
+        }
+      }
+      // Notes stand in a column, coins and goods two to a row.
+      const int columns = compared == Compared::Notes ? 1 : 2;
+      const double cell_width = (kSideWidth - 2 * kSideMargin) / columns;
+      double row_top = top + kGap + kQuestionHeight;
+      double row_height = 0;
+      for (Whole i = 0; i < count; ++i) {
+        if (i % columns == 0) {
+          row_top += row_height;
+          row_height = 0;
+        }
+        Item& picture = PictureOf(files[i], goods ? std::optional(QSizeF(kGoodsSide, kGoodsSide)) : std::nullopt);
+        const double centre = left + kSideMargin + cell_width * (i % columns + 0.5);
+        picture.SetArea({QPointF(centre - picture.Area().width() / 2, row_top), picture.Area().size()});
+        double height = picture.Area().height() + kGap;
+        if (goods) {
+          auto& price = Work().Add<Label>(QString("%1đ").arg(values[i]), kPriceText);
+          PlaceInRowAround({&price}, centre, picture.Area().bottom() + price.Area().height() / 2);
+          height += price.Area().height();
+        }
+        row_height = std::max(row_height, height);
+      }
+      const double bottom = row_top + row_height + kGap;
+      plate.SetArea({plate.Area().topLeft(), QSizeF(kSideWidth, bottom - top)});
+      return std::pair(std::accumulate(values.begin(), values.end(), Whole{0}), &plate);
+    };
+    const auto [left_sum, left_plate] = side(0, first, problem.AnswerBig, problem.NumberList);
+    const auto [right_sum, right_plate] = side(1, second, problem.AnswerSmall, problem.ItemList);
+    // Both plates are as high as the higher.
+    const double height = std::max(left_plate->Area().height(), right_plate->Area().height());
+    for (Plate* plate : {left_plate, right_plate})
+      plate->SetArea({plate->Area().topLeft(), QSizeF(kSideWidth, height)});
+    AnswerBox& box = SignBox(left_sum, right_sum);
+    PlaceInRowAround({&box}, Width() / 2, top + height / 2);
+  }
+
+  static double Width() { return 2 * kSideWidth + kSignRoom; }
+
+  AnswerBox& SignBox(Whole left, Whole right) {
+    AnswerBox& box = SetAnswer<Fields>().AddBox(Work(), {{}, kSignBox}, SignRules(left <=> right), kSignStyle);
+    AsSolution(box.AddSolution()).SetColour(palette::kSolution.OnBoard);
+    return box;
+  }
+
+  // A picture, or where it is missing a frame that names its file; an empty room for no file.
+  Item& PictureOf(const QString& path, std::optional<QSizeF> size) {
+    const QSizeF fallback = size.value_or(QSizeF(kGoodsSide, kGoodsSide));
+    if (path.isEmpty()) return Work().Add<Item>(QRectF({}, fallback));
+    const Picture picture = Work().Media().FindPicture(path);
+    if (picture.IsNull()) {
+      return Work().Add<Label>(QString("Thiếu hình %1").arg(QFileInfo(path).fileName()), kFaultText,
+                               QRectF({}, fallback), Qt::AlignCenter);
+    }
+    return Work().Add<PictureItem>(path, QRectF({}, size.value_or(picture.Size())));
+  }
+};
+
+}  // namespace
+
+void AddMoneyComparison(ExerciseList& list) { list.Add<MoneyComparison>("frmSoSanhTVN"); }
+
+}  // namespace quorvia

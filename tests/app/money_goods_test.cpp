@@ -1,0 +1,33 @@
+#include <QDir>
+
+#include "core/tables/data_source.h"
+#include "platform/look.h"
+#include "platform/media/media_library.h"
+#include "support/testing.h"
+
+namespace quorvia {
+namespace {
+
+// The shopping problems take up to five goods of one price level and kind, and write "<price> đồng <name>".
+TEST(MoneyGoods, EveryLevelAndKindHasSixGoodsWithTheirPictures) {
+  const auto items = DataSource::LoadItems(QDir(ProgramDir()).filePath(QString("Common/") + kMoneyItemList));
+  ASSERT_TRUE(items);
+  MediaLibrary media(ProgramDir());
+  for (const DataStructure& item : *items) {
+    SCOPED_TRACE(item.Name);
+    EXPECT_EQ(item.Name, item.Name.toLower());
+    EXPECT_FALSE(item.Name.contains(u','));
+    const Picture picture = media.FindPicture(QString("Khac/TienVN/") + item.FileAnh);
+    ASSERT_FALSE(picture.IsNull());
+    EXPECT_LE(picture.Size().width(), 100 * kTwipsPerPixel);
+    EXPECT_LE(picture.Size().height(), 100 * kTwipsPerPixel);
+  }
+  for (Whole level = 1; level <= 3; ++level) {
+    for (Whole category = 1; category <= 3; ++category) {
+      EXPECT_GE(DataSource::Search(*items, level, category).size(), 6U) << level << " " << category;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
