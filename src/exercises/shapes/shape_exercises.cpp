@@ -1,0 +1,10 @@
+#include "exercises/shapes/shape_exercises.h"
+
+namespace quorvia {
+
+void AddShapeExercises(ExerciseList& list) {
+  AddFigureCounting(list);
+  AddPointCounting(list);
+}
+
+}  // namespace quorvia

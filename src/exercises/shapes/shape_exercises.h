@@ -1,0 +1,14 @@
+#pragma once
+
+namespace quorvia {
+
+class ExerciseList;
+
+// Counting the figures, points and segments of pictures.
+void AddShapeExercises(ExerciseList& list);
+
+// Each adds the windows of one file.
+void AddFigureCounting(ExerciseList& list);
+void AddPointCounting(ExerciseList& list);
+
+}  // namespace quorvia
