@@ -115,6 +115,8 @@ constexpr Row kRows[] = {
     {"frmSoSanhDL", "FSU4104", "OptMTSS=[0-3];{#5;#5|OptCTSS=2;#3;[1-9];#3;[0-9]}"},
     {"frmOperation1", "FOP1_4101",
      "OptPhamvi=[0-1];Combo3=[0-3];{OptDangtoan=0;#5;#5|OptDangtoan=1;#5;#5;#5|OptTinhchat=1;CmdAuto}"},
+    {"frmDemHinhYC", "1132", "{Cboloaihinh=[0-3]|}"},
+    {"frmDemDiemDT", "1232", "{Cbodiem={4|5|6|7};Cbodt=[0-2]|Cbodiem=[0-5]|}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -1,0 +1,49 @@
+#include "teacher_input/checks/counting.h"
+#include "teacher_input/panels/panels.h"
+
+namespace quorvia::input {
+namespace {
+
+const QStringList kCountedFigures{"Chữ nhật", "Vuông", "Tam giác", "Tròn"};
+const QStringList kFigureWords{"hình chữ nhật", "hình vuông", "hình tam giác", "hình tròn"};
+
+// The number chosen, 0 while nothing is.
+int ChosenNumber(const Choice& choice) {
+  return choice.Index() >= 0 && choice.Index() < choice.Texts().size() ? choice.Texts()[choice.Index()].toInt() : 0;
+}
+
+// How many points the picture has and how many segments it shows; both are to be chosen.
+void PointPicturePanel(Panel& panel) {
+  List& points = panel.AddList("Cbodiem", "Chọn số điểm:", Numbered(3, 8));
+  List& segments = panel.AddList("Cbodt", "Số đoạn thẳng: ", {});
+  points.Select(-1);
+  points.OnChoice([&] {
+    QStringList counts;
+    for (const int count : SegmentCountsOf(ChosenNumber(points))) counts << QString::number(count);
+    segments.SetTexts(counts, counts.isEmpty() ? -1 : 0);
+  });
+  panel.OnAccept([&](Problem& draft) {
+    TestInpPointPicture(ChosenNumber(points), ChosenNumber(segments), draft, panel.Random());
+  });
+}
+
+// The kind of figure to be counted, with the question that it asks.
+void CountedFigurePanel(Panel& panel) {
+  List& kind = panel.AddList("Cboloaihinh", "Chọn hình đếm: ", kCountedFigures);
+  QLabel& sample = panel.AddText("lblquesex");
+  kind.Select(-1);
+  kind.OnChoice([&] {
+    sample.setVisible(kind.Index() >= 0);
+    if (kind.Index() >= 0) sample.setText("Hãy đếm xem có bao nhiêu " + kFigureWords[kind.Index()] + "?");
+  });
+  panel.OnAccept([&](Problem& draft) { TestInpCountedFigure(kind.Index() + 1, draft); });
+}
+
+}  // namespace
+
+void AddShapePanels(PanelList& list) {
+  list.Add(InputPanel(InputWindow::frmInputDiemDt, 9), PointPicturePanel);
+  list.Add(InputPanel(InputWindow::frmInputDiemDt, 10), CountedFigurePanel);
+}
+
+}  // namespace quorvia::input

@@ -1,0 +1,51 @@
+#include <set>
+
+#include "teacher_input/input_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using testing::ElementsAre;
+
+InputRequest DotPanel(int number) { return InputPanel(InputWindow::frmInputDiemDt, number); }
+
+class ShapePanels : public InputFixture {
+ protected:
+  // OK pressed with nothing chosen.
+  QString SubmitUntouched(const InputRequest& request) {
+    const auto dialog = Open(request);
+    return robot::PressOk(*dialog) ? "accepted" : dialog->Message();
+  }
+};
+
+// A picture is asked by its points and its segments; a count that two pictures show draws either.
+TEST_F(ShapePanels, ChooseThePictureByItsPointsAndSegments) {
+  const Problem& p = problem_;
+  EXPECT_EQ(SubmitUntouched(DotPanel(9)), "Bạn chưa chọn đủ dữ liệu!");
+  for (const auto& [points, segments, version] :
+       {std::tuple{"5", "8", 3}, {"5", "10", 1}, {"6", "11", 3}, {"7", "14", 2}, {"3", "3", 1}, {"8", "14", 1}}) {
+    EXPECT_EQ(Submit(DotPanel(9), QString("%1;%2").arg(points, segments)), "accepted");
+    EXPECT_THAT((std::array{p.NumberLimit, p.QuestionType}), ElementsAre(QString(points).toInt(), version));
+  }
+  std::set<Whole> versions;
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(Submit(DotPanel(9), "6;12"), "accepted");
+    versions.insert(p.QuestionType);
+  }
+  EXPECT_EQ(versions, (std::set<Whole>{2, 4}));
+}
+
+TEST_F(ShapePanels, AskAFigureToBeChosen) {
+  EXPECT_EQ(SubmitUntouched(DotPanel(10)), "Bạn chưa chọn hình!");
+  EXPECT_EQ(Submit(DotPanel(10), "Tam giác"), "accepted");
+  EXPECT_EQ(problem_.FractionDenominator, 3);
+
+  const Problem before = problem_;
+  const auto dialog = Open(DotPanel(10));
+  robot::FillInput(*dialog, {"Tròn"});
+  dialog->reject();
+  EXPECT_EQ(problem_.FractionDenominator, before.FractionDenominator) << "Cancel changes nothing";
+}
+
+}  // namespace
+}  // namespace quorvia
