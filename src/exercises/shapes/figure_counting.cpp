@@ -19,7 +19,8 @@ constexpr double kGap = 100;
 constexpr QRectF kPicture{0, 750, 5900, 4790};  // 393 by 319 pixels
 constexpr double kNamesLeft = 6150;
 constexpr double kNamePitch = 350;
-constexpr double kNameWidth = 1000;
+constexpr double kNameWidth = 1100;
+constexpr double kNamePadding = 120;
 constexpr int kNamesInColumn = 12;
 constexpr QColor kNamesFrame{0x6B, 0xD8, 0x6B};
 
@@ -74,20 +75,30 @@ bool ListsNames(CountedFigure kind, Whole drawing) {
   return kind != CountedFigure::Circle && drawing != 10 && drawing != 16 && drawing != 18;
 }
 
-// The names of the counted figures in a green frame, in columns.
+// The names of the counted figures in a green frame, in columns of about equal length.
 class NameList final : public Item {
  public:
   NameList(Item* parent, QPointF top_left, const QStringList& names)
-      : Item(parent, QRectF(top_left, QSizeF(kNameWidth * ((names.size() + kNamesInColumn - 1) / kNamesInColumn),
-                                             kNamePitch * std::min<qsizetype>(names.size(), kNamesInColumn) + 200))) {
+      : Item(parent, QRectF(top_left, SizeFor(names.size()))) {
+    const int rows = RowsFor(names.size());
     for (int i = 0; i < names.size(); ++i) {
-      Add<Label>(
-          names[i], kNameText,
-          QRectF((i / kNamesInColumn) * kNameWidth, 100 + (i % kNamesInColumn) * kNamePitch, kNameWidth, kNamePitch));
+      Add<Label>(names[i], kNameText,
+                 QRectF(kNamePadding + (i / rows) * kNameWidth, kNamePadding + (i % rows) * kNamePitch, kNameWidth,
+                        kNamePitch));
     }
   }
 
  private:
+  static int ColumnsFor(qsizetype count) {
+    return static_cast<int>(std::max<qsizetype>(1, (count + kNamesInColumn - 1) / kNamesInColumn));
+  }
+  static int RowsFor(qsizetype count) {
+    return static_cast<int>(std::max<qsizetype>(1, (count + ColumnsFor(count) - 1) / ColumnsFor(count)));
+  }
+  static QSizeF SizeFor(qsizetype count) {
+    return {2 * kNamePadding + kNameWidth * ColumnsFor(count), 2 * kNamePadding + kNamePitch * RowsFor(count)};
+  }
+
   void Paint(QPainter& painter) override {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kNamesFrame, 30));
