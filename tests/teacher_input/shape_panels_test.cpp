@@ -47,5 +47,14 @@ TEST_F(ShapePanels, AskAFigureToBeChosen) {
   EXPECT_EQ(problem_.FractionDenominator, before.FractionDenominator) << "Cancel changes nothing";
 }
 
+TEST_F(ShapePanels, ChooseTheColouringQuestionAndItsColour) {
+  EXPECT_EQ(Submit(DotPanel(14), "Dạng 6;Màu vàng"), "accepted");
+  EXPECT_EQ(problem_.ProblemOption, 6);
+  EXPECT_EQ(std::get<QString>(problem_.ProblemData), "vàng");
+  EXPECT_EQ(SubmitUntouched(DotPanel(14)), "accepted");
+  EXPECT_EQ(problem_.ProblemOption, 1);
+  EXPECT_EQ(std::get<QString>(problem_.ProblemData), "đỏ");
+}
+
 }  // namespace
 }  // namespace quorvia

@@ -117,6 +117,7 @@ constexpr Row kRows[] = {
      "OptPhamvi=[0-1];Combo3=[0-3];{OptDangtoan=0;#5;#5|OptDangtoan=1;#5;#5;#5|OptTinhchat=1;CmdAuto}"},
     {"frmDemHinhYC", "1132", "{Cboloaihinh=[0-3]|}"},
     {"frmDemDiemDT", "1232", "{Cbodiem={4|5|6|7};Cbodt=[0-2]|Cbodiem=[0-5]|}"},
+    {"frmToMau", "G1112", "CboDang=[0-7];CboMau=[0-2]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

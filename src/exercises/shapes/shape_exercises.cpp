@@ -5,6 +5,7 @@ namespace quorvia {
 void AddShapeExercises(ExerciseList& list) {
   AddFigureCounting(list);
   AddPointCounting(list);
+  AddColouring(list);
 }
 
 }  // namespace quorvia

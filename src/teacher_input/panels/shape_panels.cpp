@@ -39,11 +39,32 @@ void CountedFigurePanel(Panel& panel) {
   panel.OnAccept([&](Problem& draft) { TestInpCountedFigure(kind.Index() + 1, draft); });
 }
 
+// The colours that the colouring questions name, in the order of the list.
+const QStringList kColourWords{"đỏ", "xanh", "vàng"};
+const char* const kColouringSamples[] = {
+    "Hãy tô màu đỏ cho cột đèn cao hơn",    "Hãy tô màu đỏ cho cột đèn thấp hơn",
+    "Hãy tô màu xanh cho bút chì dài hơn",  "Hãy tô màu xanh cho bút chì ngắn hơn",
+    "Hãy tô màu vàng cho cột đèn cao nhất", "Hãy tô màu vàng cho cột đèn thấp nhất",
+    "Hãy tô màu vàng cho bút chì dài nhất", "Hãy tô màu vàng cho bút chì ngắn nhất"};
+
+// Which lamp post or pencil is to be coloured, and in which colour.
+void ColouringPanel(Panel& panel) {
+  List& kind = panel.AddList("CboDang", "Chọn dạng bài:", Numbered(1, 8, "Dạng %1"));
+  QLabel& sample = panel.AddText("lblVidu");
+  List& colour = panel.AddList("CboMau", "Chọn màu:", {"Màu đỏ", "Màu xanh", "Màu vàng"});
+  kind.OnChoice([&] { sample.setText(QString("VD: ") + kColouringSamples[kind.Index()]); });
+  panel.OnAccept([&](Problem& draft) {
+    draft.ProblemOption = kind.Index() + 1;
+    draft.ProblemData = kColourWords[colour.Index()];
+  });
+}
+
 }  // namespace
 
 void AddShapePanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 9), PointPicturePanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 10), CountedFigurePanel);
+  list.Add(InputPanel(InputWindow::frmInputDiemDt, 14), ColouringPanel);
 }
 
 }  // namespace quorvia::input

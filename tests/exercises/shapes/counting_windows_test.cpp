@@ -103,5 +103,52 @@ TEST_F(CountingWindows, ACountIsCorrectedWithBackspaceOrTheEraseKey) {
   });
 }
 
+Problem Colouring(Whole kind, const char* colour, std::vector<Whole> sizes) {
+  Problem problem;
+  problem.ProblemOption = kind;
+  problem.ProblemData = QString(colour);
+  problem.NumberList = std::move(sizes);
+  return problem;
+}
+
+// The asked paint sits on one figure at a time; other paints may sit anywhere.
+TEST_F(CountingWindows, ColouringIsRightWithTheAskedPaintOnTheAskedFigureAlone) {
+  Visit("frmToMau", "G1112", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    const auto colour = [&](const QString& paint, const QStringList& figures) {
+      pupil.Click(paint);
+      for (const QString& figure : figures) pupil.Click(figure);
+    };
+    // The lowest of five lamp posts is post 1.
+    const Problem lowest = Colouring(6, "đỏ", {6, 2, 4, 3, 5});
+    window.Pose(lowest);
+    EXPECT_FALSE(Check(pupil)) << "nothing coloured";
+    window.Pose(lowest);
+    colour("Imgmaudo", {"Imgcotden(1)"});
+    colour("Imgmauxanh", {"Imgcotden(0)", "Imgcotden(3)"});
+    EXPECT_TRUE(Check(pupil));
+
+    // Red given to another post moves there.
+    window.Pose(lowest);
+    colour("Imgmaudo", {"Imgcotden(1)", "Imgcotden(2)"});
+    EXPECT_FALSE(Check(pupil));
+    EXPECT_TRUE(IsShown(window, "imggachcheo"));
+    // After a check nothing is coloured until the redo.
+    pupil.Click("Imgcotden(1)");
+    EXPECT_FALSE(window.CurrentAnswer()->Mark());
+    pupil.Click(Command::Redo);
+    EXPECT_FALSE(IsShown(window, "imggachcheo"));
+    pupil.Click("Imgcotden(1)");
+    EXPECT_TRUE(window.CurrentAnswer()->Mark()) << "the paint stays on the brush";
+
+    // The longer of two pencils; a new problem starts with no paint on the brush, so a click leaves it white.
+    window.Pose(Colouring(3, "vàng", {4, 9}));
+    EXPECT_FALSE(IsShown(window, "PicColorSelect"));
+    pupil.Click("imgbutchi(1)");
+    EXPECT_FALSE(window.CurrentAnswer()->Mark());
+    pupil.Click(Command::Hint);
+    EXPECT_TRUE(Check(pupil));
+  });
+}
+
 }  // namespace
 }  // namespace quorvia
