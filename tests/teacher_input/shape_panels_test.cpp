@@ -56,5 +56,20 @@ TEST_F(ShapePanels, ChooseTheColouringQuestionAndItsColour) {
   EXPECT_EQ(std::get<QString>(problem_.ProblemData), "đỏ");
 }
 
+TEST_F(ShapePanels, ChooseHowTheSegmentsStandAndWhatIsAsked) {
+  problem_.ProblemData = QString("xanh");
+  EXPECT_EQ(Submit(DotPanel(8), "Thẳng đứng;Dạng 2"), "accepted");
+  EXPECT_THAT((std::array{problem_.ProblemVariant, problem_.ProblemOption}), ElementsAre(2, 3));
+  EXPECT_EQ(std::get<QString>(problem_.ProblemData), "xanh") << "the colour is left as it was";
+  std::set<Whole> kinds;
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(Submit(DotPanel(8), "Nằm ngang;Dạng 1;Màu vàng"), "accepted");
+    EXPECT_EQ(problem_.ProblemVariant, 1);
+    EXPECT_EQ(std::get<QString>(problem_.ProblemData), "vàng");
+    kinds.insert(problem_.ProblemOption);
+  }
+  EXPECT_EQ(kinds, (std::set<Whole>{1, 2}));
+}
+
 }  // namespace
 }  // namespace quorvia

@@ -59,12 +59,37 @@ void ColouringPanel(Panel& panel) {
   });
 }
 
+// The segments lying or standing, and whether the pupil colours one of them or names both.
+void SegmentColouringPanel(Panel& panel) {
+  List& direction = panel.AddList("CboHuong", "Chọn hướng đoạn thẳng:", {"Nằm ngang", "Thẳng đứng"});
+  List& kind = panel.AddList("CboDang", "Chọn dạng bài:", {"Dạng 1", "Dạng 2"});
+  QLabel& sample = panel.AddText("lblVidu");
+  List& colour = panel.AddList("CboMau", "Chọn màu:", {"Màu đỏ", "Màu xanh", "Màu vàng"});
+  kind.OnChoice([&] {
+    const bool colours = kind.Index() == 0;
+    sample.setText(colours ? "VD: Hãy tô màu cho đoạn thẳng dài hơn (ngắn hơn)?"
+                           : "VD: Đoạn thẳng nào dài hơn, đoạn thẳng nào ngắn hơn?");
+    colour.setVisible(colours);
+    if (colours) colour.Select(0);
+  });
+  panel.OnAccept([&](Problem& draft) {
+    draft.ProblemVariant = direction.Index() + 1;
+    if (kind.Index() == 0) {
+      draft.ProblemOption = panel.Random().RandomBetween(1, 2);
+      draft.ProblemData = kColourWords[colour.Index()];
+    } else {
+      draft.ProblemOption = 3;
+    }
+  });
+}
+
 }  // namespace
 
 void AddShapePanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 9), PointPicturePanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 10), CountedFigurePanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 14), ColouringPanel);
+  list.Add(InputPanel(InputWindow::frmInputDiemDt, 8), SegmentColouringPanel);
 }
 
 }  // namespace quorvia::input

@@ -150,5 +150,44 @@ TEST_F(CountingWindows, ColouringIsRightWithTheAskedPaintOnTheAskedFigureAlone) 
   });
 }
 
+Problem Segments(Whole question, Whole layout, std::vector<Whole> lengths) {
+  Problem problem = Colouring(question, "xanh", std::move(lengths));
+  problem.ProblemVariant = layout;
+  return problem;
+}
+
+// A name may be read either way and in any case; a full box passes on to the next, and digits never reach the
+// boxes; a wrong box shows its name anyway.
+TEST_F(CountingWindows, NameTheLongerAndTheShorterSegment) {
+  ExpectVerdicts("frmToMauDT", {
+                                   {Segments(3, 1, {5, 2}), "ABCDCDAB"},
+                                   {Segments(3, 1, {5, 2}), "baDccdaB"},
+                                   {Segments(3, 2, {1, 4}), "CDABABCD"},
+                                   {Segments(3, 2, {1, 4}), "ABCDCDAB", false},
+                                   {Segments(3, 1, {5, 2}), "A1BCDCDAB"},
+                               });
+  context_.Settings.ShowSolution = false;
+  Visit("frmToMauDT", "1231", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(Segments(3, 1, {2, 6}));
+    pupil.Click("cmdAB(1)");
+    pupil.Click("cmdAB(0)");
+    pupil.Click("cmdAB(0)");
+    pupil.Click("cmdAB(0)");
+    EXPECT_EQ(Boxes(window), "CD|AB|AB|AB");
+    EXPECT_FALSE(Check(pupil));
+    EXPECT_TRUE(IsShown(window, "txtDA(3)") && Texts(window).contains("CD"));
+
+    // Colouring wants some paint before it is checked; the other segment loses the asked paint.
+    window.Pose(Segments(2, 1, {2, 6}));
+    EXPECT_EQ(Verdict(pupil), std::nullopt);
+    pupil.Click("Imgmauxanh");
+    pupil.Click("Image1(0)");
+    pupil.Click("Image1(1)");
+    EXPECT_FALSE(window.CurrentAnswer()->Mark());
+    pupil.Click("Image1(0)");
+    EXPECT_TRUE(Check(pupil));
+  });
+}
+
 }  // namespace
 }  // namespace quorvia
