@@ -50,6 +50,24 @@ TEST(PointPictures, ShowTheirPointsAndTheSegmentsOfTheTable) {
   EXPECT_EQ(SegmentsInPicture(4, 5), std::nullopt);
 }
 
+// The scenes hold as many figures of each kind as the exercise expects, with a place for a number on each, and no
+// figure formed by two of them together.
+TEST(Scenes, HoldTheCountedFigures) {
+  for (int scene = 1; scene <= kScenes; ++scene) {
+    SCOPED_TRACE(scene);
+    const FigureCounts counts = CountFigures(SceneFigure(scene));
+    EXPECT_EQ(counts.Squares.size(), SceneCount(scene, 0));
+    EXPECT_EQ(counts.Circles, SceneCount(scene, 1));
+    EXPECT_EQ(counts.Rectangles.size(), SceneCount(scene, 2));
+    EXPECT_EQ(counts.Triangles.size(), SceneCount(scene, 3));
+    EXPECT_EQ(counts.LooseCrossings, 0);
+    for (int kind = 0; kind < 4; ++kind) {
+      EXPECT_EQ(std::ranges::count(SceneShapes(scene), kind, &SceneShape::CountedKind), SceneCount(scene, kind));
+    }
+  }
+  EXPECT_EQ(SceneCount(1, 3), 8);
+}
+
 // The counter itself: pieces along a line join, a crossing away from the points is found.
 TEST(CountFigures, JoinsPiecesAlongALineAndFindsLooseCrossings) {
   const VectorFigure cross{{{u'A', 0, 0}, {u'B', 2, 0}, {u'C', 4, 0}, {u'D', 1, -1}, {u'E', 1, 1}}, {"AB", "BC", "DE"}};

@@ -71,5 +71,12 @@ TEST_F(ShapePanels, ChooseHowTheSegmentsStandAndWhatIsAsked) {
   EXPECT_EQ(kinds, (std::set<Whole>{1, 2}));
 }
 
+TEST_F(ShapePanels, ChooseTheSceneAndTheKindToCount) {
+  EXPECT_EQ(Submit(DotPanel(26), "Hình tam giác;Hình 3"), "accepted");
+  EXPECT_THAT((std::array{problem_.Operand1, problem_.QuestionType}), ElementsAre(3, 3));
+  EXPECT_EQ(SubmitUntouched(DotPanel(26)), "accepted");
+  EXPECT_THAT((std::array{problem_.Operand1, problem_.QuestionType}), ElementsAre(0, 1));
+}
+
 }  // namespace
 }  // namespace quorvia

@@ -119,6 +119,7 @@ constexpr Row kRows[] = {
     {"frmDemDiemDT", "1232", "{Cbodiem={4|5|6|7};Cbodt=[0-2]|Cbodiem=[0-5]|}"},
     {"frmToMau", "G1112", "CboDang=[0-7];CboMau=[0-2]"},
     {"frmToMauDT", "1231", "CboHuong=[0-1];{CboDang=0;CboMau=[0-2]|CboDang=1}"},
+    {"frmGroupIMG", "1131", "cboGroupIMG=[0-3];cboGroupIMG1=[0-4]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -318,7 +318,151 @@ const std::vector<PointPictureRow>& PointPictures() {
 
 const VectorFigure kNoFigure;
 
+using K = SceneShapeKind;
+
+const std::vector<SceneShape> kSceneShapes[kScenes] = {
+    // 1: a castle with two towers.
+    {{K::Rectangle, 4, 8, 8, 20, 's'},  {K::Rectangle, 38, 8, 8, 20, 's'}, {K::Rectangle, 14, 12, 22, 16, 'c', 0, -2},
+     {K::Rectangle, 22, 20, 6, 8, 'n'}, {K::Rectangle, 26, 3, 6, 3, 'r'},  {K::Pole, 26, 3, 0, 9, 'n'},
+     {K::Square, 6, 11, 4, 4, 'b'},     {K::Square, 6, 19, 4, 4, 'b'},     {K::Square, 40, 11, 4, 4, 'b'},
+     {K::Square, 40, 19, 4, 4, 'b'},    {K::Square, 16, 14, 4, 4, 'b'},    {K::Square, 30, 14, 4, 4, 'b'},
+     {K::Triangle, 3, 2, 10, 6, 'r'},   {K::Triangle, 37, 2, 10, 6, 'r'},  {K::Pennant, 8, -2, 3, 2, 'o'},
+     {K::Pole, 8, 0, 0, 2, 'n'},        {K::Pennant, 42, -2, 3, 2, 'o'},   {K::Pole, 42, 0, 0, 2, 'n'},
+     {K::Triangle, 15, 9, 4, 3, 'p'},   {K::Triangle, 19, 9, 4, 3, 'p'},   {K::Triangle, 28, 9, 4, 3, 'p'},
+     {K::Triangle, 32, 9, 4, 3, 'p'},   {K::Circle, 49, 5, 2, 0, 'y'},     {K::Circle, 25, 16, 1, 0, 'y'},
+     {K::Circle, 8, 26, 1, 0, 'y'}},
+    // 2: a house with a red roof and two trees.
+    {{K::Rectangle, 16, 14, 20, 14, 'c', -7, 3},
+     {K::Triangle, 14, 4, 24, 10, 'r', -7, 1},
+     {K::Rectangle, 23, 20, 6, 8, 'n'},
+     {K::Square, 18, 17, 4, 4, 'b'},
+     {K::Square, 30, 17, 4, 4, 'b'},
+     {K::Rectangle, 5, 18, 2, 10, 'n'},
+     {K::Rectangle, 45, 18, 2, 10, 'n'},
+     {K::Circle, 6, 14, 4, 0, 'g'},
+     {K::Circle, 46, 14, 4, 0, 'g'},
+     {K::Circle, 44, 3, 2, 0, 'y'},
+     {K::Triangle, 23, 7, 6, 5, 'y'},
+     {K::Triangle, 38, 22, 4, 6, 'g'}},
+    // 3: a house with a lamp by its door, and two trees.
+    {{K::Rectangle, 14, 12, 24, 16, 'c', -8, 4},
+     {K::Triangle, 12, 3, 28, 9, 'r'},
+     {K::Rectangle, 24, 19, 6, 9, 'n'},
+     {K::Square, 16, 16, 4, 4, 'b'},
+     {K::Square, 32, 16, 4, 4, 'b'},
+     {K::Circle, 22, 17, 1, 0, 'y'},
+     {K::Rectangle, 23, 14, 8, 3, 'o'},
+     {K::Rectangle, 40, 25, 5, 2, 'n'},
+     {K::Rectangle, 4, 18, 2, 10, 'n'},
+     {K::Rectangle, 46, 18, 2, 10, 'n'},
+     {K::Circle, 5, 14, 4, 0, 'g'},
+     {K::Circle, 47, 14, 4, 0, 'g'},
+     {K::Circle, 47, 3, 2, 0, 'y'}},
+    // 4: a triangular house between two small towers.
+    {{K::Triangle, 16, 4, 20, 24, 'o', 0, -3},
+     {K::Rectangle, 23, 20, 6, 8, 'n'},
+     {K::Circle, 26, 14, 2, 0, 'b'},
+     {K::Rectangle, 4, 12, 8, 16, 's'},
+     {K::Rectangle, 40, 12, 8, 16, 's'},
+     {K::Triangle, 3, 6, 10, 6, 'r'},
+     {K::Triangle, 39, 6, 10, 6, 'r'},
+     {K::Square, 6, 15, 4, 4, 'b'},
+     {K::Square, 42, 15, 4, 4, 'b'},
+     {K::Rectangle, 6, 22, 4, 6, 'n'},
+     {K::Rectangle, 42, 22, 4, 6, 'n'},
+     {K::Pennant, 26, 0, 3, 2, 'p'},
+     {K::Pole, 26, 2, 0, 2, 'n'},
+     {K::Circle, 49, 2, 2, 0, 'y'},
+     {K::Circle, 14, 26, 1, 0, 'g'},
+     {K::Circle, 38, 26, 1, 0, 'g'}},
+    // 5: a house between two small towers.
+    {{K::Rectangle, 17, 14, 18, 14, 'c', -6, 3},
+     {K::Triangle, 15, 6, 22, 8, 'r', -6, 1},
+     {K::Rectangle, 23, 20, 6, 8, 'n'},
+     {K::Square, 19, 17, 3, 3, 'b'},
+     {K::Square, 30, 17, 3, 3, 'b'},
+     {K::Rectangle, 4, 12, 8, 16, 's', 0, -6},
+     {K::Rectangle, 40, 12, 8, 16, 's', 0, -6},
+     {K::Triangle, 3, 6, 10, 6, 'r'},
+     {K::Triangle, 39, 6, 10, 6, 'r'},
+     {K::Rectangle, 6, 15, 4, 6, 'b'},
+     {K::Rectangle, 42, 15, 4, 6, 'b'},
+     {K::Triangle, 24, 8, 4, 4, 'y'},
+     {K::Circle, 49, 2, 2, 0, 'y'},
+     {K::Circle, 8, 24, 1, 0, 'y'},
+     {K::Circle, 44, 24, 1, 0, 'y'},
+     {K::Circle, 26, 17, 1, 0, 'y'}},
+};
+
+// By scene, the squares, circles, rectangles and triangles.
+constexpr int kSceneCounts[kScenes][4] = {{6, 3, 5, 8}, {2, 3, 4, 3}, {2, 4, 6, 1}, {2, 4, 5, 4}, {2, 4, 6, 4}};
+
 }  // namespace
+
+int SceneShape::CountedKind() const {
+  switch (Kind) {
+    case K::Square:
+      return 0;
+    case K::Circle:
+      return 1;
+    case K::Rectangle:
+      return 2;
+    case K::Triangle:
+    case K::Pennant:
+      return 3;
+    case K::Pole:
+      break;
+  }
+  return -1;
+}
+
+const std::vector<SceneShape>& SceneShapes(int scene) {
+  static const std::vector<SceneShape> none;
+  return scene >= 1 && scene <= kScenes ? kSceneShapes[scene - 1] : none;
+}
+
+int SceneCount(int scene, int kind) {
+  return scene >= 1 && scene <= kScenes && kind >= 0 && kind < 4 ? kSceneCounts[scene - 1][kind] : 0;
+}
+
+VectorFigure SceneFigure(int scene) {
+  VectorFigure figure;
+  // Points named by letters of their own, each corner once.
+  const auto point = [&figure](int x, int y) {
+    for (const FigurePoint& p : figure.Points) {
+      if (p.X == x && p.Y == y) return p.Name;
+    }
+    const QChar name(static_cast<char16_t>(0x4E00 + figure.Points.size()));
+    figure.Points.push_back({name, x, y});
+    return name;
+  };
+  for (const SceneShape& s : SceneShapes(scene)) {
+    QString line;
+    switch (s.Kind) {
+      case K::Square:
+      case K::Rectangle:
+        line = QString(point(s.X, s.Y)) + point(s.X + s.W, s.Y) + point(s.X + s.W, s.Y + s.H) + point(s.X, s.Y + s.H);
+        line += line[0];
+        break;
+      case K::Triangle:
+        line = QString(point(s.X + s.W / 2, s.Y)) + point(s.X + s.W, s.Y + s.H) + point(s.X, s.Y + s.H);
+        line += line[0];
+        break;
+      case K::Pennant:
+        line = QString(point(s.X, s.Y)) + point(s.X + s.W, s.Y + s.H / 2) + point(s.X, s.Y + s.H);
+        line += line[0];
+        break;
+      case K::Pole:
+        line = QString(point(s.X, s.Y)) + point(s.X + s.W, s.Y + s.H);
+        break;
+      case K::Circle:
+        figure.Circles.push_back({s.X, s.Y, s.W});
+        break;
+    }
+    if (!line.isEmpty()) figure.Lines << line;
+  }
+  return figure;
+}
 
 QStringList FigureLists::Of(CountedFigure kind) const {
   switch (kind) {

@@ -6,6 +6,7 @@ void AddShapeExercises(ExerciseList& list) {
   AddFigureCounting(list);
   AddPointCounting(list);
   AddColouring(list);
+  AddFigureScenes(list);
 }
 
 }  // namespace quorvia

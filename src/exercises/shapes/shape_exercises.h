@@ -11,5 +11,6 @@ void AddShapeExercises(ExerciseList& list);
 void AddFigureCounting(ExerciseList& list);
 void AddPointCounting(ExerciseList& list);
 void AddColouring(ExerciseList& list);
+void AddFigureScenes(ExerciseList& list);
 
 }  // namespace quorvia

@@ -1,3 +1,7 @@
+#include <QPainter>
+
+#include "platform/forms.h"
+#include "services/blocks/scene_painting.h"
 #include "teacher_input/checks/counting.h"
 #include "teacher_input/panels/panels.h"
 
@@ -83,6 +87,40 @@ void SegmentColouringPanel(Panel& panel) {
   });
 }
 
+constexpr QSize kScenePreviewPixels{254, 147};
+
+// The scene as the exercise will show it.
+class ScenePreview final : public QWidget {
+ public:
+  ScenePreview() { setFixedSize(FormSize(kScenePreviewPixels)); }
+
+  void Show(int scene) {
+    scene_ = scene;
+    update();
+  }
+
+ private:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    PaintScene(painter, rect(), scene_);
+  }
+
+  int scene_ = 1;
+};
+
+// The kind of figure to count and the scene to count it in; both are written as soon as they are chosen.
+void SceneCountingPanel(Panel& panel) {
+  List& kind =
+      panel.AddList("cboGroupIMG", "Chọn hình cần đếm:", {"Hình vuông", "Hình tròn", "Hình chữ nhật", "Hình tam giác"});
+  List& scene = panel.AddList("cboGroupIMG1", "Chọn hình:", Numbered(1, 5, "Hình %1"));
+  auto& preview = static_cast<ScenePreview&>(panel.AddWidget("imgGroupIMG", new ScenePreview));
+  scene.OnChoice([&] { preview.Show(scene.Index() + 1); });
+  panel.OnAccept([&](Problem& draft) {
+    draft.Operand1 = kind.Index();
+    draft.QuestionType = scene.Index() + 1;
+  });
+}
+
 }  // namespace
 
 void AddShapePanels(PanelList& list) {
@@ -90,6 +128,7 @@ void AddShapePanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 10), CountedFigurePanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 14), ColouringPanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 8), SegmentColouringPanel);
+  list.Add(InputPanel(InputWindow::frmInputDiemDt, 26), SceneCountingPanel);
 }
 
 }  // namespace quorvia::input

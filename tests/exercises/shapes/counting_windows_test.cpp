@@ -150,6 +150,24 @@ TEST_F(CountingWindows, ColouringIsRightWithTheAskedPaintOnTheAskedFigureAlone) 
   });
 }
 
+Problem Scene(Whole scene, Whole kind) {
+  Problem problem;
+  problem.QuestionType = scene;
+  problem.Operand1 = kind;
+  return problem;
+}
+
+TEST_F(CountingWindows, CountTheFiguresOfAScene) {
+  ExpectVerdicts("frmGroupIMG", {
+                                    {Scene(1, 3), "8"},
+                                    {Scene(1, 3), "7", false},
+                                    {Scene(3, 3), "1"},
+                                    {Scene(3, 2), "06"},
+                                    {Scene(5, 1), "4"},
+                                    {Scene(2, 0), "a2"},
+                                });
+}
+
 Problem Segments(Whole question, Whole layout, std::vector<Whole> lengths) {
   Problem problem = Colouring(question, "xanh", std::move(lengths));
   problem.ProblemVariant = layout;
