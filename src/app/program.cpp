@@ -9,6 +9,7 @@
 #include "exercises/geometry/geometry_exercises.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/numbers/number_exercises.h"
+#include "exercises/shapes/shape_exercises.h"
 #include "exercises/time/time_exercises.h"
 #include "exercises/word_problems/word_problem_exercises.h"
 #include "platform/forms.h"
@@ -30,6 +31,7 @@ Program::Program(RunContext& context, std::optional<QSize> fixed_size)
   AddGeometryExercises(exercises_);
   AddDrawingExercises(exercises_);
   AddWordProblemExercises(exercises_);
+  AddShapeExercises(exercises_);
   classroom_.RunAction = [this](const QString& action) { StartAction(classroom_.Context, *this, action); };
   classroom_.AskTeacher = [this](const InputRequest& request) {
     return AskTeacher(screen_, classroom_.Context, request);

@@ -53,6 +53,7 @@ const input::PanelList& AllPanels() {
     input::AddDivisionPanels(list);
     input::AddExpressionPanels(list);
     input::AddDrawingPanels(list);
+    input::AddShapePanels(list);
     input::AddLetterExpressionPanel(list);
     input::AddEntryRowPanels(list);
     input::AddFractionFormPanels(list);

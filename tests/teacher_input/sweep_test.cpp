@@ -119,6 +119,11 @@ constexpr Row kRows[] = {
      "OptPri=[0-2];{OptProbT=1|OptProbT=0;OptHAnhHien=0};CmbCate=[0-2];"
      "{Command6|Cmbsoluong=2;#3;#3;#5|Cmbsoluong=3;#3;#3;#3;#5|OptProbT=0}"},
     {"frmSoSanhTVN", "TVN3212", "OptSsKieu=[0-3];OptMucTien=[0-2];{[1-5];[1-5]|#5;#5}"},
+    {"frmDemHinhYC", "1132", "{Cboloaihinh=[0-3]|}"},
+    {"frmDemDiemDT", "1232", "{Cbodiem={4|5|6|7};Cbodt=[0-2]|Cbodiem=[0-5]|}"},
+    {"frmToMau", "G1112", "CboDang=[0-7];CboMau=[0-2]"},
+    {"frmToMauDT", "1231", "CboHuong=[0-1];{CboDang=0;CboMau=[0-2]|CboDang=1}"},
+    {"frmGroupIMG", "1131", "cboGroupIMG=[0-3];cboGroupIMG1=[0-4]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -24,5 +24,6 @@ void AddOperationPropertyPanels(PanelList& list);
 void AddDecimalFractionPanel(PanelList& list);
 void AddMixedComparisonPanel(PanelList& list);
 void AddTimePanels(PanelList& list);
+void AddShapePanels(PanelList& list);
 
 }  // namespace quorvia::input

@@ -1,0 +1,97 @@
+#include "core/geometry/counting_pictures.h"
+#include "exercises/shapes/count_fields.h"
+#include "exercises/shapes/shape_exercises.h"
+#include "platform/stage/label.h"
+#include "services/blocks/scene_painting.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+constexpr TextStyle kQuestionText{.Points = 21, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+const BoxStyle kBoxStyle{.Text{.Points = 26, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
+constexpr QRectF kScene{0, 0, 7605, 4395};  // about 507 by 293 pixels
+constexpr QSizeF kBox{900, 600};
+constexpr double kQuestionMiddle = 4950;
+constexpr double kGap = 120;
+const char* const kKindNames[] = {"hình vuông", "hình tròn", "hình chữ nhật", "hình tam giác"};
+
+// A scene, whose figures of one kind the hint numbers.
+class ScenePicture final : public Item {
+ public:
+  ScenePicture(Item* parent, const QRectF& area, int scene) : Item(parent, area), scene_(scene) {}
+
+  void Number(std::optional<int> kind) {
+    numbered_ = kind;
+    update();
+  }
+
+ private:
+  void Paint(QPainter& painter) override { PaintScene(painter, Rect(), scene_, numbered_); }
+
+  int scene_;
+  std::optional<int> numbered_;
+};
+
+// The count in its box; the hint numbers the figures to count.
+class SceneFigureCount final : public CountFields {
+ public:
+  explicit SceneFigureCount(std::function<void()> number) : number_(std::move(number)) {}
+  void Hint() override { number_(); }
+
+ private:
+  std::function<void()> number_;
+};
+
+// The pupil counts the squares, circles, rectangles or triangles of a picture built of them.
+class frmGroupIMG final : public ExerciseWindow {
+ public:
+  explicit frmGroupIMG(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
+                                   .Keypad = keypad::kDigitColumn,
+                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 26),
+                                   .MakesOwnProblems = true,
+                                   .Lock = TypingLock::FeedbackAnimation}) {}
+
+ private:
+  // The panel's slots: the scene in QuestionType, the kind in Operand1.
+  void MakeFormProblem(Problem& problem) override {
+    problem.QuestionType = Random().RandomBetween(1, kScenes);
+    problem.Operand1 = Random().RandomBetween(0, 3);
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const int scene = static_cast<int>(std::clamp<Whole>(problem.QuestionType, 1, kScenes));
+    kind_ = static_cast<int>(std::clamp<Whole>(problem.Operand1, 0, 3));
+    picture_ = &Named(QString("picHome(%1)").arg(scene - 1), Work().Add<ScenePicture>(kScene, scene));
+    auto& question = Named(
+        "lblCauhoi",
+        Work().Add<Label>(QString("Bạn hãy đếm xem hình trên có bao nhiêu ") + kKindNames[kind_] + "?", kQuestionText));
+    auto& count = SetAnswer<SceneFigureCount>([this] { picture_->Number(kind_); });
+    auto& box = Named("txtKetQua", count.AddCount(Work(), {{}, kBox}, SceneCount(scene, kind_), 2, kBoxStyle));
+    const double width = question.Area().width() + kGap + kBox.width();
+    PlaceInRow({&question, &box}, kScene.center().x() - width / 2, kQuestionMiddle, kGap);
+    Named("lblKQDung", AsSolution(box.AddSolution(AnswerBox::Side::Right))).moveBy(kGap, 0);
+  }
+
+  // A key of the keypad takes the numbers away again; typing does not.
+  void OnKeypad(const QString& command) override {
+    ExerciseWindow::OnKeypad(command);
+    if (!IsTypingLocked()) picture_->Number(std::nullopt);
+  }
+
+  void RedoProblem() override {
+    ExerciseWindow::RedoProblem();
+    picture_->Number(std::nullopt);
+  }
+
+  ScenePicture* picture_ = nullptr;
+  int kind_ = 0;
+};
+
+}  // namespace
+
+void AddFigureScenes(ExerciseList& list) { list.Add<frmGroupIMG>("frmGroupIMG"); }
+
+}  // namespace quorvia

@@ -1,0 +1,12 @@
+#include "exercises/shapes/shape_exercises.h"
+
+namespace quorvia {
+
+void AddShapeExercises(ExerciseList& list) {
+  AddFigureCounting(list);
+  AddPointCounting(list);
+  AddColouring(list);
+  AddFigureScenes(list);
+}
+
+}  // namespace quorvia

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace quorvia {
+
+class ExerciseList;
+
+// Counting the figures, points and segments of pictures, and colouring figures by their size.
+void AddShapeExercises(ExerciseList& list);
+
+// Each adds the windows of one file.
+void AddFigureCounting(ExerciseList& list);
+void AddPointCounting(ExerciseList& list);
+void AddColouring(ExerciseList& list);
+void AddFigureScenes(ExerciseList& list);
+
+}  // namespace quorvia

@@ -1,0 +1,82 @@
+#include <set>
+
+#include "teacher_input/input_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using testing::ElementsAre;
+
+InputRequest DotPanel(int number) { return InputPanel(InputWindow::frmInputDiemDt, number); }
+
+class ShapePanels : public InputFixture {
+ protected:
+  // OK pressed with nothing chosen.
+  QString SubmitUntouched(const InputRequest& request) {
+    const auto dialog = Open(request);
+    return robot::PressOk(*dialog) ? "accepted" : dialog->Message();
+  }
+};
+
+// A picture is asked by its points and its segments; a count that two pictures show draws either.
+TEST_F(ShapePanels, ChooseThePictureByItsPointsAndSegments) {
+  const Problem& p = problem_;
+  EXPECT_EQ(SubmitUntouched(DotPanel(9)), "Bạn chưa chọn đủ dữ liệu!");
+  for (const auto& [points, segments, version] :
+       {std::tuple{"5", "8", 3}, {"5", "10", 1}, {"6", "11", 3}, {"7", "14", 2}, {"3", "3", 1}, {"8", "14", 1}}) {
+    EXPECT_EQ(Submit(DotPanel(9), QString("%1;%2").arg(points, segments)), "accepted");
+    EXPECT_THAT((std::array{p.NumberLimit, p.QuestionType}), ElementsAre(QString(points).toInt(), version));
+  }
+  std::set<Whole> versions;
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(Submit(DotPanel(9), "6;12"), "accepted");
+    versions.insert(p.QuestionType);
+  }
+  EXPECT_EQ(versions, (std::set<Whole>{2, 4}));
+}
+
+TEST_F(ShapePanels, AskAFigureToBeChosen) {
+  EXPECT_EQ(SubmitUntouched(DotPanel(10)), "Bạn chưa chọn hình!");
+  EXPECT_EQ(Submit(DotPanel(10), "Tam giác"), "accepted");
+  EXPECT_EQ(problem_.FractionDenominator, 3);
+
+  const Problem before = problem_;
+  const auto dialog = Open(DotPanel(10));
+  robot::FillInput(*dialog, {"Tròn"});
+  dialog->reject();
+  EXPECT_EQ(problem_.FractionDenominator, before.FractionDenominator) << "Cancel changes nothing";
+}
+
+TEST_F(ShapePanels, ChooseTheColouringQuestionAndItsColour) {
+  EXPECT_EQ(Submit(DotPanel(14), "Dạng 6;Màu vàng"), "accepted");
+  EXPECT_EQ(problem_.ProblemOption, 6);
+  EXPECT_EQ(std::get<QString>(problem_.ProblemData), "vàng");
+  EXPECT_EQ(SubmitUntouched(DotPanel(14)), "accepted");
+  EXPECT_EQ(problem_.ProblemOption, 1);
+  EXPECT_EQ(std::get<QString>(problem_.ProblemData), "đỏ");
+}
+
+TEST_F(ShapePanels, ChooseHowTheSegmentsStandAndWhatIsAsked) {
+  problem_.ProblemData = QString("xanh");
+  EXPECT_EQ(Submit(DotPanel(8), "Thẳng đứng;Dạng 2"), "accepted");
+  EXPECT_THAT((std::array{problem_.ProblemVariant, problem_.ProblemOption}), ElementsAre(2, 3));
+  EXPECT_EQ(std::get<QString>(problem_.ProblemData), "xanh") << "the colour is left as it was";
+  std::set<Whole> kinds;
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(Submit(DotPanel(8), "Nằm ngang;Dạng 1;Màu vàng"), "accepted");
+    EXPECT_EQ(problem_.ProblemVariant, 1);
+    EXPECT_EQ(std::get<QString>(problem_.ProblemData), "vàng");
+    kinds.insert(problem_.ProblemOption);
+  }
+  EXPECT_EQ(kinds, (std::set<Whole>{1, 2}));
+}
+
+TEST_F(ShapePanels, ChooseTheSceneAndTheKindToCount) {
+  EXPECT_EQ(Submit(DotPanel(26), "Hình tam giác;Hình 3"), "accepted");
+  EXPECT_THAT((std::array{problem_.Operand1, problem_.QuestionType}), ElementsAre(3, 3));
+  EXPECT_EQ(SubmitUntouched(DotPanel(26)), "accepted");
+  EXPECT_THAT((std::array{problem_.Operand1, problem_.QuestionType}), ElementsAre(0, 1));
+}
+
+}  // namespace
+}  // namespace quorvia
