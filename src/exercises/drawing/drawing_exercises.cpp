@@ -8,6 +8,7 @@ void AddDrawingExercises(ExerciseList& list) {
   AddSegmentAdding(list);
   AddLineDrawing(list);
   AddLineJudging(list);
+  AddPointPlacing(list);
 }
 
 }  // namespace quorvia

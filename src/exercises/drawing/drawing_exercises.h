@@ -13,5 +13,6 @@ void AddFigureJoining(ExerciseList& list);
 void AddSegmentAdding(ExerciseList& list);
 void AddLineDrawing(ExerciseList& list);
 void AddLineJudging(ExerciseList& list);
+void AddPointPlacing(ExerciseList& list);
 
 }  // namespace quorvia

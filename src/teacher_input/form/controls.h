@@ -63,9 +63,11 @@ QStringList Numbered(int first, int last, const QString& pattern = "%1");
 class Choice : public QWidget {
  public:
   int Index() const { return index_; }
+  // A list may stand with nothing chosen, its index -1, until the teacher chooses.
+  bool IsChosen() const { return index_ >= 0; }
   const QStringList& Texts() const { return texts_; }
-  // For a choice among numbers.
-  Whole Number() const { return texts_[index_].toLongLong(); }
+  // For a choice among numbers; 0 while nothing is chosen.
+  Whole Number() const { return IsChosen() ? texts_[index_].toLongLong() : 0; }
 
   void Select(int index);
   // The handler runs at once, for the choice as it stands, and after every later one.
@@ -88,6 +90,8 @@ class List final : public Choice {
 
   // Offers these instead and selects one of them.
   void SetTexts(const QStringList& texts, int selected);
+  // Shows no choice; handlers run as for a choice.
+  void ChooseNothing() { Select(-1); }
 
  private:
   void ShowSelected() override;

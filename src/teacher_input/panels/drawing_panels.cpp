@@ -122,12 +122,27 @@ void LineJudgingPanel(Panel& panel) {
   });
 }
 
+// A figure, and how many points the pupil places inside and outside it. No figure is chosen at first.
+void PointsInFigurePanel(Panel& panel) {
+  List& figure = panel.AddList("CboHinh2", "Chọn hình:", {"Hình tam giác", "Hình vuông", "Hình tròn"});
+  List& inside = panel.AddList("CboDiemtrong", "Chọn số điểm trong: ", Numbered(1, 5));
+  List& outside = panel.AddList("CboDiemngoai", "Chọn số điểm ngoài: ", Numbered(1, 5));
+  figure.ChooseNothing();
+  panel.OnAccept([&](Problem& draft) {
+    Require(figure.IsChosen(), "Bạn chưa chọn hình");
+    draft.ProblemVariant = figure.Index() + 1;
+    draft.FirstOperationCode = inside.Number();
+    draft.SecondOperationCode = outside.Number();
+  });
+}
+
 }  // namespace
 
 void AddDrawingPanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 1), FigureJoiningPanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 2), SegmentCountPanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 11), SegmentAddingPanel);
+  list.Add(InputPanel(InputWindow::frmInputDiemDt, 6), PointsInFigurePanel);
   list.Add(InputPanel(InputWindow::frmInputClock, 10), LineDrawingPanel);
   list.Add({InputWindow::frmInputCalenders, "09"}, LineJudgingPanel);
 }

@@ -1,0 +1,96 @@
+#include "services/frame/exercise_window.h"
+#include "support/exercise_fixture.h"
+
+namespace quorvia {
+namespace {
+
+// A press sets a dot whose tested corner lies this far up and left of the pointer; the board shows the figure's
+// twips from this height down.
+constexpr QPointF kPointerToCorner{-20, -50};
+constexpr double kBoardTop = 1000;
+
+Problem Asked(int figure, int inside, int outside) {
+  Problem problem;
+  problem.ProblemVariant = figure;
+  problem.FirstOperationCode = inside;
+  problem.SecondOperationCode = outside;
+  return problem;
+}
+
+struct Placing {
+  const char* What;
+  Problem Posed;
+  std::vector<QPointF> Corners;  // of the dots pressed, in the figure's twips
+  bool IsRight;
+};
+
+class PointPlacingWindow : public ExerciseFixture {
+ protected:
+  void Press(ExerciseWindow& window, robot::Pupil& pupil, QPointF corner) {
+    pupil.Click(*window.Find("Pic"), corner - kPointerToCorner - QPointF(0, kBoardTop));
+  }
+};
+
+TEST_F(PointPlacingWindow, CountsTheDotsOnEachSideAndPlacesNoneNearAnOutline) {
+  const std::vector<Placing> cases = {
+      {"two inside and three outside for three and two",
+       Asked(1, 3, 2),
+       {{2400, 3500}, {2800, 3600}, {4500, 2000}, {6000, 2500}, {7000, 2000}},
+       false},
+      {"three and two", Asked(1, 3, 2), {{2400, 3500}, {2800, 3600}, {3000, 3000}, {6000, 2500}, {7000, 2000}}, true},
+      {"a press on the hypotenuse and one at a sine of 0.6 place nothing",
+       Asked(1, 1, 1),
+       {{2400, 3500}, {3840, 2840}, {5520 - 800, 4040 - 600}, {7000, 2000}},
+       true},
+      {"a press past the base but within its band", Asked(1, 1, 1), {{2400, 3500}, {3000, 4050}, {7000, 2000}}, true},
+      {"the square's sides take no dots",
+       Asked(2, 1, 1),
+       {{3000, 3000}, {2160, 3000}, {3000, 1640}, {7000, 3000}},
+       true},
+      {"one too many inside the square", Asked(2, 1, 1), {{3000, 3000}, {4000, 4000}, {7000, 3000}}, false},
+      {"the circle's ring takes no dots",
+       Asked(3, 2, 1),
+       {{3820, 3220}, {3820, 2500}, {3820 + 1500, 3220}, {7000, 5500}},
+       true},
+      {"a dot in the ring would be the third inside",
+       Asked(3, 2, 1),
+       {{3820, 3220}, {3820, 2500}, {3820 + 1200, 3220}, {7000, 5500}},
+       false},
+  };
+  Visit("frmVeDiemTrongNgoai", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const Placing& placing : cases) {
+      window.Pose(placing.Posed);
+      for (const QPointF corner : placing.Corners) Press(window, pupil, corner);
+      EXPECT_EQ(Verdict(pupil), placing.IsRight) << placing.What;
+    }
+  });
+}
+
+TEST_F(PointPlacingWindow, AfterAHintTheVerdictStillFollowsTheCounts) {
+  Visit("frmVeDiemTrongNgoai", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(Asked(2, 2, 1));
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(Verdict(pupil), true) << "the hint's dots count";
+
+    window.Pose(Asked(2, 1, 1));
+    Press(window, pupil, {3000, 3000});
+    Press(window, pupil, {6000, 2500});
+    Press(window, pupil, {7000, 3500});
+    pupil.Click(Command::Hint);
+    context_.RightStreak = 3;
+    EXPECT_EQ(Verdict(pupil), false) << "a greyed dot still counts until it is erased";
+    EXPECT_EQ(context_.RightStreak, 0);
+
+    window.Pose(Asked(2, 1, 1));
+    Press(window, pupil, {3000, 3000});
+    Press(window, pupil, {6000, 2500});
+    Press(window, pupil, {7000, 3500});
+    pupil.Click(Command::Hint);
+    Press(window, pupil, {3000, 3000});  // the eraser spares what the hint did not grey
+    Press(window, pupil, {6000, 2500});
+    EXPECT_EQ(Verdict(pupil), true);
+  });
+}
+
+}  // namespace
+}  // namespace quorvia
