@@ -72,3 +72,33 @@ TEST(PlaneFigures, TellInsideFromOutsideAndRefuseTheBands) {
 
 }  // namespace
 }  // namespace quorvia
+
+namespace quorvia {
+namespace {
+
+// The corners of the dots that the statements are about, and their sides of the small triangle, square and circle.
+struct JudgedPoint {
+  QPointF Corner;
+  const char* Sides;  // I inside, O outside
+};
+
+constexpr JudgedPoint kJudgedPoints[] = {
+    {{1665, 2085}, "III"}, {{1560, 1200}, "OOO"}, {{2040, 2640}, "III"}, {{2400, 2160}, "OII"}, {{2760, 2280}, "OII"},
+    {{3720, 2640}, "OOO"}, {{960, 2640}, "OOO"},  {{2040, 2880}, "III"}, {{1560, 2760}, "III"}, {{600, 3000}, "OOO"},
+    {{465, 1605}, "OOO"},  {{2400, 2640}, "III"}, {{600, 1200}, "OOO"},  {{3360, 2040}, "OOO"}, {{2025, 2250}, "III"},
+    {{3240, 3000}, "IOO"}, {{3240, 1320}, "OOO"}, {{3600, 1920}, "OOO"}, {{960, 2040}, "OOO"},  {{2160, 1920}, "OII"},
+    {{465, 2325}, "OOO"},  {{2520, 1320}, "OOO"}, {{1920, 2400}, "III"}, {{1080, 1320}, "OOO"},
+};
+
+TEST(PlaneFigures, PutTheLetteredPointsOnTheirSides) {
+  for (const JudgedPoint& point : kJudgedPoints) {
+    QString sides;
+    for (const PlaneFigureKind kind : {kTriangle, kSquare, kCircle}) {
+      sides += PlaneFigure::Of(kind, kSmall).Contains(point.Corner) ? u'I' : u'O';
+    }
+    EXPECT_EQ(sides, point.Sides) << point.Corner.x() << ',' << point.Corner.y();
+  }
+}
+
+}  // namespace
+}  // namespace quorvia

@@ -124,6 +124,7 @@ constexpr Row kRows[] = {
     {"frmToMau", "G1112", "CboDang=[0-7];CboMau=[0-2]"},
     {"frmToMauDT", "1231", "CboHuong=[0-1];{CboDang=0;CboMau=[0-2]|CboDang=1}"},
     {"frmGroupIMG", "1131", "cboGroupIMG=[0-3];cboGroupIMG1=[0-4]"},
+    {"frmDiemTrongNgoaiDS", "1230", "CboInOutHinh=[0-2]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

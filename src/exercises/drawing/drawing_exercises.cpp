@@ -9,6 +9,7 @@ void AddDrawingExercises(ExerciseList& list) {
   AddLineDrawing(list);
   AddLineJudging(list);
   AddPointPlacing(list);
+  AddPointJudging(list);
 }
 
 }  // namespace quorvia

@@ -14,5 +14,6 @@ void AddSegmentAdding(ExerciseList& list);
 void AddLineDrawing(ExerciseList& list);
 void AddLineJudging(ExerciseList& list);
 void AddPointPlacing(ExerciseList& list);
+void AddPointJudging(ExerciseList& list);
 
 }  // namespace quorvia

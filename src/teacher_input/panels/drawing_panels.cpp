@@ -136,6 +136,12 @@ void PointsInFigurePanel(Panel& panel) {
   });
 }
 
+// The figure about which the pupil judges statements; the points and statements are drawn.
+void FigureOfPointsPanel(Panel& panel) {
+  List& figure = panel.AddList("CboInOutHinh", "Chọn hình", {"Hình tam giác", "Hình vuông", "Hình tròn"});
+  panel.OnAccept([&](Problem& draft) { draft.ProblemVariant = figure.Index() + 1; });
+}
+
 }  // namespace
 
 void AddDrawingPanels(PanelList& list) {
@@ -143,6 +149,7 @@ void AddDrawingPanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 2), SegmentCountPanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 11), SegmentAddingPanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 6), PointsInFigurePanel);
+  list.Add(InputPanel(InputWindow::frmInputDiemDt, 7), FigureOfPointsPanel);
   list.Add(InputPanel(InputWindow::frmInputClock, 10), LineDrawingPanel);
   list.Add({InputWindow::frmInputCalenders, "09"}, LineJudgingPanel);
 }

@@ -94,3 +94,49 @@ TEST_F(PointPlacingWindow, AfterAHintTheVerdictStillFollowsTheCounts) {
 
 }  // namespace
 }  // namespace quorvia
+
+namespace quorvia {
+namespace {
+
+// Points 15, 19, 0, 1 and 3 as A to E, and whether each statement names the inside (1) or the outside (2).
+Problem Statements(int figure) {
+  Problem problem;
+  problem.ProblemVariant = figure;
+  problem.ItemList = {15, 19, 0, 1, 3};
+  problem.NumberList = {1, 1, 2, 2, 1};
+  return problem;
+}
+
+using PointJudgingWindow = ExerciseFixture;
+
+TEST_F(PointJudgingWindow, TakesTheWordsInAnyCaseAndNoneWithoutTheirMarks) {
+  // Point 15 is inside the triangle only, point 19 inside the square only.
+  ExpectVerdicts("frmDiemTrongNgoaiDS", {
+                                            {Statements(1), "DDungs|Sai|Sai|DDungs|Sai"},
+                                            {Statements(1), "ddungs|sai|sai|ddungs|sai"},
+                                            {Statements(1), "DDUNGS|SAI|SAI|DDUNGS|SAI"},
+                                            {Statements(1), "DDung|Sai|Sai|DDungs|Sai", false},
+                                            {Statements(1), "Sai|Sai|Sai|DDungs|Sai", false},
+                                            {Statements(1), "DDungs|S1a2i|Sai|DDungs|Sai"},
+                                            {Statements(1), "DDungs|Sai0|Sai|DDungs|Sai", false},
+                                            {Statements(1), "DDungs|Sai|Sai|DDungs", false},
+                                            {Statements(2), "Sai|DDungs|Sai|DDungs|DDungs"},
+                                            {Statements(3), "Sai|DDungs|Sai|DDungs|DDungs"},
+                                            {Statements(2), "DDungs|Sai|Sai|DDungs|Sai", false},
+                                        });
+}
+
+TEST_F(PointJudgingWindow, AFullBoxSendsTheNextLetterOnAndTheLastBoxKeepsTheHint) {
+  Visit("frmDiemTrongNgoaiDS", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(Statements(1));
+    pupil.Type("DDungskSai");  // the "k" only moves on
+    EXPECT_EQ(Boxes(window), "Đúng|Sai|||");
+    for (int i = 0; i < 7; ++i) pupil.Click(Command::Hint);
+    EXPECT_EQ(Boxes(window), "Đúng|Sai|Sai|Đúng|Sai");
+    EXPECT_EQ(CurrentBox(window), 4);
+    EXPECT_EQ(Verdict(pupil), true);
+  });
+}
+
+}  // namespace
+}  // namespace quorvia

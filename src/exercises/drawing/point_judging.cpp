@@ -1,0 +1,199 @@
+#include <QPainter>
+
+#include "core/geometry/plane_figures.h"
+#include "core/numbers/points.h"
+#include "core/numbers/random_lists.h"
+#include "exercises/drawing/drawing_exercises.h"
+#include "exercises/drawing/plane_figure_item.h"
+#include "platform/rectangles.h"
+#include "platform/telex.h"
+#include "services/answers/boxes/word_fields.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+// The places that points may stand on, in the small figure's twips: the corner of each dot's box, and the top left
+// of its letter.
+struct FixedPoint {
+  QPointF Corner;
+  QPointF Letter;
+};
+constexpr FixedPoint kFixedPoints[] = {
+    {{1665, 2085}, {1455, 1965}}, {{1560, 1200}, {1320, 1080}}, {{2040, 2640}, {1800, 2520}},
+    {{2400, 2160}, {2400, 1920}}, {{2760, 2280}, {2640, 2040}}, {{3720, 2640}, {3480, 2520}},
+    {{960, 2640}, {720, 2520}},   {{2040, 2880}, {1800, 2760}}, {{1560, 2760}, {1440, 2520}},
+    {{600, 3000}, {480, 2760}},   {{465, 1605}, {240, 1440}},   {{2400, 2640}, {2160, 2520}},
+    {{600, 1200}, {480, 960}},    {{3360, 2040}, {3120, 1920}}, {{2025, 2250}, {1800, 2040}},
+    {{3240, 3000}, {3000, 2880}}, {{3240, 1320}, {3000, 1200}}, {{3600, 1920}, {3360, 1680}},
+    {{960, 2040}, {720, 1920}},   {{2160, 1920}, {1920, 1800}}, {{465, 2325}, {240, 2160}},
+    {{2520, 1320}, {2280, 1200}}, {{1920, 2400}, {1680, 2280}}, {{1080, 1320}, {840, 1200}},
+};
+constexpr int kPointCount = 5;
+constexpr Whole kInside = 1;
+constexpr Whole kOutside = 2;
+
+// The figure's part of the board, and where each statement, box and shown answer stands beside it.
+constexpr QRectF kFigureArea{150, 850, 4100, 2650};
+constexpr QPointF kCornerToDot{37.5, 67.5};
+constexpr QSizeF kLetterBox{150, 225};
+constexpr double kDotRadius = 55;
+constexpr double kStatementLeft = 4500;
+constexpr double kRowTop = 0;
+constexpr double kRowStep = 530;
+constexpr QSizeF kStatement{3500, 450};
+constexpr QSizeF kBox{1150, 450};
+constexpr double kBoxLeft = 8100;
+constexpr int kBoxLength = 4;
+
+constexpr TextStyle kStatementText{.Points = 17};
+constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
+constexpr BoxStyle kBoxStyle{.Text{.Points = 17}};
+
+constexpr auto kTrue = "Đúng";
+constexpr auto kFalse = "Sai";
+constexpr auto kTrueKey = "1";
+constexpr auto kFalseKey = "0";
+constexpr auto kTrueFalseKeys = "DSNgang.swf";
+
+const char* const kFigureNames[] = {"tam giác?", "hình vuông?", "hình tròn?"};
+
+PlaneFigureKind KindOf(const Problem& problem) {
+  return static_cast<PlaneFigureKind>(IsPlaneFigureKind(problem.ProblemVariant) ? problem.ProblemVariant : 1);
+}
+
+// The fixed points, their letters and the figure.
+class PointsAndFigure final : public Item {
+ public:
+  PointsAndFigure(Item* parent, const PlaneFigure& figure, std::vector<int> points)
+      : Item(parent, kFigureArea), points_(std::move(points)) {
+    Add<PlaneFigureItem>(figure, kFigureArea.topLeft()).setZValue(-1);
+  }
+
+ private:
+  void Paint(QPainter& painter) override {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-kFigureArea.topLeft());
+    for (int i = 0; i < std::ssize(points_); ++i) {
+      const FixedPoint& point = kFixedPoints[points_[i]];
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(colour::kRed);
+      painter.drawEllipse(point.Corner + kCornerToDot, kDotRadius, kDotRadius);
+      const QPointF letter = point.Letter + QPointF(kLetterBox.width(), kLetterBox.height()) / 2;
+      DrawLine(painter, RectAround(letter, {300, 300}), PointLetters()[i], kLetterText);
+    }
+  }
+
+  std::vector<int> points_;
+};
+
+// "Đúng" or "Sai", typed in Telex or written whole by a key. The keys 1 to 8 type nothing; a box holds four letters,
+// after which a letter, or Enter, goes on to the next box, while a tone or a hat still goes onto the full one.
+class TrueOrFalse final : public WordFields {
+ public:
+  explicit TrueOrFalse(std::function<bool()> is_locked) : WordFields("12345678"), is_locked_(std::move(is_locked)) {}
+
+  void KeypadKey(const QString& command) override {
+    if (is_locked_() || (command != kTrueKey && command != kFalseKey)) return;
+    Current().SetText(command == kTrueKey ? kTrue : kFalse);
+    SetCurrentBox(NextBoxIndex(CurrentBox()));
+  }
+
+  void ControlKey(Qt::Key key) override {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return SetCurrentBox(NextBoxIndex(CurrentBox()));
+    WordFields::ControlKey(key);
+  }
+
+  void Type(QChar character) override {
+    const AnswerBox& box = Current();
+    const bool is_mark = ComposeTelex(box.Text().left(box.Caret()), character).size() == box.Caret();
+    if (box.IsFull() && !is_mark) return SetCurrentBox(NextBoxIndex(CurrentBox()));
+    WordFields::Type(character);
+  }
+
+ private:
+  QString SpoiledEntry(int index) const override { return RightEntry(index) == kTrue ? kFalse : kTrue; }
+
+  // By mouse with the keys; by keyboard typed, with Enter to go on to the next box.
+  void Enter(Hand& hand, const QString& entry) const override {
+    if (hand.PrefersMouse()) return hand.ClickKeypad(entry == kTrue ? kTrueKey : kFalseKey);
+    WordFields::Enter(hand, entry);
+    if (CurrentBox() + 1 < Count()) hand.Press(Qt::Key_Return);
+  }
+
+  std::function<bool()> is_locked_;
+};
+
+// Five lettered points around a figure, and a statement about each, which the pupil calls true or false.
+class frmDiemTrongNgoaiDS final : public ExerciseWindow {
+ public:
+  explicit frmDiemTrongNgoaiDS(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyRow,
+                                   .Instruction = "Điền đúng hoặc sai bên cạnh các câu hỏi :",
+                                   .Keypad = kTrueFalseKeys,
+                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 7),
+                                   .MakesOwnProblems = true,
+                                   .Lock = TypingLock::HiddenKeypad}) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override {
+    problem.ProblemVariant = Random().RandomBetween(1, 3);
+    DrawPoints(problem);
+  }
+
+  // Five of the fixed points, and the side that each statement names.
+  void DrawPoints(Problem& problem) {
+    problem.ItemList = RandomPicks(Random(), std::ssize(kFixedPoints) - 1, 0, kPointCount);
+    problem.NumberList.clear();
+    for (int i = 0; i < kPointCount; ++i) problem.NumberList.push_back(Random().RandomItem({kInside, kOutside}));
+  }
+
+  void OpenTeacherInput() override {
+    if (!AskTeacher()) return;
+    DrawPoints(Context().CurrentProblem);
+    Pose(Context().CurrentProblem);
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    Problem shown = problem;
+    if (std::ssize(shown.ItemList) != kPointCount || std::ssize(shown.NumberList) != kPointCount) DrawPoints(shown);
+    const PlaneFigure figure = PlaneFigure::Of(KindOf(shown), FigureScale::Judging);
+    std::vector<int> points;
+    for (const Whole point : shown.ItemList) points.push_back(static_cast<int>(std::clamp<Whole>(point, 0, 23)));
+    Named("Pic", Work().Add<PointsAndFigure>(figure, points)).setPos(0, 0);
+
+    auto& answer = SetAnswer<TrueOrFalse>([this] { return IsTypingLocked(); });
+    solutions_.clear();
+    for (int i = 0; i < kPointCount; ++i) {
+      const bool names_inside = shown.NumberList[i] == kInside;
+      const QString statement = QString("Điểm %1 ở %2 %3")
+                                    .arg(PointLetters()[i], names_inside ? "trong" : "ngoài",
+                                         kFigureNames[static_cast<int>(figure.Kind) - 1]);
+      const double top = kRowTop + i * kRowStep;
+      Named(QString("LblYc%1").arg(i),
+            Work().Add<Label>(statement, kStatementText, QRectF(QPointF(kStatementLeft, top), kStatement),
+                              Qt::AlignLeft | Qt::AlignVCenter));
+      const bool is_inside = figure.Contains(kFixedPoints[points[i]].Corner);
+      AnswerBox& box = answer.AddBox(Work(), QRectF(QPointF(kBoxLeft, top), kBox),
+                                     WordRules(names_inside == is_inside ? kTrue : kFalse, kBoxLength), kBoxStyle);
+      Named(QString("txtda%1").arg(i), box);
+      solutions_.push_back({&box, &AsSolution(box.AddSolution(AnswerBox::Side::Right))});
+    }
+  }
+
+  // The right word shows beside each wrong box only.
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    for (const auto& [box, line] : solutions_)
+      line->setVisible(shown && box->CurrentState() == AnswerBox::State::Wrong);
+  }
+
+  std::vector<std::pair<const AnswerBox*, Label*>> solutions_;
+};
+
+}  // namespace
+
+void AddPointJudging(ExerciseList& list) { list.Add<frmDiemTrongNgoaiDS>("frmDiemTrongNgoaiDS"); }
+
+}  // namespace quorvia
