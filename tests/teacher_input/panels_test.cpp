@@ -237,6 +237,8 @@ TEST_F(Panels, ChooseWhatIsDrawn) {
   EXPECT_THAT((std::array{p.ProblemVariant, p.FirstOperationCode, p.SecondOperationCode}), ElementsAre(3, 3, 5));
   EXPECT_EQ(Submit(dot_panel(7), "Hình vuông"), "accepted");
   EXPECT_EQ(p.ProblemVariant, 2);
+  EXPECT_EQ(Submit(dot_panel(28), "Đoạn thẳng;Không nằm trên"), "accepted");
+  EXPECT_THAT((std::array{p.ProblemVariant, p.ProblemKind}), ElementsAre(2, 2));
   for (const auto& [figure, layout, question] : {std::tuple{"2", 2, 1}, {"3", 2, 2}, {"10", 9, 2}, {"1", 1, 2}}) {
     EXPECT_EQ(Submit(dot_panel(11), figure), "accepted");
     EXPECT_THAT((std::array{p.ProblemVariant, p.QuestionType}), ElementsAre(layout, question)) << figure;

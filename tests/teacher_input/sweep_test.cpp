@@ -125,6 +125,7 @@ constexpr Row kRows[] = {
     {"frmToMauDT", "1231", "CboHuong=[0-1];{CboDang=0;CboMau=[0-2]|CboDang=1}"},
     {"frmGroupIMG", "1131", "cboGroupIMG=[0-3];cboGroupIMG1=[0-4]"},
     {"frmDiemTrongNgoaiDS", "1230", "CboInOutHinh=[0-2]"},
+    {"frmDiemTrenDuongDoan", "G3201", "CboDuongThangDoanThang=[0-1];CboDiemTrenNgoai=[0-1]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

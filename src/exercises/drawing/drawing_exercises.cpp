@@ -10,6 +10,7 @@ void AddDrawingExercises(ExerciseList& list) {
   AddLineJudging(list);
   AddPointPlacing(list);
   AddPointJudging(list);
+  AddPointsOnLine(list);
 }
 
 }  // namespace quorvia

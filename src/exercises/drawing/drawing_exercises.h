@@ -15,5 +15,6 @@ void AddLineDrawing(ExerciseList& list);
 void AddLineJudging(ExerciseList& list);
 void AddPointPlacing(ExerciseList& list);
 void AddPointJudging(ExerciseList& list);
+void AddPointsOnLine(ExerciseList& list);
 
 }  // namespace quorvia

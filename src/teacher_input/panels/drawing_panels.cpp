@@ -142,6 +142,17 @@ void FigureOfPointsPanel(Panel& panel) {
   panel.OnAccept([&](Problem& draft) { draft.ProblemVariant = figure.Index() + 1; });
 }
 
+// A line or a segment, and whether the points on it or those off it are counted.
+void PointsOnLinePanel(Panel& panel) {
+  List& line =
+      panel.AddList("CboDuongThangDoanThang", "Chọn đường thẳng hoặc đoạn thẳng:", {"Đường thẳng", "Đoạn thẳng"});
+  List& place = panel.AddList("CboDiemTrenNgoai", "Chọn vị trí:", {"Nằm trên", "Không nằm trên"});
+  panel.OnAccept([&](Problem& draft) {
+    draft.ProblemVariant = line.Index() + 1;
+    draft.ProblemKind = place.Index() + 1;
+  });
+}
+
 }  // namespace
 
 void AddDrawingPanels(PanelList& list) {
@@ -150,6 +161,7 @@ void AddDrawingPanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 11), SegmentAddingPanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 6), PointsInFigurePanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 7), FigureOfPointsPanel);
+  list.Add(InputPanel(InputWindow::frmInputDiemDt, 28), PointsOnLinePanel);
   list.Add(InputPanel(InputWindow::frmInputClock, 10), LineDrawingPanel);
   list.Add({InputWindow::frmInputCalenders, "09"}, LineJudgingPanel);
 }

@@ -140,3 +140,36 @@ TEST_F(PointJudgingWindow, AFullBoxSendsTheNextLetterOnAndTheLastBoxKeepsTheHint
 
 }  // namespace
 }  // namespace quorvia
+
+namespace quorvia {
+namespace {
+
+// Line 0, whose own points are 0 to 5, among others.
+Problem PointsAround(int line_kind, int asked, std::vector<Whole> points) {
+  Problem problem;
+  problem.ProblemVariant = line_kind;
+  problem.ProblemKind = asked;
+  problem.Operand1 = 0;
+  problem.QuestionType = std::ssize(points);
+  problem.ItemList = std::move(points);
+  return problem;
+}
+
+class PointsOnLine : public ExerciseFixture {};
+
+TEST_F(PointsOnLine, CountThePointsOfTheLineOrTheOthers) {
+  std::vector<Whole> thirty = {0, 2, 3, 5};
+  for (Whole point = 20; std::ssize(thirty) < 30; ++point) thirty.push_back(point);
+  ExpectVerdicts("frmDiemTrenDuongDoan", {
+                                             {PointsAround(1, 2, thirty), "26"},
+                                             {PointsAround(2, 2, thirty), "4", false},
+                                             {PointsAround(2, 1, thirty), "4"},
+                                             {PointsAround(1, 1, {7, 12, 40}), "0"},
+                                             {PointsAround(1, 1, {0, 1, 2, 3, 4, 5, 40}), "06"},
+                                             {PointsAround(1, 1, {0, 1, 2, 3, 4, 5, 40}), "7", false},
+                                             {PointsAround(1, 1, {0, 1, 2, 3, 4, 5, 40}), "678", false},
+                                         });
+}
+
+}  // namespace
+}  // namespace quorvia

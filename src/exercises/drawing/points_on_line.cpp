@@ -1,0 +1,175 @@
+#include <QPainter>
+
+#include "core/numbers/random_lists.h"
+#include "exercises/drawing/drawing_exercises.h"
+#include "services/answers/boxes/fields.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+// Ten lines, each with a segment on it and the marks at the segment's ends, and six points on each segment; no other
+// point lies near a line. Places are in twips of the drawing, and a point is the corner of its dot's box.
+struct LineDesign {
+  QLineF Line;
+  QLineF Segment;
+  QLineF Marks[2];
+  QPointF Points[6];
+};
+constexpr int kLineCount = 10;
+const LineDesign kLines[kLineCount] = {
+    {{1320, 2040, 5640, 4200},
+     {2040, 2400, 4680, 3720},
+     {{2045, 2360, 2015, 2430}, {4725, 3690, 4680, 3780}},
+     {{2160, 2400}, {2520, 2590}, {2760, 2720}, {3840, 3250}, {4440, 3550}, {3490, 3070}}},
+    {{4680, 1560, 2160, 4680},
+     {4680, 1560, 2160, 4680},
+     {{2130, 4650, 2190, 4710}, {4725, 1575, 4650, 1530}},
+     {{2280, 4420}, {2760, 3840}, {3000, 3550}, {3720, 2640}, {4080, 2190}, {4400, 1800}}},
+    // The fourth point stands where the segment begins, well clear of the line that slants across from the right.
+    {{960, 3000, 5880, 3000},
+     {5880, 3000, 1680, 3000},
+     {{1665, 2960, 1665, 3030}, {5880, 2960, 5880, 3030}},
+     {{2040, 2940}, {2520, 2940}, {2900, 2940}, {1800, 2940}, {4440, 2940}, {4920, 2940}}},
+    {{4200, 840, 4200, 5040},
+     {4200, 1560, 4200, 4680},
+     {{4220, 1560, 4150, 1560}, {4220, 4680, 4150, 4680}},
+     {{4170, 2280}, {4170, 2520}, {4170, 3120}, {4170, 3720}, {4170, 4440}, {4170, 4080}}},
+    {{2520, 1320, 5160, 4800},
+     {2520, 1320, 5160, 4800},
+     {{5190, 4770, 5130, 4830}, {2565, 1305, 2485, 1365}},
+     {{4800, 4320}, {2880, 1790}, {3960, 3170}, {3480, 2550}, {2760, 1590}, {4560, 3970}}},
+    {{2880, 660, 3720, 5340},
+     {3000, 1320, 3600, 4680},
+     {{3640, 4680, 3550, 4710}, {3040, 1320, 2950, 1350}},
+     {{3560, 4440}, {3050, 1680}, {3480, 4080}, {3360, 3480}, {3200, 2520}, {3000, 1440}}},
+    {{2520, 1080, 6840, 3240},
+     {3240, 1440, 5880, 2760},
+     {{5895, 2710, 5850, 2800}, {3270, 1410, 3220, 1485}},
+     {{4440, 2000}, {4920, 2220}, {5520, 2520}, {4680, 2120}, {3720, 1640}, {3480, 1520}}},
+    {{6720, 1800, 1080, 4440},
+     {6720, 1800, 1080, 4440},
+     {{1050, 4395, 1080, 4480}, {6760, 1830, 6705, 1755}},
+     {{5640, 2240}, {1320, 4240}, {4800, 2620}, {2280, 3810}, {1800, 4020}, {6000, 2050}}},
+    {{2040, 1680, 6360, 3840},
+     {2520, 1920, 5640, 3480},
+     {{5670, 3450, 5610, 3540}, {2550, 1890, 2510, 1970}},
+     {{5400, 3320}, {3960, 2600}, {5040, 3120}, {3600, 2400}, {2880, 2040}, {2640, 1920}}},
+    {{4560, 840, 3120, 4680},
+     {4560, 840, 3120, 4680},
+     {{4610, 835, 4525, 800}, {3150, 4710, 3060, 4680}},
+     {{3690, 3030}, {4050, 2040}, {3540, 3420}, {3290, 4090}, {3200, 4320}, {4420, 1080}}},
+};
+constexpr int kPointsPerLine = 6;
+constexpr int kPointTotal = kLineCount * kPointsPerLine;
+constexpr int kMostShown = 30;
+
+QPointF PointAt(int point) { return kLines[point / kPointsPerLine].Points[point % kPointsPerLine]; }
+
+constexpr QRectF kDrawing{800, 560, 6200, 4900};
+constexpr QPointF kCornerToDot{37.5, 67.5};
+constexpr double kDotRadius = 60;
+constexpr double kLineWidth = 34;
+constexpr TextStyle kAnswerText{.Points = 24, .Colour = colour::kOrange};
+constexpr BoxStyle kBoxStyle{.Text{.Points = 24}};
+constexpr QRectF kCo{7250, 4350, 600, 650};
+constexpr QRectF kBox{7850, 4350, 800, 650};
+constexpr QRectF kDiem{8750, 4350, 1100, 650};
+constexpr QRectF kSolutionWord{8750, 5050, 1100, 650};
+
+enum class LineKind { Line = 1, Segment = 2 };
+enum class Asked { On = 1, NotOn = 2 };
+
+// One line or segment and the points shown around it.
+class LineAndPoints final : public Item {
+ public:
+  LineAndPoints(Item* parent, const LineDesign& design, LineKind kind, std::vector<int> points)
+      : Item(parent, kDrawing), design_(design), kind_(kind), points_(std::move(points)) {}
+
+ private:
+  void Paint(QPainter& painter) override {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-kDrawing.topLeft());
+    painter.setPen(QPen(palette::kGiven.OnBoard, kLineWidth, Qt::SolidLine, Qt::RoundCap));
+    if (kind_ == LineKind::Line) {
+      painter.drawLine(design_.Line);
+    } else {
+      painter.drawLine(design_.Segment);
+      for (const QLineF& mark : design_.Marks) painter.drawLine(mark);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour::kRed);
+    for (const int point : points_) painter.drawEllipse(PointAt(point) + kCornerToDot, kDotRadius, kDotRadius);
+  }
+
+  const LineDesign& design_;
+  LineKind kind_;
+  std::vector<int> points_;
+};
+
+// A line or a segment among points, and how many of them lie on it or not.
+class frmDiemTrenDuongDoan final : public ExerciseWindow {
+ public:
+  explicit frmDiemTrenDuongDoan(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
+                                   .Keypad = keypad::kDigitColumn,
+                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 28),
+                                   .MakesOwnProblems = true,
+                                   .Lock = TypingLock::HiddenKeypad}) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override {
+    problem.ProblemVariant = Random().RandomBetween(1, 2);
+    problem.ProblemKind = Random().RandomBetween(1, 2);
+    DrawPoints(problem);
+  }
+
+  // The line, and the points shown, as many as QuestionType.
+  void DrawPoints(Problem& problem) {
+    problem.Operand1 = Random().RandomBetween(0, kLineCount - 1);
+    problem.QuestionType = Random().RandomBetween(1, kMostShown);
+    problem.ItemList = RandomPicks(Random(), kPointTotal - 1, 0, problem.QuestionType);
+  }
+
+  void OpenTeacherInput() override {
+    if (!AskTeacher()) return;
+    DrawPoints(Context().CurrentProblem);
+    Pose(Context().CurrentProblem);
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const auto kind = problem.ProblemVariant == 2 ? LineKind::Segment : LineKind::Line;
+    const auto asked = problem.ProblemKind == 2 ? Asked::NotOn : Asked::On;
+    const int line = static_cast<int>(std::clamp<Whole>(problem.Operand1, 0, kLineCount - 1));
+    std::vector<int> points;
+    for (const Whole point : problem.ItemList) {
+      if (point >= 0 && point < kPointTotal) points.push_back(static_cast<int>(point));
+    }
+    const auto on_line = std::ranges::count_if(points, [&](int point) { return point / kPointsPerLine == line; });
+    const Whole expected = asked == Asked::On ? on_line : std::ssize(points) - on_line;
+
+    Frame().SetInstruction(
+        QString("Có bao nhiêu điểm %1nằm trên %2 ?")
+            .arg(asked == Asked::NotOn ? "không " : "", kind == LineKind::Line ? "đường thẳng" : "đoạn thẳng"));
+    Named("Pic", Work().Add<LineAndPoints>(kLines[line], kind, points));
+    Named("lblCo", Work().Add<Label>("Có", kAnswerText, kCo, Qt::AlignRight | Qt::AlignVCenter));
+    Named("lblDiem", Work().Add<Label>("điểm", kAnswerText, kDiem, Qt::AlignLeft | Qt::AlignVCenter));
+    auto& answer = SetAnswer<Fields>();
+    AnswerBox& box =
+        answer.AddBox(Work(), kBox,
+                      {.Expected = QString::number(expected),
+                       .MaxLength = 2,
+                       .Matches = [expected](const QString& text) { return text.toLongLong() == expected; }},
+                      kBoxStyle);
+    Named("txtDa", box);
+    AsSolution(box.AddSolution());
+    AsSolution(Work().Add<Label>("điểm", kSolutionText, kSolutionWord, Qt::AlignLeft | Qt::AlignVCenter));
+  }
+};
+
+}  // namespace
+
+void AddPointsOnLine(ExerciseList& list) { list.Add<frmDiemTrenDuongDoan>("frmDiemTrenDuongDoan"); }
+
+}  // namespace quorvia
