@@ -239,6 +239,11 @@ TEST_F(Panels, ChooseWhatIsDrawn) {
   EXPECT_EQ(p.ProblemVariant, 2);
   EXPECT_EQ(Submit(dot_panel(28), "Đoạn thẳng;Không nằm trên"), "accepted");
   EXPECT_THAT((std::array{p.ProblemVariant, p.ProblemKind}), ElementsAre(2, 2));
+  const InputRequest angles{InputWindow::frmInputCalenders, "10"};
+  EXPECT_EQ(Submit(angles, "CboSoGoc=0"), "accepted");
+  EXPECT_THAT((std::array{p.ProblemOption, p.QuestionType}), ElementsAre(1, 1));
+  EXPECT_EQ(Submit(angles, "OptHoiGoc=2;3"), "accepted");
+  EXPECT_THAT((std::array{p.ProblemOption, p.QuestionType}), ElementsAre(3, 3));
   for (const auto& [figure, layout, question] : {std::tuple{"2", 2, 1}, {"3", 2, 2}, {"10", 9, 2}, {"1", 1, 2}}) {
     EXPECT_EQ(Submit(dot_panel(11), figure), "accepted");
     EXPECT_THAT((std::array{p.ProblemVariant, p.QuestionType}), ElementsAre(layout, question)) << figure;

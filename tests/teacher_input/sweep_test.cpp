@@ -126,6 +126,7 @@ constexpr Row kRows[] = {
     {"frmGroupIMG", "1131", "cboGroupIMG=[0-3];cboGroupIMG1=[0-4]"},
     {"frmDiemTrongNgoaiDS", "1230", "CboInOutHinh=[0-2]"},
     {"frmDiemTrenDuongDoan", "G3201", "CboDuongThangDoanThang=[0-1];CboDiemTrenNgoai=[0-1]"},
+    {"frmNhanBietGoc", "G3101", "OptHoiGoc=[0-2];CboSoGoc=[0-2]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -11,6 +11,7 @@ void AddDrawingExercises(ExerciseList& list) {
   AddPointPlacing(list);
   AddPointJudging(list);
   AddPointsOnLine(list);
+  AddAngleKinds(list);
 }
 
 }  // namespace quorvia

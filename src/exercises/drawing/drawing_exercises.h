@@ -16,5 +16,6 @@ void AddLineJudging(ExerciseList& list);
 void AddPointPlacing(ExerciseList& list);
 void AddPointJudging(ExerciseList& list);
 void AddPointsOnLine(ExerciseList& list);
+void AddAngleKinds(ExerciseList& list);
 
 }  // namespace quorvia

@@ -153,6 +153,18 @@ void PointsOnLinePanel(Panel& panel) {
   });
 }
 
+// How the angles are asked about, and how many there are.
+void AnglePanel(Panel& panel) {
+  Options& question = panel.AddOptions("OptHoiGoc", "Chọn dạng bài:",
+                                       {"Nhận biết góc vuông, góc không vuông", "Kể tên góc vuông, góc không vuông",
+                                        "Nhận biết góc vuông, góc nhọn, góc tù, góc bẹt"});
+  List& count = panel.AddList("CboSoGoc", "Số góc đo:", {"1", "2", "3"});
+  panel.OnAccept([&](Problem& draft) {
+    draft.ProblemOption = question.Index() + 1;
+    draft.QuestionType = count.Number();
+  });
+}
+
 }  // namespace
 
 void AddDrawingPanels(PanelList& list) {
@@ -164,6 +176,7 @@ void AddDrawingPanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 28), PointsOnLinePanel);
   list.Add(InputPanel(InputWindow::frmInputClock, 10), LineDrawingPanel);
   list.Add({InputWindow::frmInputCalenders, "09"}, LineJudgingPanel);
+  list.Add({InputWindow::frmInputCalenders, "10"}, AnglePanel);
 }
 
 }  // namespace quorvia::input

@@ -51,6 +51,33 @@ QPointF SetSquareRelease(QPointF top_left) {
   return {left, top};
 }
 
+// Where a set square over the angles ends when it is let go with its top left corner there, in the board's twips. One
+// dragged far above comes back to the top edge, so that it stays in sight.
+QPointF AngleSetSquareRelease(QPointF top_left) {
+  double l = top_left.x();
+  double t = top_left.y();
+  if (t < -1650 && l > -4000 && l < 8200) {
+    t = 0;
+    if (l > 0 && l < 265) l = 8020;
+  } else if (t < -1650 && l < -4000) {
+    t = 0;
+    l = -3000;
+  } else if (t > 5500) {
+    t = 4500;
+    if (l > 8200) {
+      l = 7900;
+    } else if (l < -1000) {
+      l = 300;
+    }
+  } else if (l > 8200) {
+    l = 7900;
+    if (t < -1650) t = 0;
+  } else if (l < -1900) {
+    l = -600;
+  }
+  return {l, t};
+}
+
 QPointF RulerRelease(QPointF top_left) {
   const double l = top_left.x();
   const double t = top_left.y();
@@ -168,6 +195,7 @@ void DrawingTool::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
 
 void DrawingTool::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {
   setCursor(Qt::OpenHandCursor);
+  if (release_) return SetTopLeft(release_(TopLeft()));
   SetTopLeft(kind_ == Kind::SetSquare ? SetSquareRelease(TopLeft()) : RulerRelease(TopLeft()));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/stage/item.h"
 
 namespace quorvia {
@@ -7,6 +9,8 @@ namespace quorvia {
 // Where a tool ends when it is let go with its top left corner at `top_left`, in twips of its board.
 QPointF SetSquareRelease(QPointF top_left);
 QPointF RulerRelease(QPointF top_left);
+// The same for a set square over a board of angles, which is larger.
+QPointF AngleSetSquareRelease(QPointF top_left);
 
 // A set square or a ruler on a board, which the pupil drags with any button and turns to its next position by a
 // double-click. It takes presses only on what it draws, so the dots under a set square's clear middle stay reachable.
@@ -24,6 +28,8 @@ class DrawingTool : public Item {
   QPointF TopLeft() const { return pos() + origin_; }
   void SetTopLeft(QPointF top_left) { setPos(top_left - origin_); }
   int Position() const { return position_; }
+  // Where the tool ends when it is let go, instead of its kind's own rule.
+  void SetRelease(std::function<QPointF(QPointF top_left)> release) { release_ = std::move(release); }
 
   QPainterPath shape() const override;
   // By its shape even on a board that clips it, where the scene would take its whole bounding box.
@@ -44,6 +50,7 @@ class DrawingTool : public Item {
   int position_ = 1;
   QPointF grab_;  // the press, in the parent's coordinates
   QPointF grabbed_at_;
+  std::function<QPointF(QPointF)> release_;
 };
 
 }  // namespace quorvia

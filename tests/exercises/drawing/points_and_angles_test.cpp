@@ -1,3 +1,4 @@
+#include "services/blocks/drawing/drawing_tools.h"
 #include "services/frame/exercise_window.h"
 #include "support/exercise_fixture.h"
 
@@ -169,6 +170,77 @@ TEST_F(PointsOnLine, CountThePointsOfTheLineOrTheOthers) {
                                              {PointsAround(1, 1, {0, 1, 2, 3, 4, 5, 40}), "7", false},
                                              {PointsAround(1, 1, {0, 1, 2, 3, 4, 5, 40}), "678", false},
                                          });
+}
+
+}  // namespace
+}  // namespace quorvia
+
+namespace quorvia {
+namespace {
+
+// Angles of set 1 by figure, lettered from the list of point letters in turn: A B C, D E F, G H I.
+Problem Angles(int option, std::vector<Whole> figures) {
+  Problem problem;
+  problem.ProblemOption = option;
+  problem.ProblemVariant = 1;
+  problem.QuestionType = std::ssize(figures);
+  problem.ItemList = std::move(figures);
+  for (Whole letter = 0; letter < 3 * problem.QuestionType; ++letter) problem.NumberList.push_back(letter);
+  return problem;
+}
+
+class AngleKinds : public ExerciseFixture {};
+
+// Figures of set 1: 1 right, 2 acute, 0 obtuse; 5 right, 3 acute, 4 straight; 7 right, 8 acute, 6 obtuse.
+TEST_F(AngleKinds, JudgeTheWordsAndTheNamesOfTheAngles) {
+  ExpectVerdicts("frmNhanBietGoc", {
+                                       {Angles(1, {1, 3, 6}), "Cos|Khoong|Khoong"},
+                                       {Angles(1, {1, 3, 6}), "cos|KHOONG|khoong."},
+                                       {Angles(1, {1, 3, 6}), "Cos|Khoong", false},
+                                       {Angles(1, {2}), "Cos", false},
+                                       {Angles(1, {2}), "K1hoong"},
+                                       {Angles(3, {0, 4, 8}), "Tuf|BeStj|Nhonj"},
+                                       {Angles(3, {0, 4, 8}), "tuf|bejt|NHOJN"},
+                                       {Angles(3, {0, 5, 8}), "Tuf|Vuoong|Tuf", false},
+                                       // Right angles ABC and GHI, and DEF that is not.
+                                       {Angles(2, {1, 3, 7}), "CBA|GHI||DEF||"},
+                                       {Angles(2, {1, 3, 7}), "ihg|abc||edf||", false},
+                                       {Angles(2, {1, 3, 7}), "ihg|abc||fed||"},
+                                       {Angles(2, {1, 3, 7}), "ABC|CBA||DEF||", false},
+                                       {Angles(2, {1, 3, 7}), "ABC|||DEF|GHI|", false},
+                                       {Angles(2, {1, 3, 7}), "ABC|GHI|DEF|DEF||", false},
+                                       {Angles(2, {2, 3}), "||ABC|DEF"},
+                                       {Angles(2, {2, 3}), "ABC||DEF|", false},
+                                   });
+}
+
+TEST_F(AngleKinds, ButtonsWriteTheWordAndTheHintFillsTheRest) {
+  Visit("frmNhanBietGoc", "G4102", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(Angles(3, {0, 4, 8}));
+    pupil.Click("CmdGoc2");
+    EXPECT_EQ(Boxes(window), "Tù||");
+    pupil.Click(Command::Hint);
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(Boxes(window), "Tù|bẹt|nhọn");
+    EXPECT_EQ(Verdict(pupil), true);
+    EXPECT_TRUE(window.Find("ImgEke1")->isVisible()) << "a straight angle brings the second set square";
+    window.Pose(Angles(2, {1, 3, 7}));
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(Boxes(window), "ABC|GHI||DEF||");
+    EXPECT_FALSE(window.Find("ImgEke1")->isVisible());
+  });
+}
+
+TEST(AngleSetSquares, ComeBackIntoSightWhereverTheyAreLetGo) {
+  const std::pair<QPointF, QPointF> releases[] = {
+      {{100, -2000}, {8020, 0}},      {{3000, -2000}, {3000, 0}},     {{-5000, -2000}, {-3000, 0}},
+      {{9000, 6000}, {7900, 4500}},   {{-2000, 6000}, {300, 4500}},   {{3000, 6000}, {3000, 4500}},
+      {{9000, 1000}, {7900, 1000}},   {{1000, -1000}, {1000, -1000}}, {{-2000, 1000}, {-600, 1000}},
+      {{-1000, 1000}, {-1000, 1000}},
+  };
+  for (const auto& [let_go, ends] : releases) {
+    EXPECT_EQ(AngleSetSquareRelease(let_go), ends) << let_go.x() << ", " << let_go.y();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,374 @@
+#include <QPainter>
+
+#include "core/numbers/points.h"
+#include "core/numbers/random_lists.h"
+#include "core/text.h"
+#include "exercises/drawing/drawing_exercises.h"
+#include "exercises/drawing/drawing_layout.h"
+#include "platform/rectangles.h"
+#include "platform/telex.h"
+#include "services/answers/boxes/fields.h"
+#include "services/answers/boxes/word_fields.h"
+#include "services/blocks/drawing/drawing_tools.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+#include "services/windows/button.h"
+
+namespace quorvia {
+namespace {
+
+enum class AngleKind { Right, Acute, Obtuse, Straight };
+const QStringList kKindWords{"vuông", "nhọn", "tù", "bẹt"};
+
+// An angle ABC, its vertex B.
+struct AngleFigure {
+  QPointF A, B, C;
+  AngleKind Kind;
+};
+constexpr int kFiguresPerSet = 9;
+// Two sets; in each, figures 0 to 2 stand in the middle of the board, 3 to 5 on its left and 6 to 8 on its right.
+const AngleFigure kFigures[2][kFiguresPerSet] = {
+    {{{4200, 1710}, {4620, 2685}, {6030, 2670}, AngleKind::Obtuse},
+     {{3810, 2190}, {5400, 1050}, {6210, 2160}, AngleKind::Right},
+     {{5100, 1170}, {4380, 2400}, {5970, 2400}, AngleKind::Acute},
+     {{1140, 1140}, {1140, 2910}, {2850, 2340}, AngleKind::Acute},
+     {{1500, 870}, {1500, 2160}, {1500, 3630}, AngleKind::Straight},
+     {{2430, 1080}, {2430, 2610}, {660, 2610}, AngleKind::Right},
+     {{6990, 2730}, {8250, 1830}, {9900, 1530}, AngleKind::Obtuse},
+     {{9120, 2640}, {7680, 2640}, {7680, 1410}, AngleKind::Right},
+     {{9000, 2190}, {8160, 1050}, {7530, 2430}, AngleKind::Acute}},
+    {{{5280, 870}, {3960, 2730}, {6150, 2730}, AngleKind::Acute},
+     {{6300, 1350}, {4620, 1350}, {3480, 2340}, AngleKind::Obtuse},
+     {{3420, 2490}, {4950, 2490}, {6510, 2490}, AngleKind::Straight},
+     {{480, 2370}, {1770, 1590}, {1770, 3030}, AngleKind::Acute},
+     {{390, 1980}, {1830, 1980}, {2700, 3030}, AngleKind::Obtuse},
+     {{660, 2190}, {2010, 1200}, {2940, 2520}, AngleKind::Right},
+     {{7050, 2460}, {8550, 2460}, {7530, 1200}, AngleKind::Acute},
+     {{9060, 1680}, {7080, 1680}, {7080, 3030}, AngleKind::Right},
+     {{7470, 840}, {7470, 2220}, {9300, 2220}, AngleKind::Right}},
+};
+
+enum class Question { IsItRight = 1, WhichAreRight = 2, WhatKind = 3 };
+
+// The board below the heading, in the twips of the design.
+constexpr QRectF kView{0, 600, 10320, 5430};
+constexpr double kLineWidth = 34;
+constexpr double kDotRadius = 40;
+constexpr QPointF kLetterOffset{-150, 170};
+constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
+constexpr TextStyle kQuestionText{.Points = 16};
+constexpr BoxStyle kBoxStyle{.Text{.Points = 16}};
+constexpr double kRowTops[] = {4320, 4770, 5220};
+constexpr QSizeF kWordBox{1150, 420};
+constexpr double kWordBoxLeft = 7300;
+constexpr QSizeF kQuestion{5000, 420};
+constexpr double kQuestionRight = 7200;
+constexpr QSizeF kButton{1250, 460};
+constexpr double kButtonLeft = 8950;
+constexpr double kButtonTops[] = {5300, 4780, 4260, 3740};
+constexpr QColor kButtonFill{0xFF, 0xE3, 0x8A};
+constexpr double kNameLefts[] = {6600, 7320, 8040};
+constexpr double kNameTops[] = {4100, 4960};
+constexpr QSizeF kNameBox{650, 380};
+constexpr int kWordLength = 5;
+constexpr int kNameLength = 3;
+constexpr QPointF kSetSquareStarts[] = {{150, 4410}, {1530, 4530}};
+constexpr auto kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+QRectF OnBoard(QPointF design, QSizeF size) { return QRectF(design - kView.topLeft(), size); }
+
+// The angles, their lettered points and the squares of the board.
+class AngleBoard final : public Item {
+ public:
+  AngleBoard(Item* parent, std::vector<const AngleFigure*> figures, QStringList letters)
+      : Item(parent, QRectF({}, kView.size())), figures_(std::move(figures)), letters_(std::move(letters)) {}
+
+ private:
+  void Paint(QPainter& painter) override {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour::kBoardShade.lighter(140), 8));
+    for (double x = 240; x < kView.width(); x += 480) painter.drawLine(QLineF(x, 0, x, 3300));
+    for (double y = 120; y < 3300; y += 480) painter.drawLine(QLineF(0, y, kView.width(), y));
+    painter.translate(-kView.topLeft());
+    for (int i = 0; i < std::ssize(figures_); ++i) {
+      const AngleFigure& figure = *figures_[i];
+      painter.setPen(QPen(palette::kGiven.OnBoard, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawPolyline(QPolygonF({figure.A, figure.B, figure.C}));
+      const QPointF points[] = {figure.A, figure.B, figure.C};
+      for (int p = 0; p < 3; ++p) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour::kRed);
+        painter.drawEllipse(points[p], kDotRadius, kDotRadius);
+        DrawLine(painter, RectAround(points[p] + kLetterOffset, {300, 300}), letters_[3 * i + p], kLetterText);
+      }
+    }
+  }
+
+  std::vector<const AngleFigure*> figures_;
+  QStringList letters_;
+};
+
+// A word for each angle, typed in Telex or written by a button: "Có" or "Không", or the angle's kind. The keys 1 to 8
+// type nothing; a full box or Enter leads on to the next box, while a tone or a hat still goes onto a full one.
+class AngleWords final : public WordFields {
+ public:
+  explicit AngleWords(std::function<bool()> is_locked) : WordFields("12345678"), is_locked_(std::move(is_locked)) {}
+
+  void Write(const QString& word) {
+    if (is_locked_()) return;
+    Current().SetText(word);
+    SetCurrentBox(NextBoxIndex(CurrentBox()));
+  }
+
+  void SetButtons(std::vector<std::pair<QString, const Item*>> buttons) { buttons_ = std::move(buttons); }
+
+  void ControlKey(Qt::Key key) override {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return SetCurrentBox(NextBoxIndex(CurrentBox()));
+    WordFields::ControlKey(key);
+  }
+
+  void Type(QChar character) override {
+    const AnswerBox& box = Current();
+    const bool is_mark = ComposeTelex(box.Text().left(box.Caret()), character).size() == box.Caret();
+    if (box.IsFull() && !is_mark) return SetCurrentBox(NextBoxIndex(CurrentBox()));
+    WordFields::Type(character);
+  }
+
+ private:
+  QString SpoiledEntry(int index) const override {
+    for (const auto& [word, button] : buttons_) {
+      if (NormalizeAnswerText(word) != NormalizeAnswerText(RightEntry(index))) return word;
+    }
+    return WordFields::SpoiledEntry(index);
+  }
+
+  // By mouse with the buttons; by keyboard typed, with Enter to go on.
+  void Enter(Hand& hand, const QString& entry) const override {
+    if (hand.PrefersMouse()) {
+      for (const auto& [word, button] : buttons_) {
+        if (NormalizeAnswerText(word) == NormalizeAnswerText(entry)) return hand.Click(*button);
+      }
+    }
+    WordFields::Enter(hand, entry);
+    if (CurrentBox() + 1 < Count()) hand.Press(Qt::Key_Return);
+  }
+
+  std::function<bool()> is_locked_;
+  std::vector<std::pair<QString, const Item*>> buttons_;
+};
+
+// The names of the right angles in one row of boxes and of the others in a second row, in any order, each angle by
+// ABC or CBA. Names are letters only and show in capitals; a full box or Enter leads on.
+class AngleNames final : public Fields {
+ public:
+  // Per row, the names of its angles with the vertex in the middle.
+  AngleNames(std::array<QStringList, 2> rows, int columns)
+      : Fields(Advance::Never), rows_(std::move(rows)), columns_(columns) {}
+
+  bool Mark() override {
+    bool right = true;
+    for (int row = 0; row < 2; ++row) {
+      QStringList named;
+      int filled = 0;
+      for (int column = 0; column < 3; ++column) {
+        const QString text = column < columns_ ? Box(row * columns_ + column).Text().trimmed().toUpper() : QString();
+        if (text.isEmpty()) continue;
+        ++filled;
+        const auto found = std::ranges::find_if(
+            rows_[row], [&](const QString& name) { return text == name || text == Reversed(name); });
+        if (found == rows_[row].end() || named.contains(*found)) {
+          right = false;
+        } else {
+          named.append(*found);
+        }
+      }
+      if (filled != rows_[row].size()) right = false;
+    }
+    return right;
+  }
+
+  void Hint() override {
+    for (int i = 0; i < Count(); ++i) Box(i).SetText(RightEntry(i), AnswerBox::State::Hinted);
+  }
+
+  void Type(QChar character) override {
+    if (Current().IsFull()) return SetCurrentBox(NextBoxIndex(CurrentBox()));
+    Fields::Type(character.toUpper());
+  }
+
+  void ControlKey(Qt::Key key) override {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return SetCurrentBox(NextBoxIndex(CurrentBox()));
+    Fields::ControlKey(key);
+  }
+
+  // Each name typed in its row, with Enter after it and on each box left empty; spoiled, one name has its vertex
+  // first.
+  void Demonstrate(Hand& hand, Attempt attempt) override {
+    const int named = static_cast<int>(rows_[0].size() + rows_[1].size());
+    const int spoiled = attempt == Attempt::Spoiled ? hand.Choose(named) : -1;
+    int name = 0;
+    for (int i = 0; i < Count(); ++i) {
+      QString entry = RightEntry(i);
+      if (!entry.isEmpty() && name++ == spoiled) entry = entry.mid(1, 1) + entry.left(1) + entry.right(1);
+      if (!entry.isEmpty()) hand.Enter(entry);
+      hand.Note(entry);
+      if (i + 1 < Count()) hand.Press(Qt::Key_Return);
+    }
+  }
+
+ private:
+  static QString Reversed(const QString& name) {
+    QString reversed = name;
+    std::ranges::reverse(reversed);
+    return reversed;
+  }
+
+  std::array<QStringList, 2> rows_;
+  int columns_;
+};
+
+// One to three angles on a squared board, with set squares to check them: whether each is right, which are right and
+// which are not, or what kind each is.
+class frmNhanBietGoc final : public ExerciseWindow {
+ public:
+  explicit frmNhanBietGoc(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
+                                   .Instruction = "Dùng thước kiểm tra các góc dưới đây:",
+                                   .Keypad = keypad::kNone,
+                                   .Input = InputRequest{InputWindow::frmInputCalenders, "10"},
+                                   .Lock = TypingLock::FeedbackAnimation}) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override {
+    if (problem.ProblemOption < 1 || problem.ProblemOption > 3) problem.ProblemOption = Random().RandomBetween(1, 2);
+    problem.QuestionType = Random().RandomBetween(1, 3);
+    DrawAngles(problem);
+  }
+
+  // The set, one figure from each part of the board as many as asked, and the letters of their points.
+  void DrawAngles(Problem& problem) {
+    problem.ProblemVariant = Random().RandomBetween(1, 2);
+    const Whole count = std::clamp<Whole>(problem.QuestionType, 1, 3);
+    problem.ItemList.clear();
+    for (Whole i = 0; i < count; ++i) problem.ItemList.push_back(Random().RandomBetween(3 * i, 3 * i + 2));
+    problem.NumberList = RandomPicks(Random(), PointLetters().size() - 1, 0, 3 * count);
+  }
+
+  void OpenTeacherInput() override {
+    if (!AskTeacher()) return;
+    DrawAngles(Context().CurrentProblem);
+    Pose(Context().CurrentProblem);
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    Problem shown = problem;
+    const bool drawn =
+        !shown.ItemList.empty() && shown.ItemList.size() <= 3 && shown.NumberList.size() == 3 * shown.ItemList.size();
+    if (!drawn) DrawAngles(shown);
+    const int set = shown.ProblemVariant == 2 ? 1 : 0;
+    const auto question = static_cast<Question>(std::clamp<Whole>(shown.ProblemOption, 1, 3));
+    std::vector<const AngleFigure*> figures;
+    for (int i = 0; i < std::ssize(shown.ItemList); ++i) {
+      figures.push_back(&kFigures[set][std::clamp<Whole>(shown.ItemList[i], 3 * i, 3 * i + 2)]);
+    }
+    QStringList letters;
+    for (const Whole letter : shown.NumberList) letters.append(PointLetters()[letter % PointLetters().size()]);
+    const auto name_of = [&](int i) { return letters[3 * i] + letters[3 * i + 1] + letters[3 * i + 2]; };
+
+    board_ = &Named("Pic", Page().Add<AngleBoard>(figures, letters));
+    buttons_.clear();
+    if (question == Question::WhichAreRight) {
+      LayOutNames(figures, name_of);
+    } else {
+      LayOutWords(question, figures, name_of);
+    }
+    set_square_ = 1;
+    set_squares_.clear();
+    const bool has_straight = std::ranges::any_of(figures, [](auto* f) { return f->Kind == AngleKind::Straight; });
+    for (int i = 0; i < 2; ++i) {
+      auto& tool =
+          board_->Add<DrawingTool>(DrawingTool::Kind::SetSquare, kSetSquareStarts[i], kView.topLeft(), set_square_);
+      tool.SetRelease(AngleSetSquareRelease);
+      tool.setVisible(i == 0 || has_straight);
+      set_squares_.push_back(&Named(QString("ImgEke%1").arg(i), tool));
+    }
+    drawing::FitIntoRoom(*board_);
+  }
+
+  void LayOutWords(Question question, const std::vector<const AngleFigure*>& figures,
+                   const std::function<QString(int)>& name_of) {
+    auto& answer = SetAnswer<AngleWords>([this] { return IsTypingLocked(); });
+    const QStringList words =
+        question == Question::IsItRight ? QStringList{"Có", "Không"} : QStringList{"Vuông", "Nhọn", "Tù", "Bẹt"};
+    for (int i = 0; i < std::ssize(figures); ++i) {
+      const QString text = question == Question::IsItRight ? name_of(i) + " có là góc vuông hay không?"
+                                                           : "Góc " + name_of(i) + " là góc";
+      const QPointF left(kQuestionRight - kQuestion.width(), kRowTops[i]);
+      Named(QString("LblYc%1").arg(i),
+            board_->Add<Label>(text, kQuestionText, OnBoard(left, kQuestion), Qt::AlignRight | Qt::AlignVCenter));
+      const AngleKind kind = figures[i]->Kind;
+      const QString expected = question == Question::IsItRight ? (kind == AngleKind::Right ? "Có" : "Không")
+                                                               : kKindWords[static_cast<int>(kind)];
+      AnswerBox& box = answer.AddBox(*board_, OnBoard({kWordBoxLeft, kRowTops[i]}, kWordBox),
+                                     WordRules(expected, kWordLength), kBoxStyle);
+      Named(QString("txtDA%1").arg(i), box);
+      AsSolution(box.AddSolution(AnswerBox::Side::Right));
+    }
+    std::vector<std::pair<QString, const Item*>> buttons;
+    for (int b = 0; b < std::ssize(words); ++b) {
+      const QString word = words[b];
+      auto& button = board_->Add<TextButton>(word, OnBoard({kButtonLeft, kButtonTops[b]}, kButton), kButtonFill,
+                                             [&answer, word] { answer.Write(word); });
+      Named(QString("CmdGoc%1").arg(b), button);
+      buttons.emplace_back(word, &button);
+      buttons_.push_back(&button);
+    }
+    answer.SetButtons(std::move(buttons));
+  }
+
+  void LayOutNames(const std::vector<const AngleFigure*>& figures, const std::function<QString(int)>& name_of) {
+    std::array<QStringList, 2> rows;
+    for (int i = 0; i < std::ssize(figures); ++i) rows[figures[i]->Kind == AngleKind::Right ? 0 : 1].append(name_of(i));
+    const int columns = static_cast<int>(figures.size());
+    auto& answer = SetAnswer<AngleNames>(rows, columns);
+    const char* const captions[] = {"Các góc vuông:", "Các góc không vuông:"};
+    for (int row = 0; row < 2; ++row) {
+      const QPointF left(kNameLefts[0] - 100 - kQuestion.width(), kNameTops[row]);
+      Named(QString("LblHoi3%1").arg(row), board_->Add<Label>(captions[row], kQuestionText, OnBoard(left, kQuestion),
+                                                              Qt::AlignRight | Qt::AlignVCenter));
+      for (int column = 0; column < columns; ++column) {
+        const QString expected = column < rows[row].size() ? rows[row][column] : QString();
+        AnswerBox& box =
+            answer.AddBox(*board_, OnBoard({kNameLefts[column], kNameTops[row]}, kNameBox),
+                          {.Expected = expected, .Accepts = kCapitals, .MaxLength = kNameLength}, kBoxStyle);
+        Named(QString("txtHoi3%1").arg(row * 3 + column), box);
+        if (!expected.isEmpty()) AsSolution(box.AddSolution(AnswerBox::Side::Below));
+      }
+    }
+  }
+
+  // A check puts the set squares back at the foot of the board, so that they cover no answer.
+  void CheckAnswer() override {
+    const int checks = Context().CheckCount;
+    ExerciseWindow::CheckAnswer();
+    if (Context().CheckCount == checks) return;
+    for (int i = 0; i < 2; ++i) set_squares_[i]->SetTopLeft(kSetSquareStarts[i]);
+  }
+
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    for (Item* button : buttons_) button->setVisible(!shown);
+  }
+
+  Item* board_ = nullptr;
+  int set_square_ = 1;
+  std::vector<DrawingTool*> set_squares_;
+  std::vector<Item*> buttons_;
+};
+
+}  // namespace
+
+void AddAngleKinds(ExerciseList& list) { list.Add<frmNhanBietGoc>("frmNhanBietGoc"); }
+
+}  // namespace quorvia
