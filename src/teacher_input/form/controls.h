@@ -90,8 +90,6 @@ class List final : public Choice {
 
   // Offers these instead and selects one of them.
   void SetTexts(const QStringList& texts, int selected);
-  // Shows no choice; handlers run as for a choice.
-  void ChooseNothing() { Select(-1); }
 
  private:
   void ShowSelected() override;

@@ -127,7 +127,7 @@ void PointsInFigurePanel(Panel& panel) {
   List& figure = panel.AddList("CboHinh2", "Chọn hình:", {"Hình tam giác", "Hình vuông", "Hình tròn"});
   List& inside = panel.AddList("CboDiemtrong", "Chọn số điểm trong: ", Numbered(1, 5));
   List& outside = panel.AddList("CboDiemngoai", "Chọn số điểm ngoài: ", Numbered(1, 5));
-  figure.ChooseNothing();
+  figure.Select(-1);
   panel.OnAccept([&](Problem& draft) {
     Require(figure.IsChosen(), "Bạn chưa chọn hình");
     draft.ProblemVariant = figure.Index() + 1;
