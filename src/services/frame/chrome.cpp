@@ -18,6 +18,9 @@ constexpr QRectF kScorePlate{780, 180, 1900, 690};
 // between the score and the corner images, where no window has its problem or its buttons.
 constexpr QRectF kVerdict{2740, 40, 6800, 1120};
 constexpr int kFeedbackAnimations = 8;
+constexpr double kBoardMargin = 330;
+constexpr TextStyle kInstruction{.Points = 19, .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kBoardHeading{.Points = 24, .Colour = colour::kWhite, .Typeface = Face::Friendly};
 
 // A picture that nothing else may lie under.
 class FeedbackPicture : public PictureItem {
@@ -64,9 +67,14 @@ void Chrome::AddBoard(Item& stage, const FrameOptions& options) {
   const QRectF surface = options.Layout.Board;
   if (!surface.isEmpty()) AddBoardPicture(stage, options.BoardPicture, surface);
   board_ = &Named("PicTable", stage.Add<Item>(surface.isEmpty() ? StageWindow::kStage : surface));
+  const double width = board_->Rect().width() - 2 * kBoardMargin;
+  QRectF instruction_area(kBoardMargin, 150, width, 580);
+  if (!options.Heading.isEmpty()) {
+    Named("Label1", board_->Add<Label>(options.Heading, kBoardHeading, QRectF(kBoardMargin, 110, width, 600)));
+    instruction_area = QRectF(kBoardMargin, 720, width, 1000);
+  }
   instruction_ =
-      &board_->Add<Label>(options.Instruction, TextStyle{.Points = 19, .Colour = palette::kHeading.OnBoard},
-                          QRectF(330, 150, board_->Rect().width() - 660, 580), Qt::AlignLeft | Qt::AlignVCenter);
+      &board_->Add<Label>(options.Instruction, kInstruction, instruction_area, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void Chrome::AddScore(Item& stage) {

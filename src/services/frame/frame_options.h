@@ -57,6 +57,8 @@ struct FrameOptions {
   BoardLayout Layout = kBoardWithKeyRow;
   int BoardPicture = 0;  // 0 to 4
   QString Instruction;   // at the head of the board
+  // A fixed title centred across the head of the board; the instruction then takes two lines below it.
+  QString Heading;
   QString Keypad = keypad::kDigits;
   ButtonStyle Buttons = ButtonStyle::HelpButtonSet;
   ButtonRow Row;

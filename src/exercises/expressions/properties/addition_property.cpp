@@ -56,8 +56,9 @@ PropertyWork AdditionProperty::Work(int shape) const {
       work.Lines = {{{}, sp + " + " + sq, shape == 1 ? sq + " + [0] = [1]" : "[0] + " + sp + " = [1]"}};
       break;
     case 2: {
+      // The three signs stay together when the instruction wraps.
       work.Instruction =
-          "Sử dụng tính chất giao hoán của phép cộng hãy điền dấu <, >, = vào ô trống trong biểu thức sau:";
+          "Sử dụng tính chất giao hoán của phép cộng hãy điền dấu <,\u00A0>,\u00A0= vào ô trống trong biểu thức sau:";
       const Whole other = shape == 1 ? R + P : Q + R;
       rows.AddRow({{ComparisonSign((P + Q) <=> other)}});
       const QString second = shape == 1 ? sr + " + " + sp : sq + " + " + sr;

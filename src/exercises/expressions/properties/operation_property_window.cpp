@@ -8,6 +8,8 @@ namespace quorvia {
 namespace {
 
 constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({1060, 2150, 9880, 3500});
+// Below the board's title and a two-line instruction.
+constexpr BoardLayout kTitledLayout = kWideBoardWithKeyRow.WithWork({1060, 3150, 9880, 2800});
 
 // The laws of multiplication and division, applied to numbers line by line, in fifteen kinds.
 class frmOperation2 final : public ExerciseWindow {
@@ -46,8 +48,9 @@ class frmOperation1 final : public ExerciseWindow {
  public:
   explicit frmOperation1(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kLayout,
+                                   .Layout = kTitledLayout,
                                    .BoardPicture = 1,
+                                   .Heading = "Các tính chất của phép toán cộng, trừ",
                                    .Keypad = keypad::kDigits,
                                    .Input = InputPanel(InputWindow::frmInputDiemDt, 21),
                                    .Lock = TypingLock::HiddenKeypad,
