@@ -147,10 +147,16 @@ std::vector<bool> SteppedRows::WrongBoxes(const QStringList& texts) const {
     };
 
     // A sign that no form has there is wrong.
+    bool has_wrong_sign = false;
     for (int column = 0; column < step.Size(); ++column) {
       if (step.Kinds[column] != EntryKind::Sign || written[column].isEmpty()) continue;
       wrong[first + column] =
           std::ranges::none_of(candidates, [&](int f) { return step.Forms[f].Entries[column] == written[column]; });
+      has_wrong_sign |= wrong[first + column];
+    }
+    if (has_wrong_sign && step.WrongSignForms) {
+      MarkByWrongSign(step, written, wrong.begin() + first);
+      continue;
     }
     // Right numbers with a wrong sign: the sign alone is to blame.
     if (std::ranges::any_of(candidates, [&](int f) { return agrees(f, EntryKind::Number); })) continue;
@@ -180,6 +186,37 @@ std::vector<bool> SteppedRows::WrongBoxes(const QStringList& texts) const {
     }
   }
   return wrong;
+}
+
+void SteppedRows::MarkByWrongSign(const StepRow& step, const QStringList& written,
+                                  std::vector<bool>::iterator wrong) const {
+  const auto has_signs = [&](const StepForm& form, bool any) {
+    for (int column = 0; column < step.Size(); ++column) {
+      if (step.Kinds[column] == EntryKind::Sign && form.Entries[column] != (any ? kAnySign : written[column])) {
+        return false;
+      }
+    }
+    return true;
+  };
+  std::vector<const StepForm*> compared;
+  for (const bool any : {false, true}) {
+    for (const StepForm& form : *step.WrongSignForms) {
+      if (has_signs(form, any)) compared.push_back(&form);
+    }
+    if (!compared.empty()) break;
+  }
+  const auto agrees = [&](const StepForm* form) {
+    for (int column = 0; column < step.Size(); ++column) {
+      if (step.Kinds[column] == EntryKind::Number && form->Entries[column] != written[column]) return false;
+    }
+    return true;
+  };
+  if (compared.empty() || std::ranges::any_of(compared, agrees)) return;
+  for (int column = 0; column < step.Size(); ++column) {
+    if (step.Kinds[column] != EntryKind::Number) continue;
+    wrong[column] =
+        step.Blame == RowBlame::Numbers || compared.size() > 1 || compared.front()->Entries[column] != written[column];
+  }
 }
 
 void SteppedRows::MarkGroups(const StepRow& step, const QStringList& written, const std::vector<int>& candidates,

@@ -2,9 +2,13 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace quorvia {
+
+// In a form by which a wrong sign is read: any sign that no other such form names.
+inline const QString kAnySign = "?";
 
 // What a box of a stepped row holds.
 enum class EntryKind { Number, Sign };
@@ -64,6 +68,10 @@ struct StepRow {
   std::vector<BlameGroup> Groups;
   // Numbers then count by their value: "012" is 12.
   bool TakesLeadingZeros = false;
+  // When given, a row whose sign no form has there is marked by these alone, besides the sign: its numbers are
+  // compared with the forms that have the sign written or, when none has it, with those that have kAnySign; with no
+  // such form they are not compared, and only the sign is wrong.
+  std::optional<std::vector<StepForm>> WrongSignForms;
 
   int Size() const { return static_cast<int>(Kinds.size()); }
 };
@@ -110,6 +118,8 @@ class SteppedRows {
   std::vector<int> AllowedForms(int row, const QStringList& texts) const;
   std::vector<int> MatchingForms(int row, const QStringList& texts) const;
   bool Follows(const StepForm& form, const std::vector<int>& above) const;
+  // Marks the numbers of a row whose sign is wrong, by its WrongSignForms.
+  void MarkByWrongSign(const StepRow& step, const QStringList& written, std::vector<bool>::iterator wrong) const;
   // Marks the parts of a row that holds none of its forms.
   void MarkGroups(const StepRow& step, const QStringList& written, const std::vector<int>& candidates,
                   std::vector<bool>::iterator wrong) const;

@@ -1,3 +1,5 @@
+#include "exercises/expressions/numeric/numeric_expression.h"
+
 #include "services/answers/boxes/box_answer.h"
 #include "support/exercise_fixture.h"
 
@@ -78,6 +80,8 @@ TEST_F(NumericExpressions, TheFirstStepCountsInEveryOrderThatTheLawsAllow) {
                                       {sum_of_product, "7|+12|19"},
                                       {sum_of_product, "12|+7|19"},
                                       {sum_of_product, "7|-12|19", false},
+                                      {sum_of_product, "12|-7|19", false},
+                                      {difference_of_product, "6|+7|1", false},
                                       {difference_of_product, "7|-6|1"},
                                       {difference_of_product, "6|-7|1", false},
                                       {Expression(10, 25, '-', 5, ':', 4), "20|:4|5"},
@@ -87,6 +91,48 @@ TEST_F(NumericExpressions, TheFirstStepCountsInEveryOrderThatTheLawsAllow) {
                                       {Expression(3, 96, ':', 8), "12"},
                                       {Expression(3, 96, ':', 8), "012", false},
                                   });
+}
+
+// Boxes: left, sign, right, value. Marked: "x" for each box coloured wrong, "." for the others.
+TEST(NumericExpression, AWrongSignIsMarkedAndThePairReadByTheSignWritten) {
+  const struct {
+    Problem Posed;
+    const char* Written;
+    const char* Marked;
+  } cases[] = {
+      {Expression(5, 7, '+', 3, 'x', 4), "12|-|7|19", "xxx."},  // "-" keeps the order: 7 - 12
+      {Expression(5, 7, '+', 3, 'x', 4), "7|-|12|19", ".x.."},
+      {Expression(5, 7, '+', 3, 'x', 4), "7|+|11|19", "x.x."},
+      {Expression(5, 7, '+', 3, 'x', 4), "7|+|12|20", "...x"},
+      {Expression(5, 7, '-', 3, 'x', 2), "6|+|7|1", ".x.."},  // "+" takes either order
+      {Expression(5, 7, '-', 3, 'x', 2), "6|x|7|1", ".x.."},  // a sign the shape has not reads as "+"
+      {Expression(5, 7, '-', 3, 'x', 2), "5|+|7|1", "xxx."},
+      {Expression(10, 25, '-', 5, ':', 4), "4|x|20|5", ".x.."},
+      {Expression(10, 25, '-', 5, ':', 4), "4|-|20|5", ".x.."},
+      {Expression(10, 25, '-', 5, ':', 4), "20|x|5|5", "xxx."},
+      {Expression(8, 96, ':', 12, ':', 4), "3|-|96|32", "xxx."},
+      {Expression(8, 96, ':', 12, ':', 4), "3|+|96|32", ".x.."},
+      {Expression(8, 96, ':', 12, ':', 4), "96|x|4|32", "xxx."},  // "x" takes either order: 96 and 3
+      {Expression(2, 15, '-', 4, '+', 6), "11|x|6|17", ".x.."},   // unreadable, read as "+"
+      {Expression(2, 15, '-', 4, '+', 6), "21|x|4|17", "xxx."},
+      {Expression(2, 31, '+', 56, '-', 16), "5|x|5|71", ".x.."},  // unreadable: the pair is not looked at
+      {Expression(2, 25, '+', 17, '+', 12), "42|-|12|54", ".x.."},
+      {Expression(2, 25, '+', 17, '+', 12), "40|-|12|54", "xxx."},
+      {Expression(4, 24, ':', 4, ':', 2), "6|x|2|3", ".x.."},
+      {Expression(4, 24, ':', 4, ':', 2), "6|x|3|3", "xxx."},
+      {Expression(4, 6, 'x', 5, ':', 3), "30|+|3|10", ".x.."},  // read as ":"
+      {Expression(4, 6, 'x', 5, ':', 3), "2|+|5|10", "xxx."},
+      {Expression(4, 24, ':', 2, 'x', 4), "12|+|4|48", ".x.."},  // read as "x"
+      {Expression(4, 24, ':', 2, 'x', 4), "96|+|2|48", "xxx."},
+  };
+  for (const auto& c : cases) {
+    const SteppedRows rows = NumericExpression::Of(c.Posed).Steps();
+    const QStringList written = QString(c.Written).split(u'|');
+    QString marked;
+    for (const bool box : rows.WrongBoxes(written)) marked += box ? u'x' : u'.';
+    EXPECT_FALSE(rows.IsRight(written)) << c.Written;
+    EXPECT_EQ(marked, c.Marked) << c.Written;
+  }
 }
 
 TEST_F(NumericExpressions, HintsCompleteTheOrderThatThePupilHasBegun) {

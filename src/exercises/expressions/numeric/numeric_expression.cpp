@@ -29,18 +29,34 @@ constexpr ShapeDraw kShapes[] = {
 // The forms of one step, the default first.
 class StepForms {
  public:
-  void InOrder(Whole left, Operation operation, Whole right) {
-    forms_.push_back({N(left), SignOf(operation), N(right)});
-  }
-  void EitherOrder(Whole left, Operation operation, Whole right) {
-    InOrder(left, operation, right);
-    if (left != right) InOrder(right, operation, left);
+  void InOrder(Whole left, Operation operation, Whole right) { InOrder(left, SignOf(operation), right); }
+  void InOrder(Whole left, const QString& sign, Whole right) { forms_.push_back({N(left), sign, N(right)}); }
+  void EitherOrder(Whole left, Operation operation, Whole right) { EitherOrder(left, SignOf(operation), right); }
+  void EitherOrder(Whole left, const QString& sign, Whole right) {
+    InOrder(left, sign, right);
+    if (left != right) InOrder(right, sign, left);
   }
   // Terms and factors may change places; a difference and a quotient may not.
   void AsTheLawsAllow(Whole left, Operation operation, Whole right) {
     operation == Add || operation == Multiply ? EitherOrder(left, operation, right) : InOrder(left, operation, right);
   }
   const std::vector<QStringList>& Forms() const { return forms_; }
+  // The forms as a wrong sign reads them.
+  std::vector<StepForm> AsWrongSignForms() const {
+    std::vector<StepForm> forms;
+    for (const QStringList& form : forms_) forms.push_back({form, {}});
+    return forms;
+  }
+  // The forms with the operation's sign, which an unreadable sign then stands for.
+  StepForms ReadAsAnySign(Operation operation) const {
+    StepForms read;
+    for (QStringList form : forms_) {
+      if (form[1] != SignOf(operation)) continue;
+      form[1] = kAnySign;
+      read.forms_.push_back(form);
+    }
+    return read;
+  }
 
  private:
   std::vector<QStringList> forms_;
@@ -106,6 +122,41 @@ QStringList NumericExpression::DefaultStep() const {
   return {N(FirstStep()), SignOf(Second), N(C)};
 }
 
+namespace {
+
+// How the numbers of the first step are read under a wrong sign.
+std::vector<StepForm> WrongSignReadings(const NumericExpression& e, const StepForms& step) {
+  if (e.Shape == 2 || e.Shape == 4) {
+    // A sign that the shape does not have reads as the one right sign or, where both may be right, as the sign of
+    // the sum in a - b + c, of the quotient in a x b : c and of the product in a : b x c. In a + b - c it reads as
+    // neither, and only the sign is wrong.
+    if (e.First == e.Second) return step.ReadAsAnySign(e.First).AsWrongSignForms();
+    if (e.First == Add) return {};
+    return step.ReadAsAnySign(e.Second).AsWrongSignForms();
+  }
+  // The remaining pair as the sign written has it: in order after "-" or ":", else in either order.
+  const Operation right_sign = e.BeginsWithSecond() ? e.First : e.Second;
+  const auto [left, right] = e.BeginsWithSecond() ? std::pair{e.A, e.FirstStep()} : std::pair{e.FirstStep(), e.C};
+  const bool adds = right_sign == Add || right_sign == Subtract;
+  std::vector<Operation> readable;
+  if (e.Shape >= 7 && e.Shape <= 9) {
+    readable = {Add, Subtract, Multiply, Divide};
+  } else if (adds) {
+    readable = {Add, Subtract};
+  } else {
+    readable = {Multiply, Divide};
+  }
+  StepForms forms;
+  for (const Operation sign : readable) {
+    if (sign == right_sign) continue;
+    sign == Subtract || sign == Divide ? forms.InOrder(left, sign, right) : forms.EitherOrder(left, sign, right);
+  }
+  forms.EitherOrder(left, kAnySign, right);
+  return forms.AsWrongSignForms();
+}
+
+}  // namespace
+
 SteppedRows NumericExpression::Steps() const {
   SteppedRows rows;
   if (!HasTwoOperations()) {
@@ -159,7 +210,8 @@ SteppedRows NumericExpression::Steps() const {
   } else {
     step.AsTheLawsAllow(FirstStep(), Second, c);
   }
-  rows.AddRow(step.Forms(), Shape == 2 || Shape == 4 ? RowBlame::Numbers : RowBlame::ByForms);
+  StepRow& first_step = rows.AddRow(step.Forms(), Shape == 2 || Shape == 4 ? RowBlame::Numbers : RowBlame::ByForms);
+  first_step.WrongSignForms = WrongSignReadings(*this, step);
   rows.AddRow({{N(Value())}});
   return rows;
 }
