@@ -301,6 +301,26 @@ QString SteppedRows::HintFor(int box, const QStringList& texts) const {
   return rows_[row].Forms[FormOfRow(row, others)].Entries[column];
 }
 
+bool SteppedRows::HintLeavesAlone(int box, const QStringList& texts) const {
+  const auto [row, column] = Place(box);
+  const StepRow& step = rows_[row];
+  const QStringList written = RowTexts(row, texts);
+  if (step.HintOnHeldEntry == HeldEntry::Rewritten || written[column].isEmpty() ||
+      written[column] != HintFor(box, texts)) {
+    return false;
+  }
+  if (step.HintOnHeldEntry == HeldEntry::Left) return true;
+  const std::vector<int> allowed = AllowedForms(row, texts);
+  const auto entry = [&](int f, int c) -> const QString& { return step.Forms[f].Entries[c]; };
+  if (std::ranges::all_of(allowed, [&](int f) { return entry(f, column) == written[column]; })) return true;
+  return std::ranges::any_of(allowed, [&](int f) {
+    for (int c = 0; c < step.Size(); ++c) {
+      if (step.Kinds[c] == step.Kinds[column] && entry(f, c) != written[c]) return false;
+    }
+    return true;
+  });
+}
+
 QString SteppedRows::DefaultEntry(int box) const { return HintFor(box, QStringList(BoxCount())); }
 
 int SteppedRows::LongestEntry(int box) const {

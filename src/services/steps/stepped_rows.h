@@ -53,6 +53,17 @@ enum class GroupBlame {
   FirstLeads,
 };
 
+// What a hint does to a box that already holds what the hint would write there.
+enum class HeldEntry {
+  // It moves on, and the box keeps its text and its colour.
+  Left,
+  // It writes the entry again, in the hint's colour.
+  Rewritten,
+  // Left where every form that may follow the rows above has the entry there, or where the row's boxes of its kind
+  // agree with one of them; else rewritten.
+  LeftWhenSettled,
+};
+
 // A part of a row, by the places of its boxes in the row.
 struct BlameGroup {
   std::vector<int> Columns;
@@ -68,6 +79,7 @@ struct StepRow {
   std::vector<BlameGroup> Groups;
   // Numbers then count by their value: "012" is 12.
   bool TakesLeadingZeros = false;
+  HeldEntry HintOnHeldEntry = HeldEntry::Left;
   // When given, a row whose sign no form has there is marked by these alone, besides the sign: its numbers are
   // compared with the forms that have the sign written or, when none has it, with those that have kAnySign; with no
   // such form they are not compared, and only the sign is wrong.
@@ -100,6 +112,8 @@ class SteppedRows {
   // What a hint writes into a box: its entry in the first form that agrees with the most other filled boxes of its
   // row, among those that may follow the rows above as they stand; else in the default form.
   QString HintFor(int box, const QStringList& texts) const;
+  // Whether a hint leaves a box as it stands, as its row's HintOnHeldEntry says.
+  bool HintLeavesAlone(int box, const QStringList& texts) const;
   // The entry of the box in the default form that follows the default forms above.
   QString DefaultEntry(int box) const;
   // The widest entry that any form writes into the box, in characters.

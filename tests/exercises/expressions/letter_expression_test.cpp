@@ -229,6 +229,62 @@ TEST_F(LetterExpressions, AHintOnARightSignMovesOnAndEveryHintCosts) {
   });
 }
 
+// Fills the boxes in writing order, each by a click and its keys; "|" separates the boxes.
+void Fill(const BoxAnswer& answer, Pupil& pupil, const QString& texts) {
+  const QStringList entries = texts.split(u'|');
+  for (int index = 0; index < entries.size(); ++index) {
+    if (entries[index].isEmpty()) continue;
+    pupil.Click(answer.Box(index));
+    pupil.Type(entries[index]);
+  }
+}
+
+TEST_F(LetterExpressions, AHintLeavesABoxThatHoldsItsSettledEntry) {
+  const struct {
+    LetterExpression Posed;
+    const char* Written;
+    int Hinted;
+    bool LeftAlone;
+  } cases[] = {
+      {Letters(7, 25, '+', 17, '-', 12), "25", 0, true},
+      {Letters(7, 25, '+', 17, '-', 12), "25|+|17|-|12|42", 5, false},  // the step is always written anew
+      {Letters(8, 30, '-', 12, '+', 5), "30|-|12|+|5|30", 5, true},     // 30 - 17 in this order only
+      {Letters(8, 1, '+', 12, '+', 5), "1|+|12|+|5|1", 5, false},       // 1 + 17 or 17 + 1: not settled yet
+      {Letters(8, 1, '+', 12, '+', 5), "1|+|12|+|5|1||17", 5, true},
+  };
+  Visit("frmMathExpress2", "E4107", [&](ExerciseWindow& window, Pupil& pupil) {
+    for (const auto& c : cases) {
+      window.Pose(Posed(c.Posed));
+      Fill(Answer(window), pupil, c.Written);
+      const QString before = Boxes(window);
+      pupil.Click(Answer(window).Box(c.Hinted));
+      pupil.Click(Command::Hint);
+      EXPECT_EQ(Boxes(window), before) << c.Written;
+      EXPECT_EQ(Answer(window).Box(c.Hinted).CurrentState() == AnswerBox::State::Hinted, !c.LeftAlone) << c.Written;
+      EXPECT_EQ(CurrentBox(window), c.Hinted + 1) << c.Written;
+    }
+  });
+}
+
+TEST_F(LetterExpressions, AWrongMarkStaysUntilTheBoxIsTypedInto) {
+  // No animation holds the keys after a check, and the check button stays.
+  context_.Settings.FeedbackStyle = Feedback::None;
+  context_.ButtonsOnNewProblem = false;
+  Visit("frmMathExpress2", "E4108", [&](ExerciseWindow& window, Pupil& pupil) {
+    window.Pose(Posed(Letters(8, 1, '+', 12, '+', 5)));
+    Fill(Answer(window), pupil, "1|+|9|+|12|1|+|17|18");
+    EXPECT_FALSE(Check(pupil));
+    const auto is_marked = [&](int box) { return Answer(window).Box(box).CurrentState() == AnswerBox::State::Wrong; };
+    EXPECT_TRUE(is_marked(2) && is_marked(4));
+    pupil.Click(Answer(window).Box(2));
+    pupil.Press(Qt::Key_Backspace);
+    pupil.Type("5");  // the pair now reads 5 + 12, which is right
+    EXPECT_FALSE(is_marked(2));
+    EXPECT_TRUE(Check(pupil));
+    EXPECT_TRUE(is_marked(4));
+  });
+}
+
 TEST_F(LetterExpressions, KeysFindTheirWayAndTheEraseKeyEmptiesTheBox) {
   Visit("frmMathExpress2", "E4105", [&](ExerciseWindow& window, Pupil& pupil) {
     window.Pose(Posed(Letters(5, 8, '+', 5, '-', 3)));

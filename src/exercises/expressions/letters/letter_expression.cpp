@@ -217,7 +217,8 @@ SteppedRows LetterExpression::Steps() const {
     step.Add(Written(n1, First, bracket));
     const bool either_order = First == Add || First == Multiply;
     if (either_order) step.Add(Written(bracket, First, n1));
-    rows.AddRow(step.Row({{{1}}, {{0, 2}, either_order ? GroupBlame::Strays : GroupBlame::Together}}));
+    rows.AddRow(step.Row({{{1}}, {{0, 2}, either_order ? GroupBlame::Strays : GroupBlame::Together}})).HintOnHeldEntry =
+        HeldEntry::LeftWhenSettled;
   } else {
     const bool adds = Shape != 6;
     const Operation plus = adds ? Add : Multiply, minus = adds ? Subtract : Divide;
@@ -245,7 +246,7 @@ SteppedRows LetterExpression::Steps() const {
       if (fits(n3, n1)) both(n2, plus, undo(n1, n3));
       if (fits(n2, n3)) step.Add(Written(n1, minus, undo(n3, n2)));
     }
-    rows.AddRow(step.Row({{{0, 1, 2}, GroupBlame::BySign}}));
+    rows.AddRow(step.Row({{{0, 1, 2}, GroupBlame::BySign}})).HintOnHeldEntry = HeldEntry::Rewritten;
   }
   rows.AddRow({{N(Value())}});
   return rows;

@@ -96,6 +96,8 @@ class frmMathExpress2 final : public ExerciseWindow {
     const LetterExpression expression = LetterExpression::Of(problem);
     names_ = BoxNames(expression.Shape);
     fields_ = &SetAnswer<SteppedFields>(expression.Steps());
+    fields_->LeaveRightBoxesAtHint();
+    fields_->KeepMarksUntilTyped();
     const QString task = Printed(expression.Text());
 
     auto& heading = Work().Add<Label>(task, kTask);

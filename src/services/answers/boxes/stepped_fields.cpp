@@ -19,7 +19,7 @@ bool SteppedFields::Mark() {
   for (int index = 0; index < Count(); ++index) {
     if (wrong[index]) {
       Box(index).SetState(AnswerBox::State::Wrong);
-    } else if (Box(index).CurrentState() == AnswerBox::State::Wrong) {
+    } else if (!keeps_marks_ && Box(index).CurrentState() == AnswerBox::State::Wrong) {
       Box(index).SetState(AnswerBox::State::Typed);
     }
   }
@@ -32,7 +32,10 @@ bool SteppedFields::HasHint() const {
 }
 
 void SteppedFields::Hint() {
-  if (HasHint()) Fields::Hint();
+  if (!HasHint()) return;
+  if (leaves_right_boxes_ && rows_.HintLeavesAlone(CurrentBox(), Texts()))
+    return SetCurrentBox(NextBoxIndex(CurrentBox()));
+  Fields::Hint();
 }
 
 QString SteppedFields::SpoiledEntry(int index) const {

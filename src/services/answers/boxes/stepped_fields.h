@@ -17,6 +17,10 @@ class SteppedFields : public Fields {
   AnswerBox& AddNext(Item& parent, const QSizeF& size, BoxRules rules, const BoxStyle& style);
   // A hint on a box that a hint has filled writes nothing and costs nothing.
   void HintEachBoxOnce() { hints_once_ = true; }
+  // A hint moves on from a box that already holds its settled entry, leaving its text and colour.
+  void LeaveRightBoxesAtHint() { leaves_right_boxes_ = true; }
+  // A check colours the boxes it finds wrong and clears no colour: a box keeps its mark until it is typed into.
+  void KeepMarksUntilTyped() { keeps_marks_ = true; }
 
   QStringList Texts() const;
 
@@ -33,6 +37,8 @@ class SteppedFields : public Fields {
  private:
   SteppedRows rows_;
   bool hints_once_ = false;
+  bool leaves_right_boxes_ = false;
+  bool keeps_marks_ = false;
 };
 
 }  // namespace quorvia
