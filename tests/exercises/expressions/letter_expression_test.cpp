@@ -266,7 +266,7 @@ TEST_F(LetterExpressions, AHintLeavesABoxThatHoldsItsSettledEntry) {
   });
 }
 
-TEST_F(LetterExpressions, AWrongMarkStaysUntilTheBoxIsTypedInto) {
+TEST_F(LetterExpressions, AWrongMarkStaysUntilTheBoxIsTypedIntoOrTheAnswerIsRight) {
   // No animation holds the keys after a check, and the check button stays.
   context_.Settings.FeedbackStyle = Feedback::None;
   context_.ButtonsOnNewProblem = false;
@@ -280,8 +280,10 @@ TEST_F(LetterExpressions, AWrongMarkStaysUntilTheBoxIsTypedInto) {
     pupil.Press(Qt::Key_Backspace);
     pupil.Type("5");  // the pair now reads 5 + 12, which is right
     EXPECT_FALSE(is_marked(2));
-    EXPECT_TRUE(Check(pupil));
     EXPECT_TRUE(is_marked(4));
+    // An answer found right shows no mark.
+    EXPECT_TRUE(Check(pupil));
+    EXPECT_FALSE(is_marked(4));
   });
 }
 

@@ -16,14 +16,16 @@ QStringList SteppedFields::Texts() const {
 bool SteppedFields::Mark() {
   const QStringList texts = Texts();
   const std::vector<bool> wrong = rows_.WrongBoxes(texts);
+  const bool right = rows_.IsRight(texts);
   for (int index = 0; index < Count(); ++index) {
     if (wrong[index]) {
       Box(index).SetState(AnswerBox::State::Wrong);
-    } else if (!keeps_marks_ && Box(index).CurrentState() == AnswerBox::State::Wrong) {
+    } else if ((!keeps_marks_ || right) && Box(index).CurrentState() == AnswerBox::State::Wrong) {
+      // A mark may wait for the key that corrects its box, but never outlives an answer found right.
       Box(index).SetState(AnswerBox::State::Typed);
     }
   }
-  return rows_.IsRight(texts);
+  return right;
 }
 
 bool SteppedFields::HasHint() const {
