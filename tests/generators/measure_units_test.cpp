@@ -8,7 +8,7 @@ namespace {
 using enum MeasureKind;
 
 TEST(MeasureUnits, TheFlagRenamesOnlyTheKilogramAndTheSquareHectometre) {
-  EXPECT_EQ(MeasureUnitName(Mass, 3).FullName, "kilôgam");
+  EXPECT_EQ(MeasureUnitName(Mass, 3).FullName, "ki-lô-gam");
   EXPECT_EQ(MeasureUnitName(Mass, 3, true).Symbol, "lit");
   EXPECT_EQ(MeasureUnitName(Area, 5, true).Symbol, "ha");
   EXPECT_EQ(MeasureUnitName(Length, 5, true).Symbol, "hm");

@@ -11,15 +11,16 @@ struct UnitTexts {
   const char* FullName;
 };
 
-constexpr UnitTexts kLengths[] = {{"mm", "milimét"},  {"cm", "xăngtimét"}, {"dm", "deximét"}, {"m", "mét"},
-                                  {"dam", "decamét"}, {"hm", "hectomét"},  {"km", "kilômét"}};
-constexpr UnitTexts kAreas[] = {{"mm", "milimet vuông"}, {"cm", "xăngtimet vuông"}, {"dm", "deximet vuông"},
-                                {"m", "met vuông"},      {"dam", "decamet vuông"},  {"hm", "hectomet vuông"},
-                                {"km", "kilomet vuông"}};
+// The names as the school books write them.
+constexpr UnitTexts kLengths[] = {{"mm", "mi-li-mét"},  {"cm", "xăng-ti-mét"}, {"dm", "đề-xi-mét"}, {"m", "mét"},
+                                  {"dam", "đề-ca-mét"}, {"hm", "héc-tô-mét"},  {"km", "ki-lô-mét"}};
+constexpr UnitTexts kAreas[] = {{"mm", "mi-li-mét vuông"}, {"cm", "xăng-ti-mét vuông"}, {"dm", "đề-xi-mét vuông"},
+                                {"m", "mét vuông"},        {"dam", "đề-ca-mét vuông"},  {"hm", "héc-tô-mét vuông"},
+                                {"km", "ki-lô-mét vuông"}};
 constexpr UnitTexts kVolumes[] = {
-    {"mm", "milimet khối"}, {"cm", "xăngtimet khối"}, {"dm", "deximet khối"}, {"m", "met khối"}};
-constexpr UnitTexts kMasses[] = {{"gam", "gam"}, {"dag", "decagam"}, {"hg", "hectogam"}, {"kg", "kilôgam"},
-                                 {"yến", "yến"}, {"tạ", "tạ"},       {"tấn", "tấn"}};
+    {"mm", "mi-li-mét khối"}, {"cm", "xăng-ti-mét khối"}, {"dm", "đề-xi-mét khối"}, {"m", "mét khối"}};
+constexpr UnitTexts kMasses[] = {{"gam", "gam"}, {"dag", "đề-ca-gam"}, {"hg", "héc-tô-gam"}, {"kg", "ki-lô-gam"},
+                                 {"yến", "yến"}, {"tạ", "tạ"},         {"tấn", "tấn"}};
 
 constexpr Whole kHectareIndex = 5;
 constexpr Whole kLitreIndex = 3;
@@ -51,6 +52,12 @@ MeasureUnit MeasureUnitName(MeasureKind kind, Whole index, bool hectare_litre) {
   const auto units = SystemOf(kind).Units;
   if (index < 0 || index >= std::ssize(units)) return {};
   return {units[index].Symbol, units[index].FullName};
+}
+
+QStringList MeasureUnitNames(MeasureKind kind) {
+  QStringList names;
+  for (const UnitTexts& unit : SystemOf(kind).Units) names.append(unit.FullName);
+  return names;
 }
 
 Whole UnitStepRatio(MeasureKind kind) { return SystemOf(kind).StepRatio; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include "core/numbers/two_unit_number.h"
 
@@ -18,6 +18,9 @@ struct MeasureUnit {
 // Both texts are empty for a unit that does not exist. With `hectare_litre`, area unit 5 is the hectare and mass
 // unit 3 the litre.
 MeasureUnit MeasureUnitName(MeasureKind kind, Whole index, bool hectare_litre = false);
+
+// The full names of a kind's units, the smallest first.
+QStringList MeasureUnitNames(MeasureKind kind);
 
 // How many of a unit make the next larger one; 0 for an unknown kind.
 Whole UnitStepRatio(MeasureKind kind);

@@ -1,20 +1,12 @@
 #include "generators/limits.h"
+#include "generators/measures/units.h"
 #include "teacher_input/checks/measure_conversions.h"
 #include "teacher_input/panels/panels.h"
 
 namespace quorvia::input {
 namespace {
 
-const QStringList& UnitNames(int kind) {
-  static const QStringList kUnits[] = {
-      {"milimét", "xăngtimét", "đềximét", "mét", "đềcamét", "héctômét", "kilômét"},
-      {"milimét vuông", "xăngtimét vuông", "đềximét vuông", "mét vuông", "đềcamét vuông", "héctômét vuông",
-       "kilômét vuông"},
-      {"milimét khối", "xăngtimét khối", "đềximét khối", "mét khối"},
-      {"gam", "đềcagam", "héctôgam", "kilôgam", "yến", "tạ", "tấn"},
-  };
-  return kUnits[kind - 1];
-}
+QStringList UnitNames(int kind) { return MeasureUnitNames(static_cast<MeasureKind>(kind)); }
 
 QString Symbol(MeasureKind kind, Whole unit) {
   const QString symbol = MeasureUnitName(kind, unit).Symbol;

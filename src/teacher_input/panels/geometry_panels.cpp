@@ -4,11 +4,15 @@
 
 #include "generators/geometry/figure_sizes.h"
 #include "generators/geometry/quadrilateral.h"
+#include "generators/measures/units.h"
 #include "teacher_input/checks/geometry.h"
 #include "teacher_input/panels/panels.h"
 
 namespace quorvia::input {
 namespace {
+
+// The units of a figure's sides or area, from the millimetre to the metre.
+QStringList MillimetresToMetres(MeasureKind kind) { return MeasureUnitNames(kind).mid(0, 4); }
 
 const QStringList kLengthUnits{"m", "dm", "cm"};  // 1 to 3
 
@@ -95,7 +99,7 @@ void PlaneFigurePanel(Panel& panel) {
       "cmbHinh", "Chọn hình:", {"Hình vuông", "Hình chữ nhật", "Hình bình hành", "Hình thoi", "Hình thang"});
   Options& question = panel.AddOptions("OptDangToan", "Dạng toán:", {"Tính chu vi", "Tính diện tích"});
   Options& source = panel.AddOptions("optSinhDL", "Dữ liệu:", {"Trực tiếp", "Theo các mẫu bài toán cho trước"});
-  List& unit = panel.AddList("CboDvi", "Đơn vị đo:", {"milimet", "xăngtimet", "deximet", "met"});
+  List& unit = panel.AddList("CboDvi", "Đơn vị đo:", MillimetresToMetres(MeasureKind::Length));
   Box& first = panel.AddBox("txtCanh(0)", "Cạnh thứ nhất dài:", Digits(5, ",."));
   Box& second = panel.AddBox("txtCanh(1)", "Cạnh thứ hai dài:", Digits(5, ",."));
   Box& height = panel.AddBox("txtDgCao", "Đường cao dài:", Digits(5, ",."));
@@ -104,9 +108,7 @@ void PlaneFigurePanel(Panel& panel) {
     question.EnableOption(0, kind < 4);
     if (kind >= 4 && question.Index() != 1) return question.Select(1);
     const bool area = question.Index() == 1;
-    unit.SetTexts(area ? QStringList{"milimet vuông", "xăngtimet vuông", "deximet vuông", "met vuông"}
-                       : QStringList{"milimet", "xăngtimet", "deximet", "met"},
-                  0);
+    unit.SetTexts(MillimetresToMetres(area ? MeasureKind::Area : MeasureKind::Length), 0);
     const bool typed = source.Index() == 0;
     first.setVisible(true);
     second.setVisible(kind == 2 || kind == 4 || kind == 5 || (kind == 3 && !area));

@@ -1,22 +1,14 @@
 #include <QCheckBox>
 
 #include "generators/limits.h"
+#include "generators/measures/units.h"
 #include "teacher_input/checks/quantities.h"
 #include "teacher_input/panels/panels.h"
 
 namespace quorvia::input {
 namespace {
 
-const QStringList& UnitsOfKind(int kind) {
-  static const QStringList kUnits[] = {
-      {"milimet", "xăngtimet", "decimet", "mét", "decamet", "hectomet", "kilomet"},
-      {"milimet vuông", "xăngtimet vuông", "decimet vuông", "mét vuông", "decamet vuông", "hectomet vuông",
-       "kilomet vuông"},
-      {"milimet khối", "xăngtimet khối", "decimet khối", "mét khối"},
-      {"gam", "deca gam", "hecto gam", "Kilo gam", "Yến", "Tạ", "Tấn"},
-  };
-  return kUnits[kind - 1];
-}
+QStringList UnitsOfKind(int kind) { return MeasureUnitNames(static_cast<MeasureKind>(kind)); }
 
 // The unit that "ha" or "lit" stands for, by kind: the square hectometre and the kilogram.
 Whole HectareLitreUnit(MeasureKind kind) { return kind == MeasureKind::Area ? 5 : 3; }
