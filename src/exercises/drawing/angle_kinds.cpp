@@ -3,6 +3,7 @@
 #include "core/numbers/points.h"
 #include "core/numbers/random_lists.h"
 #include "core/text.h"
+#include "exercises/drawing/chosen_words.h"
 #include "exercises/drawing/drawing_exercises.h"
 #include "exercises/drawing/drawing_layout.h"
 #include "platform/rectangles.h"
@@ -109,31 +110,13 @@ class AngleBoard final : public Item {
   QStringList letters_;
 };
 
-// A word for each angle, typed in Telex or written by a button: "Có" or "Không", or the angle's kind. The keys 1 to 8
-// type nothing; a full box or Enter leads on to the next box, while a tone or a hat still goes onto a full one.
-class AngleWords final : public WordFields {
+// A word for each angle: "Có" or "Không", or the angle's kind.
+class AngleWords final : public ChosenWords {
  public:
-  explicit AngleWords(std::function<bool()> is_locked) : WordFields("12345678"), is_locked_(std::move(is_locked)) {}
-
-  void Write(const QString& word) {
-    if (is_locked_()) return;
-    Current().SetText(word);
-    SetCurrentBox(NextBoxIndex(CurrentBox()));
-  }
+  using ChosenWords::ChosenWords;
+  using ChosenWords::Write;
 
   void SetButtons(std::vector<std::pair<QString, const Item*>> buttons) { buttons_ = std::move(buttons); }
-
-  void ControlKey(Qt::Key key) override {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return SetCurrentBox(NextBoxIndex(CurrentBox()));
-    WordFields::ControlKey(key);
-  }
-
-  void Type(QChar character) override {
-    const AnswerBox& box = Current();
-    const bool is_mark = ComposeTelex(box.Text().left(box.Caret()), character).size() == box.Caret();
-    if (box.IsFull() && !is_mark) return SetCurrentBox(NextBoxIndex(CurrentBox()));
-    WordFields::Type(character);
-  }
 
  private:
   QString SpoiledEntry(int index) const override {
@@ -150,11 +133,9 @@ class AngleWords final : public WordFields {
         if (NormalizeAnswerText(word) == NormalizeAnswerText(entry)) return hand.Click(*button);
       }
     }
-    WordFields::Enter(hand, entry);
-    if (CurrentBox() + 1 < Count()) hand.Press(Qt::Key_Return);
+    TypeEntry(hand, entry);
   }
 
-  std::function<bool()> is_locked_;
   std::vector<std::pair<QString, const Item*>> buttons_;
 };
 

@@ -3,6 +3,7 @@
 #include "core/geometry/plane_figures.h"
 #include "core/numbers/points.h"
 #include "core/numbers/random_lists.h"
+#include "exercises/drawing/chosen_words.h"
 #include "exercises/drawing/drawing_exercises.h"
 #include "exercises/drawing/plane_figure_item.h"
 #include "platform/rectangles.h"
@@ -88,28 +89,13 @@ class PointsAndFigure final : public Item {
   std::vector<int> points_;
 };
 
-// "Đúng" or "Sai", typed in Telex or written whole by a key. The keys 1 to 8 type nothing; a box holds four letters,
-// after which a letter, or Enter, goes on to the next box, while a tone or a hat still goes onto the full one.
-class TrueOrFalse final : public WordFields {
+// "Đúng" or "Sai", typed in Telex or written whole by a key; a box holds four letters.
+class TrueOrFalse final : public ChosenWords {
  public:
-  explicit TrueOrFalse(std::function<bool()> is_locked) : WordFields("12345678"), is_locked_(std::move(is_locked)) {}
+  using ChosenWords::ChosenWords;
 
   void KeypadKey(const QString& command) override {
-    if (is_locked_() || (command != kTrueKey && command != kFalseKey)) return;
-    Current().SetText(command == kTrueKey ? kTrue : kFalse);
-    SetCurrentBox(NextBoxIndex(CurrentBox()));
-  }
-
-  void ControlKey(Qt::Key key) override {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return SetCurrentBox(NextBoxIndex(CurrentBox()));
-    WordFields::ControlKey(key);
-  }
-
-  void Type(QChar character) override {
-    const AnswerBox& box = Current();
-    const bool is_mark = ComposeTelex(box.Text().left(box.Caret()), character).size() == box.Caret();
-    if (box.IsFull() && !is_mark) return SetCurrentBox(NextBoxIndex(CurrentBox()));
-    WordFields::Type(character);
+    if (command == kTrueKey || command == kFalseKey) Write(command == kTrueKey ? kTrue : kFalse);
   }
 
  private:
@@ -118,11 +104,8 @@ class TrueOrFalse final : public WordFields {
   // By mouse with the keys; by keyboard typed, with Enter to go on to the next box.
   void Enter(Hand& hand, const QString& entry) const override {
     if (hand.PrefersMouse()) return hand.ClickKeypad(entry == kTrue ? kTrueKey : kFalseKey);
-    WordFields::Enter(hand, entry);
-    if (CurrentBox() + 1 < Count()) hand.Press(Qt::Key_Return);
+    TypeEntry(hand, entry);
   }
-
-  std::function<bool()> is_locked_;
 };
 
 // Five lettered points around a figure, and a statement about each, which the pupil calls true or false.
