@@ -1,5 +1,4 @@
-#include "services/answers/boxes/box_answer.h"
-#include "support/exercise_fixture.h"
+#include "exercises/expressions/box_exercise_fixture.h"
 
 namespace quorvia {
 namespace {
@@ -16,12 +15,8 @@ Problem Addition(Whole law, Whole task, Whole p, Whole q, Whole r = 0, Whole pai
           .AnswerSmall = q};
 }
 
-class AdditionProperties : public ExerciseFixture {
+class AdditionProperties : public BoxExerciseFixture {
  protected:
-  const BoxAnswer& Answer(const ExerciseWindow& window) {
-    return dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
-  }
-
   // Poses the problem until it is written in `shape`, which the window draws: the first box expects `first`.
   void PoseInShape(ExerciseWindow& window, const Problem& problem, const QString& first) {
     for (int tries = 0; tries < 64; ++tries) {
@@ -29,16 +24,6 @@ class AdditionProperties : public ExerciseFixture {
       if (Answer(window).Box(0).Rules().Expected == first) return;
     }
     FAIL() << "never written with " << first.toStdString();
-  }
-
-  // Clicks each box and types its entry; "_" leaves a box empty.
-  void Write(ExerciseWindow& window, Pupil& pupil, const QString& entries) {
-    const QStringList written = entries.split(u' ', Qt::SkipEmptyParts);
-    for (int index = 0; index < written.size(); ++index) {
-      if (written[index] == "_") continue;
-      pupil.Click(Answer(window).Box(index));
-      pupil.Type(written[index]);
-    }
   }
 
   QString WrongBoxes(const ExerciseWindow& window) {
@@ -110,40 +95,13 @@ TEST_F(AdditionProperties, HintsCompleteTheOrderBegun) {
   Visit("frmOperation1", "FOP1_4103", [&](ExerciseWindow& window, Pupil& pupil) {
     for (const auto& c : cases) {
       PoseInShape(window, c.Posed, c.First);
-      Write(window, pupil, c.Written);
-      const Whole score = context_.Score;
-      int hints = 0;
-      for (int index = 0; index < Answer(window).Count(); ++index) {
-        if (!Answer(window).Box(index).IsEmpty()) continue;
-        pupil.Click(Answer(window).Box(index));
-        pupil.Click(Command::Hint);
-        ++hints;
-      }
-      EXPECT_EQ(Boxes(window), c.Completed) << c.Written;
-      EXPECT_EQ(context_.Score, score - hints);  // each hint writes, and costs
-      EXPECT_TRUE(Check(pupil)) << c.Completed;
+      ExpectHintsComplete(window, pupil, c.Written, c.Completed);
     }
   });
 }
 
 TEST_F(AdditionProperties, AWrongAnswerIsToldOnlyWithItsSolution) {
-  for (const bool shows_solution : {false, true}) {
-    context_.Settings.ShowSolution = shows_solution;
-    Visit("frmOperation1", "FOP1_4103", [&](ExerciseWindow& window, Pupil& pupil) {
-      window.Pose(Addition(2, 1, 37, 63, 45, 1));
-      Write(window, pupil, "100 45 154");
-      EXPECT_FALSE(Check(pupil));
-      EXPECT_EQ(Texts(window).contains("= 145"), shows_solution);
-      EXPECT_EQ(window.Frame().ShowsFeedbackPicture() || window.Frame().ShowsFeedbackAnimation(), shows_solution);
-      pupil.Type("5");  // typing waits for redo
-      EXPECT_EQ(Boxes(window), "100|45|154");
-      pupil.Click(Command::Redo);
-      pupil.ClickKeypad("2");
-      pupil.ClickKeypad(kEraseKey);
-      pupil.ClickKeypad("3");
-      EXPECT_EQ(Boxes(window), "3||");
-    });
-  }
+  ExpectWrongToldOnlyWithSolution("frmOperation1", "FOP1_4103", Addition(2, 1, 37, 63, 45, 1), "100 45 154", "= 145");
 }
 
 }  // namespace

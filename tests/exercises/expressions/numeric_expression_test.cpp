@@ -1,7 +1,6 @@
 #include "exercises/expressions/numeric/numeric_expression.h"
 
-#include "services/answers/boxes/box_answer.h"
-#include "support/exercise_fixture.h"
+#include "exercises/expressions/box_exercise_fixture.h"
 
 namespace quorvia {
 namespace {
@@ -19,21 +18,7 @@ Problem Expression(Whole shape, Whole a, char first, Whole b, char second = '+',
           .ProblemKind = shape};
 }
 
-class NumericExpressions : public ExerciseFixture {
- protected:
-  const BoxAnswer& Answer(const ExerciseWindow& window) {
-    return dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
-  }
-
-  // Hints every box that is still empty, in writing order.
-  void HintEmptyBoxes(ExerciseWindow& window, Pupil& pupil) {
-    for (int index = 0; index < Answer(window).Count(); ++index) {
-      if (!Answer(window).Box(index).IsEmpty()) continue;
-      pupil.Click(Answer(window).Box(index));
-      pupil.Click(Command::Hint);
-    }
-  }
-};
+using NumericExpressions = BoxExerciseFixture;
 
 // Typed: the left number, Tab, the sign, the right number, Tab, the value.
 TEST_F(NumericExpressions, TheFirstStepCountsInEveryOrderThatTheLawsAllow) {

@@ -1,5 +1,4 @@
-#include "services/answers/boxes/box_answer.h"
-#include "support/exercise_fixture.h"
+#include "exercises/expressions/box_exercise_fixture.h"
 
 namespace quorvia {
 namespace {
@@ -10,22 +9,7 @@ Problem Property(Whole kind, Whole p, Whole q, Whole r = 0, Whole pair = 0) {
   return {.ProblemOption = kind, .Quantity1Big = r, .Quantity1Small = pair, .AnswerBig = p, .AnswerSmall = q};
 }
 
-class OperationProperties : public ExerciseFixture {
- protected:
-  const BoxAnswer& Answer(const ExerciseWindow& window) {
-    return dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
-  }
-
-  // Clicks each box and types its entry; "_" leaves a box empty.
-  void Write(ExerciseWindow& window, Pupil& pupil, const QString& entries) {
-    const QStringList written = entries.split(u' ', Qt::SkipEmptyParts);
-    for (int index = 0; index < written.size(); ++index) {
-      if (written[index] == "_") continue;
-      pupil.Click(Answer(window).Box(index));
-      pupil.Type(written[index]);
-    }
-  }
-};
+using OperationProperties = BoxExerciseFixture;
 
 TEST_F(OperationProperties, EveryLawCountsInTheOrdersThatItAllows) {
   const struct {
@@ -100,40 +84,13 @@ TEST_F(OperationProperties, HintsCompleteTheOrderBegun) {
   Visit("frmOperation2", "FOP2_4104", [&](ExerciseWindow& window, Pupil& pupil) {
     for (const auto& c : cases) {
       window.Pose(c.Posed);
-      Write(window, pupil, c.Written);
-      const Whole score = context_.Score;
-      int hints = 0;
-      for (int index = 0; index < Answer(window).Count(); ++index) {
-        if (!Answer(window).Box(index).IsEmpty()) continue;
-        pupil.Click(Answer(window).Box(index));
-        pupil.Click(Command::Hint);
-        ++hints;
-      }
-      EXPECT_EQ(Boxes(window), c.Completed) << c.Written;
-      EXPECT_EQ(context_.Score, score - hints);  // each hint writes, and costs
-      EXPECT_TRUE(Check(pupil)) << c.Completed;
+      ExpectHintsComplete(window, pupil, c.Written, c.Completed);
     }
   });
 }
 
 TEST_F(OperationProperties, AWrongAnswerIsToldOnlyWithItsSolution) {
-  for (const bool shows_solution : {false, true}) {
-    context_.Settings.ShowSolution = shows_solution;
-    Visit("frmOperation2", "FOP2_4114", [&](ExerciseWindow& window, Pupil& pupil) {
-      window.Pose(Property(14, 4, 6, 8));
-      Write(window, pupil, "24 8 4");
-      EXPECT_FALSE(Check(pupil));
-      EXPECT_EQ(Texts(window).contains("= 3"), shows_solution);
-      EXPECT_EQ(window.Frame().ShowsFeedbackPicture() || window.Frame().ShowsFeedbackAnimation(), shows_solution);
-      pupil.Type("5");  // typing waits for redo
-      EXPECT_EQ(Boxes(window), "24|8|4");
-      pupil.Click(Command::Redo);
-      pupil.ClickKeypad("2");
-      pupil.ClickKeypad(kEraseKey);
-      pupil.ClickKeypad("3");
-      EXPECT_EQ(Boxes(window), "3||");
-    });
-  }
+  ExpectWrongToldOnlyWithSolution("frmOperation2", "FOP2_4114", Property(14, 4, 6, 8), "24 8 4", "= 3");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "exercises/expressions/letters/letter_expression.h"
 
-#include "generators/expressions/expressions.h"
+#include "exercises/expressions/expression_draw.h"
 
 namespace quorvia {
 namespace {
@@ -9,16 +9,6 @@ using enum Operation;
 
 QString N(Whole number) { return QString::number(number); }
 QString S(Operation operation) { return SignOf(operation); }
-
-bool Divides(Whole divisor, Whole number) { return divisor != 0 && number % divisor == 0; }
-
-using Generator = DrawnExpression (*)(RandomSource&, const ExpressionRequest&);
-
-struct ShapeDraw {
-  bool FirstAdds;   // the first operation is + or -, else x or :
-  bool SecondAdds;  // likewise the second
-  Generator Make;
-};
 
 constexpr ShapeDraw kShapes[] = {
     {true, true, MakeExpressionData1},   {true, true, MakeExpressionData1}, {false, false, MakeExpressionData2},
@@ -56,40 +46,17 @@ QStringList Written(Whole left, Operation operation, Whole right) { return {N(le
 }  // namespace
 
 LetterExpression LetterExpression::Of(const Problem& problem) {
-  const auto operation = [](Whole code) { return static_cast<Operation>(std::clamp<Whole>(code, 0, 3)); };
   return {.Shape = std::clamp<Whole>(problem.ProblemKind, 1, 9),
           .N1 = problem.ResultValue,
           .N2 = problem.Operand1,
           .N3 = problem.Operand2,
-          .First = operation(problem.FirstOperationCode),
-          .Second = operation(problem.SecondOperationCode)};
+          .First = OperationOfCode(problem.FirstOperationCode),
+          .Second = OperationOfCode(problem.SecondOperationCode)};
 }
 
 void LetterExpression::Draw(RandomSource& random, Problem& problem) {
   const Whole shape = std::clamp<Whole>(problem.ProblemKind, 1, 9);
-  const ShapeDraw& draw = kShapes[shape - 1];
-  for (;;) {
-    problem.ToUnitIndex = random.RandomBetween(1, 5);
-    problem.Quantity1Big = 10;
-    problem.Quantity2Big = LargestNDigitNumber(problem.ToUnitIndex + 1);
-    problem.EndMonth = random.RandomBetween(0, 1);
-    problem.Quantity1Small = 1;
-    problem.Quantity2Small = problem.EndMonth == 0 ? 9 : 99;
-    problem.FirstOperationCode = draw.FirstAdds ? random.RandomBetween(0, 1) : random.RandomBetween(2, 3);
-    problem.SecondOperationCode = shape < 5         ? 0
-                                  : draw.SecondAdds ? random.RandomBetween(0, 1)
-                                                    : random.RandomBetween(2, 3);
-    const ExpressionRequest request{.Numbers{problem.Quantity1Big, problem.Quantity2Big},
-                                    .Factors{problem.Quantity1Small, problem.Quantity2Small},
-                                    .First = static_cast<Operation>(problem.FirstOperationCode),
-                                    .Second = static_cast<Operation>(problem.SecondOperationCode)};
-    if (const DrawnExpression numbers = draw.Make(random, request)) {
-      problem.ResultValue = numbers->A;
-      problem.Operand1 = numbers->B;
-      problem.Operand2 = shape >= 5 ? numbers->C : 0;
-      return;
-    }
-  }
+  DrawExpression(random, problem, kShapes[shape - 1], shape >= 5, 1);
 }
 
 QString LetterExpression::Text() const {

@@ -1,5 +1,5 @@
-#include "core/numbers/signs.h"
 #include "exercises/expressions/expression_exercises.h"
+#include "exercises/expressions/expression_look.h"
 #include "exercises/expressions/letters/letter_expression.h"
 #include "platform/stage/figure.h"
 #include "services/answers/boxes/stepped_fields.h"
@@ -10,36 +10,14 @@
 namespace quorvia {
 namespace {
 
-// The task heads the work; the solution and the feedback take the place of the keys, which a check hides.
-constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
-                              .Work{1060, 2100, 9880, 3000},
-                              .Keypad{1400, 5850, 9200, 850},
-                              .FeedbackAnimation{7450, 5350, 1650, 1450}};
-constexpr QRectF kSolutionRoom{1140, 5150, 6150, 1750};
-constexpr double kSolutionZoom = 1.1;
-
-constexpr double kLinePitch = 720;
+// The task heads the work.
+constexpr BoardLayout kLayout = kExpressionBoard.WithWork({1060, 2100, 9880, 3000});
 constexpr double kSolutionPitch = 500;
-constexpr QSizeF kNumberBox{1850, 555};  // seven digits at full size
-constexpr QSizeF kSignBox{585, 555};
 
 constexpr TextStyle kTask{.Points = 26, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kValues{.Points = 20, .Colour = palette::kGiven.OnBoard, .Bold = false};
-constexpr TextStyle kGiven{.Points = 24, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kBracket{.Points = 30, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kSolution{.Points = 20, .Colour = palette::kSolution.OnBoard};
-constexpr TextStyle kHeading{.Points = 20, .Colour = palette::kHeading.OnBoard};
-const BoxStyle kBoxes{.Text{.Points = 24, .Colour = palette::kEntry.OnBoard}};
-
-// Every box takes digits and signs alike; what does not belong is marked at the check.
-const BoxRules kNumberRules{.Accepts = "0123456789+-x:", .MaxLength = 7, .TranslatesSigns = true};
-const BoxRules kSignRules{.Accepts = "0123456789+-x:", .MaxLength = 1, .TranslatesSigns = true};
-
-QString Printed(const QString& text) {
-  QStringList words = text.split(u' ');
-  for (QString& word : words) word = PrintedSign(word);
-  return words.join(u' ');
-}
 
 // The boxes of a shape in writing order: K0 to K5 the numbers, D0 to D2 the signs.
 QStringList BoxNames(Whole shape) {
@@ -98,16 +76,16 @@ class frmMathExpress2 final : public ExerciseWindow {
     fields_ = &SetAnswer<SteppedFields>(expression.Steps());
     fields_->LeaveRightBoxesAtHint();
     fields_->KeepMarksUntilTyped();
-    const QString task = Printed(expression.Text());
+    const QString task = PrintedExpression(expression.Text());
 
     auto& heading = Work().Add<Label>(task, kTask);
     auto& values = Work().Add<Label>(expression.LetterValues(), kValues);
-    auto& lines = Work().Add<StepLines>(kGiven, kLinePitch);
+    auto& lines = Work().Add<StepLines>(kExpressionGiven, kExpressionLinePitch);
     std::map<QString, Item*> boxes;
     for (const QString& name : names_) {
       const bool is_sign = name.startsWith(u'D');
-      boxes[name] =
-          &fields_->AddNext(lines, is_sign ? kSignBox : kNumberBox, is_sign ? kSignRules : kNumberRules, kBoxes);
+      boxes[name] = &fields_->AddNext(lines, is_sign ? kExpressionSignBox : kExpressionNumberBox,
+                                      is_sign ? kExpressionSignRules : kExpressionNumberRules, kExpressionBoxes);
     }
     const auto text = [&](const QString& shown, const TextStyle& style) -> Item* {
       return &lines.AddText(shown, style);
@@ -118,12 +96,12 @@ class frmMathExpress2 final : public ExerciseWindow {
       case 3:
       case 5:
       case 6:
-        first_row = {text(QString::number(expression.N1), kGiven), boxes["D0"], boxes["K0"]};
+        first_row = {text(QString::number(expression.N1), kExpressionGiven), boxes["D0"], boxes["K0"]};
         if (expression.HasTwoOperations()) first_row.insert(first_row.end(), {boxes["D1"], boxes["K1"]});
         break;
       case 2:
       case 4:
-        first_row = {boxes["K0"], boxes["D0"], text(QString::number(expression.N2), kGiven)};
+        first_row = {boxes["K0"], boxes["D0"], text(QString::number(expression.N2), kExpressionGiven)};
         break;
       case 7:
         first_row = {boxes["K0"], boxes["D0"], boxes["K1"], boxes["D1"], boxes["K2"]};
@@ -169,14 +147,15 @@ class frmMathExpress2 final : public ExerciseWindow {
   }
 
   void LayOutSolution(const LetterExpression& expression, const QString& task) {
-    auto& solution = AsSolution(Page().Add<Figure>(Page().mapRectFromScene(kSolutionRoom), kSolutionZoom));
+    auto& solution =
+        AsSolution(Page().Add<Figure>(Page().mapRectFromScene(kExpressionSolutionRoom), kExpressionSolutionZoom));
     auto& lines = solution.Add<StepLines>(kSolution, kSolutionPitch);
     const QString value = QString::number(expression.Value());
     Label& first = lines.AddText(task);
-    lines.AddRow({&first}, {&lines.AddText(Printed(expression.Substituted()))});
-    if (expression.HasTwoOperations()) lines.AddRow({}, {&lines.AddText(Printed(expression.Step()))});
+    lines.AddRow({&first}, {&lines.AddText(PrintedExpression(expression.Substituted()))});
+    if (expression.HasTwoOperations()) lines.AddRow({}, {&lines.AddText(PrintedExpression(expression.Step()))});
     lines.AddRow({}, {&lines.AddText(value)});
-    auto& heading = solution.Add<Label>("Kết quả là:", kHeading);
+    auto& heading = solution.Add<Label>("Kết quả là:", kExpressionHeading);
     PlaceInRowEndingAt({&heading}, first.Area().left() - 2 * StepLines::kGap, first.Area().center().y());
     solution.Fit();
   }

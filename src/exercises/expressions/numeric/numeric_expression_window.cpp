@@ -1,5 +1,5 @@
-#include "core/numbers/signs.h"
 #include "exercises/expressions/expression_exercises.h"
+#include "exercises/expressions/expression_look.h"
 #include "exercises/expressions/numeric/numeric_expression.h"
 #include "platform/stage/figure.h"
 #include "services/answers/boxes/stepped_fields.h"
@@ -10,30 +10,9 @@
 namespace quorvia {
 namespace {
 
-// The solution and the feedback take the place of the keys, which a check hides.
-constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
-                              .Work{1060, 2150, 9880, 2850},
-                              .Keypad{1400, 5850, 9200, 850},
-                              .FeedbackAnimation{7450, 5350, 1650, 1450}};
-constexpr QRectF kSolutionRoom{1140, 5150, 6150, 1750};
-constexpr double kSolutionZoom = 1.1;
-
-constexpr double kLinePitch = 720;
+constexpr BoardLayout kLayout = kExpressionBoard.WithWork({1060, 2150, 9880, 2850});
 constexpr double kSolutionPitch = 560;
-constexpr QSizeF kNumberBox{1850, 555};  // seven digits at full size
-constexpr QSizeF kSignBox{585, 555};
-constexpr int kNumberLength = 7;
-
-constexpr TextStyle kGiven{.Points = 24, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kSolution{.Points = 22, .Colour = palette::kSolution.OnBoard};
-constexpr TextStyle kHeading{.Points = 20, .Colour = palette::kHeading.OnBoard};
-const BoxStyle kBoxes{.Text{.Points = 24, .Colour = palette::kEntry.OnBoard}};
-
-// Every box takes digits and signs alike; what does not belong is marked at the check.
-const BoxRules kNumberRules{.Accepts = "0123456789+-x:", .MaxLength = kNumberLength, .TranslatesSigns = true};
-const BoxRules kSignRules{.Accepts = "0123456789+-x:", .MaxLength = 1, .TranslatesSigns = true};
-
-QString Printed(const QStringList& step) { return QString("%1 %2 %3").arg(step[0], PrintedSign(step[1]), step[2]); }
 
 // The value of an expression of two or three numbers, worked out in its first step and then to the end.
 class frmMathExpres final : public ExerciseWindow {
@@ -53,39 +32,36 @@ class frmMathExpres final : public ExerciseWindow {
 
   void LayOutProblem(const Problem& problem) override {
     const NumericExpression expression = NumericExpression::Of(problem);
-    const QString written = PrintedExpression(expression);
-    auto& lines = Work().Add<StepLines>(kGiven, kLinePitch);
+    const QString written = PrintedExpression(expression.Text());
+    auto& lines = Work().Add<StepLines>(kExpressionGiven, kExpressionLinePitch);
     auto& fields = SetAnswer<SteppedFields>(expression.Steps());
     fields.HintEachBoxOnce();
     std::vector<Item*> step;
     for (int index = 0; index < fields.Rows().Row(0).Size(); ++index) {
       const bool is_sign = fields.Rows().KindOf(index) == EntryKind::Sign;
-      step.push_back(
-          &fields.AddNext(lines, is_sign ? kSignBox : kNumberBox, is_sign ? kSignRules : kNumberRules, kBoxes));
+      step.push_back(&fields.AddNext(lines, is_sign ? kExpressionSignBox : kExpressionNumberBox,
+                                     is_sign ? kExpressionSignRules : kExpressionNumberRules, kExpressionBoxes));
     }
     lines.AddRow({&lines.AddText(written)}, step);
     if (expression.HasTwoOperations()) {
-      lines.AddRow({}, {&fields.AddNext(lines, kNumberBox, kNumberRules, kBoxes)});
+      lines.AddRow({}, {&fields.AddNext(lines, kExpressionNumberBox, kExpressionNumberRules, kExpressionBoxes)});
     }
     LayOutSolution(expression, written);
   }
 
   void LayOutSolution(const NumericExpression& expression, const QString& written) {
-    auto& solution = AsSolution(Page().Add<Figure>(Page().mapRectFromScene(kSolutionRoom), kSolutionZoom));
+    auto& solution =
+        AsSolution(Page().Add<Figure>(Page().mapRectFromScene(kExpressionSolutionRoom), kExpressionSolutionZoom));
     auto& lines = solution.Add<StepLines>(kSolution, kSolutionPitch);
     const QString value = QString::number(expression.Value());
     Label& first = lines.AddText(written);
-    lines.AddRow({&first}, {&lines.AddText(expression.HasTwoOperations() ? Printed(expression.DefaultStep()) : value)});
+    lines.AddRow({&first},
+                 {&lines.AddText(expression.HasTwoOperations() ? PrintedExpression(expression.DefaultStep().join(u' '))
+                                                               : value)});
     if (expression.HasTwoOperations()) lines.AddRow({}, {&lines.AddText(value)});
-    auto& heading = solution.Add<Label>("Kết quả là:", kHeading);
+    auto& heading = solution.Add<Label>("Kết quả là:", kExpressionHeading);
     PlaceInRowEndingAt({&heading}, first.Area().left() - 2 * StepLines::kGap, first.Area().center().y());
     solution.Fit();
-  }
-
-  static QString PrintedExpression(const NumericExpression& expression) {
-    QStringList words = expression.Text().split(u' ');
-    for (QString& word : words) word = PrintedSign(word);
-    return words.join(u' ');
   }
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/numbers/signs.h"
+#include "services/answers/boxes/answer_box.h"
+#include "services/frame/frame_options.h"
+#include "services/palette.h"
+
+// What the windows that work out the value of an expression share.
+namespace quorvia {
+
+// The solution and the feedback take the place of the keys, which a check hides; each window sets its own work room.
+inline constexpr BoardLayout kExpressionBoard{
+    .Board = kWideBoardWithKeyRow.Board, .Keypad{1400, 5850, 9200, 850}, .FeedbackAnimation{7450, 5350, 1650, 1450}};
+inline constexpr QRectF kExpressionSolutionRoom{1140, 5150, 6150, 1750};
+inline constexpr double kExpressionSolutionZoom = 1.1;
+
+inline constexpr double kExpressionLinePitch = 720;
+inline constexpr int kExpressionNumberLength = 7;
+inline constexpr QSizeF kExpressionNumberBox{1850, 555};  // seven digits at full size
+inline constexpr QSizeF kExpressionSignBox{585, 555};
+
+inline constexpr TextStyle kExpressionGiven{.Points = 24, .Colour = palette::kGiven.OnBoard};
+inline constexpr TextStyle kExpressionHeading{.Points = 20, .Colour = palette::kHeading.OnBoard};
+inline const BoxStyle kExpressionBoxes{.Text{.Points = 24, .Colour = palette::kEntry.OnBoard}};
+
+// Every box takes digits and signs alike; what does not belong is marked at the check.
+inline const BoxRules kExpressionNumberRules{
+    .Accepts = "0123456789+-x:", .MaxLength = kExpressionNumberLength, .TranslatesSigns = true};
+inline const BoxRules kExpressionSignRules{.Accepts = "0123456789+-x:", .MaxLength = 1, .TranslatesSigns = true};
+
+// An expression written word by word, such as "a x (b - 3)", with its signs as they are printed.
+inline QString PrintedExpression(const QString& text) {
+  QStringList words = text.split(u' ');
+  for (QString& word : words) word = PrintedSign(word);
+  return words.join(u' ');
+}
+
+}  // namespace quorvia
