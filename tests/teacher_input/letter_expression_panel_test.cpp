@@ -1,3 +1,4 @@
+#include "teacher_input/expression_typing.h"
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -7,64 +8,56 @@ const InputRequest kLetters = InputPanel(InputWindow::frmInputData2, 5);
 
 using LetterExpressionPanel = InputFixture;
 
-// The number of letters less one and the form among its forms, then the numbers and signs.
-QString Typed(int letters, int form, const QString& terms, const QString& ranges = {}) {
-  QStringList values{QString("CboKieuBT=%1").arg(letters), QString("CboDangCuthe=%1").arg(form)};
-  if (!ranges.isEmpty()) values.append(ranges);
-  const QStringList entries = terms.split(u' ');
-  for (int i = 0; i < entries.size(); ++i) values.append(QString("txtSoBT%1=%2").arg(i).arg(entries[i]));
-  return values.join(u';');
-}
-
 TEST_F(LetterExpressionPanel, TakesOnlyExpressionsWhoseEveryStepIsAWholeNumberOfSevenDigits) {
   const char* too_long = "Kết quả phép toán phải là số không vượt quá 7 chữ số";
   const struct {
     QString Values;
     const char* Verdict;
   } cases[] = {
-      {Typed(0, 0, "50 - 45"), "accepted"},
-      {Typed(0, 0, "12 - 12"), "accepted"},  // a difference of 0 is a whole number
-      {Typed(0, 0, "12 - 15"), "12 phải >= 15"},
-      {Typed(0, 1, "0 + 5"), "Nhập sai dữ liệu. Số thứ nhất phải là số nguyên khác 0"},
-      {Typed(0, 0, "5 x 3"), "Dấu phép toán sai hoặc không khớp với dạng toán đã chọn!"},
-      {Typed(0, 0, "5000000 + 5000000"), "Tổng 5000000 + 5000000phải là số không vượt quá 7 chữ số"},
-      {Typed(0, 2, "3000 x 4000"), "Tích của Số thứ nhất x Số thứ hai phải là số <= 7 chữ số"},
-      {Typed(0, 3, "100 : 7"), "Nhập sai dữ liệu. 100 phải chia hết cho 7"},
-      {Typed(0, 3, "100 + 7"), "Dấu của phép toán sai hoặc không khớp với dạng toán đã chọn!"},
-      {Typed(1, 0, "5 + 9 +"), "Nhập thiếu dữ liệu."},
-      {Typed(1, 0, "5 - 9 + 2"), "Nhập sai dữ liệu. 5 phải >= 9"},
-      {Typed(1, 0, "5 + 4 - 12"), "Nhập sai dữ liệu. 5 + 4 phải >= 12"},
-      {Typed(1, 0, "9 + 4 - 12"), "accepted"},
-      {Typed(1, 1, "100 : 5 : 4"), "accepted"},
-      {Typed(1, 1, "100 : 3 : 4"), "Nhập sai dữ liệu. 100 phải chia hết cho 3 nhân 4"},
-      {Typed(1, 1, "7 x 5 : 3"), "Nhập sai dữ liệu. 7 nhân với 5 phải chia hết cho 3"},
-      {Typed(1, 1, "100 : 3 x 4"), "Nhập sai dữ liệu. 100 phải chia hết cho 3"},
-      {Typed(1, 1, "999999 x 999999 x 999999"), "Phạm vi số trong phép nhân, chia không vượt qua số có 3 chữ số\""},
-      {Typed(1, 1, "9999 x 9999 x 1"), "Tích 3 số phải là số không vượt quá 7 chữ số"},
-      {Typed(1, 1, "9999 x 9999 : 1"), too_long},  // the product, before the division
-      {Typed(1, 1, "999999 : 1 x 999"), too_long},
-      {Typed(1, 1, "7 + 5 x 3"), "Dấu thứ nhất của phép toán sai hoặc không khớp với dạng toán đã chọn!"},
-      {Typed(2, 0, "7 + 5 x 3"), "Dấu thứ hai của phép toán sai hoặc không khớp với dạng toán đã chọn!"},
-      {Typed(2, 0, "9999999 + 1 + 1"), too_long},
-      {Typed(2, 1, "10 - 4 + 9"), "Nhập sai dữ liệu. 10 phải >= 4 + 9"},
-      {Typed(2, 1, "3 - 9 - 2"), "Nhập sai dữ liệu. 9 phải >= 2 và 3 phải >= (9 - 2)"},
-      {Typed(2, 1, "30 + 2 - 9"), "Nhập sai dữ liệu. 2 phải >= 9"},
-      {Typed(2, 2, "5 x 7 - 7"), "Nhập sai dữ liệu. 7 phải > 7"},
-      {Typed(2, 2, "65 : 12 - 2"), "Nhập sai dữ liệu. 12 phải >= 2 và 65 phai chia het cho (12 - 2)"},
-      {Typed(2, 2, "60 : 12 + 4"), "Nhập sai dữ liệu. 60 phải chia hết cho (12 + 4)"},
-      {Typed(2, 2, "9999 x 9999 - 1"), too_long},
-      {Typed(2, 2, "9999 x 999 + 1"), "accepted"},
-      {Typed(2, 2, "9999 x 9999 + 1"), too_long},
-      {Typed(2, 2, "60 : 12 - 2"), "accepted"},
-      {Typed(2, 2, "60 : 12 - 2", "TxtPvi20=50;TxtPvi21=20"),
+      {TypedExpression(0, 0, "50 - 45"), "accepted"},
+      {TypedExpression(0, 0, "12 - 12"), "accepted"},  // a difference of 0 is a whole number
+      {TypedExpression(0, 0, "12 - 15"), "12 phải >= 15"},
+      {TypedExpression(0, 1, "0 + 5"), "Nhập sai dữ liệu. Số thứ nhất phải là số nguyên khác 0"},
+      {TypedExpression(0, 0, "5 x 3"), "Dấu phép toán sai hoặc không khớp với dạng toán đã chọn!"},
+      {TypedExpression(0, 0, "5000000 + 5000000"), "Tổng 5000000 + 5000000phải là số không vượt quá 7 chữ số"},
+      {TypedExpression(0, 2, "3000 x 4000"), "Tích của Số thứ nhất x Số thứ hai phải là số <= 7 chữ số"},
+      {TypedExpression(0, 3, "100 : 7"), "Nhập sai dữ liệu. 100 phải chia hết cho 7"},
+      {TypedExpression(0, 3, "100 + 7"), "Dấu của phép toán sai hoặc không khớp với dạng toán đã chọn!"},
+      {TypedExpression(1, 0, "5 + 9 +"), "Nhập thiếu dữ liệu."},
+      {TypedExpression(1, 0, "5 - 9 + 2"), "Nhập sai dữ liệu. 5 phải >= 9"},
+      {TypedExpression(1, 0, "5 + 4 - 12"), "Nhập sai dữ liệu. 5 + 4 phải >= 12"},
+      {TypedExpression(1, 0, "9 + 4 - 12"), "accepted"},
+      {TypedExpression(1, 1, "100 : 5 : 4"), "accepted"},
+      {TypedExpression(1, 1, "100 : 3 : 4"), "Nhập sai dữ liệu. 100 phải chia hết cho 3 nhân 4"},
+      {TypedExpression(1, 1, "7 x 5 : 3"), "Nhập sai dữ liệu. 7 nhân với 5 phải chia hết cho 3"},
+      {TypedExpression(1, 1, "100 : 3 x 4"), "Nhập sai dữ liệu. 100 phải chia hết cho 3"},
+      {TypedExpression(1, 1, "999999 x 999999 x 999999"),
+       "Phạm vi số trong phép nhân, chia không vượt qua số có 3 chữ số\""},
+      {TypedExpression(1, 1, "9999 x 9999 x 1"), "Tích 3 số phải là số không vượt quá 7 chữ số"},
+      {TypedExpression(1, 1, "9999 x 9999 : 1"), too_long},  // the product, before the division
+      {TypedExpression(1, 1, "999999 : 1 x 999"), too_long},
+      {TypedExpression(1, 1, "7 + 5 x 3"), "Dấu thứ nhất của phép toán sai hoặc không khớp với dạng toán đã chọn!"},
+      {TypedExpression(2, 0, "7 + 5 x 3"), "Dấu thứ hai của phép toán sai hoặc không khớp với dạng toán đã chọn!"},
+      {TypedExpression(2, 0, "9999999 + 1 + 1"), too_long},
+      {TypedExpression(2, 1, "10 - 4 + 9"), "Nhập sai dữ liệu. 10 phải >= 4 + 9"},
+      {TypedExpression(2, 1, "3 - 9 - 2"), "Nhập sai dữ liệu. 9 phải >= 2 và 3 phải >= (9 - 2)"},
+      {TypedExpression(2, 1, "30 + 2 - 9"), "Nhập sai dữ liệu. 2 phải >= 9"},
+      {TypedExpression(2, 2, "5 x 7 - 7"), "Nhập sai dữ liệu. 7 phải > 7"},
+      {TypedExpression(2, 2, "65 : 12 - 2"), "Nhập sai dữ liệu. 12 phải >= 2 và 65 phai chia het cho (12 - 2)"},
+      {TypedExpression(2, 2, "60 : 12 + 4"), "Nhập sai dữ liệu. 60 phải chia hết cho (12 + 4)"},
+      {TypedExpression(2, 2, "9999 x 9999 - 1"), too_long},
+      {TypedExpression(2, 2, "9999 x 999 + 1"), "accepted"},
+      {TypedExpression(2, 2, "9999 x 9999 + 1"), too_long},
+      {TypedExpression(2, 2, "60 : 12 - 2"), "accepted"},
+      {TypedExpression(2, 2, "60 : 12 - 2", "TxtPvi20=50;TxtPvi21=20"),
        "Nhập sai phạm vi số. Giá trị tối đa phải >= giá trị tối thiểu!"},
-      {Typed(0, 2, "6 X 3"), "Dấu của phép toán sai hoặc không khớp với dạng toán đã chọn!"},
+      {TypedExpression(0, 2, "6 X 3"), "Dấu của phép toán sai hoặc không khớp với dạng toán đã chọn!"},
   };
   for (const auto& c : cases) EXPECT_EQ(Submit(kLetters, c.Values), c.Verdict) << c.Values;
 }
 
 TEST_F(LetterExpressionPanel, WritesTheExpressionAndTheRangesOfTheLargerChoice) {
-  ASSERT_EQ(Submit(kLetters, Typed(2, 2, "6 x 4 + 3", "CboPvi1=1;CboPvi2=0")), "accepted");
+  ASSERT_EQ(Submit(kLetters, TypedExpression(2, 2, "6 x 4 + 3", "CboPvi1=1;CboPvi2=0")), "accepted");
   EXPECT_EQ(std::tuple(problem_.ProblemKind, problem_.ProblemVariant, problem_.ResultValue, problem_.Operand1,
                        problem_.Operand2, problem_.FirstOperationCode, problem_.SecondOperationCode),
             std::tuple(9, 3, 6, 4, 3, 2, 0));

@@ -8,8 +8,6 @@ using enum Operation;
 constexpr Whole kLargestValue = 9'999'999;
 constexpr auto kOverflow = "Phạm vi số trong phép nhân, chia không vượt qua số có 3 chữ số";
 constexpr auto kValueTooLong = "Kết quả biểu thức phải là số không vượt quá 7 chữ số";
-constexpr auto kFirstSignWrong = "Dấu thứ nhất của phép toán sai hoặc không khớp với dạng toán đã chọn!";
-constexpr auto kSecondSignWrong = "Dấu thứ hai của phép toán sai hoặc không khớp với dạng toán đã chọn!";
 const QString N1 = "Số thứ nhất", N2 = "Số thứ hai", N3 = "Số thứ ba";
 
 // A sum or product that no number of the window could hold.
@@ -20,11 +18,7 @@ Whole Held(Whole value) {
 Whole Times(Whole x, Whole y) { return Held(Held(x) * Held(y)); }
 Whole Plus(Whole x, Whole y) { return Held(Held(x) + Held(y)); }
 
-bool Divides(Whole divisor, Whole number) { return divisor != 0 && number % divisor == 0; }
 void RequireShort(Whole value, const QString& reason) { Require(value <= kLargestValue, reason); }
-
-bool Adds(std::optional<Operation> sign) { return sign == Add || sign == Subtract; }
-bool Multiplies(std::optional<Operation> sign) { return sign == Multiply || sign == Divide; }
 
 class ExpressionCheck {
  public:

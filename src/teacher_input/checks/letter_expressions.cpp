@@ -11,14 +11,8 @@ constexpr Whole kLongestValue = 9'999'999;
 // The last character belongs to the message as the teachers know it.
 constexpr auto kOverflow = "Phạm vi số trong phép nhân, chia không vượt qua số có 3 chữ số\"";
 constexpr auto kStepTooLong = "Kết quả phép toán phải là số không vượt quá 7 chữ số";
-constexpr auto kFirstSignWrong = "Dấu thứ nhất của phép toán sai hoặc không khớp với dạng toán đã chọn!";
-constexpr auto kSecondSignWrong = "Dấu thứ hai của phép toán sai hoặc không khớp với dạng toán đã chọn!";
 constexpr auto kUpperBelowLower = "Nhập sai phạm vi số. Giá trị tối đa phải >= giá trị tối thiểu!";
 const QString kWrong = "Nhập sai dữ liệu. ";
-
-bool Divides(Whole divisor, Whole number) { return divisor != 0 && number % divisor == 0; }
-bool Adds(std::optional<Operation> sign) { return sign == Add || sign == Subtract; }
-bool Multiplies(std::optional<Operation> sign) { return sign == Multiply || sign == Divide; }
 
 class LetterExpressionCheck {
  public:

@@ -1,24 +1,11 @@
-#include <memory>
-
-#include "generators/expressions/expressions.h"
 #include "teacher_input/checks/expressions.h"
+#include "teacher_input/panels/expression_inputs.h"
 #include "teacher_input/panels/panels.h"
 
 namespace quorvia::input {
 namespace {
 
-using Generator = DrawnExpression (*)(RandomSource&, const ExpressionRequest&);
-
-struct Shape {
-  const char* Text;
-  bool FirstAdds;   // the first operation is + or -, else x or :
-  bool SecondAdds;  // likewise the second
-  Generator Make;
-  bool UsesAddition;
-  bool UsesMultiplication;
-};
-
-constexpr Shape kShapes[] = {
+constexpr ExpressionForm kShapes[] = {
     {"X +/- Y", true, true, MakeExpressionData1, true, false},
     {"X +/- Y +/- Z", true, true, MakeExpressionData4, true, false},
     {"X x/: Y", false, false, MakeExpressionData2, false, true},
@@ -46,56 +33,19 @@ const Kind kKinds[] = {
     {"BT có ngoặc, phép tính cộng, trừ, nhân, chia", {9, 10}},
 };
 
-// A range of numbers: the choice of digits and the two bounds.
-struct Range {
-  List& Digits;
-  Boxes Bounds;
-  int Chosen = 0;  // digits; 0 until a choice since the last shape
-
-  void Enable(bool enabled) {
-    Digits.setEnabled(enabled);
-    Bounds.Enable(enabled);
-  }
-};
-
 void MathExpressionPanel(Panel& panel) {
   QStringList kind_texts;
   for (const Kind& kind : kKinds) kind_texts.append(kind.Text);
   List& kind = panel.AddList("CboKieuBT", "Kiểu biểu thức:", kind_texts);
   List& shape = panel.AddList("CboDangCuthe", "Chọn dạng toán:", {kShapes[0].Text});
-  const QStringList bound_heads{"Giá trị tối thiểu:", "Giá trị tối đa:"};
-  // Each list above its bounds.
-  List& addition_digits = panel.AddList(
-      "CboPvi1", "Phạm vi số trong phép cộng, trừ:", {"2 chữ số", "3 chữ số", "4 chữ số", "5 chữ số", "Không hạn chế"});
-  const auto addition =
-      std::make_shared<Range>(addition_digits, panel.AddBoxTable("TxtPvi1", {}, 1, bound_heads, Digits(6)));
-  List& multiplication_digits =
-      panel.AddList("CboPvi2", "Phạm vi số trong phép nhân, chia:", {"1 chữ số", "2 chữ số", "3 chữ số"});
-  const auto multiplication =
-      std::make_shared<Range>(multiplication_digits, panel.AddBoxTable("TxtPvi2", {}, 1, bound_heads, Digits(3)));
-  const Boxes terms =
-      panel.AddBoxTable("txtSoBT", "Nhập trực tiếp dữ liệu:", 1, {"Số thứ nhất", "", "Số thứ hai", "", "Số thứ ba"},
-                        Typing{"0123456789+-x:", 6});
+  const auto inputs = ExpressionInputs::Add(panel, 6);
+  const auto addition = inputs->Addition;
+  const auto multiplication = inputs->Multiplication;
+  const Boxes terms = inputs->Terms;
   const auto shape_number = [&] { return kKinds[kind.Index()].Shapes[shape.Index()]; };
-  const auto entries = [=] {
-    return ExpressionEntries{shape_number(), addition->Bounds.Texts() + multiplication->Bounds.Texts(), terms.Texts()};
-  };
+  const auto entries = [=] { return ExpressionEntries{shape_number(), inputs->Ranges(), terms.Texts()}; };
   addition->Bounds.SetNumbers({100000, 999999});
   multiplication->Bounds.SetNumbers({10, 99});
-
-  // The bounds follow the larger of the two choices of digits.
-  const auto choose_digits = [=, &panel](Range& range, int digits, int most, Whole widest) {
-    range.Chosen = digits;
-    const int larger = std::max(addition->Chosen, multiplication->Chosen);
-    const int length = larger > most ? static_cast<int>(DigitCount(widest)) : larger;
-    for (Box* bound : range.Bounds) bound->setMaxLength(length);
-    range.Bounds.SetNumbers(larger > most ? std::vector<Whole>{10, widest}
-                                          : std::vector<Whole>{Pow10(larger - 1), LargestNDigitNumber(larger)});
-    panel.HideMessage();
-    terms.Clear();
-  };
-  addition->Digits.OnChoice([=] { choose_digits(*addition, addition->Digits.Index() + 2, 5, 999999); });
-  multiplication->Digits.OnChoice([=] { choose_digits(*multiplication, multiplication->Digits.Index() + 1, 2, 999); });
 
   kind.OnChoice([&] {
     QStringList texts;
@@ -104,41 +54,13 @@ void MathExpressionPanel(Panel& panel) {
     panel.HideMessage();
   });
   shape.OnChoice([=, &panel] {
-    const Shape& chosen = kShapes[shape_number() - 1];
     const bool has_three = shape_number() != 1 && shape_number() != 3;
     terms.ShowFirst(has_three ? 5 : 3);
-    addition->Enable(chosen.UsesAddition);
-    multiplication->Enable(chosen.UsesMultiplication);
-    addition->Chosen = multiplication->Chosen = 0;
-    if (chosen.UsesAddition) addition->Digits.Select(0);
-    if (chosen.UsesMultiplication) multiplication->Digits.Select(0);
+    inputs->Choose(kShapes[shape_number() - 1]);
     panel.HideMessage();
   });
 
-  panel.AddButton("Command7", "Tự động sinh DL", [=, &panel] {
-    const Entries bounds = addition->Bounds.Texts() + multiplication->Bounds.Texts();
-    std::vector<Whole> values;
-    for (const QString& bound : bounds) values.push_back(DigitsNumber(bound).value_or(0));
-    const auto drawn_badly = [&] { panel.ShowRefusal("Bạn chưa nhập đúng phạm vi dữ liệu!"); };
-    if (std::ranges::find(values, 0) != values.end() || values[1] < values[0] || values[3] < values[2]) {
-      return drawn_badly();
-    }
-    const Shape& chosen = kShapes[shape_number() - 1];
-    RandomSource& random = panel.Random();
-    const Whole first = chosen.FirstAdds ? random.RandomBetween(0, 1) : random.RandomBetween(2, 3);
-    const Whole second = chosen.SecondAdds ? random.RandomBetween(0, 1) : random.RandomBetween(2, 3);
-    const DrawnExpression drawn = chosen.Make(random, {.Numbers{values[0], values[1]},
-                                                       .Factors{values[2], values[3]},
-                                                       .First = static_cast<Operation>(first),
-                                                       .Second = static_cast<Operation>(second)});
-    if (!drawn) return drawn_badly();
-    terms[0]->SetNumber(drawn->A);
-    terms[1]->setText(SignOf(static_cast<Operation>(first)));
-    terms[2]->SetNumber(drawn->B);
-    terms[3]->setText(SignOf(static_cast<Operation>(second)));
-    terms[4]->SetNumber(drawn->C);
-    panel.HideMessage();
-  });
+  panel.AddButton("Command7", "Tự động sinh DL", [=] { inputs->Draw(kShapes[shape_number() - 1], true); });
   panel.AddButton("CmdMathExpresTestData", "Kiểm tra DL nhập", [=, &panel] {
     Problem unused;
     TestInpMathExpres(entries(), unused);
