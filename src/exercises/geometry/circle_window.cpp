@@ -2,6 +2,7 @@
 #include "exercises/geometry/geometry_look.h"
 #include "exercises/geometry/plane_figure.h"
 #include "exercises/geometry/worked_sheet.h"
+#include "exercises/geometry/worked_window.h"
 #include "platform/stage/label.h"
 #include "services/frame/exercise_list.h"
 
@@ -26,14 +27,14 @@ CircleQuestion QuestionOf(const Problem& problem) {
 }
 
 // The circumference or the area of a circle from its radius or diameter, worked out as a product with 3,14.
-class frmGeomCircle final : public ExerciseWindow {
+class frmGeomCircle final : public FormulaHintWindow {
  public:
   explicit frmGeomCircle(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kGeometryBoard,
-                                   .Keypad = keypad::kDecimalColumn,
-                                   .PictureKind = 2,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 23),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : FormulaHintWindow(classroom, {.Layout = kGeometryBoard,
+                                      .Keypad = keypad::kDecimalColumn,
+                                      .PictureKind = 2,
+                                      .Input = InputPanel(InputWindow::frmInputDiemDt, 23),
+                                      .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {
@@ -108,19 +109,6 @@ class frmGeomCircle final : public ExerciseWindow {
     drawing.AddLine({shows_radius ? 0 : -drawn, 0}, {drawn, 0});
     drawing.AddLetter({shows_radius ? drawn / 2 : 0, 0}, label, {0, -200});
   }
-
-  void ShowHint() override {
-    ChargeHint();
-    if (hint_) hint_->Show();
-  }
-
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (answer_) answer_->ShowSolution(shown);
-  }
-
-  WorkedSolution* answer_ = nullptr;
-  FadingHint* hint_ = nullptr;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "exercises/geometry/geometry_look.h"
 #include "exercises/geometry/plane_figure.h"
 #include "exercises/geometry/worked_sheet.h"
+#include "exercises/geometry/worked_window.h"
 #include "generators/geometry/figure_sizes.h"
 #include "services/frame/exercise_list.h"
 
@@ -81,14 +82,14 @@ void DrawSolid(Drawing& drawing, bool cube, const SolidSizes& sizes) {
 
 // The lateral area, the total area or the volume of a rectangular box or a cube, worked out line by line, or the
 // answer alone.
-class frmGeomCube final : public ExerciseWindow {
+class frmGeomCube final : public WorkedWindow {
  public:
   explicit frmGeomCube(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kGeometryBoard,
-                                   .Keypad = keypad::kDecimalColumn,
-                                   .PictureKind = 2,
-                                   .Input = InputPanel(InputWindow::frmInputData2, 3),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : WorkedWindow(classroom, {.Layout = kGeometryBoard,
+                                 .Keypad = keypad::kDecimalColumn,
+                                 .PictureKind = 2,
+                                 .Input = InputPanel(InputWindow::frmInputData2, 3),
+                                 .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   static bool IsCube(const Problem& problem) { return problem.ProblemVariant != 1; }
@@ -253,13 +254,6 @@ class frmGeomCube final : public ExerciseWindow {
     const int box = row.LastBox();
     answer_->PutSolutionBeside(box, placed.Rect().width() - answer_->Box(box).x() + 2 * kRowStyle.Gap);
   }
-
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (answer_) answer_->ShowSolution(shown);
-  }
-
-  WorkedSolution* answer_ = nullptr;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "exercises/geometry/geometry_exercises.h"
 #include "exercises/geometry/geometry_look.h"
 #include "exercises/geometry/worked_sheet.h"
+#include "exercises/geometry/worked_window.h"
 #include "generators/geometry/figure_sizes.h"
 #include "services/frame/exercise_list.h"
 
@@ -50,14 +51,14 @@ void DrawBrokenLine(Drawing& drawing, bool steps, const std::vector<Whole>& leng
 }
 
 // The length of a broken line of two to five segments, as a sum of the given lengths in any order, or the answer alone.
-class frmGeomLines final : public ExerciseWindow {
+class frmGeomLines final : public WorkedWindow {
  public:
   explicit frmGeomLines(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kGeometryBoard,
-                                   .Keypad = keypad::kDigitColumn,
-                                   .PictureKind = 2,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 17),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : WorkedWindow(classroom, {.Layout = kGeometryBoard,
+                                 .Keypad = keypad::kDigitColumn,
+                                 .PictureKind = 2,
+                                 .Input = InputPanel(InputWindow::frmInputDiemDt, 17),
+                                 .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   static int CountOf(const Problem& problem) {
@@ -116,13 +117,6 @@ class frmGeomLines final : public ExerciseWindow {
     }
     sheet.AnswerRow(*answer_, sum, Judged::AsNaturalNumber, kDigits, unit, 1);
   }
-
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (answer_) answer_->ShowSolution(shown);
-  }
-
-  WorkedSolution* answer_ = nullptr;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "exercises/geometry/geometry_look.h"
 #include "exercises/geometry/plane_figure.h"
 #include "exercises/geometry/worked_sheet.h"
+#include "exercises/geometry/worked_window.h"
 #include "platform/media/media_library.h"
 #include "platform/stage/screen.h"
 #include "services/frame/exercise_list.h"
@@ -79,14 +80,14 @@ void DrawPlaneFigure(Drawing& drawing, PlaneFigure figure, PlaneMeasure measure,
 
 // The perimeter or the area of a square, a rectangle, a parallelogram, a rhombus or a trapezoid, worked out in a
 // line of boxes: every number and sign of the calculation, then the answer.
-class frmGeomRectangle final : public ExerciseWindow {
+class frmGeomRectangle final : public WorkedWindow {
  public:
   explicit frmGeomRectangle(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kGeometryBoard,
-                                   .Keypad = kKeypad,
-                                   .PictureKind = 2,
-                                   .Input = InputPanel(InputWindow::frmInputData2, 2),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : WorkedWindow(classroom, {.Layout = kGeometryBoard,
+                                 .Keypad = kKeypad,
+                                 .PictureKind = 2,
+                                 .Input = InputPanel(InputWindow::frmInputData2, 2),
+                                 .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {
@@ -201,15 +202,9 @@ class frmGeomRectangle final : public ExerciseWindow {
     sheet.AnswerRow(*answer_, result, Judged::ByValue, kKeys, unit, power, 0, WorkedSheet::SolutionSide::AfterUnit);
   }
 
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (answer_) answer_->ShowSolution(shown);
-  }
-
   bool first_problem_ = true;
   QString record_question_;
   QString record_label_;
-  WorkedSolution* answer_ = nullptr;
 };
 
 }  // namespace

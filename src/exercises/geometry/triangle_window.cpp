@@ -3,6 +3,7 @@
 #include "exercises/geometry/plane_figure.h"
 #include "exercises/geometry/triangle_figure.h"
 #include "exercises/geometry/worked_sheet.h"
+#include "exercises/geometry/worked_window.h"
 #include "generators/geometry/figure_sizes.h"
 #include "platform/stage/label.h"
 #include "services/blocks/fraction_label.h"
@@ -21,14 +22,14 @@ QString Number(Whole value) { return QString::number(value); }
 
 // The perimeter of a triangle or a quadrilateral from its sides, or the area of a triangle from its base and height,
 // answered in one box beside the figure drawn to scale.
-class frmGeomTriangle final : public ExerciseWindow {
+class frmGeomTriangle final : public FormulaHintWindow {
  public:
   explicit frmGeomTriangle(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kGeometryBoard,
-                                   .Keypad = keypad::kDecimalColumn,
-                                   .PictureKind = 1,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 18),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : FormulaHintWindow(classroom, {.Layout = kGeometryBoard,
+                                      .Keypad = keypad::kDecimalColumn,
+                                      .PictureKind = 1,
+                                      .Input = InputPanel(InputWindow::frmInputDiemDt, 18),
+                                      .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   static bool IsQuadrilateral(const Problem& problem) { return problem.ProblemVariant == 1; }
@@ -139,19 +140,6 @@ class frmGeomTriangle final : public ExerciseWindow {
     }
     answer_ = &answer;
   }
-
-  void ShowHint() override {
-    if (hint_) hint_->Show();
-    ChargeHint();
-  }
-
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (answer_) answer_->ShowSolution(shown);
-  }
-
-  WorkedSolution* answer_ = nullptr;
-  FadingHint* hint_ = nullptr;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/time/story_sentences.h"
 #include "exercises/time/month_sheet.h"
 #include "exercises/time/time_exercises.h"
+#include "exercises/time/time_look.h"
 #include "generators/time/dates.h"
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
@@ -10,20 +11,14 @@
 namespace quorvia {
 namespace {
 
-constexpr QColor kGround = colour::kBoard;
-const TextStyle kQuestionText{.Points = 26, .Colour = palette::kGiven.On(kGround)};
-const TextStyle kHeadingText{.Points = 24, .Colour = palette::kHeading.On(kGround)};
-const TextStyle kWordsText{.Points = 26, .Colour = palette::kHeading.On(kGround)};
-const TextStyle kGivenText{.Points = 28, .Colour = palette::kGiven.On(kGround)};
-const TextStyle kSolutionText{.Points = 26, .Colour = palette::kSolution.On(kGround)};
-const BoxStyle kBoxStyle{.Text{.Points = 28}};
+using namespace story;
+using story::kSolutionText;  // rather than the board's own
+
+const TextStyle kGivenText{.Points = 28, .Colour = palette::kGiven.On(colour::kBoard)};
 
 constexpr double kBesideCalendar = 5000;
-constexpr double kWidth = 8600;
-constexpr double kCalendarGap = 350;
-constexpr QSizeF kBox{1500, 680};
+constexpr QSizeF kBox{1500, kBoxHeight};
 constexpr int kBoxLength = 4;
-constexpr double kGap = 150;
 
 enum Range { kWithinMonth = 1, kWithinYear, kAnyDates };
 enum Asked { kEndDate = 1, kDays };
@@ -66,7 +61,7 @@ class frmTQTimeMonth final : public ExerciseWindow {
     const bool shows_calendar = problem.TimeProblemFlag == -1;
     const double width = shows_calendar ? kBesideCalendar : kWidth;
     const QString sentence = DateStorySentence(story);
-    const double lines = std::max(1.0, std::ceil(kQuestionText.Width(sentence) * 1.08 / width));
+    const double lines = QuestionLines(sentence, width);
     double bottom = lines * kQuestionText.LineHeight();
     Named("lblCH",
           Work().Add<Label>(sentence, kQuestionText, QRectF(0, 0, width, bottom), Qt::AlignLeft | Qt::AlignVCenter));

@@ -1,5 +1,6 @@
 #include "core/time/story_sentences.h"
 #include "exercises/time/time_exercises.h"
+#include "exercises/time/time_look.h"
 #include "platform/media/picture.h"
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
@@ -8,18 +9,13 @@
 namespace quorvia {
 namespace {
 
-constexpr QColor kGround = colour::kBoard;
-const TextStyle kQuestionText{.Points = 26, .Colour = palette::kGiven.On(kGround)};
-const TextStyle kHeadingText{.Points = 24, .Colour = palette::kHeading.On(kGround)};
-const TextStyle kUnitText{.Points = 26, .Colour = palette::kHeading.On(kGround)};
-const TextStyle kSolutionText{.Points = 26, .Colour = palette::kSolution.On(kGround)};
-const BoxStyle kBoxStyle{.Text{.Points = 28}};
+using namespace story;
+using story::kSolutionText;  // rather than the board's own
 
 constexpr double kSentenceWidth = 5400;
 constexpr QRectF kPicture{kSentenceWidth + 300, 0, 2715, 2595};  // 181 by 173 pixels
-constexpr QSizeF kBox{1000, 680};
+constexpr QSizeF kBox{1000, kBoxHeight};
 constexpr int kBoxLength = 2;
-constexpr double kGap = 150;
 
 enum Asked { kEnd = 1 };
 
@@ -51,7 +47,7 @@ class frmTQTimeDay final : public ExerciseWindow {
                          .End = {problem.Quantity2Big, problem.Quantity2Small}};
     const QString sentence = DayStorySentence(story);
     if (sentence.isEmpty()) return;
-    const double lines = std::max(1.0, std::ceil(kQuestionText.Width(sentence) * 1.08 / kSentenceWidth));
+    const double lines = QuestionLines(sentence, kSentenceWidth);
     Named("lblcauhoi",
           Work().Add<Label>(sentence, kQuestionText, QRectF(0, 0, kSentenceWidth, lines * kQuestionText.LineHeight()),
                             Qt::AlignLeft | Qt::AlignVCenter));
@@ -66,7 +62,7 @@ class frmTQTimeDay final : public ExerciseWindow {
       items.push_back(&Named(
           QString("txtda(%1)").arg(boxes.Count()),
           boxes.AddBox(Work(), {{}, kBox}, {.Expected = QString::number(number), .MaxLength = kBoxLength}, kBoxStyle)));
-      items.push_back(&Work().Add<Label>(unit, kUnitText));
+      items.push_back(&Work().Add<Label>(unit, kWordsText));
       solution += QString("%1%2 %3").arg(solution.isEmpty() ? "" : " ").arg(number).arg(unit);
     };
     if (story.AsksEnd) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/time/time_units.h"
 #include "services/answers/boxes/answer_box.h"
 #include "services/blocks/two_unit_columns_board.h"
@@ -22,5 +25,27 @@ inline constexpr TextStyle kSolutionLine{.Points = 17, .Colour = palette::kSolut
 inline QRectF Extent(const Item& item) { return item.mapRectToParent(item.childrenBoundingRect()); }
 
 inline BoxStyle EntryBoxStyle() { return {.Text = TextStyle{.Colour = palette::kEntry.OnBoard}}; }
+
+// The look of the stories on days, dates and years: the type on the board, and the question's width beside a calendar
+// or without one.
+namespace story {
+
+inline const TextStyle kQuestionText{.Points = 26, .Colour = palette::kGiven.On(colour::kBoard)};
+inline const TextStyle kHeadingText{.Points = 24, .Colour = palette::kHeading.On(colour::kBoard)};
+inline const TextStyle kWordsText{.Points = 26, .Colour = palette::kHeading.On(colour::kBoard)};
+inline const TextStyle kSolutionText{.Points = 26, .Colour = palette::kSolution.On(colour::kBoard)};
+inline const BoxStyle kBoxStyle{.Text{.Points = 28}};
+
+inline constexpr double kBoxHeight = 680;
+inline constexpr double kGap = 150;
+inline constexpr double kWidth = 8600;
+inline constexpr double kCalendarGap = 350;
+
+// The lines the question takes at this width, with room for where its words break.
+inline double QuestionLines(const QString& question, double width) {
+  return std::max(1.0, std::ceil(kQuestionText.Width(question) * 1.08 / width));
+}
+
+}  // namespace story
 
 }  // namespace quorvia

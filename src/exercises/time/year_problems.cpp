@@ -2,6 +2,7 @@
 #include "core/time/story_sentences.h"
 #include "exercises/time/month_sheet.h"
 #include "exercises/time/time_exercises.h"
+#include "exercises/time/time_look.h"
 #include "exercises/time/word_box.h"
 #include "generators/time/dates.h"
 #include "services/frame/exercise_list.h"
@@ -10,20 +11,12 @@
 namespace quorvia {
 namespace {
 
-constexpr QColor kGround = colour::kBoard;
-const TextStyle kQuestionText{.Points = 26, .Colour = palette::kGiven.On(kGround)};
-const TextStyle kHeadingText{.Points = 24, .Colour = palette::kHeading.On(kGround)};
-const TextStyle kWordsText{.Points = 26, .Colour = palette::kHeading.On(kGround)};
-const TextStyle kSolutionText{.Points = 26, .Colour = palette::kSolution.On(kGround)};
-const BoxStyle kBoxStyle{.Text{.Points = 28}};
+using namespace story;
+using story::kSolutionText;  // rather than the board's own
 
 constexpr double kCharacterWidth = 380;
 constexpr double kBoxMargin = 240;
-constexpr double kBoxHeight = 680;
-constexpr double kGap = 150;
-constexpr double kWidth = 8600;  // of the question without the calendar
 constexpr double kBesideCalendar = 4300;
-constexpr double kCalendarGap = 350;
 
 enum Kind { kCentury = 1, kNthYear, kLeapYear, kEventCentury, kYearsAgo, kYearsBetween };
 
@@ -62,7 +55,7 @@ class frmTQTimeYear final : public ExerciseWindow {
                                                    .Century = problem.MapDistance,
                                                    .Position = problem.RealDistance});
     const double width = shows_calendar ? kBesideCalendar : kWidth;
-    const double lines = std::max(1.0, std::ceil(kQuestionText.Width(question) * 1.08 / width));
+    const double lines = QuestionLines(question, width);
     const QRectF question_area(0, 0, width, lines * kQuestionText.LineHeight());
     Named("lblcauhoi", Work().Add<Label>(question, kQuestionText, question_area, Qt::AlignLeft | Qt::AlignVCenter));
     double bottom = std::max(question_area.bottom(), 1200.0);

@@ -91,37 +91,39 @@ void CheckSmallParts(const StoryWords& words, Whole a, Whole b, bool has_second)
   if (has_second) RequireWithin(b, 1, 59, words.Small + " trong bộ dữ liệu thứ hai phải > 0 và < 60");
 }
 
+// An amount's range and the message that names it when it falls outside.
+struct Bound {
+  Whole Least;
+  Whole Most;
+  QString Message;
+};
+
+// The big and the small units of the first amount, then the big units of the second, in the order the messages come.
+// A second bound may follow from the first amount: it is only checked once the first amount has passed.
+void CheckAmounts(const StoryWords& w, Whole A, Whole a, Whole B, const Bound& first, const Bound& second) {
+  RequireWithin(A, first.Least, first.Most, first.Message);
+  RequireWithin(a, 1, 59, w.Small + " trong bộ dữ liệu thứ nhất phải > 0 và < 60");
+  RequireWithin(B, second.Least, second.Most, second.Message);
+}
+
 void CheckSum(const StoryWords& w, Whole unit, Whole story, Whole A, Whole a, Whole B, Whole b) {
   const QString first = w.Big + " trong bộ dữ liệu thứ nhất phải ";
   const QString second = w.Big + " trong bộ dữ liệu thứ hai phải ";
-  const QString first_small = w.Small + " trong bộ dữ liệu thứ nhất phải > 0 và < 60";
   if (unit == 1) {
     if (story == 1) {
-      RequireWithin(A, 5, 30, first + ">=5 và <= 30");
-      RequireWithin(a, 1, 59, first_small);
       // The message names the first amount, though it is the second that is out of range.
-      RequireWithin(B, 5, 120, first + ">=5 và <= 120");
+      CheckAmounts(w, A, a, B, {5, 30, first + ">=5 và <= 30"}, {5, 120, first + ">=5 và <= 120"});
     } else if (story == 2) {
-      RequireWithin(A, 15, 120, first + "> 14 và <121");
-      RequireWithin(a, 1, 59, first_small);
-      RequireWithin(B, 15, 120, second + "> 14 và < 121");
+      CheckAmounts(w, A, a, B, {15, 120, first + "> 14 và <121"}, {15, 120, second + "> 14 và < 121"});
     } else if (story == 3) {
-      RequireWithin(A, 1, 20, first + "> 0 và < 21");
-      RequireWithin(a, 1, 59, first_small);
-      RequireWithin(B, 1, 20, second + "> 0 và < 21");
+      CheckAmounts(w, A, a, B, {1, 20, first + "> 0 và < 21"}, {1, 20, second + "> 0 và < 21"});
     }
   } else if (story == 1) {
-    RequireWithin(A, 1, 21, first + "> 0 và < 22");
-    RequireWithin(a, 1, 59, first_small);
-    RequireWithin(B, 1, 23 - A, second + "> 0 và <" + Number(24 - A));
+    CheckAmounts(w, A, a, B, {1, 21, first + "> 0 và < 22"}, {1, 23 - A, second + "> 0 và <" + Number(24 - A)});
   } else if (story == 2) {
-    RequireWithin(A, 1, 100, first + "> 0 và < 101");
-    RequireWithin(a, 1, 59, first_small);
-    RequireWithin(B, 1, 100, second + "> 0 và < 101");
+    CheckAmounts(w, A, a, B, {1, 100, first + "> 0 và < 101"}, {1, 100, second + "> 0 và < 101"});
   } else if (story == 3) {
-    RequireWithin(A, 5, 25, first + "> 4 và < 26");
-    RequireWithin(a, 1, 59, first_small);
-    RequireWithin(B, 5, 40, second + "> 4 và < 41");
+    CheckAmounts(w, A, a, B, {5, 25, first + "> 4 và < 26"}, {5, 40, second + "> 4 và < 41"});
   }
   CheckSmallParts(w, a, b, true);
 }
@@ -129,21 +131,14 @@ void CheckSum(const StoryWords& w, Whole unit, Whole story, Whole A, Whole a, Wh
 void CheckDifference(const StoryWords& w, Whole unit, Whole story, Whole A, Whole a, Whole B) {
   const QString first = w.Big + " trong bộ dữ liệu thứ nhất phải ";
   const QString second = w.Big + " trong bộ dữ liệu thứ hai phải ";
-  const QString first_small = w.Small + " trong bộ dữ liệu thứ nhất phải > 0 và < 60";
   if (unit == 1) {
     if (story == 1) {
-      RequireWithin(A, 10, 120, first + "> 9 và < 121");
-      RequireWithin(a, 1, 59, first_small);
       const Whole most = std::min<Whole>(30, A - 3);
-      RequireWithin(B, 5, most, second + "> 4 và <" + Number(most + 1));
+      CheckAmounts(w, A, a, B, {10, 120, first + "> 9 và < 121"}, {5, most, second + "> 4 và <" + Number(most + 1)});
     } else if (story == 2) {
-      RequireWithin(A, 15, 120, first + "> 14 và < 121");
-      RequireWithin(a, 1, 59, first_small);
-      RequireWithin(B, 10, A - 2, second + "> 9 và <" + Number(A - 1));
+      CheckAmounts(w, A, a, B, {15, 120, first + "> 14 và < 121"}, {10, A - 2, second + "> 9 và <" + Number(A - 1)});
     } else if (story == 3) {
-      RequireWithin(A, 3, 30, first + "> 2 và < 31");
-      RequireWithin(a, 1, 59, first_small);
-      RequireWithin(B, 1, A - 2, second + "> 0 và <" + Number(A - 1));
+      CheckAmounts(w, A, a, B, {3, 30, first + "> 2 và < 31"}, {1, A - 2, second + "> 0 và <" + Number(A - 1)});
     }
   } else if (story == 1) {
     RequireWithin(B, 1, 21, second + "> 0 và < 22");
