@@ -1,6 +1,9 @@
 #include "exercises/geometry/worked_sheet.h"
 
+#include <algorithm>
+
 #include "exercises/geometry/geometry_look.h"
+#include "platform/stage/figure.h"
 #include "platform/stage/label.h"
 
 namespace quorvia {
@@ -34,15 +37,18 @@ void WorkedSheet::Given(const QStringList& given) {
 }
 
 void WorkedSheet::Caption(const QString& text, bool with_heading) {
+  StartBlock();
   if (with_heading) {
     auto& heading = page_.Add<Label>("Lời giải:", kHeadingText);
     heading.setPos(0, bottom_ + kLineGap);
     bottom_ = heading.Area().bottom();
+    Keep(heading);
   }
   if (text.isEmpty()) return;
   auto& caption = Named("lblCTraLoi", page_.Add<Label>(text, kCaptionText));
   caption.setPos(150, bottom_ + kLineGap / 2);
   bottom_ = caption.Area().bottom();
+  Keep(caption);
 }
 
 SolutionRow WorkedSheet::Row(WorkedSolution& answer) const { return SolutionRow(page_, answer, kRowStyle); }
@@ -60,6 +66,7 @@ Item& WorkedSheet::Place(SolutionRow& row, double indent) {
   placed.setPos(indent, top);
   // The solution of the lowest boxes hangs under the line.
   bottom_ = top + height + (kRowPitch - kRowStyle.BoxHeight);
+  Keep(placed);
   return placed;
 }
 
@@ -84,13 +91,72 @@ Item& WorkedSheet::AnswerRow(WorkedSolution& answer, const QString& expected, Ju
   group.setPos(300, top);
   bottom_ = top + area.height() + (below ? kRowPitch - kRowStyle.BoxHeight : 0);
   answer_row_ = &group;
+  StartBlock();
+  Keep(group);
   return group;
 }
 
 FadingHint& WorkedSheet::AddHint(const QSizeF& size) {
   const QRectF row = answer_row_ ? answer_row_->Area() : QRectF(0, bottom_, 0, 0);
   auto& hint = page_.Add<FadingHint>(QRectF(QPointF(row.right() + 900, row.center().y() - size.height() / 2), size));
+  if (answer_row_) Keep(hint);
   return Named("lblHelp", hint);
+}
+
+WorkedSheet::~WorkedSheet() { FlowIntoColumns(); }
+
+void WorkedSheet::Keep(Item& item) {
+  if (blocks_.empty()) StartBlock();
+  blocks_.back().push_back(&item);
+}
+
+// Tries each block as the head of a second column, which starts under the figure and right of the first column, and
+// keeps the split at which the page is fitted largest, when that is clearly larger than in one column. The answer row
+// never goes over alone, far from the lines that lead to it.
+void WorkedSheet::FlowIntoColumns() {
+  constexpr double kColumnGap = 2 * kLineGap;
+  constexpr double kWorthIt = 1.05;
+  if (drawing_bottom_ == 0 || blocks_.size() < 2) return;
+  const auto cover = [](const std::vector<Item*>& items) {
+    QRectF area;
+    for (const Item* item : items) area |= item->mapRectToParent(item->Rect() | Extent(*item));
+    return area;
+  };
+  const QRectF room = page_.Room();
+  const auto zoom = [&](const QRectF& extent) {
+    return std::min({page_.LargestZoom(), room.width() / extent.width(), room.height() / extent.height()});
+  };
+  std::vector<QRectF> areas;
+  for (const auto& block : blocks_) areas.push_back(cover(block));
+  const QRectF whole = Extent(page_);
+  QRectF placed_head;  // what stays where it is: the question, the figure and what was put beside them
+  for (const QGraphicsItem* child : page_.childItems()) {
+    const auto* item = static_cast<const Item*>(child);
+    const bool in_block =
+        std::ranges::any_of(blocks_, [&](const auto& block) { return std::ranges::find(block, item) != block.end(); });
+    if (!in_block) placed_head |= item->mapRectToParent(item->Rect() | Extent(*item));
+  }
+  double best = zoom(whole) * kWorthIt;
+  std::size_t split = 0;
+  QPointF shift;
+  for (std::size_t k = 1; k + 1 < blocks_.size(); ++k) {
+    QRectF first = placed_head;
+    for (std::size_t j = 0; j < k; ++j) first |= areas[j];
+    QRectF second;
+    for (std::size_t j = k; j < blocks_.size(); ++j) second |= areas[j];
+    const QPointF move(std::max(kDrawingArea.left(), first.right() + kColumnGap) - second.left(),
+                       drawing_bottom_ + kLineGap - second.top());
+    const double fitted = zoom(first | second.translated(move));
+    if (fitted > best) {
+      best = fitted;
+      split = k;
+      shift = move;
+    }
+  }
+  if (split == 0) return;
+  for (std::size_t j = split; j < blocks_.size(); ++j) {
+    for (Item* item : blocks_[j]) item->moveBy(shift.x(), shift.y());
+  }
 }
 
 }  // namespace quorvia

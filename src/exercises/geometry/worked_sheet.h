@@ -1,18 +1,26 @@
 #pragma once
 
+#include <vector>
+
 #include "services/blocks/drawing.h"
 #include "services/blocks/fading_hint.h"
 #include "services/blocks/solution_row.h"
 
 namespace quorvia {
 
+class Figure;
 class Label;
 
 // The page of a geometry problem: the question with the figure beside it, then the worked solution line under line,
 // each line below the figure when it would reach it. Every line keeps room under its boxes for their solution.
+// A solution too long for the room goes on in a second column under the figure, so that its text is not shrunk out of
+// reach of the back of the class; that is settled when the sheet is done, as it goes out of scope.
 class WorkedSheet {
  public:
-  explicit WorkedSheet(Item& page) : page_(page) {}
+  explicit WorkedSheet(Figure& page) : page_(page) {}
+  ~WorkedSheet();
+  WorkedSheet(const WorkedSheet&) = delete;
+  WorkedSheet& operator=(const WorkedSheet&) = delete;
 
   Label& Question(const QString& text);
   Drawing& AddDrawing();
@@ -36,8 +44,13 @@ class WorkedSheet {
 
  private:
   double NextTop(double width) const;
+  // A caption with its lines, or the answer row with its hint, which stay together in one column.
+  void StartBlock() { blocks_.emplace_back(); }
+  void Keep(Item& item);
+  void FlowIntoColumns();
 
-  Item& page_;
+  Figure& page_;
+  std::vector<std::vector<Item*>> blocks_;
   double bottom_ = 0;  // of the last line
   double drawing_bottom_ = 0;
   Item* answer_row_ = nullptr;

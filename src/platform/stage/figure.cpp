@@ -5,16 +5,6 @@
 namespace quorvia {
 namespace {
 
-// What the descendants of `group` cover, in the group's coordinates; with `shown_only`, those that show.
-QRectF Extent(const QGraphicsItem& group, bool shown_only = false) {
-  QRectF extent;
-  for (const QGraphicsItem* child : group.childItems()) {
-    if (shown_only && !child->isVisible()) continue;
-    extent |= child->mapRectToParent(static_cast<const Item*>(child)->Rect() | Extent(*child, shown_only));
-  }
-  return extent;
-}
-
 // The offset along one axis that brings the middle of `shown` to the middle of the room, within what keeps `whole`
 // inside the reach.
 double Offset(double shown_middle, double whole_low, double whole_high, double room_middle, double reach_low,
@@ -24,6 +14,15 @@ double Offset(double shown_middle, double whole_low, double whole_high, double r
 }
 
 }  // namespace
+
+QRectF Extent(const QGraphicsItem& group, bool shown_only) {
+  QRectF extent;
+  for (const QGraphicsItem* child : group.childItems()) {
+    if (shown_only && !child->isVisible()) continue;
+    extent |= child->mapRectToParent(static_cast<const Item*>(child)->Rect() | Extent(*child, shown_only));
+  }
+  return extent;
+}
 
 void Figure::Fit() {
   const QRectF extent = Extent(*this);

@@ -6,6 +6,9 @@ namespace quorvia {
 
 // A group that is laid out at its natural size, in any coordinates, and then shown as a whole in the middle of the
 // room it has: magnified for the back of the class where there is space, reduced where there is not.
+// What the descendants of `group` cover, in the group's coordinates; with `shown_only`, those that show.
+QRectF Extent(const QGraphicsItem& group, bool shown_only = false);
+
 class Figure : public Item {
  public:
   static constexpr double kUsualZoom = 1.6;
