@@ -45,7 +45,6 @@ frmMainBaiGiang::frmMainBaiGiang(Classroom& classroom) : ShellWindow(classroom, 
   AddLessonTexts();
   AddCommands();
   ShowLesson();
-  ReadCatalogue();
 }
 
 void frmMainBaiGiang::Decorate() {
@@ -97,7 +96,15 @@ void frmMainBaiGiang::AddCommands() {
                       ToolTip::Side::Above, ToolTip::Edge::Left));
 }
 
+// The catalogue is wanted only when a lesson is made or edited, so it is read once the window shows, or before that
+// when it is wanted sooner.
+const ActionCatalogue& frmMainBaiGiang::Catalogue() {
+  if (!catalogue_read_) ReadCatalogue();
+  return catalogue_;
+}
+
 void frmMainBaiGiang::ReadCatalogue() {
+  catalogue_read_ = true;
   QString warning;
   Result<ActionCatalogue> read = ReadCatalogueFile(QDir(classroom_.Context.AppDir).filePath(kCatalogueFile), &warning);
   if (!read) return ShowMessage(&Display(), read.Reason());
@@ -118,12 +125,12 @@ void frmMainBaiGiang::ShowLesson() {
 }
 
 void frmMainBaiGiang::NewLesson() {
-  if (auto created = CreateLesson(classroom_, catalogue_)) lesson_ = std::move(*created);
+  if (auto created = CreateLesson(classroom_, Catalogue())) lesson_ = std::move(*created);
   ShowLesson();
 }
 
 void frmMainBaiGiang::EditLesson() {
-  ShowLessonEditor(classroom_, catalogue_, lesson_);
+  ShowLessonEditor(classroom_, Catalogue(), lesson_);
   ShowLesson();
 }
 
@@ -185,7 +192,12 @@ void frmMainBaiGiang::PlayLesson() {
 
 void frmMainBaiGiang::paintEvent(QPaintEvent* event) {
   ShellWindow::paintEvent(event);
-  if (OnFirstPainted) QTimer::singleShot(0, this, std::exchange(OnFirstPainted, nullptr));
+  if (first_painted_) return;
+  first_painted_ = true;
+  QTimer::singleShot(0, this, [this] {
+    Catalogue();
+    if (OnFirstPainted) std::exchange(OnFirstPainted, nullptr)();
+  });
 }
 
 }  // namespace quorvia

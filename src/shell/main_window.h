@@ -26,6 +26,7 @@ class frmMainBaiGiang final : public ShellWindow {
   void Decorate();
   void AddLessonTexts();
   void AddCommands();
+  const ActionCatalogue& Catalogue();
   void ReadCatalogue();
   void ShowLesson();
 
@@ -41,6 +42,8 @@ class frmMainBaiGiang final : public ShellWindow {
 
   OpenLesson lesson_;
   ActionCatalogue catalogue_;
+  bool catalogue_read_ = false;
+  bool first_painted_ = false;
   Label* title_;
   Label* description_;
   Label* file_name_;

@@ -300,8 +300,6 @@ TEST_F(LessonEditing, ACutCatalogueIsReportedAndOffersWhatIsLeft) {
   ASSERT_TRUE(WriteCatalogueFile(path, catalogue_));
   ASSERT_TRUE(WriteWholeFile(path, ReadWholeFile(path)->chopped(1)));
   frmMainBaiGiang window(classroom_);
-  EXPECT_THAT(messages_.join('|').toStdString(), StartsWith("Loi doc file ActionList: "));
-
   window.OpenLessonAt(Store("bai.math", SampleLesson(0)));
   InNextWindow([](StageWindow& main) { Click(main, "btnEdit"); });
   InNextWindow([](StageWindow& editor) { Click(editor, kAdd); });
@@ -310,6 +308,7 @@ TEST_F(LessonEditing, ACutCatalogueIsReportedAndOffersWhatIsLeft) {
     Pick(picker);
   });
   window.Exec();
+  EXPECT_THAT(messages_.join('|').toStdString(), StartsWith("Loi doc file ActionList: "));
   EXPECT_EQ(IdsIn(window.Lesson().LessonPath), "ID3");
 }
 

@@ -19,10 +19,21 @@ Picture FromSvg(const QString& path) {
           [renderer](QPainter& painter, QSizeF size) { renderer->render(&painter, QRectF({}, size)); }};
 }
 
-Picture FromRaster(const QString& path) {
+// A PNG file is read as such: asking every image plugin whether it knows the content loads them all, which costs more
+// at start than the picture itself. Other names, such as pictures kept under a sound's name, are read by content.
+QImage ReadImage(const QString& path) {
+  if (path.endsWith(".png", Qt::CaseInsensitive)) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    if (QImage image = reader.read(); !image.isNull()) return image;
+  }
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
-  const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return reader.read();
+}
+
+Picture FromRaster(const QString& path) {
+  const QImage image = ReadImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return {};
   const double scale = std::max(1.0, image.text("Scale").toDouble());
   return {path, QSizeF(image.size()) * kTwipsPerPixel / scale, [image](QPainter& painter, QSizeF size) {
