@@ -8,6 +8,7 @@
 
 #include "platform/forms.h"
 #include "platform/look.h"
+#include "platform/stage/backdrop_store.h"
 #include "platform/stage/stage_window.h"
 #include "platform/stage/veil.h"
 
@@ -48,24 +49,30 @@ QString Screen::BackdropKey(const Picture& picture) const {
 }
 
 QPixmap Screen::Backdrop(const Picture& picture) const {
-  const QString key = BackdropKey(picture);
-  QPixmap pixmap;
-  if (QPixmapCache::find(key, &pixmap)) return pixmap;
-
-  pixmap = QPixmap(size() * devicePixelRatioF());
+  if (QPixmap kept = KeptBackdrop(picture); !kept.isNull()) return kept;
+  const QSize pixels = size() * devicePixelRatioF();
+  QImage rendering(pixels, QImage::Format_RGB32);
   {
-    QPainter painter(&pixmap);
-    PaintBackdrop(painter, picture, pixmap.rect());
+    QPainter painter(&rendering);
+    PaintBackdrop(painter, picture, rendering.rect());
   }
-  const int kilobytes = pixmap.width() * pixmap.height() / 1024 * 4;
-  QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kCachedScreens * kilobytes));
-  QPixmapCache::insert(key, pixmap);
-  return pixmap;
+  BackdropStore(BackdropStore::UsualFolder(), picture, pixels).Write(rendering);
+  return Keep(BackdropKey(picture), QPixmap::fromImage(std::move(rendering)));
 }
 
 QPixmap Screen::KeptBackdrop(const Picture& picture) const {
+  const QString key = BackdropKey(picture);
   QPixmap pixmap;
-  QPixmapCache::find(BackdropKey(picture), &pixmap);
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
+  // One kept on disk from an earlier run costs less than drawing it straight onto the screen.
+  QImage stored = BackdropStore(BackdropStore::UsualFolder(), picture, size() * devicePixelRatioF()).Read();
+  return stored.isNull() ? QPixmap() : Keep(key, QPixmap::fromImage(std::move(stored)));
+}
+
+QPixmap Screen::Keep(const QString& key, const QPixmap& pixmap) {
+  const int kilobytes = pixmap.width() * pixmap.height() / 1024 * 4;
+  QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kCachedScreens * kilobytes));
+  QPixmapCache::insert(key, pixmap);
   return pixmap;
 }
 

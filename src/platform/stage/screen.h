@@ -27,7 +27,7 @@ class Screen : public QWidget {
 
   // The picture rendered to cover the whole screen, centred and cropped. The rendering is kept for the next time.
   QPixmap Backdrop(const Picture& picture) const;
-  // The rendering that Backdrop kept, or a null pixmap if there is none yet.
+  // The rendering that Backdrop kept, in this run or an earlier one, or a null pixmap if there is none yet.
   QPixmap KeptBackdrop(const Picture& picture) const;
   // Draws the picture into the area as Backdrop renders it, without keeping anything.
   static void PaintBackdrop(QPainter& painter, const Picture& picture, const QRectF& area);
@@ -41,6 +41,7 @@ class Screen : public QWidget {
 
  private:
   QString BackdropKey(const Picture& picture) const;
+  static QPixmap Keep(const QString& key, const QPixmap& pixmap);
 
   friend class StageWindow;
   void Push(StageWindow& window);
