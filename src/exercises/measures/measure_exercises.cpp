@@ -11,6 +11,7 @@ void AddMeasureExercises(ExerciseList& list) {
   AddMeasureComparison(list);
   AddMoneyComparison(list);
   AddMoneyWordProblems(list);
+  AddMoneyCounting(list);
 }
 
 }  // namespace quorvia

@@ -16,5 +16,6 @@ void AddUnitConversion(ExerciseList& list);
 void AddMeasureComparison(ExerciseList& list);
 void AddMoneyComparison(ExerciseList& list);
 void AddMoneyWordProblems(ExerciseList& list);
+void AddMoneyCounting(ExerciseList& list);
 
 }  // namespace quorvia

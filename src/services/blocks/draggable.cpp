@@ -28,17 +28,19 @@ void Draggable::mousePressEvent(QGraphicsSceneMouseEvent* event) {
   home_parent_ = parentItem();
   home_ = pos();
   grip_ = event->pos();
+  const double zoom = sceneTransform().m11() / Window().Stage().sceneTransform().m11();
   setParentItem(&Window().Stage());
+  setScale(zoom);
   mouseMoveEvent(event);
 }
 
 void Draggable::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
-  if (home_parent_) setPos(event->scenePos() - grip_);
+  if (home_parent_) setPos(event->scenePos() - grip_ * scale());
 }
 
 void Draggable::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   if (!home_parent_ || event->button() != Qt::LeftButton) return;
-  const Drop drop{event->scenePos(), Area()};
+  const Drop drop{event->scenePos(), mapRectToParent(Rect())};
   GoHome();
   if (const auto handler = OnDrop) handler(drop);
 }
@@ -51,6 +53,7 @@ bool Draggable::sceneEvent(QEvent* event) {
 
 void Draggable::GoHome() {
   setParentItem(std::exchange(home_parent_, nullptr));
+  setScale(1);
   setPos(home_);
 }
 

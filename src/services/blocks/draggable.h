@@ -8,13 +8,13 @@
 namespace quorvia {
 
 // An item that follows the pointer, above everything else, while the mouse button is held. Let go, it is back in its
-// place before OnDrop hears of it. It is meant for parents that are not magnified.
+// place before OnDrop hears of it. It keeps the size at which it was shown, also in a magnified figure.
 class Draggable : public Item {
  public:
   // Where it was let go, on the stage.
   struct Drop {
     QPointF Pointer;
-    QRectF Area;
+    QRectF Area;  // on the stage too
   };
 
   // A place that a piece may land on.

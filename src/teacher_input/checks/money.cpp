@@ -173,4 +173,27 @@ void TestInpSoSanhTVN(const ComparisonEntries& entries, Problem& draft, RandomSo
   }
 }
 
+void TestInpLamquenTVN(const MoneyCountingEntries& entries, Problem& draft) {
+  const auto& groups = entries.Groups;
+  std::vector<Whole> coins;
+  if (groups[0]) coins = {200, 500};
+  if (groups[1]) coins.insert(coins.end(), {1000, 2000, 5000});
+  // The two small coins alone fill the three sources with 500 twice.
+  if (coins.size() == 2) coins.push_back(500);
+  std::vector<Whole> notes;
+  for (int group = 0; group < 4; ++group) {
+    if (!groups[group]) continue;
+    for (const Whole note : {100, 200, 500}) notes.push_back(note * Pow10(group));
+  }
+  // A choice that leaves the board nothing to draw from is refused.
+  Require((entries.Coins || entries.Notes) && (!entries.Coins || !coins.empty()) && (!entries.Notes || !notes.empty()),
+          "Bạn chưa nhập đủ dữ liệu!");
+  draft.ProblemVariant = entries.Drags ? 1 : 2;
+  draft.ProblemMode = entries.Coins && entries.Notes ? 1 : entries.Notes ? 2 : 3;
+  draft.CalendarMonth = entries.Coins ? 1 : 0;
+  draft.CalendarYear = entries.Notes ? 1 : 0;
+  if (entries.Coins) draft.NumberList = coins;
+  if (entries.Notes) draft.ItemList = notes;
+}
+
 }  // namespace quorvia::input

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/random.h"
 #include "teacher_input/checks/entries.h"
 
@@ -51,5 +53,15 @@ struct ComparisonEntries {
   QString Right;
 };
 void TestInpSoSanhTVN(const ComparisonEntries& entries, Problem& draft, RandomSource& random);
+
+// Coins, notes or both to count, from the ticked groups of face values: 100 to 500, 1000 to 5000, 10 000 to 50 000
+// and 100 000 to 500 000 đồng (coins have only the first two); and whether the pupil drags them onto the board.
+struct MoneyCountingEntries {
+  bool Drags = false;
+  bool Coins = true;
+  bool Notes = true;
+  std::array<bool, 4> Groups{true, false, false, false};
+};
+void TestInpLamquenTVN(const MoneyCountingEntries& entries, Problem& draft);
 
 }  // namespace quorvia::input

@@ -1,3 +1,5 @@
+#include <QCheckBox>
+
 #include "teacher_input/checks/money.h"
 #include "teacher_input/panels/panels.h"
 
@@ -210,6 +212,41 @@ void ComparisonPanel(Panel& panel) {
   });
 }
 
+// Coins, notes or both, the groups of their face values, and whether the pupil drags them onto the board.
+void MoneyCountingPanel(Panel& panel) {
+  Options& kind = panel.AddOptions(
+      "optTypeLQTien", "Chọn kiểu thể hiện bài toán:", {"Cần thao tác với hình ảnh tiền", "Không cần thao tác"});
+  panel.AddText("Label12(18)", "Loại tiền:");
+  Tick& coins = panel.AddTick("ChkX", "Tiền xu");
+  Tick& notes = panel.AddTick("ChkG", "Tiền giấy");
+  panel.AddText("Label12(19)", "Các mệnh giá tiền:");
+  static const char* const kGroups[] = {"100 đ, 200 đ, 500 đ", "1000 đ, 2000 đ, 5000 đ", "10 000 đ, 20 000 đ, 50 000 đ",
+                                        "100 000 đ, 200 000 đ, 500 000 đ"};
+  std::vector<Tick*> groups;
+  for (int i = 0; i < 4; ++i) groups.push_back(&panel.AddTick(QString("ChkMoney(%1)").arg(i), kGroups[i]));
+  // Coins alone come in the first two groups only, and the first has no 100 đ coin.
+  const auto show_groups = [&, groups] {
+    const bool any = coins.IsTicked() || notes.IsTicked();
+    for (int i = 0; i < 4; ++i) groups[i]->setVisible(any && (notes.IsTicked() || i < 2));
+    if (auto* first = groups[0]->findChild<QCheckBox*>()) {
+      first->setText(notes.IsTicked() ? kGroups[0] : "200 đ, 500 đ");
+    }
+    panel.HideMessage();
+  };
+  coins.OnChoice(show_groups);
+  notes.OnChoice(show_groups);
+  coins.Select(1);
+  notes.Select(1);
+  groups[0]->Select(1);
+  kind.Select(1);
+  panel.OnAccept([&, groups](Problem& draft) {
+    MoneyCountingEntries entries{.Drags = kind.Index() == 0, .Coins = coins.IsTicked(), .Notes = notes.IsTicked()};
+    // A group hidden for coins alone does not count.
+    for (int i = 0; i < 4; ++i) entries.Groups[i] = groups[i]->IsTicked() && !groups[i]->isHidden();
+    TestInpLamquenTVN(entries, draft);
+  });
+}
+
 }  // namespace
 
 void AddMoneyPanels(PanelList& list) {
@@ -217,6 +254,7 @@ void AddMoneyPanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputTQTimer, 6), MoneyChangePanel);
   list.Add({InputWindow::frmInputCalenders, "07"}, ShoppingPanel);
   list.Add(InputPanel(InputWindow::frmInputTQTimer, 5), ComparisonPanel);
+  list.Add({InputWindow::frmInputCalenders, "08"}, MoneyCountingPanel);
 }
 
 }  // namespace quorvia::input
