@@ -12,6 +12,7 @@ void AddMeasureExercises(ExerciseList& list) {
   AddMoneyComparison(list);
   AddMoneyWordProblems(list);
   AddMoneyCounting(list);
+  AddUnitCounting(list);
 }
 
 }  // namespace quorvia

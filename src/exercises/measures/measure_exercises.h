@@ -17,5 +17,6 @@ void AddMeasureComparison(ExerciseList& list);
 void AddMoneyComparison(ExerciseList& list);
 void AddMoneyWordProblems(ExerciseList& list);
 void AddMoneyCounting(ExerciseList& list);
+void AddUnitCounting(ExerciseList& list);
 
 }  // namespace quorvia
