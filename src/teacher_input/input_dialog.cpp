@@ -67,6 +67,7 @@ const input::PanelList& AllPanels() {
     input::AddMeasurePanels(list);
     input::AddMoneyPanels(list);
     input::AddUnitCountPanels(list);
+    input::AddDecimalMeasurePanel(list);
     return list;
   }();
   return panels;

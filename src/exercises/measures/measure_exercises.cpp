@@ -13,6 +13,7 @@ void AddMeasureExercises(ExerciseList& list) {
   AddMoneyWordProblems(list);
   AddMoneyCounting(list);
   AddUnitCounting(list);
+  AddDecimalMeasure(list);
 }
 
 }  // namespace quorvia

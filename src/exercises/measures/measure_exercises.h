@@ -18,5 +18,6 @@ void AddMoneyComparison(ExerciseList& list);
 void AddMoneyWordProblems(ExerciseList& list);
 void AddMoneyCounting(ExerciseList& list);
 void AddUnitCounting(ExerciseList& list);
+void AddDecimalMeasure(ExerciseList& list);
 
 }  // namespace quorvia

@@ -26,5 +26,6 @@ void AddMixedComparisonPanel(PanelList& list);
 void AddTimePanels(PanelList& list);
 void AddShapePanels(PanelList& list);
 void AddUnitCountPanels(PanelList& list);
+void AddDecimalMeasurePanel(PanelList& list);
 
 }  // namespace quorvia::input
