@@ -68,6 +68,7 @@ const input::PanelList& AllPanels() {
     input::AddMoneyPanels(list);
     input::AddUnitCountPanels(list);
     input::AddDecimalMeasurePanel(list);
+    input::AddLengthModelPanel(list);
     return list;
   }();
   return panels;

@@ -14,6 +14,7 @@ void AddMeasureExercises(ExerciseList& list) {
   AddMoneyCounting(list);
   AddUnitCounting(list);
   AddDecimalMeasure(list);
+  AddLengthModel(list);
 }
 
 }  // namespace quorvia

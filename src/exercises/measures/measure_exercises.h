@@ -19,5 +19,6 @@ void AddMoneyWordProblems(ExerciseList& list);
 void AddMoneyCounting(ExerciseList& list);
 void AddUnitCounting(ExerciseList& list);
 void AddDecimalMeasure(ExerciseList& list);
+void AddLengthModel(ExerciseList& list);
 
 }  // namespace quorvia

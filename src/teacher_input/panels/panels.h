@@ -27,5 +27,6 @@ void AddTimePanels(PanelList& list);
 void AddShapePanels(PanelList& list);
 void AddUnitCountPanels(PanelList& list);
 void AddDecimalMeasurePanel(PanelList& list);
+void AddLengthModelPanel(PanelList& list);
 
 }  // namespace quorvia::input
