@@ -32,5 +32,17 @@ TEST(DropRule, APieceLandsOnTheFirstFreePlaceWithinHalfItsWidth) {
   EXPECT_EQ(Draggable::LandingPlace({{0, 0}, piece}, {}), std::nullopt);
 }
 
+// Where places lie closer than a piece's reach, the nearest free one takes it.
+TEST(DropRule, APieceMayLandOnTheNearestFreePlace) {
+  const QSizeF piece(100, 60);
+  const std::vector<Place> column{
+      {{0, 0, 100, 60}}, {{0, 50, 100, 60}}, {{0, 100, 100, 60}, false}, {{0, 150, 100, 60}}};
+  const std::pair<QPointF, std::optional<std::size_t>> cases[] = {
+      {{0, 10}, 0}, {{0, 30}, 1}, {{0, 25}, 0}, {{0, 95}, 1}, {{0, 130}, 3}, {{0, 210}, std::nullopt}};
+  for (const auto& [corner, lands] : cases) {
+    EXPECT_EQ(Draggable::NearestLandingPlace({corner, piece}, column), lands) << corner.y();
+  }
+}
+
 }  // namespace
 }  // namespace quorvia

@@ -127,6 +127,12 @@ constexpr Row kRows[] = {
     {"frmDiemTrongNgoaiDS", "1230", "CboInOutHinh=[0-2]"},
     {"frmDiemTrenDuongDoan", "G3201", "CboDuongThangDoanThang=[0-1];CboDiemTrenNgoai=[0-1]"},
     {"frmNhanBietGoc", "G3101", "OptHoiGoc=[0-2];CboSoGoc=[0-2]"},
+    {"frmLamquenTVN", "MO2217",
+     "optTypeLQTien=[0-1];ChkX=[0-1];ChkMoney(0)=[0-1];ChkMoney(1)=1;ChkMoney(2)=[0-1];ChkMoney(3)=[0-1]"},
+    {"frmArea", "M3108", "CboDienTich=[0-1];{[5-20]|CmdSinhTDienTich}"},
+    {"frmVolume", "M5201", "{[1-15]|CmdSinhTuDong}"},
+    {"frmDoLuongSTP", "P51109", "cboKieuDvi=[0-3];{chkChonDviDo=0|chkChonDviDo=1;cboDviCuthe=[0-2]}"},
+    {"frmDoDoDai", "M2103", "CboDaiDT(9)=[0-5];CboDaiDT(7)=[0-7];CboDaiDT(4)=[0-4]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -112,7 +112,7 @@ class MoneyBoard final : public Item {
   // Where a piece let go at `dropped`, in the board's coordinates, lands; false when it lands nowhere.
   bool Drop(Piece piece, Whole value, const QRectF& dropped) {
     const std::vector<Draggable::Place> places = PlacesFor(piece, dropped.size());
-    const std::optional<std::size_t> place = Draggable::LandingPlace(dropped, places);
+    const std::optional<std::size_t> place = Draggable::NearestLandingPlace(dropped, places);
     if (!place) return false;
     Put(piece, static_cast<int>(*place), value);
     return true;
@@ -279,6 +279,7 @@ class MoneyCounting final : public ExerciseWindow {
     };
     coin_sources_.clear();
     note_sources_.clear();
+    first_shown_ = {};
     const double notes_left = board_left + kBoardSize.width() + kColumnGap;
     if (drags) {
       AddColumn(Piece::Coin, problem.CalendarMonth != 0 ? problem.NumberList : std::vector<Whole>{}, 0);
@@ -350,18 +351,18 @@ class MoneyCounting final : public ExerciseWindow {
     return source;
   }
 
-  // Each source takes its neighbour's value, and the last the value that follows its own in the list.
+  // The column moves one place along its list, round from the end to the start. It counts places, not values, so a
+  // list that holds a value twice (200, 500, 500) goes round too.
   void MoveAlong(Piece piece, const std::vector<Whole>& values) {
     auto& sources = piece == Piece::Coin ? coin_sources_ : note_sources_;
     if (std::ranges::find(sources, nullptr) != sources.end()) return;
-    const Whole last = sources[2]->Value();
-    const auto at = std::ranges::find(values, last);
-    const Whole next = at == values.end() ? last : at + 1 == values.end() ? values.front() : *(at + 1);
-    const Whole shown[] = {sources[1]->Value(), sources[2]->Value(), next};
+    int& first = first_shown_[piece == Piece::Coin ? 0 : 1];
+    first = (first + 1) % static_cast<int>(values.size());
     const QString name = piece == Piece::Coin ? "ImgDragx(%1)" : "ImgDragG(%1)";
     for (int i = 0; i < 3; ++i) {
       delete sources[i];
-      sources[i] = &AddSource(name.arg(i), homes_[piece == Piece::Coin ? 0 : 1][i], piece, shown[i]);
+      const Whole value = values[(first + i) % values.size()];
+      sources[i] = &AddSource(name.arg(i), homes_[piece == Piece::Coin ? 0 : 1][i], piece, value);
     }
   }
 
@@ -428,6 +429,7 @@ class MoneyCounting final : public ExerciseWindow {
   std::vector<Source*> coin_sources_;
   std::vector<Source*> note_sources_;
   std::array<std::array<QRectF, 3>, 2> homes_;
+  std::array<int, 2> first_shown_{};  // the place in its list of each column's first source
 };
 
 }  // namespace

@@ -50,7 +50,7 @@ class UnitFigure : public Item {
   bool Drop(const QRectF& dropped) {
     std::vector<Draggable::Place> places;
     for (int i = 0; i < count_; ++i) places.push_back({{Cell(i).topLeft(), dropped.size()}, !filled_[i]});
-    const std::optional<std::size_t> cell = Draggable::LandingPlace(dropped, places);
+    const std::optional<std::size_t> cell = Draggable::NearestLandingPlace(dropped, places);
     if (!cell) return false;
     filled_[*cell] = true;
     update();

@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 
+#include <cmath>
+
 #include "platform/stage/stage_window.h"
 
 namespace quorvia {
@@ -20,6 +22,19 @@ std::optional<std::size_t> Draggable::LandingPlace(const QRectF& dropped, std::s
     if (places[i].Free && offset.x() * offset.x() + offset.y() * offset.y() <= reach * reach) return i;
   }
   return std::nullopt;
+}
+
+std::optional<std::size_t> Draggable::NearestLandingPlace(const QRectF& dropped, std::span<const Place> places) {
+  std::optional<std::size_t> nearest;
+  double nearest_distance = 0;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const QPointF offset = places[i].Area.topLeft() - dropped.topLeft();
+    const double distance = std::hypot(offset.x(), offset.y());
+    if (!places[i].Free || distance > dropped.width() / 2 || (nearest && distance >= nearest_distance)) continue;
+    nearest = i;
+    nearest_distance = distance;
+  }
+  return nearest;
 }
 
 void Draggable::mousePressEvent(QGraphicsSceneMouseEvent* event) {

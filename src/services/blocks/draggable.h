@@ -28,6 +28,9 @@ class Draggable : public Item {
   // Where a piece let go at `dropped` lands: the first free place, in index order, whose top left corner lies within
   // half the piece's width of the piece's own. None sends it home.
   static std::optional<std::size_t> LandingPlace(const QRectF& dropped, std::span<const Place> places);
+  // The same for places that lie closer together than half a piece's width: of the free places within reach, the one
+  // whose corner is nearest, and of equally near ones the first.
+  static std::optional<std::size_t> NearestLandingPlace(const QRectF& dropped, std::span<const Place> places);
 
   // Asked at the press; false leaves the item where it is.
   std::function<bool()> OnPick;

@@ -1,4 +1,5 @@
 #include "core/numbers/two_unit_number.h"
+#include "platform/media/picture.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -334,6 +335,142 @@ TEST_F(MeasureWindows, MoneyIsCompared) {
       EXPECT_EQ(Verdict(pupil, sign), true) << left << " " << right;
     }
   });
+}
+
+// Pieces are let go so that their corner lands on the corner of a place of the board.
+void DropOn(robot::Pupil& pupil, const StageWindow& window, const QString& source, QPointF place_corner) {
+  const Item& piece = *window.Find(source);
+  pupil.Drag(piece, *window.Find("Pic"), place_corner + piece.Rect().center());
+}
+
+// A note covers two coin cells of its row, and a row holds one note; an empty board is worth 0.
+TEST_F(MeasureWindows, MoneyOnTheBoardIsCounted) {
+  context_.Settings.ShowReward = false;
+  Problem drags{.ProblemVariant = 1, .CalendarMonth = 1, .CalendarYear = 1};
+  drags.NumberList = {200, 500, 500};
+  drags.ItemList = {100, 200, 500};
+  constexpr QPointF kCoinCell0{270, 70};
+  // A note's reach is as long as the rows are apart, so these are let go a little off their row, away from the next.
+  constexpr QPointF kLeftNoteOfRow0{60, -30};
+  constexpr QPointF kRightNoteOfRow1{2340, 1570};
+  constexpr QPointF kLeftNoteOfRow1{60, 1470};
+  Visit("frmLamquenTVN", "TVN2201", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(drags);
+    EXPECT_EQ(Verdict(pupil), std::nullopt);
+    EXPECT_EQ(Verdict(pupil, "0"), true);
+    const auto fill = [&] {
+      window.Pose(drags);
+      DropOn(pupil, window, "ImgDragx(1)", kCoinCell0);
+      DropOn(pupil, window, "ImgDragG(2)", kLeftNoteOfRow0);   // over the coin: refused
+      DropOn(pupil, window, "ImgDragG(2)", kRightNoteOfRow1);  // lands
+      DropOn(pupil, window, "ImgDragG(1)", kLeftNoteOfRow1);   // beside another note: refused
+    };
+    fill();
+    EXPECT_EQ(Verdict(pupil, "99999"), false);  // the box takes four digits
+    EXPECT_EQ(Boxes(window), "9999");
+    // From the check on, nothing changes the board.
+    DropOn(pupil, window, "ImgDragx(0)", {1950, 70});
+    pupil.Click(*window.Find("Imgvx(0)"));
+    EXPECT_EQ(window.Find("Imgvx(3)"), nullptr);
+    EXPECT_NE(window.Find("Imgvx(0)"), nullptr);
+    fill();
+    EXPECT_EQ(Verdict(pupil, "1000"), true);
+    // A piece clicked off empties the box.
+    fill();
+    pupil.Type("10");
+    pupil.Click(*window.Find("Imgvx(0)"));
+    EXPECT_EQ(Boxes(window), "");
+    EXPECT_EQ(Verdict(pupil, "500"), true);
+  });
+  // The coins move along their list place by place, round the 500 that it holds twice.
+  Visit("frmLamquenTVN", "TVN2201", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(drags);
+    const auto shown = [&] {
+      QStringList values;
+      for (int i = 0; i < 3; ++i) {
+        const QGraphicsItem* picture = window.Find(QString("ImgDragx(%1)").arg(i))->childItems().value(0);
+        values << dynamic_cast<const PictureItem&>(*picture).Path();
+      }
+      return values.join(' ').remove("Khac/TienVN/").remove("xx.gif");
+    };
+    EXPECT_EQ(shown(), "200 500 500");
+    pupil.Click(*window.Find("ImgNextx"));
+    EXPECT_EQ(shown(), "500 500 200");
+    pupil.Click(*window.Find("ImgNextx"));
+    EXPECT_EQ(shown(), "500 200 500");
+  });
+  // The shown kind lays out nine coins.
+  Visit("frmLamquenTVN", "MO2216", [&](ExerciseWindow& window, robot::Pupil&) {
+    Problem shown{.ProblemMode = 3, .ProblemVariant = 2};
+    shown.NumberList = {1000};
+    window.Pose(shown);
+    for (int cell = 0; cell < 9; ++cell) EXPECT_NE(window.Find(QString("Imgvx(%1)").arg(cell)), nullptr) << cell;
+  });
+}
+
+// An area is written without a leading 0, a volume may have one.
+TEST_F(MeasureWindows, UnitsAreCounted) {
+  context_.Settings.ShowReward = false;
+  const Problem area{.QuestionType = 5, .MeasureUnitSymbol = "m"};
+  const Problem volume{.QuestionType = 5, .MeasureUnitSymbol = "cm"};
+  ExpectVerdicts("frmArea", {{area, "5"}, {area, "05", false}, {area, "6", false}});
+  ExpectVerdicts("frmVolume", {{volume, "5"}, {volume, "05"}, {volume, "15", false}});
+  // A unit lands on an empty cell of the figure only; once all are placed there is none left to drag.
+  Visit("frmArea", "M3108", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose({.QuestionType = 5, .MeasureUnitSymbol = "m"});
+    const Item& figure = *window.Find("imgVo");
+    const Item& unit = *window.Find("imgDrag");
+    const auto drop = [&](QPointF corner) { pupil.Drag(unit, figure, corner + unit.Rect().center()); };
+    drop({0, 0});        // the top row is outside a region of 5
+    drop({1095, 2190});  // cell 1, in the third row
+    drop({1095, 2190});  // already filled
+    for (const double x : {0, 2190, 3285}) drop({x, 2190});
+    EXPECT_TRUE(unit.isVisible());
+    drop({4380 + 300, 2190 + 300});  // cell 4, near enough
+    EXPECT_FALSE(unit.isVisible());
+    // A redo lays the region out afresh, and its check scores again.
+    const Whole score = context_.Score;
+    EXPECT_EQ(Verdict(pupil, "5"), true);
+    pupil.Click(Command::Redo);
+    EXPECT_TRUE(window.Find("imgDrag")->isVisible());
+    EXPECT_EQ(Verdict(pupil, "5"), true);
+    EXPECT_EQ(context_.Score, score + 2 * RunContext::PointsPerRight);
+  });
+  // The first area is in square metres, those after it in square centimetres.
+  Visit("frmArea", "M3108", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    EXPECT_EQ(window.ShownProblem().MeasureUnitSymbol, "m");
+    EXPECT_GE(window.ShownProblem().QuestionType, 5);
+    pupil.Click(Command::Next);
+    EXPECT_EQ(window.ShownProblem().MeasureUnitSymbol, "cm");
+  });
+}
+
+// Only the shortest decimal is right; a full stop is taken for the comma.
+TEST_F(MeasureWindows, MeasuresAreWrittenAsDecimals) {
+  context_.Settings.ShowReward = false;
+  const auto measure = [](Whole kind, Whole big_unit, Whole small_unit, Whole big, Whole small) {
+    return Problem{.ProblemKind = kind,
+                   .ProblemOption = small_unit,
+                   .UnitIndex = big_unit,
+                   .Quantity1Big = big,
+                   .Quantity1Small = small};
+  };
+  ExpectVerdicts("frmDoLuongSTP", {
+                                      {measure(kLength, kMetres, 1, 5, 23), "5,23"},
+                                      {measure(kLength, kMetres, 1, 5, 30), "5.3"},
+                                      {measure(kLength, kMetres, 1, 5, 30), "5,2", false},
+                                      {measure(kArea, 5, 3, 3, 5), "3,0005"},
+                                      {measure(3, 2, 1, 4, 7), "4,007"},
+                                      {measure(kMass, kKilograms, 0, 7, 5), "7,005"},
+                                  });
+}
+
+// Each box over a segment holds its length in units of the model.
+TEST_F(MeasureWindows, SegmentsAreMeasuredByTheModel) {
+  context_.Settings.ShowReward = false;
+  Problem lengths;
+  lengths.SmallValues = {5, 1, 8, 7, 6, 4};
+  ExpectVerdicts("frmDoDoDai", {{lengths, "518764"}, {lengths, "518765", false}, {lengths, "5", false}});
 }
 
 }  // namespace
