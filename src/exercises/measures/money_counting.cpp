@@ -128,6 +128,7 @@ class MoneyBoard final : public Item {
     }
     picture.OnClick([this, &picture, piece, index] { TakeOff(picture, piece, index); });
     (piece == Piece::Coin ? coin_pictures_ : note_pictures_)[index] = &picture;
+    update();
   }
 
   // For the robot pupil: a free place and where a piece of `size` is let go over it, in the board's coordinates.
@@ -157,6 +158,7 @@ class MoneyBoard final : public Item {
     (piece == Piece::Coin ? coin_pictures_ : note_pictures_)[index] = nullptr;
     picture.deleteLater();
     picture.hide();
+    update();
     OnChange();
   }
 
@@ -168,7 +170,9 @@ class MoneyBoard final : public Item {
     painter.setPen(QPen(QColor(255, 255, 255, 40), 20, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     for (int cell = 0; cell < kCoinCells; ++cell) {
-      painter.drawEllipse(CoinCell(cell).center(), kCell * 0.42, kCell * 0.42);
+      if (coins_[cell] == 0 && IsCoinCellFree(cell)) {
+        painter.drawEllipse(CoinCell(cell).center(), kCell * 0.42, kCell * 0.42);
+      }
     }
   }
 
