@@ -331,13 +331,13 @@ class MoneyCounting final : public ExerciseWindow {
     const QString name = piece == Piece::Coin ? "ImgDragx(%1)" : "ImgDragG(%1)";
     const double width = piece == Piece::Coin ? kCell : kSourceWidth;
     const double frame_left = left;
+    if (values.empty()) return;  // the teacher left this kind of money out
     for (int i = 0; i < 3; ++i) {
       const QRectF home(frame_left, kRowTops[i] + kHomeGap / 2, width, kCell - kHomeGap);
       Work().Add<Plate>(home, colour::kBoardShade, 160);
       homes_[piece == Piece::Coin ? 0 : 1][i] = home;
       sources.push_back(i < std::ssize(values) ? &AddSource(name.arg(i), home, piece, values[i]) : nullptr);
     }
-    if (values.empty()) return;
     auto& arrow = Named(
         piece == Piece::Coin ? "ImgNextx" : "ImgNextg",
         Work().Add<NextArrow>(QRectF(frame_left + (width - 1100) / 2, kRowTops[2] + kCell + 60, 1100, kArrowHeight)));
