@@ -66,6 +66,7 @@ const input::PanelList& AllPanels() {
     input::AddTimeStoryPanels(list);
     input::AddMeasurePanels(list);
     input::AddMoneyPanels(list);
+    input::AddMapScalePanel(list);
     return list;
   }();
   return panels;

@@ -127,6 +127,10 @@ constexpr Row kRows[] = {
     {"frmDiemTrongNgoaiDS", "1230", "CboInOutHinh=[0-2]"},
     {"frmDiemTrenDuongDoan", "G3201", "CboDuongThangDoanThang=[0-1];CboDiemTrenNgoai=[0-1]"},
     {"frmNhanBietGoc", "G3101", "OptHoiGoc=[0-2];CboSoGoc=[0-2]"},
+    {"frmTQMapScale", "C4201",
+     "OptKieuLoiGiai=[0-1];{cboDviMap=[0-2];cboDviThuc=[0-1];TxtTyle=#6;TxtKcBando=#2{|,5}|"
+     "OptKieuTinhKc=1;cboDviMap=[0-2];cboDviThuc=[0-1];TxtTyle={1000|200000|5000|#6};TxtKcThuc=#3|"
+     "OptChuDeChHet=1;OptKieuTinhKc=[0-1]}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

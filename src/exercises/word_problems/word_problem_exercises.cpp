@@ -6,6 +6,7 @@ void AddWordProblemExercises(ExerciseList& list) {
   AddChartWindow(list);
   AddUnitReductionWindow(list);
   AddFindTwoNumbersWindow(list);
+  AddMapScaleWindow(list);
 }
 
 }  // namespace quorvia

@@ -11,5 +11,6 @@ void AddWordProblemExercises(ExerciseList& list);
 void AddChartWindow(ExerciseList& list);
 void AddUnitReductionWindow(ExerciseList& list);
 void AddFindTwoNumbersWindow(ExerciseList& list);
+void AddMapScaleWindow(ExerciseList& list);
 
 }  // namespace quorvia

@@ -25,5 +25,6 @@ void AddDecimalFractionPanel(PanelList& list);
 void AddMixedComparisonPanel(PanelList& list);
 void AddTimePanels(PanelList& list);
 void AddShapePanels(PanelList& list);
+void AddMapScalePanel(PanelList& list);
 
 }  // namespace quorvia::input

@@ -22,6 +22,8 @@ bool IsRightEntry(const QString& entry, const QString& expected, Judged judged) 
       return IsDecimalNumber(text) && IsDecimalNumber(expected) && ParseDecimal(text) == ParseDecimal(expected);
     case Judged::AsNaturalNumber:
       return IsNaturalNumber(text) && text == expected;
+    case Judged::IgnoringCase:
+      return text.compare(expected, Qt::CaseInsensitive) == 0;
   }
   return false;
 }

@@ -12,6 +12,7 @@ enum class Judged {
   AsText,           // exactly as written: 3,50 is not 3,5
   ByValue,          // as a decimal number: 12,0 is 12
   AsNaturalNumber,  // digits without a leading zero: 07 is not 7
+  IgnoringCase,     // as words, whatever their case: KM is km
 };
 
 // Whether `entry` is right where `expected` belongs.
