@@ -67,6 +67,7 @@ const input::PanelList& AllPanels() {
     input::AddMeasurePanels(list);
     input::AddMoneyPanels(list);
     input::AddMapScalePanel(list);
+    input::AddPercentPanel(list);
     return list;
   }();
   return panels;

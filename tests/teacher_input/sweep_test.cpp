@@ -131,6 +131,9 @@ constexpr Row kRows[] = {
      "OptKieuLoiGiai=[0-1];{cboDviMap=[0-2];cboDviThuc=[0-1];TxtTyle=#6;TxtKcBando=#2{|,5}|"
      "OptKieuTinhKc=1;cboDviMap=[0-2];cboDviThuc=[0-1];TxtTyle={1000|200000|5000|#6};TxtKcThuc=#3|"
      "OptChuDeChHet=1;OptKieuTinhKc=[0-1]}"},
+    {"frmTQPercentRation", "TQ5101",
+     "OptProbType=[0-1];OptSolutType=[0-1];{OptTypeQue=0;Command6|OptTypeQue=1;TxtInvalue(0)=#6;TxtInvalue(2)=#2{|,5}|"
+     "OptTypeQue=2;TxtInvalue(1)=#4;TxtInvalue(2)={5|8|25|40|12,5}}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

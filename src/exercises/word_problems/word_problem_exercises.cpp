@@ -7,6 +7,7 @@ void AddWordProblemExercises(ExerciseList& list) {
   AddUnitReductionWindow(list);
   AddFindTwoNumbersWindow(list);
   AddMapScaleWindow(list);
+  AddPercentWindow(list);
 }
 
 }  // namespace quorvia

@@ -12,5 +12,6 @@ void AddChartWindow(ExerciseList& list);
 void AddUnitReductionWindow(ExerciseList& list);
 void AddFindTwoNumbersWindow(ExerciseList& list);
 void AddMapScaleWindow(ExerciseList& list);
+void AddPercentWindow(ExerciseList& list);
 
 }  // namespace quorvia

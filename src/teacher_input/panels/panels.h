@@ -26,5 +26,6 @@ void AddMixedComparisonPanel(PanelList& list);
 void AddTimePanels(PanelList& list);
 void AddShapePanels(PanelList& list);
 void AddMapScalePanel(PanelList& list);
+void AddPercentPanel(PanelList& list);
 
 }  // namespace quorvia::input
