@@ -68,6 +68,7 @@ const input::PanelList& AllPanels() {
     input::AddMoneyPanels(list);
     input::AddMapScalePanel(list);
     input::AddPercentPanel(list);
+    input::AddMotionPanel(list);
     return list;
   }();
   return panels;

@@ -134,6 +134,9 @@ constexpr Row kRows[] = {
     {"frmTQPercentRation", "TQ5101",
      "OptProbType=[0-1];OptSolutType=[0-1];{OptTypeQue=0;Command6|OptTypeQue=1;TxtInvalue(0)=#6;TxtInvalue(2)=#2{|,5}|"
      "OptTypeQue=2;TxtInvalue(1)=#4;TxtInvalue(2)={5|8|25|40|12,5}}"},
+    {"frmTQphysics", "FTQPh5201",
+     "{OptTphysic=[0-1];CmdTest|OptTphysic=2;OptType=[0-2];CmdTest|TxtInpPhysic(0)=#3;TxtInpPhysic(2)={2|4|5|8}|"
+     "OptTphysic=1;TxtInpPhysic(1)=#2{|,5};TxtInpPhysic(2)=#1}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

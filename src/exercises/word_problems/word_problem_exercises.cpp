@@ -8,6 +8,7 @@ void AddWordProblemExercises(ExerciseList& list) {
   AddFindTwoNumbersWindow(list);
   AddMapScaleWindow(list);
   AddPercentWindow(list);
+  AddMotionWindow(list);
 }
 
 }  // namespace quorvia

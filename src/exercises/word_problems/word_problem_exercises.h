@@ -13,5 +13,6 @@ void AddUnitReductionWindow(ExerciseList& list);
 void AddFindTwoNumbersWindow(ExerciseList& list);
 void AddMapScaleWindow(ExerciseList& list);
 void AddPercentWindow(ExerciseList& list);
+void AddMotionWindow(ExerciseList& list);
 
 }  // namespace quorvia

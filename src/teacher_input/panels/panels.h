@@ -27,5 +27,6 @@ void AddTimePanels(PanelList& list);
 void AddShapePanels(PanelList& list);
 void AddMapScalePanel(PanelList& list);
 void AddPercentPanel(PanelList& list);
+void AddMotionPanel(PanelList& list);
 
 }  // namespace quorvia::input
