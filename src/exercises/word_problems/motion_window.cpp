@@ -74,8 +74,10 @@ class frmTQphysics final : public ExerciseWindow {
 
     const int lines = static_cast<int>(std::ceil(kStoryText.Width(told.Question) * 1.08 / kWidth));
     const double question_height = std::max(lines, 1) * kStoryText.LineHeight() * 1.1;
-    Named("LblDeB", Work().Add<Label>(told.Question, kStoryText, QRectF(0, 0, kWidth, question_height),
-                                      Qt::AlignLeft | Qt::AlignTop));
+    // A speed such as km/giờ stays on one line.
+    const QString question = QString(told.Question).replace(u'/', QString(u'/') + QChar(0x2060));
+    Named("LblDeB",
+          Work().Add<Label>(question, kStoryText, QRectF(0, 0, kWidth, question_height), Qt::AlignLeft | Qt::AlignTop));
     double top = question_height + kGap;
 
     const auto heading = [&](const QString& text, double middle) -> Label& {

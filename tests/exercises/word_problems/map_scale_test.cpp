@@ -84,6 +84,15 @@ TEST_F(MapScaleWindow, FactorBoxesTakeTheLongerFactorAndTheLargestProblemLaysOut
     EXPECT_TRUE(Boxes(window).startsWith("200000|x|3|")) << Boxes(window);
     pupil.ClickKeypad(kEraseKey);
     EXPECT_TRUE(Boxes(window).startsWith("200000|x||")) << Boxes(window);
+    // 12,5 dm at 1 : 2500 is 3125 m: with 12,5 written second, the hint writes 2500 first.
+    window.Pose(Map(1, 0, 2, 3, 2500, 3125, {125, 1}));
+    pupil.Press(Qt::Key_Tab);
+    pupil.Press(Qt::Key_Tab);
+    pupil.Type("12,5");
+    pupil.Press(Qt::Key_Backtab);
+    pupil.Press(Qt::Key_Backtab);
+    pupil.Click(Command::Hint);
+    EXPECT_TRUE(Boxes(window).startsWith("2500||12,5|")) << Boxes(window);
     // 500 mm at 1 : 1 000 000 000 is a product of twelve digits.
     for (const Whole kind : {1, 2}) {
       for (const Whole option : {0, 1}) {
