@@ -69,6 +69,9 @@ const input::PanelList& AllPanels() {
     input::AddUnitCountPanels(list);
     input::AddDecimalMeasurePanel(list);
     input::AddLengthModelPanel(list);
+    input::AddMapScalePanel(list);
+    input::AddPercentPanel(list);
+    input::AddMotionPanel(list);
     return list;
   }();
   return panels;

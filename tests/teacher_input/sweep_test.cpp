@@ -133,6 +133,16 @@ constexpr Row kRows[] = {
     {"frmVolume", "M5201", "{[1-15]|CmdSinhTuDong}"},
     {"frmDoLuongSTP", "P51109", "cboKieuDvi=[0-3];{chkChonDviDo=0|chkChonDviDo=1;cboDviCuthe=[0-2]}"},
     {"frmDoDoDai", "M2103", "CboDaiDT(9)=[0-5];CboDaiDT(7)=[0-7];CboDaiDT(4)=[0-4]"},
+    {"frmTQMapScale", "C4201",
+     "OptKieuLoiGiai=[0-1];{cboDviMap=[0-2];cboDviThuc=[0-1];TxtTyle=#6;TxtKcBando=#2{|,5}|"
+     "OptKieuTinhKc=1;cboDviMap=[0-2];cboDviThuc=[0-1];TxtTyle={1000|200000|5000|#6};TxtKcThuc=#3|"
+     "OptChuDeChHet=1;OptKieuTinhKc=[0-1]}"},
+    {"frmTQPercentRation", "TQ5101",
+     "OptProbType=[0-1];OptSolutType=[0-1];{OptTypeQue=0;Command6|OptTypeQue=1;TxtInvalue(0)=#6;TxtInvalue(2)=#2{|,5}|"
+     "OptTypeQue=2;TxtInvalue(1)=#4;TxtInvalue(2)={5|8|25|40|12,5}}"},
+    {"frmTQphysics", "FTQPh5201",
+     "{OptTphysic=[0-1];CmdTest|OptTphysic=2;OptType=[0-2];CmdTest|TxtInpPhysic(0)=#3;TxtInpPhysic(2)={2|4|5|8}|"
+     "OptTphysic=1;TxtInpPhysic(1)=#2{|,5};TxtInpPhysic(2)=#1}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

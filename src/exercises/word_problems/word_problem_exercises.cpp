@@ -6,6 +6,9 @@ void AddWordProblemExercises(ExerciseList& list) {
   AddChartWindow(list);
   AddUnitReductionWindow(list);
   AddFindTwoNumbersWindow(list);
+  AddMapScaleWindow(list);
+  AddPercentWindow(list);
+  AddMotionWindow(list);
 }
 
 }  // namespace quorvia

@@ -11,5 +11,8 @@ void AddWordProblemExercises(ExerciseList& list);
 void AddChartWindow(ExerciseList& list);
 void AddUnitReductionWindow(ExerciseList& list);
 void AddFindTwoNumbersWindow(ExerciseList& list);
+void AddMapScaleWindow(ExerciseList& list);
+void AddPercentWindow(ExerciseList& list);
+void AddMotionWindow(ExerciseList& list);
 
 }  // namespace quorvia

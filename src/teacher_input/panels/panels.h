@@ -28,5 +28,8 @@ void AddShapePanels(PanelList& list);
 void AddUnitCountPanels(PanelList& list);
 void AddDecimalMeasurePanel(PanelList& list);
 void AddLengthModelPanel(PanelList& list);
+void AddMapScalePanel(PanelList& list);
+void AddPercentPanel(PanelList& list);
+void AddMotionPanel(PanelList& list);
 
 }  // namespace quorvia::input

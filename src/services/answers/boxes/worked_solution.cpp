@@ -22,6 +22,8 @@ bool IsRightEntry(const QString& entry, const QString& expected, Judged judged) 
       return IsDecimalNumber(text) && IsDecimalNumber(expected) && ParseDecimal(text) == ParseDecimal(expected);
     case Judged::AsNaturalNumber:
       return IsNaturalNumber(text) && text == expected;
+    case Judged::IgnoringCase:
+      return text.compare(expected, Qt::CaseInsensitive) == 0;
   }
   return false;
 }
@@ -89,7 +91,53 @@ std::vector<int> WorkedSolution::Taken(const std::vector<int>& group, int left_o
   return taken;
 }
 
+const WorkedSolution::FractionBoxes* WorkedSolution::FractionOf(int index) const {
+  for (const FractionBoxes& fraction : fractions_) {
+    if (fraction.Numerator == index || fraction.Denominator == index) return &fraction;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// A natural number, as a fraction's term may be written.
+std::optional<Whole> TermValue(const QString& text) {
+  const QString term = text.trimmed();
+  if (!IsNaturalNumber(term) || term.size() > 9) return std::nullopt;
+  return term.toLongLong();
+}
+
+}  // namespace
+
+bool WorkedSolution::IsRightFraction(const FractionBoxes& fraction) const {
+  const auto numerator = TermValue(Box(fraction.Numerator).Text());
+  const auto denominator = TermValue(Box(fraction.Denominator).Text());
+  const auto wanted_numerator = TermValue(Box(fraction.Numerator).Rules().Expected);
+  const auto wanted_denominator = TermValue(Box(fraction.Denominator).Rules().Expected);
+  if (!numerator || !denominator || *denominator == 0 || !wanted_numerator || !wanted_denominator) return false;
+  return *numerator * *wanted_denominator == *wanted_numerator * *denominator;
+}
+
+QString WorkedSolution::FractionEntry(const FractionBoxes& fraction, int index) const {
+  const bool is_numerator = index == fraction.Numerator;
+  const int partner = is_numerator ? fraction.Denominator : fraction.Numerator;
+  const QString own = Box(index).Rules().Expected;
+  const auto held = TermValue(Box(partner).Text());
+  const auto wanted_own = TermValue(own);
+  const auto wanted_partner = TermValue(Box(partner).Rules().Expected);
+  if (!held || *held == 0 || !wanted_own || !wanted_partner || *wanted_partner == 0) return own;
+  // own : partner = wanted own : wanted partner.
+  const Whole product = *wanted_own * *held;
+  if (product % *wanted_partner != 0) return own;
+  return QString::number(product / *wanted_partner);
+}
+
 bool WorkedSolution::IsBoxRight(int index) const {
+  if (const FractionBoxes* fraction = FractionOf(index)) {
+    if (index == fraction->Numerator) return IsRightFraction(*fraction);
+    const auto denominator = TermValue(Box(index).Text());
+    return denominator && *denominator > 0;
+  }
   const Group* group = GroupOf(index);
   if (!group) return Fields::IsBoxRight(index);
   const std::vector<int>& boxes = group->Boxes;
@@ -98,6 +146,7 @@ bool WorkedSolution::IsBoxRight(int index) const {
 }
 
 QString WorkedSolution::RightEntry(int index) const {
+  if (const FractionBoxes* fraction = FractionOf(index)) return FractionEntry(*fraction, index);
   const Group* group = GroupOf(index);
   if (!group) return Fields::RightEntry(index);
   const std::vector<int>& boxes = group->Boxes;
@@ -112,6 +161,24 @@ QString WorkedSolution::RightEntry(int index) const {
 }
 
 QString WorkedSolution::SpoiledEntry(int index) const {
+  if (const FractionBoxes* fraction = FractionOf(index); fraction && index == fraction->Numerator) {
+    // A spoiled numerator must not make a fraction that a denominator could still complete.
+    const auto wanted = TermValue(Box(index).Rules().Expected);
+    const auto below = TermValue(Box(fraction->Denominator).Rules().Expected);
+    QString entry = Box(index).Rules().Expected;
+    for (QChar digit = u'1'; digit <= u'9'; digit = QChar(digit.unicode() + 1)) {
+      entry.back() = digit;
+      const auto spoiled = TermValue(entry);
+      if (spoiled && wanted && below && spoiled != wanted && (*wanted == 0 || *spoiled * *below % *wanted != 0)) {
+        return entry;
+      }
+    }
+    return entry + u'1';
+  }
+  if (const FractionBoxes* fraction = FractionOf(index); fraction && index == fraction->Denominator) {
+    // Over a numerator of 0 every other denominator gives the same value.
+    if (TermValue(Box(fraction->Numerator).Rules().Expected) == 0) return "0";
+  }
   const Group* group = GroupOf(index);
   QString entry = Fields::SpoiledEntry(index);
   const auto is_right_anywhere = [&](const QString& text) {

@@ -12,6 +12,7 @@ enum class Judged {
   AsText,           // exactly as written: 3,50 is not 3,5
   ByValue,          // as a decimal number: 12,0 is 12
   AsNaturalNumber,  // digits without a leading zero: 07 is not 7
+  IgnoringCase,     // as words, whatever their case: KM is km
 };
 
 // Whether `entry` is right where `expected` belongs.
@@ -40,6 +41,11 @@ class WorkedSolution : public Fields {
     groups_.push_back({std::move(boxes), hinted});
   }
 
+  // The two boxes hold a fraction that is right at the value of what belongs there, in natural numbers with a
+  // denominator other than 0: 3 over 2 for 90 over 60, and 0 over 1 for 0 over 60. A wrong value marks the numerator;
+  // the denominator is wrong only when it is no such number. The hint completes the pupil's own fraction if it can.
+  void JudgeAsFraction(int numerator, int denominator) { fractions_.push_back({numerator, denominator}); }
+
   // Under every box that was found wrong, what belongs there.
   void ShowSolution(bool shown);
   // The entry that the box would need now, given what the others hold.
@@ -56,7 +62,15 @@ class WorkedSolution : public Fields {
     Hinted Order;
   };
 
+  struct FractionBoxes {
+    int Numerator;
+    int Denominator;
+  };
+
   const Group* GroupOf(int index) const;
+  const FractionBoxes* FractionOf(int index) const;
+  bool IsRightFraction(const FractionBoxes& fraction) const;
+  QString FractionEntry(const FractionBoxes& fraction, int index) const;
   void PlaceSolution(int index);
   bool Holds(int holder, int owner) const;
   // For each box of the group, the position in the group of the entry that it takes, or -1; each entry serves one box,
@@ -65,6 +79,7 @@ class WorkedSolution : public Fields {
 
   std::vector<Judged> judged_;
   std::vector<Group> groups_;
+  std::vector<FractionBoxes> fractions_;
   std::vector<Label*> solutions_;
   std::vector<std::optional<double>> beside_;  // the left of a solution shown beside its row
   bool above_ = false;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "core/number_text.h"
+#include "core/problem.h"
+#include "core/random.h"
+#include "core/tables/records.h"
+#include "generators/whole_range.h"
+
+namespace quorvia {
+
+// The problem slots of a percentage problem about a whole A, a part B and a percentage P, with B = A x P : 100.
+// ProblemVariant asks for the percentage that B is of A (1), P % of A (2), or the number of which P % is B (3).
+// ProblemMode 1 asks it in numbers, 2 in a story of the percentage table, whose place in the table is QuestionType.
+// ProblemOption 0 asks for the working and the answer, 1 for the answer alone. A is Operand1 with Operand1Places,
+// B Operand2 with Operand2Places, P ResultValue with ResultPlaces.
+struct PercentStory {
+  Whole Kind = 1;
+  bool WithWorking = true;
+  QString Question;
+  QString AnswerLine;
+  QString WorkingUnit;  // after the result of the working
+  QString AnswerUnit;
+  // The working in boxes, numbers and signs by turns: B : A = P/100 = P, P x A : 100 = B, or B x 100 : P = A. The
+  // first and the third may change places in a product.
+  std::vector<QString> Working;
+  QString Answer;
+
+  // Where the working has an equals sign before it: a box for each term.
+  std::vector<int> EqualsBefore() const { return Kind == 1 ? std::vector{3, 4} : std::vector{5}; }
+  bool HasSwappableFactors() const { return Kind != 1; }
+};
+
+// The percentage, the whole and the part, as the slots hold them.
+ScaledDecimal PercentOf(const Problem& problem);
+ScaledDecimal WholeOf(const Problem& problem);
+ScaledDecimal PartOf(const Problem& problem);
+
+// Draws the numbers in the bounds of a story of the problem's kind, or of a problem in numbers when there is none;
+// false when the problem asks for a story and the table has none of its kind.
+bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, RandomSource& random);
+
+// Whether the part is the percentage of the whole, with numbers that a pupil can write.
+bool IsSoundPercentage(const Problem& problem);
+
+// The story of the problem; `story` is its record of the table when it asks in a story.
+PercentStory TellPercentage(const Problem& problem, const std::optional<PercentRatio>& story);
+
+}  // namespace quorvia

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "teacher_input/checks/entries.h"
+
+namespace quorvia::input {
+
+// The bounds of the whole and of the percentage within which numbers are drawn and, for the percentage that one
+// number is of another, typed.
+struct PercentBounds {
+  Whole LeastWhole = 10;
+  Whole MostWhole = 1'000'000;
+  Whole LeastPercent = 1;
+  Whole MostPercent = 99;
+};
+
+// What the teacher gave for a percentage problem: its type (1 the percentage that the second number is of the first,
+// 2 a percentage of the first number, 3 the number of which a percentage is the second), and the boxes that the type
+// shows: the first and the second numbers for type 1, the first and the percentage for type 2, the second and the
+// percentage for type 3. With a story the bounds are its own.
+struct PercentEntries {
+  Whole Type = 1;
+  bool FromStory = false;
+  PercentBounds Bounds;
+  QString First;
+  QString Second;
+  QString Percent;
+};
+
+// Writes the whole, the part and the percentage, each exactly, or refuses: the numbers of a type are whole and not 0,
+// and the percentage, and for type 3 the number found, end after a few decimals.
+void TestInpPercent(const PercentEntries& entries, Problem& draft);
+
+}  // namespace quorvia::input

@@ -1,0 +1,79 @@
+#include "teacher_input/input_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using testing::ElementsAre;
+
+const InputRequest kPercent = InputPanel(InputWindow::frmInputDiemDt, 19);
+
+using PercentPanel = InputFixture;
+
+// Boxes: TxtInvalue(0) the first number, (1) the second, (2) the percentage; types 0 to 2 in the list.
+TEST_F(PercentPanel, AcceptsWhatEndsAndRefusesWhatDoesNot) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"TxtInvalue(0)=40;TxtInvalue(1)=10", "accepted"},
+      {"TxtInvalue(0)=3;TxtInvalue(1)=1",
+       "Lỗi: Phải nhập 2 số để Tỉ số phần trăm là số thập phân có phần thập phân < 2 chữ số!"},
+      {"TxtInvalue(0)=10;TxtInvalue(1)=40", "Số thứ nhất phải >= số thứ hai!"},
+      {"TxtInvalue(0)=40;TxtInvalue(1)=0", "Lỗi: Số thứ nhất và thứ hai phải là giá trị nguyên khác 0 !"},
+      {"TxtInvalue(0)=40;TxtInvalue(1)=", "Bạn chưa nhập Số thứ hai:"},
+      {"OptTypeQue=1;TxtInvalue(0)=200;TxtInvalue(2)=12.5", "accepted"},
+      {"OptTypeQue=1;TxtInvalue(0)=200;TxtInvalue(2)=12,5", "accepted"},
+      {"OptTypeQue=1;TxtInvalue(0)=200;TxtInvalue(2)=12,125",
+       "Lỗi: Tỉ số phần trăm phải là số thập phân có phần thập phân < 2 chữ số!"},
+      {"OptTypeQue=1;TxtInvalue(0)=200;TxtInvalue(2)=0", "Lỗi: Tỉ số phần trăm phải là số thập phân khác 0 !"},
+      {"OptTypeQue=1;TxtInvalue(0)=0;TxtInvalue(2)=5", "Số thứ nhất là số nguyên khác 0 !"},
+      {"OptTypeQue=2;TxtInvalue(1)=30;TxtInvalue(2)=25", "accepted"},
+      // 30 is 7 % of 428,571428...: a number without end.
+      {"OptTypeQue=2;TxtInvalue(1)=30;TxtInvalue(2)=7",
+       "Lỗi: Số thứ hai x 100 : tỉ số phần trăm phải là số tự nhiên hoặc số thập phân có không quá 4 chữ số ở phần "
+       "thập phân!"},
+      {"OptTypeQue=2;TxtInvalue(1)=1;TxtInvalue(2)=64", "accepted"},
+      {"OptTypeQue=2;TxtInvalue(1)=30;TxtInvalue(2)=", "Bạn chưa nhập Tỉ số phần trăm:"},
+      // With a story the numbers that show keep to its bounds: 20 to 50 pupils, or 100 to 600 trees, or 200 to 1000 kg.
+      {"OptProbType=1;TxtInvalue(0)=5000;TxtInvalue(1)=10", "Số thứ nhất phải >= "},
+  };
+  for (const auto& [values, verdict] : cases) {
+    EXPECT_TRUE(Submit(kPercent, values).startsWith(verdict)) << values;
+  }
+}
+
+TEST_F(PercentPanel, WritesExactNumbersAndAStoryOfTheTypeShown) {
+  const Problem& p = problem_;
+  const auto written = [&] {
+    return std::array{p.ProblemVariant, p.ProblemMode,    p.ProblemOption, p.Operand1,    p.Operand1Places,
+                      p.Operand2,       p.Operand2Places, p.ResultValue,   p.ResultPlaces};
+  };
+  EXPECT_EQ(Submit(kPercent, "TxtInvalue(0)=40;TxtInvalue(1)=10"), "accepted");
+  EXPECT_THAT(written(), ElementsAre(1, 1, 0, 40, 0, 10, 0, 25, 0));
+  EXPECT_EQ(Submit(kPercent, "OptTypeQue=1;OptSolutType=1;TxtInvalue(0)=200;TxtInvalue(2)=12,5"), "accepted");
+  EXPECT_THAT(written(), ElementsAre(2, 1, 1, 200, 0, 25, 0, 125, 1));
+  EXPECT_EQ(Submit(kPercent, "OptTypeQue=2;TxtInvalue(1)=1;TxtInvalue(2)=64"), "accepted");
+  EXPECT_THAT(written(), ElementsAre(3, 1, 0, 15625, 4, 1, 0, 64, 0));
+  // The story is drawn again for the type chosen after the source: the stories of type 3 close the table.
+  for (int draw = 0; draw < 5; ++draw) {
+    EXPECT_EQ(Submit(kPercent, "OptProbType=1;OptTypeQue=2;TxtInvalue(1)=30;TxtInvalue(2)=25"), "accepted");
+    EXPECT_EQ(p.ProblemMode, 2);
+    EXPECT_THAT(p.QuestionType, testing::AllOf(testing::Ge(6), testing::Le(8)));
+  }
+}
+
+TEST_F(PercentPanel, RedoAfterTheTeachersProblemHidesTheWorking) {
+  context_.ActionRole = Role::Teacher;
+  Visit("frmTQPercentRation", "TQ5101", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    robot::VisitInput(window, [&](InputDialog& dialog) {
+      robot::FillInput(dialog, {"OptTypeQue=1", "TxtInvalue(0)=80", "TxtInvalue(2)=15"});
+      EXPECT_TRUE(robot::PressOk(dialog));
+    });
+    const QStringList fresh = Texts(window);
+    EXPECT_EQ(Verdict(pupil, "15|x80|:100|13|13"), false);
+    EXPECT_NE(Texts(window), fresh);
+    pupil.Click(Command::Redo);
+    EXPECT_THAT(Texts(window), testing::UnorderedElementsAreArray(fresh));
+    EXPECT_EQ(Boxes(window), "||||||");
+  });
+}
+
+}  // namespace
+}  // namespace quorvia
