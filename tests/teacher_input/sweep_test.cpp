@@ -133,6 +133,8 @@ constexpr Row kRows[] = {
     {"frmVolume", "M5201", "{[1-15]|CmdSinhTuDong}"},
     {"frmDoLuongSTP", "P51109", "cboKieuDvi=[0-3];{chkChonDviDo=0|chkChonDviDo=1;cboDviCuthe=[0-2]}"},
     {"frmDoDoDai", "M2103", "CboDaiDT(9)=[0-5];CboDaiDT(7)=[0-7];CboDaiDT(4)=[0-4]"},
+    {"frmXepHinh", "G3207", "CboXepHinh=[0-14]"},
+    {"frmDrawCircle", "G3203", "CboDrawCircle=[0-4]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {
