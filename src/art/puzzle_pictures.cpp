@@ -3,6 +3,8 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 
+#include <algorithm>
+
 #include "art/kit/painting.h"
 
 namespace quorvia {
@@ -39,14 +41,23 @@ void PaintModel(QPainter& painter, QSizeF size, int puzzle) {
     piece.closeSubpath();
     figure = figure.united(piece);
   }
-  // Pieces that meet leave slivers between them; a thin stroke of the same fill seals them.
+  // Pieces that meet leave slivers between them; a thin stroke of the same fill seals them, and the holes that it
+  // leaves are dropped, so that only the figure's outline is drawn.
   QPainterPathStroker sealing;
   sealing.setWidth(kSeal);
-  sealing.setJoinStyle(Qt::MiterJoin);
-  figure = figure.united(sealing.createStroke(figure)).simplified();
-  painter.setPen(QPen(kModelEdge, 36, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+  sealing.setJoinStyle(Qt::RoundJoin);
+  const QList<QPolygonF> outlines = figure.united(sealing.createStroke(figure)).simplified().toSubpathPolygons();
+  QPainterPath sealed;
+  for (const QPolygonF& outline : outlines) {
+    const bool is_hole = std::ranges::any_of(outlines, [&](const QPolygonF& other) {
+      return &other != &outline && other.boundingRect().contains(outline.boundingRect()) &&
+             other.containsPoint(outline.first(), Qt::OddEvenFill);
+    });
+    if (!is_hole) sealed.addPolygon(outline);
+  }
+  painter.setPen(QPen(kModelEdge, 36, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(kModelFill);
-  painter.drawPath(figure);
+  painter.drawPath(sealed);
   painter.restore();
 }
 
