@@ -20,14 +20,15 @@ namespace quorvia {
 namespace {
 
 // The drawing area's part below its question, in the design's twips moved up by its top.
-constexpr QRectF kView{0, 700, 9495, 5345};
+constexpr QRectF kView{0, 500, 9495, 5545};
 constexpr QPointF kCentre = QPointF(4715, 3215) - kView.topLeft();
 // Pressing within these of O, or of the radius's end, takes the compass's point or pencil.
 constexpr QSizeF kTarget{200, 200};
 constexpr QPointF kRuler{480, 4080};
 // Leaving this band while the radius follows the pointer drops it.
 constexpr QRectF kBand{30, 30 - kView.top(), 9260, 5750};
-constexpr QRectF kMessage{300, 4400, 8900, 420};
+// Low at the left, clear of the largest circle.
+constexpr QRectF kMessage{220, 4830, 3050, 640};
 constexpr QRectF kShowRuler{9700, 3350, 1950, 520};
 constexpr QRectF kHideRuler{9700, 4000, 1950, 520};
 constexpr QColor kPaper{0xF2, 0xF7, 0xFF};
@@ -83,12 +84,6 @@ class CompassDrawing final : public Item {
     tries_ = 0;
     cancelled_ = false;
     SetTurning(false);
-    update();
-  }
-
-  void ShowModel(bool shown, QColor colour = kModelBlue) {
-    model_shown_ = shown;
-    model_colour_ = colour;
     update();
   }
 
@@ -184,13 +179,6 @@ class CompassDrawing final : public Item {
     for (double y = std::fmod(kCentre.y(), kGridStep); y < Rect().height(); y += kGridStep) {
       painter.drawLine(QLineF(0, y, Rect().width(), y));
     }
-    if (model_shown_) {
-      const double r = model_radius_;
-      painter.setPen(QPen(model_colour_, kLineWidth));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawEllipse(kCentre, r, r);
-      painter.drawLine(QLineF(kCentre, kCentre + QPointF(r, 0)));
-    }
     if (trace_) {
       painter.setPen(QPen(palette::kEntry.OnLight, kTraceWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       painter.setBrush(Qt::NoBrush);
@@ -223,9 +211,6 @@ class CompassDrawing final : public Item {
     }
   }
 
- public:
-  void SetModelRadius(double radius) { model_radius_ = radius; }
-
  private:
   std::function<bool()> may_draw_;
   Stage stage_ = Stage::Ready;
@@ -236,9 +221,36 @@ class CompassDrawing final : public Item {
   bool cancelled_ = false;
   bool moved_ = false;
   bool stopped_by_press_ = false;
-  bool model_shown_ = false;
-  QColor model_colour_ = kModelBlue;
-  double model_radius_ = 0;
+};
+
+// The hint's circle of the asked radius round O, with its radius, above the ruler and the pupil's drawing.
+class ModelCircle final : public Item {
+ public:
+  ModelCircle(Item* parent, double radius) : Item(parent, parent->Rect()), radius_(radius) {
+    setAcceptedMouseButtons(Qt::NoButton);
+    hide();
+  }
+
+  void Show(QColor colour) {
+    colour_ = colour;
+    show();
+    update();
+  }
+
+ private:
+  void Paint(QPainter& painter) override {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour_, kLineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(kCentre, radius_, radius_);
+    painter.drawLine(QLineF(kCentre, kCentre + QPointF(radius_, 0)));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour::kRed);
+    painter.drawEllipse(kCentre, kCentreRadius, kCentreRadius);
+  }
+
+  double radius_;
+  QColor colour_ = kModelBlue;
 };
 
 // A circle of the asked radius whose trace has passed its four extremes.
@@ -316,10 +328,10 @@ class frmDrawCircle final : public ExerciseWindow {
     blinker_ = new Blinker(
         this, kBlinking,
         [this](bool green) {
-          if (drawing_) drawing_->ShowModel(true, green ? kModelGreen : kModelBlue);
+          if (model_) model_->Show(green ? kModelGreen : kModelBlue);
         },
         [this] {
-          if (drawing_) drawing_->ShowModel(false);
+          if (model_) model_->hide();
         });
   }
 
@@ -343,16 +355,16 @@ class frmDrawCircle final : public ExerciseWindow {
     Frame().SetInstruction(QString("Hãy vẽ một đường tròn có tâm O, có bán kính bằng %1cm.").arg(radius));
     auto& area = Named("Pic", Page().Add<Item>(QRectF({}, kView.size())));
     drawing_ = &area.Add<CompassDrawing>([this] { return !IsTypingLocked(); });
-    drawing_->SetModelRadius(compass::kTwipsPerCentimetre * centimetres_);
     drawing_->OnTurning = [this](bool turning) {
       turning_ = turning;
       if (turning) ChooseRuler(false);
     };
-    message_ = &Named("lblThongBao", area.Add<Label>("", kMessageText, kMessage, Qt::AlignHCenter | Qt::AlignVCenter));
+    message_ = &Named("lblThongBao", area.Add<Label>("", kMessageText, kMessage, Qt::AlignLeft | Qt::AlignVCenter));
     message_->hide();
     ruler_position_ = 1;
     ruler_ =
         &Named("ImgRulers", area.Add<FixedRuler>(DrawingTool::Kind::Ruler, kRuler, kView.topLeft(), ruler_position_));
+    model_ = &area.Add<ModelCircle>(compass::kTwipsPerCentimetre * centimetres_);
     SetAnswer<CircleAnswer>(*drawing_, centimetres_, [this] {
       if (!blinker_->IsRunning()) blinker_->Start();
     });
@@ -385,7 +397,7 @@ class frmDrawCircle final : public ExerciseWindow {
   void RedoProblem() override {
     ExerciseWindow::RedoProblem();
     message_->hide();
-    drawing_->ShowModel(false);
+    model_->hide();
     blinker_->Stop();
     turning_ = false;
     ChooseRuler(true);
@@ -401,6 +413,7 @@ class frmDrawCircle final : public ExerciseWindow {
 
   double centimetres_ = 1;
   CompassDrawing* drawing_ = nullptr;
+  ModelCircle* model_ = nullptr;
   Label* message_ = nullptr;
   DrawingTool* ruler_ = nullptr;
   int ruler_position_ = 1;

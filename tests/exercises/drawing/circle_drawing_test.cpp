@@ -8,7 +8,7 @@ namespace quorvia {
 namespace {
 
 // O on the drawing area, which shows the design's twips from this height down.
-constexpr QPointF kCentre{4715, 3215 - 700};
+constexpr QPointF kCentre{4715, 3215 - 500};
 
 Problem Radius(double centimetres) {
   Problem problem;
