@@ -70,8 +70,8 @@ class CompassDrawing final : public Item {
   std::function<void(bool turning)> OnTurning;
 
   Stage Now() const { return stage_; }
-  bool HasRadius() const { return stage_ != Stage::Ready || tries_ > 0; }
-  bool IsStarted() const { return stage_ != Stage::Ready; }
+  // A radius that is drawn, fixed or not; one refused or dropped is gone.
+  bool HasRadius() const { return stage_ != Stage::Ready; }
   int Radius() const { return trace_ ? trace_->Radius() : 0; }
   const compass::Trace* Traced() const { return trace_ ? &*trace_ : nullptr; }
   QPointF End() const { return end_; }
@@ -81,8 +81,6 @@ class CompassDrawing final : public Item {
   void Clear() {
     stage_ = Stage::Ready;
     trace_.reset();
-    tries_ = 0;
-    cancelled_ = false;
     SetTurning(false);
     update();
   }
@@ -131,7 +129,6 @@ class CompassDrawing final : public Item {
       pointer_ = at;
       if (!kBand.contains(at)) {
         stage_ = Stage::Ready;  // the radius is dropped; it is drawn again from O
-        cancelled_ = true;
       }
       update();
     } else if (stage_ == Stage::Turning) {
@@ -144,15 +141,12 @@ class CompassDrawing final : public Item {
   // The end of the radius, fixed across from O when the pointer is level with it; otherwise the radius is refused
   // and drawn again from O.
   void Fix(QPointF at) {
-    ++tries_;
     if (!compass::IsLevel(kCentre.y(), at.y())) {
       stage_ = Stage::Ready;
       return;
     }
-    // After a radius dropped by leaving the area, the end stands a little left of the press.
-    const double x = std::exchange(cancelled_, false) && tries_ == 1 ? at.x() - 40 : at.x();
-    end_ = QPointF(x, kCentre.y());
-    trace_.emplace(kCentre, compass::DrawnRadius(kCentre.x(), x));
+    end_ = QPointF(at.x(), kCentre.y());
+    trace_.emplace(kCentre, compass::DrawnRadius(kCentre.x(), at.x()));
     stage_ = Stage::Fixed;
   }
 
@@ -217,8 +211,6 @@ class CompassDrawing final : public Item {
   std::optional<compass::Trace> trace_;
   QPointF pointer_;
   QPointF end_;
-  int tries_ = 0;
-  bool cancelled_ = false;
   bool moved_ = false;
   bool stopped_by_press_ = false;
 };

@@ -89,8 +89,9 @@ TEST_F(CircleDrawingWindow, AnEndOffTheCentresHeightIsRefusedAndARadiusNotFixedI
     EXPECT_EQ(Verdict(pupil), true);
 
     window.Pose(Radius(2));
-    pupil.Click(area, kCentre);
-    pupil.MoveAlong(area, {kCentre + QPointF(900, 0)});
+    const Item& fresh = *window.Find("Pic");
+    pupil.Click(fresh, kCentre);
+    pupil.MoveAlong(fresh, {kCentre + QPointF(900, 0)});
     EXPECT_EQ(Verdict(pupil), false);
     EXPECT_EQ(Message(window), "Bạn chưa vẽ được đường tròn");
     pupil.Click(Command::Redo);
