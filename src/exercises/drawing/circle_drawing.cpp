@@ -43,6 +43,7 @@ constexpr TextStyle kMessageText{.Points = 13, .Colour = colour::kRed, .Typeface
 constexpr double kLineWidth = 30;
 constexpr double kTraceWidth = 26;
 constexpr double kCentreRadius = 55;
+constexpr double kLetterAway = 210;
 constexpr Blinker::Schedule kBlinking{.TickMilliseconds = 500, .Changes = 4};
 
 // A ruler that is only dragged: a double-click is one more press.
@@ -201,7 +202,11 @@ class CompassDrawing final : public Item {
     if (trace_) {
       painter.setBrush(colour::kRed);
       painter.drawEllipse(end_, kCentreRadius * 0.8, kCentreRadius * 0.8);
-      DrawLine(painter, RectAround(end_ + QPointF(-180, -200), {300, 300}), "A", kLetterText);
+      // Outside the circle, on the radius's line, so that neither the radius nor the trace crosses it.
+      const QPointF out = end_ - kCentre;
+      const double length = std::hypot(out.x(), out.y());
+      const QPointF away = length > 0 ? out / length : QPointF(1, 0);
+      DrawLine(painter, RectAround(end_ + away * kLetterAway, {300, 300}), "A", kLetterText);
     }
   }
 
