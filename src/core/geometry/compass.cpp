@@ -57,10 +57,6 @@ bool Trace::Follow(QPointF pointer) {
   return true;
 }
 
-bool Trace::HasPoints() const {
-  return std::ranges::any_of(runs_, [](const std::vector<QPointF>& run) { return run.size() > 1; });
-}
-
 void Trace::Clear() {
   runs_.clear();
   std::fill(std::begin(reached_), std::end(reached_), false);

@@ -41,7 +41,6 @@ class Trace {
 
   // Each run of pencil points, one for each turning.
   const std::vector<std::vector<QPointF>>& Runs() const { return runs_; }
-  bool HasPoints() const;
   bool ReachedLeft() const { return reached_[0]; }
   bool ReachedRight() const { return reached_[1]; }
   bool ReachedTop() const { return reached_[2]; }

@@ -59,8 +59,6 @@ class FixedRuler final : public DrawingTool {
 // turns it round O. Each step takes a click and a move, or a drag.
 class CompassDrawing final : public Item {
  public:
-  enum class Stage { Ready, Stretching, Fixed, Turning };
-
   CompassDrawing(Item* parent, std::function<bool()> may_draw)
       : Item(parent, QRectF({}, kView.size())), may_draw_(std::move(may_draw)) {
     setAcceptHoverEvents(true);
@@ -70,12 +68,9 @@ class CompassDrawing final : public Item {
 
   std::function<void(bool turning)> OnTurning;
 
-  Stage Now() const { return stage_; }
   // A radius that is drawn, fixed or not; one refused or dropped is gone.
   bool HasRadius() const { return stage_ != Stage::Ready; }
-  int Radius() const { return trace_ ? trace_->Radius() : 0; }
   const compass::Trace* Traced() const { return trace_ ? &*trace_ : nullptr; }
-  QPointF End() const { return end_; }
   QRectF CentreTarget() const { return RectAround(kCentre, kTarget); }
   QRectF EndTarget() const { return RectAround(end_, kTarget); }
 
@@ -211,6 +206,8 @@ class CompassDrawing final : public Item {
   }
 
  private:
+  enum class Stage { Ready, Stretching, Fixed, Turning };
+
   std::function<bool()> may_draw_;
   Stage stage_ = Stage::Ready;
   std::optional<compass::Trace> trace_;
