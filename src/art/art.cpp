@@ -10,6 +10,7 @@
 #include "art/games/rewards.h"
 #include "art/keypads.h"
 #include "art/money_pictures.h"
+#include "art/puzzle_pictures.h"
 #include "art/surroundings.h"
 
 namespace quorvia {
@@ -24,6 +25,7 @@ void AddArt(MediaLibrary& media) {
   AddFeedbackArt(media);
   AddFractionPictures(media);
   AddMoneyPictures(media);
+  AddPuzzlePictures(media);
   AddRewards(media);
   AddSurroundings(media);
 }

@@ -255,6 +255,14 @@ TEST_F(Panels, ChooseWhatIsDrawn) {
   EXPECT_THAT((std::array{p.ProblemOption, p.ProblemVariant}), ElementsAre(0, 1));
   EXPECT_EQ(Submit(pairs, "OptChon=1;2"), "accepted");
   EXPECT_THAT((std::array{p.ProblemOption, p.ProblemVariant}), ElementsAre(1, 2));
+  const InputRequest puzzle = InputPanel(InputWindow::frmInputTinhtoanDL, 11);
+  for (const auto& [entry, figure] :
+       {std::pair{"Hình số 2", 2}, {"Hình số 5", 1}, {"Hình số 15", 15}, {"Hình số 12", 1}}) {
+    EXPECT_EQ(Submit(puzzle, entry), "accepted");
+    EXPECT_EQ(p.QuestionType, figure) << entry;
+  }
+  EXPECT_EQ(Submit(dot_panel(30), "2,5"), "accepted");
+  EXPECT_EQ(p.Operand1Real, 2.5);
 
   const Problem before = problem_;
   const auto dialog = Open(dot_panel(11));

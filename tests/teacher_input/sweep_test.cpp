@@ -143,6 +143,8 @@ constexpr Row kRows[] = {
     {"frmTQphysics", "FTQPh5201",
      "{OptTphysic=[0-1];CmdTest|OptTphysic=2;OptType=[0-2];CmdTest|TxtInpPhysic(0)=#3;TxtInpPhysic(2)={2|4|5|8}|"
      "OptTphysic=1;TxtInpPhysic(1)=#2{|,5};TxtInpPhysic(2)=#1}"},
+    {"frmXepHinh", "G3207", "CboXepHinh=[0-14]"},
+    {"frmDrawCircle", "G3203", "CboDrawCircle=[0-4]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -12,6 +12,8 @@ void AddDrawingExercises(ExerciseList& list) {
   AddPointJudging(list);
   AddPointsOnLine(list);
   AddAngleKinds(list);
+  AddTrianglePuzzle(list);
+  AddCircleDrawing(list);
 }
 
 }  // namespace quorvia

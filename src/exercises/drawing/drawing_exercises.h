@@ -17,5 +17,7 @@ void AddPointPlacing(ExerciseList& list);
 void AddPointJudging(ExerciseList& list);
 void AddPointsOnLine(ExerciseList& list);
 void AddAngleKinds(ExerciseList& list);
+void AddTrianglePuzzle(ExerciseList& list);
+void AddCircleDrawing(ExerciseList& list);
 
 }  // namespace quorvia

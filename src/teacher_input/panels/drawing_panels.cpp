@@ -1,5 +1,6 @@
 #include <QPainter>
 
+#include "art/puzzle_pictures.h"
 #include "core/geometry/added_segments.h"
 #include "platform/forms.h"
 #include "platform/look.h"
@@ -165,6 +166,43 @@ void AnglePanel(Panel& panel) {
   });
 }
 
+// The model of the puzzle that the teacher chose, as the exercise shows it.
+class PuzzlePreview final : public QWidget {
+ public:
+  PuzzlePreview() { setFixedSize(FormSize(kPreviewPixels)); }
+
+  void Show(int puzzle) {
+    puzzle_ = puzzle;
+    update();
+  }
+
+ private:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const Picture model = puzzle_art::Model(puzzle_);
+    model.Paint(painter, model.FittedInto(QRectF(rect()).adjusted(6, 6, -6, -6)));
+  }
+
+  int puzzle_ = 1;
+};
+
+// The figure that the pupil lays of triangles. Entries 5 and 12 have no figure of their own and give the first.
+void TrianglePuzzlePanel(Panel& panel) {
+  QStringList entries;
+  for (int entry = 1; entry <= puzzle::kBoards; ++entry) entries << QString("Hình số %1").arg(entry);
+  List& figure = panel.AddList("CboXepHinh", "Chọn hình:", entries);
+  auto& preview = static_cast<PuzzlePreview&>(panel.AddWidget("ImgXepHinh", new PuzzlePreview));
+  const auto chosen = [&figure] { return puzzle::PuzzleOfEntry(figure.IsChosen() ? figure.Index() + 1 : 0); };
+  figure.OnChoice([&preview, chosen] { preview.Show(chosen()); });
+  panel.OnAccept([chosen](Problem& draft) { draft.QuestionType = chosen(); });
+}
+
+// The radius of the circle that the pupil draws, in centimetres.
+void CircleRadiusPanel(Panel& panel) {
+  List& radius = panel.AddList("CboDrawCircle", "Chọn bán kính:", {"1", "1,5", "2", "2,5", "3"});
+  panel.OnAccept([&radius](Problem& draft) { draft.Operand1Real = 1 + radius.Index() * 0.5; });
+}
+
 }  // namespace
 
 void AddDrawingPanels(PanelList& list) {
@@ -177,6 +215,8 @@ void AddDrawingPanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputClock, 10), LineDrawingPanel);
   list.Add({InputWindow::frmInputCalenders, "09"}, LineJudgingPanel);
   list.Add({InputWindow::frmInputCalenders, "10"}, AnglePanel);
+  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 11), TrianglePuzzlePanel);
+  list.Add(InputPanel(InputWindow::frmInputDiemDt, 30), CircleRadiusPanel);
 }
 
 }  // namespace quorvia::input

@@ -1,0 +1,424 @@
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "core/geometry/compass.h"
+#include "core/number_text.h"
+#include "exercises/drawing/drawing_exercises.h"
+#include "exercises/drawing/drawing_layout.h"
+#include "platform/rectangles.h"
+#include "platform/stage/label.h"
+#include "services/blocks/blinker.h"
+#include "services/blocks/drawing/drawing_tools.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+#include "services/windows/button.h"
+
+namespace quorvia {
+namespace {
+
+// The drawing area's part below its question, in the design's twips moved up by its top.
+constexpr QRectF kView{0, 500, 9495, 5545};
+constexpr QPointF kCentre = QPointF(4715, 3215) - kView.topLeft();
+// Pressing within these of O, or of the radius's end, takes the compass's point or pencil.
+constexpr QSizeF kTarget{200, 200};
+constexpr QPointF kRuler{480, 4080};
+// Leaving this band while the radius follows the pointer drops it.
+constexpr QRectF kBand{30, 30 - kView.top(), 9260, 5750};
+// Low at the left, clear of the largest circle.
+constexpr QRectF kMessage{220, 4830, 3050, 640};
+constexpr QRectF kShowRuler{9700, 3350, 1950, 520};
+constexpr QRectF kHideRuler{9700, 4000, 1950, 520};
+constexpr QColor kPaper{0xF2, 0xF7, 0xFF};
+constexpr QColor kGrid{0xD5, 0xE2, 0xF2};
+constexpr double kGridStep = compass::kTwipsPerCentimetre / 2;
+constexpr QColor kRubberBand{0xD0, 0x3C, 0xD0};
+constexpr QColor kModelBlue{0x1E, 0x5A, 0xD6};
+constexpr QColor kModelGreen{0x1E, 0xA0, 0x3C};
+constexpr QColor kOptionFill{0xE5, 0x58, 0x4F};
+constexpr TextStyle kLetterText{.Points = 12, .Colour = colour::kBlue, .Typeface = Face::Sans};
+constexpr TextStyle kMessageText{.Points = 13, .Colour = colour::kRed, .Typeface = Face::Sans};
+constexpr double kLineWidth = 30;
+constexpr double kTraceWidth = 26;
+constexpr double kCentreRadius = 55;
+constexpr double kLetterAway = 210;
+constexpr Blinker::Schedule kBlinking{.TickMilliseconds = 500, .Changes = 4};
+
+// A ruler that is only dragged: a double-click is one more press.
+class FixedRuler final : public DrawingTool {
+ public:
+  using DrawingTool::DrawingTool;
+
+ private:
+  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override { QGraphicsItem::mouseDoubleClickEvent(event); }
+};
+
+// The drawing: O, the radius that the pupil draws from it and fixes, and the trace that its end leaves as the pupil
+// turns it round O. Each step takes a click and a move, or a drag.
+class CompassDrawing final : public Item {
+ public:
+  CompassDrawing(Item* parent, std::function<bool()> may_draw)
+      : Item(parent, QRectF({}, kView.size())), may_draw_(std::move(may_draw)) {
+    setAcceptHoverEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setCursor(Qt::CrossCursor);
+  }
+
+  std::function<void(bool turning)> OnTurning;
+
+  // A radius that is drawn, fixed or not; one refused or dropped is gone.
+  bool HasRadius() const { return stage_ != Stage::Ready; }
+  const compass::Trace* Traced() const { return trace_ ? &*trace_ : nullptr; }
+  QRectF CentreTarget() const { return RectAround(kCentre, kTarget); }
+  QRectF EndTarget() const { return RectAround(end_, kTarget); }
+
+  void Clear() {
+    stage_ = Stage::Ready;
+    trace_.reset();
+    SetTurning(false);
+    update();
+  }
+
+ private:
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override {
+    const QPointF at = event->pos();
+    moved_ = false;
+    if (!may_draw_()) return;
+    switch (stage_) {
+      case Stage::Ready:
+        if (!CentreTarget().contains(at)) return;
+        stage_ = Stage::Stretching;
+        pointer_ = at;
+        break;
+      case Stage::Stretching:
+        Fix(at);
+        break;
+      case Stage::Fixed:
+        if (!EndTarget().contains(at)) return;
+        if (trace_->Runs().empty() || trace_->Runs().back().size() > 1) trace_->Begin(end_);
+        SetTurning(true);
+        break;
+      case Stage::Turning:
+        StopTurning();
+        stopped_by_press_ = true;
+        break;
+    }
+    update();
+  }
+
+  void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override { Track(event->pos(), true); }
+  void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override { Track(event->pos(), false); }
+
+  // A drag ends its step where it is let go; a click leaves the step to a move and another click.
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override {
+    if (std::exchange(stopped_by_press_, false) || !moved_) return;
+    if (stage_ == Stage::Stretching && !CentreTarget().contains(event->pos())) Fix(event->pos());
+    if (stage_ == Stage::Turning) StopTurning();
+    update();
+  }
+
+  void Track(QPointF at, bool held) {
+    if (held) moved_ = true;
+    if (stage_ == Stage::Stretching) {
+      pointer_ = at;
+      if (!kBand.contains(at)) {
+        stage_ = Stage::Ready;  // the radius is dropped; it is drawn again from O
+      }
+      update();
+    } else if (stage_ == Stage::Turning) {
+      if (trace_->IsBeyond(at)) return StopTurning();
+      if (trace_->Follow(at)) end_ = trace_->Runs().back().back();
+      update();
+    }
+  }
+
+  // The end of the radius, fixed across from O when the pointer is level with it; otherwise the radius is refused
+  // and drawn again from O.
+  void Fix(QPointF at) {
+    if (!compass::IsLevel(kCentre.y(), at.y())) {
+      stage_ = Stage::Ready;
+      return;
+    }
+    end_ = QPointF(at.x(), kCentre.y());
+    trace_.emplace(kCentre, compass::DrawnRadius(kCentre.x(), at.x()));
+    stage_ = Stage::Fixed;
+  }
+
+  void StopTurning() {
+    stage_ = Stage::Fixed;
+    SetTurning(false);
+    update();
+  }
+
+  void SetTurning(bool turning) {
+    if (turning) stage_ = Stage::Turning;
+    if (OnTurning) OnTurning(turning);
+  }
+
+  void Paint(QPainter& painter) override {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kPaper);
+    painter.drawRoundedRect(Rect(), 120, 120);
+    painter.setPen(QPen(kGrid, 8));
+    for (double x = std::fmod(kCentre.x(), kGridStep); x < Rect().width(); x += kGridStep) {
+      painter.drawLine(QLineF(x, 0, x, Rect().height()));
+    }
+    for (double y = std::fmod(kCentre.y(), kGridStep); y < Rect().height(); y += kGridStep) {
+      painter.drawLine(QLineF(0, y, Rect().width(), y));
+    }
+    if (trace_) {
+      painter.setPen(QPen(palette::kEntry.OnLight, kTraceWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.setBrush(Qt::NoBrush);
+      const double r = trace_->Radius();
+      const QRectF circle = RectAround(kCentre, {2 * r, 2 * r});
+      for (const std::vector<QPointF>& run : trace_->Runs()) {
+        for (std::size_t i = 1; i < run.size(); ++i) {
+          const double from = trace_->AngleOf(run[i - 1]);
+          const double sweep = std::remainder(trace_->AngleOf(run[i]) - from, 360.0);
+          QPainterPath arc;
+          arc.arcMoveTo(circle, from);
+          arc.arcTo(circle, from, sweep);
+          painter.drawPath(arc);
+        }
+      }
+    }
+    const bool stretching = stage_ == Stage::Stretching;
+    if (stretching || trace_) {
+      painter.setPen(QPen(stretching ? kRubberBand : colour::kBlue, kLineWidth, Qt::SolidLine, Qt::RoundCap));
+      painter.drawLine(QLineF(kCentre, stretching ? pointer_ : end_));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour::kRed);
+    painter.drawEllipse(kCentre, kCentreRadius, kCentreRadius);
+    DrawLine(painter, RectAround(kCentre + QPointF(-180, -200), {300, 300}), "O", kLetterText);
+    if (trace_) {
+      painter.setBrush(colour::kRed);
+      painter.drawEllipse(end_, kCentreRadius * 0.8, kCentreRadius * 0.8);
+      // Outside the circle, on the radius's line, so that neither the radius nor the trace crosses it.
+      const QPointF out = end_ - kCentre;
+      const double length = std::hypot(out.x(), out.y());
+      const QPointF away = length > 0 ? out / length : QPointF(1, 0);
+      DrawLine(painter, RectAround(end_ + away * kLetterAway, {300, 300}), "A", kLetterText);
+    }
+  }
+
+ private:
+  enum class Stage { Ready, Stretching, Fixed, Turning };
+
+  std::function<bool()> may_draw_;
+  Stage stage_ = Stage::Ready;
+  std::optional<compass::Trace> trace_;
+  QPointF pointer_;
+  QPointF end_;
+  bool moved_ = false;
+  bool stopped_by_press_ = false;
+};
+
+// The hint's circle of the asked radius round O, with its radius, above the ruler and the pupil's drawing.
+class ModelCircle final : public Item {
+ public:
+  ModelCircle(Item* parent, double radius) : Item(parent, parent->Rect()), radius_(radius) {
+    setAcceptedMouseButtons(Qt::NoButton);
+    hide();
+  }
+
+  void Show(QColor colour) {
+    colour_ = colour;
+    show();
+    update();
+  }
+
+ private:
+  void Paint(QPainter& painter) override {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour_, kLineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(kCentre, radius_, radius_);
+    painter.drawLine(QLineF(kCentre, kCentre + QPointF(radius_, 0)));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour::kRed);
+    painter.drawEllipse(kCentre, kCentreRadius, kCentreRadius);
+  }
+
+  double radius_;
+  QColor colour_ = kModelBlue;
+};
+
+// A circle of the asked radius whose trace has passed its four extremes.
+class CircleAnswer final : public Answer {
+ public:
+  CircleAnswer(CompassDrawing& drawing, double centimetres, std::function<void()> hint)
+      : drawing_(drawing), centimetres_(centimetres), hint_(std::move(hint)) {}
+
+  bool IsEntered() const override { return drawing_.HasRadius(); }
+  bool Mark() override {
+    const compass::Trace* trace = drawing_.Traced();
+    return trace && compass::IsRadiusRight(trace->Radius(), centimetres_) && trace->IsWhole();
+  }
+  void Hint() override { hint_(); }
+  void Clear() override { drawing_.Clear(); }
+
+  // Stretches the radius from O by a click and a move or by a drag, and turns it round once, in few moves or many;
+  // a spoiled circle has its radius 2 mm off, or is turned only half round.
+  void Demonstrate(Hand& hand, Attempt attempt) override {
+    const double wanted = compass::kTwipsPerCentimetre * centimetres_;
+    const bool spoil_radius = attempt == Attempt::Spoiled && hand.Choose(2) == 0;
+    const bool half_turn = attempt == Attempt::Spoiled && !spoil_radius;
+    const double radius = wanted + (spoil_radius ? (hand.Choose(2) == 0 ? -168 : 168) : 0);
+    const double side = hand.Choose(2) == 0 ? 1 : -1;
+    const QPointF end = kCentre + QPointF(side * radius, 0);
+    std::vector<QPointF> stretch;
+    for (int step = 0; step <= 6; ++step) stretch.push_back(kCentre + (end - kCentre) * step / 6.0);
+    const bool by_drag = hand.Choose(2) == 0;
+    if (by_drag) {
+      hand.DragAlong(drawing_, stretch);
+    } else {
+      hand.Click(drawing_, kCentre);
+      hand.MoveAlong(drawing_, stretch);
+      hand.Click(drawing_, end);
+    }
+    const int moves = hand.Choose(2) == 0 ? 8 + hand.Choose(5) : 48 + hand.Choose(60);
+    const double turn = half_turn ? 170 : 372;
+    std::vector<QPointF> circle;
+    const double start = side > 0 ? 0 : 180;
+    const bool clockwise = hand.Choose(2) == 0;
+    for (int step = 0; step <= moves; ++step) {
+      const double degrees = (start + (clockwise ? -1 : 1) * turn * step / moves) * std::numbers::pi / 180;
+      circle.push_back(kCentre + QPointF(std::cos(degrees), -std::sin(degrees)) * radius);
+    }
+    if (by_drag) {
+      hand.DragAlong(drawing_, circle);
+    } else {
+      hand.Click(drawing_, end);
+      hand.MoveAlong(drawing_, circle);
+      hand.Click(drawing_, circle.back());
+    }
+    hand.Note(QString("%1 %2").arg(radius).arg(turn));
+  }
+
+ private:
+  CompassDrawing& drawing_;
+  double centimetres_;
+  std::function<void()> hint_;
+};
+
+// A circle with centre O and a given radius, drawn as with a compass, with a ruler at hand.
+class frmDrawCircle final : public ExerciseWindow {
+ public:
+  explicit frmDrawCircle(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
+                                   .Keypad = keypad::kNone,
+                                   .PictureKind = 0,
+                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 30),
+                                   .MakesOwnProblems = true,
+                                   .Lock = TypingLock::FeedbackAnimation}) {
+    show_ruler_ = &Named("OptEna_Ruler0",
+                         Stage().Add<TextButton>("Hiện thước", kShowRuler, kOptionFill, [this] { ChooseRuler(true); }));
+    hide_ruler_ = &Named("OptEna_Ruler1",
+                         Stage().Add<TextButton>("Ẩn thước", kHideRuler, kOptionFill, [this] { ChooseRuler(false); }));
+    blinker_ = new Blinker(
+        this, kBlinking,
+        [this](bool green) {
+          if (model_) model_->Show(green ? kModelGreen : kModelBlue);
+        },
+        [this] {
+          if (model_) model_->hide();
+        });
+  }
+
+ private:
+  static constexpr double kRadii[] = {1, 1.5, 2, 2.5, 3};
+
+  void MakeFormProblem(Problem& problem) override { problem.Operand1Real = Random().RandomItem(kRadii); }
+
+  static double RadiusOf(const Problem& problem) {
+    for (const double radius : kRadii) {
+      if (std::abs(problem.Operand1Real - radius) < 1e-9) return radius;
+    }
+    return 1;
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    blinker_->Stop();
+    centimetres_ = RadiusOf(problem);
+    QString radius = QString::number(centimetres_);
+    radius.replace('.', ',');
+    Frame().SetInstruction(QString("Hãy vẽ một đường tròn có tâm O, có bán kính bằng %1cm.").arg(radius));
+    auto& area = Named("Pic", Page().Add<Item>(QRectF({}, kView.size())));
+    drawing_ = &area.Add<CompassDrawing>([this] { return !IsTypingLocked(); });
+    drawing_->OnTurning = [this](bool turning) {
+      turning_ = turning;
+      if (turning) ChooseRuler(false);
+    };
+    message_ = &Named("lblThongBao", area.Add<Label>("", kMessageText, kMessage, Qt::AlignLeft | Qt::AlignVCenter));
+    message_->hide();
+    ruler_position_ = 1;
+    ruler_ =
+        &Named("ImgRulers", area.Add<FixedRuler>(DrawingTool::Kind::Ruler, kRuler, kView.topLeft(), ruler_position_));
+    model_ = &area.Add<ModelCircle>(compass::kTwipsPerCentimetre * centimetres_);
+    SetAnswer<CircleAnswer>(*drawing_, centimetres_, [this] {
+      if (!blinker_->IsRunning()) blinker_->Start();
+    });
+    drawing::FitIntoRoom(area);
+    turning_ = false;
+    ChooseRuler(true);
+  }
+
+  void ChooseRuler(bool shown) {
+    if (!ruler_ || (turning_ && shown)) return;
+    ruler_->setVisible(shown);
+    show_ruler_->setOpacity(shown ? 1 : 0.5);
+    hide_ruler_->setOpacity(shown ? 0.5 : 1);
+  }
+
+  void CheckAnswer() override {
+    const Whole checks = Context().CheckCount;
+    ExerciseWindow::CheckAnswer();
+    if (Context().CheckCount == checks || Context().LastCheckResult) return;
+    const compass::Trace* trace = drawing_->Traced();
+    const int radius = trace ? trace->Radius() : 0;
+    const bool radius_right = compass::IsRadiusRight(radius, centimetres_);
+    const bool any_side = trace && (trace->ReachedLeft() || trace->ReachedRight());
+    message_->SetText(!radius_right && !any_side ? "Bạn chưa vẽ được đường tròn"
+                      : !radius_right            ? "Bạn vẽ sai bán kính rồi"
+                                                 : "Bạn chưa vẽ được đường tròn hoàn chỉnh");
+    message_->show();
+  }
+
+  void RedoProblem() override {
+    ExerciseWindow::RedoProblem();
+    message_->hide();
+    model_->hide();
+    blinker_->Stop();
+    turning_ = false;
+    ChooseRuler(true);
+    Frame().SetButtonsDisabled(false);
+  }
+
+  void StopActivity() override {
+    if (blinker_) blinker_->Stop();
+  }
+
+  // The window shows no solution; the hint blinks a model circle.
+  void ShowCorrectAnswer(bool) override {}
+
+  double centimetres_ = 1;
+  CompassDrawing* drawing_ = nullptr;
+  ModelCircle* model_ = nullptr;
+  Label* message_ = nullptr;
+  DrawingTool* ruler_ = nullptr;
+  int ruler_position_ = 1;
+  bool turning_ = false;
+  TextButton* show_ruler_ = nullptr;
+  TextButton* hide_ruler_ = nullptr;
+  Blinker* blinker_ = nullptr;
+};
+
+}  // namespace
+
+void AddCircleDrawing(ExerciseList& list) { list.Add<frmDrawCircle>("frmDrawCircle"); }
+
+}  // namespace quorvia

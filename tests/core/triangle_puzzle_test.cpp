@@ -1,0 +1,143 @@
+#include "core/geometry/triangle_puzzle.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/random.h"
+#include "support/testing.h"
+
+namespace quorvia::puzzle {
+namespace {
+
+bool IsInside(const Triangle& t, QPointF at) {
+  const auto cross = [&](QPointF a, QPointF b) {
+    return (b.x() - a.x()) * (at.y() - a.y()) - (b.y() - a.y()) * (at.x() - a.x());
+  };
+  const double a = cross(t[0], t[1]), b = cross(t[1], t[2]), c = cross(t[2], t[0]);
+  return (a > 0 && b > 0 && c > 0) || (a < 0 && b < 0 && c < 0);
+}
+
+double Perimeter(const Triangle& t) {
+  double length = 0;
+  for (int i = 0; i < 3; ++i) length += std::hypot(t[i].x() - t[(i + 1) % 3].x(), t[i].y() - t[(i + 1) % 3].y());
+  return length;
+}
+
+// The pieces of a right board cover no more of one another than a strip of 30 twips along their edges, and leave
+// no more uncovered inside the figure's extent than the figure's own outline allows: they tile.
+TEST(TrianglePuzzle, EveryFigureTilesWithinThirtyTwips) {
+  constexpr double kStep = 15;
+  for (const int puzzle : Puzzles()) {
+    const std::vector<Triangle> pieces = LaidTriangles(puzzle, Solution(puzzle));
+    ASSERT_EQ(pieces.size(), 8u);
+    double overlap = 0;
+    double covered = 0;
+    const QRectF extent = FigureExtent(puzzle);
+    for (double x = extent.left() + kStep / 2; x < extent.right(); x += kStep) {
+      for (double y = extent.top() + kStep / 2; y < extent.bottom(); y += kStep) {
+        const auto on = std::ranges::count_if(pieces, [&](const Triangle& t) { return IsInside(t, {x, y}); });
+        overlap += on > 1 ? kStep * kStep : 0;
+        covered += on > 0 ? kStep * kStep : 0;
+      }
+    }
+    double edges = 0;
+    double area = 0;
+    for (const Triangle& t : pieces) {
+      edges += Perimeter(t);
+      area +=
+          std::abs((t[1].x() - t[0].x()) * (t[2].y() - t[0].y()) - (t[1].y() - t[0].y()) * (t[2].x() - t[0].x())) / 2;
+    }
+    EXPECT_LE(overlap, 30 * edges / 2) << puzzle;
+    EXPECT_NEAR(covered, area - overlap, 30 * edges / 2) << puzzle;
+    const Layout& layout = LayoutOf(puzzle);
+    EXPECT_TRUE(QRectF(QPointF(), layout.Board).contains(QRectF(layout.PieceStart, QSizeF(1920, 1815)))) << puzzle;
+  }
+}
+
+TEST(TrianglePuzzle, CellsTakeOneAndFiveOrThreeAndSevenInEitherOrder) {
+  EXPECT_TRUE(IsRight(3, {1, 1, 5, 1, 5, 1, 5, 5}));
+  EXPECT_TRUE(IsRight(3, {5, 7, 3, 3, 7, 5, 1, 1}));
+  EXPECT_FALSE(IsRight(3, {2, 2, 2, 2, 2, 2, 2, 2}));
+  EXPECT_FALSE(IsRight(3, {1, 1, 1, 1, 5, 1, 5, 5}));
+  EXPECT_FALSE(IsRight(3, {1, 1, 5, 1, 5, 1, 5, 0}));
+  EXPECT_FALSE(IsRight(3, {1, 3, 5, 1, 5, 1, 5, 5}));
+  EXPECT_TRUE(IsRight(6, {3, 5, 1, 7, 1, 7, 3, 7}));
+  EXPECT_FALSE(IsRight(6, {3, 5, 1, 1, 7, 7, 3, 7}));
+  EXPECT_TRUE(IsRight(2, {6, 8, 2, 2, 6, 8, 4, 4}));
+  EXPECT_FALSE(IsRight(2, {8, 6, 2, 2, 6, 8, 4, 4}));
+  EXPECT_EQ(PuzzleOfEntry(5), 1);
+  EXPECT_EQ(PuzzleOfEntry(12), 1);
+  EXPECT_EQ(PuzzleOfEntry(0), 1);
+  EXPECT_EQ(PuzzleOfEntry(2), 2);
+  EXPECT_EQ(std::ranges::count(DrawnPuzzles(), 2), 0);
+}
+
+// A press anywhere on a piece's triangle takes it, the tips of 6 and 8 too; beside it, none does.
+TEST(TrianglePuzzle, PiecesTakePressesOnTheirWholeTriangle) {
+  EXPECT_TRUE(IsOnPiece(6, {890, 907}));   // by the right angle's tip
+  EXPECT_TRUE(IsOnPiece(6, {20, 1780}));   // by the lower sharp tip
+  EXPECT_TRUE(IsOnPiece(8, {1900, 8}));    // by the right sharp tip
+  EXPECT_TRUE(IsOnPiece(8, {960, 970}));   // by the right angle
+  EXPECT_FALSE(IsOnPiece(8, {100, 500}));  // below the left leg
+  EXPECT_TRUE(IsOnPiece(1, {10, 1280}));
+  EXPECT_FALSE(IsOnPiece(1, {1200, 100}));
+  EXPECT_FALSE(IsOnPiece(5, {100, 1200}));
+  for (int piece = 1; piece <= kPieces; ++piece) {
+    const Triangle t = PieceTriangle(piece);
+    EXPECT_TRUE(IsOnPiece(piece, (t[0] + t[1] + t[2]) / 3)) << piece;
+  }
+}
+
+// Laid near its place in any order, each piece of a right board lands where it makes the figure, even where slots lie
+// together; the first free slot within reach would take some of them elsewhere.
+TEST(TrianglePuzzle, PiecesLaidInAnyOrderNearTheirPlacesMakeTheFigure) {
+  RandomSource random(22);
+  for (const int puzzle : Puzzles()) {
+    for (int round = 0; round < 300; ++round) {
+      Board wanted = Solution(puzzle);
+      for (int slot = 0; slot < kSlots; ++slot) {
+        const std::optional<int> partner = CellPartner(puzzle, slot);
+        if (partner && slot < *partner && random.Heads()) std::tie(wanted[slot], wanted[*partner]) = std::pair(3, 7);
+        if (partner && slot < *partner && random.Heads()) std::swap(wanted[slot], wanted[*partner]);
+      }
+      std::vector<int> order(kSlots);
+      std::iota(order.begin(), order.end(), 0);
+      for (int i = kSlots - 1; i > 0; --i) std::swap(order[i], order[random.RandomBetween(0, i)]);
+      const double jitter = round % 2 == 0 ? 0 : 20;
+      Board laid{};
+      for (const int slot : order) {
+        const QPointF at = LayoutOf(puzzle).Slots[slot] +
+                           QPointF(random.RandomBetween(-jitter, jitter), random.RandomBetween(-jitter, jitter));
+        const std::optional<int> landed = LandingSlot(puzzle, laid, wanted[slot], at, ReachFromStart(wanted[slot]));
+        ASSERT_TRUE(landed.has_value()) << puzzle;
+        laid[*landed] = wanted[slot];
+      }
+      ASSERT_TRUE(IsRight(puzzle, laid)) << puzzle << " round " << round;
+    }
+  }
+}
+
+TEST(TrianglePuzzle, APieceLandsWithinHalfItsWidth) {
+  const QPointF slot = LayoutOf(1).Slots[4];  // wants piece 2, 930 wide
+  const Board empty{};
+  EXPECT_EQ(LandingSlot(1, empty, 2, slot + QPointF(465, -465), ReachFromStart(2)), 4);
+  EXPECT_EQ(LandingSlot(1, empty, 2, slot + QPointF(0, 466), ReachFromStart(2)), std::nullopt);
+  // Exactly in place, piece 8 of puzzle 14 stays in slot 5, though slot 0 comes first and lies within its reach.
+  EXPECT_EQ(LandingSlot(14, empty, 8, LayoutOf(14).Slots[5], ReachFromStart(8)), 5);
+  // Slots 0 and 1 of puzzle 2 lie 34 twips apart: each piece goes to the one that wants it.
+  const QPointF between = (LayoutOf(2).Slots[0] + LayoutOf(2).Slots[1]) / 2;
+  EXPECT_EQ(LandingSlot(2, empty, 6, between + QPointF(8, 8), ReachFromStart(6)), 0);
+  EXPECT_EQ(LandingSlot(2, empty, 8, between - QPointF(8, 8), ReachFromStart(8)), 1);
+  // A piece dragged out of a slot does not land in it again.
+  EXPECT_EQ(LandingSlot(1, empty, 2, slot, ReachFromSlot(2), 4), std::nullopt);
+  // The waiting piece, let go where it waits, lands nowhere.
+  for (const int puzzle : Puzzles()) {
+    for (int piece = 1; piece <= kPieces; ++piece) {
+      EXPECT_EQ(LandingSlot(puzzle, empty, piece, LayoutOf(puzzle).PieceStart, ReachFromStart(piece)), std::nullopt)
+          << puzzle << " " << piece;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvia::puzzle
