@@ -63,8 +63,8 @@ class frmTQType1_General final : public ExerciseWindow {
     Frame().SetInstruction("Giải bài toán:");
     // Values alone count in the solution without a summary, so that 08 passes there for 8.
     const Judged judged = part == WrittenPart::Solution ? Judged::AsDigits : Judged::AsNaturalNumber;
-    board_ = TemplateBoard(Work(), SetAnswer<WorkedSolution>(), judged,
-                           DigitsOf({told.First, told.Second, told.Result}), part == WrittenPart::Full);
+    board_ =
+        TemplateBoard(Work(), SetAnswer<WorkedSolution>(), judged, DigitsOf({told.First, told.Second, told.Result}));
     board_.Story(told.Question);
 
     if (part == WrittenPart::Full) {
@@ -77,7 +77,6 @@ class frmTQType1_General final : public ExerciseWindow {
         board_.Line(told.Asked);
       }
     }
-    board_.BesideSummary();
     if (part != WrittenPart::Answer) {
       board_.Heading("Giải:");
       board_.Calculation(told.Sentence, {told.First, told.Op, told.Second, told.Result}, told.Unit);

@@ -21,6 +21,10 @@ constexpr double kCaptionGap = 120;
 constexpr double kBoxHeight = 560;
 // A line of boxes with room under it for their solution.
 constexpr double kRowPitch = kBoxHeight + 380;
+// A line of the summary, whose solutions stand beside it.
+constexpr double kSummaryPitch = kBoxHeight + 160;
+constexpr double kSolutionGap = 200;
+constexpr double kSolutionShare = 0.75;  // of the type of the boxes, as their solutions are set
 // A wrapped text takes about this much more room than its width on one line.
 constexpr double kWrapAllowance = 1.08;
 constexpr auto kSigns = "+-x:";
@@ -101,10 +105,14 @@ void TemplateBoard::Summary(const std::vector<SummaryLine>& lines) {
       caption.setPos(left_ + Indent(), middle - caption.Rect().height() / 2);
     }
     SolutionRow row(*work_, *answer_, kRowStyle);
-    NumberBox(row, line.Value);
+    const int box = NumberBox(row, line.Value);
     if (!line.After.isEmpty()) row.Text(line.After);
-    Reach(row.Place(left_ + column, middle));
-    top_ += kRowPitch;
+    const Item& placed = row.Place(left_ + column, middle);
+    // Its solution follows the line, which needs no room beneath it then.
+    answer_->PutSolutionBeside(box, placed.Rect().width() + kSolutionGap);
+    const double solution_width = kEntryText.Width(QString(length_, u'0')) * kSolutionShare;
+    summary_right_ = std::max(summary_right_, placed.Area().right() + kSolutionGap + solution_width);
+    top_ += kSummaryPitch;
   }
 }
 
