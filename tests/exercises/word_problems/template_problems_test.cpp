@@ -110,6 +110,21 @@ TEST_F(TemplateWindows, OperandsWrittenInTheOtherRightOrderAreNotMarkedWrong) {
   });
 }
 
+TEST_F(TemplateWindows, TheHintCompletesTheOrderBegunAndTheEraseKeyEmptiesTheBox) {
+  Visit("frmTQType1_General2", "FTQ2_3101", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(TwoStep(1, 1, 1, 8, 5, 13, kMore));
+    pupil.Type("5");
+    pupil.Press(Qt::Key_Tab);
+    pupil.Click(Command::Hint);  // the sign
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(Boxes(window), "5|+|8||||||");
+    pupil.Type("13");
+    EXPECT_EQ(Boxes(window), "5|+|8|13|||||");
+    pupil.ClickKeypad(kEraseKey);
+    EXPECT_EQ(Boxes(window), "5|+|8||||||");
+  });
+}
+
 TEST_F(TemplateWindows, EveryStoryLaysOutSoundlyAtItsLargestInEachPart) {
   for (const auto& [window_id, file, code] : {std::tuple{"frmTQType1_General", kOneStepTemplateFile, "FTQ1_3200"},
                                               std::tuple{"frmTQType1_General2", kTwoStepTemplateFile, "FTQ2_3201"}}) {
@@ -137,7 +152,7 @@ TEST_F(TemplateWindows, EveryStoryLaysOutSoundlyAtItsLargestInEachPart) {
                                           static_cast<Whole>(i));
           window.Pose(problem);
           EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << window_id << " " << i << " " << option;
-          EXPECT_GE(robot::SmallestTextScale(window), 0.55) << window_id << " " << i << " " << option;
+          EXPECT_GE(robot::SmallestTextScale(window), 0.62) << window_id << " " << i << " " << option;
         }
       }
     });
