@@ -13,6 +13,17 @@
 namespace quorvia {
 namespace {
 
+// A sign alone is not yet an answer to check.
+class OneStepAnswer final : public WorkedSolution {
+ public:
+  bool IsEntered() const override {
+    for (int i = 0; i < Count(); ++i) {
+      if (Box(i).Rules().MaxLength > 1 && !Box(i).IsEmpty()) return true;
+    }
+    return false;
+  }
+};
+
 // A one-step word problem told from a template: the summary, the line of calculation and the answer.
 class frmTQType1_General final : public ExerciseWindow {
  public:
@@ -64,7 +75,7 @@ class frmTQType1_General final : public ExerciseWindow {
     // Values alone count in the solution without a summary, so that 08 passes there for 8.
     const Judged judged = part == WrittenPart::Solution ? Judged::AsDigits : Judged::AsNaturalNumber;
     board_ =
-        TemplateBoard(Work(), SetAnswer<WorkedSolution>(), judged, DigitsOf({told.First, told.Second, told.Result}));
+        TemplateBoard(Work(), SetAnswer<OneStepAnswer>(), judged, DigitsOf({told.First, told.Second, told.Result}));
     board_.Story(told.Question);
 
     if (part == WrittenPart::Full) {

@@ -110,6 +110,14 @@ TEST_F(TemplateWindows, OperandsWrittenInTheOtherRightOrderAreNotMarkedWrong) {
   });
 }
 
+TEST_F(TemplateWindows, ASignAloneIsNoOneStepAnswerToCheck) {
+  Visit("frmTQType1_General", "FTQ1_2102", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(OneStep(Operation::Add, 1, 8, 5, kSum));
+    EXPECT_EQ(Verdict(pupil, "|+"), std::nullopt);
+    EXPECT_EQ(context_.CheckCount, 0);
+  });
+}
+
 TEST_F(TemplateWindows, TheHintCompletesTheOrderBegunAndTheEraseKeyEmptiesTheBox) {
   Visit("frmTQType1_General2", "FTQ2_3101", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose(TwoStep(1, 1, 1, 8, 5, 13, kMore));
