@@ -1,3 +1,4 @@
+#include "core/tables/data_source.h"
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -51,17 +52,20 @@ TEST_F(StoryTemplatePanels, WriteTheStoryAndItsNumbersIntoTheirSlots) {
 }
 
 TEST_F(StoryTemplatePanels, TheArrowsLeafThroughTheStoriesOfTheOperationAndStopAtTheEnds) {
+  const auto stories = DataSource::LoadTwoStepTemplates(ProgramDir() + "/Common/" + kTwoStepTemplateFile);
+  ASSERT_TRUE(stories);
+  const auto differences = static_cast<int>(DataSource::Search1(*stories, 2, DataSource::kAny).size());
   const auto dialog = Open(kTwoStep);
   const auto* text = dialog->findChild<QLabel*>("Lblde");
   ASSERT_TRUE(text);
   robot::FillInput(*dialog, {"OptOp=1"});
+  for (int i = 0; i < differences; ++i) robot::FillInput(*dialog, {"CmdPrevious"});
   QStringList seen;
-  for (int i = 0; i < 5; ++i) robot::FillInput(*dialog, {"CmdPrevious"});
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i <= differences; ++i) {
     if (!seen.contains(text->text())) seen.append(text->text());
     robot::FillInput(*dialog, {"CmdNext"});
   }
-  EXPECT_EQ(seen.size(), 4) << "the four stories of a difference";
+  EXPECT_EQ(seen.size(), differences) << "each story of a difference once, the last one kept";
   for (const QString& story : seen) EXPECT_TRUE(story.contains("ít hơn") || story.contains("nhẹ hơn")) << story;
 }
 
