@@ -64,6 +64,7 @@ const input::PanelList& AllPanels() {
     input::AddMixedComparisonPanel(list);
     input::AddTimePanels(list);
     input::AddTimeStoryPanels(list);
+    input::AddStoryTemplatePanels(list);
     input::AddMeasurePanels(list);
     input::AddMoneyPanels(list);
     input::AddUnitCountPanels(list);

@@ -145,6 +145,10 @@ constexpr Row kRows[] = {
      "OptTphysic=1;TxtInpPhysic(1)=#2{|,5};TxtInpPhysic(2)=#1}"},
     {"frmXepHinh", "G3207", "CboXepHinh=[0-14]"},
     {"frmDrawCircle", "G3203", "CboDrawCircle=[0-4]"},
+    {"frmTQType1_General", "FTQ1_3200",
+     "OptOp_tq1=[0-3];{CmdNextTq1|CmdPrevioustq1|};OptSolutiontq1=[0-2];{Command9|#3;#3|[1-9];[1-9]}"},
+    {"frmTQType1_General2", "FTQ2_3201",
+     "OptOp=[0-3];{CmdNext|CmdPrevious|};OptSolution=[0-2];{CmdAuto|#3;#3|[2-9];[1-9]}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

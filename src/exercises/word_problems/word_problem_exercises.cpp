@@ -9,6 +9,8 @@ void AddWordProblemExercises(ExerciseList& list) {
   AddMapScaleWindow(list);
   AddPercentWindow(list);
   AddMotionWindow(list);
+  AddOneStepWindow(list);
+  AddTwoStepWindow(list);
 }
 
 }  // namespace quorvia

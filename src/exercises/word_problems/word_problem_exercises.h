@@ -14,5 +14,7 @@ void AddFindTwoNumbersWindow(ExerciseList& list);
 void AddMapScaleWindow(ExerciseList& list);
 void AddPercentWindow(ExerciseList& list);
 void AddMotionWindow(ExerciseList& list);
+void AddOneStepWindow(ExerciseList& list);
+void AddTwoStepWindow(ExerciseList& list);
 
 }  // namespace quorvia

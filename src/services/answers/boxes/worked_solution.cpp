@@ -24,6 +24,11 @@ bool IsRightEntry(const QString& entry, const QString& expected, Judged judged) 
       return IsNaturalNumber(text) && text == expected;
     case Judged::IgnoringCase:
       return text.compare(expected, Qt::CaseInsensitive) == 0;
+    case Judged::AsDigits: {
+      const bool digits = !text.isEmpty() && text.size() <= 18 &&
+                          std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+      return digits && IsNaturalNumber(expected) && text.toLongLong() == expected.toLongLong();
+    }
   }
   return false;
 }

@@ -13,6 +13,7 @@ enum class Judged {
   ByValue,          // as a decimal number: 12,0 is 12
   AsNaturalNumber,  // digits without a leading zero: 07 is not 7
   IgnoringCase,     // as words, whatever their case: KM is km
+  AsDigits,         // digits by their value, whatever zeros lead them: 07 is 7
 };
 
 // Whether `entry` is right where `expected` belongs.

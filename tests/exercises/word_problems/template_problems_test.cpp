@@ -1,0 +1,171 @@
+#include "core/tables/data_source.h"
+#include "services/answers/boxes/box_answer.h"
+#include "support/exercise_fixture.h"
+
+namespace quorvia {
+namespace {
+
+// Stories of the tables by their place: one-step 0 a sum, 8 a difference, 16 a product told in a summary of one
+// line, 17 one in two lines, 24 a sharing; two-step 0 "more" then a sum, 4 "fewer" then a sum, 13 a part then a
+// difference.
+enum : Whole { kSum = 0, kDifference = 8, kProductInOneLine = 16, kProduct = 17, kSharing = 24 };
+enum : Whole { kMore = 0, kFewer = 4, kPartTaken = 13 };
+
+Problem OneStep(Operation operation, Whole option, Whole first, Whole second, Whole story) {
+  const bool additive = operation == Operation::Add || operation == Operation::Subtract;
+  return {.OperationCode = static_cast<Whole>(operation),
+          .QuestionType = additive ? 0 : second,
+          .ProblemMode = story,
+          .ProblemOption = option,
+          .AnswerBig = first,
+          .AnswerSmall = additive ? second : 0};
+}
+
+// X op D = Y, then X + Y or X - Y.
+Problem TwoStep(Whole first_operation, Whole second_operation, Whole option, Whole first, Whole number, Whole found,
+                Whole story) {
+  return {.OperationCode = first_operation,
+          .FirstOperationCode = second_operation,
+          .QuestionType = number,
+          .ProblemMode = story,
+          .ProblemOption = option,
+          .AnswerBig = first,
+          .AnswerSmall = found};
+}
+
+class TemplateWindows : public ExerciseFixture {
+ protected:
+  TemplateWindows() { context_.Settings.ShowReward = false; }
+};
+
+TEST(TemplateTables, TheStoriesThatTheTestsNameAreOfTheirKinds) {
+  const auto one = DataSource::LoadOneStepTemplates(ProgramDir() + "/Common/" + kOneStepTemplateFile);
+  const auto two = DataSource::LoadTwoStepTemplates(ProgramDir() + "/Common/" + kTwoStepTemplateFile);
+  ASSERT_TRUE(one && two);
+  EXPECT_EQ((*one)[kSum].vtype, 0);
+  EXPECT_EQ((*one)[kDifference].vtype, 1);
+  EXPECT_TRUE((*one)[kProductInOneLine].vtype == 2 && (*one)[kProductInOneLine].SLine2.isEmpty());
+  EXPECT_TRUE((*one)[kProduct].vtype == 2 && !(*one)[kProduct].SLine2.isEmpty());
+  EXPECT_EQ((*one)[kSharing].vtype, 3);
+  EXPECT_TRUE((*two)[kMore].vtype == 1 && (*two)[kMore].vType2 == 1);
+  EXPECT_TRUE((*two)[kFewer].vtype == 2 && (*two)[kFewer].vType2 == 1);
+  EXPECT_TRUE((*two)[kPartTaken].vtype == 4 && (*two)[kPartTaken].vType2 == 2);
+}
+
+TEST_F(TemplateWindows, OneStepSumsAndProductsGoEitherWayAndOnlyTheShortSolutionTakesLeadingZeros) {
+  using enum Operation;
+  ExpectVerdicts("frmTQType1_General", {
+                                           {OneStep(Add, 1, 8, 5, kSum), "8|+5|13|13"},
+                                           {OneStep(Add, 1, 8, 5, kSum), "5|+8|13|13"},
+                                           {OneStep(Add, 1, 8, 5, kSum), "08|+5|13|013"},
+                                           {OneStep(Add, 1, 8, 5, kSum), "8|-5|13|13", false},
+                                           {OneStep(Add, 1, 8, 5, kSum), "8|+5|13|", false},
+                                           {OneStep(Add, 0, 8, 5, kSum), "8|5|8|+5|13|13"},
+                                           {OneStep(Add, 0, 8, 5, kSum), "5|8|8|+5|13|13", false},
+                                           {OneStep(Add, 0, 8, 5, kSum), "8|5|08|+5|13|13", false},
+                                           {OneStep(Add, 2, 8, 5, kSum), "13"},
+                                           {OneStep(Add, 2, 8, 5, kSum), "013", false},
+                                           {OneStep(Subtract, 1, 13, 5, kDifference), "13|-5|8|8"},
+                                           {OneStep(Subtract, 1, 13, 5, kDifference), "5|-13|8|8", false},
+                                           {OneStep(Subtract, 0, 7, 7, kDifference), "7|7|7|-7|0|0"},
+                                           {OneStep(Multiply, 0, 4, 3, kProduct), "4|3|4|X3|12|12"},
+                                           {OneStep(Multiply, 0, 4, 3, kProduct), "4|3|3|*4|12|12"},
+                                           {OneStep(Multiply, 0, 4, 3, kProduct), "3|4|4|x3|12|12", false},
+                                           {OneStep(Multiply, 0, 5, 3, kProductInOneLine), "5|3|5|x3|15|15"},
+                                           {OneStep(Multiply, 1, 125, 8, kProduct), "125|x8|10001000"},
+                                           {OneStep(Divide, 0, 12, 3, kSharing), "12|3|12|/3|4|4"},
+                                           {OneStep(Divide, 0, 12, 3, kSharing), "12|3|3|:12|4|4", false},
+                                       });
+}
+
+TEST_F(TemplateWindows, TwoStepLinesTakeTheirOrderAndAnEmptyBoxIsWrongEvenForZero) {
+  ExpectVerdicts("frmTQType1_General2", {
+                                            {TwoStep(1, 1, 1, 8, 5, 13, kMore), "8|+5|13|8|+13|21|21"},
+                                            {TwoStep(1, 1, 1, 8, 5, 13, kMore), "5|+8|13|13|+8|21|21"},
+                                            {TwoStep(1, 1, 1, 8, 5, 13, kMore), "8|+5|13|8|+13|21|021", false},
+                                            {TwoStep(1, 1, 0, 8, 5, 13, kMore), "8|5|8|+5|13|8|+13|21|21"},
+                                            {TwoStep(1, 1, 0, 8, 5, 13, kMore), "5|8|8|+5|13|8|+13|21|21", false},
+                                            {TwoStep(1, 1, 2, 8, 5, 13, kMore), "21"},
+                                            {TwoStep(4, 2, 1, 20, 4, 5, kPartTaken), "20|:4|5|20|-5|15|15"},
+                                            {TwoStep(4, 2, 1, 20, 4, 5, kPartTaken), "20|:4|5|5|-20|15|15", false},
+                                            {TwoStep(4, 2, 1, 20, 4, 5, kPartTaken), "4|:20|5|20|-5|15|15", false},
+                                            {TwoStep(2, 1, 1, 7, 7, 0, kFewer), "7|-7|0|7|+0|7|7"},
+                                            {TwoStep(2, 1, 1, 7, 7, 0, kFewer), "7|-7|0|0|+7|7|7"},
+                                            {TwoStep(2, 1, 1, 7, 7, 0, kFewer), "7|-7||7|+0|7|7", false},
+                                            {TwoStep(2, 1, 1, 7, 7, 0, kFewer), "7|-7|0|7|+|7|7", false},
+                                            {TwoStep(1, 1, 1, 999, 999, 1998, kMore), "999|+999|1998999|+199829972997"},
+                                        });
+}
+
+TEST_F(TemplateWindows, OperandsWrittenInTheOtherRightOrderAreNotMarkedWrong) {
+  Visit("frmTQType1_General", "FTQ1_2102", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(OneStep(Operation::Add, 1, 8, 5, kSum));
+    EXPECT_FALSE(Check(pupil, "5|+8|14|13"));
+    const auto& answer = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
+    std::vector<bool> wrong;
+    for (int box = 0; box < answer.Count(); ++box) {
+      wrong.push_back(answer.Box(box).CurrentState() == AnswerBox::State::Wrong);
+    }
+    EXPECT_EQ(wrong, (std::vector<bool>{false, false, false, true, false}));
+  });
+}
+
+TEST_F(TemplateWindows, ASignAloneIsNoOneStepAnswerToCheck) {
+  Visit("frmTQType1_General", "FTQ1_2102", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(OneStep(Operation::Add, 1, 8, 5, kSum));
+    EXPECT_EQ(Verdict(pupil, "|+"), std::nullopt);
+    EXPECT_EQ(context_.CheckCount, 0);
+  });
+}
+
+TEST_F(TemplateWindows, TheHintCompletesTheOrderBegunAndTheEraseKeyEmptiesTheBox) {
+  Visit("frmTQType1_General2", "FTQ2_3101", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(TwoStep(1, 1, 1, 8, 5, 13, kMore));
+    pupil.Type("5");
+    pupil.Press(Qt::Key_Tab);
+    pupil.Click(Command::Hint);  // the sign
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(Boxes(window), "5|+|8||||||");
+    pupil.Type("13");
+    EXPECT_EQ(Boxes(window), "5|+|8|13|||||");
+    pupil.ClickKeypad(kEraseKey);
+    EXPECT_EQ(Boxes(window), "5|+|8||||||");
+  });
+}
+
+TEST_F(TemplateWindows, EveryStoryLaysOutSoundlyAtItsLargestInEachPart) {
+  for (const auto& [window_id, file, code] : {std::tuple{"frmTQType1_General", kOneStepTemplateFile, "FTQ1_3200"},
+                                              std::tuple{"frmTQType1_General2", kTwoStepTemplateFile, "FTQ2_3201"}}) {
+    const bool one_step = std::string_view(window_id) == "frmTQType1_General";
+    const auto stories = one_step ? DataSource::LoadOneStepTemplates(ProgramDir() + "/Common/" + file)
+                                  : DataSource::LoadTwoStepTemplates(ProgramDir() + "/Common/" + file);
+    ASSERT_TRUE(stories);
+    Visit(window_id, code, [&](ExerciseWindow& window, robot::Pupil&) {
+      for (std::size_t i = 0; i < stories->size(); ++i) {
+        const Datastructure1& story = (*stories)[i];
+        for (const Whole option : {0, 1, 2}) {
+          // The largest numbers that the teacher may give.
+          Problem problem = one_step
+                                ? OneStep(static_cast<Operation>(story.vtype), option, story.vtype == 3 ? 996 : 999,
+                                          story.vtype == 1   ? 998
+                                          : story.vtype == 2 ? 1
+                                          : story.vtype == 3 ? 4
+                                                             : 999,
+                                          static_cast<Whole>(i))
+                                : TwoStep(story.vtype, story.vType2, option, 996, story.vtype <= 2 ? 995 : 4,
+                                          story.vtype == 1   ? 1991
+                                          : story.vtype == 2 ? 1
+                                          : story.vtype == 3 ? 3984
+                                                             : 249,
+                                          static_cast<Whole>(i));
+          window.Pose(problem);
+          EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << window_id << " " << i << " " << option;
+          EXPECT_GE(robot::SmallestTextScale(window), 0.62) << window_id << " " << i << " " << option;
+        }
+      }
+    });
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
