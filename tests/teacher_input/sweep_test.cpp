@@ -143,6 +143,9 @@ constexpr Row kRows[] = {
     {"frmTQphysics", "FTQPh5201",
      "{OptTphysic=[0-1];CmdTest|OptTphysic=2;OptType=[0-2];CmdTest|TxtInpPhysic(0)=#3;TxtInpPhysic(2)={2|4|5|8}|"
      "OptTphysic=1;TxtInpPhysic(1)=#2{|,5};TxtInpPhysic(2)=#1}"},
+    {"frmThongkeDL", "C3212",
+     "optTypeCH=[0-1];cmbCHTK=[0-7];cmbThongke=0;txtInpMinMaxTK0=[10-20];txtInpMinMaxTK1=[40-999];"
+     "{Check5=0|txtInpTK0=#3;txtInpTK1=#3}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -9,6 +9,7 @@ void AddWordProblemExercises(ExerciseList& list) {
   AddMapScaleWindow(list);
   AddPercentWindow(list);
   AddMotionWindow(list);
+  AddDataSeriesWindow(list);
 }
 
 }  // namespace quorvia

@@ -14,5 +14,6 @@ void AddFindTwoNumbersWindow(ExerciseList& list);
 void AddMapScaleWindow(ExerciseList& list);
 void AddPercentWindow(ExerciseList& list);
 void AddMotionWindow(ExerciseList& list);
+void AddDataSeriesWindow(ExerciseList& list);
 
 }  // namespace quorvia
