@@ -55,6 +55,7 @@ const input::PanelList& AllPanels() {
     input::AddDrawingPanels(list);
     input::AddShapePanels(list);
     input::AddDataSeriesPanel(list);
+    input::AddWordProblemPanels(list);
     input::AddLetterExpressionPanel(list);
     input::AddEntryRowPanels(list);
     input::AddFractionFormPanels(list);

@@ -146,6 +146,9 @@ constexpr Row kRows[] = {
     {"frmThongkeDL", "C3212",
      "optTypeCH=[0-1];cmbCHTK=[0-7];cmbThongke=0;txtInpMinMaxTK0=[10-20];txtInpMinMaxTK1=[40-999];"
      "{Check5=0|txtInpTK0=#3;txtInpTK1=#3}"},
+    {"frmTQChart", "C4101", "OptTypeChart=[0-1];optTypeCalculator=[0-2];CmdRnd;CmdAuto"},
+    {"frmTQUnitReduction", "FUR_3201", "OptDangBai=[0-1];OptTrinhB=[0-2];cmdDeNgauNhienTQUnit;CmdSinhDL"},
+    {"frmFind2number", "FF2N4101a", "OptItype=[0-2];ChkDRType=[0-1];OptProType=[0-1];OptSolut=[0-2];Command8"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -46,6 +48,96 @@ TEST_F(WordProblemPanels, ASeriesIsTypedOrLeftToTheExercise) {
     ASSERT_GE(problem_.ProblemMode, 5);
     EXPECT_TRUE(problem_.NumberList.empty());
     EXPECT_EQ(problem_.Operand2Real, 999);
+  }
+}
+
+const InputRequest kChart = InputPanel(InputWindow::frmInputData2, 4);
+const InputRequest kUnitReduction = InputPanel(InputWindow::frmInputData2, 6);
+const InputRequest kTwoNumbers = InputPanel(InputWindow::frmInputDiemDt, 20);
+
+TEST_F(WordProblemPanels, AChartNeedsARecordAndValuesThatItsKindAllows) {
+  // The first record of each kind has four items.
+  const auto first = [](const char* kind, const char* values) {
+    return QString("OptTypeChart=%1;CmdRnd;CmdPrivious;CmdPrivious;CmdPrivious;CmdPrivious;%2").arg(kind, values);
+  };
+  const std::pair<QString, const char*> cases[] = {
+      {"OptTypeChart=0", "Bạn chưa chọn sinh đề bài!"},
+      {"OptTypeChart=0;CmdRnd;OptTypeChart=1;OptTypeChart=0", "Bạn chưa chọn sinh đề bài!"},
+      {first("0", "txtValueChart0=0;txtValueChart1="), "Bạn chưa nhập đủ dữ liệu!"},
+      {first("0", "txtValueChart0=0;txtValueChart1=3;txtValueChart2=3;txtValueChart3=3"),
+       "Mỗi dữ liệu nhập phải lớn hơn 1!"},
+      {first("0", "txtValueChart0=1;txtValueChart1=3;txtValueChart2=3;txtValueChart3=9999"), "accepted"},
+      {first("1", "txtValueChart0=0;txtValueChart1=2;txtValueChart2=2;txtValueChart3=2"),
+       "Bạn chưa nhập đúng dữ liệu!"},
+      {first("1", "txtValueChart0=1;txtValueChart1=1;txtValueChart2=1;txtValueChart3=3"), "Dữ liệu nhập chưa hợp lệ!"},
+      {first("1", "txtValueChart0=1;txtValueChart1=1;txtValueChart2=2;txtValueChart3=4"), "accepted"},
+  };
+  for (const auto& [values, reason] : cases) {
+    EXPECT_THAT(Submit(kChart, values).toStdString(), testing::HasSubstr(reason)) << values.toStdString();
+  }
+  // A pie gives its total, so a question on the total chosen for bars becomes one on a single value.
+  ASSERT_EQ(Submit(kChart, "OptTypeChart=0;optTypeCalculator=2;OptTypeChart=1;CmdRnd;CmdAuto"), "accepted");
+  EXPECT_EQ(problem_.ProblemVariant, 2);
+  EXPECT_EQ(problem_.ProblemOption, 1);
+  EXPECT_EQ(problem_.AnswerBig, std::reduce(problem_.ItemList.begin(), problem_.ItemList.end()));
+  EXPECT_EQ(Submit(kChart, "OptTypeChart=0;optTypeCalculator=2;CmdRnd;CmdAuto"), "accepted");
+  EXPECT_EQ(problem_.ProblemOption, 3);
+}
+
+TEST_F(WordProblemPanels, AUnitReductionSharesWhollyAndAsksForAWholeCount) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"OptDangBai=0;txtXPQ0=120;txtXPQ1=4;txtXPQ2=3", "accepted"},
+      {"OptDangBai=0;txtXPQ0=121;txtXPQ1=4;txtXPQ2=3", "Nhập sai dữ liệu. ĐK: X phải chia hết cho p"},
+      {"OptDangBai=0;txtXPQ0=120;txtXPQ1=10;txtXPQ2=3", "Nhập sai dữ liệu. p phải là số tự nhiên, 2<=p<=9!"},
+      {"OptDangBai=0;txtXPQ0=120;txtXPQ1=4;txtXPQ2=100", "Nhập sai dữ liệu. ĐK: 2<= q <= 99"},
+      {"OptDangBai=0;txtXPQ0=0;txtXPQ1=4;txtXPQ2=3", "Nhập sai dữ liệu. x phải là số tự nhiên khác 0!"},
+      {"OptDangBai=0;txtXPQ0=120;txtXPQ1=4;txtXPQ2=", "Nhập thiếu dữ liệu!"},
+      {"OptDangBai=1;txtXPQ0=120;txtXPQ1=4;txtXPQ3=90", "accepted"},
+      {"OptDangBai=1;txtXPQ0=120;txtXPQ1=4;txtXPQ3=100", "Nhập sai dữ liệu. ĐK: Y phải chia hết cho (X : p)"},
+      {"OptDangBai=1;txtXPQ0=120;txtXPQ1=4;txtXPQ3=0", "Nhập sai dữ liệu. ĐK: Y phải chia hết cho (X : p)"},
+  };
+  for (const auto& [values, reason] : cases) {
+    EXPECT_THAT(Submit(kUnitReduction, values).toStdString(), testing::HasSubstr(reason)) << values;
+  }
+  EXPECT_EQ(problem_.ProblemVariant, 2);
+  EXPECT_EQ(problem_.QuestionType, 4);
+  EXPECT_EQ(problem_.Operand2Real, 90);
+}
+
+TEST_F(WordProblemPanels, TwoNumbersAgreeWithWhatIsGivenAndTheLargerComesFirst) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"OptItype=0", "Bạn chưa nhập dữ liệu!"},
+      {"OptItype=0;TxtInPNum0=12;TxtInPNum1=0", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+      {"OptItype=0;TxtInPNum0=1,5;TxtInPNum1=2", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+      {"OptItype=0;TxtInPNum0=123456;TxtInPNum1=2", "vượt quá 99999"},
+      {"OptItype=2;TxtInPNum0=12;TxtInPNum1=12", "không được bằng số thứ 2"},
+      {"OptItype=0;TxtInPNum0=12;TxtInPNum1=8;TxtInPNum3=5", "Hiệu phải bằng"},
+      {"OptItype=1;TxtInPNum0=12;TxtInPNum1=8;TxtInPNum2=21", "Tổng phải bằng"},
+      {"OptItype=1;TxtInPNum0=12;TxtInPNum1=8;TxtInPNum4=2;TxtInPNum5=3", "Tỷ số m/n phải bằng"},
+      {"OptItype=1;ChkDRType=1;TxtInPNum0=21;TxtInPNum1=1", "không được vượt quá 20"},
+      {"OptItype=1;ChkDRType=0;TxtInPNum0=21;TxtInPNum1=1", "accepted"},
+      {"OptItype=0;TxtInPNum0=8;TxtInPNum1=8", "accepted"},
+  };
+  for (const auto& [values, reason] : cases) {
+    EXPECT_THAT(Submit(kTwoNumbers, values).toStdString(), testing::HasSubstr(reason)) << values;
+  }
+
+  // Typing 12 and 8 fills their sum, difference and ratio; the ratio turned round swaps the numbers.
+  ASSERT_EQ(Submit(kTwoNumbers, "OptItype=2;OptSolut=1;TxtInPNum0=8;TxtInPNum1=12;Command10"), "accepted");
+  EXPECT_EQ(problem_.ProblemVariant, 3);
+  EXPECT_EQ(problem_.ProblemMode, 2);
+  EXPECT_EQ(std::tuple(problem_.AnswerBig, problem_.AnswerSmall), std::tuple(12, 8));
+  EXPECT_EQ(std::tuple(problem_.Operand1, problem_.Operand2, problem_.Operand3), std::tuple(4, 3, 2));
+  ASSERT_EQ(Submit(kTwoNumbers, "OptItype=1;TxtInPNum0=8;TxtInPNum1=12"), "accepted");
+  EXPECT_EQ(std::tuple(problem_.AnswerBig, problem_.AnswerSmall), std::tuple(12, 8));
+  EXPECT_EQ(std::tuple(problem_.Operand1, problem_.Operand2, problem_.Operand3), std::tuple(20, 2, 3));
+
+  // Stories come from the table of the kind chosen last, and say which number is the larger.
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_EQ(Submit(kTwoNumbers, "OptProType=1;OptItype=0;OptItype=2;Command8"), "accepted");
+    EXPECT_EQ(problem_.ProblemOption, 2);
+    EXPECT_EQ(problem_.ProblemVariant, 3);
+    EXPECT_GT(problem_.AnswerBig, problem_.AnswerSmall);
   }
 }
 

@@ -32,5 +32,6 @@ void AddMapScalePanel(PanelList& list);
 void AddPercentPanel(PanelList& list);
 void AddMotionPanel(PanelList& list);
 void AddDataSeriesPanel(PanelList& list);
+void AddWordProblemPanels(PanelList& list);
 
 }  // namespace quorvia::input
