@@ -37,7 +37,9 @@ void CopyTree(const QDir& source, const QDir& program) {
 void BuildTables(const QDir& source, const QDir& program) {
   for (QDirIterator files(source.path(), {"*.txt"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
     const QString path = files.next();
-    const QString text = QString::fromUtf8(ReadFile(path));
+    // The tables' lines end as the readers of the program folder expect them to: with a carriage return and a line
+    // feed.
+    const QString text = QString::fromUtf8(ReadFile(path)).replace("\r\n", "\n").replace("\n", "\r\n");
     if (!FitsTcvn3(text)) throw ContentError(path + ": a character that TCVN3 cannot hold");
     const QString name = source.relativeFilePath(path).chopped(4) + ".gif";
     WriteFile(program.filePath("Common/" + name), ToTcvn3(text));

@@ -1,0 +1,149 @@
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <set>
+
+#include "core/tables/data_source.h"
+#include "core/tables/object_groups.h"
+#include "exercises/word_problems/story_text.h"
+#include "generators/word_problems/one_step.h"
+#include "support/testing.h"
+
+namespace quorvia {
+namespace {
+
+QString TablePath(const char* file) { return ProgramDir() + "/Common/" + file; }
+
+template <typename Record>
+std::vector<Record> Table(const Result<std::vector<Record>>& table) {
+  EXPECT_TRUE(table);
+  return table ? *table : std::vector<Record>{};
+}
+std::vector<DataStructure> Objects() { return Table(DataSource::LoadItems(TablePath(kObjectNameListFile))); }
+std::vector<Datastructure1> OneStepStories() {
+  return Table(DataSource::LoadOneStepTemplates(TablePath(kOneStepTemplateFile)));
+}
+std::vector<Datastructure1> TwoStepStories() {
+  return Table(DataSource::LoadTwoStepTemplates(TablePath(kTwoStepTemplateFile)));
+}
+
+// The placeholders that a text still holds.
+std::set<QString> Placeholders(const QString& text) {
+  std::set<QString> found;
+  static const QRegularExpression kPlaceholder("<[^<>]*>");
+  for (const auto& match : kPlaceholder.globalMatch(text)) found.insert(match.captured());
+  return found;
+}
+
+void ExpectTold(const QString& text, const QString& what) {
+  EXPECT_FALSE(text.contains(u'<') || text.contains(u'>') || text.contains(u'+')) << what << ": " << text;
+}
+
+TEST(StoryTables, EveryObjectOfEachGroupHasItsNameAndAPictureOfItsOwn) {
+  const std::vector<DataStructure> objects = Objects();
+  std::set<QString> pictures;
+  for (Whole group = 1; group <= kObjectGroupCount; ++group) {
+    for (const Whole code : ObjectCodesOfGroup(group)) {
+      const std::vector<DataStructure> found = DataSource::Search(objects, code, group);
+      ASSERT_FALSE(found.empty()) << code;
+      for (const DataStructure& object : found) {
+        EXPECT_EQ(object.Name, found.front().Name) << code;
+        EXPECT_GE(object.Name.split(u' ').size(), 2) << "a classifier and a noun: " << object.Name;
+        const QString picture = QFileInfo(object.FileAnh).completeBaseName();
+        EXPECT_TRUE(QFileInfo::exists(TablePath("AnhDem/50x50/") + picture + ".png")) << object.FileAnh;
+        EXPECT_TRUE(pictures.insert(picture).second) << "one picture is one thing: " << object.FileAnh;
+      }
+    }
+  }
+  EXPECT_EQ(pictures.size(), objects.size()) << "every record belongs to its group";
+  EXPECT_GE(objects.size(), 48u);
+}
+
+TEST(StoryTables, OneStepStoriesServeEveryOperationSizeAndGroup) {
+  const std::vector<Datastructure1> stories = OneStepStories();
+  for (Whole type = 0; type <= 3; ++type) {
+    const std::vector<Datastructure1> of_type = DataSource::Search1(stories, type, DataSource::kAny);
+    EXPECT_GE(of_type.size(), 8u) << type;
+    EXPECT_FALSE(DataSource::Search1(stories, type, 1).empty()) << type;
+    for (Whole group = 1; type <= 1 && group <= kObjectGroupCount; ++group) {
+      EXPECT_FALSE(DataSource::SearchTQhs(stories, type, MaskOfGroup(group)).empty()) << type << " " << group;
+    }
+  }
+  for (const Datastructure1& story : stories) {
+    EXPECT_TRUE(story.datatype >= 1 && story.datatype <= 3) << story.Content;
+    const std::set<QString> used = Placeholders(story.Content);
+    const bool additive = story.vtype <= 1;
+    if (additive) {
+      // The counting windows tell these stories in two lines, with the object word.
+      EXPECT_EQ(used, (std::set<QString>{"<X>", "<Y>", "<Ob>"})) << story.Content;
+      EXPECT_FALSE(story.SLine2.isEmpty()) << story.Content;
+    } else {
+      EXPECT_TRUE(used.contains("<X>") && used.contains("<p>") && !used.contains("<Y>")) << story.Content;
+    }
+    if (story.vtype == 3) {
+      // Sharing: the divisor counts the group that shares, which has no unit of the story's things.
+      EXPECT_EQ(story.Cate, "0000") << story.Content;
+      EXPECT_TRUE(story.Unit2.isEmpty() && !story.SLine2.isEmpty()) << story.Content;
+    }
+    EXPECT_EQ(story.Cate == "0000", !used.contains("<Ob>")) << story.Content;
+    EXPECT_EQ(story.Cate == "0000", !story.Unit1.isEmpty()) << story.Content;
+  }
+}
+
+TEST(StoryTables, EveryOneStepStoryIsToldWholeWithItsNumbersAndEveryObjectItSuits) {
+  const std::vector<DataStructure> objects = Objects();
+  RandomSource random(5);
+  for (const Datastructure1& story : OneStepStories()) {
+    const auto operation = static_cast<Operation>(story.vtype);
+    std::vector<QString> words;
+    for (Whole group = 1; group <= kObjectGroupCount; ++group) {
+      if (!DataSource::SearchTQhs({story}, story.vtype, MaskOfGroup(group)).empty()) {
+        for (const DataStructure& object : DataSource::Search(objects, 0, group)) words.push_back(object.Name);
+        for (const Whole code : ObjectCodesOfGroup(group))
+          words.push_back(DataSource::Search(objects, code, group)[0].Name);
+      }
+    }
+    if (words.empty()) words.push_back("");
+    for (const QString& word : words) {
+      const StoryCalculation numbers = MakeWordProblemData3(random, operation, story.datatype);
+      ASSERT_TRUE(numbers) << story.Content;
+      const QString first = QString::number(numbers->Operand1);
+      const QString second = QString::number(numbers->Operand2);
+      const std::vector<std::pair<QString, QString>> fillers = {
+          {"<Ob>", word}, {"<X>", first}, {"<Y>", second}, {"<p>", second}};
+      for (const QString& text : {story.Content, story.Sline, story.Solution})
+        ExpectTold(FillStory(text, fillers), word);
+      EXPECT_TRUE(FillStory(story.Content, fillers).contains(second)) << story.Content;
+    }
+  }
+}
+
+TEST(StoryTables, TwoStepStoriesServeEveryGroupAndAreToldWhole) {
+  const std::vector<Datastructure1> stories = TwoStepStories();
+  for (Whole type = 1; type <= 4; ++type) {
+    EXPECT_GE(DataSource::Search1(stories, type, DataSource::kAny).size(), 4u) << type;
+    EXPECT_FALSE(DataSource::Search1(stories, type, 1).empty()) << type;
+  }
+  RandomSource random(7);
+  for (const Datastructure1& story : stories) {
+    EXPECT_TRUE(story.vType2 == 1 || (story.vType2 == 2 && story.vtype == 4)) << story.Content;
+    EXPECT_EQ(Placeholders(story.Content), (std::set<QString>{"<X>", "<D>"})) << story.Content;
+    EXPECT_FALSE(story.Unit1.isEmpty() || story.SLine1.isEmpty() || story.SLine2.isEmpty()) << story.Content;
+    for (int draw = 0; draw < 50; ++draw) {
+      const StoryCalculation numbers =
+          MakeWordProblemData28(random, static_cast<Operation>(story.vtype - 1), story.datatype);
+      ASSERT_TRUE(numbers) << story.Content;
+      const Whole rest =
+          story.vType2 == 1 ? numbers->Operand1 + numbers->ResultValue : numbers->Operand1 - numbers->ResultValue;
+      EXPECT_GT(rest, 0) << story.Content;
+      const std::vector<std::pair<QString, QString>> fillers = {{"<X>", QString::number(numbers->Operand1)},
+                                                                {"<D>", QString::number(numbers->Operand2)}};
+      for (const QString& text : {story.Content, story.Sline, story.Solution, story.Solution2}) {
+        ExpectTold(FillStory(text, fillers), story.Content);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
