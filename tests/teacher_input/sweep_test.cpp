@@ -149,6 +149,7 @@ constexpr Row kRows[] = {
     {"frmTQChart", "C4101", "OptTypeChart=[0-1];optTypeCalculator=[0-2];CmdRnd;CmdAuto"},
     {"frmTQUnitReduction", "FUR_3201", "OptDangBai=[0-1];OptTrinhB=[0-2];cmdDeNgauNhienTQUnit;CmdSinhDL"},
     {"frmFind2number", "FF2N4101a", "OptItype=[0-2];ChkDRType=[0-1];OptProType=[0-1];OptSolut=[0-2];Command8"},
+    {"frmTQType1_HS", "1250", "OptOp=[0-1];CboKieuAnh=[0-3];{CmdSinhDL|TxtSoHang0=[0-10];TxtSoHang1=[0-10]}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

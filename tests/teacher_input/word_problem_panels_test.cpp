@@ -141,5 +141,34 @@ TEST_F(WordProblemPanels, TwoNumbersAgreeWithWhatIsGivenAndTheLargerComesFirst) 
   }
 }
 
+const InputRequest kCounterProblem = InputPanel(InputWindow::frmInputClock, 7);
+
+TEST_F(WordProblemPanels, ACounterProblemStaysWithinTwentyAndForgetsItsStoryWhenTheOperationChanges) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"OptOp=0;TxtSoHang0=12;TxtSoHang1=9", "Tổng của phép cộng phải <=20."},
+      {"OptOp=0;TxtSoHang0=21;TxtSoHang1=0", "Số hạng thứ nhất và thứ hai phải <=20."},
+      {"OptOp=0;TxtSoHang0=10;TxtSoHang1=10", "accepted"},
+      {"OptOp=1;TxtSoHang0=7;TxtSoHang1=7", "accepted"},
+      {"OptOp=1;TxtSoHang0=7;TxtSoHang1=8", "Số bị trừ phải > số trừ."},
+      {"OptOp=1;TxtSoHang0=21;TxtSoHang1=8", "Số bị trừ phải <=20."},
+      {"OptOp=1;TxtSoHang0=x5;TxtSoHang1=3", "x5không phải số tự nhiên"},
+      {"OptOp=1;TxtSoHang0=05;TxtSoHang1=3", "05không phải số tự nhiên"},
+      {"OptOp=1;TxtSoHang0=99999999999;TxtSoHang1=3", "Dữ liệu không hợp lệ!"},
+      {"OptOp=0;TxtSoHang0=;TxtSoHang1=3", "Bạn chưa nhập đủ dữ liệu."},
+      {"OptOp=0;CmdSinhDL;OptOp=1", "Bạn chưa nhập đủ dữ liệu."},
+  };
+  for (const auto& [values, reason] : cases) {
+    EXPECT_THAT(Submit(kCounterProblem, values).toStdString(), testing::HasSubstr(reason)) << values;
+  }
+  EXPECT_EQ(problem_.HectareLitreFlag, 0);
+
+  ASSERT_EQ(Submit(kCounterProblem, "OptOp=1;CboKieuAnh=2;CmdSinhDL"), "accepted");
+  EXPECT_EQ(problem_.HectareLitreFlag, 1) << "the drawn story is kept";
+  EXPECT_EQ(std::tuple(problem_.OperationCode, problem_.QuestionSubType), std::tuple(1, 3));
+  EXPECT_GE(problem_.Operand1, problem_.Operand2);
+  ASSERT_EQ(Submit(kCounterProblem, "OptOp=1;CmdSinhDL;CboKieuAnh=3;TxtSoHang0=9;TxtSoHang1=4"), "accepted");
+  EXPECT_EQ(problem_.HectareLitreFlag, 0) << "a story drawn for another group is forgotten";
+}
+
 }  // namespace
 }  // namespace quorvia

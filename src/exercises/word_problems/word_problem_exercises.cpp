@@ -10,6 +10,7 @@ void AddWordProblemExercises(ExerciseList& list) {
   AddPercentWindow(list);
   AddMotionWindow(list);
   AddDataSeriesWindow(list);
+  AddCounterWindows(list);
 }
 
 }  // namespace quorvia

@@ -15,5 +15,6 @@ void AddMapScaleWindow(ExerciseList& list);
 void AddPercentWindow(ExerciseList& list);
 void AddMotionWindow(ExerciseList& list);
 void AddDataSeriesWindow(ExerciseList& list);
+void AddCounterWindows(ExerciseList& list);
 
 }  // namespace quorvia

@@ -1,6 +1,7 @@
 #include "teacher_input/checks/word_problems.h"
 
 #include <numeric>
+#include <tuple>
 
 namespace quorvia::input {
 namespace {
@@ -114,6 +115,32 @@ void TestInpFind2Number(const TwoNumberEntries& entries, RandomSource& random, P
     draft.ProblemKind = random.RandomBetween(1, 2);
     draft.QuestionSubType = random.RandomBetween(1, 2);
   }
+}
+
+void TestInpTQType1HS(const CounterProblemEntries& entries, Problem& draft) {
+  constexpr Whole kLargest = 20;
+  Require(!entries.First.isEmpty() && !entries.Second.isEmpty(), "Bạn chưa nhập đủ dữ liệu.");
+  for (const QString& entry : {entries.First, entries.Second}) {
+    Require(IsNaturalNumber(entry), entry + "không phải số tự nhiên");
+  }
+  const Whole first = *DigitsNumber(entries.First);
+  const Whole second = *DigitsNumber(entries.Second);
+  Require(first <= kLargestNumber && second <= kLargestNumber, kInvalidData);
+  if (entries.Operation == 0) {
+    Require(first > kLargest || second > kLargest || first + second <= kLargest, "Tổng của phép cộng phải <=20.");
+    Require(first <= kLargest && second <= kLargest, "Số hạng thứ nhất và thứ hai phải <=20.");
+  } else {
+    Require(first <= kLargest, "Số bị trừ phải <=20.");
+    Require(second <= kLargest, "Số trừ phải <=20.");
+    Require(first >= second, "Số bị trừ phải > số trừ.");
+  }
+  draft.OperationCode = entries.Operation;
+  draft.QuestionSubType = entries.Group;
+  draft.Operand1 = first;
+  draft.Operand2 = second;
+  // The window draws a story for the numbers unless one was drawn with them.
+  draft.HectareLitreFlag = entries.Story ? 1 : 0;
+  if (entries.Story) std::tie(draft.ProblemKind, draft.ProblemMode) = *entries.Story;
 }
 
 }  // namespace quorvia::input

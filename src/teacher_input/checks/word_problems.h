@@ -47,4 +47,15 @@ struct TwoNumberEntries {
 // Also draws which way a sum and a difference are worked.
 void TestInpFind2Number(const TwoNumberEntries& entries, RandomSource& random, Problem& draft);
 
+// A sum or a difference within 20 about things of a group, with a story that the panel may have drawn.
+struct CounterProblemEntries {
+  Whole Operation = 0;  // 0 addition, 1 subtraction
+  Whole Group = 1;
+  QString First;
+  QString Second;
+  // Of a drawn story: the thing's code and the story's place among those that suit the operation and the group.
+  std::optional<std::pair<Whole, Whole>> Story;
+};
+void TestInpTQType1HS(const CounterProblemEntries& entries, Problem& draft);
+
 }  // namespace quorvia::input

@@ -1,6 +1,8 @@
 #include <numeric>
 
 #include "core/tables/data_source.h"
+#include "core/tables/object_groups.h"
+#include "generators/calculation/add_sub_grades_1_2.h"
 #include "generators/word_problems/chart_values.h"
 #include "generators/word_problems/two_numbers.h"
 #include "generators/word_problems/unit_reduction.h"
@@ -319,9 +321,82 @@ void TwoNumberPanel(Panel& panel) {
   });
 }
 
+// A sum or a difference within 20 told about things of a group, typed, or drawn whole with its story.
+void CounterProblemPanel(Panel& panel) {
+  Options& operation = panel.AddOptions("OptOp", "Phép toán:", {"Cộng", "Trừ"});
+  List& group = panel.AddList(
+      "CboKieuAnh", "Kiểu hình ảnh sử dụng:", {"Các con vật", "Đồ chơi", "Đồ dùng học tập", "Thực phẩm, đồ ăn"});
+  Box& first = panel.AddBox("TxtSoHang0", "Số hạng thứ nhất:", Digits(2));
+  Box& second = panel.AddBox("TxtSoHang1", "Số hạng thứ hai:", Digits(2));
+  QLabel& story = panel.AddText("TxtDe", "Đề bài:");
+  story.setWordWrap(true);
+  story.hide();
+  // The thing and the story drawn with the numbers, until the operation or the group changes.
+  auto drawn = std::make_shared<std::optional<std::pair<Whole, Whole>>>();
+  const auto forget_story = [&, drawn] {
+    if (!drawn->has_value()) return;
+    drawn->reset();
+    story.hide();
+    for (Box* box : {&first, &second}) {
+      box->setEnabled(true);
+      box->clear();
+    }
+  };
+  operation.OnChoice([&, forget_story] {
+    const bool adds = operation.Index() == 0;
+    panel.SetCaption(first, adds ? "Số hạng thứ nhất:" : "Số bị trừ:");
+    panel.SetCaption(second, adds ? "Số hạng thứ hai:" : "Số trừ:");
+    forget_story();
+  });
+  group.OnChoice(forget_story);
+
+  panel.AddButton("CmdSinhDL", "Đề bài ngẫu nhiên", [&, drawn] {
+    RandomSource& random = panel.Random();
+    const bool adds = operation.Index() == 0;
+    const bool small = panel.Context().CurrentProblem.ProblemVariant == 1;
+    const Calculation numbers = adds ? (small ? MakeAdd1203(random) : MakeAdd2103(random))
+                                     : (small ? MakeSub1204(random) : MakeSub2104(random));
+    const Whole kind = group.Index() + 1;
+    const QString stories_path = TablePath(panel, kOneStepTemplateFile);
+    const QString things_path = TablePath(panel, kObjectNameListFile);
+    auto stories = stories_path.isEmpty() ? Result<std::vector<Datastructure1>>(Failure{})
+                                          : DataSource::LoadOneStepTemplates(stories_path);
+    auto things =
+        things_path.isEmpty() ? Result<std::vector<DataStructure>>(Failure{}) : DataSource::LoadItems(things_path);
+    const std::vector<Datastructure1> suiting =
+        stories ? DataSource::SearchTQhs(*stories, operation.Index(), MaskOfGroup(kind))
+                : std::vector<Datastructure1>{};
+    const std::span<const Whole> codes = ObjectCodesOfGroup(kind);
+    Require(!suiting.empty() && things && !codes.empty(), "Không đọc được bảng các đồ vật và các bài toán có lời văn.");
+    const Whole code = random.RandomItem(std::vector<Whole>(codes.begin(), codes.end()));
+    const std::vector<DataStructure> named = DataSource::Search(*things, code, kind);
+    Require(!named.empty(), "Không đọc được bảng các đồ vật và các bài toán có lời văn.");
+    const auto place = static_cast<Whole>(random.RandomBetween(0, static_cast<double>(suiting.size()) - 1));
+    *drawn = std::pair{code, place};
+    first.SetNumber(numbers.Operand1);
+    second.SetNumber(numbers.Operand2);
+    first.setEnabled(false);
+    second.setEnabled(false);
+    story.setText(Readable(suiting[place].Content)
+                      .replace("<X>", QString::number(numbers.Operand1))
+                      .replace("<Y>", QString::number(numbers.Operand2))
+                      .replace("<Ob>", named.front().Name.trimmed()));
+    story.show();
+  });
+  panel.OnAccept([&, drawn](Problem& draft) {
+    TestInpTQType1HS({.Operation = operation.Index(),
+                      .Group = group.Index() + 1,
+                      .First = first.text().trimmed(),
+                      .Second = second.text().trimmed(),
+                      .Story = *drawn},
+                     draft);
+  });
+}
+
 }  // namespace
 
 void AddWordProblemPanels(PanelList& list) {
+  list.Add(InputPanel(InputWindow::frmInputClock, 7), CounterProblemPanel);
   list.Add(InputPanel(InputWindow::frmInputData2, 4), ChartPanel);
   list.Add(InputPanel(InputWindow::frmInputData2, 6), UnitReductionPanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 20), TwoNumberPanel);
