@@ -31,6 +31,11 @@ double SummaryWidth(const CounterStory& story) {
   return kIndent + std::max(rows, kWordsText.Width(story.Question));
 }
 
+// The solution's sentence stands on one line at its full size.
+double SolutionWidth(const CounterStory& story) {
+  return std::max(kSolutionWidth, kIndent + kWordsText.Width(story.Solution) * 1.05);
+}
+
 }  // namespace
 
 void CounterAnswer::Type(QChar character) {
@@ -111,7 +116,7 @@ void LayOutCounterWork(Item& parent, CounterAnswer& answer, const CounterStory& 
   }
 
   heading("Giải:", {left, top});
-  words(story.Solution, {left + kIndent, top + kLinePitch}, kSolutionWidth - kIndent);
+  words(story.Solution, {left + kIndent, top + kLinePitch}, SolutionWidth(story) - kIndent);
   top += kLinePitch;
   SolutionRow calculation(parent, answer, kRowStyle);
   number(calculation, story.X);
@@ -127,7 +132,7 @@ void LayOutCounterWork(Item& parent, CounterAnswer& answer, const CounterStory& 
 }
 
 QSizeF CounterWorkSize(const CounterStory& story) {
-  return {SummaryWidth(story) + kColumnGap + kSolutionWidth, kHeight};
+  return {SummaryWidth(story) + kColumnGap + SolutionWidth(story), kHeight};
 }
 
 }  // namespace quorvia
