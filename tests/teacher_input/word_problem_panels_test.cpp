@@ -40,6 +40,14 @@ TEST_F(WordProblemPanels, ASeriesIsTypedOrLeftToTheExercise) {
   EXPECT_EQ(problem_.OperationCode, 4);
   EXPECT_EQ(problem_.NumberList, (std::vector<Whole>{305, 47, 1200, 47}));
 
+  // The random button draws a series with a whole mean, from a range that it checks first.
+  EXPECT_EQ(Submit(kDataSeries, "optTypeCH=1;cmbCHTK=7;cmbThongke=1;txtInpMinMaxTK0=10;txtInpMinMaxTK1=99;CmdAutoTK"),
+            "accepted");
+  EXPECT_EQ(std::reduce(problem_.NumberList.begin(), problem_.NumberList.end()) % 3, 0);
+  const auto dialog = Open(kDataSeries);
+  robot::FillInput(*dialog, {"cmbThongke=1", "txtInpMinMaxTK0=10", "txtInpMinMaxTK1=12", "CmdAutoTK"});
+  EXPECT_EQ(dialog->Message(), "Hiệu giữa Max và Min phải lớn hơn 7");
+
   // Drawn questions: the mean, whose range is checked, is drawn before the checks run.
   for (int i = 0; i < 20; ++i) {
     const QString answer =

@@ -57,7 +57,7 @@ void DataSeriesPanel(Panel& panel) {
     if (source.Index() == 0) draw_question();
   });
 
-  panel.AddButton("CmdAutoTK", "Tự động sinh", [&, numbers, kind] {
+  panel.AddButton("CmdAutoTK", "Tự động sinh", [&, numbers, kind, entries] {
     panel.HideMessage();
     const WholeRange range = SeriesRange(entries(), "Hiệu giữa Max và Min phải lớn hơn 7");
     const Whole n = count.Number();
