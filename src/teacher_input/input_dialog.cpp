@@ -54,6 +54,8 @@ const input::PanelList& AllPanels() {
     input::AddExpressionPanels(list);
     input::AddDrawingPanels(list);
     input::AddShapePanels(list);
+    input::AddDataSeriesPanel(list);
+    input::AddWordProblemPanels(list);
     input::AddLetterExpressionPanel(list);
     input::AddEntryRowPanels(list);
     input::AddFractionFormPanels(list);

@@ -149,6 +149,13 @@ constexpr Row kRows[] = {
      "OptOp_tq1=[0-3];{CmdNextTq1|CmdPrevioustq1|};OptSolutiontq1=[0-2];{Command9|#3;#3|[1-9];[1-9]}"},
     {"frmTQType1_General2", "FTQ2_3201",
      "OptOp=[0-3];{CmdNext|CmdPrevious|};OptSolution=[0-2];{CmdAuto|#3;#3|[2-9];[1-9]}"},
+    {"frmThongkeDL", "C3212",
+     "optTypeCH=[0-1];cmbCHTK=[0-7];cmbThongke=0;txtInpMinMaxTK0=[10-20];txtInpMinMaxTK1=[40-999];"
+     "{Check5=0|txtInpTK0=#3;txtInpTK1=#3}"},
+    {"frmTQChart", "C4101", "OptTypeChart=[0-1];optTypeCalculator=[0-2];CmdRnd;CmdAuto"},
+    {"frmTQUnitReduction", "FUR_3201", "OptDangBai=[0-1];OptTrinhB=[0-2];cmdDeNgauNhienTQUnit;CmdSinhDL"},
+    {"frmFind2number", "FF2N4101a", "OptItype=[0-2];ChkDRType=[0-1];OptProType=[0-1];OptSolut=[0-2];Command8"},
+    {"frmTQType1_HS", "1250", "OptOp=[0-1];CboKieuAnh=[0-3];{CmdSinhDL|TxtSoHang0=[0-10];TxtSoHang1=[0-10]}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -24,9 +24,20 @@ const TextStyle kAnswerText{.Points = 17};
 class frmTQChart final : public ExerciseWindow {
  public:
   explicit frmTQChart(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn, .Lock = TypingLock::HiddenKeypad}) {}
+      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
+                                   .Input = InputPanel(InputWindow::frmInputData2, 4),
+                                   .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
+  // The teacher gives the chart; the items asked about are drawn.
+  void OpenTeacherInput() override {
+    if (!AskTeacher()) return;
+    Problem problem = Context().CurrentProblem;
+    DrawAskedItems(problem, std::ssize(problem.ItemList), Random());
+    missing_ = false;
+    Pose(problem);
+  }
+
   void MakeFormProblem(Problem& problem) override {
     if (problem.ProblemVariant != 1) problem.ProblemVariant = 2;
     missing_ = !DrawChartProblem(problem, Records(problem.ProblemVariant), Random());

@@ -49,10 +49,18 @@ QString Printed(const QString& piece) { return piece == "x" ? "×" : piece; }
 class frmFind2number final : public ExerciseWindow {
  public:
   explicit frmFind2number(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn, .Lock = TypingLock::HiddenKeypad}) {}
+      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
+                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 20),
+                                   .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   void BeforeDrawing(RunContext& context) override { DrawProblemCode(context); }
+
+  void OpenTeacherInput() override {
+    if (!AskTeacher()) return;
+    missing_ = false;
+    Pose(Context().CurrentProblem);
+  }
 
   void MakeFormProblem(Problem& problem) override {
     problem.ProblemOption = Random().RandomBetween(1, 2);

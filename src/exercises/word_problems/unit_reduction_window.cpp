@@ -30,10 +30,11 @@ QString Number(Whole value) { return QString::number(value); }
 class frmTQUnitReduction final : public ExerciseWindow {
  public:
   explicit frmTQUnitReduction(Classroom& classroom)
-      : ExerciseWindow(
-            classroom,
-            {.Background = 3, .Layout = kWideBoardWithKeyColumn, .Keypad = kKeypad, .Lock = TypingLock::HiddenKeypad}) {
-  }
+      : ExerciseWindow(classroom, {.Background = 3,
+                                   .Layout = kWideBoardWithKeyColumn,
+                                   .Keypad = kKeypad,
+                                   .Input = InputPanel(InputWindow::frmInputData2, 6),
+                                   .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   // The stories of the table; none when it cannot be read.
@@ -42,6 +43,12 @@ class frmTQUnitReduction final : public ExerciseWindow {
     if (path.isEmpty()) return {};
     auto stories = DataSource::LoadUnitReductionTemplates(path);
     return stories ? std::move(*stories) : std::vector<Datastructure1>{};
+  }
+
+  void OpenTeacherInput() override {
+    if (!AskTeacher()) return;
+    missing_ = false;
+    Pose(Context().CurrentProblem);
   }
 
   void MakeFormProblem(Problem& problem) override {

@@ -11,6 +11,8 @@ void AddWordProblemExercises(ExerciseList& list) {
   AddMotionWindow(list);
   AddOneStepWindow(list);
   AddTwoStepWindow(list);
+  AddDataSeriesWindow(list);
+  AddCounterWindows(list);
 }
 
 }  // namespace quorvia

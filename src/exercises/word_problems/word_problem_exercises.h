@@ -16,5 +16,7 @@ void AddPercentWindow(ExerciseList& list);
 void AddMotionWindow(ExerciseList& list);
 void AddOneStepWindow(ExerciseList& list);
 void AddTwoStepWindow(ExerciseList& list);
+void AddDataSeriesWindow(ExerciseList& list);
+void AddCounterWindows(ExerciseList& list);
 
 }  // namespace quorvia

@@ -32,5 +32,7 @@ void AddMapScalePanel(PanelList& list);
 void AddPercentPanel(PanelList& list);
 void AddMotionPanel(PanelList& list);
 void AddStoryTemplatePanels(PanelList& list);
+void AddDataSeriesPanel(PanelList& list);
+void AddWordProblemPanels(PanelList& list);
 
 }  // namespace quorvia::input

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/random.h"
+#include "teacher_input/checks/entries.h"
+
+// The checks of the word problems whose story comes from a table and whose numbers the teacher types.
+namespace quorvia::input {
+
+// The values of a chart: bars of a whole number each, or the shares of a pie, each a whole number of hundredths of a
+// per cent of their total. `Record` is the chosen record among those of the chart's type, -1 for none.
+struct ChartEntries {
+  bool IsPie = false;
+  Whole Record = -1;
+  Whole Question = 1;  // 1 one value, 2 the sum of two, 3 the total (bars only)
+  Entries Values;
+};
+void TestInPChart(const ChartEntries& entries, Problem& draft);
+
+// p items come to X: what do q of them come to (form 1), or how many come to Y (form 2)? `Template` is the story's
+// place in its table.
+struct UnitReductionEntries {
+  Whole Form = 1;
+  Whole Style = 0;  // 0 summary, working and answer; 1 working and answer; 2 the answer alone
+  Whole Template = 0;
+  QString Total;   // X
+  QString Groups;  // p
+  QString Asked;   // q or Y
+};
+void TestInpTQUnit(const UnitReductionEntries& entries, Problem& draft);
+
+// Two numbers and what is given of them: their sum and difference (kind 1), sum and ratio (2) or difference and ratio
+// (3). A story's `Ftype` says which of them is the larger: 1 the first, 2 the second, 0 either.
+struct TwoNumberEntries {
+  Whole Kind = 1;
+  Whole Style = 1;  // 1 with the diagram, 2 worked without it, 3 the numbers alone
+  bool ShowsDiagram = true;
+  bool FromTable = false;
+  Whole Record = 0;
+  Whole Ftype = 0;
+  QString First;
+  QString Second;
+  QString Sum;
+  QString Difference;
+  QString RatioFirst;
+  QString RatioSecond;
+};
+// Also draws which way a sum and a difference are worked.
+void TestInpFind2Number(const TwoNumberEntries& entries, RandomSource& random, Problem& draft);
+
+// A sum or a difference within 20 about things of a group, with a story that the panel may have drawn.
+struct CounterProblemEntries {
+  Whole Operation = 0;  // 0 addition, 1 subtraction
+  Whole Group = 1;
+  QString First;
+  QString Second;
+  // Of a drawn story: the thing's code and the story's place among those that suit the operation and the group.
+  std::optional<std::pair<Whole, Whole>> Story;
+};
+void TestInpTQType1HS(const CounterProblemEntries& entries, Problem& draft);
+
+}  // namespace quorvia::input

@@ -1,0 +1,101 @@
+#include "platform/stage/label.h"
+#include "services/blocks/counting_tags.h"
+#include "support/exercise_fixture.h"
+
+namespace quorvia {
+namespace {
+
+// A story of the first group: "Nhà Lan nuôi <X> con gà, nhà Hùng nuôi <Y> con gà ..." or its subtraction.
+Problem Counters(Whole operation, Whole x, Whole y) {
+  return {.Operand1 = x, .Operand2 = y, .OperationCode = operation, .QuestionSubType = 1, .ProblemKind = 60};
+}
+
+class CounterWindows : public ExerciseFixture {
+ protected:
+  CounterWindows() { context_.Settings.ShowReward = false; }
+};
+
+TEST_F(CounterWindows, EitherOrderOfASumIsRightAndEveryNumberIsNatural) {
+  // Keys: d or n chooses the form; "|" leaves a box that is not full.
+  ExpectVerdicts("frmTQType1_HS", {
+                                      {Counters(0, 8, 5), "d8|5|8|+5|1313"},
+                                      {Counters(0, 8, 5), "n5|+8|1313"},
+                                      {Counters(0, 8, 5), "n8|-5|1313", false},
+                                      {Counters(0, 8, 5), "n08+5|1313", false},
+                                      {Counters(0, 8, 5), "d8|6|8|+5|1313", false},
+                                      {Counters(0, 8, 5), "n8|+5|13", false},
+                                      {Counters(1, 9, 4), "n9|-4|5|5|"},
+                                      {Counters(1, 9, 4), "n4|-9|5|5|", false},
+                                      {Counters(1, 9, 4), "d9|4|9|-4|5|5|"},
+                                      {Counters(0, 10, 10), "n10+102020"},
+                                      {Counters(1, 20, 7), "d207|20-7|1313"},
+                                  });
+}
+
+TEST_F(CounterWindows, TheHintCountsOnThroughBothGroupsOrCrossesOutWhatIsTakenAway) {
+  Visit("frmTQType1_HS", "1250", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const auto& [posed, tags] : {std::pair{Counters(0, 2, 1), 3}, std::pair{Counters(1, 9, 4), 9}}) {
+      context_.Score = 10;
+      window.Pose(posed);
+      auto& counting = dynamic_cast<CountingTags&>(*window.Find("TimerDem"));
+      pupil.Click(Command::Redo);  // nothing to redo before the form is chosen
+      pupil.Click(Command::Hint);  // the hint counts before the form is chosen too
+      EXPECT_LT(context_.Score, 10);
+      EXPECT_TRUE(pupil.WaitUntil([&] { return !counting.IsCounting(); }));
+      EXPECT_EQ(counting.ShownCount(), tags);
+      EXPECT_TRUE(Check(pupil, posed.OperationCode == 0 ? "n2|+1|3|3|" : "n9|-4|5|5|"));
+    }
+  });
+}
+
+// A teacher's hand at the board: new pictures come from the picture well, into cells of five columns and two rows.
+struct Board {
+  ExerciseWindow& Window;
+  robot::Pupil& Hand;
+
+  QPointF Middle(const QString& name) const {
+    const Item& item = *Window.Find(name);
+    return item.mapToScene(item.Rect().center());
+  }
+  QPointF Cell(int box, int cell) const {
+    const Item& item = *Window.Find(QString("picDem(%1)").arg(box));
+    return item.mapToScene(item.Rect().width() * (cell % 5 + 0.5) / 5, item.Rect().height() * (cell / 5 + 0.5) / 2);
+  }
+  void Fill(int box, int count) const {
+    for (int cell = 0; cell < count; ++cell) Hand.DragBetween(Middle("ImgSelect(0)"), Cell(box, cell % 10));
+  }
+  QString Story() const { return dynamic_cast<Label&>(*Window.Find("LblDeB")).Text(); }
+};
+
+TEST_F(CounterWindows, TheBoardTakesTheFirstGroupAwayAndTakesNoDropsOnceTheFormIsChosen) {
+  Visit("frmTQType1_GV", "TQ124", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    const Board board{window, pupil};
+    window.Pose(Counters(1, 0, 0));
+    EXPECT_EQ(board.Story(), "Nhà Lan nuôi 0 con gà, mẹ đã bán đi 0 con gà. Hỏi nhà Lan còn lại bao nhiêu con gà?");
+    EXPECT_EQ(Verdict(pupil), std::nullopt) << "nothing is checked before the form is chosen";
+    board.Fill(0, 3);
+    board.Fill(1, 5);
+    pupil.DragBetween(board.Cell(1, 0), board.Cell(0, 9));             // a picture moved from the second group
+    pupil.DragBetween(board.Cell(1, 1), board.Middle("btnFlash(4)"));  // and one thrown away
+    board.Fill(0, 11);                                                 // a full group takes no more
+    EXPECT_EQ(board.Story(), "Nhà Lan nuôi 13 con gà, mẹ đã bán đi 10 con gà. Hỏi nhà Lan còn lại bao nhiêu con gà?");
+    EXPECT_EQ(Verdict(pupil, "n13-103|3|"), true);
+    pupil.Click(Command::Redo);
+    board.Fill(1, 1);
+    EXPECT_EQ(Verdict(pupil, "13-103|3|"), true) << "the story stays as it was when the form was chosen";
+    EXPECT_EQ(context_.Score, 0);
+  });
+  Visit("frmTQType1_GV", "TQ124", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    const Board board{window, pupil};
+    window.Pose(Counters(0, 0, 0));
+    board.Fill(0, 3);
+    board.Fill(1, 4);
+    EXPECT_EQ(Verdict(pupil, "d3|4|4|+3|7|7|"), true);
+    pupil.Click(Command::Redo);
+    EXPECT_EQ(Verdict(pupil, "3|4|3|-4|7|7|"), false);
+    EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty());
+  });
+}
+
+}  // namespace
+}  // namespace quorvia
