@@ -54,6 +54,7 @@ const input::PanelList& AllPanels() {
     input::AddExpressionPanels(list);
     input::AddDrawingPanels(list);
     input::AddShapePanels(list);
+    input::AddRulerPanels(list);
     input::AddLetterExpressionPanel(list);
     input::AddEntryRowPanels(list);
     input::AddFractionFormPanels(list);

@@ -12,6 +12,7 @@ void AddDrawingExercises(ExerciseList& list) {
   AddPointJudging(list);
   AddPointsOnLine(list);
   AddAngleKinds(list);
+  AddMidpointMarking(list);
 }
 
 }  // namespace quorvia

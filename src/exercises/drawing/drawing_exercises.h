@@ -17,5 +17,6 @@ void AddPointPlacing(ExerciseList& list);
 void AddPointJudging(ExerciseList& list);
 void AddPointsOnLine(ExerciseList& list);
 void AddAngleKinds(ExerciseList& list);
+void AddMidpointMarking(ExerciseList& list);
 
 }  // namespace quorvia

@@ -31,5 +31,6 @@ void AddLengthModelPanel(PanelList& list);
 void AddMapScalePanel(PanelList& list);
 void AddPercentPanel(PanelList& list);
 void AddMotionPanel(PanelList& list);
+void AddRulerPanels(PanelList& list);
 
 }  // namespace quorvia::input
