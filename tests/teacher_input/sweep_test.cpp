@@ -143,6 +143,10 @@ constexpr Row kRows[] = {
     {"frmTQphysics", "FTQPh5201",
      "{OptTphysic=[0-1];CmdTest|OptTphysic=2;OptType=[0-2];CmdTest|TxtInpPhysic(0)=#3;TxtInpPhysic(2)={2|4|5|8}|"
      "OptTphysic=1;TxtInpPhysic(1)=#2{|,5};TxtInpPhysic(2)=#1}"},
+    {"frmDo_VeBangthuoc", "1240a", "CboDonVi=[0-2];Combo1=[0-3];CboDaiDT(0)=[0-1]"},
+    {"frmDo_VeBangthuoc", "1240b", "CboDonVi=[0-2];CboDoDaiYC=[0-4]"},
+    {"frmDoBanKinh", "G3204", "CboDVDo=[0-2];CboDo=[0-1]"},
+    {"frmDoveTrungDiem", "G3202", "CboDonViThuoc=[0-2];CboNuaDoDai=[0-1]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

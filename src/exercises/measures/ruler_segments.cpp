@@ -16,8 +16,8 @@ struct Slot {
 // from the top left over two flat segments and rises at the bottom right. The slanted ones run along the turned
 // ruler's edges, and no two meet even at their longest.
 constexpr Slot kSlots[kSegmentSlots] = {
-    {{4080, 1080}, Way::Falling}, {{1100, 1000}, Way::Falling}, {{840, 2400}, Way::Flat},   {{720, 3950}, Way::Flat},
-    {{3840, 2880}, Way::Falling}, {{720, 4800}, Way::Flat},     {{480, 5520}, Way::Rising}, {{5000, 5600}, Way::Rising},
+    {{4080, 1080}, Way::Falling}, {{1100, 1000}, Way::Falling}, {{840, 2400}, Way::Flat},   {{500, 3950}, Way::Flat},
+    {{3840, 2880}, Way::Falling}, {{500, 4800}, Way::Flat},     {{480, 5520}, Way::Rising}, {{4800, 5550}, Way::Rising},
 };
 
 QPointF Direction(Way way) {

@@ -266,7 +266,8 @@ void DrawingTool::PaintUnitRuler(QPainter& painter) const {
 
 void DrawingTool::mousePressEvent(QGraphicsSceneMouseEvent* event) {
   if (grab_heard_) grab_heard_();
-  grab_ = mapToParent(event->pos());
+  // The pointer is read in the parent's twips, which stay put while the tool moves under it.
+  grab_ = parentItem()->mapFromScene(event->scenePos());
   grabbed_at_ = pos();
   if (!keeps_behind_) {
     double front = zValue();
@@ -277,7 +278,7 @@ void DrawingTool::mousePressEvent(QGraphicsSceneMouseEvent* event) {
 }
 
 void DrawingTool::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
-  setPos(grabbed_at_ + mapToParent(event->pos()) - grab_);
+  setPos(grabbed_at_ + parentItem()->mapFromScene(event->scenePos()) - grab_);
 }
 
 void DrawingTool::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {
