@@ -68,7 +68,6 @@ class MidpointBoard final : public Item {
     update();
   }
 
-  // The midpoint is hinted with its letter O, shown as the solution with I; the pupil's mark is H.
   void Paint(QPainter& painter) override {
     painter.setPen(QPen(palette::kGiven.OnBoard, kLineWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QLineF(figure_.Start, figure_.End));
@@ -79,6 +78,12 @@ class MidpointBoard final : public Item {
     PaintLetteredPoint(painter, figure_.End, {}, colour::kRed, kLetterText.Colour);
     DrawLine(painter, RectAround(figure_.Start - along + up, kLetterBox), PointLetters()[letters[0]], kLetterText);
     DrawLine(painter, RectAround(figure_.End + along + up, kLetterBox), PointLetters()[letters[1]], kLetterText);
+  }
+
+  // The midpoint, hinted with its letter O or shown as the solution with I, and the pupil's mark H, over the ruler.
+  // Their letters stand above the segment, the mark's below it when it lies close to a shown midpoint.
+  void PaintMarks(QPainter& painter) const {
+    const QPointF up = Upward(figure_.Start, figure_.End) * kLetterUp;
     if (midpoint_shown_) {
       PaintLetteredPoint(painter, figure_.Junction, {}, palette::kSolution.OnBoard, kLetterText.Colour);
       TextStyle style = kLetterText;
@@ -89,10 +94,13 @@ class MidpointBoard final : public Item {
       const QColor ink = mark_greyed_ ? kGreyed : colour::kRed;
       TextStyle style = kLetterText;
       style.Colour = mark_greyed_ ? kGreyed : palette::kEntry.OnBoard;
+      const bool crowded = midpoint_shown_ && QLineF(*mark_, figure_.Junction).length() < kLetterBox.width();
       PaintLetteredPoint(painter, *mark_, {}, ink, ink);
-      DrawLine(painter, RectAround(*mark_ - up, kLetterBox), "H", style);
+      DrawLine(painter, RectAround(*mark_ + (crowded ? -up : up), kLetterBox), "H", style);
     }
   }
+
+  void SetOverlay(Item* overlay) { overlay_ = overlay; }
 
   // For the robot: a press by the pen on the midpoint, or beside it along the segment.
   void Press(Hand& hand, Attempt attempt) const {
@@ -119,13 +127,32 @@ class MidpointBoard final : public Item {
     update();
   }
 
+  void update() {
+    Item::update();
+    if (overlay_) overlay_->update();
+  }
+
   MidpointFigure figure_;
+  Item* overlay_ = nullptr;
   std::function<bool()> may_mark_;
   std::function<bool()> is_erasing_;
   std::optional<QPointF> mark_;
   bool midpoint_shown_ = false;
   bool mark_greyed_ = false;
   bool hinted_ = false;
+};
+
+// Where the board's marks are painted, above the ruler; it takes no presses.
+class MarkOverlay final : public Item {
+ public:
+  MarkOverlay(Item* parent, const QRectF& area, const MidpointBoard& board) : Item(parent, area), board_(board) {
+    setAcceptedMouseButtons(Qt::NoButton);
+  }
+
+ private:
+  void Paint(QPainter& painter) override { board_.PaintMarks(painter); }
+
+  const MidpointBoard& board_;
 };
 
 // The board is the answer: a mark on the midpoint, or the hint's.
@@ -196,6 +223,9 @@ class frmDoveTrungDiem final : public ExerciseWindow {
                                                           QPointF(), ruler_turns_));
     ruler.KeepBehind();
     ruler.setZValue(1);
+    auto& overlay = pic.Add<MarkOverlay>(pic.Rect(), *board_);
+    overlay.setZValue(2);
+    board_->SetOverlay(&overlay);
     SetAnswer<MidpointAnswer>(*board_, tools_);
   }
 

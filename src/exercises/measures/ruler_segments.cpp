@@ -1,5 +1,6 @@
 #include "exercises/measures/ruler_segments.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvia {
@@ -27,6 +28,18 @@ QPointF Direction(Way way) {
 }
 
 constexpr Whole kLessPerDrawing = 40;
+
+// A letter's middle keeps this far from every segment and from the other letters; letters stand below the question.
+constexpr double kLetterFromLine = 175;
+constexpr double kLetterFromLetter = 310;
+constexpr double kLetterFromBox = 170;
+constexpr QRectF kLetterRoom{170, 800, 9495 - 340, 6045 - 800 - 170};
+
+double FromSegment(QPointF p, const QLineF& s) {
+  const QPointF d = s.p2() - s.p1();
+  const double t = std::clamp(QPointF::dotProduct(p - s.p1(), d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+  return QLineF(p, s.p1() + d * t).length();
+}
 
 }  // namespace
 
@@ -61,6 +74,40 @@ std::vector<Whole> LengthCodeChoices(RulerUnit unit, int figure, int element) {
   std::vector<Whole> codes;
   for (Whole code = 1; code <= longest[figure == 2 ? 1 : 0][std::clamp(element, 0, 3)]; ++code) codes.push_back(code);
   return codes;
+}
+
+std::vector<QPointF> LetterPlaces(const std::vector<QLineF>& segments, const std::vector<QRectF>& boxes) {
+  std::vector<QPointF> places;
+  const auto is_clear = [&](QPointF at) {
+    if (!kLetterRoom.contains(at)) return false;
+    for (const QLineF& segment : segments) {
+      if (FromSegment(at, segment) < kLetterFromLine) return false;
+    }
+    for (const QPointF other : places) {
+      if (QLineF(at, other).length() < kLetterFromLetter) return false;
+    }
+    for (const QRectF& box : boxes) {
+      if (box.adjusted(-kLetterFromBox, -kLetterFromBox, kLetterFromBox, kLetterFromBox).contains(at)) return false;
+    }
+    return true;
+  };
+  for (const QLineF& segment : segments) {
+    const QPointF along = (segment.p2() - segment.p1()) / segment.length();
+    const QPointF up = along.x() > 0 ? QPointF(along.y(), -along.x()) : QPointF(-along.y(), along.x());
+    for (const auto& [end, out] : {std::pair(segment.p1(), -along), std::pair(segment.p2(), along)}) {
+      const QPointF tries[] = {end + out * 190 + up * 230,
+                               end + out * 290,
+                               end + up * 290,
+                               end + out * 190 - up * 230,
+                               end - up * 290,
+                               end + out * 260 + up * 330,
+                               end + out * 400,
+                               end + out * 260 - up * 330};
+      const auto found = std::ranges::find_if(tries, is_clear);
+      places.push_back(found == std::end(tries) ? tries[0] : *found);
+    }
+  }
+  return places;
 }
 
 Whole DrawnDistance(QPointF first, QPointF second) {

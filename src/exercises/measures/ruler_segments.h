@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineF>
+#include <QRectF>
 
 #include <optional>
 #include <vector>
@@ -21,6 +22,10 @@ QLineF SlotSegment(int slot, Whole code);
 std::optional<Whole> ExpectedLength(RulerUnit unit, Whole code);
 // The codes that a drawn problem picks from, for an element of a figure's list.
 std::vector<Whole> LengthCodeChoices(RulerUnit unit, int figure, int element);
+
+// Where the letters of the segments' ends stand, two a segment: beyond each end and above it where that is clear of
+// the segments, of the other letters and of the boxes, else at the nearest clear one of a few places around the end.
+std::vector<QPointF> LetterPlaces(const std::vector<QLineF>& segments, const std::vector<QRectF>& boxes);
 
 // A segment drawn beside the straight ruler is judged by the distance between the two presses less 40 twips, with
 // 830 twips to the centimetre and 1640 to the decimetre, and a tolerance that grows with the length asked.

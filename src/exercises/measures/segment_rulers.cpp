@@ -28,8 +28,6 @@ constexpr QPointF kStraightRulerStart{480, 4950};
 constexpr double kLineWidth = 36;
 constexpr double kDotRadius = 45;
 // A point's letter stands back from the segment's end and above it.
-constexpr double kLetterBack = 190;
-constexpr double kLetterUp = 230;
 constexpr QSizeF kLetterBox{320, 320};
 constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
 // A box clears its segment by this much, and its expected length stands this far beside it.
@@ -73,26 +71,26 @@ class SegmentFigure final : public Item {
     QLineF Line;
   };
 
-  SegmentFigure(Item* parent, const QRectF& area, std::vector<Segment> segments)
-      : Item(parent, area), segments_(std::move(segments)) {}
+  SegmentFigure(Item* parent, const QRectF& area, std::vector<Segment> segments, std::vector<QPointF> letters)
+      : Item(parent, area), segments_(std::move(segments)), letters_(std::move(letters)) {}
 
  private:
   void Paint(QPainter& painter) override {
-    for (const auto& [slot, line] : segments_) {
+    for (int i = 0; i < std::ssize(segments_); ++i) {
+      const auto& [slot, line] = segments_[i];
       painter.setPen(QPen(palette::kGiven.OnBoard, kLineWidth, Qt::SolidLine, Qt::RoundCap));
       painter.drawLine(line);
       painter.setPen(Qt::NoPen);
       painter.setBrush(colour::kRed);
       painter.drawEllipse(line.p1(), kDotRadius, kDotRadius);
       painter.drawEllipse(line.p2(), kDotRadius, kDotRadius);
-      const QPointF along = (line.p2() - line.p1()) / line.length();
-      const QPointF up = Upward(line) * kLetterUp;
-      PaintLetter(painter, line.p1() - along * kLetterBack + up, PointLetters()[slot]);
-      PaintLetter(painter, line.p2() + along * kLetterBack + up, PointLetters()[slot + 1]);
+      PaintLetter(painter, letters_[2 * i], PointLetters()[slot]);
+      PaintLetter(painter, letters_[2 * i + 1], PointLetters()[slot + 1]);
     }
   }
 
   std::vector<Segment> segments_;
+  std::vector<QPointF> letters_;
 };
 
 // The right segment of the drawing exercise, drawn under or over the pupil's.
@@ -294,7 +292,6 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
       if (slot < 0 || slot >= kSegmentSlots || slot % 2 != FigureOf(problem) - 1) continue;
       segments.push_back({static_cast<int>(slot), SlotSegment(static_cast<int>(slot), problem.SmallValues[slot / 2])});
     }
-    pic_->Add<SegmentFigure>(pic_->Rect(), segments);
     Named("lblNote", pic_->Add<Label>("(Kích đúp trỏ chuột vào thước để xoay thước!)", kNoteText, kNote,
                                       Qt::AlignLeft | Qt::AlignVCenter));
 
@@ -318,6 +315,11 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
       shown.hide();
       wrong_marks_.push_back({&box, &shown});
     }
+    std::vector<QLineF> lines;
+    std::vector<QRectF> taken;
+    for (const auto& [slot, line] : segments) lines.push_back(line);
+    for (const auto& [box, expected] : wrong_marks_) taken.push_back(box->Area() | expected->Area());
+    pic_->Add<SegmentFigure>(pic_->Rect(), segments, LetterPlaces(lines, taken)).setZValue(-1);
     ruler_turns_ = 1;
     ruler_ = &Named("ImgRulers", pic_->Add<DrawingTool>(DrawingTool::Kind::MeasuringRuler, unit, kMeasuringRulerStart,
                                                         QPointF(), ruler_turns_));

@@ -42,6 +42,12 @@ TEST(RulerSegments, AreAWholeNumberOfCentimetresLongAndKeepApartAtTheirLongest) 
           EXPECT_GT(Apart(longest[i], longest[j]), 200) << SymbolOf(unit).toStdString() << " figure " << figure;
         }
       }
+      // Each end's letter keeps clear of every segment and of the other letters.
+      const std::vector<QPointF> letters = LetterPlaces(longest, {});
+      for (int i = 0; i < std::ssize(letters); ++i) {
+        for (const QLineF& segment : longest) EXPECT_GT(Apart(QLineF(letters[i], letters[i]), segment), 170) << i;
+        for (int j = i + 1; j < std::ssize(letters); ++j) EXPECT_GT(QLineF(letters[i], letters[j]).length(), 300);
+      }
     }
   }
 }
