@@ -1,6 +1,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 #include "core/numbers/points.h"
 #include "exercises/drawing/drawing_exercises.h"
 #include "exercises/drawing/midpoint_marking.h"
@@ -43,6 +45,7 @@ class MidpointBoard final : public Item {
                 std::function<bool()> is_erasing)
       : Item(parent, area), figure_(figure), may_mark_(std::move(may_mark)), is_erasing_(std::move(is_erasing)) {
     setAcceptedMouseButtons(Qt::LeftButton);
+    setCursor(Qt::CrossCursor);
   }
 
   const MidpointFigure& Figure() const { return figure_; }
@@ -108,6 +111,7 @@ class MidpointBoard final : public Item {
     const QPointF at =
         figure_.Junction + (attempt == Attempt::Spoiled ? along * (hand.Choose(2) ? 1 : -1) * kSpoiledBy : QPointF());
     hand.Click(*this, at);
+    hand.Note(QString("%1,%2").arg(std::round(at.x())).arg(std::round(at.y())));
   }
 
  private:

@@ -55,6 +55,7 @@ LineSketch::LineSketch(Item* parent, const QRectF& area, const QRectF& band, Rul
     : Item(parent, area), line_(band), rules_(std::move(rules)) {
   setAcceptedMouseButtons(Qt::LeftButton);
   setAcceptHoverEvents(true);
+  setCursor(Qt::CrossCursor);
 }
 
 void LineSketch::CancelLine() { Changed(line_.Cancel()); }
