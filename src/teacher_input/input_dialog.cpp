@@ -56,6 +56,7 @@ const input::PanelList& AllPanels() {
     input::AddShapePanels(list);
     input::AddDataSeriesPanel(list);
     input::AddWordProblemPanels(list);
+    input::AddRulerPanels(list);
     input::AddLetterExpressionPanel(list);
     input::AddEntryRowPanels(list);
     input::AddFractionFormPanels(list);

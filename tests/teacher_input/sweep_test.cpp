@@ -156,6 +156,10 @@ constexpr Row kRows[] = {
     {"frmTQUnitReduction", "FUR_3201", "OptDangBai=[0-1];OptTrinhB=[0-2];cmdDeNgauNhienTQUnit;CmdSinhDL"},
     {"frmFind2number", "FF2N4101a", "OptItype=[0-2];ChkDRType=[0-1];OptProType=[0-1];OptSolut=[0-2];Command8"},
     {"frmTQType1_HS", "1250", "OptOp=[0-1];CboKieuAnh=[0-3];{CmdSinhDL|TxtSoHang0=[0-10];TxtSoHang1=[0-10]}"},
+    {"frmDo_VeBangthuoc", "1240a", "CboDonVi=[0-2];Combo1=[0-3];CboDaiDT(0)=[0-1]"},
+    {"frmDo_VeBangthuoc", "1240b", "CboDonVi=[0-2];CboDoDaiYC=[0-4]"},
+    {"frmDoBanKinh", "G3204", "CboDVDo=[0-2];CboDo=[0-1]"},
+    {"frmDoveTrungDiem", "G3202", "CboDonViThuoc=[0-2];CboNuaDoDai=[0-1]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -14,6 +14,7 @@ void AddDrawingExercises(ExerciseList& list) {
   AddAngleKinds(list);
   AddTrianglePuzzle(list);
   AddCircleDrawing(list);
+  AddMidpointMarking(list);
 }
 
 }  // namespace quorvia

@@ -19,5 +19,6 @@ void AddPointsOnLine(ExerciseList& list);
 void AddAngleKinds(ExerciseList& list);
 void AddTrianglePuzzle(ExerciseList& list);
 void AddCircleDrawing(ExerciseList& list);
+void AddMidpointMarking(ExerciseList& list);
 
 }  // namespace quorvia

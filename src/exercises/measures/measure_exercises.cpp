@@ -15,6 +15,8 @@ void AddMeasureExercises(ExerciseList& list) {
   AddUnitCounting(list);
   AddDecimalMeasure(list);
   AddLengthModel(list);
+  AddSegmentRulers(list);
+  AddCircleRadius(list);
 }
 
 }  // namespace quorvia

@@ -20,5 +20,7 @@ void AddMoneyCounting(ExerciseList& list);
 void AddUnitCounting(ExerciseList& list);
 void AddDecimalMeasure(ExerciseList& list);
 void AddLengthModel(ExerciseList& list);
+void AddSegmentRulers(ExerciseList& list);
+void AddCircleRadius(ExerciseList& list);
 
 }  // namespace quorvia

@@ -34,5 +34,6 @@ void AddMotionPanel(PanelList& list);
 void AddStoryTemplatePanels(PanelList& list);
 void AddDataSeriesPanel(PanelList& list);
 void AddWordProblemPanels(PanelList& list);
+void AddRulerPanels(PanelList& list);
 
 }  // namespace quorvia::input

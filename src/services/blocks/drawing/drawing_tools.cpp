@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/look.h"
+#include "platform/rectangles.h"
 
 namespace quorvia {
 namespace {
@@ -21,6 +22,13 @@ constexpr QColor kPlastic{0xFF, 0xE3, 0x8A, 0xD8};
 constexpr QColor kRulerWood{0xF4, 0xD9, 0x9A};
 constexpr double kScaleMargin = 40;  // between an end figure and the ruler's edge
 constexpr TextStyle kScaleText{.Points = 9, .Colour = colour::kInk, .Typeface = Face::Sans};
+// A unit ruler is clear plastic, so that the segment under it shows through.
+constexpr QColor kClearPlastic{0xFF, 0xF1, 0xB8, 0xC8};
+constexpr TextStyle kUnitScaleText{.Points = 11, .Colour = colour::kInk, .Typeface = Face::Sans};
+constexpr TextStyle kUnitNameText{.Points = 12, .Colour = colour::kInk, .Typeface = Face::Sans};
+constexpr double kTickLengths[] = {95, 150, 215};
+constexpr double kFigureFromEdge = 345;  // the middle of a figure, from the scale edge
+constexpr QSizeF kFigureBox{520, 260};
 
 // The set square's turn in each position: upright, turned by the slopes of the slanted lines, and mirrored.
 struct Turn {
@@ -94,6 +102,45 @@ QPointF RulerRelease(QPointF top_left) {
   return top_left;
 }
 
+QPointF MeasuringRulerRelease(QPointF top_left) {
+  double l = top_left.x();
+  double t = top_left.y();
+  if (t < -1650 && l > -4000 && l < 8200) {
+    t = -1400;
+  } else if (t < -1650 && l < -4000) {
+    t = -1400;
+    l = -3000;
+  } else if (t > 3255) {
+    if (l > 8200) l = 8200;
+    t = 3255;
+  } else if (l > 8200) {
+    l = 7900;
+  } else if (l < -4000) {
+    l = -3000;
+  }
+  return {l, t};
+}
+
+DrawingTool::DrawingTool(Item* parent, Kind kind, RulerUnit unit, QPointF top_left, QPointF origin, int& counter)
+    : Item(parent, QRectF(top_left - origin,
+                          kind == Kind::StraightRuler ? StraightRuler().Picture : MeasuringRuler(1).Picture)),
+      kind_(kind),
+      unit_(unit),
+      origin_(origin),
+      counter_(counter) {
+  setAcceptedMouseButtons(Qt::AllButtons);
+  setCursor(Qt::OpenHandCursor);
+}
+
+RulerShape DrawingTool::Ruler() const {
+  return kind_ == Kind::StraightRuler ? StraightRuler() : MeasuringRuler(position_);
+}
+
+std::optional<Footprint> DrawingTool::Occupies() const {
+  if (kind_ == Kind::MeasuringRuler || kind_ == Kind::StraightRuler) return Footprint{};
+  return std::nullopt;
+}
+
 DrawingTool::DrawingTool(Item* parent, Kind kind, QPointF top_left, QPointF origin, int& counter)
     : Item(parent, QRectF(top_left - origin, kind == Kind::SetSquare ? kSetSquareBox : kRulerSize)),
       kind_(kind),
@@ -105,6 +152,10 @@ DrawingTool::DrawingTool(Item* parent, Kind kind, QPointF top_left, QPointF orig
 
 QPolygonF DrawingTool::Outline() const {
   if (kind_ == Kind::Ruler) return QPolygonF(Rect());
+  if (kind_ == Kind::MeasuringRuler || kind_ == Kind::StraightRuler) {
+    const std::array<QPointF, 4> body = Ruler().Body();
+    return QPolygonF({body[0], body[1], body[2], body[3]});
+  }
   const Turn turn = kTurns[position_ - 1];
   QTransform transform;
   transform.translate(Rect().center().x(), Rect().center().y());
@@ -138,6 +189,7 @@ bool DrawingTool::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMo
 }
 
 void DrawingTool::Paint(QPainter& painter) {
+  if (kind_ == Kind::MeasuringRuler || kind_ == Kind::StraightRuler) return PaintUnitRuler(painter);
   if (kind_ == Kind::SetSquare) {
     painter.setPen(QPen(colour::kInk, 20));
     painter.setBrush(kPlastic);
@@ -180,27 +232,73 @@ void DrawingTool::Paint(QPainter& painter) {
   }
 }
 
+// The ticks run from the scale edge into the body, and the figures stand upright to the edge, kept on the body at
+// both ends.
+void DrawingTool::PaintUnitRuler(QPainter& painter) const {
+  const RulerShape ruler = Ruler();
+  painter.setPen(QPen(colour::kInk, 16));
+  painter.setBrush(kClearPlastic);
+  painter.drawPolygon(Outline());
+  const QPointF across = ruler.Across();
+  const double degrees = ruler.Edge.angle();
+  const double last = ruler.Edge.length() - ruler.BeforeZero;
+  painter.setPen(QPen(colour::kInk, 12));
+  for (const RulerTick& tick : ruler.Ticks(unit_)) {
+    const QPointF at = ruler.OnEdge(tick.Along);
+    painter.drawLine(QLineF(at, at + across * kTickLengths[static_cast<int>(tick.Length)]));
+    if (!tick.Figure) continue;
+    const QString figure = QString::number(*tick.Figure);
+    const double half = kUnitScaleText.Width(figure) / 2 + 30;
+    const double along = std::clamp(tick.Along, half - ruler.BeforeZero, last - half);
+    painter.save();
+    painter.translate(ruler.OnEdge(along) + across * kFigureFromEdge);
+    painter.rotate(-degrees);
+    DrawLine(painter, RectAround({}, kFigureBox), figure, kUnitScaleText);
+    painter.restore();
+  }
+  // The unit's name between the first two figures.
+  painter.save();
+  painter.translate(ruler.OnEdge(TwipsPerFigure(unit_) / 2.0) + across * kFigureFromEdge);
+  painter.rotate(-degrees);
+  DrawLine(painter, RectAround({}, kFigureBox), SymbolOf(unit_), kUnitNameText);
+  painter.restore();
+}
+
 void DrawingTool::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-  grab_ = mapToParent(event->pos());
+  if (grab_heard_) grab_heard_();
+  // The pointer is read in the parent's twips, which stay put while the tool moves under it.
+  grab_ = parentItem()->mapFromScene(event->scenePos());
   grabbed_at_ = pos();
-  double front = zValue();
-  for (const QGraphicsItem* sibling : parentItem()->childItems()) front = std::max(front, sibling->zValue() + 1);
-  setZValue(front);
+  if (!keeps_behind_) {
+    double front = zValue();
+    for (const QGraphicsItem* sibling : parentItem()->childItems()) front = std::max(front, sibling->zValue() + 1);
+    setZValue(front);
+  }
   setCursor(Qt::ClosedHandCursor);
 }
 
 void DrawingTool::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
-  setPos(grabbed_at_ + mapToParent(event->pos()) - grab_);
+  setPos(grabbed_at_ + parentItem()->mapFromScene(event->scenePos()) - grab_);
 }
 
 void DrawingTool::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {
   setCursor(Qt::OpenHandCursor);
   if (release_) return SetTopLeft(release_(TopLeft()));
-  SetTopLeft(kind_ == Kind::SetSquare ? SetSquareRelease(TopLeft()) : RulerRelease(TopLeft()));
+  switch (kind_) {
+    case Kind::SetSquare:
+      return SetTopLeft(SetSquareRelease(TopLeft()));
+    case Kind::MeasuringRuler:
+      return SetTopLeft(MeasuringRulerRelease(TopLeft()));
+    case Kind::Ruler:
+    case Kind::StraightRuler:
+      return SetTopLeft(RulerRelease(TopLeft()));
+  }
 }
 
 void DrawingTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
-  const int positions = kind_ == Kind::SetSquare ? kSetSquarePositions : kRulerPositions;
+  const int positions = kind_ == Kind::SetSquare       ? kSetSquarePositions
+                        : kind_ == Kind::StraightRuler ? 1
+                                                       : kRulerPositions;
   counter_ = counter_ >= positions ? 1 : counter_ + 1;
   position_ = counter_;
   update();

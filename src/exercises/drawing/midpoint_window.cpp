@@ -1,0 +1,253 @@
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+#include "core/numbers/points.h"
+#include "exercises/drawing/drawing_exercises.h"
+#include "exercises/drawing/midpoint_marking.h"
+#include "platform/rectangles.h"
+#include "services/blocks/drawing/drawing_tools.h"
+#include "services/blocks/drawing/line_sketch.h"
+#include "services/blocks/drawing/ruler_board.h"
+#include "services/frame/exercise_list.h"
+#include "services/frame/keypads.h"
+#include "services/palette.h"
+#include "services/windows/button.h"
+
+namespace quorvia {
+namespace {
+
+constexpr QPointF kRulerStart{480, 2950};
+constexpr double kLineWidth = 36;
+constexpr double kLetterBack = 190;
+constexpr double kLetterUp = 230;
+constexpr QSizeF kLetterBox{320, 320};
+constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
+// The eraser takes the mark in a square of this side around it.
+constexpr double kMarkTarget = 375;
+constexpr QColor kGreyed{0x9A, 0x9A, 0x9A};
+// The letters of the end points, for each placement: start, end.
+constexpr int kEndLetters[3][2] = {{1, 0}, {4, 5}, {2, 3}};
+// A pupil's press that the robot spoils lands this far along the segment from its midpoint.
+constexpr double kSpoiledBy = 300;
+
+QPointF Upward(QPointF from, QPointF to) {
+  const QLineF line(from, to);
+  const QPointF along = (to - from) / line.length();
+  return along.x() > 0 ? QPointF(along.y(), -along.x()) : QPointF(-along.y(), along.x());
+}
+
+// The segment and its ends in chalk; a press with the pen marks a point, which snaps onto the midpoint when near.
+class MidpointBoard final : public Item {
+ public:
+  MidpointBoard(Item* parent, const QRectF& area, const MidpointFigure& figure, std::function<bool()> may_mark,
+                std::function<bool()> is_erasing)
+      : Item(parent, area), figure_(figure), may_mark_(std::move(may_mark)), is_erasing_(std::move(is_erasing)) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setCursor(Qt::CrossCursor);
+  }
+
+  const MidpointFigure& Figure() const { return figure_; }
+  std::optional<QPointF> Mark() const { return mark_; }
+  bool ShowsMidpoint() const { return midpoint_shown_; }
+  bool IsHinted() const { return hinted_; }
+
+  void Hint() {
+    if (hinted_) return;
+    hinted_ = true;
+    mark_ = figure_.Junction;
+    midpoint_shown_ = true;
+    update();
+  }
+  void ShowSolution(bool shown) {
+    midpoint_shown_ = shown || hinted_;
+    mark_greyed_ = shown;
+    update();
+  }
+  void Clear() {
+    mark_.reset();
+    midpoint_shown_ = mark_greyed_ = hinted_ = false;
+    update();
+  }
+
+  void Paint(QPainter& painter) override {
+    painter.setPen(QPen(palette::kGiven.OnBoard, kLineWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QLineF(figure_.Start, figure_.End));
+    const QPointF up = Upward(figure_.Start, figure_.End) * kLetterUp;
+    const QPointF along = (figure_.End - figure_.Start) / QLineF(figure_.Start, figure_.End).length() * kLetterBack;
+    const auto* letters = kEndLetters[static_cast<int>(figure_.Placement)];
+    PaintLetteredPoint(painter, figure_.Start, {}, colour::kRed, kLetterText.Colour);
+    PaintLetteredPoint(painter, figure_.End, {}, colour::kRed, kLetterText.Colour);
+    DrawLine(painter, RectAround(figure_.Start - along + up, kLetterBox), PointLetters()[letters[0]], kLetterText);
+    DrawLine(painter, RectAround(figure_.End + along + up, kLetterBox), PointLetters()[letters[1]], kLetterText);
+  }
+
+  // The midpoint, hinted with its letter O or shown as the solution with I, and the pupil's mark H, over the ruler.
+  // Their letters stand above the segment, the mark's below it when it lies close to a shown midpoint.
+  void PaintMarks(QPainter& painter) const {
+    const QPointF up = Upward(figure_.Start, figure_.End) * kLetterUp;
+    if (midpoint_shown_) {
+      PaintLetteredPoint(painter, figure_.Junction, {}, palette::kSolution.OnBoard, kLetterText.Colour);
+      TextStyle style = kLetterText;
+      style.Colour = palette::kSolution.OnBoard;
+      DrawLine(painter, RectAround(figure_.Junction + up, kLetterBox), hinted_ ? "O" : "I", style);
+    }
+    if (mark_ && !hinted_) {
+      const QColor ink = mark_greyed_ ? kGreyed : colour::kRed;
+      TextStyle style = kLetterText;
+      style.Colour = mark_greyed_ ? kGreyed : palette::kEntry.OnBoard;
+      const bool crowded = midpoint_shown_ && QLineF(*mark_, figure_.Junction).length() < kLetterBox.width();
+      PaintLetteredPoint(painter, *mark_, {}, ink, ink);
+      DrawLine(painter, RectAround(*mark_ + (crowded ? -up : up), kLetterBox), "H", style);
+    }
+  }
+
+  void SetOverlay(Item* overlay) { overlay_ = overlay; }
+
+  // For the robot: a press by the pen on the midpoint, or beside it along the segment.
+  void Press(Hand& hand, Attempt attempt) const {
+    const QPointF along = (figure_.End - figure_.Start) / QLineF(figure_.Start, figure_.End).length();
+    const QPointF at =
+        figure_.Junction + (attempt == Attempt::Spoiled ? along * (hand.Choose(2) ? 1 : -1) * kSpoiledBy : QPointF());
+    hand.Click(*this, at);
+    hand.Note(QString("%1,%2").arg(std::round(at.x())).arg(std::round(at.y())));
+  }
+
+ private:
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override {
+    if (!may_mark_() || hinted_) return;
+    const QPointF at = event->pos();
+    if (is_erasing_()) {
+      if (mark_ && RectAround(*mark_, {kMarkTarget, kMarkTarget}).contains(at)) {
+        mark_.reset();
+        midpoint_shown_ = false;
+        update();
+      }
+      return;
+    }
+    mark_ = figure_.MarkFor(at);
+    mark_greyed_ = false;
+    update();
+  }
+
+  void update() {
+    Item::update();
+    if (overlay_) overlay_->update();
+  }
+
+  MidpointFigure figure_;
+  Item* overlay_ = nullptr;
+  std::function<bool()> may_mark_;
+  std::function<bool()> is_erasing_;
+  std::optional<QPointF> mark_;
+  bool midpoint_shown_ = false;
+  bool mark_greyed_ = false;
+  bool hinted_ = false;
+};
+
+// Where the board's marks are painted, above the ruler; it takes no presses.
+class MarkOverlay final : public Item {
+ public:
+  MarkOverlay(Item* parent, const QRectF& area, const MidpointBoard& board) : Item(parent, area), board_(board) {
+    setAcceptedMouseButtons(Qt::NoButton);
+  }
+
+ private:
+  void Paint(QPainter& painter) override { board_.PaintMarks(painter); }
+
+  const MidpointBoard& board_;
+};
+
+// The board is the answer: a mark on the midpoint, or the hint's.
+class MidpointAnswer final : public Answer {
+ public:
+  MidpointAnswer(MidpointBoard& board, PenAndEraser& tools) : board_(board), tools_(tools) {}
+
+  bool IsEntered() const override { return board_.Mark().has_value() || board_.ShowsMidpoint(); }
+  bool Mark() override {
+    tools_.PutAway(true);
+    return board_.Mark() && board_.Figure().IsOnMidpoint(*board_.Mark());
+  }
+  void Hint() override {
+    board_.Hint();
+    tools_.Choose(false);
+  }
+  void Clear() override {
+    board_.Clear();
+    tools_.PutAway(false);
+  }
+  void Demonstrate(Hand& hand, Attempt attempt) override { board_.Press(hand, attempt); }
+
+ private:
+  MidpointBoard& board_;
+  PenAndEraser& tools_;
+};
+
+// The pupil finds the midpoint of a segment with a ruler of its unit, which turns by a double-click, and marks it.
+class frmDoveTrungDiem final : public ExerciseWindow {
+ public:
+  explicit frmDoveTrungDiem(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Background = 0,
+                                   .Layout = kRulerBoard,
+                                   .Instruction = "Bạn hãy tìm trung điểm của đoạn thẳng sau",
+                                   .Keypad = keypad::kNone,
+                                   .Row{.DesignWidth = 705},
+                                   .PictureKind = 0,
+                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 29),
+                                   .MakesOwnProblems = true,
+                                   .Lock = TypingLock::HiddenKeypad}),
+        tools_(Stage(), Frame().Tips(), kPenButton, kEraserButton, {}) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override {
+    problem.MeasureUnitSymbol = Random().RandomItem({QString("cm"), QString("dm"), QString("mm")});
+    problem.QuestionType = Random().RandomBetween(1, problem.MeasureUnitSymbol == "dm" ? 2 : 5);
+    problem.ProblemKind = Random().RandomBetween(0, 2);
+  }
+
+  void OpenTeacherInput() override {
+    if (!AskTeacher()) return;
+    Problem& problem = Context().CurrentProblem;
+    problem.ProblemKind = Random().RandomBetween(0, 2);
+    Pose(problem);
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const RulerUnit unit = RulerUnitOf(problem.MeasureUnitSymbol).value_or(RulerUnit::Centimetre);
+    const auto placement = static_cast<SegmentPlacement>(std::clamp<Whole>(problem.ProblemKind, 0, 2));
+    auto& pic = Named("Pic", Page().Add<Item>(Page().Rect()));
+    pic.setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    board_ = &pic.Add<MidpointBoard>(
+        pic.Rect(), MidpointFigure::Of(placement, unit, problem.QuestionType), [this] { return !IsTypingLocked(); },
+        [this] { return tools_.IsErasing(); });
+    tools_.PutAway(false);
+    ruler_turns_ = 1;
+    auto& ruler = Named("ImgRulers", pic.Add<DrawingTool>(DrawingTool::Kind::MeasuringRuler, unit, kRulerStart,
+                                                          QPointF(), ruler_turns_));
+    ruler.KeepBehind();
+    ruler.setZValue(1);
+    auto& overlay = pic.Add<MarkOverlay>(pic.Rect(), *board_);
+    overlay.setZValue(2);
+    board_->SetOverlay(&overlay);
+    SetAnswer<MidpointAnswer>(*board_, tools_);
+  }
+
+  void ShowCorrectAnswer(bool shown) override { board_->ShowSolution(shown); }
+
+  // A redo lets the pupil check and ask for the hint again.
+  void RedoProblem() override {
+    ExerciseWindow::RedoProblem();
+    Frame().SetButtonsDisabled(false);
+  }
+
+  PenAndEraser tools_;
+  MidpointBoard* board_ = nullptr;
+  int ruler_turns_ = 1;
+};
+
+}  // namespace
+
+void AddMidpointMarking(ExerciseList& list) { list.Add<frmDoveTrungDiem>("frmDoveTrungDiem"); }
+
+}  // namespace quorvia
