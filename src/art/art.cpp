@@ -10,6 +10,7 @@
 #include "art/games/rewards.h"
 #include "art/keypads.h"
 #include "art/money_pictures.h"
+#include "art/shape_pictures.h"
 #include "art/surroundings.h"
 
 namespace quorvia {
@@ -25,6 +26,7 @@ void AddArt(MediaLibrary& media) {
   AddFractionPictures(media);
   AddMoneyPictures(media);
   AddRewards(media);
+  AddShapePictures(media);
   AddSurroundings(media);
 }
 

@@ -7,6 +7,9 @@ void AddShapeExercises(ExerciseList& list) {
   AddPointCounting(list);
   AddColouring(list);
   AddFigureScenes(list);
+  AddFigureRecognition(list);
+  AddSolidRecognition(list);
+  AddFlowerCards(list);
 }
 
 }  // namespace quorvia
