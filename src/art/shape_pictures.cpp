@@ -501,7 +501,7 @@ void PaintObject(QPainter& painter, QSizeF size, int number) {
       return;
     }
     case 49: {  // a triangle that rings, with its beater
-      painter.setPen(QPen(QColor(0x90, 0xA4, 0xAE), 0.06, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.setPen(QPen(QColor(0xCF, 0xD8, 0xDC), 0.07, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       painter.setBrush(Qt::NoBrush);
       QPainterPath triangle;
       triangle.moveTo(0.16, 0.86);

@@ -133,6 +133,10 @@ constexpr Row kRows[] = {
     {"frmVolume", "M5201", "{[1-15]|CmdSinhTuDong}"},
     {"frmDoLuongSTP", "P51109", "cboKieuDvi=[0-3];{chkChonDviDo=0|chkChonDviDo=1;cboDviCuthe=[0-2]}"},
     {"frmDoDoDai", "M2103", "CboDaiDT(9)=[0-5];CboDaiDT(7)=[0-7];CboDaiDT(4)=[0-4]"},
+    {"frmNhanbietHinh", "G5222", "cboChonHinh=[0-12]"},
+    {"frmHTruCau", "G5212", "{Cmbchonhinh=[0-1];OptTypeQuest=[0-3]|Cmbchonhinh=2}"},
+    {"frmClickIMG", "1130", "CboSoLuongHinh=[0-2];CboChonHinh=[0-3]"},
+    {"frmPhanLoai", "1133", "CboPhanLoai=[0-5]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -10,6 +10,7 @@ void AddShapeExercises(ExerciseList& list) {
   AddFigureRecognition(list);
   AddSolidRecognition(list);
   AddFlowerCards(list);
+  AddShapeSorting(list);
 }
 
 }  // namespace quorvia

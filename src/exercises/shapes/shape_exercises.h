@@ -15,5 +15,6 @@ void AddFigureScenes(ExerciseList& list);
 void AddFigureRecognition(ExerciseList& list);
 void AddSolidRecognition(ExerciseList& list);
 void AddFlowerCards(ExerciseList& list);
+void AddShapeSorting(ExerciseList& list);
 
 }  // namespace quorvia
