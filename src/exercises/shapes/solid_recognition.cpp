@@ -31,7 +31,8 @@ constexpr TextStyle kAnswerHeading{.Points = 18, .Colour = palette::kHeading.OnB
 const BoxStyle kBoxStyle{.Text{.Points = 20, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
 constexpr QSizeF kBox{560, 460};
 constexpr double kAnswersTop = kCaptionTop + kCaptionHeight + 200;
-constexpr double kBoxLeft = 7100;
+// The boxes stand right of their labels, which are longer for objects.
+constexpr double kBoxLefts[] = {5400, 7100};
 // The question stands in the problem's room, above the pictures, and takes the board's head.
 constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({1060, 1550, 9880, 4100});
 constexpr double kRowPitch = 600;
@@ -230,8 +231,9 @@ class frmHTruCau final : public ExerciseWindow {
                          .MaxLength = 1,
                          .Matches = [count](const QString& text) { return !text.isEmpty() && IsCount(text, count); }},
                         kBoxStyle));
-      PlaceInRowEndingAt({&label}, kBoxLeft - 150, middle);
-      box.setPos(kBoxLeft, middle - kBox.height() / 2);
+      const double box_left = kBoxLefts[question_ == 5 ? 0 : 1];
+      PlaceInRowEndingAt({&label}, box_left - 150, middle);
+      box.setPos(box_left, middle - kBox.height() / 2);
       solutions_.push_back(&Named(QString("lblDA(%1)").arg(row), AsSolution(box.AddSolution(AnswerBox::Side::Right))));
       solutions_.back()->moveBy(100, 0);
     }
