@@ -16,7 +16,6 @@ class ChoosablePicture final : public Toggle {
  public:
   ChoosablePicture(Item* parent, const QRectF& area, const QString& picture, QColor frame, const QRectF& star);
 
-  PictureItem& Picture() const { return picture_; }
   void ShowStar(bool shown);
   void SetStarColour(QColor colour);
   bool ShowsStar() const;

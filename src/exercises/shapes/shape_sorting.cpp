@@ -1,4 +1,3 @@
-#include "core/numbers/random_lists.h"
 #include "exercises/shapes/shape_exercises.h"
 #include "services/answers/drag_board.h"
 #include "services/frame/exercise_list.h"

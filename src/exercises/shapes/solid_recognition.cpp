@@ -80,7 +80,7 @@ class Ring final : public Item {
 };
 
 // One picture of the row: a figure or an object of the table.
-struct Shown {
+struct SlotPicture {
   QString Picture;
   QString Caption;
   bool IsWanted = false;  // to choose, or to count
@@ -139,14 +139,14 @@ class frmHTruCau final : public ExerciseWindow {
         const Whole first = problem.ProblemVariant == kCylinders ? 1 : 8;
         problem.ItemList = RandomPicks(Random(), first + 6, first, kSlots);
       }
-      const std::vector<Shown> shown = ShownOf(problem);
-      if (question >= 5 || std::ranges::any_of(shown, &Shown::IsWanted)) return;
+      const std::vector<SlotPicture> shown = ShownOf(problem);
+      if (question >= 5 || std::ranges::any_of(shown, &SlotPicture::IsWanted)) return;
     }
   }
 
-  std::vector<Shown> ShownOf(const Problem& problem) {
+  std::vector<SlotPicture> ShownOf(const Problem& problem) {
     const Whole question = std::clamp<Whole>(problem.QuestionType, 1, 6);
-    std::vector<Shown> shown;
+    std::vector<SlotPicture> shown;
     const bool objects = question == 3 || question == 4 || question == 6;
     const std::vector<DataStructure> table = objects ? ObjectsOf(problem) : std::vector<DataStructure>{};
     for (int i = 0; i < std::min<int>(kSlots, static_cast<int>(problem.ItemList.size())); ++i) {
@@ -184,7 +184,7 @@ class frmHTruCau final : public ExerciseWindow {
     Frame().SetKeypad(counts ? keypad::kDigits : keypad::kNone);
     Named("lblcauhoi", Work().Add<Label>(QuestionText(problem.ProblemVariant, question_), kQuestionText,
                                          QRectF(0, -1150, (kSlots - 1) * kPitch + kPicture.width(), 1000)));
-    const std::vector<Shown> shown = ShownOf(problem);
+    const std::vector<SlotPicture> shown = ShownOf(problem);
     std::vector<Toggle*> toggles;
     std::vector<bool> wanted;
     Whole cylinders = 0;
