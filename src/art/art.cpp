@@ -11,6 +11,7 @@
 #include "art/keypads.h"
 #include "art/money_pictures.h"
 #include "art/puzzle_pictures.h"
+#include "art/shape_pictures.h"
 #include "art/surroundings.h"
 
 namespace quorvia {
@@ -27,6 +28,7 @@ void AddArt(MediaLibrary& media) {
   AddMoneyPictures(media);
   AddPuzzlePictures(media);
   AddRewards(media);
+  AddShapePictures(media);
   AddSurroundings(media);
 }
 

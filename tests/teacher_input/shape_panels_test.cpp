@@ -78,5 +78,63 @@ TEST_F(ShapePanels, ChooseTheSceneAndTheKindToCount) {
   EXPECT_THAT((std::array{problem_.Operand1, problem_.QuestionType}), ElementsAre(0, 1));
 }
 
+// The figure to recognise holds for one problem; "Chọn ngẫu nhiên" draws one of the twelve.
+TEST_F(ShapePanels, ChooseTheFigureToRecognise) {
+  const InputRequest figures = InputPanel(InputWindow::frmInputTQTimer, 11);
+  EXPECT_EQ(Submit(figures, "Hình hộp chữ nhật"), "accepted");
+  EXPECT_EQ(problem_.ProblemMode, 9);
+  EXPECT_EQ(Submit(figures, "Hình trụ"), "accepted");
+  EXPECT_EQ(problem_.ProblemMode, 12);
+  std::set<Whole> drawn;
+  for (int i = 0; i < 60; ++i) {
+    EXPECT_EQ(SubmitUntouched(figures), "accepted");
+    drawn.insert(problem_.ProblemMode);
+  }
+  EXPECT_EQ(*drawn.begin(), 1);
+  EXPECT_EQ(*drawn.rbegin(), 12);
+  EXPECT_GT(drawn.size(), 8u);
+}
+
+// With both solids only the counting questions are left, figures or objects.
+TEST_F(ShapePanels, ChooseTheSolidAndTheQuestion) {
+  EXPECT_EQ(Submit(DotPanel(16), "Hình cầu;Đồ vật nào không có dạng hình cầu"), "accepted");
+  EXPECT_THAT((std::array{problem_.ProblemVariant, problem_.QuestionType}), ElementsAre(2, 4));
+  EXPECT_EQ(SubmitUntouched(DotPanel(16)), "accepted");
+  EXPECT_THAT((std::array{problem_.ProblemVariant, problem_.QuestionType}), ElementsAre(1, 1));
+  std::set<Whole> questions;
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(Submit(DotPanel(16), "Cả hai hình"), "accepted");
+    EXPECT_EQ(problem_.ProblemVariant, 3);
+    questions.insert(problem_.QuestionType);
+  }
+  EXPECT_EQ(questions, (std::set<Whole>{5, 6}));
+}
+
+// The teacher alone may ask for oblong objects; the sorting panel offers the six pairs of shapes.
+TEST_F(ShapePanels, ChooseTheShapesOfTheCardsAndOfTheSorting) {
+  EXPECT_EQ(Submit(DotPanel(25), "5;Hình chữ nhật"), "accepted");
+  EXPECT_THAT((std::array{problem_.NumberLimit, problem_.QuestionType}), ElementsAre(5, 3));
+  EXPECT_EQ(SubmitUntouched(DotPanel(25)), "accepted");
+  EXPECT_THAT((std::array{problem_.NumberLimit, problem_.QuestionType}), ElementsAre(3, 1));
+
+  const InputRequest pairs = InputPanel(InputWindow::frmInputTinhtoanDL, 10);
+  EXPECT_EQ(SubmitUntouched(pairs), "accepted");
+  EXPECT_THAT((std::array{problem_.SmallValues[0], problem_.SmallValues[1]}), ElementsAre(1, 2));
+  EXPECT_EQ(Submit(pairs, "Hình chữ nhật, hình tam giác"), "accepted");
+  EXPECT_THAT((std::array{problem_.SmallValues[0], problem_.SmallValues[1]}), ElementsAre(3, 4));
+
+  const Problem before = problem_;
+  for (const InputRequest& request :
+       {pairs, DotPanel(25), DotPanel(16), InputPanel(InputWindow::frmInputTQTimer, 11)}) {
+    const auto dialog = Open(request);
+    dialog->reject();
+  }
+  EXPECT_THAT((std::array{problem_.SmallValues[0], problem_.SmallValues[1], problem_.NumberLimit, problem_.QuestionType,
+                          problem_.ProblemVariant, problem_.ProblemMode}),
+              ElementsAre(before.SmallValues[0], before.SmallValues[1], before.NumberLimit, before.QuestionType,
+                          before.ProblemVariant, before.ProblemMode))
+      << "Cancel changes nothing";
+}
+
 }  // namespace
 }  // namespace quorvia

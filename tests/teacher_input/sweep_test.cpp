@@ -160,6 +160,10 @@ constexpr Row kRows[] = {
     {"frmDo_VeBangthuoc", "1240b", "CboDonVi=[0-2];CboDoDaiYC=[0-4]"},
     {"frmDoBanKinh", "G3204", "CboDVDo=[0-2];CboDo=[0-1]"},
     {"frmDoveTrungDiem", "G3202", "CboDonViThuoc=[0-2];CboNuaDoDai=[0-1]"},
+    {"frmNhanbietHinh", "G5222", "cboChonHinh=[0-12]"},
+    {"frmHTruCau", "G5212", "{Cmbchonhinh=[0-1];OptTypeQuest=[0-3]|Cmbchonhinh=2}"},
+    {"frmClickIMG", "1130", "CboSoLuongHinh=[0-2];CboChonHinh=[0-3]"},
+    {"frmPhanLoai", "1133", "CboPhanLoai=[0-5]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -7,6 +7,10 @@ void AddShapeExercises(ExerciseList& list) {
   AddPointCounting(list);
   AddColouring(list);
   AddFigureScenes(list);
+  AddFigureRecognition(list);
+  AddSolidRecognition(list);
+  AddFlowerCards(list);
+  AddShapeSorting(list);
 }
 
 }  // namespace quorvia

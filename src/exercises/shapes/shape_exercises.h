@@ -12,5 +12,9 @@ void AddFigureCounting(ExerciseList& list);
 void AddPointCounting(ExerciseList& list);
 void AddColouring(ExerciseList& list);
 void AddFigureScenes(ExerciseList& list);
+void AddFigureRecognition(ExerciseList& list);
+void AddSolidRecognition(ExerciseList& list);
+void AddFlowerCards(ExerciseList& list);
+void AddShapeSorting(ExerciseList& list);
 
 }  // namespace quorvia

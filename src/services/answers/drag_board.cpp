@@ -109,15 +109,43 @@ void DragBoard::AddBox(const QRectF& area, int columns, int rows) {
 
 int DragBoard::Count(int box) const { return static_cast<int>(std::ranges::count(placed_, box, &Piece::Box)); }
 
+void DragBoard::Put(const QString& picture, int box, int cell) {
+  if (IsFree(box, cell)) PlaceNewPiece(picture, box, cell);
+}
+
+void DragBoard::Empty() {
+  Select(nullptr);
+  for (Piece* piece : std::exchange(placed_, {})) delete piece;
+}
+
+int DragBoard::CellCount(int box) const { return boxes_[box]->CellCount(); }
+
+QStringList DragBoard::PicturesIn(int box) const {
+  QStringList pictures(CellCount(box));
+  for (const Piece* piece : placed_) {
+    if (piece->Box == box) pictures[piece->Cell] = piece->Path();
+  }
+  return pictures;
+}
+
+const Item* DragBoard::PieceAt(int box, int cell) const {
+  const auto found = std::ranges::find_if(placed_, [&](const Piece* p) { return p->Box == box && p->Cell == cell; });
+  return found == placed_.end() ? nullptr : *found;
+}
+
+const Item& DragBoard::BoxItem(int box) const { return *boxes_[box]; }
+
+QPointF DragBoard::CellMiddle(int box, int cell) const { return boxes_[box]->Square(cell).center(); }
+
 void DragBoard::SelectOnlyPicture(int box) {
   if (Count(box) == 1) Select(*std::ranges::find(placed_, box, &Piece::Box));
 }
 
 void DragBoard::RemoveSelectedPicture() {
-  if (!selected_ || rules_.IsBinLocked()) return;
+  if (!selected_ || (rules_.IsBinLocked && rules_.IsBinLocked())) return;
   std::erase(placed_, selected_);
   delete std::exchange(selected_, nullptr);
-  rules_.OnRemove();
+  if (rules_.OnRemove) rules_.OnRemove();
 }
 
 void DragBoard::Demonstrate(Hand& hand) {
@@ -147,23 +175,24 @@ void DragBoard::DropFromPalette(const Piece& piece, QPointF pointer) {
   const std::optional<int> box = BoxAt(pointer);
   if (!box) return;
   if (const int cell = boxes_[*box]->CellAt(pointer); IsFree(*box, cell)) PlaceNewPiece(piece.Path(), *box, cell);
-  rules_.OnDrop(*box);
+  if (rules_.OnDrop) rules_.OnDrop(*box);
 }
 
 void DragBoard::DropFromBox(Piece& piece, QPointF pointer) {
-  if (rules_.Bin->contains(rules_.Bin->mapFromScene(pointer))) return RemoveSelectedPicture();
+  if (rules_.Bin && rules_.Bin->contains(rules_.Bin->mapFromScene(pointer))) return RemoveSelectedPicture();
   const std::optional<int> box = BoxAt(pointer);
   const bool was_only_clicked = piece.contains(piece.mapFromScene(pointer));
   if (!box || was_only_clicked) return;
 
   const int cell = boxes_[*box]->CellAt(pointer);
-  const bool may_enter = *box == piece.Box || (rules_.CrossesBoxes && !rules_.IsLocked());
+  const bool may_enter = rules_.MayMove ? rules_.MayMove(piece.Box, *box)
+                                        : *box == piece.Box || (rules_.CrossesBoxes && !rules_.IsLocked());
   if (may_enter && IsFree(*box, cell)) {
     piece.Box = *box;
     piece.Cell = cell;
     piece.setPos(boxes_[*box]->SquareOnBoard(cell).topLeft());
   }
-  rules_.OnDrop(*box);
+  if (rules_.OnDrop) rules_.OnDrop(*box);
 }
 
 std::optional<int> DragBoard::BoxAt(QPointF on_stage) const {

@@ -23,6 +23,9 @@ class DragBoard : public Item {
     // Hears of every drop into a box, also one that was refused.
     std::function<void(int box)> OnDrop;
     std::function<void()> OnRemove;
+    // Where it is given, it alone says whether a picture in one box may be dragged into a free cell of another, or of
+    // the same one.
+    std::function<bool(int from, int to)> MayMove;
   };
 
   DragBoard(Item* parent, Rules rules) : Item(parent), rules_(std::move(rules)) {}
@@ -31,7 +34,20 @@ class DragBoard : public Item {
   void AddPalette(const QRectF& area, const QStringList& pictures);
   void AddBox(const QRectF& area, int columns, int rows);
 
+  // Puts a picture into a free cell of a box, as if it had been dragged there.
+  void Put(const QString& picture, int box, int cell);
+  // Takes every picture out of the boxes.
+  void Empty();
+
   int Count(int box) const;
+  int CellCount(int box) const;
+  // The pictures of a box, cell by cell; an empty text for a free cell.
+  QStringList PicturesIn(int box) const;
+  // For the robot pupil: the picture in a cell, null for a free cell, and the box with the middle of a cell in its
+  // own coordinates.
+  const Item* PieceAt(int box, int cell) const;
+  const Item& BoxItem(int box) const;
+  QPointF CellMiddle(int box, int cell) const;
   // Selects a box's picture when it is the only one there.
   void SelectOnlyPicture(int box);
   void RemoveSelectedPicture();

@@ -53,10 +53,23 @@ ToggledObjects::ToggledObjects(std::vector<Toggle*> objects, Whole wanted, Missi
   for (Toggle* object : objects_) object->OnToggle = [this, object] { Flip(*object); };
 }
 
+ToggledObjects::ToggledObjects(std::vector<Toggle*> objects, std::vector<bool> wanted, Whole most_chosen)
+    : ToggledObjects(std::move(objects), std::ranges::count(wanted, true), MissingOnes::PointedOut) {
+  wanted_list_ = std::move(wanted);
+  wanted_list_.resize(objects_.size());
+  most_chosen_ = most_chosen;
+}
+
 Whole ToggledObjects::ChosenCount() const { return std::ranges::count_if(objects_, &Toggle::IsChosen); }
 
 void ToggledObjects::Flip(Toggle& object) {
   if (locked_) return;
+  if (ChoosesTheVeryOnes()) {
+    acted_ = true;
+    if (!object.IsChosen() && most_chosen_ > 0 && ChosenCount() >= most_chosen_) return;
+    object.SetChosen(!object.IsChosen());
+    return;
+  }
   object.SetChosen(!object.IsChosen());
   acted_ = acted_ || object.IsChosen();  // undoing what a hint supplied is no answer yet
 }
@@ -68,10 +81,34 @@ void ToggledObjects::RemoveCorrections() {
 bool ToggledObjects::Mark() {
   locked_ = true;
   RemoveCorrections();
+  if (ChoosesTheVeryOnes()) {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      if (objects_[i]->IsChosen() != wanted_list_[i]) return false;
+    }
+    return true;
+  }
   return ChosenCount() == wanted_;
 }
 
+void ToggledObjects::PointOutMistakes() {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    Toggle& object = *objects_[i];
+    if (object.IsChosen() == wanted_list_[i]) {
+      object.Correct(Toggle::Correction::None);
+    } else {
+      object.Correct(object.IsChosen() ? Toggle::Correction::Extra : Toggle::Correction::Missing);
+    }
+  }
+}
+
+void ToggledObjects::DropUnwanted() {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (!wanted_list_[i] && objects_[i]->IsChosen()) objects_[i]->SetChosen(false);
+  }
+}
+
 void ToggledObjects::Hint() {
+  if (ChoosesTheVeryOnes()) return PointOutMistakes();
   RemoveCorrections();
   Whole surplus = ChosenCount() - wanted_;
   for (auto object = objects_.rbegin(); object != objects_.rend() && surplus > 0; ++object) {
@@ -93,6 +130,7 @@ void ToggledObjects::Clear() {
 }
 
 void ToggledObjects::Demonstrate(Hand& hand, Attempt attempt) {
+  if (ChoosesTheVeryOnes()) return DemonstrateTheVeryOnes(hand, attempt);
   Whole count = wanted_;
   if (attempt == Attempt::Spoiled) {
     const bool takes_fewer = wanted_ == std::ssize(objects_) || (wanted_ > 1 && hand.Choose(2) == 0);
@@ -105,6 +143,25 @@ void ToggledObjects::Demonstrate(Hand& hand, Attempt attempt) {
     untouched.erase(object);
   }
   hand.Note(QString::number(count));
+}
+
+// A spoiled answer leaves out one that is wanted, or takes one that is not in its place or, when there is room, beside
+// the wanted ones.
+void ToggledObjects::DemonstrateTheVeryOnes(Hand& hand, Attempt attempt) {
+  std::vector<int> wanted;
+  std::vector<int> unwanted;
+  for (int i = 0; i < std::ssize(objects_); ++i) (wanted_list_[i] ? wanted : unwanted).push_back(i);
+  std::vector<int> chosen = wanted;
+  if (attempt == Attempt::Spoiled) {
+    const bool has_room = most_chosen_ == 0 || std::ssize(wanted) < most_chosen_;
+    const int way = unwanted.empty() ? 0 : wanted.empty() || has_room ? 1 + hand.Choose(wanted.empty() ? 1 : 2) : 2;
+    if (way != 1 && !chosen.empty()) chosen.erase(chosen.begin() + hand.Choose(static_cast<int>(chosen.size())));
+    if (way != 0) chosen.push_back(unwanted[hand.Choose(static_cast<int>(unwanted.size()))]);
+  }
+  for (const int index : chosen) {
+    hand.Click(*objects_[index]);
+    hand.Note(objects_[index]->objectName());
+  }
 }
 
 }  // namespace quorvia

@@ -34,29 +34,44 @@ class Toggle : public Item {
   Correction correction_ = Correction::None;
 };
 
-// An answer that is a number of things chosen, whichever they are. A check locks them until they are cleared.
+// An answer that is a number of things chosen, whichever they are, or the very things wanted. A check locks them until
+// they are cleared.
 class ToggledObjects final : public Answer {
  public:
   // Whether the things that a correction finds missing are only pointed out, or chosen for the pupil.
   enum class MissingOnes { PointedOut, Supplied };
 
   ToggledObjects(std::vector<Toggle*> objects, Whole wanted, MissingOnes missing_ones);
+  // Right when exactly the wanted things are chosen. No more than `most_chosen` can be chosen at once, unless it is 0;
+  // a click on one more does nothing, though it counts as an answer given.
+  ToggledObjects(std::vector<Toggle*> objects, std::vector<bool> wanted, Whole most_chosen = 0);
 
   bool IsEntered() const override { return acted_; }
   bool Mark() override;
-  // Corrects the count: the last ones chosen are too many, or the first ones not chosen are missing.
+  // Corrects the count: the last ones chosen are too many, or the first ones not chosen are missing. Of the very
+  // things wanted, points out the mistakes.
   void Hint() override;
   void Clear() override;
   void Demonstrate(Hand& hand, Attempt attempt) override;
+
+  // Shows which of the things chosen are not wanted, and which that are wanted are not chosen.
+  void PointOutMistakes();
+  // Unchooses the things chosen that are not wanted.
+  void DropUnwanted();
+  bool IsWanted(int index) const { return wanted_list_[index]; }
 
  private:
   Whole ChosenCount() const;
   void Flip(Toggle& object);
   void RemoveCorrections();
+  bool ChoosesTheVeryOnes() const { return !wanted_list_.empty(); }
+  void DemonstrateTheVeryOnes(Hand& hand, Attempt attempt);
 
   std::vector<Toggle*> objects_;
   Whole wanted_;
   MissingOnes missing_ones_;
+  std::vector<bool> wanted_list_;
+  Whole most_chosen_ = 0;
   bool acted_ = false;
   bool locked_ = false;
 };

@@ -176,7 +176,7 @@ void ExerciseWindow::ChargeHint() {
 
 void ExerciseWindow::NextProblem() {
   RunContext& context = Context();
-  if (options_.IsScored && context.CheckCount == 0 && answer_ &&
+  if (options_.IsScored && options_.GradesUncheckedAtNext && context.CheckCount == 0 && answer_ &&
       (answer_->IsEntered() || options_.GradesEmptyAnswerAtNext)) {
     // An answer that was never checked is graded silently, and only once.
     context.CheckCount = 1;

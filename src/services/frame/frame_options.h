@@ -76,6 +76,8 @@ struct FrameOptions {
   bool ChecksEmptyAnswer = false;
   // Next grades a problem that was never checked even when nothing was entered, so that skipping it counts as wrong.
   bool GradesEmptyAnswerAtNext = false;
+  // Next grades an answer that was entered but never checked; without this, only a check judges.
+  bool GradesUncheckedAtNext = true;
   bool AlwaysShowsSolution = false;  // of a wrong answer, whatever the settings say
   // A wrong answer is told, with its solution, only where the settings show solutions; else its marks alone tell it.
   bool WrongFeedbackOnlyWithSolution = false;

@@ -121,6 +121,59 @@ void SceneCountingPanel(Panel& panel) {
   });
 }
 
+// The kind of figure to recognise among four pictures, or one drawn at random.
+void FigureKindPanel(Panel& panel) {
+  List& figure = panel.AddList(
+      "cboChonHinh", "Chọn hình:",
+      {"Chọn ngẫu nhiên", "Hình tam giác", "Hình vuông", "Hình tròn", "Hình chữ nhật", "Hình tứ giác", "Hình thang",
+       "Hình bình hành", "Hình thoi", "Hình hộp chữ nhật", "Hình lập phương", "Hình cầu", "Hình trụ"});
+  panel.OnAccept([&](Problem& draft) {
+    draft.ProblemMode = figure.Index() > 0 ? figure.Index() : panel.Random().RandomBetween(1, 12);
+  });
+}
+
+QStringList SolidQuestions(int solid) {
+  if (solid == 2) return {"Đếm hình trụ, hình cầu"};
+  const QString word = solid == 0 ? "hình trụ" : "hình cầu";
+  return {"Hình nào là " + word, "Hình nào không là " + word, "Đồ vật nào có dạng " + word,
+          "Đồ vật nào không có dạng " + word};
+}
+
+// Cylinders, spheres or both, and the question about them; with both, the pupil counts figures or objects.
+void SolidQuestionPanel(Panel& panel) {
+  List& solid = panel.AddList("Cmbchonhinh", "Chọn hình:", {"Hình trụ", "Hình cầu", "Cả hai hình"});
+  Options& question = panel.AddOptions("OptTypeQuest", "Câu hỏi:", SolidQuestions(0));
+  solid.OnChoice([&] { question.SetTexts(SolidQuestions(solid.Index())); });
+  panel.OnAccept([&](Problem& draft) {
+    draft.ProblemVariant = solid.Index() + 1;
+    draft.QuestionType = solid.Index() == 2 ? panel.Random().RandomBetween(5, 6) : question.Index() + 1;
+  });
+}
+
+// How many objects of which shape the pupil finds under the flower cards.
+void HiddenObjectsPanel(Panel& panel) {
+  List& count = panel.AddList("CboSoLuongHinh", "Chọn số lượng hình phải tìm:", Numbered(3, 5));
+  List& shape =
+      panel.AddList("CboChonHinh", "Chọn hình cần tìm:", {"Hình tròn", "Hình vuông", "Hình chữ nhật", "Hình tam giác"});
+  panel.OnAccept([&](Problem& draft) {
+    draft.NumberLimit = count.Index() + 3;
+    draft.QuestionType = shape.Index() + 1;
+  });
+}
+
+// The two shapes whose objects the pupil sorts: 1 round, 2 square, 3 rectangular, 4 triangular.
+void ShapePairPanel(Panel& panel) {
+  static constexpr std::pair<int, int> kPairs[] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
+  List& pair =
+      panel.AddList("CboPhanLoai", "Chọn hình phân loại:",
+                    {"Hình tròn, hình vuông", "Hình tròn, hình chữ nhật", "Hình tròn, hình tam giác",
+                     "Hình vuông, hình chữ nhật", "Hình vuông, hình tam giác", "Hình chữ nhật, hình tam giác"});
+  panel.OnAccept([&](Problem& draft) {
+    draft.SmallValues[0] = kPairs[pair.Index()].first;
+    draft.SmallValues[1] = kPairs[pair.Index()].second;
+  });
+}
+
 }  // namespace
 
 void AddShapePanels(PanelList& list) {
@@ -129,6 +182,10 @@ void AddShapePanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 14), ColouringPanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 8), SegmentColouringPanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 26), SceneCountingPanel);
+  list.Add(InputPanel(InputWindow::frmInputTQTimer, 11), FigureKindPanel);
+  list.Add(InputPanel(InputWindow::frmInputDiemDt, 16), SolidQuestionPanel);
+  list.Add(InputPanel(InputWindow::frmInputDiemDt, 25), HiddenObjectsPanel);
+  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 10), ShapePairPanel);
 }
 
 }  // namespace quorvia::input

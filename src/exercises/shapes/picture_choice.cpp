@@ -1,0 +1,97 @@
+#include "exercises/shapes/picture_choice.h"
+
+#include <QPainter>
+
+#include "art/kit/painting.h"
+
+namespace quorvia {
+
+class ChoosablePicture::Outline final : public Item {
+ public:
+  Outline(Item* parent, const QRectF& area, QColor colour) : Item(parent, area), colour_(colour) {}
+
+ private:
+  void Paint(QPainter& painter) override {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour_, 60));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(Rect().adjusted(30, 30, -30, -30), 120, 120);
+  }
+
+  QColor colour_;
+};
+
+class ChoosablePicture::Star final : public Item {
+ public:
+  using Item::Item;
+
+  void SetColour(QColor colour) {
+    colour_ = colour;
+    update();
+  }
+
+ private:
+  void Paint(QPainter& painter) override {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double radius = std::min(Rect().width(), Rect().height()) / 2;
+    FillStar(painter, Rect().center(), radius, QColor(0, 0, 0, 110));
+    FillStar(painter, Rect().center(), radius * 0.86, colour_);
+  }
+
+  QColor colour_ = Qt::white;
+};
+
+ChoosablePicture::ChoosablePicture(Item* parent, const QRectF& area, const QString& picture, QColor frame,
+                                   const QRectF& star)
+    : Toggle(parent, area),
+      picture_(Add<PictureItem>(picture, Rect().adjusted(60, 60, -60, -60))),
+      outline_(Add<Outline>(Rect(), frame)),
+      star_(Add<Star>(star)) {
+  picture_.setFlag(QGraphicsItem::ItemStacksBehindParent);  // the marks of a correction lie over it
+  picture_.setAcceptedMouseButtons(Qt::NoButton);
+  outline_.setAcceptedMouseButtons(Qt::NoButton);
+  star_.setAcceptedMouseButtons(Qt::NoButton);
+  outline_.hide();
+  star_.hide();
+  setCursor(Qt::PointingHandCursor);
+  OnClick([this] {
+    ShowStar(false);
+    OnToggle();
+  });
+}
+
+void ChoosablePicture::ShowStar(bool shown) { star_.setVisible(shown); }
+
+void ChoosablePicture::SetStarColour(QColor colour) { star_.SetColour(colour); }
+
+bool ChoosablePicture::ShowsStar() const { return star_.isVisible(); }
+
+void ChoosablePicture::ShowChosen(bool chosen) { outline_.setVisible(chosen); }
+
+HintStars::HintStars(QObject* parent, Blinker::Schedule schedule, QColor first, QColor second)
+    : first_(first),
+      second_(second),
+      blinker_(
+          parent, schedule, [this](bool second_colour) { Recolour(second_colour); }, [this] { Hide(); }) {}
+
+void HintStars::Show(const std::vector<ChoosablePicture*>& pictures) {
+  Hide();
+  pictures_ = pictures;
+  for (ChoosablePicture* picture : pictures_) {
+    picture->SetStarColour(first_);
+    picture->ShowStar(true);
+  }
+  blinker_.Start();
+}
+
+void HintStars::Hide() {
+  blinker_.Stop();
+  for (ChoosablePicture* picture : pictures_) picture->ShowStar(false);
+  pictures_.clear();
+}
+
+void HintStars::Recolour(bool second) {
+  for (ChoosablePicture* picture : pictures_) picture->SetStarColour(second ? second_ : first_);
+}
+
+}  // namespace quorvia
