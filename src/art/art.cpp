@@ -1,6 +1,7 @@
 #include "art/art.h"
 
 #include "art/buttons.h"
+#include "art/capacity_pictures.h"
 #include "art/counting.h"
 #include "art/decorations.h"
 #include "art/feedback.h"
@@ -19,6 +20,7 @@ namespace quorvia {
 void AddArt(MediaLibrary& media) {
   AddBalloonGame(media);
   AddButtons(media);
+  AddCapacityPictures(media);
   AddKeypads(media);
   AddCalculator(media);
   AddCountingPictures(media);

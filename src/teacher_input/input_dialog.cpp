@@ -76,6 +76,7 @@ const input::PanelList& AllPanels() {
     input::AddMapScalePanel(list);
     input::AddPercentPanel(list);
     input::AddMotionPanel(list);
+    input::AddCapacityPanels(list);
     return list;
   }();
   return panels;

@@ -164,6 +164,7 @@ constexpr Row kRows[] = {
     {"frmHTruCau", "G5212", "{Cmbchonhinh=[0-1];OptTypeQuest=[0-3]|Cmbchonhinh=2}"},
     {"frmClickIMG", "1130", "CboSoLuongHinh=[0-2];CboChonHinh=[0-3]"},
     {"frmPhanLoai", "1133", "CboPhanLoai=[0-5]"},
+    {"frmdoluongLit", "M2108", "{CboLitType=[0-1]|CboLitType=2;CboSoPTinh=[0-1]|CboLitType=3;CboSoPTinh=[0-2]}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -17,6 +17,7 @@ void AddMeasureExercises(ExerciseList& list) {
   AddLengthModel(list);
   AddSegmentRulers(list);
   AddCircleRadius(list);
+  AddLitreContainers(list);
 }
 
 }  // namespace quorvia

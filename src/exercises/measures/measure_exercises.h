@@ -22,5 +22,6 @@ void AddDecimalMeasure(ExerciseList& list);
 void AddLengthModel(ExerciseList& list);
 void AddSegmentRulers(ExerciseList& list);
 void AddCircleRadius(ExerciseList& list);
+void AddLitreContainers(ExerciseList& list);
 
 }  // namespace quorvia

@@ -7,6 +7,7 @@ namespace quorvia::input {
 
 void AddCalculationPanels(PanelList& list);
 void AddCalendarPanels(PanelList& list);
+void AddCapacityPanels(PanelList& list);
 void AddClockPanels(PanelList& list);
 void AddConversionPanels(PanelList& list);
 void AddDivisionPanels(PanelList& list);

@@ -1,0 +1,104 @@
+#include <set>
+
+#include "exercises/measures/litres.h"
+#include "support/exercise_fixture.h"
+
+namespace quorvia {
+namespace {
+
+using litres::LitreKind;
+using litres::LitreScene;
+
+Problem LitreProblem(LitreKind kind, std::vector<Whole> rows, std::vector<Whole> amounts, Whole first,
+                     Whole second = 0) {
+  Problem problem;
+  problem.ProblemVariant = static_cast<Whole>(kind);
+  problem.NumberList = std::move(rows);
+  problem.ItemList = std::move(amounts);
+  problem.Operand1 = first;
+  problem.Operand2 = second;
+  return problem;
+}
+
+Problem Subtraction(std::vector<Whole> rows, std::vector<Whole> amounts, Whole poured, Whole start) {
+  const auto count = static_cast<Whole>(rows.size());
+  Problem problem = LitreProblem(LitreKind::Subtracting, std::move(rows), std::move(amounts), count);
+  problem.Operand3 = poured;
+  problem.ProblemOption = 2;
+  problem.ResultValue = start;
+  return problem;
+}
+
+TEST(LitreScenes, DrawDistinctContainersWithinTheirCapacity) {
+  RandomSource random(7);
+  for (int draw = 0; draw < 300; ++draw) {
+    for (const LitreKind kind : {LitreKind::Reading, LitreKind::Comparing, LitreKind::Adding, LitreKind::Subtracting}) {
+      Problem problem;
+      problem.ProblemVariant = static_cast<Whole>(kind);
+      const litres::LitreCounts counts = litres::CountsOf(kind, 1 + draw % 3, draw % 2 == 0, random);
+      litres::DrawScene(problem, counts, random);
+      const LitreScene scene = LitreScene::Of(problem);
+      ASSERT_EQ(scene.First.size(), static_cast<std::size_t>(counts.First));
+      ASSERT_EQ(scene.Second.size(), static_cast<std::size_t>(counts.Second));
+      std::set<Whole> rows;
+      for (const auto* group : {&scene.First, &scene.Second}) {
+        for (const litres::Shown& shown : *group) {
+          rows.insert(shown.Row);
+          EXPECT_GE(shown.Litres, 1);
+          EXPECT_LE(shown.Litres, litres::ContainerTable()[shown.Row].Capacity);
+        }
+      }
+      if (kind == LitreKind::Subtracting) {
+        for (const litres::Shown& shown : scene.First) {
+          EXPECT_TRUE(std::ranges::count(litres::kSubtractionRows, shown.Row) == 1) << shown.Row;
+        }
+        EXPECT_GE(scene.Poured, 2);
+        EXPECT_LE(scene.Poured, 6);
+        const Whole taken = LitreScene::Sum(scene.First) + scene.Poured;
+        EXPECT_GE(scene.Remainder(), 0);
+        EXPECT_LE(scene.Start, 2 * taken);
+      } else {
+        EXPECT_EQ(rows.size(), scene.First.size() + scene.Second.size()) << "a row shown twice";
+      }
+    }
+  }
+  // A later comparison is always four against four; the first one 2 to 6 against 2 to 6.
+  EXPECT_EQ(litres::CountsOf(LitreKind::Comparing, 0, false, random).First, 4);
+  EXPECT_EQ(litres::CountsOf(LitreKind::Comparing, 0, false, random).Second, 4);
+  EXPECT_EQ(litres::CountsOf(LitreKind::Subtracting, 1, false, random).First, 0) << "one amount is only the pour";
+}
+
+TEST(LitreScenes, WriteTheirCalculations) {
+  EXPECT_EQ(litres::Calculation({17, 5, 3}, u"-"), "17 lít - 5 lít - 3 lít");
+  EXPECT_EQ(litres::Calculation({3, 5}, u"+"), "3 lít + 5 lít");
+}
+
+using CapacityWindows = ExerciseFixture;
+
+// A number of litres counts by its value; a sign is compared as it stands; an empty box is never right.
+TEST_F(CapacityWindows, LitresAreJudgedByValue) {
+  context_.Settings.ShowReward = false;
+  // Row 0 holds 1 litre at most, row 5 twenty and row 10 ten.
+  const Problem reading = LitreProblem(LitreKind::Reading, {5, 10}, {7, 10}, 2);
+  const Problem comparison = LitreProblem(LitreKind::Comparing, {5, 0, 10, 2}, {7, 1, 4, 1}, 2, 2);
+  const Problem equal = LitreProblem(LitreKind::Comparing, {5, 10}, {6, 6}, 1, 1);
+  const Problem sum = LitreProblem(LitreKind::Adding, {5, 10, 0, 15}, {7, 3, 1, 12}, 2, 2);
+  ExpectVerdicts("frmdoluongLit", {
+                                      {reading, "7|10"},
+                                      {reading, "007|010"},
+                                      {reading, "7|1", false},
+                                      {reading, "|10", false},
+                                      {comparison, ">"},
+                                      {comparison, "<", false},
+                                      {equal, "="},
+                                      {sum, "10|13"},
+                                      {sum, "13|10", false},
+                                      {Subtraction({6, 18}, {5, 3}, 4, 12), "0"},
+                                      {Subtraction({}, {}, 2, 9), "7"},
+                                      {Subtraction({}, {}, 2, 9), "07"},
+                                      {Subtraction({}, {}, 2, 9), "6", false},
+                                  });
+}
+
+}  // namespace
+}  // namespace quorvia
