@@ -12,6 +12,7 @@
 #include "art/keypads.h"
 #include "art/money_pictures.h"
 #include "art/puzzle_pictures.h"
+#include "art/scales_pictures.h"
 #include "art/shape_pictures.h"
 #include "art/surroundings.h"
 
@@ -31,6 +32,7 @@ void AddArt(MediaLibrary& media) {
   AddPuzzlePictures(media);
   AddRewards(media);
   AddShapePictures(media);
+  AddScalesPictures(media);
   AddSurroundings(media);
 }
 

@@ -127,7 +127,7 @@ void MilkBottle(QPainter& painter) {
   Ground(painter, 50, 52);
   Body(painter, Rounded({26, 30, 48, 64}, 13), QColor(0xF4, 0xFA, 0xFF));
   painter.setPen(QPen(QColor(0x8F, 0xB8, 0xD8), 1.6, Qt::SolidLine, Qt::RoundCap));
-  for (int tick = 0; tick < 4; ++tick) painter.drawLine(QPointF(64, 40 + tick * 12), QPointF(70, 40 + tick * 12));
+  for (int tick = 0; tick < 3; ++tick) painter.drawLine(QPointF(64, 78 + tick * 5), QPointF(70, 78 + tick * 5));
   Fill(painter, Rounded({24, 22, 52, 11}, 5), QColor(0x6F, 0xB5, 0xE8));
   Fill(painter, Rounded({38, 6, 24, 19}, 10), QColor(0xF7, 0xC4, 0x8E));
   Patch(painter, 40, 26);
@@ -320,8 +320,15 @@ void JuiceBottle(QPainter& painter) {
   Patch(painter, 42, 26);
 }
 
-void BlueBucket(QPainter& painter) { Bucket(painter, {14, 28, 72, 68}, {0x64, 0xB5, 0xE8}); }
-void GreenBucket(QPainter& painter) { Bucket(painter, {16, 30, 68, 66}, {0x8B, 0xCB, 0x7E}); }
+void BlueBucket(QPainter& painter) {
+  Bucket(painter, {14, 28, 72, 68}, {0x64, 0xB5, 0xE8});
+  Patch(painter, 50, 28);
+}
+
+void GreenBucket(QPainter& painter) {
+  Bucket(painter, {16, 30, 68, 66}, {0x8B, 0xCB, 0x7E});
+  Patch(painter, 48, 28);
+}
 
 void BigCup(QPainter& painter) {
   Ground(painter, 46, 62);

@@ -165,6 +165,7 @@ constexpr Row kRows[] = {
     {"frmClickIMG", "1130", "CboSoLuongHinh=[0-2];CboChonHinh=[0-3]"},
     {"frmPhanLoai", "1133", "CboPhanLoai=[0-5]"},
     {"frmdoluongLit", "M2108", "{CboLitType=[0-1]|CboLitType=2;CboSoPTinh=[0-1]|CboLitType=3;CboSoPTinh=[0-2]}"},
+    {"frmCan", "M2107", "Optdv=[0-1];OptThaoTacCan=[0-1]"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

@@ -18,6 +18,7 @@ void AddMeasureExercises(ExerciseList& list) {
   AddSegmentRulers(list);
   AddCircleRadius(list);
   AddLitreContainers(list);
+  AddScales(list);
 }
 
 }  // namespace quorvia

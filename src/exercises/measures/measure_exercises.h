@@ -23,5 +23,6 @@ void AddLengthModel(ExerciseList& list);
 void AddSegmentRulers(ExerciseList& list);
 void AddCircleRadius(ExerciseList& list);
 void AddLitreContainers(ExerciseList& list);
+void AddScales(ExerciseList& list);
 
 }  // namespace quorvia

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "exercises/measures/litres.h"
+#include "exercises/measures/scales.h"
+#include "platform/media/picture.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -98,6 +100,99 @@ TEST_F(CapacityWindows, LitresAreJudgedByValue) {
                                       {Subtraction({}, {}, 2, 9), "07"},
                                       {Subtraction({}, {}, 2, 9), "6", false},
                                   });
+}
+
+TEST(Weighings, LevelWithTheLargestWeightsFirst) {
+  const std::pair<Whole, std::vector<int>> cases[] = {
+      {1, {0}}, {2, {1}}, {3, {1, 0}}, {4, {1, 1}}, {5, {2}}, {6, {2, 0}}, {7, {2, 1}},
+  };
+  for (const auto& [units, kinds] : cases) EXPECT_EQ(scales::LevellingWeights(units), kinds) << units;
+}
+
+// Against 3 kg a pan moves 180 twips a kilogram: 1 kg lifts the item's pan a step, 3 kg level it, 5 kg sink the
+// weights two steps.
+TEST(Weighings, MoveThePansByTheDifference) {
+  const struct {
+    Whole Placed;
+    double ItemPan;
+    double WeightsPan;
+    int Lean;
+  } cases[] = {{0, 540, 0, -1}, {1, 360, 0, -1}, {3, 0, 0, 0}, {5, 0, 360, 1}, {7, 0, 540, 1}};
+  for (const auto& [placed, item, weights, lean] : cases) {
+    const scales::Balance balance = scales::BalanceOf(placed, 3);
+    EXPECT_EQ(balance.ItemPan, item) << placed;
+    EXPECT_EQ(balance.WeightsPan, weights) << placed;
+    EXPECT_EQ(balance.Lean, lean) << placed;
+  }
+  EXPECT_EQ(scales::BalanceOf(6, 7).ItemPan, 540 - 6 * 77) << "a step of 540 / 7 is rounded";
+}
+
+TEST(Weighings, DrawWeightsWithinTheirItems) {
+  RandomSource random(3);
+  for (int draw = 0; draw < 400; ++draw) {
+    Problem problem;
+    problem.ProblemKind = draw % 2;
+    scales::DrawItem(problem, random);
+    const scales::Weighing weighing = scales::Weighing::Of(problem);
+    EXPECT_EQ(weighing.Weight, problem.ResultValue);
+    EXPECT_GE(weighing.Units(), weighing.Item().Least);
+    EXPECT_LE(weighing.Units(), weighing.Item().Most);
+    EXPECT_LE(scales::LevellingWeights(weighing.Units()).size(), 3U);
+  }
+}
+
+Problem WeighingProblem(Whole unit, Whole mode, Whole row, Whole weight) {
+  Problem problem;
+  problem.ProblemKind = unit;
+  problem.QuestionType = mode;
+  problem.Operand1 = row;
+  problem.ResultValue = weight;
+  return problem;
+}
+
+TEST_F(CapacityWindows, WeightsAreTypedByValue) {
+  context_.Settings.ShowReward = false;
+  ExpectVerdicts("frmCan", {
+                               {WeighingProblem(0, 0, 3, 2), "2"},
+                               {WeighingProblem(0, 0, 3, 2), "02"},
+                               {WeighingProblem(0, 0, 3, 2), "3", false},
+                               {WeighingProblem(1, 0, 1, 500), "500"},
+                               {WeighingProblem(1, 0, 1, 500), "0500"},
+                               {WeighingProblem(1, 0, 1, 500), "50", false},
+                               // An unweighed item's weight is right all the same.
+                               {WeighingProblem(1, 1, 7, 700), "700"},
+                           });
+}
+
+// A balance that the window levels shows the fewest weights, the largest first; a weighing starts afresh at redo
+// and may score again.
+TEST_F(CapacityWindows, ScalesShowTheirWeights) {
+  context_.Settings.ShowReward = false;
+  Visit("frmCan", "M2140", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    const auto placed = [&] {
+      QStringList pictures;
+      for (int i = 0; i < 3; ++i) {
+        const auto* place = dynamic_cast<const PictureItem*>(window.Find(QString("imgVo(%1)").arg(i)));
+        pictures << (place ? place->Path().section(u'/', -1) : "?");
+      }
+      return pictures.join(u' ');
+    };
+    window.Pose(WeighingProblem(0, 0, 0, 4));
+    EXPECT_EQ(placed(), "quacan1.gif quacan1.gif ");
+    window.Pose(WeighingProblem(1, 0, 0, 700));
+    EXPECT_EQ(placed(), "quacan2g.gif quacan1g.gif ");
+
+    window.Pose(WeighingProblem(0, 1, 0, 3));
+    EXPECT_EQ(placed(), "  ");
+    const Whole score = context_.Score;
+    EXPECT_FALSE(Check(pupil, "4"));
+    pupil.Click(Command::Redo);
+    EXPECT_EQ(context_.CheckCount, 0);
+    window.CurrentAnswer()->Demonstrate(pupil, Attempt::Right);
+    EXPECT_EQ(placed(), "quacan1.gif quacan0.gif ");
+    EXPECT_TRUE(Check(pupil));
+    EXPECT_GT(context_.Score, score);
+  });
 }
 
 }  // namespace
