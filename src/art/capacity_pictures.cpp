@@ -397,8 +397,6 @@ void PaintPouring(QPainter& painter, int kind) {
   stream.cubicTo(47, 52, 54, 42, 66, 38);
   Fill(painter, stream, kWater);
   Fill(painter, Oval(RectAround({51, 70}, {26, 6})), kWater.lighter(110));
-  const QPointF patch(capacity_art::kPouringJugPatch.x() * 160, capacity_art::kPouringJugPatch.y() * 130);
-  FillRounded(painter, RectAround(patch, {46, 26}), 8, kPatch);
 }
 
 // A big container to pour from, by kind: a tank with a tap, a jar, a barrel.
@@ -438,6 +436,33 @@ void DrawBigContainer(QPainter& painter, int kind) {
   }
 }
 
+// The button that changes the containers: a big container between two turning arrows.
+void PaintChangeButton(QPainter& painter) {
+  FillPill(painter, {2, 2, 56, 56}, QColor(0xFF, 0xF6, 0xDF));
+  painter.save();
+  painter.translate(19, 15);
+  painter.scale(0.2, 0.2);
+  DrawBigContainer(painter, 1);
+  painter.restore();
+  painter.setPen(QPen(colour::kOrange, 4, Qt::SolidLine, Qt::RoundCap));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawArc(QRectF(8, 8, 44, 44), 110 * 16, 120 * 16);
+  painter.drawArc(QRectF(8, 8, 44, 44), -70 * 16, 120 * 16);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour::kOrange);
+  painter.drawPolygon(QPolygonF({{44, 5}, {53, 13}, {42, 16}}));
+  painter.drawPolygon(QPolygonF({{16, 55}, {7, 47}, {18, 44}}));
+}
+
+// A round-tipped arrow up or down, for paging through the numbers.
+void PaintPageArrow(QPainter& painter, bool up) {
+  painter.setPen(QPen(colour::kGold, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(colour::kGold);
+  const double tip = up ? 6 : 24;
+  const double base = up ? 24 : 6;
+  painter.drawPolygon(QPolygonF({{30, tip}, {12, base}, {48, base}}));
+}
+
 void AddPixelSheet(MediaLibrary& media, const QString& name, QSizeF pixels, std::function<void(QPainter&)> paint) {
   AddSheet(media, kFolder + name + ".gif", pixels * kTwipsPerPixel,
            [paint = std::move(paint)](QPainter& painter, QSizeF) {
@@ -469,6 +494,9 @@ void AddCapacityPictures(MediaLibrary& media) {
     AddPixelSheet(media, QString("rotnuoc%1").arg(kind), capacity_art::kPouringSize / kTwipsPerPixel,
                   [kind](QPainter& painter) { PaintPouring(painter, kind); });
   }
+  AddPixelSheet(media, "doibinh", {60, 60}, PaintChangeButton);
+  AddPixelSheet(media, "muitenlen", {60, 30}, [](QPainter& painter) { PaintPageArrow(painter, true); });
+  AddPixelSheet(media, "muitenxuong", {60, 30}, [](QPainter& painter) { PaintPageArrow(painter, false); });
   AddPixelSheet(media, "rot1", capacity_art::kPitcherSize / kTwipsPerPixel, [](QPainter& painter) {
     Ground(painter, 30, 40, 61);
     Pitcher(painter, {4, 4, 54, 56}, kPitcherColour, false);

@@ -166,6 +166,7 @@ constexpr Row kRows[] = {
     {"frmPhanLoai", "1133", "CboPhanLoai=[0-5]"},
     {"frmdoluongLit", "M2108", "{CboLitType=[0-1]|CboLitType=2;CboSoPTinh=[0-1]|CboLitType=3;CboSoPTinh=[0-2]}"},
     {"frmCan", "M2107", "Optdv=[0-1];OptThaoTacCan=[0-1]"},
+    {"frmtruLit", "M2141", "CboBinhChua=[0-2];{CmdSinhTuDong|txtBinhChua=[10-50]}"},
 };
 
 QString Expand(QString pattern, RandomSource& random) {

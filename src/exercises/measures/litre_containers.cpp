@@ -7,6 +7,7 @@
 #include "platform/media/picture.h"
 #include "platform/rectangles.h"
 #include "platform/stage/label.h"
+#include "platform/stage/shapes.h"
 #include "services/answers/boxes/fields.h"
 #include "services/answers/boxes/sign_box.h"
 #include "services/frame/exercise_list.h"
@@ -27,6 +28,8 @@ constexpr double kLineGap = 300;
 constexpr double kUnitGap = 90;
 constexpr QSizeF kBox{855, 560};
 constexpr QSizeF kSignBox{600, 700};
+constexpr QColor kPatch{0xFF, 0xFD, 0xF4};
+constexpr double kPatchMargin = 90;
 constexpr TextStyle kAmountText{.Points = 19, .Colour = colour::kBlue, .Typeface = Face::Friendly};
 constexpr TextStyle kLineText{.Points = 24, .Colour = palette::kGiven.OnBoard};
 
@@ -116,9 +119,15 @@ class LitreContainers final : public ExerciseWindow {
     return picture;
   }
 
-  void AddAmount(Whole litres, const QRectF& picture, QPointF middle) {
-    auto& label = Work().Add<Label>(QString("%1L").arg(litres), kAmountText);
+  // On a picture's light middle, or on a patch of its own where the picture has none.
+  void AddAmount(Whole litres, const QRectF& picture, QPointF middle, bool needs_patch = false) {
+    const QString text = QString("%1L").arg(litres);
     const QPointF at = picture.topLeft() + QPointF(picture.width() * middle.x(), picture.height() * middle.y());
+    if (needs_patch) {
+      const QSizeF size(kAmountText.Width(text) + 2 * kPatchMargin, kAmountText.LineHeight());
+      Work().Add<Plate>(RectAround(at, size), kPatch, size.height() / 3);
+    }
+    auto& label = Work().Add<Label>(text, kAmountText);
     PlaceInRowAround({&label}, at.x(), at.y());
   }
 
@@ -214,7 +223,7 @@ class LitreContainers final : public ExerciseWindow {
     auto& picture = Work().Add<PictureItem>(QString("Khac/Doluong/rotnuoc%1.gif").arg(scene.PouringPicture),
                                             QRectF({x, top}, pouring));
     AddAmount(scene.Poured, picture.Area(), capacity_art::kPouringBucketPatch);
-    AddAmount(scene.Start, picture.Area(), capacity_art::kPouringJugPatch);
+    AddAmount(scene.Start, picture.Area(), capacity_art::kPouringJugPatch, true);
     taken.push_back(scene.Poured);
     const QRectF frame(0, 0, picture.Area().right() + kFramePadding, pouring.height() + 2 * kFramePadding);
     Work().Add<GroupFrame>(frame).setZValue(-1);

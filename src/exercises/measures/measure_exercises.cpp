@@ -19,6 +19,7 @@ void AddMeasureExercises(ExerciseList& list) {
   AddCircleRadius(list);
   AddLitreContainers(list);
   AddScales(list);
+  AddPouringGame(list);
 }
 
 }  // namespace quorvia

@@ -24,5 +24,6 @@ void AddSegmentRulers(ExerciseList& list);
 void AddCircleRadius(ExerciseList& list);
 void AddLitreContainers(ExerciseList& list);
 void AddScales(ExerciseList& list);
+void AddPouringGame(ExerciseList& list);
 
 }  // namespace quorvia

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "exercises/measures/litres.h"
+#include "exercises/measures/pouring.h"
 #include "exercises/measures/scales.h"
 #include "platform/media/picture.h"
 #include "support/exercise_fixture.h"
@@ -192,6 +193,70 @@ TEST_F(CapacityWindows, ScalesShowTheirWeights) {
     EXPECT_EQ(placed(), "quacan1.gif quacan0.gif ");
     EXPECT_TRUE(Check(pupil));
     EXPECT_GT(context_.Score, score);
+  });
+}
+
+TEST(Pourings, KeepEachBucketAndTheContainerWithinTheirLitres) {
+  pouring::Pouring ten{.Big = 10};
+  int poured = 0;
+  for (int i = 0; i < 30; ++i) poured += ten.Pour(i % 3 == 0 ? 1 : 0) ? 1 : 0;
+  EXPECT_EQ(poured, 10);
+  EXPECT_EQ(ten.Left(), 0);
+  pouring::Pouring fifty{.Big = 50};
+  for (int i = 0; i < 12; ++i) fifty.Pour(0);
+  EXPECT_EQ(fifty.Buckets[0], 10) << "a bucket holds 10 litres";
+  EXPECT_EQ(fifty.Subtraction(), "50 lít - 10 lít =");
+  fifty.Pour(1);
+  EXPECT_EQ(fifty.Subtraction(), "50 lít - 1 lít - 10 lít =") << "the left bucket is read first";
+  EXPECT_EQ(pouring::Pouring{.Big = 20}.Subtraction(), "");
+}
+
+TEST(Pourings, PageThroughTenToFifty) {
+  EXPECT_EQ(pouring::NumberPage(10), QStringList({"10", "11", "12", "13", "14"}));
+  EXPECT_EQ(pouring::NumberPage(50), QStringList({"50", "", "", "", ""}));
+  EXPECT_EQ(pouring::PageAfter(45), 50);
+  EXPECT_EQ(pouring::PageAfter(50), 50);
+  EXPECT_EQ(pouring::PageBefore(10), 10);
+  EXPECT_EQ(pouring::PageBefore(50), 45);
+}
+
+// A check counts only when a subtraction shows; the pitcher pours only over its own bucket; a number card that shows
+// nothing chooses nothing.
+TEST_F(CapacityWindows, PouringIsCheckedOnceASubtractionShows) {
+  context_.Settings.ShowReward = false;
+  Visit("frmtruLit", "M2141", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    Problem problem;
+    problem.QuestionType = 2;
+    problem.SmallValues[2] = 20;
+    window.Pose(problem);
+    const auto item = [&](const char* name) -> const Item& { return *window.Find(name); };
+    for (int page = 0; page < 9; ++page) pupil.Click(item("Image4(0)"));
+    pupil.Click(item("lblNum(3)"));  // empty on the last page, which shows only 50
+    EXPECT_TRUE(Texts(window).contains("20 lít"));
+    pupil.Click(item("lblNum(1)"));
+    EXPECT_TRUE(Texts(window).contains("50 lít"));
+
+    pupil.Enter("4");
+    pupil.Click(Command::Check);
+    EXPECT_EQ(context_.CheckCount, 0) << "nothing to check before a pour";
+    pupil.Drag(item("Imgdrag"), item("Imgvo(1)"));
+    pupil.DoubleClick(item("Imgvo(0)"));
+    EXPECT_FALSE(Texts(window).contains("50 lít - 1 lít =")) << "no pitcher over bucket 0";
+    for (int pour = 0; pour < 3; ++pour) {
+      pupil.DoubleClick(item("Imgvo(1)"));
+      pupil.Click(item("ImgMinhHoa(1)"));
+    }
+    EXPECT_TRUE(Texts(window).contains("50 lít - 3 lít =")) << Texts(window).join(u'|');
+    const Whole score = context_.Score;
+    EXPECT_FALSE(Check(pupil, "46"));
+    EXPECT_EQ(context_.CheckCount, 1);
+    pupil.Click(Command::Redo);
+    pupil.Drag(item("Imgvo(1)"), item("Imgvo(0)"));
+    pupil.DoubleClick(item("Imgvo(0)"));
+    pupil.Click(item("ImgMinhHoa(0)"));
+    EXPECT_TRUE(Texts(window).contains("50 lít - 3 lít - 1 lít ="));
+    EXPECT_TRUE(Check(pupil, "46"));
+    EXPECT_EQ(context_.Score, score) << "only the first graded check scores";
   });
 }
 
