@@ -154,7 +154,8 @@ class PouringGame final : public ExerciseWindow {
     problem.QuestionType = Random().RandomBetween(1, 3);
     problem.SmallValues[2] = Random().RandomBetween(10, 30);
   }
-  void StopActivity() override { timer_.stop(); }
+  // A pour that is under way ends at once, so that the pitcher is back over its bucket.
+  void StopActivity() override { EndPour(); }
 
   void LayOutProblem(const Problem& problem) override {
     kind_ = static_cast<int>(std::clamp<Whole>(problem.QuestionType, 1, 3));
