@@ -70,7 +70,7 @@ struct Problem {
   Whole AnswerSmall = 0;
   Whole FromUnitIndex = 0;     // also the start day of a date span
   Whole ToUnitIndex = 0;       // also the end day of a date span
-  Whole HectareLitreFlag = 0;  // when set, area unit 5 reads "ha" and mass unit 3 reads "lit"
+  Whole HectareLitreFlag = 0;  // when set, area unit 5 reads "ha" and mass unit 3 reads "lít"
   QString MeasureUnitSymbol;
   Whole MapDistance = 0;
   Whole RealDistance = 0;

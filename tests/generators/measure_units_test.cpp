@@ -9,7 +9,7 @@ using enum MeasureKind;
 
 TEST(MeasureUnits, TheFlagRenamesOnlyTheKilogramAndTheSquareHectometre) {
   EXPECT_EQ(MeasureUnitName(Mass, 3).FullName, "ki-lô-gam");
-  EXPECT_EQ(MeasureUnitName(Mass, 3, true).Symbol, "lit");
+  EXPECT_EQ(MeasureUnitName(Mass, 3, true).Symbol, "lít");
   EXPECT_EQ(MeasureUnitName(Area, 5, true).Symbol, "ha");
   EXPECT_EQ(MeasureUnitName(Length, 5, true).Symbol, "hm");
   EXPECT_EQ(MeasureUnitName(Area, 3, true).Symbol, "m");

@@ -82,7 +82,7 @@ class DecimalMeasure final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     const auto kind = static_cast<MeasureKind>(problem.ProblemKind);
     const int power = kind == MeasureKind::Area ? 2 : kind == MeasureKind::Volume ? 3 : 1;
-    // The units are read without "ha" and "lit", whatever the flag says.
+    // The units are read without "ha" and "lít", whatever the flag says.
     const QString big = MeasureUnitName(kind, problem.UnitIndex).Symbol;
     const QString small = MeasureUnitName(kind, problem.ProblemOption).Symbol;
     if (big.isEmpty() || small.isEmpty()) return;

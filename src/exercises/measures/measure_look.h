@@ -24,7 +24,7 @@ inline int PowerOf(const Problem& problem) {
   }
 }
 
-// The symbols of the problem's unit and of the one below it; "ha" and "lit" where the problem asks for them.
+// The symbols of the problem's unit and of the one below it; "ha" and "lít" where the problem asks for them.
 inline UnitNames MeasureUnits(const Problem& problem) {
   const bool flag = problem.HectareLitreFlag != 0;
   return {.Big = MeasureUnitName(KindOf(problem), problem.UnitIndex, flag).Symbol,

@@ -48,7 +48,8 @@ UnitSystem SystemOf(MeasureKind kind) {
 
 MeasureUnit MeasureUnitName(MeasureKind kind, Whole index, bool hectare_litre) {
   if (hectare_litre && kind == MeasureKind::Area && index == kHectareIndex) return {"ha", "ha"};
-  if (hectare_litre && kind == MeasureKind::Mass && index == kLitreIndex) return {"lit", "lít"};
+  // The litre is written out as the word, as pupils of grade 2 know it.
+  if (hectare_litre && kind == MeasureKind::Mass && index == kLitreIndex) return {"lít", "lít"};
   const auto units = SystemOf(kind).Units;
   if (index < 0 || index >= std::ssize(units)) return {};
   return {units[index].Symbol, units[index].FullName};

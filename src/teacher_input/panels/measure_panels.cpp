@@ -10,7 +10,7 @@ namespace {
 
 QStringList UnitsOfKind(int kind) { return MeasureUnitNames(static_cast<MeasureKind>(kind)); }
 
-// The unit that "ha" or "lit" stands for, by kind: the square hectometre and the kilogram.
+// The unit that "ha" or "lít" stands for, by kind: the square hectometre and the kilogram.
 Whole HectareLitreUnit(MeasureKind kind) { return kind == MeasureKind::Area ? 5 : 3; }
 
 QString WithPower(const QString& symbol, MeasureKind kind) {
