@@ -58,11 +58,12 @@ class CalendarWindow : public ExerciseWindow {
     return Named("LblAnser", AsSolution(Work().Add<Label>(Capitalised(expected), kSolutionText)));
   }
 
-  // The two lines of a calendar question under the sheets, the box ending the second.
+  // The two lines of a calendar question under the sheets, the box ending the second. Some wordings carry a double
+  // space, which a line on the board shows as one.
   void AskBelow(double top, const CalendarQuestion& question, std::optional<WordKeys> keys) {
-    auto& first = Named("lblQuestion(0)", Work().Add<Label>(question.FirstLine.trimmed(), kQuestionText));
+    auto& first = Named("lblQuestion(0)", Work().Add<Label>(question.FirstLine.simplified(), kQuestionText));
     PlaceInRow({&first}, 0, top + kLineHeight / 2);
-    auto& second = Named("lblQuestion(1)", Work().Add<Label>(question.SecondLine.trimmed(), kQuestionText));
+    auto& second = Named("lblQuestion(1)", Work().Add<Label>(question.SecondLine.simplified(), kQuestionText));
     PlaceInRow({&second, &AddAnswerBox(question.Answer, keys), &AddSolution(question.Answer)}, 0,
                top + kLineHeight * 1.6, kGap);
   }
