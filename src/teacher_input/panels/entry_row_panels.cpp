@@ -37,11 +37,13 @@ struct EntryRows {
     if (!Note.isEmpty()) panel.ShowNote("Chú ý: " + Note);
     panel.PrefixRefusals();
     panel.OnAccept([boxes, check = Check](Problem& draft) {
-      for (Box* box : boxes) {
-        box->setText(box->text().trimmed().replace(u',', u'.'));
-        Require(!box->text().isEmpty(), "Chưa nhập đủ dữ liệu");
+      // The checks read "," and "." alike as the decimal sign; the boxes keep what the teacher typed.
+      QStringList texts = boxes.Texts();
+      for (QString& text : texts) {
+        text = text.trimmed().replace(u',', u'.');
+        Require(!text.isEmpty(), "Chưa nhập đủ dữ liệu");
       }
-      check(boxes.Texts(), draft);
+      check(texts, draft);
     });
   }
 };
