@@ -13,7 +13,7 @@ const QStringList kHourStories{"Em học bài", "Biểu diễn văn nghệ", "M�
 void TimeOfDayPanel(Panel& panel) {
   panel.PrefixRefusals();
   Options& level = panel.AddOptions("OptTQ1", "Dạng toán thời gian",
-                                    {"Đơn giản( tính toán theo phút)", "Phức tạp( tính toán trong ngày)"});
+                                    {"Đơn giản (tính toán theo phút)", "Phức tạp (tính toán trong ngày)"});
   Options& asked = panel.AddOptions("OptIO1", "Kiểu Input/ Output", {"Tính thời gian đích", "Tính khoảng thời gian"});
   Options& wording = panel.AddOptions("OptTmDisp", "Cách thể hiện thông tin thời gian",
                                       {"Thể hiện kiểu đơn giản", "Thể hiện đa dạng"});
