@@ -7,9 +7,10 @@
 namespace quorvia::input {
 namespace {
 
-constexpr auto kAddSubNote = "Phép toán chỉ là cộng(+ hoặc 0); trừ(- hoặc 1)";
-constexpr auto kMulDivNote = "Phép toán chỉ là nhân(x hoặc 2); chia(: hoặc 3)";
-constexpr auto kFourOperationsNote = "Phép toán chỉ là cộng(+ hoặc 0); trừ(- hoặc 1); nhân(x hoặc 2); chia(: hoặc 3)";
+constexpr auto kAddSubNote = "Phép toán chỉ là cộng (+ hoặc 0); trừ (- hoặc 1)";
+constexpr auto kMulDivNote = "Phép toán chỉ là nhân (x hoặc 2); chia (: hoặc 3)";
+constexpr auto kFourOperationsNote =
+    "Phép toán chỉ là cộng (+ hoặc 0); trừ (- hoặc 1); nhân (x hoặc 2); chia (: hoặc 3)";
 constexpr auto kNumerator1 = "Tử số của phân số thứ 1";
 constexpr auto kDenominator1 = "Mẫu số của phân số thứ 1";
 constexpr auto kNumerator2 = "Tử số của phân số thứ 2";
