@@ -112,12 +112,12 @@ void AddEntryRowPanels(PanelList& list) {
   const QStringList division{"Số bị chia", "Số chia"};
   const QStringList fraction{"Tử số", "Mẫu số"};
   const QStringList fraction_calculation{kNumerator1, kDenominator1, "Phép toán", kNumerator2, kDenominator2};
-  const QString table_note = "k=0, %1 hỗn hợp từ 6 - 10\n k = 1, %1 hỗn hợp từ 1 - 10; k<=10";
+  const QString table_note = "k = 0: %1 hỗn hợp từ 6 đến 10\nk = 1: %1 hỗn hợp từ 1 đến 10; k ≤ 10";
   const std::pair<const char*, EntryRows> kinds[] = {
       {"01", {calculation, TestInpAddSub2, kAddSubNote}},
       {"02", {{"Số thứ 1", "Số thứ 2", "Số thứ 3"}, TestInpAdd3}},
-      {"03", {{"Bảng chia với số k = "}, TestInpTableK, table_note.arg("Chia"), 2}},
-      {"04", {{"Bảng nhân với số k = "}, TestInpTableK, table_note.arg("Nhân"), 2}},
+      {"03", {{"Bảng chia với số k = "}, TestInpTableK, table_note.arg("chia"), 2}},
+      {"04", {{"Bảng nhân với số k = "}, TestInpTableK, table_note.arg("nhân"), 2}},
       {"05", {division, TestInpDivide4}},
       {"06", {division, TestInpDivide8}},
       {"07", {calculation, TestInpOperation, kFourOperationsNote}},
