@@ -20,9 +20,9 @@ constexpr double kLinePitch = 620;
 // A longer statement has its field on a line of its own; a longer sentence goes on to a second line.
 constexpr double kLongestLine = 6200;
 
-// Between two bars stands the name of a key.
+// Between two bars stands the name of a key. No line of the guide ends in a full stop.
 constexpr const char* kKeyGuide[] = {
-    "Nhấn phím|on|để bật máy.",
+    "Nhấn phím|on|để bật máy",
     "Nhấn phím|off|để tắt máy",
     "Các phím số từ|0|đến|9|để nhập số",
     "Các phím phép tính cộng, trừ, nhân, chia:",
