@@ -81,8 +81,9 @@ TEST_F(FractionWindows, AskForLowestTermsAndMixedNumbers) {
   ExpectVerdicts("frmChuyendoiHS", {
                                        {OneFraction({10, 4}, 1), "224"},
                                        {OneFraction({10, 4}, 1), "212", false},
-                                       {OneFraction({4, 1}, 1), "401"},
-                                       {OneFraction({3, 3}, 1), "103"},
+                                       {OneFraction({4, 1}, 1), "4"},  // a whole number is written alone
+                                       {OneFraction({3, 3}, 1), "1"},
+                                       {OneFraction({3, 3}, 1), "2", false},
                                        {OneFraction({7, 3}, 2), "73"},
                                        {OneFraction({20, 5}, 2), "205"},  // typed as 3 5/5, shown as 4 0/5
                                    });
