@@ -13,7 +13,8 @@ constexpr double kLinePitch = 620;
 constexpr double kRowPitch = 540 + 360;
 constexpr double kIndent = 250;
 constexpr double kBoxRoom = 900;  // of a box for two digits, with the gaps around it
-constexpr double kHeight = kLinePitch + 2 * kRowPitch + kLinePitch + kRowPitch;
+// Both columns: a heading, two rows and a line of words in the summary; a heading, a line and two rows in the solution.
+constexpr double kHeight = 2 * kLinePitch + 2 * kRowPitch;
 constexpr int kNumberLength = 2;
 constexpr auto kNumberKeys = "0123456789";
 constexpr auto kSignKeys = "+-";
