@@ -84,8 +84,10 @@ QColor AnswerBox::TextColour(State state) const {
 
 Label& AnswerBox::AddSolution(Side side) {
   const QPointF corner = side == Side::Below ? Rect().bottomLeft() : Rect().topRight();
-  return Add<Label>(rules_.Expected, style_.Text.Coloured(palette::kSolution.On(style_.Fill)),
-                    Rect().translated(corner));
+  // A sign is shown as the box shows it: a thin hyphen under a box is hardly seen.
+  const bool sign = rules_.TranslatesSigns && rules_.MaxLength == 1;
+  return Add<Label>(sign ? PrintedSign(rules_.Expected) : rules_.Expected,
+                    style_.Text.Coloured(palette::kSolution.On(style_.Fill)), Rect().translated(corner));
 }
 
 std::optional<Footprint> AnswerBox::Occupies() const {
