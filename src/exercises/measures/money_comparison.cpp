@@ -24,6 +24,7 @@ constexpr double kGap = 160;
 constexpr double kQuestionHeight = 560;
 constexpr double kGoodsSide = 1500;
 constexpr QSizeF kSignBox{900, 1000};
+constexpr double kTextsKept = 0.8;  // the share of their size that the texts keep at the least, where they can
 constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kSideText{.Points = 17, .Colour = palette::kHeading.OnBoard};
 constexpr TextStyle kPriceText{.Points = 16, .Colour = palette::kRight.OnBoard};
@@ -85,15 +86,12 @@ class MoneyComparison final : public ExerciseWindow {
       }
     }
     const double top = kQuestionHeight + kGap;
-    const auto side = [&](int index, const QString& name, Whole count, const std::vector<Whole>& prices) {
-      const double left = index == 0 ? 0 : kSideWidth + kSignRoom;
-      auto& plate = Work().Add<Plate>(QRectF(left, top, kSideWidth, 100), colour::kBoardShade, 200);
-      Work().Add<Label>(QString("%1 %2").arg(name, has), kSideText,
-                        QRectF(left + kSideMargin, top + kGap, kSideWidth - 2 * kSideMargin, kQuestionHeight),
-                        Qt::AlignLeft | Qt::AlignTop);
+    const double pictures_top = top + kGap + kQuestionHeight;
+    // What each side holds: the values and their pictures.
+    const auto content = [&](int index, Whole count, const std::vector<Whole>& prices) {
       count = std::clamp<Whole>(count, 0, 5);
-      std::vector<Whole> values;
-      std::vector<QString> files;
+      std::pair<std::vector<Whole>, std::vector<QString>> held;
+      auto& [values, files] = held;
       if (goods) {
         const std::vector<Whole> picks =
             matching.empty() ? std::vector<Whole>() : RandomPicks(Random(), std::ssize(matching) - 1, 0, count);
@@ -109,17 +107,47 @@ class MoneyComparison final : public ExerciseWindow {
               MoneyPicture(QString("%1%2.gif").arg(values.back()).arg(compared == Compared::Coins ? "vx" : "t")));
         }
       }
-      // Notes stand in a column, coins and goods two to a row.
-      const int columns = compared == Compared::Notes ? 1 : 2;
+      return held;
+    };
+    const auto first_side = content(0, problem.AnswerBig, problem.NumberList);
+    const auto second_side = content(1, problem.AnswerSmall, problem.ItemList);
+    const double price_height = goods ? kPriceText.LineHeight() : 0;
+    QSizeF largest(kGoodsSide, kGoodsSide);
+    if (!goods) {
+      largest = {};
+      for (const auto* held : {&first_side, &second_side}) {
+        for (const QString& file : held->second) largest = largest.expandedTo(Work().Media().FindPicture(file).Size());
+      }
+    }
+    const Whole most = std::max<Whole>({std::ssize(first_side.first), std::ssize(second_side.first), 1});
+    double widest_price = 0;
+    if (goods) {
+      for (const auto* held : {&first_side, &second_side}) {
+        for (const Whole value : held->first)
+          widest_price = std::max(widest_price, kPriceText.Width(QString("%1đ").arg(value)));
+      }
+    }
+    const Arrangement arrangement = Arranged(most, largest, {widest_price, price_height}, pictures_top);
+
+    const auto side = [&](int index, const QString& name, const auto& held) {
+      const auto& [values, files] = held;
+      const double left = index == 0 ? 0 : kSideWidth + kSignRoom;
+      auto& plate = Work().Add<Plate>(QRectF(left, top, kSideWidth, 100), colour::kBoardShade, 200);
+      Work().Add<Label>(QString("%1 %2").arg(name, has), kSideText,
+                        QRectF(left + kSideMargin, top + kGap, kSideWidth - 2 * kSideMargin, kQuestionHeight),
+                        Qt::AlignLeft | Qt::AlignTop);
+      const int columns = arrangement.Columns;
       const double cell_width = (kSideWidth - 2 * kSideMargin) / columns;
-      double row_top = top + kGap + kQuestionHeight;
+      double row_top = pictures_top;
       double row_height = 0;
-      for (Whole i = 0; i < count; ++i) {
+      for (std::size_t i = 0; i < values.size(); ++i) {
         if (i % columns == 0) {
           row_top += row_height;
           row_height = 0;
         }
-        Item& picture = PictureOf(files[i], goods ? std::optional(QSizeF(kGoodsSide, kGoodsSide)) : std::nullopt);
+        const std::optional<QSizeF> size =
+            goods ? std::optional(QSizeF(kGoodsSide, kGoodsSide) * arrangement.Scale) : std::nullopt;
+        Item& picture = PictureOf(files[i], size, arrangement.Scale);
         const double centre = left + kSideMargin + cell_width * (i % columns + 0.5);
         picture.SetArea({QPointF(centre - picture.Area().width() / 2, row_top), picture.Area().size()});
         double height = picture.Area().height() + kGap;
@@ -134,8 +162,8 @@ class MoneyComparison final : public ExerciseWindow {
       plate.SetArea({plate.Area().topLeft(), QSizeF(kSideWidth, bottom - top)});
       return std::pair(std::accumulate(values.begin(), values.end(), Whole{0}), &plate);
     };
-    const auto [left_sum, left_plate] = side(0, first, problem.AnswerBig, problem.NumberList);
-    const auto [right_sum, right_plate] = side(1, second, problem.AnswerSmall, problem.ItemList);
+    const auto [left_sum, left_plate] = side(0, first, first_side);
+    const auto [right_sum, right_plate] = side(1, second, second_side);
     // Both plates are as high as the higher.
     const double height = std::max(left_plate->Area().height(), right_plate->Area().height());
     for (Plate* plate : {left_plate, right_plate})
@@ -146,6 +174,36 @@ class MoneyComparison final : public ExerciseWindow {
 
   static double Width() { return 2 * kSideWidth + kSignRoom; }
 
+  struct Arrangement {
+    int Columns = 2;
+    double Scale = 1;  // of the pictures
+  };
+
+  // As many pictures to a row as lets the board keep its texts near their size and its pictures as large as it can:
+  // five notes in one column would shrink every text on the board to half.
+  // `price` is the room of the widest price under a picture.
+  Arrangement Arranged(Whole count, QSizeF largest, QSizeF price, double pictures_top) const {
+    const QSizeF room = kWideBoardWithKeyRow.Work.size();
+    const double width = kSideWidth - 2 * kSideMargin;
+    Arrangement best;
+    double best_size = -1;
+    bool best_keeps_texts = false;
+    for (int columns = 1; columns <= count; ++columns) {
+      if (columns > 1 && width / columns - kGap < price.width()) break;
+      const Whole rows = (count + columns - 1) / columns;
+      const double scale = std::min(1.0, (width / columns - kGap) / std::max(largest.width(), 1.0));
+      const double height = pictures_top + rows * (largest.height() * scale + kGap + price.height()) + 2 * kGap;
+      const double zoom = std::min({1.0, room.height() / height, room.width() / Width()});
+      const bool keeps_texts = zoom >= kTextsKept;
+      const double size = keeps_texts ? zoom * scale : zoom;
+      if (keeps_texts < best_keeps_texts || (keeps_texts == best_keeps_texts && size <= best_size)) continue;
+      best = {columns, scale};
+      best_size = size;
+      best_keeps_texts = keeps_texts;
+    }
+    return best;
+  }
+
   AnswerBox& SignBox(Whole left, Whole right) {
     AnswerBox& box = SetAnswer<Fields>().AddBox(Work(), {{}, kSignBox}, SignRules(left <=> right), kSignStyle);
     AsSolution(box.AddSolution()).SetColour(palette::kSolution.OnBoard);
@@ -153,7 +211,7 @@ class MoneyComparison final : public ExerciseWindow {
   }
 
   // A picture, or where it is missing a frame that names its file; an empty room for no file.
-  Item& PictureOf(const QString& path, std::optional<QSizeF> size) {
+  Item& PictureOf(const QString& path, std::optional<QSizeF> size, double scale = 1) {
     const QSizeF fallback = size.value_or(QSizeF(kGoodsSide, kGoodsSide));
     if (path.isEmpty()) return Work().Add<Item>(QRectF({}, fallback));
     const Picture picture = Work().Media().FindPicture(path);
@@ -161,7 +219,7 @@ class MoneyComparison final : public ExerciseWindow {
       return Work().Add<Label>(QString("Thiếu hình %1").arg(QFileInfo(path).fileName()), kFaultText,
                                QRectF({}, fallback), Qt::AlignCenter);
     }
-    return Work().Add<PictureItem>(path, QRectF({}, size.value_or(picture.Size())));
+    return Work().Add<PictureItem>(path, QRectF({}, size.value_or(picture.Size() * scale)));
   }
 };
 
