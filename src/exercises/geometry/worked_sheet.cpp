@@ -140,13 +140,14 @@ void WorkedSheet::FlowIntoColumns() {
   std::size_t split = 0;
   QPointF shift;
   for (std::size_t k = 1; k + 1 < blocks_.size(); ++k) {
-    QRectF first = placed_head;
-    for (std::size_t j = 0; j < k; ++j) first |= areas[j];
+    // The second column stands right of the lines of the first, not right of the figure that it goes under.
+    QRectF first_lines;
+    for (std::size_t j = 0; j < k; ++j) first_lines |= areas[j];
     QRectF second;
     for (std::size_t j = k; j < blocks_.size(); ++j) second |= areas[j];
-    const QPointF move(std::max(kDrawingArea.left(), first.right() + kColumnGap) - second.left(),
+    const QPointF move(std::max(kDrawingArea.left(), first_lines.right() + kColumnGap) - second.left(),
                        drawing_bottom_ + kLineGap - second.top());
-    const double fitted = zoom(first | second.translated(move));
+    const double fitted = zoom(placed_head | first_lines | second.translated(move));
     if (fitted > best) {
       best = fitted;
       split = k;
