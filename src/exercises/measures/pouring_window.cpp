@@ -40,8 +40,9 @@ constexpr double kGap = 100;
 constexpr int kPourMs = 1200;
 constexpr TextStyle kNumberText{.Points = 22, .Colour = palette::kGiven.OnLight, .Typeface = Face::Friendly};
 constexpr TextStyle kLitresText{.Points = 19, .Colour = colour::kBlue, .Typeface = Face::Friendly};
-constexpr TextStyle kMaxText{.Points = 22, .Colour = colour::kSky, .Typeface = Face::Friendly};
-constexpr TextStyle kBigText{.Points = 24, .Colour = palette::kWrong.OnBoard, .Typeface = Face::Friendly};
+constexpr TextStyle kMaxText{.Points = 22, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Friendly};
+// The litres in the big container, which the pupil chooses on the column of numbers.
+constexpr TextStyle kBigText{.Points = 24, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Friendly};
 constexpr TextStyle kLineText{.Points = 22, .Colour = palette::kGiven.OnBoard};
 
 // A number of the column, on a card that lights up under the pointer.
