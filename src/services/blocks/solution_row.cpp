@@ -24,9 +24,15 @@ QRectF ChildrenArea(const Item& item) {
 SolutionRow::SolutionRow(Item& parent, WorkedSolution& answer, const SolutionRowStyle& style)
     : group_(&parent.Add<Item>()), answer_(answer), style_(style) {}
 
-double SolutionRow::BoxWidth(int length) const {
+// Room for `length` of the widest key that the box takes, so that a unit such as "mm" is not shrunk and the box
+// tells nothing of which of its keys the answer holds.
+double SolutionRow::BoxWidth(int length, const QString& accepts) const {
   if (length <= 1) return style_.BoxHeight * 0.85;
-  return length * style_.Entry.Text.Width("0") + kBoxPadding;
+  double widest = style_.Entry.Text.Width("0");
+  for (const QChar key : accepts) {
+    if (key.isLetter()) widest = std::max(widest, style_.Entry.Text.Width(key.toLower()));
+  }
+  return length * widest + kBoxPadding;
 }
 
 SolutionRow& SolutionRow::Text(const QString& text) {
@@ -36,8 +42,8 @@ SolutionRow& SolutionRow::Text(const QString& text) {
 
 SolutionRow& SolutionRow::Entry(const QString& expected, Judged judged, int length, const QString& accepts) {
   const QString name = QString("TxtNum(%1)").arg(answer_.Count());
-  AnswerBox& box = answer_.AddEntry(*group_, {0, 0, BoxWidth(length), style_.BoxHeight}, expected, judged, accepts,
-                                    length, style_.Entry);
+  AnswerBox& box = answer_.AddEntry(*group_, {0, 0, BoxWidth(length, accepts), style_.BoxHeight}, expected, judged,
+                                    accepts, length, style_.Entry);
   items_.push_back(&Named(name, box));
   return *this;
 }

@@ -37,8 +37,8 @@ class SolutionRow {
   // Whether the solution of some boxes appears above the row.
   bool HasFraction() const { return has_fraction_; }
 
-  // The width of a box for so many characters.
-  double BoxWidth(int length) const;
+  // The width of a box for so many of the characters that it accepts.
+  double BoxWidth(int length, const QString& accepts) const;
 
  private:
   Item* group_;
