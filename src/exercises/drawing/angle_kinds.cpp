@@ -68,9 +68,9 @@ constexpr QSizeF kButton{1300, 480};
 constexpr double kButtonLeft = 8950;
 constexpr double kButtonTops[] = {5300, 4780, 4260, 3740};
 constexpr QColor kButtonFill{0x2F, 0x80, 0xC9};
-constexpr double kNameLefts[] = {6600, 7320, 8040};
+constexpr double kNameLefts[] = {6600, 7430, 8260};
 constexpr double kNameTops[] = {4100, 4960};
-constexpr QSizeF kNameBox{650, 380};
+constexpr QSizeF kNameBox{760, 380};  // three capitals at their full size
 constexpr int kWordLength = 5;
 constexpr int kNameLength = 3;
 constexpr QPointF kSetSquareStarts[] = {{150, 4410}, {1530, 4530}};
@@ -283,8 +283,8 @@ class frmNhanBietGoc final : public ExerciseWindow {
     const QStringList words =
         question == Question::IsItRight ? QStringList{"Có", "Không"} : QStringList{"Vuông", "Nhọn", "Tù", "Bẹt"};
     for (int i = 0; i < std::ssize(figures); ++i) {
-      const QString text = question == Question::IsItRight ? name_of(i) + " có là góc vuông hay không?"
-                                                           : "Góc " + name_of(i) + " là góc";
+      const QString text =
+          question == Question::IsItRight ? "Góc " + name_of(i) + " có vuông không?" : "Góc " + name_of(i) + " là góc";
       const QPointF left(kQuestionRight - kQuestion.width(), kRowTops[i]);
       Named(QString("LblYc%1").arg(i),
             board_->Add<Label>(text, kQuestionText, OnBoard(left, kQuestion), Qt::AlignRight | Qt::AlignVCenter));
