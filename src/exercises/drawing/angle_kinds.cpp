@@ -147,30 +147,42 @@ class AngleNames final : public Fields {
   AngleNames(std::array<QStringList, 2> rows, int columns)
       : Fields(Advance::Never), rows_(std::move(rows)), columns_(columns) {}
 
+  // A box is wrong when it names no angle of its row, or one named before it; in a row with too few names, its
+  // empty boxes are wrong too.
   bool Mark() override {
     bool right = true;
     for (int row = 0; row < 2; ++row) {
       QStringList named;
-      int filled = 0;
-      for (int column = 0; column < 3; ++column) {
-        const QString text = column < columns_ ? Box(row * columns_ + column).Text().trimmed().toUpper() : QString();
-        if (text.isEmpty()) continue;
-        ++filled;
+      std::vector<int> empty;
+      for (int column = 0; column < columns_; ++column) {
+        const int index = row * columns_ + column;
+        const QString text = Box(index).Text().trimmed().toUpper();
+        if (text.isEmpty()) {
+          empty.push_back(index);
+          continue;
+        }
         const auto found = std::ranges::find_if(
             rows_[row], [&](const QString& name) { return text == name || text == Reversed(name); });
-        if (found == rows_[row].end() || named.contains(*found)) {
-          right = false;
-        } else {
-          named.append(*found);
-        }
+        const bool names_one = found != rows_[row].end() && !named.contains(*found);
+        if (names_one) named.append(*found);
+        right = right && names_one;
+        MarkBox(index, names_one);
       }
-      if (filled != rows_[row].size()) right = false;
+      const bool complete = named.size() == rows_[row].size() && columns_ - std::ssize(empty) == rows_[row].size();
+      right = right && complete;
+      for (const int index : empty) MarkBox(index, complete);
     }
     return right;
   }
 
   void Hint() override {
     for (int i = 0; i < Count(); ++i) Box(i).SetText(RightEntry(i), AnswerBox::State::Hinted);
+  }
+
+  void MarkBox(int index, bool right) {
+    if (Box(index).CurrentState() == AnswerBox::State::Hinted && right) return;
+    if (right && Box(index).IsEmpty()) return;  // an empty box that should be empty shows no verdict
+    Box(index).SetState(right ? AnswerBox::State::Right : AnswerBox::State::Wrong);
   }
 
   void Type(QChar character) override {
