@@ -150,8 +150,7 @@ class MoneyWordProblem final : public ExerciseWindow {
     const Picture picture = Work().Media().FindPicture(path);
     const QSizeF area = size.value_or(picture.IsNull() ? QSizeF(kGoodsSide, kGoodsSide) : picture.Size());
     if (!picture.IsNull()) return Work().Add<PictureItem>(path, QRectF({}, area));
-    return Work().Add<Label>(PictureFault(path), kFaultText, QRectF({}, area),
-                             Qt::AlignCenter);
+    return Work().Add<Label>(PictureFault(path), kFaultText, QRectF({}, area), Qt::AlignCenter);
   }
 
   void Fault(const QString& text) {

@@ -126,7 +126,7 @@ class frmTQMapScale final : public ExerciseWindow {
     }
     if (!IsSoundMapScale(problem) || (problem.ProblemMode == 1 && !place)) {
       Work().Add<Label>(problem.ProblemMode == 1 && !place ? TableFault(kMapPlaceFile)
-                                                         : "Không đọc được dữ liệu của bài toán tỉ lệ bản đồ.",
+                                                           : "Không đọc được dữ liệu của bài toán tỉ lệ bản đồ.",
                         kStoryText);
       return;
     }

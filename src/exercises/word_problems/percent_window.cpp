@@ -87,8 +87,7 @@ class frmTQPercentRation final : public ExerciseWindow {
 
     double top = 0;
     if (missing_stories_) {
-      auto& note =
-          Work().Add<Label>(TableFault(kPercentTemplateFile), kNoteText);
+      auto& note = Work().Add<Label>(TableFault(kPercentTemplateFile), kNoteText);
       top = note.Rect().height() + kGap;
     }
     const int lines = static_cast<int>(std::ceil(kStoryText.Width(told.Question) * 1.08 / kWidth));

@@ -38,9 +38,7 @@ const SolutionRowStyle kRowStyle{
 
 }  // namespace
 
-void ShowTableFault(Item& work, const QString& file) {
-  work.Add<Label>(TableFault(file), kStoryText);
-}
+void ShowTableFault(Item& work, const QString& file) { work.Add<Label>(TableFault(file), kStoryText); }
 
 int DigitsOf(std::initializer_list<Whole> numbers) {
   int digits = 3;

@@ -235,8 +235,7 @@ void TwoNumberPanel(Panel& panel) {
   const auto show = [&, records, chosen, file_of] {
     const bool from_table = source.Index() == 1;
     story.setVisible(from_table);
-    story.setText(chosen->Chosen >= 0 ? Readable((*records)[chosen->Chosen].Content)
-                                      : TableFault(file_of()));
+    story.setText(chosen->Chosen >= 0 ? Readable((*records)[chosen->Chosen].Content) : TableFault(file_of()));
   };
   // A new kind or source searches its table again.
   const auto search = [&, records, chosen, kind_of, file_of, show] {
