@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Spoilt{"Khac/TienVN/*.png", Damage::Missing, "frmSoSanhTVN", "TVN2203c", kAnyPicture},
                     Spoilt{"AnhDem/50x50/*.png", Damage::Garbage, "frmTQType1_HS", "1250", nullptr},
                     Spoilt{"Khac/hinh/*.png", Damage::Cut, "frmHTruCau", "G5212", nullptr},
+                    Spoilt{"Khac/Doluong/qua/*.png", Damage::Missing, "frmCan", "M2107", nullptr},
+                    Spoilt{"Khac/Doluong/qua/*.png", Damage::Garbage, "frmCan", "M3107", nullptr},
                     Spoilt{"Sound/*.mp3", Damage::Missing, "frmDocVietSo", "N5110a", "Loi ghi file"},
                     Spoilt{"Sound/*.wav", Damage::Garbage, "frmCountLearn21", "", nullptr}));
 
