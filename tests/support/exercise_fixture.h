@@ -11,6 +11,11 @@ class ExerciseFixture : public testing::Test {
  protected:
   using Script = std::function<void(ExerciseWindow&, robot::Pupil&)>;
 
+  ExerciseFixture() = default;
+  // Runs the program of another program folder.
+  explicit ExerciseFixture(const QString& app_dir)
+      : context_{.AppDir = app_dir, .Random = RandomSource(1), .ActionGrade = 2} {}
+
   struct Case {
     Problem Posed;
     const char* Typed;

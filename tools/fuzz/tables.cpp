@@ -21,5 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (auto templates = DS::LoadMotionTemplates(path)) (void)DS::Search7(*templates, 1, DS::kAny);
   if (auto charts = LoadChartRecords(path)) (void)FilterChartRecords(charts->Records, 1);
   (void)LoadMapScaleRecords(path);
+  (void)DS::LoadFigureRanges(path);
   return 0;
 }

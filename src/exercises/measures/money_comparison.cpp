@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/files/file_faults.h"
 #include "core/numbers/random_lists.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
@@ -80,8 +81,8 @@ class MoneyComparison final : public ExerciseWindow {
       matching = GoodsOf(Work().Media(), level, problem.ProblemMode);
       const Whole most = std::max(problem.AnswerBig, problem.AnswerSmall);
       if (std::ssize(matching) < std::min<Whole>(most, 5)) {
-        Work().Add<Label>(QString("Thiếu đồ vật trong tệp %1.").arg(kMoneyItemList), kFaultText,
-                          QRectF(0, -kQuestionHeight, Width(), kQuestionHeight), Qt::AlignLeft);
+        Work().Add<Label>(TableFault(kMoneyItemList), kFaultText, QRectF(0, -kQuestionHeight, Width(), kQuestionHeight),
+                          Qt::AlignLeft);
         matching.clear();
       }
     }
@@ -216,8 +217,7 @@ class MoneyComparison final : public ExerciseWindow {
     if (path.isEmpty()) return Work().Add<Item>(QRectF({}, fallback));
     const Picture picture = Work().Media().FindPicture(path);
     if (picture.IsNull()) {
-      return Work().Add<Label>(QString("Thiếu hình %1").arg(QFileInfo(path).fileName()), kFaultText,
-                               QRectF({}, fallback), Qt::AlignCenter);
+      return Work().Add<Label>(PictureFault(path), kFaultText, QRectF({}, fallback), Qt::AlignCenter);
     }
     return Work().Add<PictureItem>(path, QRectF({}, size.value_or(picture.Size() * scale)));
   }

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/files/file_faults.h"
 #include "core/numbers/random_lists.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
@@ -135,7 +136,7 @@ class MoneyWordProblem final : public ExerciseWindow {
   std::vector<DataStructure> DrawGoods(const Problem& problem, Whole count) {
     const std::vector<DataStructure> matching = GoodsOf(Work().Media(), problem.MoneyLevel, problem.QuestionSubType);
     if (std::ssize(matching) < count) {
-      Fault(QString("Thiếu đồ vật trong tệp %1.").arg(kMoneyItemList));
+      Fault(TableFault(kMoneyItemList));
       return {};
     }
     std::vector<DataStructure> chosen;
@@ -149,8 +150,7 @@ class MoneyWordProblem final : public ExerciseWindow {
     const Picture picture = Work().Media().FindPicture(path);
     const QSizeF area = size.value_or(picture.IsNull() ? QSizeF(kGoodsSide, kGoodsSide) : picture.Size());
     if (!picture.IsNull()) return Work().Add<PictureItem>(path, QRectF({}, area));
-    return Work().Add<Label>(QString("Thiếu hình %1").arg(QFileInfo(path).fileName()), kFaultText, QRectF({}, area),
-                             Qt::AlignCenter);
+    return Work().Add<Label>(PictureFault(path), kFaultText, QRectF({}, area), Qt::AlignCenter);
   }
 
   void Fault(const QString& text) {

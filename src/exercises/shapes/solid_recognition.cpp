@@ -1,5 +1,6 @@
 #include <QPainter>
 
+#include "core/files/file_faults.h"
 #include "core/numbers/random_lists.h"
 #include "core/tables/data_source.h"
 #include "core/tables/records.h"
@@ -185,6 +186,12 @@ class frmHTruCau final : public ExerciseWindow {
     Named("lblcauhoi", Work().Add<Label>(QuestionText(problem.ProblemVariant, question_), kQuestionText,
                                          QRectF(0, -1150, (kSlots - 1) * kPitch + kPicture.width(), 1000)));
     const std::vector<SlotPicture> shown = ShownOf(problem);
+    if (shown.empty()) {
+      // Only the objects come from a table, which is missing or damaged.
+      Work().Add<Label>(TableFault(kShapeObjectList), kQuestionText,
+                        QRectF(QPointF(), QSizeF((kSlots - 1) * kPitch + kPicture.width(), kPicture.height())));
+      return;
+    }
     std::vector<Toggle*> toggles;
     std::vector<bool> wanted;
     Whole cylinders = 0;
@@ -246,7 +253,7 @@ class frmHTruCau final : public ExerciseWindow {
   }
 
   void ShowHint() override {
-    if (question_ >= 5) return ExerciseWindow::ShowHint();
+    if (question_ >= 5 || !CurrentAnswer()) return ExerciseWindow::ShowHint();
     ChargeHint();
     auto& answer = static_cast<ToggledObjects&>(*CurrentAnswer());
     answer.DropUnwanted();
@@ -260,6 +267,7 @@ class frmHTruCau final : public ExerciseWindow {
   // Only a wrong count shows the right one beside it.
   void ShowCorrectAnswer(bool shown) override {
     ExerciseWindow::ShowCorrectAnswer(shown);
+    if (!CurrentAnswer()) return;
     if (question_ >= 5) {
       const auto& fields = static_cast<const CountFields&>(*CurrentAnswer());
       for (int row = 0; row < std::ssize(solutions_); ++row) {

@@ -1,3 +1,4 @@
+#include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/chart_question.h"
 #include "exercises/word_problems/word_problem_exercises.h"
@@ -56,7 +57,7 @@ class frmTQChart final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     const std::vector<ChartRecord> records = Records(problem.ProblemVariant);
     if (missing_ || problem.QuestionType < 0 || problem.QuestionType >= std::ssize(records)) {
-      Work().Add<Label>("Không đọc được bảng dữ liệu của các biểu đồ.", kStoryText);
+      Work().Add<Label>(TableFault(kChartDataFile), kStoryText);
       return;
     }
     const ChartQuestion chart = AskAboutChart(problem, records[problem.QuestionType]);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/counter_work.h"
 #include "exercises/word_problems/word_problem_exercises.h"
@@ -49,7 +50,10 @@ Label& AddStory(Item& parent, const QString& text) {
                                            Qt::AlignLeft | Qt::AlignVCenter));
 }
 
-constexpr auto kMissingTables = "Không đọc được bảng các đồ vật và các bài toán có lời văn.";
+// The table that lacks what the problem needs.
+QString MissingTable(const CounterTables& tables) {
+  return TableFault(tables.Stories.empty() ? kOneStepTemplateFile : kObjectNameListFile);
+}
 
 // Pupils count two groups of pictures, then write the summary and the solution of the word problem, or the solution
 // alone. The hint counts the pictures: a sum on through both groups, a difference by crossing out those taken away.
@@ -89,7 +93,7 @@ class frmTQType1_HS final : public ExerciseWindow {
     Frame().SetKeypad(kFormKeypad);
     const std::optional<CounterStory> told = TellCounterStory(problem, Tables(), problem.Operand1, problem.Operand2);
     if (!told) {
-      Work().Add<Label>(kMissingTables, kMessageText);
+      Work().Add<Label>(MissingTable(Tables()), kMessageText);
       return;
     }
     const CounterStory story = *told;
@@ -191,7 +195,7 @@ class frmTQType1_GV final : public ExerciseWindow {
     Frame().SetKeypad(kFormKeypad);
     const std::optional<CounterStory> told = TellCounterStory(problem, Tables(), 0, 0);
     if (!told) {
-      Work().Add<Label>(kMissingTables, kMessageText);
+      Work().Add<Label>(MissingTable(Tables()), kMessageText);
       return;
     }
     // The story takes the room of its longest numbers, those of two full groups.

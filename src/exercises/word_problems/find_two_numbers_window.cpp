@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/two_number_diagram.h"
 #include "exercises/word_problems/two_number_work.h"
@@ -103,7 +104,7 @@ class frmFind2number final : public ExerciseWindow {
         problem.ProblemOption == 2 ? Records(KindOf(problem)) : std::vector<Find2NumberB>{};
     if (problem.ProblemOption == 2 &&
         (missing_ || problem.QuestionType < 0 || problem.QuestionType >= std::ssize(records))) {
-      Work().Add<Label>("Không đọc được bảng các bài toán tìm hai số.", kStoryText);
+      Work().Add<Label>(TableFault(TemplateFileOf(KindOf(problem))), kStoryText);
       return;
     }
     const Find2Number* record = problem.ProblemOption == 2 ? &records[problem.QuestionType] : nullptr;

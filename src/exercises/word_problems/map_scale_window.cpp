@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/map_scale_story.h"
 #include "exercises/word_problems/word_problem_exercises.h"
@@ -124,7 +125,9 @@ class frmTQMapScale final : public ExerciseWindow {
       if (problem.EntryIndex >= 0 && problem.EntryIndex < std::ssize(places)) place = places[problem.EntryIndex];
     }
     if (!IsSoundMapScale(problem) || (problem.ProblemMode == 1 && !place)) {
-      Work().Add<Label>("Không đọc được dữ liệu của bài toán tỉ lệ bản đồ.", kStoryText);
+      Work().Add<Label>(problem.ProblemMode == 1 && !place ? TableFault(kMapPlaceFile)
+                                                           : "Không đọc được dữ liệu của bài toán tỉ lệ bản đồ.",
+                        kStoryText);
       return;
     }
     const MapScaleStory story = TellMapScale(problem, place);
@@ -134,7 +137,7 @@ class frmTQMapScale final : public ExerciseWindow {
 
     double top = 0;
     if (missing_places_) {
-      auto& note = Work().Add<Label>("Không đọc được bảng địa danh, nên bản đồ trong bài không có tên.", kNoteText);
+      auto& note = Work().Add<Label>(TableFault(kMapPlaceFile), kNoteText);
       top = note.Rect().height() + kGap;
     }
     const int lines = static_cast<int>(std::ceil(kStoryText.Width(story.Question) * 1.08 / kWidth));

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/motion_story.h"
 #include "exercises/word_problems/word_problem_exercises.h"
@@ -65,7 +66,7 @@ class frmTQphysics final : public ExerciseWindow {
     answer_ = nullptr;
     const std::vector<TQphysics> stories = Stories();
     if (missing_ || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories) || !IsSoundMotion(problem)) {
-      Work().Add<Label>("Không đọc được bảng các bài toán chuyển động.", kStoryText);
+      Work().Add<Label>(TableFault(kMotionTemplateFile), kStoryText);
       return;
     }
     const MotionStory told = TellMotion(problem, stories[problem.ProblemMode]);

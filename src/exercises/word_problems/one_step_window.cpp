@@ -60,13 +60,13 @@ class frmTQType1_General final : public ExerciseWindow {
     board_ = {};
     const std::vector<Datastructure1> stories = Stories();
     if (missing_ || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories) || !IsSoundOneStep(problem)) {
-      ShowTableFault(Work(), "ContentQ.gif");
+      ShowTableFault(Work(), kOneStepTemplateFile);
       return;
     }
     const Datastructure1& story = stories[problem.ProblemMode];
     const std::optional<QString> thing = ThingOf(story);
     if (!thing) {
-      ShowTableFault(Work(), "ListTD.gif");
+      ShowTableFault(Work(), kObjectNameListFile);
       return;
     }
     const OneStepStory told = TellOneStep(problem, story, *thing);

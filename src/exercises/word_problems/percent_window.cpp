@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/percent_story.h"
 #include "exercises/word_problems/word_problem_exercises.h"
@@ -72,7 +73,7 @@ class frmTQPercentRation final : public ExerciseWindow {
         story = stories[problem.QuestionType];
     }
     if (!IsSoundPercentage(problem) || (problem.ProblemMode == 2 && !story)) {
-      Work().Add<Label>("Không đọc được bảng các bài toán về tỉ số phần trăm.", kStoryText);
+      Work().Add<Label>(TableFault(kPercentTemplateFile), kStoryText);
       return;
     }
     const PercentStory told = TellPercentage(problem, story);
@@ -86,8 +87,7 @@ class frmTQPercentRation final : public ExerciseWindow {
 
     double top = 0;
     if (missing_stories_) {
-      auto& note =
-          Work().Add<Label>("Không đọc được bảng các bài toán có lời văn, nên bài toán chỉ cho các số.", kNoteText);
+      auto& note = Work().Add<Label>(TableFault(kPercentTemplateFile), kNoteText);
       top = note.Rect().height() + kGap;
     }
     const int lines = static_cast<int>(std::ceil(kStoryText.Width(told.Question) * 1.08 / kWidth));

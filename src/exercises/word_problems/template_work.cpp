@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/files/file_faults.h"
 #include "platform/stage/label.h"
 #include "services/blocks/solution_row.h"
 #include "services/palette.h"
@@ -37,9 +38,7 @@ const SolutionRowStyle kRowStyle{
 
 }  // namespace
 
-void ShowTableFault(Item& work, const QString& file) {
-  work.Add<Label>(QString("Lỗi file %1. Bạn hãy gỡ chương trình đi rồi cài lại.").arg(file), kStoryText);
-}
+void ShowTableFault(Item& work, const QString& file) { work.Add<Label>(TableFault(file), kStoryText); }
 
 int DigitsOf(std::initializer_list<Whole> numbers) {
   int digits = 3;

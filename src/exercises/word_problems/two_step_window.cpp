@@ -33,7 +33,7 @@ class frmTQType1_General2 final : public ExerciseWindow {
     board_ = {};
     const std::vector<Datastructure1> stories = Stories();
     if (missing_ || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories) || !IsSoundTwoStep(problem)) {
-      ShowTableFault(Work(), "debaitd2.gif");
+      ShowTableFault(Work(), kTwoStepTemplateFile);
       return;
     }
     const TwoStepStory told = TellTwoStep(problem, stories[problem.ProblemMode]);

@@ -1,3 +1,4 @@
+#include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/unit_reduction_story.h"
 #include "exercises/word_problems/word_problem_exercises.h"
@@ -61,7 +62,7 @@ class frmTQUnitReduction final : public ExerciseWindow {
     const std::vector<Datastructure1> stories = Stories();
     if (missing_ || problem.ProblemKind < 0 || problem.ProblemKind >= std::ssize(stories) ||
         !IsWholeUnitReduction(problem)) {
-      Work().Add<Label>("Không đọc được bảng các bài toán rút về đơn vị.", kStoryText);
+      Work().Add<Label>(TableFault(kUnitReductionTemplateFile), kStoryText);
       return;
     }
     const UnitReductionStory story = TellUnitReduction(problem, stories[problem.ProblemKind]);

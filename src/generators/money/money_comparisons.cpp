@@ -82,7 +82,7 @@ void AddMoneyComparisonCodes(CodeTable& table) {
   const std::pair<const char*, Compared> kinds_by_suffix[] = {{"a", Coins}, {"b", Notes}, {"c", Goods}, {"d", Sums}};
   for (const auto& [stem, levels] : levels_by_stem) {
     for (const auto& [suffix, compared] : kinds_by_suffix) {
-      table.Add(QString(stem) + suffix, [levels, compared](Problem& problem, RandomSource& random) {
+      table.Add(QString(stem) + suffix, [levels = levels, compared = compared](Problem& problem, RandomSource& random) {
         MakeComparison(levels.Draw(random), compared, problem, random);
       });
     }

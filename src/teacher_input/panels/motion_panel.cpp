@@ -1,3 +1,4 @@
+#include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "generators/word_problems/motion.h"
 #include "teacher_input/checks/motion.h"
@@ -45,7 +46,7 @@ void MotionPanel(Panel& panel) {
   const auto asked = [&, boxes] { return boxes[question.Index()]; };
   const auto draw_story = [&, chosen] {
     chosen->Story = chosen->Suitable.empty() ? -1 : panel.Random().RandomItem(chosen->Suitable);
-    content.setText(chosen->Story < 0 ? "Không đọc được bảng các bài toán chuyển động."
+    content.setText(chosen->Story < 0 ? TableFault(kMotionTemplateFile)
                                       : chosen->Stories[chosen->Story].Content.trimmed().replace(u'+', u','));
   };
   const auto choose_kind = [&, chosen, boxes, draw_story] {
@@ -74,7 +75,7 @@ void MotionPanel(Panel& panel) {
   }
   panel.AddButton("cmdRD", "Chuyển mẫu bài toán-->", draw_story);
   panel.AddButton("CmdTest", "Sinh dữ liệu tự động", [&, chosen] {
-    Require(chosen->Story >= 0, "Không đọc được bảng các bài toán chuyển động.");
+    Require(chosen->Story >= 0, TableFault(kMotionTemplateFile));
     const TQphysics& story = chosen->Stories[chosen->Story];
     const MotionBounds bounds{{story.minS, story.MaxS}, {story.Minv, story.MaxV}};
     const std::optional<Motion> drawn = question.Index() != 2 ? MakeWordProblemData16(panel.Random(), bounds)
@@ -92,7 +93,7 @@ void MotionPanel(Panel& panel) {
     panel.ShowApproval("Dữ liệu hợp lệ");
   });
   panel.OnAccept([&, entries, chosen](Problem& draft) {
-    Require(chosen->Story >= 0, "Không đọc được bảng các bài toán chuyển động.");
+    Require(chosen->Story >= 0, TableFault(kMotionTemplateFile));
     TestInpTQphysic(entries(), chosen->Story, draft);
   });
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "generators/calculation/decimal/percentage.h"
 #include "teacher_input/checks/percentages.h"
@@ -55,7 +56,7 @@ void PercentPanel(Panel& panel) {
     for (std::size_t i = 0; i < stories.size(); ++i) {
       if (stories[i].TypeQ == type.Index() + 1) suitable.push_back(static_cast<Whole>(i));
     }
-    if (suitable.empty()) return panel.ShowRefusal("Không đọc được bảng các bài toán về tỉ số phần trăm.");
+    if (suitable.empty()) return panel.ShowRefusal(TableFault(kPercentTemplateFile));
     chosen->Story = panel.Random().RandomItem(suitable);
     const PercentRatio& story = stories[chosen->Story];
     chosen->Bounds = {AsWhole(story.minA), AsWhole(story.MaxA), AsWhole(story.MinP), AsWhole(story.MaxP)};
@@ -92,7 +93,7 @@ void PercentPanel(Panel& panel) {
     panel.HideMessage();
   });
   panel.OnAccept([&, entries, chosen](Problem& draft) {
-    Require(source.Index() == 0 || chosen->Story >= 0, "Không đọc được bảng các bài toán về tỉ số phần trăm.");
+    Require(source.Index() == 0 || chosen->Story >= 0, TableFault(kPercentTemplateFile));
     TestInpPercent(entries(), draft);
     draft.ProblemMode = source.Index() + 1;
     draft.ProblemOption = style.Index();

@@ -1,3 +1,4 @@
+#include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "generators/word_problems/one_step.h"
 #include "teacher_input/checks/story_templates.h"
@@ -30,10 +31,6 @@ struct StoryBrowser {
 };
 
 QString StoryText(const Datastructure1& story) { return "   " + QString(story.Content).replace(u'+', u','); }
-
-QString TableFault(const QString& file) {
-  return QString("Lỗi file %1. Bạn hãy gỡ chương trình đi rồi cài lại.").arg(file);
-}
 
 // What both panels keep: the stories, the label that shows the one chosen and, for two steps, that of its second
 // operation.

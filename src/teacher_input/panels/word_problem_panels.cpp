@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "core/tables/object_groups.h"
 #include "generators/calculation/add_sub_grades_1_2.h"
@@ -74,7 +75,7 @@ void ChartPanel(Panel& panel) {
     auto table = path.isEmpty() ? Result<CheckedTable<ChartRecord>>(Failure{}) : LoadChartRecords(path);
     auto found = table ? FilterChartRecords(std::move(table->Records), type.Index() + 1)
                        : Result<std::vector<ChartRecord>>(Failure{});
-    Require(found && !found->empty(), "Không đọc được bảng dữ liệu của các biểu đồ.");
+    Require(found && !found->empty(), TableFault(kChartDataFile));
     *records = std::move(*found);
     chosen->Count = static_cast<int>(records->size());
     chosen->Choose(static_cast<int>(panel.Random().RandomBetween(0, chosen->Count - 1)));
@@ -134,7 +135,7 @@ void UnitReductionPanel(Panel& panel) {
   auto chosen = std::make_shared<StoryChoice>();
   const auto show = [&, all, places, chosen] {
     story.setText(chosen->Chosen >= 0 ? Readable((*all)[(*places)[chosen->Chosen]].Content)
-                                      : "Không đọc được bảng các bài toán rút về đơn vị.");
+                                      : TableFault(kUnitReductionTemplateFile));
   };
   form.OnChoice([&, all, places, chosen, show] {
     const QString path = TablePath(panel, kUnitReductionTemplateFile);
@@ -167,7 +168,7 @@ void UnitReductionPanel(Panel& panel) {
     show();
   });
   panel.AddButton("CmdSinhDL", "Tự động sinh DL", [&, all, places, chosen] {
-    Require(chosen->Chosen >= 0, "Không đọc được bảng các bài toán rút về đơn vị.");
+    Require(chosen->Chosen >= 0, TableFault(kUnitReductionTemplateFile));
     const UnitReduction drawn = MakeWordProblemData11(panel.Random(), (*all)[(*places)[chosen->Chosen]].datatype);
     total.SetNumber(drawn.FirstTotal());
     groups.SetNumber(drawn.FirstCount);
@@ -175,7 +176,7 @@ void UnitReductionPanel(Panel& panel) {
     asked.SetNumber(drawn.SecondTotal());
   });
   const auto entries = [&, places, chosen] {
-    Require(chosen->Chosen >= 0, "Không đọc được bảng các bài toán rút về đơn vị.");
+    Require(chosen->Chosen >= 0, TableFault(kUnitReductionTemplateFile));
     return UnitReductionEntries{.Form = form.Index() + 1,
                                 .Style = style.Index(),
                                 .Template = (*places)[chosen->Chosen],
@@ -215,6 +216,10 @@ void TwoNumberPanel(Panel& panel) {
   auto records = std::make_shared<std::vector<Find2NumberB>>();
   auto chosen = std::make_shared<StoryChoice>();
   const auto kind_of = [&] { return Whole{kind.Index() + 1}; };
+  const auto file_of = [kind_of] {
+    return kind_of() == 1 ? kSumDifferenceTemplateFile
+                          : (kind_of() == 2 ? kSumRatioTemplateFile : kDifferenceRatioTemplateFile);
+  };
   const auto derive = [&] {
     const auto a = DigitsNumber(first.text());
     const auto b = DigitsNumber(second.text());
@@ -227,20 +232,17 @@ void TwoNumberPanel(Panel& panel) {
   };
   first.OnChange(derive);
   second.OnChange(derive);
-  const auto show = [&, records, chosen] {
+  const auto show = [&, records, chosen, file_of] {
     const bool from_table = source.Index() == 1;
     story.setVisible(from_table);
-    story.setText(chosen->Chosen >= 0 ? Readable((*records)[chosen->Chosen].Content)
-                                      : "Không đọc được bảng các bài toán tìm hai số.");
+    story.setText(chosen->Chosen >= 0 ? Readable((*records)[chosen->Chosen].Content) : TableFault(file_of()));
   };
   // A new kind or source searches its table again.
-  const auto search = [&, records, chosen, kind_of, show] {
+  const auto search = [&, records, chosen, kind_of, file_of, show] {
     records->clear();
     *chosen = {};
     if (source.Index() == 1) {
-      const char* file = kind_of() == 1 ? kSumDifferenceTemplateFile
-                                        : (kind_of() == 2 ? kSumRatioTemplateFile : kDifferenceRatioTemplateFile);
-      const QString path = TablePath(panel, file);
+      const QString path = TablePath(panel, file_of());
       if (!path.isEmpty() && kind_of() == 1) {
         if (auto table = DataSource::LoadSumDifferenceTemplates(path)) {
           for (const Find2Number& record : *table) records->push_back({record});
@@ -267,8 +269,8 @@ void TwoNumberPanel(Panel& panel) {
     panel.HideMessage();
   });
 
-  panel.AddButton("Command8", "Tự động sinh", [&, records, chosen, kind_of, derive] {
-    Require(source.Index() == 0 || chosen->Chosen >= 0, "Không đọc được bảng các bài toán tìm hai số.");
+  panel.AddButton("Command8", "Tự động sinh", [&, records, chosen, kind_of, file_of, derive] {
+    Require(source.Index() == 0 || chosen->Chosen >= 0, TableFault(file_of()));
     const Find2NumberB* record = source.Index() == 1 ? &(*records)[chosen->Chosen] : nullptr;
     const WholeRange given = record ? WholeRange{record->minA, record->MaxA} : WholeRange{1, 50};
     const Whole ftype = record && kind_of() != 1 ? record->Ftype : 0;
@@ -302,9 +304,9 @@ void TwoNumberPanel(Panel& panel) {
     second.setText(a);
   });
 
-  panel.OnAccept([&, records, chosen, kind_of](Problem& draft) {
+  panel.OnAccept([&, records, chosen, kind_of, file_of](Problem& draft) {
     const bool from_table = source.Index() == 1;
-    Require(!from_table || chosen->Chosen >= 0, "Không đọc được bảng các bài toán tìm hai số.");
+    Require(!from_table || chosen->Chosen >= 0, TableFault(file_of()));
     TestInpFind2Number({.Kind = kind_of(),
                         .Style = style.Index() + 1,
                         .ShowsDiagram = kind_of() == 1 || diagram.IsTicked(),
@@ -367,10 +369,11 @@ void CounterProblemPanel(Panel& panel) {
         stories ? DataSource::SearchTQhs(*stories, operation.Index(), MaskOfGroup(kind))
                 : std::vector<Datastructure1>{};
     const std::span<const Whole> codes = ObjectCodesOfGroup(kind);
-    Require(!suiting.empty() && things && !codes.empty(), "Không đọc được bảng các đồ vật và các bài toán có lời văn.");
+    Require(!suiting.empty(), TableFault(kOneStepTemplateFile));
+    Require(things && !codes.empty(), TableFault(kObjectNameListFile));
     const Whole code = random.RandomItem(std::vector<Whole>(codes.begin(), codes.end()));
     const std::vector<DataStructure> named = DataSource::Search(*things, code, kind);
-    Require(!named.empty(), "Không đọc được bảng các đồ vật và các bài toán có lời văn.");
+    Require(!named.empty(), TableFault(kObjectNameListFile));
     const auto place = static_cast<Whole>(random.RandomBetween(0, static_cast<double>(suiting.size()) - 1));
     *drawn = std::pair{code, place};
     first.SetNumber(numbers.Operand1);

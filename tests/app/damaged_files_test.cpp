@@ -1,0 +1,131 @@
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "support/exercise_fixture.h"
+
+// A window whose table, picture or sound is missing or damaged says so, naming the file, and can still be used.
+namespace quorvia {
+namespace {
+
+enum class Damage { Missing, Cut, Garbage };
+
+struct Spoilt {
+  const char* Files;  // under Common/; the name may hold wildcards
+  Damage Done;
+  const char* Window;
+  const char* Code;
+  const char* Says;  // in one of the problems shown, or nullptr where the window does without the file
+};
+
+void PrintTo(const Spoilt& c, std::ostream* out) {
+  *out << c.Files << " " << static_cast<int>(c.Done) << " " << c.Window;
+}
+
+// A copy of the program folder, its files linked, in which the files of the case are damaged.
+class ScratchProgram {
+ protected:
+  explicit ScratchProgram(const Spoilt& c) {
+    const QDir from(ProgramDir());
+    QDirIterator files(from.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const QString file = files.next();
+      const QString copy = folder_.filePath(from.relativeFilePath(file));
+      QDir().mkpath(QFileInfo(copy).path());
+      QFile::link(file, copy);
+    }
+    const QFileInfo pattern(folder_.filePath(QString("Common/") + c.Files));
+    const QStringList damaged = QDir(pattern.path()).entryList({pattern.fileName()}, QDir::Files);
+    EXPECT_FALSE(damaged.isEmpty()) << c.Files;
+    for (const QString& name : damaged) Spoil(QDir(pattern.path()).filePath(name), c.Done);
+  }
+
+  QString Dir() const { return folder_.path(); }
+
+ private:
+  static void Spoil(const QString& path, Damage damage) {
+    QFile original(QFileInfo(path).symLinkTarget());
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    QFile::remove(path);
+    if (damage == Damage::Missing) return;
+    QFile spoilt(path);
+    ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly));
+    spoilt.write(damage == Damage::Cut ? bytes.left(bytes.size() / 3) : QByteArray(bytes.size(), '\xb7'));
+  }
+
+  QTemporaryDir folder_;
+};
+
+class DamagedFiles : public ScratchProgram, public ExerciseFixture, public testing::WithParamInterface<Spoilt> {
+ protected:
+  DamagedFiles() : ScratchProgram(GetParam()), ExerciseFixture(Dir()) {}
+};
+
+TEST_P(DamagedFiles, TheWindowSaysSoAndGoesOn) {
+  const Spoilt& c = GetParam();
+  bool said = false;
+  // A message box is read and closed, as the teacher would.
+  QTimer boxes;
+  QObject::connect(&boxes, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      if (c.Says && box->text().contains(QString(c.Says))) said = true;
+      box->accept();
+    }
+  });
+  boxes.start(10);
+  Visit(c.Window, c.Code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (int problem = 0; problem < 8; ++problem) {
+      if (c.Says && Texts(window).join(u'\n').contains(QString(c.Says))) said = true;
+      pupil.Click(Command::Speak);
+      pupil.Click(Command::Hint);
+      pupil.Click(Command::Check);
+      pupil.Click(Command::Next);
+    }
+  });
+  if (c.Says) {
+    EXPECT_TRUE(said) << c.Says;
+  }
+}
+
+constexpr auto kAnyPicture = "Thiếu hình";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DamagedFiles,
+    testing::Values(
+        Spoilt{"AnhDem/50x50/ContentQ.gif", Damage::Missing, "frmTQType1_General", "FTQ1_2102", "ContentQ.gif"},
+        Spoilt{"AnhDem/50x50/ContentQ.gif", Damage::Garbage, "frmTQType1_HS", "1250", "ContentQ.gif"},
+        Spoilt{"AnhDem/50x50/ListTD.gif", Damage::Missing, "frmTQType1_GV", "TQ124", "ListTD.gif"},
+        Spoilt{"AnhDem/50x50/ListTD.gif", Damage::Cut, "frmTQType1_General", "FTQ1_2102", nullptr},
+        Spoilt{"AnhDem/50x50/debaitd2.gif", Damage::Garbage, "frmTQType1_General2", "FTQ2_3101", "debaitd2.gif"},
+        Spoilt{"AnhDem/50x50/debaitd2.gif", Damage::Cut, "frmTQType1_General2", "FTQ2_3101", nullptr},
+        Spoilt{"AnhDem/50x50/TQUnit.gif", Damage::Missing, "frmTQUnitReduction", "FUR_3201", "TQUnit.gif"},
+        Spoilt{"AnhDem/50x50/TQPercent.gif", Damage::Garbage, "frmTQPercentRation", "TQ5102", "TQPercent.gif"},
+        Spoilt{"AnhDem/50x50/TQphysics1.gif", Damage::Missing, "frmTQphysics", "FTQPh5201", "TQphysics1.gif"},
+        Spoilt{"AnhDem/50x50/TQphysics1.gif", Damage::Cut, "frmTQphysics", "FTQPh5203b", nullptr},
+        Spoilt{"AnhDem/50x50/Find2Number_*.gif", Damage::Missing, "frmFind2number", "FF2N4101a", "Find2Number_A.gif"},
+        Spoilt{"AnhDem/50x50/TQChart.gif", Damage::Missing, "frmTQChart", "C4101", "TQChart.gif"},
+        Spoilt{"AnhDem/50x50/TQChart.gif", Damage::Cut, "frmTQChart", "C4101", nullptr},
+        Spoilt{"AnhDem/50x50/TQMap.gif", Damage::Garbage, "frmTQMapScale", "C4201", "TQMap.gif"},
+        Spoilt{"AnhDem/50x50/GeomRectangle.gif", Damage::Garbage, "frmGeomRectangle", "G3104", nullptr},
+        Spoilt{"Khac/hinh/htruhcau.gif", Damage::Missing, "frmHTruCau", "G5212", "htruhcau.gif"},
+        Spoilt{"Khac/TienVN/data.gif", Damage::Missing, "frmSoSanhTVN", "TVN2203c", "data.gif"},
+        Spoilt{"Khac/TienVN/data.gif", Damage::Garbage, "frmTinhtoanTVN", "TVN3211", "data.gif"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    PicturesAndSounds, DamagedFiles,
+    testing::Values(Spoilt{"Khac/TienVN/*.png", Damage::Garbage, "frmTinhtoanTVN", "TVN3211", kAnyPicture},
+                    Spoilt{"Khac/TienVN/*.png", Damage::Missing, "frmSoSanhTVN", "TVN2203c", kAnyPicture},
+                    Spoilt{"AnhDem/50x50/*.png", Damage::Garbage, "frmTQType1_HS", "1250", nullptr},
+                    Spoilt{"Khac/hinh/*.png", Damage::Cut, "frmHTruCau", "G5212", nullptr},
+                    Spoilt{"Khac/Doluong/qua/*.png", Damage::Missing, "frmCan", "M2107", nullptr},
+                    Spoilt{"Khac/Doluong/qua/*.png", Damage::Garbage, "frmCan", "M3107", nullptr},
+                    Spoilt{"Sound/*.mp3", Damage::Missing, "frmDocVietSo", "N5110a", "Loi ghi file"},
+                    Spoilt{"Sound/*.wav", Damage::Garbage, "frmCountLearn21", "", nullptr}));
+
+}  // namespace
+}  // namespace quorvia
