@@ -60,8 +60,8 @@ void MeasureLaunch(const QString& quorvia, const QString& bare_window) {
     const double bare_median = Percentile(b, 0.5);
     Report(what.arg(qRound(median)).arg(qRound(bare_median)), median / bare_median, "x", limit);
   };
-  compare("launch: %1 ms, a bare window %2 ms", ours.Milliseconds, bare.Milliseconds, 2.5);
-  compare("memory: %1 MB, a bare window %2 MB", ours.Megabytes, bare.Megabytes, 3);
+  compare("launch: %1 ms, a bare window %2 ms", ours.Milliseconds, bare.Milliseconds, 1.5);
+  compare("memory: %1 MB, a bare window %2 MB", ours.Megabytes, bare.Megabytes, 2);
   Report("main window left alone", ours.IdlePercent, "%", 3);
 }
 

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <cstdio>
 #include <map>
 
 #include "bench/bench.h"
@@ -97,20 +98,65 @@ class Rig final : public QObject, private ActionHost {
   int covered_paints_ = 0;
 };
 
-// For each window the last action that is no review: as a rule the one with the largest numbers.
+// The pupil's moves, each timed to the paint that shows it: keys, clicks (on the keypad too) and drags.
+class TimedHand final : public Hand {
+ public:
+  struct Samples {
+    std::vector<double> Keys, Clicks, Drags;
+  };
+  TimedHand(Rig& rig, robot::Pupil& pupil, Samples& samples) : rig_(rig), pupil_(pupil), samples_(samples) {}
+
+  void Enter(const QString& text) override {
+    rig_.Time(samples_.Keys, [&] { pupil_.Enter(text); });
+  }
+  void Press(Qt::Key key) override {
+    rig_.Time(samples_.Keys, [&] { pupil_.Press(key); });
+  }
+  void ClickKeypad(const QString& command) override {
+    rig_.Time(samples_.Clicks, [&] { pupil_.ClickKeypad(command); });
+  }
+  void Click(const Item& item, std::optional<QPointF> at) override {
+    rig_.Time(samples_.Clicks, [&] { pupil_.Click(item, at); });
+  }
+  void Drag(const Item& from, const Item& to, std::optional<QPointF> drop_at) override {
+    rig_.Time(samples_.Drags, [&] { pupil_.Drag(from, to, drop_at); });
+  }
+  void DoubleClick(const Item& item, std::optional<QPointF> at) override {
+    rig_.Time(samples_.Clicks, [&] { pupil_.DoubleClick(item, at); });
+  }
+  void MoveAlong(const Item& item, const std::vector<QPointF>& path) override { pupil_.MoveAlong(item, path); }
+  void DragAlong(const Item& item, const std::vector<QPointF>& path) override {
+    rig_.Time(samples_.Drags, [&] { pupil_.DragAlong(item, path); });
+  }
+  bool WaitUntil(const std::function<bool()>& condition) override { return pupil_.WaitUntil(condition); }
+  bool PrefersMouse() const override { return pupil_.PrefersMouse(); }
+  int Choose(int count) override { return pupil_.Choose(count); }
+  void Note(const QString& entry) override { pupil_.Note(entry); }
+
+ private:
+  Rig& rig_;
+  robot::Pupil& pupil_;
+  Samples& samples_;
+};
+
+// For each window the last action that is no review (as a rule the one with the largest numbers), or for a window
+// that only reviews show, the last of those.
 std::map<QString, QString> ActionsByWindow(const Rig& rig) {
   std::map<QString, QString> actions;
+  std::map<QString, QString> reviews;
   for (const QString& action : ActionCodes()) {
     const QStringList windows = WindowsOf(action);
     for (const QString& window : windows) {
-      if (windows.size() <= 2 && rig.HasWindow(window)) actions[window] = action;
+      if (rig.HasWindow(window)) (windows.size() <= 2 ? actions : reviews)[window] = action;
     }
   }
+  actions.merge(reviews);
   return actions;
 }
 
 void MeasureWindow(Rig& rig, const QString& id, const QString& action) {
   std::vector<double> openings, keys, checks, nexts;
+  TimedHand::Samples moves;
   double idle = 0;
   int opened = 0;
   const auto wanted = [&](const QString& offered) {
@@ -123,17 +169,24 @@ void MeasureWindow(Rig& rig, const QString& id, const QString& action) {
       if (window.CurrentAnswer()) {
         for (const char* key : {"1", "2"}) rig.Time(keys, [&] { pupil.Type(key); });
         pupil.Click(Command::Redo);
-        window.CurrentAnswer()->Demonstrate(pupil, problem % 2 == 0 ? Attempt::Right : Attempt::Spoiled);
+        // Both ways of giving an answer: the keyboard, and the mouse on whatever the window shows.
+        pupil.PreferMouse(problem % 4 >= 2);
+        TimedHand hand(rig, pupil, moves);
+        window.CurrentAnswer()->Demonstrate(hand, problem % 2 == 0 ? Attempt::Right : Attempt::Spoiled);
         rig.Time(checks, [&] { pupil.Click(Command::Check); });
       }
       rig.Time(nexts, [&] { pupil.Click(Command::Next); });
     }
   });
   Report(id + ": slowest opening", Percentile(openings, 1), "ms", 50);
-  // A window that takes no keys, or has nothing to check, has no line for them.
-  const std::pair<const char*, const std::vector<double>*> moves[] = {
-      {": key", &keys}, {": check", &checks}, {": next problem", &nexts}};
-  for (const auto& [what, samples] : moves) {
+  keys.insert(keys.end(), moves.Keys.begin(), moves.Keys.end());
+  // A window that takes no keys, or has nothing to check or drag, has no line for them.
+  const std::pair<const char*, const std::vector<double>*> timed[] = {{": key", &keys},
+                                                                      {": click", &moves.Clicks},
+                                                                      {": drag", &moves.Drags},
+                                                                      {": check", &checks},
+                                                                      {": next problem", &nexts}};
+  for (const auto& [what, samples] : timed) {
     if (!samples->empty()) Report(id + what + ", 99th percentile", Percentile(*samples, 0.99), "ms", 16);
   }
   Report(id + ": left alone", idle, "%", 3);
@@ -144,9 +197,14 @@ void MeasureWindow(Rig& rig, const QString& id, const QString& action) {
 void MeasureWindows(const QString& program_dir, const QStringList& windows) {
   Rig rig(program_dir);
   rig.Context().ProblemLimitOn = false;
+  int measured = 0;
   for (const auto& [id, action] : ActionsByWindow(rig)) {
-    if (windows.isEmpty() || windows.contains(id)) MeasureWindow(rig, id, action);
+    if (windows.isEmpty() || windows.contains(id)) {
+      MeasureWindow(rig, id, action);
+      ++measured;
+    }
   }
+  std::printf("windows measured: %d\n", measured);
   Report("paints of covered windows", rig.CoveredPaints(), "", 0);
 }
 
