@@ -1,12 +1,15 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "platform/desktop/font_reading.h"
 #include "shell/start_up.h"
 
 int main(int argc, char** argv) {
+  quorvia::FontReading fonts;
   const QApplication application(argc, argv);
   quorvia::RunContext context{.AppDir = QApplication::applicationDirPath()};
   quorvia::Program program(context);
+  fonts.Finish();
   // The whole command line is the lesson's path, so one with blanks needs no quotes.
   return quorvia::RunShell(program.Room(), QApplication::arguments().mid(1).join(' '));
 }

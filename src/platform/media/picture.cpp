@@ -3,7 +3,11 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QThreadPool>
 #include <QtSvg/QSvgRenderer>
+
+#include <future>
+#include <memory>
 
 #include "platform/look.h"
 #include "platform/media/media_library.h"
@@ -21,29 +25,60 @@ Picture FromSvg(const QString& path) {
 
 // A PNG file is read as such: asking every image plugin whether it knows the content loads them all, which costs more
 // at start than the picture itself. Other names, such as pictures kept under a sound's name, are read by content.
-QImage ReadImage(const QString& path) {
+void OpenImage(QImageReader& reader, const QString& path) {
   if (path.endsWith(".png", Qt::CaseInsensitive)) {
-    QImageReader reader(path, "png");
+    reader.setFileName(path);
+    reader.setFormat("png");
     reader.setAutoDetectImageFormat(false);
-    if (QImage image = reader.read(); !image.isNull()) return image;
+    if (reader.canRead()) return;
   }
-  QImageReader reader(path);
+  reader.setFileName(path);
+  reader.setFormat({});
+  reader.setAutoDetectImageFormat(true);
   reader.setDecideFormatFromContent(true);
-  return reader.read();
+}
+
+QImage ReadImage(const QString& path) {
+  QImageReader reader;
+  OpenImage(reader, path);
+  return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The header gives the size, so the pixels are decoded on another thread while the window that wants them is made;
+// the first paint waits for them only if they are not yet there.
+std::shared_future<QImage> StartReading(const QString& path) {
+  auto promise = std::make_shared<std::promise<QImage>>();
+  std::shared_future<QImage> image = promise->get_future().share();
+  QThreadPool::globalInstance()->start([promise, path] { promise->set_value(ReadImage(path)); });
+  return image;
 }
 
 Picture FromRaster(const QString& path) {
-  const QImage image = ReadImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return {};
-  const double scale = std::max(1.0, image.text("Scale").toDouble());
-  return {path, QSizeF(image.size()) * kTwipsPerPixel / scale, [image](QPainter& painter, QSizeF size) {
+  QImageReader reader;
+  OpenImage(reader, path);
+  QSize pixels = reader.size();
+  std::shared_future<QImage> image;
+  if (pixels.isValid()) {
+    image = StartReading(path);
+  } else {
+    // A format that tells no size before it is read.
+    std::promise<QImage> read;
+    read.set_value(ReadImage(path));
+    image = read.get_future().share();
+    pixels = image.get().size();
+  }
+  if (pixels.isEmpty()) return {};
+  const double scale = std::max(1.0, reader.text("Scale").toDouble());
+  return {path, QSizeF(pixels) * kTwipsPerPixel / scale, [image](QPainter& painter, QSizeF size) {
+            const QImage& pixels = image.get();
+            if (pixels.isNull()) return;
             // The painter's own filter leaves jagged edges when it reduces by more than half.
             const QRectF target({}, size);
-            const QSize pixels = painter.deviceTransform().mapRect(target).size().toSize();
-            const bool is_much_smaller = !pixels.isEmpty() && pixels.width() * 1.5 < image.width();
+            const QSize wanted = painter.deviceTransform().mapRect(target).size().toSize();
+            const bool is_much_smaller = !wanted.isEmpty() && wanted.width() * 1.5 < pixels.width();
             painter.drawImage(target, is_much_smaller
-                                          ? image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                          : image);
+                                          ? pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                          : pixels);
           }};
 }
 

@@ -1,0 +1,20 @@
+#include "platform/desktop/font_reading.h"
+
+#ifdef QUORVIA_HAS_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace quorvia {
+
+// Qt reads the configuration through the same library, which keeps the first that is complete and hands it to all.
+FontReading::FontReading() {
+#ifdef QUORVIA_HAS_FONTCONFIG
+  thread_ = std::thread([] { FcInit(); });
+#endif
+}
+
+void FontReading::Finish() {
+  if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace quorvia
