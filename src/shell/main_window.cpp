@@ -8,6 +8,7 @@
 #include "platform/stage/label.h"
 #include "platform/stage/screen.h"
 #include "platform/stage/shapes.h"
+#include "services/frame/scenery.h"
 #include "services/windows/button.h"
 #include "shell/editing/lesson_editor.h"
 #include "shell/editing/new_lesson_window.h"
@@ -46,6 +47,8 @@ frmMainBaiGiang::frmMainBaiGiang(Classroom& classroom) : ShellWindow(classroom, 
   AddCommands();
   ShowLesson();
 }
+
+void frmMainBaiGiang::Prepare(Screen& screen) { screen.PrepareBackdrop(BackgroundPicture(screen, kBackground)); }
 
 void frmMainBaiGiang::Decorate() {
   AddDecoration("swfCompany", "veskaro.swf", kLogo);

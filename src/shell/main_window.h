@@ -13,6 +13,8 @@ class Label;
 class frmMainBaiGiang final : public ShellWindow {
  public:
   explicit frmMainBaiGiang(Classroom& classroom);
+  // Starts reading what the window shows first, so that it is read while the loading window shows.
+  static void Prepare(Screen& screen);
 
   const OpenLesson& Lesson() const { return lesson_; }
   // What the Open and Save-as buttons do once a file has been chosen.

@@ -91,6 +91,7 @@ int RunShell(Classroom& classroom, const QString& lesson_path) {
   context.Settings = LoadSettings(settings_path, &warning);
   if (!warning.isEmpty()) ShowNotice(classroom.Display, warning);
 
+  frmMainBaiGiang::Prepare(classroom.Display);
   frmStart start(classroom.Display);
   QTimer::singleShot(0, &start, [&] {
     ShowMainWindow(classroom, lesson_path, first_run);

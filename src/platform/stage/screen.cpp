@@ -60,12 +60,24 @@ QPixmap Screen::Backdrop(const Picture& picture) const {
   return Keep(BackdropKey(picture), QPixmap::fromImage(std::move(rendering)));
 }
 
+void Screen::PrepareBackdrop(const Picture& picture) {
+  const QString key = BackdropKey(picture);
+  if (QPixmap kept; picture.IsNull() || backdrops_read_.contains(key) || QPixmapCache::find(key, &kept)) return;
+  const BackdropStore store(BackdropStore::UsualFolder(), picture, size() * devicePixelRatioF());
+  backdrops_read_[key] = std::async(std::launch::async, [store] { return store.Read(); }).share();
+}
+
 QPixmap Screen::KeptBackdrop(const Picture& picture) const {
   const QString key = BackdropKey(picture);
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
   // One kept on disk from an earlier run costs less than drawing it straight onto the screen.
-  QImage stored = BackdropStore(BackdropStore::UsualFolder(), picture, size() * devicePixelRatioF()).Read();
+  QImage stored;
+  if (const auto read = backdrops_read_.extract(key)) {
+    stored = read.mapped().get();
+  } else {
+    stored = BackdropStore(BackdropStore::UsualFolder(), picture, size() * devicePixelRatioF()).Read();
+  }
   return stored.isNull() ? QPixmap() : Keep(key, QPixmap::fromImage(std::move(stored)));
 }
 
@@ -119,6 +131,7 @@ void Screen::Pop() {
 }
 
 void Screen::resizeEvent(QResizeEvent*) {
+  backdrops_read_.clear();  // of the old size
   FitFormsTo(size());
   if (StageWindow* window = TopWindow()) window->setGeometry(rect());
 }

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <future>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -29,6 +31,8 @@ class Screen : public QWidget {
   QPixmap Backdrop(const Picture& picture) const;
   // The rendering that Backdrop kept, in this run or an earlier one, or a null pixmap if there is none yet.
   QPixmap KeptBackdrop(const Picture& picture) const;
+  // Starts reading the rendering kept on disk on another thread, while the window that shows it is being made.
+  void PrepareBackdrop(const Picture& picture);
   // Draws the picture into the area as Backdrop renders it, without keeping anything.
   static void PaintBackdrop(QPainter& painter, const Picture& picture, const QRectF& area);
 
@@ -55,6 +59,8 @@ class Screen : public QWidget {
   SoundPlayer sound_;
   std::vector<StageWindow*> stack_;
   bool exiting_ = false;
+  // By BackdropKey, until KeptBackdrop takes them.
+  mutable std::map<QString, std::shared_future<QImage>> backdrops_read_;
 };
 
 }  // namespace quorvia

@@ -48,6 +48,7 @@ Item* StageWindow::Find(const QString& name) const {
 void StageWindow::SetBackground(const Picture& picture) {
   background_ = picture;
   backdrop_ = {};
+  screen_.PrepareBackdrop(picture);
   viewport()->update();
 }
 
