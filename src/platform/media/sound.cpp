@@ -1,84 +1,44 @@
 #include "platform/media/sound.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
-#include <QThread>
-#include <QtMultimedia/QAudioSink>
-#include <QtMultimedia/QMediaDevices>
-
-#include "platform/media/recording.h"
+#include <QLibrary>
 
 namespace quorvia {
 namespace {
 
-// How far the device is fed ahead, so that a busy computer leaves no gap in the sound.
-constexpr int kLeadMicroseconds = 400'000;
+// The module beside the program that drives the sound device. It is loaded at the first sound, for it takes a while
+// to load and a lesson may sound nothing; without it the program stays silent.
+struct SoundModule {
+  using Start = void* (*)(const QString* file, bool until_stopped);
+  using Stop = void (*)(void* playback);
 
-QAudioFormat FormatOf(const Recording& recording) {
-  QAudioFormat format;
-  format.setSampleRate(recording.SampleRate);
-  format.setChannelCount(recording.Channels);
-  format.setSampleFormat(QAudioFormat::Int16);
-  return format;
-}
+  Start StartSound = nullptr;
+  Stop StopSound = nullptr;
 
-// The samples as the device asks for them. Reading past their end quits the thread that plays them.
-class SampleStream final : public QIODevice {
- public:
-  SampleStream(QByteArray samples, SoundPlayer::Repeat repeat) : samples_(std::move(samples)), repeat_(repeat) {
-    open(ReadOnly | Unbuffered);
+  static const SoundModule& Loaded() {
+    static const SoundModule module = [] {
+      QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath("quorvia-sound"));
+      const auto start = reinterpret_cast<Start>(library.resolve("QuorviaStartSound"));
+      const auto stop = reinterpret_cast<Stop>(library.resolve("QuorviaStopSound"));
+      return start && stop ? SoundModule{start, stop} : SoundModule{};
+    }();
+    return module;
   }
-
-  bool isSequential() const override { return true; }
-
- private:
-  qint64 readData(char* data, qint64 room) override {
-    if (position_ == samples_.size() && repeat_ == SoundPlayer::Repeat::UntilStopped) position_ = 0;
-    if (position_ == samples_.size()) thread()->quit();
-    const qint64 count = std::min(room, samples_.size() - position_);
-    std::copy_n(samples_.constData() + position_, count, data);
-    position_ += count;
-    return count;
-  }
-  qint64 writeData(const char*, qint64) override { return -1; }
-
-  QByteArray samples_;
-  SoundPlayer::Repeat repeat_;
-  qint64 position_ = 0;
 };
 
 }  // namespace
 
-// Feeds one recording to the sound device. QMediaPlayer would be less to write, but in Qt 6.4 changing its source now
-// and then deadlocks the whole program. The sink needs a thread of its own: its destructor delivers the pending events
-// of its thread, which must not reach a window that is half destroyed.
-class SoundPlayer::Playback final : public QThread {
+class SoundPlayer::Playback {
  public:
-  Playback(const QAudioDevice& device, Recording recording, Repeat repeat)
-      : device_(device), recording_(std::move(recording)), repeat_(repeat) {
-    start();
-  }
-  ~Playback() override {
-    quit();
-    wait();
-  }
+  explicit Playback(void* handle) : handle_(handle) {}
+  ~Playback() { SoundModule::Loaded().StopSound(handle_); }
+  Playback(const Playback&) = delete;
+  Playback& operator=(const Playback&) = delete;
 
  private:
-  void run() override {
-    const QAudioFormat format = FormatOf(recording_);
-    const int lead = format.bytesForDuration(kLeadMicroseconds);
-    // Silence pushes the end of the sound through the device before that is let go.
-    if (repeat_ == Repeat::Once) recording_.Samples.append(2 * lead, '\0');
-    SampleStream stream(recording_.Samples, repeat_);
-    QAudioSink sink(device_, format);
-    sink.setBufferSize(lead);
-    sink.start(&stream);
-    exec();
-    sink.stop();  // or a request for samples that is still pending would reach the closed stream
-  }
-
-  QAudioDevice device_;
-  Recording recording_;
-  Repeat repeat_;
+  void* handle_;
 };
 
 SoundPlayer::SoundPlayer() = default;
@@ -87,11 +47,10 @@ SoundPlayer::~SoundPlayer() = default;
 void SoundPlayer::Play(const QString& file, Repeat repeat) {
   Stop();
   if (QGuiApplication::platformName() == "offscreen") return;
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return;
-  if (std::optional<Recording> recording = ReadRecording(file)) {
-    playback_ = std::make_unique<Playback>(device, std::move(*recording), repeat);
-  }
+  const SoundModule& module = SoundModule::Loaded();
+  if (!module.StartSound) return;
+  if (void* handle = module.StartSound(&file, repeat == Repeat::UntilStopped))
+    playback_ = std::make_unique<Playback>(handle);
 }
 
 void SoundPlayer::Stop() { playback_.reset(); }
