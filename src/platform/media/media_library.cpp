@@ -16,7 +16,8 @@ QString KeyOf(const QString& path) {
 MediaLibrary::MediaLibrary(const QString& app_dir) : common_dir_(app_dir + "/Common") {}
 
 void MediaLibrary::AddDrawing(const QString& path, QSizeF size, Picture::Drawing drawing) {
-  drawings_.insert(KeyOf(path), Picture(KeyOf(path), size, std::move(drawing)));
+  const QString key = KeyOf(path);
+  drawings_.insert(key, Picture(key, size, std::move(drawing)));
 }
 
 void MediaLibrary::AddMovie(const QString& path, MovieMaker make) { movies_.insert(KeyOf(path), std::move(make)); }
