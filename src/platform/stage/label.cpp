@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <vector>
+
 namespace quorvia {
 namespace {
 
@@ -10,6 +12,7 @@ constexpr double kSmallestShare = 0.5;
 // Below this share of its size a text no longer reads from the back of the class, though it fits.
 constexpr double kReadableShare = 0.6;
 constexpr double kShrinkStep = 0.94;
+constexpr std::size_t kMostSteps = 16;  // more than it takes to reach the smallest share
 
 // As many words as the area holds, and an ellipsis for the rest.
 QString Shortened(QString text, const QFont& font, const QRectF& area) {
@@ -48,14 +51,30 @@ void Label::SetColour(QColor colour) {
   update();
 }
 
+// The largest of the sizes, each a step below the last, at which the text fits, or else the smallest. A smaller size
+// never needs more room, so the sizes are searched by halves: measuring a text at a size that it has not had yet costs
+// more than anything else that a new problem does.
 void Label::FitText() {
+  std::vector<double> sizes{full_points_};
+  while (sizes.back() * kShrinkStep >= full_points_ * kSmallestShare && sizes.size() < kMostSteps) {
+    sizes.push_back(sizes.back() * kShrinkStep);
+  }
   const bool hangs_from_top = *alignment_ & Qt::AlignTop;
-  for (style_.Points = full_points_;; style_.Points *= kShrinkStep) {
+  const auto fits_at = [&](std::size_t step) {
+    style_.Points = sizes[step];
     wraps_ = hangs_from_top || text_.contains(u'\n') || style_.Width(text_) > Rect().width();
     const QSizeF needed = wraps_ ? WrappedRect().size() : QSizeF(0, 0);
     fits_ = needed.width() <= Rect().width() && needed.height() <= Rect().height();
-    if (fits_ || style_.Points * kShrinkStep < full_points_ * kSmallestShare) return;
+    return fits_;
+  };
+  if (fits_at(0)) return;
+  std::size_t too_large = 0;              // the text does not fit at this step
+  std::size_t chosen = sizes.size() - 1;  // and fits at this one, unless it is the smallest
+  while (chosen - too_large > 1) {
+    const std::size_t middle = (too_large + chosen) / 2;
+    (fits_at(middle) ? chosen : too_large) = middle;
   }
+  if (style_.Points != sizes[chosen]) fits_at(chosen);
 }
 
 QRectF Label::WrappedRect() const {
