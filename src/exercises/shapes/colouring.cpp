@@ -207,6 +207,13 @@ class PaintBlob final : public Item {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(colour_.darker(140), 25));
     painter.setBrush(colour_);
+    painter.drawPath(Blob());
+  }
+
+  // Joining the circles costs more than all else that the window paints, so it is done once for an area.
+  const QPainterPath& Blob() {
+    if (blob_area_ == Rect()) return blob_;
+    blob_area_ = Rect();
     const QPointF centre = Rect().center();
     const double r = Rect().height() * 0.36;
     QPainterPath blob;
@@ -215,10 +222,13 @@ class PaintBlob final : public Item {
       const double angle = i * 1.3 + 0.4;
       blob.addEllipse(centre + QPointF(std::cos(angle) * r * 1.2, std::sin(angle) * r * 0.9), r * 0.38, r * 0.38);
     }
-    painter.drawPath(blob.simplified());
+    blob_ = blob.simplified();
+    return blob_;
   }
 
   QColor colour_;
+  QRectF blob_area_;
+  QPainterPath blob_;
 };
 
 // The colour on the brush, with its name.
