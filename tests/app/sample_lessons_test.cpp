@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "app/program.h"
+#include "catalogue/catalogue_file.h"
 #include "lessons/lesson_file.h"
 #include "support/testing.h"
 
@@ -27,6 +31,33 @@ TEST(SampleLessons, EveryGradeHasOneThatCanBePlayedThroughout) {
     }
     EXPECT_EQ(kinds.size(), 2);
   }
+}
+
+// Each topic has a sample lesson of its own, and together the samples open every window that an action of the
+// catalogue can open, so that a teacher who plays them all has seen the whole program.
+TEST(SampleLessons, TogetherHoldEveryWindowOfTheCatalogue) {
+  const QDir program(ProgramDir());
+  const Result<ActionCatalogue> catalogue = ReadCatalogueFile(program.filePath(kCatalogueFile));
+  ASSERT_TRUE(catalogue) << catalogue.Reason();
+  std::set<QString> wanted;
+  for (const CatalogueRecord& record : *catalogue) {
+    for (const QString& window : WindowsOf(record.ActionID)) wanted.insert(window);
+  }
+
+  const QDir folder = program.filePath(kLessonFolder);
+  const QStringList topics = folder.entryList({"Bài mẫu chủ đề *.math"}, QDir::Files);
+  EXPECT_EQ(topics.size(), 11);
+  std::set<QString> played;
+  for (const QString& name : folder.entryList({"Bài mẫu *.math"}, QDir::Files)) {
+    const Result<LessonHeader> lesson = ReadLessonFile(folder.filePath(name));
+    ASSERT_TRUE(lesson) << name << ": " << lesson.Reason();
+    for (const LessonItem& item : lesson->Items) {
+      for (const QString& window : WindowsOf(item.ActionCode)) played.insert(window);
+    }
+  }
+  std::vector<QString> missing;
+  std::ranges::set_difference(wanted, played, std::back_inserter(missing));
+  EXPECT_TRUE(missing.empty()) << QStringList(missing.begin(), missing.end()).join(' ');
 }
 
 }  // namespace
