@@ -1,9 +1,8 @@
-#include <cmath>
-
 #include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/map_scale_story.h"
 #include "exercises/word_problems/word_problem_exercises.h"
+#include "exercises/word_problems/worked_story.h"
 #include "generators/word_problems/map_scales.h"
 #include "platform/media/media_library.h"
 #include "platform/stage/label.h"
@@ -17,19 +16,10 @@ namespace {
 constexpr auto kKeypad = "daysodonvi.swf";
 constexpr double kWidth = 9000;
 constexpr double kIndent = 1100;
-constexpr double kGap = 110;
 constexpr auto kNumberKeys = "0123456789,";
 constexpr auto kSignKeys = "x:";
 constexpr auto kUnitKeys = "kmdcKMDC";
 constexpr int kUnitLength = 2;
-const TextStyle kStoryText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-const TextStyle kHeadingText{.Points = 17, .Colour = palette::kHeading.OnBoard};
-const TextStyle kWordsText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
-const TextStyle kNoteText{.Points = 13, .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans, .Bold = false};
-const TextStyle kEntryText{.Points = 19, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
-const SolutionRowStyle kRowStyle{.Given = kWordsText, .Entry = {.Text = kEntryText}, .BoxHeight = 560, .Gap = 70};
-// A row of boxes with room under it for their solution.
-constexpr double kRowPitch = 560 + 380;
 
 // The places of the table; none when it cannot be read.
 std::vector<MapPlaceRecord> ReadPlaces(const QString& path) {
@@ -127,7 +117,7 @@ class frmTQMapScale final : public ExerciseWindow {
     if (!IsSoundMapScale(problem) || (problem.ProblemMode == 1 && !place)) {
       Work().Add<Label>(problem.ProblemMode == 1 && !place ? TableFault(kMapPlaceFile)
                                                            : "Không đọc được dữ liệu của bài toán tỉ lệ bản đồ.",
-                        kStoryText);
+                        story_look::kStory);
       return;
     }
     const MapScaleStory story = TellMapScale(problem, place);
@@ -135,80 +125,58 @@ class frmTQMapScale final : public ExerciseWindow {
     answer_ = &SetAnswer<WorkedSolution>();
     const BoxLengths lengths = MeasureBoxes(story);
 
-    double top = 0;
-    if (missing_places_) {
-      auto& note = Work().Add<Label>(TableFault(kMapPlaceFile), kNoteText);
-      top = note.Rect().height() + kGap;
-    }
-    const int lines = static_cast<int>(std::ceil(kStoryText.Width(story.Question) * 1.08 / kWidth));
-    const double question_height = std::max(lines, 1) * kStoryText.LineHeight() * 1.1;
-    Named("LblDeB", Work().Add<Label>(story.Question, kStoryText, QRectF(0, top, kWidth, question_height),
-                                      Qt::AlignLeft | Qt::AlignTop));
-    top += question_height + kGap;
+    StoryColumn column(Work(), *answer_, kWidth, kIndent);
+    if (missing_places_) column.Note(TableFault(kMapPlaceFile));
+    column.Story(story.Question);
 
-    const auto heading = [&](const QString& text, double middle) -> Label& {
-      auto& label = Work().Add<Label>(text, kHeadingText);
-      label.setPos(0, middle - label.Rect().height() / 2);
-      return label;
-    };
-    const auto place_row = [&](SolutionRow& row) {
-      row.Place(kIndent, top + kRowStyle.BoxHeight / 2);
-      top += kRowPitch;
-    };
     const auto number = [&](SolutionRow& row, const QString& expected, Judged judged, int length) -> SolutionRow& {
       return row.Entry(expected, judged, length, kNumberKeys);
     };
     const auto unit = [&](SolutionRow& row, const QString& expected) -> SolutionRow& {
       return row.Entry(expected, Judged::IgnoringCase, kUnitLength, kUnitKeys);
     };
-    const auto caption = [&](const QString& text) {
-      auto& label = Work().Add<Label>(text, kWordsText);
-      label.setPos(kIndent, top);
-      top = label.Area().bottom() + kGap / 2;
-    };
 
     if (story.WithWorking) {
-      heading("Giải:", top + kWordsText.LineHeight() / 2);
+      column.WorkingHeading("Giải:");
       // Both factors of a product get one length, so that they can be written in either order.
       const int factor_length =
           story.AsksRealDistance ? std::max(lengths.Of(story.ScaleFirst()), lengths.Of(story.Scale)) : 0;
       const auto scale_line = [&] {
-        SolutionRow row(Work(), *answer_, kRowStyle);
+        SolutionRow row = column.Row();
         number(row, story.ScaleFirst(), Judged::AsText, factor_length ? factor_length : lengths.Of(story.ScaleFirst()));
         row.Entry(story.ScaleSign(), Judged::AsText, 1, kSignKeys);
         number(row, story.Scale, Judged::AsText, factor_length ? factor_length : lengths.Of(story.Scale)).Text("=");
         if (story.AsksRealDistance) answer_->AllowAnyOrder({row.LastBox() - 2, row.LastBox()});
         number(row, story.ScaleResult(), Judged::AsText, lengths.Of(story.ScaleResult())).Text("(");
         unit(row, story.MapUnit).Text(")");
-        place_row(row);
+        column.Place(row);
       };
       const auto conversion_line = [&] {
-        SolutionRow row(Work(), *answer_, kRowStyle);
+        SolutionRow row = column.Row();
         number(row, story.ConvertedFrom(), Judged::AsText, lengths.Of(story.ConvertedFrom()));
         unit(row, story.ConvertedFromUnit()).Text("=");
         number(row, story.ConvertedTo(), Judged::AsText, lengths.Of(story.ConvertedTo()));
         unit(row, story.ConvertedToUnit());
-        place_row(row);
+        column.Place(row);
       };
       if (story.AsksRealDistance) {
-        caption(story.AnswerLine);
+        column.Caption(story.AnswerLine);
         scale_line();
-        caption("Đổi:");
+        column.Caption("Đổi:");
         conversion_line();
       } else {
-        caption("Đổi:");
+        column.Caption("Đổi:");
         conversion_line();
-        caption(story.AnswerLine);
+        column.Caption(story.AnswerLine);
         scale_line();
       }
     } else {
-      caption(story.AnswerLine);
+      column.Caption(story.AnswerLine);
     }
-    const Label& answer_heading = heading("Đáp số:", top + kRowStyle.BoxHeight / 2);
-    SolutionRow answer(Work(), *answer_, kRowStyle);
-    answer.Entry(story.Answer(), Judged::ByValue, lengths.Longest, kNumberKeys);
-    unit(answer, story.AnswerUnit());
-    answer.Place(std::max(kIndent, answer_heading.Area().right() + kGap), top + kRowStyle.BoxHeight / 2);
+    column.Answer([&](SolutionRow& answer) {
+      answer.Entry(story.Answer(), Judged::ByValue, lengths.Longest, kNumberKeys);
+      unit(answer, story.AnswerUnit());
+    });
   }
 
   void ShowCorrectAnswer(bool shown) override {

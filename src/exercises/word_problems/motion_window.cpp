@@ -1,9 +1,9 @@
-#include <cmath>
-
 #include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/motion_story.h"
+#include "exercises/word_problems/template_work.h"
 #include "exercises/word_problems/word_problem_exercises.h"
+#include "exercises/word_problems/worked_story.h"
 #include "platform/media/media_library.h"
 #include "platform/stage/label.h"
 #include "platform/stage/screen.h"
@@ -16,16 +16,8 @@ namespace {
 constexpr auto kKeypad = "SoNhanChiaPhay.swf";
 constexpr double kWidth = 9000;
 constexpr double kIndent = 1100;
-constexpr double kGap = 110;
 constexpr auto kNumberKeys = "0123456789,";
 constexpr auto kSignKeys = "x:";
-const TextStyle kStoryText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-const TextStyle kHeadingText{.Points = 17, .Colour = palette::kHeading.OnBoard};
-const TextStyle kWordsText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
-const TextStyle kEntryText{.Points = 19, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
-const SolutionRowStyle kRowStyle{.Given = kWordsText, .Entry = {.Text = kEntryText}, .BoxHeight = 560, .Gap = 70};
-// Room under a row for the solution of its boxes, and above and below a row of fractions.
-constexpr double kSolutionRoom = 380;
 constexpr int kDenominatorLength = 2;
 
 int LengthOf(const QString& entry) { return std::max(static_cast<int>(entry.size()), 1); }
@@ -45,10 +37,7 @@ class frmTQphysics final : public ExerciseWindow {
  private:
   // The stories of the table; none when it cannot be read.
   std::vector<TQphysics> Stories() {
-    const QString path = Display().Media().FindFile(kMotionTemplateFile);
-    if (path.isEmpty()) return {};
-    auto stories = DataSource::LoadMotionTemplates(path);
-    return stories ? std::move(*stories) : std::vector<TQphysics>{};
+    return LoadTemplates(Display().Media(), kMotionTemplateFile, DataSource::LoadMotionTemplates);
   }
 
   void MakeFormProblem(Problem& problem) override {
@@ -66,31 +55,16 @@ class frmTQphysics final : public ExerciseWindow {
     answer_ = nullptr;
     const std::vector<TQphysics> stories = Stories();
     if (missing_ || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories) || !IsSoundMotion(problem)) {
-      Work().Add<Label>(TableFault(kMotionTemplateFile), kStoryText);
+      Work().Add<Label>(TableFault(kMotionTemplateFile), story_look::kStory);
       return;
     }
     const MotionStory told = TellMotion(problem, stories[problem.ProblemMode]);
     Frame().SetInstruction("Giải bài toán sau:");
     answer_ = &SetAnswer<WorkedSolution>();
 
-    const int lines = static_cast<int>(std::ceil(kStoryText.Width(told.Question) * 1.08 / kWidth));
-    const double question_height = std::max(lines, 1) * kStoryText.LineHeight() * 1.1;
+    StoryColumn column(Work(), *answer_, kWidth, kIndent);
     // A speed such as km/giờ stays on one line.
-    const QString question = QString(told.Question).replace(u'/', QString(u'/') + QChar(0x2060));
-    Named("LblDeB",
-          Work().Add<Label>(question, kStoryText, QRectF(0, 0, kWidth, question_height), Qt::AlignLeft | Qt::AlignTop));
-    double top = question_height + kGap;
-
-    const auto heading = [&](const QString& text, double middle) -> Label& {
-      auto& label = Work().Add<Label>(text, kHeadingText);
-      label.setPos(0, middle - label.Rect().height() / 2);
-      return label;
-    };
-    const auto caption = [&](const QString& text) {
-      auto& label = Work().Add<Label>(text, kWordsText);
-      label.setPos(kIndent, top);
-      top = label.Area().bottom() + kGap / 2;
-    };
+    column.Story(QString(told.Question).replace(u'/', QString(u'/') + QChar(0x2060)));
     const auto number = [&](SolutionRow& row, const QString& expected, int length = 0) -> SolutionRow& {
       return row.Entry(expected, Judged::AsText, length > 0 ? length : LengthOf(expected), kNumberKeys);
     };
@@ -105,10 +79,11 @@ class frmTQphysics final : public ExerciseWindow {
     };
     const auto place = [&](SolutionRow& row) {
       // A row of fractions is as tall as they are; its solutions show under their boxes, above the bars too.
-      const double height = std::max(row.Place(kIndent, 0).Area().height(), kRowStyle.BoxHeight);
-      const double above = row.HasFraction() ? kSolutionRoom : 0;
+      double& top = column.Top();
+      const double height = std::max(row.Place(kIndent, 0).Area().height(), story_look::kBoxHeight);
+      const double above = row.HasFraction() ? story_look::kSolutionRoom : 0;
       row.Place(kIndent, top + above + height / 2);
-      top += above + height + kSolutionRoom;
+      top += above + height + story_look::kSolutionRoom;
     };
     const auto hours_and_minutes = [&](SolutionRow& row, const QString& hour_unit, const QString& minute_unit) {
       number(row, told.Hours).Text(hour_unit);
@@ -116,9 +91,9 @@ class frmTQphysics final : public ExerciseWindow {
     };
 
     if (told.WithWorking) {
-      heading("Giải:", top + kWordsText.LineHeight() / 2);
-      caption(told.Sentence);
-      SolutionRow first(Work(), *answer_, kRowStyle);
+      column.WorkingHeading("Giải:");
+      column.Caption(told.Sentence);
+      SolutionRow first = column.Row();
       switch (told.Kind) {
         case MotionKind::Speed:
           number(first, told.Distance);
@@ -154,7 +129,7 @@ class frmTQphysics final : public ExerciseWindow {
       }
       place(first);
       if (told.Kind == MotionKind::FractionOfHour) {
-        SolutionRow second(Work(), *answer_, kRowStyle);
+        SolutionRow second = column.Row();
         fraction(second, told.Time, "60", LengthOf(told.Time) + 1);
         second.Text(told.TimeUnit + " =");
         number(second, told.Hours);
@@ -164,28 +139,27 @@ class frmTQphysics final : public ExerciseWindow {
         place(second);
       }
     } else {
-      caption(told.Sentence);
+      column.Caption(told.Sentence);
     }
-    const Label& answer_heading = heading("Đáp số:", top + kRowStyle.BoxHeight / 2);
-    SolutionRow answer(Work(), *answer_, kRowStyle);
-    switch (told.Kind) {
-      case MotionKind::Speed:
-        number(answer, told.Speed).Text(told.AnswerUnit);
-        break;
-      case MotionKind::Distance:
-        number(answer, told.Distance).Text(told.AnswerUnit);
-        break;
-      case MotionKind::WholeTime:
-        number(answer, told.Time).Text(told.AnswerUnit);
-        break;
-      case MotionKind::Minutes:
-        hours_and_minutes(answer, told.HourUnit, told.TimeUnit);
-        break;
-      case MotionKind::FractionOfHour:
-        hours_and_minutes(answer, told.TimeUnit, told.MinuteUnit);
-        break;
-    }
-    answer.Place(std::max(kIndent, answer_heading.Area().right() + kGap), top + kRowStyle.BoxHeight / 2);
+    column.Answer([&](SolutionRow& answer) {
+      switch (told.Kind) {
+        case MotionKind::Speed:
+          number(answer, told.Speed).Text(told.AnswerUnit);
+          break;
+        case MotionKind::Distance:
+          number(answer, told.Distance).Text(told.AnswerUnit);
+          break;
+        case MotionKind::WholeTime:
+          number(answer, told.Time).Text(told.AnswerUnit);
+          break;
+        case MotionKind::Minutes:
+          hours_and_minutes(answer, told.HourUnit, told.TimeUnit);
+          break;
+        case MotionKind::FractionOfHour:
+          hours_and_minutes(answer, told.TimeUnit, told.MinuteUnit);
+          break;
+      }
+    });
   }
 
   void ShowCorrectAnswer(bool shown) override {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/files/file_faults.h"
+#include "exercises/word_problems/worked_story.h"
 #include "platform/stage/label.h"
 #include "services/blocks/solution_row.h"
 #include "services/palette.h"
@@ -29,12 +30,11 @@ constexpr double kSolutionShare = 0.75;  // of the type of the boxes, as their s
 // A wrapped text takes about this much more room than its width on one line.
 constexpr double kWrapAllowance = 1.08;
 constexpr auto kSigns = "+-x:";
-const TextStyle kStoryText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-const TextStyle kHeadingText{.Points = 17, .Colour = palette::kHeading.OnBoard};
-const TextStyle kWordsText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
-const TextStyle kEntryText{.Points = 19, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
-const SolutionRowStyle kRowStyle{
-    .Given = kWordsText, .Entry = {.Text = kEntryText}, .BoxHeight = kBoxHeight, .Gap = 70};
+const TextStyle& kStoryText = story_look::kStory;
+const TextStyle& kHeadingText = story_look::kHeading;
+const TextStyle& kWordsText = story_look::kWords;
+const TextStyle& kEntryText = story_look::kEntry;
+const SolutionRowStyle& kRowStyle = story_look::kRow;
 
 }  // namespace
 
@@ -51,10 +51,7 @@ TemplateBoard::TemplateBoard(Item& work, WorkedSolution& answer, Judged judged, 
 
 void TemplateBoard::Story(const QString& text) {
   const double width = beside_ ? kWideWidth : kWidth;
-  const int lines = static_cast<int>(std::ceil(kStoryText.Width(text) * kWrapAllowance / width));
-  const double height = std::max(lines, 1) * kStoryText.LineHeight() * 1.1;
-  Named("LblDeB", work_->Add<Label>(text, kStoryText, QRectF(0, top_, width, height), Qt::AlignLeft | Qt::AlignTop));
-  top_ += height + kGap;
+  top_ += PlaceStory(*work_, text, width, top_) + kGap;
   summary_top_ = top_;
 }
 

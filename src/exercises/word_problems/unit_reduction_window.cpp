@@ -1,7 +1,9 @@
 #include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
+#include "exercises/word_problems/template_work.h"
 #include "exercises/word_problems/unit_reduction_story.h"
 #include "exercises/word_problems/word_problem_exercises.h"
+#include "exercises/word_problems/worked_story.h"
 #include "platform/media/media_library.h"
 #include "platform/stage/label.h"
 #include "platform/stage/screen.h"
@@ -14,16 +16,8 @@ namespace {
 constexpr auto kKeypad = "daysodoc.swf";
 constexpr double kWidth = 8000;
 constexpr double kIndent = 1500;  // of the rows, after their heading
-constexpr double kGap = 110;
 constexpr int kLength = 7;
 constexpr auto kKeys = "0123456789+-x:";
-const TextStyle kStoryText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-const TextStyle kHeadingText{.Points = 17, .Colour = palette::kHeading.OnBoard};
-const TextStyle kWordsText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
-const TextStyle kEntryText{.Points = 19, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
-const SolutionRowStyle kRowStyle{.Given = kWordsText, .Entry = {.Text = kEntryText}, .BoxHeight = 560, .Gap = 70};
-// A row of boxes with room under it for their solution.
-constexpr double kRowPitch = 560 + 380;
 
 QString Number(Whole value) { return QString::number(value); }
 
@@ -40,10 +34,7 @@ class frmTQUnitReduction final : public ExerciseWindow {
  private:
   // The stories of the table; none when it cannot be read.
   std::vector<Datastructure1> Stories() {
-    const QString path = Display().Media().FindFile(kUnitReductionTemplateFile);
-    if (path.isEmpty()) return {};
-    auto stories = DataSource::LoadUnitReductionTemplates(path);
-    return stories ? std::move(*stories) : std::vector<Datastructure1>{};
+    return LoadTemplates(Display().Media(), kUnitReductionTemplateFile, DataSource::LoadUnitReductionTemplates);
   }
 
   void OpenTeacherInput() override {
@@ -62,27 +53,15 @@ class frmTQUnitReduction final : public ExerciseWindow {
     const std::vector<Datastructure1> stories = Stories();
     if (missing_ || problem.ProblemKind < 0 || problem.ProblemKind >= std::ssize(stories) ||
         !IsWholeUnitReduction(problem)) {
-      Work().Add<Label>(TableFault(kUnitReductionTemplateFile), kStoryText);
+      Work().Add<Label>(TableFault(kUnitReductionTemplateFile), story_look::kStory);
       return;
     }
     const UnitReductionStory story = TellUnitReduction(problem, stories[problem.ProblemKind]);
     Frame().SetInstruction("Giải bài toán:");
     answer_ = &SetAnswer<WorkedSolution>();
 
-    const int lines = static_cast<int>(std::ceil(kStoryText.Width(story.Question) * 1.08 / kWidth));
-    const double question_height = std::max(lines, 1) * kStoryText.LineHeight() * 1.1;
-    Named("LblDeB", Work().Add<Label>(story.Question, kStoryText, QRectF(0, 0, kWidth, question_height),
-                                      Qt::AlignLeft | Qt::AlignTop));
-    double top = question_height + kGap;
-
-    const auto heading = [&](const QString& text, double middle) {
-      auto& label = Work().Add<Label>(text, kHeadingText);
-      label.setPos(0, middle - label.Rect().height() / 2);
-    };
-    const auto place = [&](SolutionRow& row) {
-      row.Place(kIndent, top + kRowStyle.BoxHeight / 2);
-      top += kRowPitch;
-    };
+    StoryColumn column(Work(), *answer_, kWidth, kIndent);
+    column.Story(story.Question);
     const auto number = [&](SolutionRow& row, Whole value) -> SolutionRow& {
       return row.Entry(Number(value), Judged::AsNaturalNumber, kLength, kKeys);
     };
@@ -91,43 +70,38 @@ class frmTQUnitReduction final : public ExerciseWindow {
     };
 
     if (problem.ProblemOption == 0) {
-      heading("Tóm tắt:", top + kRowStyle.BoxHeight / 2);
-      SolutionRow first(Work(), *answer_, kRowStyle);
+      column.Heading("Tóm tắt:", column.Top() + story_look::kBoxHeight / 2);
+      SolutionRow first = column.Row();
       number(first, story.SummaryValues[0]).Text(story.Summary[0]);
       number(first, story.SummaryValues[1]).Text(story.Summary[1]);
-      place(first);
-      SolutionRow second(Work(), *answer_, kRowStyle);
+      column.Place(first);
+      SolutionRow second = column.Row();
       number(second, story.SummaryValues[2]).Text(story.Summary[2]);
-      place(second);
+      column.Place(second);
     }
     if (problem.ProblemOption != 2) {
-      const auto caption = [&](const QString& text) {
-        auto& label = Work().Add<Label>(text, kWordsText);
-        label.setPos(kIndent, top);
-        top = label.Area().bottom() + kGap / 2;
-      };
-      heading("Giải:", top + kWordsText.LineHeight() / 2);
-      caption(story.FirstLine);
-      SolutionRow first(Work(), *answer_, kRowStyle);
+      column.WorkingHeading("Giải:");
+      column.Caption(story.FirstLine);
+      SolutionRow first = column.Row();
       number(first, story.Total);
       sign(first, ":");
       number(first, story.Groups).Text("=");
       number(first, story.Share).Unit(story.FirstUnit, 1, UnitLabel::Brackets::Round);
-      place(first);
-      caption(story.SecondLine);
-      SolutionRow second(Work(), *answer_, kRowStyle);
+      column.Place(first);
+      column.Caption(story.SecondLine);
+      SolutionRow second = column.Row();
       number(second, story.SecondLeft());
       sign(second, story.SecondSign());
       number(second, story.SecondRight());
       if (!story.AsksCount) answer_->AllowAnyOrder({second.LastBox() - 2, second.LastBox()});
       second.Text("=");
       number(second, story.Result).Unit(story.SecondUnit, 1, UnitLabel::Brackets::Round);
-      place(second);
+      column.Place(second);
     }
-    heading("Đáp số:", top + kRowStyle.BoxHeight / 2);
-    SolutionRow answer(Work(), *answer_, kRowStyle);
+    column.Heading("Đáp số:", column.Top() + story_look::kBoxHeight / 2);
+    SolutionRow answer = column.Row();
     number(answer, story.Result).Unit(story.SecondUnit, 1);
-    place(answer);
+    column.Place(answer);
   }
 
   void ShowCorrectAnswer(bool shown) override {

@@ -1,0 +1,56 @@
+#include "exercises/word_problems/worked_story.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/stage/label.h"
+
+namespace quorvia {
+
+using namespace story_look;
+
+namespace {
+// A wrapped text takes about this much more room than its width on one line.
+constexpr double kWrapAllowance = 1.08;
+}  // namespace
+
+double PlaceStory(Item& work, const QString& text, double width, double top) {
+  const int lines = static_cast<int>(std::ceil(kStory.Width(text) * kWrapAllowance / width));
+  const double height = std::max(lines, 1) * kStory.LineHeight() * 1.1;
+  Named("LblDeB", work.Add<Label>(text, kStory, QRectF(0, top, width, height), Qt::AlignLeft | Qt::AlignTop));
+  return height;
+}
+
+StoryColumn::StoryColumn(Item& work, WorkedSolution& answer, double width, double indent)
+    : work_(&work), answer_(&answer), width_(width), indent_(indent) {}
+
+void StoryColumn::Note(const QString& text) {
+  auto& note = work_->Add<Label>(text, kNote);
+  note.setPos(0, top_);
+  top_ += note.Rect().height() + kGap;
+}
+
+void StoryColumn::Story(const QString& text) { top_ += PlaceStory(*work_, text, width_, top_) + kGap; }
+
+Label& StoryColumn::Heading(const QString& text, double middle) {
+  auto& label = work_->Add<Label>(text, kHeading);
+  label.setPos(0, middle - label.Rect().height() / 2);
+  return label;
+}
+
+void StoryColumn::Caption(const QString& text) {
+  auto& label = work_->Add<Label>(text, kWords);
+  label.setPos(indent_, top_);
+  top_ = label.Area().bottom() + kGap / 2;
+}
+
+void StoryColumn::Place(SolutionRow& row) {
+  row.Place(indent_, top_ + kBoxHeight / 2);
+  top_ += kRowPitch;
+}
+
+void StoryColumn::PlaceAnswer(SolutionRow& row, const Label& heading) {
+  row.Place(std::max(indent_, heading.Area().right() + kGap), top_ + kBoxHeight / 2);
+}
+
+}  // namespace quorvia

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/look.h"
+#include "services/blocks/solution_row.h"
+#include "services/palette.h"
+
+// The look and the layout that the word problems solved in writing share: the story across the board, headings at the
+// left, sentences and lines of boxes indented after them, from the top down.
+namespace quorvia {
+
+class Item;
+class Label;
+
+namespace story_look {
+inline const TextStyle kStory{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+inline const TextStyle kHeading{.Points = 17, .Colour = palette::kHeading.OnBoard};
+inline const TextStyle kWords{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
+inline const TextStyle kNote{.Points = 13, .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans, .Bold = false};
+inline const TextStyle kEntry{.Points = 19, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
+inline constexpr double kBoxHeight = 560;
+inline const SolutionRowStyle kRow{.Given = kWords, .Entry = {.Text = kEntry}, .BoxHeight = kBoxHeight, .Gap = 70};
+inline constexpr double kGap = 110;
+// A line of boxes with room under it for their solution.
+inline constexpr double kSolutionRoom = 380;
+inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
+}  // namespace story_look
+
+// The story at `top`, `width` wide and as tall as its wrapped lines; returns its height.
+double PlaceStory(Item& work, const QString& text, double width, double top);
+
+// A board laid out from the top down, whose lines stand `indent` from the left.
+class StoryColumn {
+ public:
+  StoryColumn(Item& work, WorkedSolution& answer, double width, double indent);
+
+  // Why the problem is not as it would be, above the story.
+  void Note(const QString& text);
+  void Story(const QString& text);
+  // A heading at the left whose middle stands at `middle`.
+  Label& Heading(const QString& text, double middle);
+  // A heading beside the sentence that follows it.
+  void WorkingHeading(const QString& text) { Heading(text, top_ + story_look::kWords.LineHeight() / 2); }
+  // A sentence at the indent.
+  void Caption(const QString& text);
+  SolutionRow Row() const { return SolutionRow(*work_, *answer_, story_look::kRow); }
+  // The row at the indent, and room under it for its solution.
+  void Place(SolutionRow& row);
+  // "Đáp số:" and beside it the row that `fill` writes.
+  template <typename Fill>
+  void Answer(Fill fill) {
+    const Label& heading = Heading("Đáp số:", top_ + story_look::kBoxHeight / 2);
+    SolutionRow row = Row();
+    fill(row);
+    PlaceAnswer(row, heading);
+  }
+
+  double Indent() const { return indent_; }
+  double& Top() { return top_; }
+
+ private:
+  void PlaceAnswer(SolutionRow& row, const Label& heading);
+
+  Item* work_;
+  WorkedSolution* answer_;
+  double width_;
+  double indent_;
+  double top_ = 0;
+};
+
+}  // namespace quorvia
