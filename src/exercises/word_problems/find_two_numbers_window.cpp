@@ -43,8 +43,6 @@ void DrawProblemCode(RunContext& context) {
   }
 }
 
-QString Printed(const QString& piece) { return piece == "x" ? "×" : piece; }
-
 // Two numbers found from their sum and difference, or from their sum or difference and their ratio, worked in three
 // lines under a segment diagram, or given alone.
 class frmFind2number final : public ExerciseWindow {
@@ -119,7 +117,7 @@ class frmFind2number final : public ExerciseWindow {
                                        Qt::AlignLeft | Qt::AlignVCenter);
     top = question.Area().bottom() + kGap;
     if (ShowsDiagram(problem)) {
-      auto& diagram = Work().Add<TwoNumberDiagram>(DiagramOf(problem, work));
+      auto& diagram = Work().Add<TwoNumberDiagram>(SegmentsOf(problem, work));
       diagram.setPos(kIndent, top);
       top = diagram.Area().bottom() + kGap;
     }
@@ -201,46 +199,6 @@ class frmFind2number final : public ExerciseWindow {
       const QRectF box = correction.Under->Area();
       correction.Text->setPos(box.center().x() - correction.Text->Rect().width() / 2, box.bottom());
     }
-  }
-
-  static TwoSegments DiagramOf(const Problem& problem, const TwoNumberWork& work) {
-    TwoSegments segments{.FirstName = work.First, .SecondName = work.Second};
-    switch (KindOf(problem)) {
-      case TwoNumberKind::SumAndDifference:
-        segments.First = problem.AnswerBig;
-        segments.Second = problem.AnswerSmall;
-        segments.Sum = QString::number(problem.Operand1);
-        segments.Difference = QString::number(problem.Operand2);
-        segments.DifferenceAdded = problem.ProblemKind == 2;
-        break;
-      case TwoNumberKind::SumAndRatio: {
-        const bool story = problem.ProblemOption == 2;
-        segments.First = story ? problem.Operand2 : std::max(problem.Operand2, problem.Operand3);
-        segments.Second = story ? problem.Operand3 : std::min(problem.Operand2, problem.Operand3);
-        segments.InParts = true;
-        segments.Sum = QString::number(problem.Operand1);
-        break;
-      }
-      case TwoNumberKind::DifferenceAndRatio:
-        segments.First = std::max(problem.Operand2, problem.Operand3);
-        segments.Second = std::min(problem.Operand2, problem.Operand3);
-        segments.InParts = true;
-        segments.Difference = QString::number(problem.Operand1);
-        break;
-    }
-    return segments;
-  }
-
-  // A line as it reads in the form that the pupil's entries come nearest to.
-  static QString CorrectedLine(const WorkLine& line, const SteppedRows& rows, int row, const QStringList& texts = {}) {
-    QStringList all = texts;
-    while (all.size() < rows.BoxCount()) all.append(QString());
-    const QStringList& entries = rows.Row(row).Forms[rows.FormOfRow(row, all)].Entries;
-    QStringList shown;
-    int next = 0;
-    for (const QString& piece : line.Pieces) shown.append(piece == "[]" ? entries[next++] : Printed(piece));
-    if (!line.Unit.isEmpty()) shown.append(line.Unit);
-    return (line.IsAnswer ? QString() : "= ") + shown.join(u' ');
   }
 
   void ShowCorrectAnswer(bool shown) override {

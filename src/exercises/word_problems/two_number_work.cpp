@@ -1,5 +1,7 @@
 #include "exercises/word_problems/two_number_work.h"
 
+#include <algorithm>
+
 #include "exercises/word_problems/story_text.h"
 #include "generators/word_problems/two_numbers.h"
 
@@ -190,5 +192,46 @@ TwoNumberWork WorkOf(const Problem& problem, const Find2Number* record) {
   }
   return work;
 }
+
+TwoSegments SegmentsOf(const Problem& problem, const TwoNumberWork& work) {
+  TwoSegments segments{.FirstName = work.First, .SecondName = work.Second};
+  switch (KindOf(problem)) {
+    case TwoNumberKind::SumAndDifference:
+      segments.First = problem.AnswerBig;
+      segments.Second = problem.AnswerSmall;
+      segments.Sum = QString::number(problem.Operand1);
+      segments.Difference = QString::number(problem.Operand2);
+      segments.DifferenceAdded = problem.ProblemKind == 2;
+      break;
+    case TwoNumberKind::SumAndRatio: {
+      const bool story = problem.ProblemOption == 2;
+      segments.First = story ? problem.Operand2 : std::max(problem.Operand2, problem.Operand3);
+      segments.Second = story ? problem.Operand3 : std::min(problem.Operand2, problem.Operand3);
+      segments.InParts = true;
+      segments.Sum = QString::number(problem.Operand1);
+      break;
+    }
+    case TwoNumberKind::DifferenceAndRatio:
+      segments.First = std::max(problem.Operand2, problem.Operand3);
+      segments.Second = std::min(problem.Operand2, problem.Operand3);
+      segments.InParts = true;
+      segments.Difference = QString::number(problem.Operand1);
+      break;
+  }
+  return segments;
+}
+
+QString CorrectedLine(const WorkLine& line, const SteppedRows& rows, int row, const QStringList& texts) {
+  QStringList all = texts;
+  while (all.size() < rows.BoxCount()) all.append(QString());
+  const QStringList& entries = rows.Row(row).Forms[rows.FormOfRow(row, all)].Entries;
+  QStringList shown;
+  int next = 0;
+  for (const QString& piece : line.Pieces) shown.append(piece == "[]" ? entries[next++] : Printed(piece));
+  if (!line.Unit.isEmpty()) shown.append(line.Unit);
+  return (line.IsAnswer ? QString() : "= ") + shown.join(u' ');
+}
+
+QString Printed(const QString& piece) { return piece == "x" ? "×" : piece; }
 
 }  // namespace quorvia

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/arithmetic.h"
 #include "core/problem.h"
 #include "core/random.h"
 #include "core/tables/records.h"
@@ -53,5 +54,30 @@ struct TwoNumberWork {
 
 // The wording of a story comes from its record; a problem with numbers alone has none.
 TwoNumberWork WorkOf(const Problem& problem, const Find2Number* record);
+
+// What the segment diagram of two numbers shows, before their calculation: a segment a number, the larger one on top,
+// either to scale or in equal parts, a "?" on each, a brace that gives their sum, and the difference marked where the
+// top segment passes the other.
+struct TwoSegments {
+  QString FirstName;  // captions of the rows, with a capital and without a colon
+  QString SecondName;
+  Whole First = 0;  // lengths, in any unit, or the numbers of parts
+  Whole Second = 0;
+  bool InParts = false;
+  QString Sum;         // by the brace; none when empty
+  QString Difference;  // beside the marked piece; none when empty
+  // The difference is added to the bottom segment in dots, as twice the larger number is found; else the top
+  // segment's piece is marked beneath it.
+  bool DifferenceAdded = false;
+};
+
+// The diagram of a problem whose work is `work`.
+TwoSegments SegmentsOf(const Problem& problem, const TwoNumberWork& work);
+
+// Line `row` of the work as it reads in the form that the pupil's entries `texts` come nearest to, its signs as
+// printed; a line of working begins with "= ".
+QString CorrectedLine(const WorkLine& line, const SteppedRows& rows, int row, const QStringList& texts = {});
+// A piece of a line as it is printed: "x" as the times sign.
+QString Printed(const QString& piece);
 
 }  // namespace quorvia

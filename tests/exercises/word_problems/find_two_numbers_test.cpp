@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include <deque>
+#include <tuple>
 
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/two_number_work.h"
@@ -75,6 +76,26 @@ TEST_F(FindTwoNumbersWindow, EveryFormOfEachLineThatATeacherAcceptsIsRight) {
                       "2050",
                       false},
                  });
+}
+
+// The larger number is on top, save in a story of kind 2, whose rows keep the order of m and n parts.
+TEST(TwoNumberSegments, FollowTheKindAndTheWayOfWorking) {
+  const TwoNumberWork work{.First = "Số lớn", .Second = "Số bé"};
+  const TwoSegments through_larger = SegmentsOf(SumAndDifference(2, 1), work);
+  EXPECT_EQ(std::tuple(through_larger.First, through_larger.Second, through_larger.InParts), std::tuple(30, 18, false));
+  EXPECT_EQ(std::tuple(through_larger.Sum, through_larger.Difference), std::tuple(QString("48"), QString("12")));
+  EXPECT_TRUE(through_larger.DifferenceAdded);
+  EXPECT_FALSE(SegmentsOf(SumAndDifference(1, 1), work).DifferenceAdded);
+
+  Problem story = Ratio(2, 72, 3, 5, 27, 45);
+  story.ProblemOption = 2;
+  const TwoSegments in_story = SegmentsOf(story, work);
+  EXPECT_EQ(std::tuple(in_story.First, in_story.Second, in_story.InParts), std::tuple(3, 5, true));
+  const TwoSegments numbers_alone = SegmentsOf(Ratio(2, 72, 3, 5, 45, 27), work);
+  EXPECT_EQ(std::tuple(numbers_alone.First, numbers_alone.Second), std::tuple(5, 3));
+  const TwoSegments difference = SegmentsOf(Ratio(3, 30, 2, 5, 50, 20), work);
+  EXPECT_EQ(std::tuple(difference.First, difference.Second, difference.Difference, difference.Sum),
+            std::tuple(5, 2, QString("30"), QString()));
 }
 
 // Every record of the story tables draws numbers that its layout shows soundly and that its own answer passes.
