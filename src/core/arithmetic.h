@@ -49,6 +49,8 @@ double Log10(Whole n);
 double Log2(Whole n);
 double Log5(Whole n);
 
+// Whether `number` is a multiple of `divisor`; nothing is a multiple of 0.
+inline bool Divides(Whole divisor, Whole number) { return divisor != 0 && number % divisor == 0; }
 Whole Gcd(Whole a, Whole b);
 Whole Lcm(Whole a, Whole b);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/arithmetic.h"
 #include "core/problem.h"
 #include "core/random.h"
 #include "generators/expressions/expressions.h"
@@ -15,8 +16,6 @@ struct ShapeDraw {
   bool SecondAdds;  // likewise the second
   ExpressionGenerator Make;
 };
-
-inline bool Divides(Whole divisor, Whole number) { return divisor != 0 && number % divisor == 0; }
 
 // The operation that a problem stores as a code, the nearest one for a code out of range.
 inline Operation OperationOfCode(Whole code) { return static_cast<Operation>(std::clamp<Whole>(code, 0, 3)); }

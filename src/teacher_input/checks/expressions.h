@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/arithmetic.h"
 #include "teacher_input/checks/entries.h"
 
 // Expressions of two or three numbers, for the window that works them out in steps.
@@ -21,7 +22,6 @@ std::optional<Operation> ExpressionSign(const QString& entry);
 // Shared by the checks of expressions in numbers and in letters.
 inline constexpr auto kFirstSignWrong = "Dấu thứ nhất của phép toán sai hoặc không khớp với dạng toán đã chọn!";
 inline constexpr auto kSecondSignWrong = "Dấu thứ hai của phép toán sai hoặc không khớp với dạng toán đã chọn!";
-inline bool Divides(Whole divisor, Whole number) { return divisor != 0 && number % divisor == 0; }
 inline bool Adds(std::optional<Operation> sign) { return sign == Operation::Add || sign == Operation::Subtract; }
 inline bool Multiplies(std::optional<Operation> sign) {
   return sign == Operation::Multiply || sign == Operation::Divide;

@@ -1,12 +1,12 @@
 #include "teacher_input/checks/operation_properties.h"
 
+#include "core/arithmetic.h"
+
 namespace quorvia::input {
 namespace {
 
 constexpr Whole kLargest = 999'999'999;
 const QString kM = "999999999";
-
-bool Divides(Whole divisor, Whole number) { return divisor != 0 && number % divisor == 0; }
 
 // A product, or just above the largest when it would be larger.
 Whole Times(Whole x, Whole y) { return y != 0 && x > kLargest / y ? kLargest + 1 : x * y; }

@@ -1,5 +1,6 @@
 #include "exercises/expressions/properties/operation_property.h"
 
+#include "core/arithmetic.h"
 #include "generators/expressions/operation_properties.h"
 
 namespace quorvia {
@@ -272,7 +273,7 @@ PropertyWork OperationProperty::Work(int shape) const {
     case 13: {
       const QString written = QString("(%1 x %2) : %3").arg(sp, sq, sr);
       work.Instruction = QString("Tính giá trị biểu thức: %1 bằng cách thuận tiện nhất:").arg(written);
-      const bool divides_p = r != 0 && p % r == 0;
+      const bool divides_p = Divides(r, p);
       const Whole multiple = divides_p ? p : q, other = divides_p ? q : p;
       groups.InPlace({multiple, other});
       groups.EitherOrder(quotient(multiple, r), other);
