@@ -60,11 +60,7 @@ BoxLengths MeasureBoxes(const MapScaleStory& story) {
 class frmTQMapScale final : public ExerciseWindow {
  public:
   explicit frmTQMapScale(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 3,
-                                   .Layout = kWideBoardWithKeyColumn,
-                                   .Keypad = kKeypad,
-                                   .Input = InputPanel(InputWindow::frmInputData2, 1),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : ExerciseWindow(classroom, WrittenStoryFrame(3, kKeypad, InputPanel(InputWindow::frmInputData2, 1))) {}
 
  private:
   std::vector<MapPlaceRecord> Places() { return ReadPlaces(Display().Media().FindFile(kMapPlaceFile)); }

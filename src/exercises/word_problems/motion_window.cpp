@@ -28,11 +28,7 @@ int LengthOf(const QString& entry) { return std::max(static_cast<int>(entry.size
 class frmTQphysics final : public ExerciseWindow {
  public:
   explicit frmTQphysics(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kWideBoardWithKeyColumn,
-                                   .Keypad = kKeypad,
-                                   .Input = InputPanel(InputWindow::frmInputData2, 7),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : ExerciseWindow(classroom, WrittenStoryFrame(0, kKeypad, InputPanel(InputWindow::frmInputData2, 7))) {}
 
  private:
   // The stories of the table; none when it cannot be read.

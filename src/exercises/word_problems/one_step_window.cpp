@@ -5,6 +5,7 @@
 #include "exercises/word_problems/template_story.h"
 #include "exercises/word_problems/template_work.h"
 #include "exercises/word_problems/word_problem_exercises.h"
+#include "exercises/word_problems/worked_story.h"
 #include "platform/media/media_library.h"
 #include "platform/stage/label.h"
 #include "platform/stage/screen.h"
@@ -28,11 +29,8 @@ class OneStepAnswer final : public WorkedSolution {
 class frmTQType1_General final : public ExerciseWindow {
  public:
   explicit frmTQType1_General(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 3,
-                                   .Layout = kWideBoardWithKeyColumn,
-                                   .Keypad = kTemplateKeypad,
-                                   .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 8),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : ExerciseWindow(classroom,
+                       WrittenStoryFrame(3, kTemplateKeypad, InputPanel(InputWindow::frmInputTinhtoanDL, 8))) {}
 
  private:
   std::vector<Datastructure1> Stories() {

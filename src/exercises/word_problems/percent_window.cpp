@@ -24,11 +24,7 @@ constexpr auto kSignKeys = "x:";
 class frmTQPercentRation final : public ExerciseWindow {
  public:
   explicit frmTQPercentRation(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 3,
-                                   .Layout = kWideBoardWithKeyColumn,
-                                   .Keypad = kKeypad,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 19),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : ExerciseWindow(classroom, WrittenStoryFrame(3, kKeypad, InputPanel(InputWindow::frmInputDiemDt, 19))) {}
 
  private:
   // The stories of the table; none when it cannot be read.

@@ -2,6 +2,7 @@
 #include "exercises/word_problems/template_story.h"
 #include "exercises/word_problems/template_work.h"
 #include "exercises/word_problems/word_problem_exercises.h"
+#include "exercises/word_problems/worked_story.h"
 #include "platform/stage/screen.h"
 #include "services/frame/exercise_list.h"
 
@@ -13,11 +14,8 @@ namespace {
 class frmTQType1_General2 final : public ExerciseWindow {
  public:
   explicit frmTQType1_General2(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 3,
-                                   .Layout = kWideBoardWithKeyColumn,
-                                   .Keypad = kTemplateKeypad,
-                                   .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 6),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : ExerciseWindow(classroom,
+                       WrittenStoryFrame(3, kTemplateKeypad, InputPanel(InputWindow::frmInputTinhtoanDL, 6))) {}
 
  private:
   std::vector<Datastructure1> Stories() {

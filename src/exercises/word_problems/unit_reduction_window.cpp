@@ -25,11 +25,7 @@ QString Number(Whole value) { return QString::number(value); }
 class frmTQUnitReduction final : public ExerciseWindow {
  public:
   explicit frmTQUnitReduction(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 3,
-                                   .Layout = kWideBoardWithKeyColumn,
-                                   .Keypad = kKeypad,
-                                   .Input = InputPanel(InputWindow::frmInputData2, 6),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : ExerciseWindow(classroom, WrittenStoryFrame(3, kKeypad, InputPanel(InputWindow::frmInputData2, 6))) {}
 
  private:
   // The stories of the table; none when it cannot be read.

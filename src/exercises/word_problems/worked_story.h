@@ -4,6 +4,8 @@
 
 #include "platform/look.h"
 #include "services/blocks/solution_row.h"
+#include "services/classroom.h"
+#include "services/frame/frame_options.h"
 #include "services/palette.h"
 
 // The look and the layout that the word problems solved in writing share: the story across the board, headings at the
@@ -26,6 +28,16 @@ inline constexpr double kGap = 110;
 inline constexpr double kSolutionRoom = 380;
 inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
 }  // namespace story_look
+
+// The frame of a story solved in writing: the wide board beside the column of keys, which stays hidden until a box
+// is chosen.
+inline FrameOptions WrittenStoryFrame(int background, const QString& keypad, const InputRequest& input) {
+  return {.Background = background,
+          .Layout = kWideBoardWithKeyColumn,
+          .Keypad = keypad,
+          .Input = input,
+          .Lock = TypingLock::HiddenKeypad};
+}
 
 // The story at `top`, `width` wide and as tall as its wrapped lines; returns its height.
 double PlaceStory(Item& work, const QString& text, double width, double top);
