@@ -8,4 +8,9 @@ QString NormalizeAnswerText(const QString& text) { return FoldCase(text).remove(
 
 bool IsNotOneOf(const QString& text, const QString& set) { return text.size() != 1 || !set.contains(text[0]); }
 
+QString Capitalised(QString text) {
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
+
 }  // namespace quorvia

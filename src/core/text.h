@@ -10,6 +10,9 @@ QString FoldCase(const QString& text);
 // The key by which typed words are compared: FoldCase, without "." and ",", and with single blanks between words.
 QString NormalizeAnswerText(const QString& text);
 
+// With its first letter a capital, as a sentence or a caption begins.
+QString Capitalised(QString text);
+
 // False only when `text` is one of the single characters of `set`.
 bool IsNotOneOf(const QString& text, const QString& set);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text.h"
 #include "core/time/calendar.h"
 
 namespace quorvia {
@@ -10,8 +11,6 @@ namespace {
 // The Sunday-first weekday of a place in the week from Monday (0) to Sunday (6).
 Whole WeekdayAtPlace(int place) { return (place + 1) % 7 + 1; }
 int PlaceOfWeekday(Whole weekday) { return static_cast<int>((weekday + 5) % 7); }
-
-QString Capitalised(const QString& text) { return text.left(1).toUpper() + text.mid(1); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "core/tables/data_source.h"
+#include "core/text.h"
 #include "platform/media/media_library.h"
 
 namespace quorvia {
@@ -26,11 +27,6 @@ const std::vector<Buyer> kBuyers[] = {
      {"Bố em mua ", nullptr, "bố", "đã mua hết"}},
     {{"Mẹ đi chợ mua ", nullptr, "mẹ", "đã mua hết"}, {"Bà đi chợ mua ", nullptr, "bà", "đã mua hết"}},
 };
-
-QString Capitalised(QString text) {
-  if (!text.isEmpty()) text[0] = text[0].toUpper();
-  return text;
-}
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "core/time/calendar_question.h"
 #include "core/time/week_question.h"
 #include "exercises/time/month_sheet.h"
@@ -25,8 +26,6 @@ constexpr double kBelowSheets = 380;
 constexpr auto kWeekdayKeypad = "button.swf";
 
 constexpr BoardLayout kCalendarBoard = kWideBoardWithKeyColumn.WithWork({1060, 1560, 8000, 5300});
-
-QString Capitalised(const QString& text) { return text.left(1).toUpper() + text.mid(1); }
 
 // The calendar windows share one box, for a word or for a number, and the answer shown beside it after a wrong check.
 class CalendarWindow : public ExerciseWindow {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text.h"
 #include "exercises/word_problems/story_text.h"
 #include "generators/word_problems/two_numbers.h"
 
@@ -12,12 +13,6 @@ constexpr WholeRange kPlainRange{1, 50};
 const QString kBox = "[]";
 
 QString N(Whole n) { return QString::number(n); }
-
-QString Capitalised(QString text) {
-  text = text.trimmed();
-  if (!text.isEmpty()) text[0] = text[0].toUpper();
-  return text;
-}
 
 // The names of the two numbers as a story or a plain problem has them, in lower case as they stand in a sentence.
 struct Names {
@@ -96,10 +91,10 @@ TwoNumberWork WorkOf(const Problem& problem, const Find2Number* record) {
   const QString unit = record ? record->Unit.trimmed() : QString();
   const Names names = record ? Names{record->X_unit.trimmed(), record->Y_unit.trimmed()} : Names{"số lớn", "số bé"};
   TwoNumberWork work;
-  work.First = Capitalised(names.First);
-  work.Second = Capitalised(names.Second);
+  work.First = Capitalised(names.First.trimmed());
+  work.Second = Capitalised(names.Second.trimmed());
   const auto line = [&](const QString& caption, QStringList pieces, const QString& line_unit) {
-    work.Lines.push_back({Capitalised(caption), std::move(pieces), line_unit});
+    work.Lines.push_back({Capitalised(caption.trimmed()), std::move(pieces), line_unit});
   };
   const QStringList two = {kBox, "", kBox, "=", kBox};
   const auto with_sign = [&](const QString& sign) {
@@ -165,7 +160,7 @@ TwoNumberWork WorkOf(const Problem& problem, const Find2Number* record) {
     }
   }
   for (const auto& [name, value] : {std::pair{names.First, B}, std::pair{names.Second, s}}) {
-    work.Lines.push_back({Capitalised(name) + ":", {kBox}, unit, true});
+    work.Lines.push_back({Capitalised(name.trimmed()) + ":", {kBox}, unit, true});
     work.Rows.AddRow({{N(value)}});
   }
   work.Rows.JudgeRowsApart();
