@@ -77,6 +77,25 @@ void Cuboid(QPainter& painter, double width, double height, double depth, QColor
   painter.drawLine(hidden, (to_left ? b : a) + back);
 }
 
+// The shade of the side of a round solid, lit from the left, across x from `left` to `right`.
+QLinearGradient SideShade(double left, double right, QColor fill) {
+  QLinearGradient shade(left, 0, right, 0);
+  shade.setColorAt(0, fill.darker(150));
+  shade.setColorAt(0.35, fill.lighter(125));
+  shade.setColorAt(1, fill.darker(170));
+  return shade;
+}
+
+// The outline of a round solid in its shade, and the back half of the ellipse of its base, hidden.
+void RoundBody(QPainter& painter, const QPainterPath& body, const QBrush& shade, const QRectF& base, QColor fill) {
+  painter.setPen(Edge(fill));
+  painter.setBrush(shade);
+  painter.drawPath(body);
+  painter.setPen(Hidden(fill));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawArc(base, 0, 180 * 16);
+}
+
 // A cylinder standing, or lying when turned.
 void Cylinder(QPainter& painter, double radius, double height, QColor fill, double degrees = 0) {
   painter.save();
@@ -85,22 +104,14 @@ void Cylinder(QPainter& painter, double radius, double height, QColor fill, doub
   const double ry = radius * 0.32;
   const double top = -height / 2;
   const double bottom = height / 2;
-  QLinearGradient shade(-radius, 0, radius, 0);
-  shade.setColorAt(0, fill.darker(150));
-  shade.setColorAt(0.35, fill.lighter(125));
-  shade.setColorAt(1, fill.darker(170));
+  const QRectF base(-radius, bottom - ry, 2 * radius, 2 * ry);
   QPainterPath body;
   body.moveTo(-radius, top);
   body.lineTo(-radius, bottom);
-  body.arcTo(QRectF(-radius, bottom - ry, 2 * radius, 2 * ry), 180, 180);
+  body.arcTo(base, 180, 180);
   body.lineTo(radius, top);
   body.closeSubpath();
-  painter.setPen(Edge(fill));
-  painter.setBrush(shade);
-  painter.drawPath(body);
-  painter.setPen(Hidden(fill));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawArc(QRectF(-radius, bottom - ry, 2 * radius, 2 * ry), 0, 180 * 16);
+  RoundBody(painter, body, SideShade(-radius, radius, fill), base, fill);
   painter.setPen(Edge(fill));
   painter.setBrush(fill.lighter(135));
   painter.drawEllipse(QRectF(-radius, top - ry, 2 * radius, 2 * ry));
@@ -126,21 +137,13 @@ void Cone(QPainter& painter, double radius, double height, QColor fill) {
   const double ry = radius * 0.32;
   const double apex = 0.5 - height / 2;
   const double base = 0.5 + height / 2 - ry;
-  QLinearGradient shade(0.5 - radius, 0, 0.5 + radius, 0);
-  shade.setColorAt(0, fill.darker(150));
-  shade.setColorAt(0.35, fill.lighter(125));
-  shade.setColorAt(1, fill.darker(170));
+  const QRectF rim(0.5 - radius, base - ry, 2 * radius, 2 * ry);
   QPainterPath body;
   body.moveTo(0.5, apex);
   body.lineTo(0.5 - radius, base);
-  body.arcTo(QRectF(0.5 - radius, base - ry, 2 * radius, 2 * ry), 180, 180);
+  body.arcTo(rim, 180, 180);
   body.closeSubpath();
-  painter.setPen(Edge(fill));
-  painter.setBrush(shade);
-  painter.drawPath(body);
-  painter.setPen(Hidden(fill));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawArc(QRectF(0.5 - radius, base - ry, 2 * radius, 2 * ry), 0, 180 * 16);
+  RoundBody(painter, body, SideShade(0.5 - radius, 0.5 + radius, fill), rim, fill);
 }
 
 // A pyramid on a square base, which is drawn slanting back.
@@ -205,16 +208,12 @@ void Dome(QPainter& painter, double radius, QColor fill) {
   QRadialGradient shade(QPointF(0.5 - radius * 0.35, base - radius * 0.6), radius * 1.2);
   shade.setColorAt(0, fill.lighter(180));
   shade.setColorAt(1, fill.darker(200));
+  const QRectF rim(0.5 - radius, base - ry, 2 * radius, 2 * ry);
   QPainterPath dome;
   dome.moveTo(0.5 - radius, base);
   dome.arcTo(QRectF(0.5 - radius, base - radius, 2 * radius, 2 * radius), 180, -180);
-  dome.arcTo(QRectF(0.5 - radius, base - ry, 2 * radius, 2 * ry), 0, -180);
-  painter.setPen(Edge(fill));
-  painter.setBrush(shade);
-  painter.drawPath(dome);
-  painter.setPen(Hidden(fill));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawArc(QRectF(0.5 - radius, base - ry, 2 * radius, 2 * ry), 0, 180 * 16);
+  dome.arcTo(rim, 0, -180);
+  RoundBody(painter, dome, shade, rim, fill);
 }
 
 // The figures that are neither polygons nor of the solids above.
