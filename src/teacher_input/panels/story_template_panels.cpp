@@ -49,6 +49,15 @@ struct StoryRows {
   }
 };
 
+// The stories of a table under Common/, which the panel names by `shown_file` when it cannot be read.
+std::shared_ptr<StoryRows> ReadStoryRows(Panel& panel, const QString& shown_file, const char* file,
+                                         Result<std::vector<Datastructure1>> (*load)(const QString& path)) {
+  auto rows = std::make_shared<StoryRows>();
+  rows->File = shown_file;
+  if (auto stories = load(panel.Context().AppDir + "/Common/" + file)) rows->Browser.Stories = std::move(*stories);
+  return rows;
+}
+
 // The story's text with the arrows that leaf through the stories of the operation.
 void AddStoryRows(Panel& panel, const std::shared_ptr<StoryRows>& rows, const QString& text_name,
                   const QString& back_name, const QString& on_name) {
@@ -69,11 +78,7 @@ void AddStoryRows(Panel& panel, const std::shared_ptr<StoryRows>& rows, const QS
 
 // A one-step story and its two numbers.
 void OneStepStoryPanel(Panel& panel) {
-  const auto rows = std::make_shared<StoryRows>();
-  rows->File = "ContentQ.gif";
-  if (auto stories = DataSource::LoadOneStepTemplates(panel.Context().AppDir + "/Common/" + kOneStepTemplateFile)) {
-    rows->Browser.Stories = std::move(*stories);
-  }
+  const auto rows = ReadStoryRows(panel, "ContentQ.gif", kOneStepTemplateFile, DataSource::LoadOneStepTemplates);
   Options& operation = panel.AddOptions("OptOp_tq1", "Chọn phép toán thứ nhất:", kOperations);
   AddStoryRows(panel, rows, "Lbldetq1", "CmdPrevioustq1", "CmdNextTq1");
   Options& written = panel.AddOptions("OptSolutiontq1", "Cách giải toán", kWritten);
@@ -108,11 +113,7 @@ void OneStepStoryPanel(Panel& panel) {
 
 // A two-step story: its first number and that of the first step, from which the second quantity follows.
 void TwoStepStoryPanel(Panel& panel) {
-  const auto rows = std::make_shared<StoryRows>();
-  rows->File = "debaitd2.gif";
-  if (auto stories = DataSource::LoadTwoStepTemplates(panel.Context().AppDir + "/Common/" + kTwoStepTemplateFile)) {
-    rows->Browser.Stories = std::move(*stories);
-  }
+  const auto rows = ReadStoryRows(panel, "debaitd2.gif", kTwoStepTemplateFile, DataSource::LoadTwoStepTemplates);
   Options& operation = panel.AddOptions("OptOp", "Chọn phép toán thứ nhất:", kOperations);
   AddStoryRows(panel, rows, "Lblde", "CmdPrevious", "CmdNext");
   Options& written = panel.AddOptions("OptSolution", "Cách giải toán", kWritten);
