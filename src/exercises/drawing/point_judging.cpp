@@ -168,11 +168,10 @@ class frmDiemTrongNgoaiDS final : public ExerciseWindow {
   // The right word shows beside each wrong box only.
   void ShowCorrectAnswer(bool shown) override {
     ExerciseWindow::ShowCorrectAnswer(shown);
-    for (const auto& [box, line] : solutions_)
-      line->setVisible(shown && box->CurrentState() == AnswerBox::State::Wrong);
+    ShowBesideWrongBoxes(solutions_, shown);
   }
 
-  std::vector<std::pair<const AnswerBox*, Label*>> solutions_;
+  BoxSolutions solutions_;
 };
 
 }  // namespace

@@ -124,11 +124,10 @@ class LengthModel final : public ExerciseWindow {
   // The right length shows beside each wrong box only.
   void ShowCorrectAnswer(bool shown) override {
     ExerciseWindow::ShowCorrectAnswer(shown);
-    for (const auto& [box, solution] : solutions_)
-      solution->setVisible(shown && box->CurrentState() == AnswerBox::State::Wrong);
+    ShowBesideWrongBoxes(solutions_, shown);
   }
 
-  std::vector<std::pair<const AnswerBox*, Label*>> solutions_;
+  BoxSolutions solutions_;
 };
 
 }  // namespace

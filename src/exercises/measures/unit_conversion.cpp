@@ -139,11 +139,10 @@ class UnitConversion final : public ExerciseWindow {
   // The expected number shows over each wrong box only.
   void ShowCorrectAnswer(bool shown) override {
     ExerciseWindow::ShowCorrectAnswer(shown);
-    for (const auto& [box, solution] : solutions_)
-      solution->setVisible(shown && box->CurrentState() == AnswerBox::State::Wrong);
+    ShowBesideWrongBoxes(solutions_, shown);
   }
 
-  std::vector<std::pair<const AnswerBox*, Label*>> solutions_;
+  BoxSolutions solutions_;
 };
 
 }  // namespace

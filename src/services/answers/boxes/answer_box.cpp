@@ -163,4 +163,9 @@ void AnswerBox::PaintCaret(QPainter& painter, const QRectF& area, const QString&
   painter.drawLine(QLineF(x, area.center().y() - reach, x, area.center().y() + reach));
 }
 
+void ShowBesideWrongBoxes(const BoxSolutions& solutions, bool shown) {
+  for (const auto& [box, solution] : solutions)
+    solution->setVisible(shown && box->CurrentState() == AnswerBox::State::Wrong);
+}
+
 }  // namespace quorvia

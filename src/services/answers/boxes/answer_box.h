@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/look.h"
 #include "platform/stage/label.h"
 #include "services/palette.h"
@@ -82,5 +85,10 @@ class AnswerBox : public Item {
   bool current_ = false;
   bool question_mark_ = false;
 };
+
+// The solutions of some boxes, each beside or under its own box.
+using BoxSolutions = std::vector<std::pair<const AnswerBox*, Label*>>;
+// Each solution shows while `shown` only when its box was found wrong.
+void ShowBesideWrongBoxes(const BoxSolutions& solutions, bool shown);
 
 }  // namespace quorvia
