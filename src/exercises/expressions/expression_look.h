@@ -2,7 +2,9 @@
 
 #include "core/numbers/signs.h"
 #include "services/answers/boxes/answer_box.h"
+#include "services/classroom.h"
 #include "services/frame/frame_options.h"
+#include "services/frame/keypads.h"
 #include "services/palette.h"
 
 // What the windows that work out the value of an expression share.
@@ -11,6 +13,17 @@ namespace quorvia {
 // The solution and the feedback take the place of the keys, which a check hides; each window sets its own work room.
 inline constexpr BoardLayout kExpressionBoard{
     .Board = kWideBoardWithKeyRow.Board, .Keypad{1400, 5850, 9200, 850}, .FeedbackAnimation{7450, 5350, 1650, 1450}};
+// The frame of a window that works out the value of an expression on `layout`, the keys of digits and signs in a row.
+inline FrameOptions ExpressionFrame(const BoardLayout& layout, const InputRequest& input) {
+  return {.Background = 3,
+          .Layout = layout,
+          .BoardPicture = 1,
+          .Instruction = "Tính giá trị biểu thức:",
+          .Keypad = keypad::kDigitsAndSigns,
+          .Row{.DesignWidth = 705},
+          .Input = input,
+          .Lock = TypingLock::FeedbackAnimation};
+}
 inline constexpr QRectF kExpressionSolutionRoom{1140, 5150, 6150, 1750};
 inline constexpr double kExpressionSolutionZoom = 1.1;
 

@@ -51,14 +51,7 @@ constexpr Vertical kVertical[] = {
 class frmMathExpress2 final : public ExerciseWindow {
  public:
   explicit frmMathExpress2(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 3,
-                                   .Layout = kLayout,
-                                   .BoardPicture = 1,
-                                   .Instruction = "Tính giá trị biểu thức:",
-                                   .Keypad = keypad::kDigitsAndSigns,
-                                   .Row{.DesignWidth = 705},
-                                   .Input = InputPanel(InputWindow::frmInputData2, 5),
-                                   .Lock = TypingLock::FeedbackAnimation}) {}
+      : ExerciseWindow(classroom, ExpressionFrame(kLayout, InputPanel(InputWindow::frmInputData2, 5))) {}
 
  private:
   void MakeFormProblem(Problem& problem) override { LetterExpression::Draw(Random(), problem); }

@@ -18,14 +18,7 @@ constexpr TextStyle kSolution{.Points = 22, .Colour = palette::kSolution.OnBoard
 class frmMathExpres final : public ExerciseWindow {
  public:
   explicit frmMathExpres(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 3,
-                                   .Layout = kLayout,
-                                   .BoardPicture = 1,
-                                   .Instruction = "Tính giá trị biểu thức:",
-                                   .Keypad = keypad::kDigitsAndSigns,
-                                   .Row{.DesignWidth = 705},
-                                   .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 9),
-                                   .Lock = TypingLock::FeedbackAnimation}) {}
+      : ExerciseWindow(classroom, ExpressionFrame(kLayout, InputPanel(InputWindow::frmInputTinhtoanDL, 9))) {}
 
  private:
   void MakeFormProblem(Problem& problem) override { NumericExpression::Draw(Random(), problem); }
