@@ -57,10 +57,10 @@ BoxLengths MeasureBoxes(const MapScaleStory& story) {
 
 // A map of scale 1 : N: the real distance from one on the map, or the other way, in a line that uses the scale, a
 // line that changes the unit, and the answer; or in the answer alone.
-class frmTQMapScale final : public ExerciseWindow {
+class frmTQMapScale final : public WrittenStoryWindow {
  public:
   explicit frmTQMapScale(Classroom& classroom)
-      : ExerciseWindow(classroom, WrittenStoryFrame(3, kKeypad, InputPanel(InputWindow::frmInputData2, 1))) {}
+      : WrittenStoryWindow(classroom, 3, kKeypad, InputPanel(InputWindow::frmInputData2, 1)) {}
 
  private:
   std::vector<MapPlaceRecord> Places() { return ReadPlaces(Display().Media().FindFile(kMapPlaceFile)); }
@@ -175,13 +175,7 @@ class frmTQMapScale final : public ExerciseWindow {
     });
   }
 
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (answer_) answer_->ShowSolution(shown);
-  }
-
   bool missing_places_ = false;
-  WorkedSolution* answer_ = nullptr;
 };
 
 }  // namespace

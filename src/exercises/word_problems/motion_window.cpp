@@ -25,10 +25,10 @@ int LengthOf(const QString& entry) { return std::max(static_cast<int>(entry.size
 // Distance, speed and time: one found from the other two, in a line of working and the answer, or in the answer
 // alone; a time in minutes is then turned into hours and minutes, and one in a fraction of an hour into a mixed
 // number and so into hours and minutes.
-class frmTQphysics final : public ExerciseWindow {
+class frmTQphysics final : public WrittenStoryWindow {
  public:
   explicit frmTQphysics(Classroom& classroom)
-      : ExerciseWindow(classroom, WrittenStoryFrame(0, kKeypad, InputPanel(InputWindow::frmInputData2, 7))) {}
+      : WrittenStoryWindow(classroom, 0, kKeypad, InputPanel(InputWindow::frmInputData2, 7)) {}
 
  private:
   // The stories of the table; none when it cannot be read.
@@ -158,13 +158,7 @@ class frmTQphysics final : public ExerciseWindow {
     });
   }
 
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (answer_) answer_->ShowSolution(shown);
-  }
-
   bool missing_ = false;
-  WorkedSolution* answer_ = nullptr;
 };
 
 }  // namespace

@@ -21,10 +21,10 @@ constexpr auto kSignKeys = "x:";
 
 // The percentage that one number is of another, a percentage of a number, or the number of which a percentage is
 // known: in numbers or in a story, worked in one line and answered, or answered alone.
-class frmTQPercentRation final : public ExerciseWindow {
+class frmTQPercentRation final : public WrittenStoryWindow {
  public:
   explicit frmTQPercentRation(Classroom& classroom)
-      : ExerciseWindow(classroom, WrittenStoryFrame(3, kKeypad, InputPanel(InputWindow::frmInputDiemDt, 19))) {}
+      : WrittenStoryWindow(classroom, 3, kKeypad, InputPanel(InputWindow::frmInputDiemDt, 19)) {}
 
  private:
   // The stories of the table; none when it cannot be read.
@@ -103,13 +103,7 @@ class frmTQPercentRation final : public ExerciseWindow {
     });
   }
 
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (answer_) answer_->ShowSolution(shown);
-  }
-
   bool missing_stories_ = false;
-  WorkedSolution* answer_ = nullptr;
 };
 
 }  // namespace

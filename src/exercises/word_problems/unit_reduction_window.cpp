@@ -22,10 +22,10 @@ constexpr auto kKeys = "0123456789+-x:";
 QString Number(Whole value) { return QString::number(value); }
 
 // A word problem solved by first finding what one item comes to: the summary, two lines of working and the answer.
-class frmTQUnitReduction final : public ExerciseWindow {
+class frmTQUnitReduction final : public WrittenStoryWindow {
  public:
   explicit frmTQUnitReduction(Classroom& classroom)
-      : ExerciseWindow(classroom, WrittenStoryFrame(3, kKeypad, InputPanel(InputWindow::frmInputData2, 6))) {}
+      : WrittenStoryWindow(classroom, 3, kKeypad, InputPanel(InputWindow::frmInputData2, 6)) {}
 
  private:
   // The stories of the table; none when it cannot be read.
@@ -100,13 +100,7 @@ class frmTQUnitReduction final : public ExerciseWindow {
     column.Place(answer);
   }
 
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (answer_) answer_->ShowSolution(shown);
-  }
-
   bool missing_ = false;
-  WorkedSolution* answer_ = nullptr;
 };
 
 }  // namespace

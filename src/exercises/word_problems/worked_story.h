@@ -5,6 +5,7 @@
 #include "platform/look.h"
 #include "services/blocks/solution_row.h"
 #include "services/classroom.h"
+#include "services/frame/exercise_window.h"
 #include "services/frame/frame_options.h"
 #include "services/palette.h"
 
@@ -38,6 +39,21 @@ inline FrameOptions WrittenStoryFrame(int background, const QString& keypad, con
           .Input = input,
           .Lock = TypingLock::HiddenKeypad};
 }
+
+// A window whose story is solved in writing in `answer_`, on that frame; the solution shows under the boxes that were
+// wrong.
+class WrittenStoryWindow : public ExerciseWindow {
+ protected:
+  WrittenStoryWindow(Classroom& classroom, int background, const QString& keypad, const InputRequest& input)
+      : ExerciseWindow(classroom, WrittenStoryFrame(background, keypad, input)) {}
+
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (answer_) answer_->ShowSolution(shown);
+  }
+
+  WorkedSolution* answer_ = nullptr;  // none while the problem cannot be shown
+};
 
 // The story at `top`, `width` wide and as tall as its wrapped lines; returns its height.
 double PlaceStory(Item& work, const QString& text, double width, double top);
