@@ -10,6 +10,7 @@
 #include "platform/telex.h"
 #include "services/answers/boxes/word_fields.h"
 #include "services/frame/exercise_list.h"
+#include "services/frame/wrong_box_solutions.h"
 #include "services/palette.h"
 
 namespace quorvia {
@@ -109,15 +110,15 @@ class TrueOrFalse final : public ChosenWords {
 };
 
 // Five lettered points around a figure, and a statement about each, which the pupil calls true or false.
-class frmDiemTrongNgoaiDS final : public ExerciseWindow {
+class frmDiemTrongNgoaiDS final : public WrongBoxSolutionsWindow {
  public:
   explicit frmDiemTrongNgoaiDS(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyRow,
-                                   .Instruction = "Điền đúng hoặc sai bên cạnh các câu hỏi :",
-                                   .Keypad = kTrueFalseKeys,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 7),
-                                   .MakesOwnProblems = true,
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : WrongBoxSolutionsWindow(classroom, {.Layout = kWideBoardWithKeyRow,
+                                            .Instruction = "Điền đúng hoặc sai bên cạnh các câu hỏi :",
+                                            .Keypad = kTrueFalseKeys,
+                                            .Input = InputPanel(InputWindow::frmInputDiemDt, 7),
+                                            .MakesOwnProblems = true,
+                                            .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {
@@ -147,7 +148,7 @@ class frmDiemTrongNgoaiDS final : public ExerciseWindow {
     Named("Pic", Work().Add<PointsAndFigure>(figure, points)).setPos(0, 0);
 
     auto& answer = SetAnswer<TrueOrFalse>([this] { return IsTypingLocked(); });
-    solutions_.clear();
+    ForgetSolutions();
     for (int i = 0; i < kPointCount; ++i) {
       const bool names_inside = shown.NumberList[i] == kInside;
       const QString statement = QString("Điểm %1 ở %2 %3")
@@ -161,17 +162,9 @@ class frmDiemTrongNgoaiDS final : public ExerciseWindow {
       AnswerBox& box = answer.AddBox(Work(), QRectF(QPointF(kBoxLeft, top), kBox),
                                      WordRules(names_inside == is_inside ? kTrue : kFalse, kBoxLength), kBoxStyle);
       Named(QString("txtda%1").arg(i), box);
-      solutions_.push_back({&box, &AsSolution(box.AddSolution(AnswerBox::Side::Right))});
+      KeepSolution(box, AnswerBox::Side::Right);
     }
   }
-
-  // The right word shows beside each wrong box only.
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    ShowBesideWrongBoxes(solutions_, shown);
-  }
-
-  BoxSolutions solutions_;
 };
 
 }  // namespace

@@ -16,8 +16,6 @@ namespace {
 
 enum class Asked { Radius = 1, Diameter = 2 };
 
-constexpr QPointF kRulerStart{420, 1470};
-constexpr QPointF kRulerAfterRedo{3000, 2880};
 // Every circle has its centre here, right of the answer and above the ruler's place after a redo.
 constexpr QPointF kCentre{6700, 3450};
 constexpr double kCircleWidth = 36;
@@ -116,13 +114,13 @@ class frmDoBanKinh final : public ExerciseWindow {
                kExpectedMiddle);
 
     ruler_turns_ = 1;
-    ruler_ = &Named("ImgRulers", pic.Add<DrawingTool>(DrawingTool::Kind::MeasuringRuler, question.Unit, kRulerStart,
-                                                      QPointF(), ruler_turns_));
+    ruler_ = &Named("ImgRulers", pic.Add<DrawingTool>(DrawingTool::Kind::MeasuringRuler, question.Unit,
+                                                      kMeasuringRulerStart, QPointF(), ruler_turns_));
   }
 
   void RedoProblem() override {
     ExerciseWindow::RedoProblem();
-    ruler_->SetTopLeft(kRulerAfterRedo);
+    ruler_->SetTopLeft(kMeasuringRulerAfterRedo);
   }
 
   DrawingTool* ruler_ = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/stage/label.h"
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
+#include "services/frame/wrong_box_solutions.h"
 
 namespace quorvia {
 namespace {
@@ -72,16 +73,16 @@ class Segments final : public Item {
 
 // Six segments of whole lengths, judged against a model of 1 and of 3 units; the pupil writes each length over its
 // segment.
-class LengthModel final : public ExerciseWindow {
+class LengthModel final : public WrongBoxSolutionsWindow {
  public:
   explicit LengthModel(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kWideBoardWithKeyColumn,
-                                   .Instruction = "Ghi số thích hợp vào mỗi đoạn thẳng theo mẫu:",
-                                   .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 5),
-                                   .MakesOwnProblems = true,
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : WrongBoxSolutionsWindow(classroom, {.Background = 0,
+                                            .Layout = kWideBoardWithKeyColumn,
+                                            .Instruction = "Ghi số thích hợp vào mỗi đoạn thẳng theo mẫu:",
+                                            .Keypad = keypad::kDigitColumn,
+                                            .Input = InputPanel(InputWindow::frmInputDiemDt, 5),
+                                            .MakesOwnProblems = true,
+                                            .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {
@@ -106,7 +107,7 @@ class LengthModel final : public ExerciseWindow {
 
     const QStringList letters = PointLetters();
     auto& boxes = SetAnswer<Fields>();
-    solutions_.clear();
+    ForgetSolutions();
     for (int i = 0; i < kSegments; ++i) {
       const QPointF start = kStarts[i];
       // A letter stands beyond each end, on the segment's line.
@@ -117,17 +118,9 @@ class LengthModel final : public ExerciseWindow {
       AnswerBox& box =
           boxes.AddBox(Work(), area, {.Expected = QString::number(problem.SmallValues[i]), .MaxLength = 1}, kBoxStyle);
       Named(QString("TxtDo(%1)").arg(i), box).ShowQuestionMark();
-      solutions_.push_back({&box, &AsSolution(box.AddSolution(AnswerBox::Side::Right))});
+      KeepSolution(box, AnswerBox::Side::Right);
     }
   }
-
-  // The right length shows beside each wrong box only.
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    ShowBesideWrongBoxes(solutions_, shown);
-  }
-
-  BoxSolutions solutions_;
 };
 
 }  // namespace

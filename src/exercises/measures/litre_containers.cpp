@@ -33,20 +33,6 @@ constexpr double kPatchMargin = 90;
 constexpr TextStyle kAmountText{.Points = 19, .Colour = colour::kBlue, .Typeface = Face::Friendly};
 constexpr TextStyle kLineText{.Points = 24, .Colour = palette::kGiven.OnBoard};
 
-// The outline of a group of containers.
-class GroupFrame final : public Item {
- public:
-  using Item::Item;
-
- private:
-  void Paint(QPainter& painter) override {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour::kBoardLine, 30));
-    painter.setBrush(QColor(0xFF, 0xFF, 0xFF, 0x10));
-    painter.drawRoundedRect(Inset(Rect(), 15), 220, 220);
-  }
-};
-
 // A number of litres is right in any form whose leading digits have the expected value: "07" for 7.
 BoxRules LitreRules(Whole expected) {
   return {.Expected = QString::number(expected), .MaxLength = 3, .Matches = [expected](const QString& text) {
@@ -160,7 +146,7 @@ class LitreContainers final : public ExerciseWindow {
     const double width = 3 * kPicture + 2 * kPictureGap + 2 * kFramePadding;
     const double height = rows * kPicture + (rows - 1) * kRowGap + 2 * kFramePadding;
     const QRectF frame(left, 0, width, height);
-    Work().Add<GroupFrame>(frame).setZValue(-1);
+    Work().Add<ContainerFrame>(frame).setZValue(-1);
     const double top = frame.center().y() - (used_rows * kPicture + (used_rows - 1) * kRowGap) / 2;
     for (std::size_t i = 0; i < group.size(); ++i) {
       const int row = static_cast<int>(i) / per_row;
@@ -226,7 +212,7 @@ class LitreContainers final : public ExerciseWindow {
     AddAmount(scene.Start, picture.Area(), capacity_art::kPouringJugPatch, true);
     taken.push_back(scene.Poured);
     const QRectF frame(0, 0, picture.Area().right() + kFramePadding, pouring.height() + 2 * kFramePadding);
-    Work().Add<GroupFrame>(frame).setZValue(-1);
+    Work().Add<ContainerFrame>(frame).setZValue(-1);
 
     std::vector<Whole> terms{scene.Start};
     terms.insert(terms.end(), taken.begin(), taken.end());

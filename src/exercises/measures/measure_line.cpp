@@ -5,6 +5,7 @@
 #include "services/answers/boxes/fields.h"
 #include "services/blocks/unit_label.h"
 #include "services/frame/exercise_list.h"
+#include "services/frame/wrong_box_solutions.h"
 
 namespace quorvia {
 namespace {
@@ -24,15 +25,15 @@ BoxRules NumberRules(Whole expected) {
 
 // A calculation with measures in one line, whose result the pupil writes in the larger unit, or in it and the one
 // below it.
-class MeasureLine final : public ExerciseWindow {
+class MeasureLine final : public WrongBoxSolutionsWindow {
  public:
   explicit MeasureLine(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 0,
-                                   .BoardPicture = 1,
-                                   .Instruction = "Tính:",
-                                   .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 0),
-                                   .Lock = TypingLock::HiddenKeypad,
-                                   .RewardsAfterCheck = false}) {}
+      : WrongBoxSolutionsWindow(classroom, {.Background = 0,
+                                            .BoardPicture = 1,
+                                            .Instruction = "Tính:",
+                                            .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 0),
+                                            .Lock = TypingLock::HiddenKeypad,
+                                            .RewardsAfterCheck = false}) {}
 
  private:
   void BeforeDrawing(RunContext& context) override { context.CurrentProblem.HectareLitreFlag = 0; }
@@ -79,22 +80,14 @@ class MeasureLine final : public ExerciseWindow {
       const BoxRules rules = NumberRules(expected);
       const QRectF area(left, 0, rules.MaxLength * kCell.width() + kBoxPadding, kCell.height());
       AnswerBox& box = boxes.AddBox(Work(), area, rules, EntryBoxStyle());
-      solutions_.push_back({&box, &AsSolution(box.AddSolution())});
+      KeepSolution(box);
       left = area.right() + kUnitGap;
       add(Work().Add<UnitLabel>(unit, power, kGivenText));
     };
-    solutions_.clear();
+    ForgetSolutions();
     add_box(problem.AnswerBig, units.Big, units.BigPower);
     if (two_units && problem.AnswerSmall != 0) add_box(problem.AnswerSmall, units.Small, units.SmallPower);
   }
-
-  // The expected number shows over each wrong box only.
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    ShowBesideWrongBoxes(solutions_, shown);
-  }
-
-  BoxSolutions solutions_;
 };
 
 }  // namespace

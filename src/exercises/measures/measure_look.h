@@ -1,14 +1,33 @@
 #pragma once
 
+#include <QPainter>
+
 #include "core/problem.h"
 #include "core/run_context.h"
 #include "generators/measures/units.h"
+#include "platform/look.h"
+#include "platform/rectangles.h"
+#include "platform/stage/item.h"
 #include "services/answers/boxes/answer_box.h"
 #include "services/blocks/two_unit_columns_board.h"
 #include "services/palette.h"
 
 // What the windows that calculate with measures share.
 namespace quorvia {
+
+// The light outline round a group of containers on the board.
+class ContainerFrame final : public Item {
+ public:
+  using Item::Item;
+
+ private:
+  void Paint(QPainter& painter) override {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour::kBoardLine, 30));
+    painter.setBrush(QColor(0xFF, 0xFF, 0xFF, 0x10));
+    painter.drawRoundedRect(Inset(Rect(), 15), 210, 210);
+  }
+};
 
 inline MeasureKind KindOf(const Problem& problem) { return static_cast<MeasureKind>(problem.ProblemKind); }
 

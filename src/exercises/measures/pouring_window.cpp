@@ -68,20 +68,6 @@ class NumberCard final : public Item {
   Label* label_;
 };
 
-// The big container's frame.
-class ContainerFrame final : public Item {
- public:
-  using Item::Item;
-
- private:
-  void Paint(QPainter& painter) override {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour::kBoardLine, 30));
-    painter.setBrush(QColor(0xFF, 0xFF, 0xFF, 0x10));
-    painter.drawRoundedRect(Inset(Rect(), 15), 200, 200);
-  }
-};
-
 // A place over a bucket, which holds the pitcher: it can be dragged to the other place, and a double-click pours.
 class PitcherPlace final : public Draggable {
  public:

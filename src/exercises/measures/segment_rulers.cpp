@@ -22,8 +22,6 @@ namespace {
 
 enum class Task { Measure = 1, Draw = 2 };
 
-constexpr QPointF kMeasuringRulerStart{420, 1470};
-constexpr QPointF kMeasuringRulerAfterRedo{3000, 2880};
 constexpr QPointF kStraightRulerStart{480, 4950};
 constexpr double kLineWidth = 36;
 constexpr double kDotRadius = 45;

@@ -8,6 +8,7 @@
 #include "services/blocks/unit_label.h"
 #include "services/frame/exercise_list.h"
 #include "services/frame/keypads.h"
+#include "services/frame/wrong_box_solutions.h"
 
 namespace quorvia {
 
@@ -103,12 +104,12 @@ constexpr double kCharacter = 300;
 constexpr double kBoxHeight = 760;
 
 // One measure written in two units, with one or two boxes for the pupil's side of the equation.
-class UnitConversion final : public ExerciseWindow {
+class UnitConversion final : public WrongBoxSolutionsWindow {
  public:
   explicit UnitConversion(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Instruction = "Viết số thích hợp vào chỗ chấm:",
-                                   .Keypad = keypad::kDecimals,
-                                   .Input = InputRequest{InputWindow::frmInputCalenders, "05"}}) {}
+      : WrongBoxSolutionsWindow(classroom, {.Instruction = "Viết số thích hợp vào chỗ chấm:",
+                                            .Keypad = keypad::kDecimals,
+                                            .Input = InputRequest{InputWindow::frmInputCalenders, "05"}}) {}
 
  private:
   void BeforeDrawing(RunContext& context) override { context.CurrentProblem.HectareLitreFlag = 0; }
@@ -117,7 +118,7 @@ class UnitConversion final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     const ConversionLine line = ConversionLineOf(problem);
     auto& boxes = SetAnswer<Fields>();
-    solutions_.clear();
+    ForgetSolutions();
     double left = 0;
     const double middle = kBoxHeight / 2;
     for (int i = 0; i < static_cast<int>(line.Parts.size()); ++i) {
@@ -127,7 +128,7 @@ class UnitConversion final : public ExerciseWindow {
         const BoxRules rules = ConversionBoxRules(part.Number);
         const QRectF area(left, 0, rules.MaxLength * kCharacter + kCharacter, kBoxHeight);
         AnswerBox& box = boxes.AddBox(Work(), area, rules, kBoxStyle);
-        solutions_.push_back({&box, &AsSolution(box.AddSolution())});
+        KeepSolution(box);
         left = area.right() + kUnitGap;
       } else {
         left = PlaceInRow({&Work().Add<Label>(part.Number, kLineText)}, left, middle) + kUnitGap;
@@ -135,14 +136,6 @@ class UnitConversion final : public ExerciseWindow {
       left = PlaceInRow({&Work().Add<UnitLabel>(part.Unit, line.Power, kLineText)}, left, middle) + kGap;
     }
   }
-
-  // The expected number shows over each wrong box only.
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    ShowBesideWrongBoxes(solutions_, shown);
-  }
-
-  BoxSolutions solutions_;
 };
 
 }  // namespace
