@@ -1,3 +1,6 @@
+#include <QLabel>
+#include <QTextDocument>
+
 #include <numeric>
 
 #include "teacher_input/input_fixture.h"
@@ -110,6 +113,17 @@ TEST_F(WordProblemPanels, AUnitReductionSharesWhollyAndAsksForAWholeCount) {
   EXPECT_EQ(problem_.ProblemVariant, 2);
   EXPECT_EQ(problem_.QuestionType, 4);
   EXPECT_EQ(problem_.Operand2Real, 90);
+}
+
+TEST_F(WordProblemPanels, AStoryShowsItsPlaceholdersAsTheyAreWritten) {
+  // "<p>" and "<q>" read like markup; a story cut at them would leave the teacher half of it.
+  const auto dialog = Open(kUnitReduction);
+  const auto* label = dialog->findChild<QLabel*>("LblDeTQUnitRe");
+  const QString story = label->text();
+  EXPECT_THAT(story.toStdString(), testing::StartsWith("Có <p> bao gạo như nhau chứa tất cả <X> kg gạo."));
+  const bool read_as_markup =
+      label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(story));
+  EXPECT_FALSE(read_as_markup);
 }
 
 TEST_F(WordProblemPanels, TwoNumbersAgreeWithWhatIsGivenAndTheLargerComesFirst) {

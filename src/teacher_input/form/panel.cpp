@@ -127,7 +127,13 @@ Tick& Panel::AddTick(const QString& name, const QString& caption) { return AddRo
 
 QWidget& Panel::AddWidget(const QString& name, QWidget* widget) { return AddRow(name, {}, widget); }
 
-QLabel& Panel::AddText(const QString& name, const QString& caption) { return AddRow(name, caption, new QLabel); }
+QLabel& Panel::AddText(const QString& name, const QString& caption) {
+  auto* text = new QLabel;
+  text->setTextFormat(Qt::PlainText);  // stories hold placeholders such as <p>, which are no markup
+  AddRow(name, caption, text);
+  rows_->setAlignment(text, {});  // a story wraps across the whole column and takes the height its lines need
+  return *text;
+}
 
 QPushButton& Panel::AddButton(const QString& name, const QString& caption, std::function<void()> action) {
   auto* button = new QPushButton(caption);
