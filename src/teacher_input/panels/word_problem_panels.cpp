@@ -81,7 +81,7 @@ void ChartPanel(Panel& panel) {
     chosen->Choose(static_cast<int>(panel.Random().RandomBetween(0, chosen->Count - 1)));
     show();
   });
-  panel.AddButton("CmdPrivious", "<--- đề sau", [chosen, show] {
+  panel.AddButton("CmdPrivious", "<--- đề trước", [chosen, show] {
     chosen->Step(-1);
     show();
   });
