@@ -127,7 +127,12 @@ Tick& Panel::AddTick(const QString& name, const QString& caption) { return AddRo
 
 QWidget& Panel::AddWidget(const QString& name, QWidget* widget) { return AddRow(name, {}, widget); }
 
-QLabel& Panel::AddText(const QString& name, const QString& caption) { return AddRow(name, caption, new QLabel); }
+// A text is shown as written: the placeholders of a story, such as <p> or <S>, are no markup.
+QLabel& Panel::AddText(const QString& name, const QString& caption) {
+  auto* label = new QLabel;
+  label->setTextFormat(Qt::PlainText);
+  return AddRow(name, caption, label);
+}
 
 QPushButton& Panel::AddButton(const QString& name, const QString& caption, std::function<void()> action) {
   auto* button = new QPushButton(caption);

@@ -23,7 +23,6 @@ void MotionPanel(Panel& panel) {
                                     "Số thập phân (ví dụ 7/6 giờ = 1 giờ 10 phút)"});
   QLabel& content = panel.AddText("LblContent");
   content.setWordWrap(true);
-  content.setTextFormat(Qt::PlainText);  // the placeholders are no markup
   Box& distance = panel.AddBox("TxtInpPhysic(0)", "Quãng đường:", Digits(8, ",."));
   Box& speed = panel.AddBox("TxtInpPhysic(1)", "Vận tốc:", Digits(8, ",."));
   Box& time = panel.AddBox("TxtInpPhysic(2)", "Thời gian:", Digits(6));
