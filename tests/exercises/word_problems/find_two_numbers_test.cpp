@@ -138,10 +138,7 @@ TEST_F(FindTwoNumbersWindow, EveryStoryRecordIsDrawnLaidOutAndAnswered) {
       const Whole ftype = kind == 1 ? 0 : records[i].Ftype;
       const Whole m = problem.Operand2;
       const Whole n = problem.Operand3;
-      EXPECT_TRUE(ftype == 1   ? m >= n && (kind == 2 || m > n)
-                  : ftype == 2 ? m <= n && (kind == 2 || m < n)
-                               : true)
-          << kind << " " << i;
+      EXPECT_TRUE(ftype == 1 ? m > n : ftype == 2 ? m < n : true) << kind << " " << i;
       const TwoNumberWork work = WorkOf(problem, &records[i]);
       int longest = 1;
       for (int box = 0; box < work.Rows.BoxCount(); ++box) longest = std::max(longest, work.Rows.LongestEntry(box));
