@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "robot/teacher.h"
 #include "support/exercise_fixture.h"
+#include "teacher_input/input_dialog.h"
 
 // A window whose table, picture or sound is missing or damaged says so, naming the file, and can still be used.
 namespace quorvia {
@@ -126,6 +128,57 @@ INSTANTIATE_TEST_SUITE_P(
                     Spoilt{"Khac/Doluong/qua/*.png", Damage::Garbage, "frmCan", "M3107", nullptr},
                     Spoilt{"Sound/*.mp3", Damage::Missing, "frmDocVietSo", "N5110a", "Loi ghi file"},
                     Spoilt{"Sound/*.wav", Damage::Garbage, "frmCountLearn21", "", nullptr}));
+
+// A teacher's panel whose table is missing or damaged names it, and makes no problem.
+struct SpoiltPanel {
+  const char* Files;  // under Common/
+  Damage Done;
+  InputRequest Panel;
+  const char* Values;  // what the teacher chooses and types before OK
+  const char* Says;
+};
+
+void PrintTo(const SpoiltPanel& c, std::ostream* out) { *out << c.Files << " " << c.Values; }
+
+class DamagedPanelTables : public ScratchProgram,
+                           public ExerciseFixture,
+                           public testing::WithParamInterface<SpoiltPanel> {
+ protected:
+  DamagedPanelTables() : ScratchProgram({GetParam().Files, GetParam().Done}), ExerciseFixture(Dir()) {}
+};
+
+TEST_P(DamagedPanelTables, ThePanelSaysSoAndTakesNoProblem) {
+  const SpoiltPanel& c = GetParam();
+  InputDialog dialog(program_.Room().Display, context_, c.Panel);
+  dialog.show();
+  // The button that reads the table says so at once, or OK does.
+  robot::FillInput(dialog, QString(c.Values).split(u';'));
+  const QString before_ok = dialog.Message();
+  EXPECT_FALSE(robot::PressOk(dialog));
+  EXPECT_THAT((before_ok + "\n" + dialog.Message()).toStdString(), testing::HasSubstr(c.Says));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordProblems, DamagedPanelTables,
+    testing::Values(
+        SpoiltPanel{"AnhDem/50x50/TQChart.gif", Damage::Missing, InputPanel(InputWindow::frmInputData2, 4),
+                    "OptTypeChart=1;CmdRnd", "TQChart.gif"},
+        SpoiltPanel{"AnhDem/50x50/TQUnit.gif", Damage::Garbage, InputPanel(InputWindow::frmInputData2, 6),
+                    "OptDangBai=1;txtXPQ0=120;txtXPQ1=4;txtXPQ3=90", "TQUnit.gif"},
+        SpoiltPanel{"AnhDem/50x50/TQphysics1.gif", Damage::Missing, InputPanel(InputWindow::frmInputData2, 7),
+                    "TxtInpPhysic(0)=120;TxtInpPhysic(2)=3", "TQphysics1.gif"},
+        SpoiltPanel{"AnhDem/50x50/TQMap.gif", Damage::Missing, InputPanel(InputWindow::frmInputData2, 1),
+                    "OptChuDeChHet=1", "TQMap.gif"},
+        SpoiltPanel{"AnhDem/50x50/TQPercent.gif", Damage::Missing, InputPanel(InputWindow::frmInputDiemDt, 19),
+                    "OptProbType=1;TxtInvalue(0)=40;TxtInvalue(1)=10", "TQPercent.gif"},
+        SpoiltPanel{"AnhDem/50x50/Find2Number_B.gif", Damage::Missing, InputPanel(InputWindow::frmInputDiemDt, 20),
+                    "OptProType=1;OptItype=1;TxtInPNum0=12;TxtInPNum1=8", "Find2Number_B.gif"},
+        SpoiltPanel{"AnhDem/50x50/ContentQ.gif", Damage::Missing, InputPanel(InputWindow::frmInputTinhtoanDL, 8),
+                    "OptOp_tq1=0;8;5", "ContentQ.gif"},
+        SpoiltPanel{"AnhDem/50x50/debaitd2.gif", Damage::Garbage, InputPanel(InputWindow::frmInputTinhtoanDL, 6),
+                    "OptOp=0;8;5", "debaitd2.gif"},
+        SpoiltPanel{"AnhDem/50x50/ContentQ.gif", Damage::Missing, InputPanel(InputWindow::frmInputClock, 7),
+                    "OptOp=0;CmdSinhDL", "ContentQ.gif"}));
 
 }  // namespace
 }  // namespace quorvia

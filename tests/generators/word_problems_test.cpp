@@ -104,7 +104,7 @@ TEST(TwoNumbers, ArePositiveAndKeepTheBounds) {
     EXPECT_THAT(by_sum ? numbers.Sum() : numbers.Difference(), IsWithin(given.Low, given.High));
     EXPECT_TRUE(numbers.First % m == 0 && numbers.First * n == numbers.Second * m);
     EXPECT_LE(std::max(m, n), largest_term);
-    EXPECT_TRUE(ftype == 0 || (ftype == 1 ? m >= n : m <= n));
+    EXPECT_TRUE(ftype == 0 || (ftype == 1 ? m > n : m < n)) << m << "/" << n;
   });
 }
 

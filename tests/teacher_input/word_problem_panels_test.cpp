@@ -1,5 +1,4 @@
 #include <QLabel>
-#include <QTextDocument>
 
 #include <numeric>
 
@@ -115,17 +114,6 @@ TEST_F(WordProblemPanels, AUnitReductionSharesWhollyAndAsksForAWholeCount) {
   EXPECT_EQ(problem_.Operand2Real, 90);
 }
 
-TEST_F(WordProblemPanels, AStoryShowsItsPlaceholdersAsTheyAreWritten) {
-  // "<p>" and "<q>" read like markup; a story cut at them would leave the teacher half of it.
-  const auto dialog = Open(kUnitReduction);
-  const auto* label = dialog->findChild<QLabel*>("LblDeTQUnitRe");
-  const QString story = label->text();
-  EXPECT_THAT(story.toStdString(), testing::StartsWith("Có <p> bao gạo như nhau chứa tất cả <X> kg gạo."));
-  const bool read_as_markup =
-      label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(story));
-  EXPECT_FALSE(read_as_markup);
-}
-
 TEST_F(WordProblemPanels, TwoNumbersAgreeWithWhatIsGivenAndTheLargerComesFirst) {
   const std::pair<const char*, const char*> cases[] = {
       {"OptItype=0", "Bạn chưa nhập dữ liệu!"},
@@ -160,6 +148,33 @@ TEST_F(WordProblemPanels, TwoNumbersAgreeWithWhatIsGivenAndTheLargerComesFirst) 
     EXPECT_EQ(problem_.ProblemOption, 2);
     EXPECT_EQ(problem_.ProblemVariant, 3);
     EXPECT_GT(problem_.AnswerBig, problem_.AnswerSmall);
+  }
+  // What the panel draws for a story of either ratio kind passes its own check, which holds it to the story's larger
+  // number.
+  for (const Whole kind : {1, 2}) {
+    for (int i = 0; i < 100; ++i) {
+      ASSERT_EQ(Submit(kTwoNumbers, QString("OptProType=1;OptItype=%1;Command8").arg(kind)), "accepted") << kind;
+    }
+  }
+}
+
+// The stories that the panels show hold placeholders such as <p>, <q> and <S>, which are no markup.
+TEST_F(WordProblemPanels, StoriesShowTheirPlaceholdersAsWritten) {
+  const std::tuple<InputRequest, const char*, const char*> cases[] = {
+      {kUnitReduction, "OptDangBai=0", "LblDeTQUnitRe"},
+      {kChart, "OptTypeChart=1;CmdRnd", "LbldeChart"},
+      {kTwoNumbers, "OptProType=1;OptItype=1", "LblDeFind2"},
+      {InputPanel(InputWindow::frmInputTinhtoanDL, 8), "OptOp_tq1=0", "Lbldetq1"},
+      {InputPanel(InputWindow::frmInputTinhtoanDL, 6), "OptOp=3", "Lblde"},
+      {InputPanel(InputWindow::frmInputData2, 7), "OptTphysic=0", "LblContent"},
+  };
+  for (const auto& [request, values, name] : cases) {
+    const auto dialog = Open(request);
+    ASSERT_THAT(robot::FillInput(*dialog, QString(values).split(u';')), testing::IsEmpty()) << values;
+    const auto* story = dialog->findChild<QLabel*>(name);
+    ASSERT_TRUE(story) << name;
+    EXPECT_TRUE(story->text().contains(u'<')) << name << ": " << story->text().toStdString();
+    EXPECT_EQ(story->textFormat(), Qt::PlainText) << name;
   }
 }
 

@@ -77,7 +77,11 @@ void TwoNumberDiagram::Paint(QPainter& painter) {
       line(bottom_end, kTopRow, bottom_end, kBottomRow, dotted);
       line(bottom_end, mark, top_end, mark, dotted);
     }
-    text((bottom_end + top_end) / 2, middle + label_height * 0.35, segments_.Difference, kMark);
+    // A difference too short for its number has the number just before it, clear of the ticks and dotted lines.
+    const double label_width = kMark.Width(segments_.Difference) + kLabelGap;
+    const double centre =
+        top_end - bottom_end >= label_width ? (bottom_end + top_end) / 2 : bottom_end - label_width / 2;
+    text(centre, middle + label_height * 0.35, segments_.Difference, kMark);
   }
 
   if (!segments_.Sum.isEmpty()) {

@@ -40,6 +40,10 @@ std::optional<TwoNumbers> SumAndRatio(RandomSource& random, WholeRange sums, Opt
   const Whole most_parts = std::min(RoundToEven(sums.High / 2.0), 2 * form.LargestTerm);
   std::vector<Fraction> ratios = FractionsBySum(most_parts, form.LargestTerm, OrderOf(ftype));
   FilterFractionsInRange(GivenOr(bounds.Low, kSmallestRatio), GivenOr(bounds.High, kLargestRatio), ratios);
+  // A story that names the larger number has no two equal numbers.
+  if (ftype == 1 || ftype == 2) {
+    std::erase_if(ratios, [](const Fraction& ratio) { return ratio.Numerator == ratio.Denominator; });
+  }
   return ScaleSomeRatio(random, ratios, &TwoNumbers::Sum, sums);
 }
 

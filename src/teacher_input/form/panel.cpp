@@ -127,9 +127,10 @@ Tick& Panel::AddTick(const QString& name, const QString& caption) { return AddRo
 
 QWidget& Panel::AddWidget(const QString& name, QWidget* widget) { return AddRow(name, {}, widget); }
 
+// A text is shown as written: the placeholders of a story, such as <p> or <S>, are no markup.
 QLabel& Panel::AddText(const QString& name, const QString& caption) {
   auto* text = new QLabel;
-  text->setTextFormat(Qt::PlainText);  // stories hold placeholders such as <p>, which are no markup
+  text->setTextFormat(Qt::PlainText);
   AddRow(name, caption, text);
   rows_->setAlignment(text, {});  // a story wraps across the whole column and takes the height its lines need
   return *text;

@@ -1,3 +1,4 @@
+#include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "generators/word_problems/map_scales.h"
 #include "teacher_input/checks/map_scales.h"
@@ -90,7 +91,7 @@ void MapScalePanel(Panel& panel) {
   panel.OnAccept([&, entries](Problem& draft) {
     if (source.Index() == 0) return TestInpMapScale(entries(), style.Index(), draft);
     const Whole places = CountPlaces(panel.Context());
-    Require(places > 0, "Không đọc được bảng địa danh, bạn hãy chọn dữ liệu tự động.");
+    Require(places > 0, TableFault(kMapPlaceFile));
     draft.ProblemVariant = question.Index() + 1;
     draft.ProblemMode = 1;
     draft.ProblemOption = style.Index();

@@ -22,6 +22,12 @@ QString TablePath(const Panel& panel, const char* file) { return MediaLibrary(pa
 // What a table holds is shown as a teacher reads it: the signs that join the parts of a text are commas.
 QString Readable(const QString& text) { return QString(text).replace(u'+', u',').simplified(); }
 
+// A story of up to four lines, which its row keeps whole.
+void WrapStory(QLabel& story) {
+  story.setWordWrap(true);
+  story.setMinimumHeight(story.fontMetrics().lineSpacing() * 4);
+}
+
 // A story chosen among several, stepped through with the buttons before and after it.
 struct StoryChoice {
   int Count = 0;
@@ -40,7 +46,7 @@ void ChartPanel(Panel& panel) {
   Options& question = panel.AddOptions(
       "optTypeCalculator", "Câu hỏi:", {"Tính một giá trị", "Tính tổng hai giá trị", "Tính tổng tất cả các giá trị"});
   QLabel& story = panel.AddText("LbldeChart", "Thể hiện lời giải:");
-  story.setWordWrap(true);
+  WrapStory(story);
   Boxes values;
   for (int i = 0; i < kMostChartItems; ++i) {
     values.push_back(&panel.AddBox(QString("txtValueChart%1").arg(i), QString("(%1)").arg(i + 1), Digits(4)));
@@ -81,7 +87,7 @@ void ChartPanel(Panel& panel) {
     chosen->Choose(static_cast<int>(panel.Random().RandomBetween(0, chosen->Count - 1)));
     show();
   });
-  panel.AddButton("CmdPrivious", "<--- đề sau", [chosen, show] {
+  panel.AddButton("CmdPrivious", "<--- đề trước", [chosen, show] {
     chosen->Step(-1);
     show();
   });
@@ -123,7 +129,7 @@ void UnitReductionPanel(Panel& panel) {
                                     {"Đầy đủ (3 phần: tóm tắt, lời giải, đáp số)",
                                      "Ngắn gọn (2 phần: lời giải, đáp số)", "Ngắn nhất: (1 phần: đáp số)"});
   QLabel& story = panel.AddText("LblDeTQUnitRe", "Đề bài:");
-  story.setWordWrap(true);
+  WrapStory(story);
   Box& total = panel.AddBox("txtXPQ0", "X:", Digits(4));
   Box& groups = panel.AddBox("txtXPQ1", "p :", Digits(5));
   Box& count = panel.AddBox("txtXPQ2", "q :", Digits(4));
@@ -204,7 +210,7 @@ void TwoNumberPanel(Panel& panel) {
       "OptSolut", "Kiểu lời giải",
       {"Lời giải đầy đủ (sơ đồ, lời giải, đáp số)", "Lời giải ngắn gọn (lời giải,đáp số)", "Ngắn nhất (đáp số)"});
   QLabel& story = panel.AddText("LblDeFind2", "Đề bài:");
-  story.setWordWrap(true);
+  WrapStory(story);
   Box& first = panel.AddBox("TxtInPNum0", "Số thứ nhất:", Digits(5));
   Box& second = panel.AddBox("TxtInPNum1", "Số thứ 2:", Digits(5));
   Box& sum = panel.AddBox("TxtInPNum2", "Tổng:", Digits(6));

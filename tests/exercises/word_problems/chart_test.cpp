@@ -1,3 +1,6 @@
+#include <deque>
+
+#include "core/tables/data_source.h"
 #include "exercises/word_problems/chart_question.h"
 #include "support/exercise_fixture.h"
 
@@ -119,6 +122,41 @@ TEST_F(ChartWindow, OnlyTheNaturalNumberOfTheAnswerIsRight) {
                                    {Pie(0, 2, 125, {14, 20, 3, 88}, 1, 2), "23"},
                                    {Pie(2, 2, 6250, {5, 25, 50, 75, 6095}, 0, 4), "6100"},
                                });
+}
+
+// Every record of the chart table draws values that its layout shows soundly, with its story told whole, and that
+// the window takes its own answer to each question for.
+TEST_F(ChartWindow, EveryRecordOfTheTableIsDrawnLaidOutAndAnswered) {
+  const auto table = LoadChartRecords(ProgramDir() + "/Common/" + kChartDataFile);
+  ASSERT_TRUE(table);
+  std::vector<Case> cases;
+  std::deque<std::string> typed;  // keeps each case's keys in place
+  RandomSource random(9);
+  for (const Whole type : {1, 2}) {
+    const auto records = FilterChartRecords(table->Records, type);
+    ASSERT_TRUE(records);
+    EXPECT_GE(records->size(), 4u) << type;
+    for (std::size_t i = 0; i < records->size(); ++i) {
+      const ChartRecord& record = (*records)[i];
+      EXPECT_TRUE(record.ItemCount >= 3 && record.ItemCount <= 5) << record.Text1;
+      EXPECT_EQ(record.Text2.split(u'+').size(), record.ItemCount) << record.Text2;
+      EXPECT_EQ(record.Text1.contains("<S>"), type == 2) << record.Text1;
+      EXPECT_LE(record.MaxValue, 9999) << record.Text1;
+      for (int draw = 0; draw < 5; ++draw) {
+        Problem problem{.ProblemVariant = type};
+        ASSERT_TRUE(DrawChartProblem(problem, {record}, random)) << record.Text1;
+        problem.QuestionType = static_cast<Whole>(i);
+        problem.ProblemOption = 1 + draw % 3;
+        const ChartQuestion asked = AskAboutChart(problem, record);
+        for (const QString& text : {asked.Description, asked.Question}) {
+          EXPECT_FALSE(text.contains(u'<') || text.contains(u'>') || text.contains(u'+')) << text;
+        }
+        typed.push_back(QString::number(asked.Expected).toStdString());
+        cases.push_back({problem, typed.back().c_str()});
+      }
+    }
+  }
+  ExpectVerdicts("frmTQChart", cases);
 }
 
 TEST_F(ChartWindow, AnEmptyCheckCountsNothingAndTheHintWritesTheAnswer) {

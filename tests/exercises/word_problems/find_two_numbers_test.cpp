@@ -78,6 +78,20 @@ TEST_F(FindTwoNumbersWindow, EveryFormOfEachLineThatATeacherAcceptsIsRight) {
                  });
 }
 
+TEST_F(FindTwoNumbersWindow, TheHintOfTheSmallerNumberFollowsThePupilsForm) {
+  Visit("frmFind2number", "FF2N4101a", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    // The smaller number as the larger less the difference, 30 - 12, or as the sum less the larger, 48 - 30.
+    for (const auto& [typed, hinted] :
+         {std::pair{"481260603030", "48|12|60|60|30|30|12|||"}, std::pair{"481260603048", "48|12|60|60|30|48|30|||"}}) {
+      window.Pose(SumAndDifference(2, 2));
+      EXPECT_EQ(CurrentBox(window), 0);
+      pupil.Type(typed);
+      pupil.Click(Command::Hint);
+      EXPECT_EQ(Boxes(window), hinted);
+    }
+  });
+}
+
 // The larger number is on top, save in a story of kind 2, whose rows keep the order of m and n parts.
 TEST(TwoNumberSegments, FollowTheKindAndTheWayOfWorking) {
   const TwoNumberWork work{.First = "Số lớn", .Second = "Số bé"};
@@ -124,10 +138,7 @@ TEST_F(FindTwoNumbersWindow, EveryStoryRecordIsDrawnLaidOutAndAnswered) {
       const Whole ftype = kind == 1 ? 0 : records[i].Ftype;
       const Whole m = problem.Operand2;
       const Whole n = problem.Operand3;
-      EXPECT_TRUE(ftype == 1   ? m >= n && (kind == 2 || m > n)
-                  : ftype == 2 ? m <= n && (kind == 2 || m < n)
-                               : true)
-          << kind << " " << i;
+      EXPECT_TRUE(ftype == 1 ? m > n : ftype == 2 ? m < n : true) << kind << " " << i;
       const TwoNumberWork work = WorkOf(problem, &records[i]);
       int longest = 1;
       for (int box = 0; box < work.Rows.BoxCount(); ++box) longest = std::max(longest, work.Rows.LongestEntry(box));
