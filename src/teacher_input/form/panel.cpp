@@ -97,6 +97,18 @@ Box& Panel::AddBoxInWords(const QString& name, const QString& caption, const QSt
   return *box;
 }
 
+Boxes Panel::AddBoxPair(const QString& first, const QString& second, const QString& caption, const QString& between,
+                        const Typing& typing) {
+  QWidget& row = AddRow({}, caption, new QWidget);
+  auto* line = new QHBoxLayout(&row);
+  const Boxes boxes{MakeSmallBox(first, typing), MakeSmallBox(second, typing)};
+  line->setContentsMargins({});
+  line->addWidget(boxes[0]);
+  line->addWidget(new QLabel(between));
+  line->addWidget(boxes[1]);
+  return boxes;
+}
+
 Boxes Panel::AddBoxTable(const QString& name, const QString& caption, int rows, const QStringList& heads,
                          const Typing& typing) {
   auto* table = new QGridLayout(&AddRow({}, caption, new QWidget));

@@ -27,6 +27,10 @@ class Panel final : public QWidget {
   // A small box between two words, such as a number before its unit.
   Box& AddBoxInWords(const QString& name, const QString& caption, const QString& before, const QString& after,
                      const Typing& typing);
+  // Two small boxes with a word between them, such as the terms of a ratio. Their parent is the row, which shows and
+  // hides with its caption.
+  Boxes AddBoxPair(const QString& first, const QString& second, const QString& caption, const QString& between,
+                   const Typing& typing);
   // Small boxes in rows under the heads of their columns; heads may be empty.
   Boxes AddBoxTable(const QString& name, const QString& caption, int rows, const QStringList& heads,
                     const Typing& typing);

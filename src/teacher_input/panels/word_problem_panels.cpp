@@ -215,8 +215,9 @@ void TwoNumberPanel(Panel& panel) {
   Box& second = panel.AddBox("TxtInPNum1", "Số thứ 2:", Digits(5));
   Box& sum = panel.AddBox("TxtInPNum2", "Tổng:", Digits(6));
   Box& difference = panel.AddBox("TxtInPNum3", "Hiệu:", Digits(5));
-  Box& ratio_first = panel.AddBoxInWords("TxtInPNum4", "Tỷ số m/n:", "", "/", Digits(5));
-  Box& ratio_second = panel.AddBox("TxtInPNum5", "", Digits(5));
+  const Boxes ratio = panel.AddBoxPair("TxtInPNum4", "TxtInPNum5", "Tỷ số m/n:", "/", Digits(5));
+  Box& ratio_first = *ratio[0];
+  Box& ratio_second = *ratio[1];
   diagram.Select(1);
 
   auto records = std::make_shared<std::vector<Find2NumberB>>();
@@ -265,8 +266,7 @@ void TwoNumberPanel(Panel& panel) {
     diagram.setVisible(kind_of() != 1);
     sum.setVisible(kind_of() != 3);
     difference.setVisible(kind_of() != 2);
-    ratio_first.setVisible(kind_of() != 1);
-    ratio_second.setVisible(kind_of() != 1);
+    ratio_first.parentWidget()->setVisible(kind_of() != 1);
     search();
     panel.HideMessage();
   });
