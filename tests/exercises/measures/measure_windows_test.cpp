@@ -1,5 +1,7 @@
 #include "core/numbers/two_unit_number.h"
+#include "generators/measures/units.h"
 #include "platform/media/picture.h"
+#include "services/answers/boxes/box_answer.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -125,6 +127,40 @@ TEST_F(MeasureWindows, ColumnsExpectEachColumnAndTheNormalisedResult) {
                                           "0"
                                           "32"},
                                      });
+}
+
+// Hints alone complete every drawn problem of both windows, and a quotient written so times the divisor is the
+// dividend.
+TEST_F(MeasureWindows, HintsAloneCompleteEveryDrawnCalculation) {
+  context_.Settings.ShowReward = false;
+  context_.ProblemLimitOn = false;
+  const QString codes =
+      "1242 FTU1201 FTU1202 FTU2101 FTU2104 FTU2107 FTU2108 FTU2110 FTU2202 FTU2203 FTU2204 FTU2205 FTU2206 FTU3101 "
+      "FTU3104 FTU3105 FTU3113 FTU3114 FTU3115 FTU3116 FTU3118 FTU3119 FTU3201 FTU3202 FTU4101 FTU4104 FTU4105 "
+      "FTU4112 FTU4113 FTU4114 FTU4116 FTU4122 FTU4123 FTU4124 FTU4125 FTU4126 FTU4133 FTU4134 FTU4135 FTU4136 "
+      "FTU4201 FTU4202 FTU5102 FTU5103 FTU5104 FTU5105 FTU5116 FTU5117 FTU5118 FTU5119 FTU5201 FTU5202";
+  for (const char* id : {"frmTinhtoanDLdoc", "frmTinhToanDLDG"}) {
+    for (const QString& code : codes.split(u' ')) {
+      Visit(id, code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+        for (int i = 0; i < 12; ++i, pupil.Click(Command::Next)) {
+          const auto& boxes = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
+          for (int hint = 0; hint < boxes.Count(); ++hint) pupil.Click(Command::Hint);
+          const Problem& p = window.ShownProblem();
+          const QString written = Boxes(window);
+          if (id == QString("frmTinhtoanDLdoc") && p.MainOperation() == Operation::Divide) {
+            const Whole ratio = p.LayoutMode == 1 ? UnitStepRatio(static_cast<MeasureKind>(p.ProblemKind)) : 1;
+            const Whole dividend = p.Quantity1Big * ratio + p.Quantity1Small;
+            const bool has_small = p.LayoutMode == 1 && (p.Quantity1Small > 0 || p.Quantity1Big % p.QuestionType != 0);
+            const QStringList row = written.split(u'|');
+            const Whole quotient = has_small ? row[row.size() - 2].toLongLong() * ratio + row.back().toLongLong()
+                                             : row.back().toLongLong() * ratio;
+            EXPECT_EQ(quotient * p.QuestionType, dividend) << code << ' ' << written.toStdString();
+          }
+          EXPECT_TRUE(Check(pupil)) << id << ' ' << code << ' ' << written.toStdString();
+        }
+      });
+    }
+  }
 }
 
 // An empty box reads as 0 and a leading zero changes nothing; the answer is asked in its normal form.
