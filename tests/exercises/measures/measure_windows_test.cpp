@@ -2,6 +2,7 @@
 #include "generators/measures/units.h"
 #include "platform/media/picture.h"
 #include "services/answers/boxes/box_answer.h"
+#include "services/long_division/two_unit_division_boxes.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -127,6 +128,46 @@ TEST_F(MeasureWindows, ColumnsExpectEachColumnAndTheNormalisedResult) {
                                           "0"
                                           "32"},
                                      });
+}
+
+// The caret, the keys of the keypad and the hint go together: after a click on the result's second box, and after Left
+// from the first quotient box, which leads to the first box of the changed remainder, whether a small part is added
+// to it or not.
+TEST_F(MeasureWindows, KeypadAndHintWriteWhereTheCaretIs) {
+  context_.Settings.ShowReward = false;
+  using Part = TwoUnitDivisionBoxes::Part;
+  const Problem divisions[] = {
+      Scaled(Operation::Divide, kLength, kDecimetres, {7, 0}, 2),
+      Scaled(Operation::Divide, kArea, 4, {138, 0}, 25),
+      Scaled(Operation::Divide, kMass, kKilograms, {17, 1}, 3),
+      Scaled(Operation::Divide, kArea, kMetres, {24951, 34}, 2),
+  };
+  Visit("frmTinhtoanDLdoc", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const Problem& division : divisions) {
+      window.Pose(division);
+      const auto& boxes = dynamic_cast<const TwoUnitDivisionBoxes&>(*window.CurrentAnswer());
+      const QString what =
+          QString("%1 %2 : %3").arg(division.Quantity1Big).arg(division.Quantity1Small).arg(division.QuestionType);
+      const int second_result = boxes.BoxAt(Part::Result, 1);
+      ASSERT_GE(second_result, 0) << what.toStdString();
+
+      pupil.Click(boxes.Box(second_result));
+      pupil.ClickKeypad("4");
+      EXPECT_EQ(boxes.Box(second_result).Text(), "4") << what.toStdString();
+
+      pupil.Click(boxes.Box(boxes.BoxAt(Part::BigQuotient, 0)));
+      pupil.Press(Qt::Key_Left);
+      const int changed = boxes.BoxAt(Part::SmallWorking, 0);
+      EXPECT_EQ(CurrentBox(window), changed) << what.toStdString();
+      pupil.ClickKeypad("9");
+      EXPECT_EQ(boxes.Box(changed).Text(), "9") << what.toStdString();
+      pupil.Click(boxes.Box(boxes.BoxAt(Part::BigQuotient, 0)));
+      pupil.Press(Qt::Key_Left);
+      pupil.Click(Command::Hint);
+      EXPECT_EQ(boxes.Box(changed).Text(), boxes.Box(changed).Rules().Expected) << what.toStdString();
+      EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << what.toStdString();
+    }
+  });
 }
 
 // Hints alone complete every drawn problem of both windows, and a quotient written so times the divisor is the
