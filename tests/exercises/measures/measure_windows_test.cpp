@@ -329,6 +329,33 @@ TEST_F(MeasureWindows, ComparisonsExpectTheSignOfExactTotals) {
                                 });
 }
 
+// Whatever feedback the settings show, a checked answer stays as it was until redo.
+TEST_F(MeasureWindows, ACheckedAnswerStaysUntilRedo) {
+  context_.Settings.ShowReward = false;
+  context_.Settings.FeedbackStyle = Feedback::None;
+  const struct {
+    const char* Window;
+    Problem Posed;
+    const char* Typed;
+    const char* Again;
+  } cases[] = {
+      {"frmchangeUnit", Conversion(kLength, 1, 2, 2, 1, 1, 0, 10), "1", "0"},
+      {"frmSoSanhDL", Compared(1, kLength, 3, 1, {3, 0}, {250, 0}), "<", ">"},
+  };
+  for (const auto& c : cases) {
+    Visit(c.Window, "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      window.Pose(c.Posed);
+      EXPECT_FALSE(Check(pupil, c.Typed)) << c.Window;
+      pupil.Press(Qt::Key_Backspace);
+      pupil.Type(c.Again);
+      EXPECT_EQ(Boxes(window), c.Typed) << c.Window;
+      pupil.Click(Command::Redo);
+      pupil.Type(c.Again);
+      EXPECT_EQ(Boxes(window), c.Again) << c.Window;
+    });
+  }
+}
+
 // Notes and coins are counted, goods added up, or their sum taken from the amount taken along; no answer is longer
 // than the right one.
 TEST_F(MeasureWindows, MoneyWordProblemsAskForOneAmount) {
