@@ -176,16 +176,19 @@ TEST_F(MeasureWindows, HintsAloneCompleteEveryDrawnCalculation) {
   context_.Settings.ShowReward = false;
   context_.ProblemLimitOn = false;
   const QString codes =
-      "1242 FTU1201 FTU1202 FTU2101 FTU2104 FTU2107 FTU2108 FTU2110 FTU2202 FTU2203 FTU2204 FTU2205 FTU2206 FTU3101 "
-      "FTU3104 FTU3105 FTU3113 FTU3114 FTU3115 FTU3116 FTU3118 FTU3119 FTU3201 FTU3202 FTU4101 FTU4104 FTU4105 "
-      "FTU4112 FTU4113 FTU4114 FTU4116 FTU4122 FTU4123 FTU4124 FTU4125 FTU4126 FTU4133 FTU4134 FTU4135 FTU4136 "
-      "FTU4201 FTU4202 FTU5102 FTU5103 FTU5104 FTU5105 FTU5116 FTU5117 FTU5118 FTU5119 FTU5201 FTU5202";
+      "1242 FTU1201 FTU1202 FTU2101 FTU2102 FTU2103 FTU2104 FTU2107 FTU2108 FTU2109 FTU2110 FTU2201 FTU2202 FTU2203 "
+      "FTU2204 FTU2205 FTU2206 FTU3101 FTU3102 FTU3103 FTU3104 FTU3105 FTU3111 FTU3112 FTU3113 FTU3114 FTU3115 "
+      "FTU3116 FTU3118 FTU3119 FTU3201 FTU3202 FTU4101 FTU4102 FTU4103 FTU4104 FTU4105 FTU4111 FTU4112 FTU4113 "
+      "FTU4114 FTU4116 FTU4121 FTU4122 FTU4123 FTU4124 FTU4125 FTU4126 FTU4131 FTU4132 FTU4133 FTU4134 FTU4135 "
+      "FTU4136 FTU4201 FTU4202 FTU5101 FTU5102 FTU5103 FTU5104 FTU5105 FTU5111 FTU5112 FTU5115 FTU5116 FTU5117 "
+      "FTU5118 FTU5119 FTU5201 FTU5202";
   for (const char* id : {"frmTinhtoanDLdoc", "frmTinhToanDLDG"}) {
     for (const QString& code : codes.split(u' ')) {
       Visit(id, code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
         for (int i = 0; i < 12; ++i, pupil.Click(Command::Next)) {
-          const auto& boxes = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
-          for (int hint = 0; hint < boxes.Count(); ++hint) pupil.Click(Command::Hint);
+          const auto* boxes = dynamic_cast<const BoxAnswer*>(window.CurrentAnswer());
+          ASSERT_TRUE(boxes) << id << ' ' << code.toStdString();
+          for (int hint = 0; hint < boxes->Count(); ++hint) pupil.Click(Command::Hint);
           const Problem& p = window.ShownProblem();
           const QString written = Boxes(window);
           if (id == QString("frmTinhtoanDLdoc") && p.MainOperation() == Operation::Divide) {
