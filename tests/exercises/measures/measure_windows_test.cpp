@@ -130,9 +130,9 @@ TEST_F(MeasureWindows, ColumnsExpectEachColumnAndTheNormalisedResult) {
                                      });
 }
 
-// The caret, the keys of the keypad and the hint go together: after a click on the result's second box, and after Left
-// from the first quotient box, which leads to the first box of the changed remainder, whether a small part is added
-// to it or not.
+// The caret, the keys of the keypad and the hint go together: after a click on the result's second box, and in a
+// division after Left from the first quotient box, which leads to the first box of the changed remainder, whether a
+// small part is added to it or not.
 TEST_F(MeasureWindows, KeypadAndHintWriteWhereTheCaretIs) {
   context_.Settings.ShowReward = false;
   using Part = TwoUnitDivisionBoxes::Part;
@@ -167,6 +167,16 @@ TEST_F(MeasureWindows, KeypadAndHintWriteWhereTheCaretIs) {
       EXPECT_EQ(boxes.Box(changed).Text(), boxes.Box(changed).Rules().Expected) << what.toStdString();
       EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << what.toStdString();
     }
+    // In columns too: the answer row's second box, clicked, takes the keypad's key and the hint.
+    window.Pose(Sum(Operation::Add, kLength, kMetres, {5, 7}, {3, 5}));
+    const auto& boxes = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
+    const int last = boxes.Count() - 1;
+    pupil.Click(boxes.Box(last));
+    pupil.ClickKeypad("4");
+    EXPECT_EQ(boxes.Box(last).Text(), "4");
+    pupil.Click(boxes.Box(last));
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(boxes.Box(last).Text(), "2");
   });
 }
 
