@@ -1,6 +1,7 @@
 #include <numeric>
 #include <ranges>
 
+#include "generators/measures/units.h"
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -10,6 +11,8 @@ using testing::ElementsAre;
 
 const InputRequest kSum = InputPanel(InputWindow::frmInputTinhtoanDL, 0);
 const InputRequest kQuotient = InputPanel(InputWindow::frmInputTinhtoanDL, 3);
+const InputRequest kConversion{InputWindow::frmInputCalenders, "05"};
+const InputRequest kMeasureComparison{InputWindow::frmInputCalenders, "06"};
 
 using MeasurePanels = InputFixture;
 
@@ -199,6 +202,82 @@ TEST_F(MeasurePanels, AcceptAndRefuseAComparison) {
       }
     }
   }
+}
+
+// A conversion is worked out again at OK from the side of the larger unit, whatever the other box shows. Units are
+// indexed from the smallest: 0 mm, 1 cm, 2 dm, 3 m.
+TEST_F(MeasurePanels, AConversionIsWorkedOutAtOkFromTheLargerUnit) {
+  const Problem& p = problem_;
+  const auto written = [&] { return std::array{p.Operand1, p.Operand1Places, p.Operand2, p.ResultValue}; };
+  const struct {
+    const char* Values;
+    const char* Verdict;
+    std::array<Whole, 4> Written = {};
+  } cases[] = {
+      {"OptMT=0;CmbLevel0=3;CmbLevel1=1;TxtX0=5", "accepted", {5, 0, 500, 0}},
+      {"OptMT=0;CmbLevel0=3;CmbLevel1=1;TxtX0=5;TxtX0=0", "accepted", {0, 0, 0, 0}},
+      {"OptMT=0;OptCT=2;CmbLevel0=3;CmbLevel1=2;TxtX0=3;TxtX1=5;TxtX1=0", "accepted", {3, 0, 30, 0}},
+      {"OptMT=0;OptCT=2;CmbLevel0=3;CmbLevel1=2;TxtX0=3;TxtX1=5", "accepted", {3, 0, 35, 5}},
+      // At two units both counts are natural numbers, the smaller below the ratio.
+      {"OptMT=0;OptCT=2;CmbLevel0=3;CmbLevel1=2;TxtX0=3,5;TxtX1=2", "3,5 không phải là số nguyên"},
+      {"OptMT=0;OptCT=2;CmbLevel0=3;CmbLevel1=2;TxtX0=3;TxtX1=25", "Số đo của đơn vị bé phải bé hơn 10"},
+      {"OptMT=0;OptCT=2;CmbLevel0=3;CmbLevel1=1;TxtX0=3;TxtX1=100", "Số đo của đơn vị bé phải bé hơn 100"},
+      {"OptMT=2;OptCT=1;CmbLevel0=2;CmbLevel1=1;TxtX0=2,5", "accepted", {25, 1, 2500, 0}},
+      {"OptMT=0;CmbLevel0=3;CmbLevel1=0;TxtX0=5", "Chỉ chọn cách nhau 2 đơn vị đo"},
+      {"OptMT=2;CmbLevel0=3;CmbLevel1=1;TxtX0=1000", "Dữ liệu chưa hợp lệ!"},
+  };
+  for (const auto& c : cases) {
+    problem_.HectareLitreFlag = 1;  // as a problem of litres left it
+    ASSERT_EQ(Submit(kConversion, c.Values), c.Verdict) << c.Values;
+    if (QString(c.Verdict) != "accepted") continue;
+    EXPECT_EQ(written(), c.Written) << c.Values;
+    EXPECT_EQ(p.HectareLitreFlag, 0) << c.Values;
+  }
+}
+
+// At grades 3 to 5 what the panel draws for any two units fits its boxes, so that its own OK takes it.
+TEST_F(MeasurePanels, AConversionThatThePanelDrawsIsAccepted) {
+  for (int grade = 3; grade <= 5; ++grade) {
+    context_.ActionGrade = grade;
+    for (int kind = 0; kind < 4; ++kind) {
+      const int units = static_cast<int>(MeasureUnitNames(static_cast<MeasureKind>(kind + 1)).size());
+      for (int first = 0; first < units; ++first) {
+        for (const int apart : {-2, -1, 1, 2}) {
+          const int second = first + apart;
+          if (second < 0 || second >= units) continue;
+          for (const int level : {0, kind == 2 ? 1 : 2}) {
+            const QString values = QString("OptMT=%1;OptCT=%2;CmbLevel0=%3;CmbLevel1=%4;Command4")
+                                       .arg(kind)
+                                       .arg(level)
+                                       .arg(first)
+                                       .arg(second);
+            EXPECT_EQ(Submit(kConversion, values), "accepted") << grade << ' ' << values.toStdString();
+          }
+        }
+      }
+    }
+  }
+}
+
+// Totals are left to the window, which compares them exactly; the panel clears the litre flag.
+TEST_F(MeasurePanels, AMeasureComparisonTakesFiveDigitsASide) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"OptMTSS=1;CmbLeve0=6;CmbLeve1=0;3;99999", "accepted"},
+      {"OptMTSS=1;CmbLeve0=6;CmbLeve1=0;3;123456", "Không nhập số tự nhiên vượt quá 5 chữ số"},
+      {"OptMTSS=0;CmbLeve0=3;CmbLeve1=2;3;", "Bạn chưa nhập đủ dữ liệu!"},
+      {"OptMTSS=0;OptCTSS=2;CmbLeve0=3;CmbLeve1=2;3;0;30;0", "Dữ liệu không được đồng thời bằng 0!"},
+      {"OptMTSS=0;OptCTSS=2;CmbLeve0=3;CmbLeve1=2;3;5;35;", "accepted"},
+  };
+  for (const auto& [values, verdict] : cases) {
+    problem_.HectareLitreFlag = 1;
+    ASSERT_EQ(Submit(kMeasureComparison, values), verdict) << values;
+    if (QString(verdict) == "accepted") {
+      EXPECT_EQ(problem_.HectareLitreFlag, 0) << values;
+    }
+  }
+  EXPECT_THAT((std::array{problem_.ProblemMode, problem_.UnitIndex, problem_.ProblemOption, problem_.Quantity1Big,
+                          problem_.Quantity1Small, problem_.Quantity2Big}),
+              ElementsAre(3, 3, 2, 3, 5, 35));
 }
 
 }  // namespace

@@ -46,9 +46,10 @@ BoxRules LitreRules(Whole expected) {
 class LitreContainers final : public ExerciseWindow {
  public:
   explicit LitreContainers(Classroom& classroom)
-      : ExerciseWindow(
-            classroom,
-            {.Background = 0, .Layout = kWideBoardWithKeyRow, .Input = InputPanel(InputWindow::frmInputTQTimer, 7)}) {}
+      : ExerciseWindow(classroom, {.Background = 0,
+                                   .Layout = kWideBoardWithKeyRow,
+                                   .Input = InputPanel(InputWindow::frmInputTQTimer, 7),
+                                   .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   void BeforeDrawing(RunContext& context) override { context.CurrentProblem.HectareLitreFlag = 0; }

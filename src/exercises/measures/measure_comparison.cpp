@@ -94,9 +94,11 @@ constexpr double kPartGap = 200;  // between the two parts of a measure
 class MeasureComparison final : public ExerciseWindow {
  public:
   explicit MeasureComparison(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Instruction = "Điền dấu >, <, = thích hợp vào ô trống:",
+      : ExerciseWindow(classroom, {.Background = 0,
+                                   .Instruction = "Điền dấu >, <, = thích hợp vào ô trống:",
                                    .Keypad = keypad::kComparison,
                                    .Input = InputRequest{InputWindow::frmInputCalenders, "06"},
+                                   .Lock = TypingLock::HiddenKeypad,
                                    .RewardsAfterCheck = false}) {}
 
  private:

@@ -256,6 +256,7 @@ class MoneyCounting final : public ExerciseWindow {
                                    .Layout = kWideBoardWithKeyColumn,
                                    .BoardPicture = 1,
                                    .Keypad = keypad::kDigitColumn,
+                                   .PictureKind = 2,
                                    .Input = InputRequest{InputWindow::frmInputCalenders, "08"},
                                    .Lock = TypingLock::HiddenKeypad}) {}
 

@@ -129,7 +129,8 @@ class PouringGame final : public ExerciseWindow {
                                    .Instruction = "Rót nước vào xô rồi tính số lít nước còn lại:",
                                    .Keypad = keypad::kDigitColumn,
                                    .Input = InputPanel(InputWindow::frmInputDiemDt, 32),
-                                   .MakesOwnProblems = true}) {
+                                   .MakesOwnProblems = true,
+                                   .Lock = TypingLock::HiddenKeypad}) {
     timer_.setSingleShot(true);
     timer_.setInterval(kPourMs);
     QObject::connect(&timer_, &QTimer::timeout, [this] { EndPour(); });

@@ -58,7 +58,8 @@ class Scales final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 2,
                                    .Layout = kWideBoardWithKeyColumn,
                                    .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 5)}) {}
+                                   .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 5),
+                                   .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   struct Place {

@@ -107,9 +107,11 @@ constexpr double kBoxHeight = 760;
 class UnitConversion final : public WrongBoxSolutionsWindow {
  public:
   explicit UnitConversion(Classroom& classroom)
-      : WrongBoxSolutionsWindow(classroom, {.Instruction = "Viết số thích hợp vào chỗ chấm:",
+      : WrongBoxSolutionsWindow(classroom, {.Background = 0,
+                                            .Instruction = "Viết số thích hợp vào chỗ chấm:",
                                             .Keypad = keypad::kDecimals,
-                                            .Input = InputRequest{InputWindow::frmInputCalenders, "05"}}) {}
+                                            .Input = InputRequest{InputWindow::frmInputCalenders, "05"},
+                                            .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   void BeforeDrawing(RunContext& context) override { context.CurrentProblem.HectareLitreFlag = 0; }

@@ -196,6 +196,51 @@ TEST_F(CapacityWindows, ScalesShowTheirWeights) {
   });
 }
 
+// Whatever feedback the settings show, a checked answer stays as it was until redo: no key, weight or pour
+// changes it.
+TEST_F(CapacityWindows, ACheckedAnswerStaysUntilRedo) {
+  context_.Settings.ShowReward = false;
+  context_.Settings.FeedbackStyle = Feedback::None;
+  Visit("frmdoluongLit", "M2108", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(LitreProblem(LitreKind::Reading, {5, 10}, {7, 10}, 2));
+    EXPECT_FALSE(Check(pupil, "7|1"));
+    pupil.Type("0");
+    pupil.ClickKeypad("9");
+    EXPECT_EQ(Boxes(window), "7|1");
+    pupil.Click(Command::Redo);
+    pupil.Type("7");
+    EXPECT_EQ(Boxes(window), "7|");
+  });
+  Visit("frmCan", "M2140", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    const auto on_pan = [&] {
+      const auto* place = dynamic_cast<const PictureItem*>(window.Find("imgVo(0)"));
+      return place ? place->Path() : "?";
+    };
+    window.Pose(WeighingProblem(0, 1, 0, 3));
+    EXPECT_FALSE(Check(pupil, "4"));
+    window.CurrentAnswer()->Demonstrate(pupil, Attempt::Right);
+    EXPECT_EQ(on_pan(), "") << "no weight goes onto the pan";
+    EXPECT_EQ(Boxes(window), "4");
+  });
+  Visit("frmtruLit", "M2141", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    Problem problem;
+    problem.QuestionType = 2;
+    problem.SmallValues[2] = 20;
+    window.Pose(problem);
+    const auto item = [&](const char* name) -> const Item& { return *window.Find(name); };
+    pupil.Drag(item("Imgdrag"), item("Imgvo(1)"));
+    pupil.DoubleClick(item("Imgvo(1)"));
+    pupil.Click(item("ImgMinhHoa(1)"));
+    EXPECT_FALSE(Check(pupil, "5"));
+    pupil.Type("1");
+    pupil.DoubleClick(item("Imgvo(1)"));
+    pupil.Click(item("ImgMinhHoa(1)"));
+    EXPECT_TRUE(Texts(window).contains("20 lít - 1 lít =")) << Texts(window).join(u'|');
+    EXPECT_FALSE(Texts(window).contains("20 lít - 2 lít ="));
+    EXPECT_EQ(Boxes(window), "5");
+  });
+}
+
 TEST(Pourings, KeepEachBucketAndTheContainerWithinTheirLitres) {
   pouring::Pouring ten{.Big = 10};
   int poured = 0;

@@ -1,5 +1,8 @@
 #include "core/numbers/two_unit_number.h"
+#include "generators/measures/units.h"
 #include "platform/media/picture.h"
+#include "services/answers/boxes/box_answer.h"
+#include "services/long_division/two_unit_division_boxes.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -127,6 +130,93 @@ TEST_F(MeasureWindows, ColumnsExpectEachColumnAndTheNormalisedResult) {
                                      });
 }
 
+// The caret, the keys of the keypad and the hint go together: after a click on the result's second box, and in a
+// division after Left from the first quotient box, which leads to the first box of the changed remainder, whether a
+// small part is added to it or not.
+TEST_F(MeasureWindows, KeypadAndHintWriteWhereTheCaretIs) {
+  context_.Settings.ShowReward = false;
+  using Part = TwoUnitDivisionBoxes::Part;
+  const Problem divisions[] = {
+      Scaled(Operation::Divide, kLength, kDecimetres, {7, 0}, 2),
+      Scaled(Operation::Divide, kArea, 4, {138, 0}, 25),
+      Scaled(Operation::Divide, kMass, kKilograms, {17, 1}, 3),
+      Scaled(Operation::Divide, kArea, kMetres, {24951, 34}, 2),
+  };
+  Visit("frmTinhtoanDLdoc", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const Problem& division : divisions) {
+      window.Pose(division);
+      const auto& boxes = dynamic_cast<const TwoUnitDivisionBoxes&>(*window.CurrentAnswer());
+      const QString what =
+          QString("%1 %2 : %3").arg(division.Quantity1Big).arg(division.Quantity1Small).arg(division.QuestionType);
+      const int second_result = boxes.BoxAt(Part::Result, 1);
+      ASSERT_GE(second_result, 0) << what.toStdString();
+
+      pupil.Click(boxes.Box(second_result));
+      pupil.ClickKeypad("4");
+      EXPECT_EQ(boxes.Box(second_result).Text(), "4") << what.toStdString();
+
+      pupil.Click(boxes.Box(boxes.BoxAt(Part::BigQuotient, 0)));
+      pupil.Press(Qt::Key_Left);
+      const int changed = boxes.BoxAt(Part::SmallWorking, 0);
+      EXPECT_EQ(CurrentBox(window), changed) << what.toStdString();
+      pupil.ClickKeypad("9");
+      EXPECT_EQ(boxes.Box(changed).Text(), "9") << what.toStdString();
+      pupil.Click(boxes.Box(boxes.BoxAt(Part::BigQuotient, 0)));
+      pupil.Press(Qt::Key_Left);
+      pupil.Click(Command::Hint);
+      EXPECT_EQ(boxes.Box(changed).Text(), boxes.Box(changed).Rules().Expected) << what.toStdString();
+      EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << what.toStdString();
+    }
+    // In columns too: the answer row's second box, clicked, takes the keypad's key and the hint.
+    window.Pose(Sum(Operation::Add, kLength, kMetres, {5, 7}, {3, 5}));
+    const auto& boxes = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
+    const int last = boxes.Count() - 1;
+    pupil.Click(boxes.Box(last));
+    pupil.ClickKeypad("4");
+    EXPECT_EQ(boxes.Box(last).Text(), "4");
+    pupil.Click(boxes.Box(last));
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(boxes.Box(last).Text(), "2");
+  });
+}
+
+// Hints alone complete every drawn problem of both windows, and a quotient written so times the divisor is the
+// dividend.
+TEST_F(MeasureWindows, HintsAloneCompleteEveryDrawnCalculation) {
+  context_.Settings.ShowReward = false;
+  context_.ProblemLimitOn = false;
+  const QString codes =
+      "1242 FTU1201 FTU1202 FTU2101 FTU2102 FTU2103 FTU2104 FTU2107 FTU2108 FTU2109 FTU2110 FTU2201 FTU2202 FTU2203 "
+      "FTU2204 FTU2205 FTU2206 FTU3101 FTU3102 FTU3103 FTU3104 FTU3105 FTU3111 FTU3112 FTU3113 FTU3114 FTU3115 "
+      "FTU3116 FTU3118 FTU3119 FTU3201 FTU3202 FTU4101 FTU4102 FTU4103 FTU4104 FTU4105 FTU4111 FTU4112 FTU4113 "
+      "FTU4114 FTU4116 FTU4121 FTU4122 FTU4123 FTU4124 FTU4125 FTU4126 FTU4131 FTU4132 FTU4133 FTU4134 FTU4135 "
+      "FTU4136 FTU4201 FTU4202 FTU5101 FTU5102 FTU5103 FTU5104 FTU5105 FTU5111 FTU5112 FTU5115 FTU5116 FTU5117 "
+      "FTU5118 FTU5119 FTU5201 FTU5202";
+  for (const char* id : {"frmTinhtoanDLdoc", "frmTinhToanDLDG"}) {
+    for (const QString& code : codes.split(u' ')) {
+      Visit(id, code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+        for (int i = 0; i < 12; ++i, pupil.Click(Command::Next)) {
+          const auto* boxes = dynamic_cast<const BoxAnswer*>(window.CurrentAnswer());
+          ASSERT_TRUE(boxes) << id << ' ' << code.toStdString();
+          for (int hint = 0; hint < boxes->Count(); ++hint) pupil.Click(Command::Hint);
+          const Problem& p = window.ShownProblem();
+          const QString written = Boxes(window);
+          if (id == QString("frmTinhtoanDLdoc") && p.MainOperation() == Operation::Divide) {
+            const Whole ratio = p.LayoutMode == 1 ? UnitStepRatio(static_cast<MeasureKind>(p.ProblemKind)) : 1;
+            const Whole dividend = p.Quantity1Big * ratio + p.Quantity1Small;
+            const bool has_small = p.LayoutMode == 1 && (p.Quantity1Small > 0 || p.Quantity1Big % p.QuestionType != 0);
+            const QStringList row = written.split(u'|');
+            const Whole quotient = has_small ? row[row.size() - 2].toLongLong() * ratio + row.back().toLongLong()
+                                             : row.back().toLongLong() * ratio;
+            EXPECT_EQ(quotient * p.QuestionType, dividend) << code << ' ' << written.toStdString();
+          }
+          EXPECT_TRUE(Check(pupil)) << id << ' ' << code << ' ' << written.toStdString();
+        }
+      });
+    }
+  }
+}
+
 // An empty box reads as 0 and a leading zero changes nothing; the answer is asked in its normal form.
 TEST_F(MeasureWindows, OneLineReadsNumbers) {
   context_.Settings.ShowReward = false;
@@ -250,6 +340,33 @@ TEST_F(MeasureWindows, ComparisonsExpectTheSignOfExactTotals) {
                                     {Compared(1, kArea, 6, 0, {3, 0}, {3000000000000, 0}), "="},
                                     {Compared(1, kArea, 6, 0, {3, 0}, {3000000000000, 0}), "<", false},
                                 });
+}
+
+// Whatever feedback the settings show, a checked answer stays as it was until redo.
+TEST_F(MeasureWindows, ACheckedAnswerStaysUntilRedo) {
+  context_.Settings.ShowReward = false;
+  context_.Settings.FeedbackStyle = Feedback::None;
+  const struct {
+    const char* Window;
+    Problem Posed;
+    const char* Typed;
+    const char* Again;
+  } cases[] = {
+      {"frmchangeUnit", Conversion(kLength, 1, 2, 2, 1, 1, 0, 10), "1", "0"},
+      {"frmSoSanhDL", Compared(1, kLength, 3, 1, {3, 0}, {250, 0}), "<", ">"},
+  };
+  for (const auto& c : cases) {
+    Visit(c.Window, "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      window.Pose(c.Posed);
+      EXPECT_FALSE(Check(pupil, c.Typed)) << c.Window;
+      pupil.Press(Qt::Key_Backspace);
+      pupil.Type(c.Again);
+      EXPECT_EQ(Boxes(window), c.Typed) << c.Window;
+      pupil.Click(Command::Redo);
+      pupil.Type(c.Again);
+      EXPECT_EQ(Boxes(window), c.Again) << c.Window;
+    });
+  }
 }
 
 // Notes and coins are counted, goods added up, or their sum taken from the amount taken along; no answer is longer
