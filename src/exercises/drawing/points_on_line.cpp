@@ -181,7 +181,7 @@ class frmDiemTrenDuongDoan final : public ExerciseWindow {
     const Whole expected = asked == Asked::On ? on_line : std::ssize(points) - on_line;
 
     Frame().SetInstruction(
-        QString("Có bao nhiêu điểm %1nằm trên %2 ?")
+        QString("Có bao nhiêu điểm %1nằm trên %2?")
             .arg(asked == Asked::NotOn ? "không " : "", kind == LineKind::Line ? "đường thẳng" : "đoạn thẳng"));
     Named("Pic", Work().Add<LineAndPoints>(kLines[line], kind, points));
     Named("lblCo", Work().Add<Label>("Có", kAnswerText, kCo, Qt::AlignRight | Qt::AlignVCenter));

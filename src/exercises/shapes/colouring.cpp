@@ -611,7 +611,7 @@ class frmToMauDT final : public PaintingWindow {
     copy_.clear();
     names_solutions_.clear();
     if (question_ != kNameBoth) {
-      Frame().SetInstruction(QString("Tô màu %1 cho đoạn thẳng %2 ?")
+      Frame().SetInstruction(QString("Tô màu %1 cho đoạn thẳng %2?")
                                  .arg(kPaints[paint].Word, question_ == kColourLonger ? "dài hơn" : "ngắn hơn"));
       const int asked = (question_ == kColourLonger) == ab_longer ? 0 : 1;
       SetColouring({segments.begin(), segments.end()}, AddPalette(), asked, paint).NeedsPaint();
