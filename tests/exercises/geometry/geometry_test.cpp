@@ -150,6 +150,18 @@ TEST_F(Geometry, BrokenLineHintsGiveEveryLengthOnce) {
   });
 }
 
+// A caption that starts beside the figure wraps short of it rather than running under its panel.
+TEST_F(Geometry, CaptionsStandClearOfTheFigure) {
+  const auto on_scene = [](const Item& item) { return item.mapRectToScene(item.Rect()); };
+  Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Problem& problem : {Solid(0, 1, 49.99), Solid(0, 2, 5), Solid(1, 1, 12, 5, 3), Solid(1, 3, 12, 5, 3)}) {
+      window.Pose(problem);
+      EXPECT_FALSE(on_scene(*window.Find("lblCTraLoi")).intersects(on_scene(*window.Find("Picnen"))))
+          << problem.ProblemVariant << " " << problem.ProblemOption;
+    }
+  });
+}
+
 TEST(GeometryInput, PanelsAcceptAndRefuseAsTheFiguresAllow) {
   RandomSource random(3);
   const auto triangle = [&](Whole shape, Whole problem, const QStringList& entries) -> QString {
