@@ -265,11 +265,14 @@ TEST_F(Panels, ChooseWhatIsDrawn) {
   EXPECT_EQ(p.Operand1Real, 2.5);
 
   const Problem before = problem_;
-  const auto dialog = Open(dot_panel(11));
-  robot::FillInput(*dialog, {"3"});
-  dialog->reject();
-  EXPECT_EQ(problem_.ProblemVariant, before.ProblemVariant) << "Cancel changes nothing";
-  EXPECT_EQ(problem_.QuestionType, before.QuestionType);
+  for (const auto& [number, entries] : {std::pair{11, QStringList{"3"}}, {6, QStringList{"Hình tròn", "4", "1"}}}) {
+    const auto dialog = Open(dot_panel(number));
+    robot::FillInput(*dialog, entries);
+    dialog->reject();
+    EXPECT_EQ(problem_.ProblemVariant, before.ProblemVariant) << "Cancel on panel " << number << " changes nothing";
+    EXPECT_EQ(problem_.QuestionType, before.QuestionType);
+    EXPECT_EQ(problem_.FirstOperationCode, before.FirstOperationCode);
+  }
 }
 
 TEST_F(Panels, AcceptWhatTheyDraw) {

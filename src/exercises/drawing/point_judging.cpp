@@ -114,7 +114,7 @@ class frmDiemTrongNgoaiDS final : public WrongBoxSolutionsWindow {
  public:
   explicit frmDiemTrongNgoaiDS(Classroom& classroom)
       : WrongBoxSolutionsWindow(classroom, {.Layout = kWideBoardWithKeyRow,
-                                            .Instruction = "Điền đúng hoặc sai bên cạnh các câu hỏi :",
+                                            .Instruction = "Điền đúng hoặc sai bên cạnh các câu hỏi:",
                                             .Keypad = kTrueFalseKeys,
                                             .Input = InputPanel(InputWindow::frmInputDiemDt, 7),
                                             .MakesOwnProblems = true,

@@ -1,5 +1,7 @@
 #include <QPainter>
 
+#include <algorithm>
+
 #include "core/numbers/random_lists.h"
 #include "exercises/drawing/drawing_exercises.h"
 #include "services/answers/boxes/fields.h"
@@ -18,15 +20,16 @@ struct LineDesign {
   QPointF Points[6];
 };
 constexpr int kLineCount = 10;
-const LineDesign kLines[kLineCount] = {
+constexpr LineDesign kLines[kLineCount] = {
     {{1320, 2040, 5640, 4200},
      {2040, 2400, 4680, 3720},
      {{2045, 2360, 2015, 2430}, {4725, 3690, 4680, 3780}},
      {{2160, 2400}, {2520, 2590}, {2760, 2720}, {3840, 3250}, {4440, 3550}, {3490, 3070}}},
+    // The third and fifth points stand clear of lines 3, 7 and 9 where those cross this one, and of point 18.
     {{4680, 1560, 2160, 4680},
      {4680, 1560, 2160, 4680},
      {{2130, 4650, 2190, 4710}, {4725, 1575, 4650, 1530}},
-     {{2280, 4420}, {2760, 3840}, {3000, 3550}, {3720, 2640}, {4080, 2190}, {4400, 1800}}},
+     {{2280, 4420}, {2760, 3840}, {2940, 3610}, {3720, 2640}, {2520, 4120}, {4400, 1800}}},
     // The fourth point stands where the segment begins, well clear of the line that slants across from the right.
     {{960, 3000, 5880, 3000},
      {5880, 3000, 1680, 3000},
@@ -65,12 +68,40 @@ constexpr int kPointsPerLine = 6;
 constexpr int kPointTotal = kLineCount * kPointsPerLine;
 constexpr int kMostShown = 30;
 
-QPointF PointAt(int point) { return kLines[point / kPointsPerLine].Points[point % kPointsPerLine]; }
+constexpr QPointF PointAt(int point) { return kLines[point / kPointsPerLine].Points[point % kPointsPerLine]; }
 
 constexpr QRectF kDrawing{800, 560, 6200, 4900};
 constexpr QPointF kCornerToDot{37.5, 67.5};
 constexpr double kDotRadius = 60;
 constexpr double kLineWidth = 34;
+
+// Every dot is seen apart from the lines it is not on, and from every other dot, when up to 30 are shown.
+constexpr double kLineClearance = kDotRadius + kLineWidth / 2 + 15;
+constexpr double kDotClearance = 2 * kDotRadius + 20;
+
+constexpr double SquaredDistance(QPointF point, QLineF line) {
+  const QPointF along = line.p2() - line.p1();
+  const QPointF from = point - line.p1();
+  const double t = std::clamp(QPointF::dotProduct(from, along) / QPointF::dotProduct(along, along), 0.0, 1.0);
+  const QPointF off = from - along * t;
+  return QPointF::dotProduct(off, off);
+}
+
+constexpr bool DotsStandApart() {
+  for (int point = 0; point < kPointTotal; ++point) {
+    const QPointF dot = PointAt(point) + kCornerToDot;
+    for (int line = 0; line < kLineCount; ++line) {
+      const bool own = line == point / kPointsPerLine;
+      if (!own && SquaredDistance(dot, kLines[line].Line) < kLineClearance * kLineClearance) return false;
+    }
+    for (int other = point + 1; other < kPointTotal; ++other) {
+      const QPointF apart = PointAt(other) + kCornerToDot - dot;
+      if (QPointF::dotProduct(apart, apart) < kDotClearance * kDotClearance) return false;
+    }
+  }
+  return true;
+}
+static_assert(DotsStandApart());
 constexpr TextStyle kAnswerText{.Points = 24, .Colour = colour::kOrange};
 constexpr BoxStyle kBoxStyle{.Text{.Points = 24}};
 constexpr QRectF kCo{7250, 4350, 600, 650};
@@ -150,7 +181,7 @@ class frmDiemTrenDuongDoan final : public ExerciseWindow {
     const Whole expected = asked == Asked::On ? on_line : std::ssize(points) - on_line;
 
     Frame().SetInstruction(
-        QString("Có bao nhiêu điểm %1nằm trên %2 ?")
+        QString("Có bao nhiêu điểm %1nằm trên %2?")
             .arg(asked == Asked::NotOn ? "không " : "", kind == LineKind::Line ? "đường thẳng" : "đoạn thẳng"));
     Named("Pic", Work().Add<LineAndPoints>(kLines[line], kind, points));
     Named("lblCo", Work().Add<Label>("Có", kAnswerText, kCo, Qt::AlignRight | Qt::AlignVCenter));

@@ -69,8 +69,11 @@ void DrawSolid(Drawing& drawing, bool cube, const SolidSizes& sizes) {
   constexpr double kOut = 230;  // twips between an edge and its size
   drawing.AddLetter((corner[0] + corner[1]) / 2, Text(sizes.L), {0, kOut});
   if (!cube) {
-    drawing.AddLetter((corner[1] + corner[6]) / 2, Text(sizes.W), {kOut * 2.2, 0});
-    drawing.AddLetter((corner[0] + corner[3]) / 2, Text(sizes.H), {-kOut * 2.2, 0});
+    // The width stands right of the back edge, at the height of its receding edge's middle; the height left of the
+    // front; each as far off as it is long.
+    const auto beside = [](const QString& text) { return kOut + Drawing::LetterWidth(text) / 2; };
+    drawing.AddLetter({corner[6].x(), (corner[1].y() + corner[6].y()) / 2}, Text(sizes.W), {beside(Text(sizes.W)), 0});
+    drawing.AddLetter((corner[0] + corner[3]) / 2, Text(sizes.H), {-beside(Text(sizes.H)), 0});
   }
   // To scale: the panel's stretch of twips, centred on the solid, grown only for a solid larger than the panel.
   const QRectF solid = QRectF(corner[0], corner[5]).normalized();

@@ -45,10 +45,23 @@ void WorkedSheet::Caption(const QString& text, bool with_heading) {
     Keep(heading);
   }
   if (text.isEmpty()) return;
-  auto& caption = Named("lblCTraLoi", page_.Add<Label>(text, kCaptionText));
-  caption.setPos(150, bottom_ + kLineGap / 2);
-  bottom_ = caption.Area().bottom();
-  Keep(caption);
+  // Beside the figure a long caption goes on in a second line short of it.
+  constexpr double kIndent = 150;
+  const double top = bottom_ + kLineGap / 2;
+  const double room = kDrawingArea.left() - kLineGap - kIndent;
+  const double width = kCaptionText.Width(text);
+  Label* caption = nullptr;
+  if (top < drawing_bottom_ && width > room) {
+    const int lines = static_cast<int>(std::ceil(width * 1.08 / room));
+    caption = &page_.Add<Label>(text, kCaptionText, QRectF(kIndent, top, room, lines * kCaptionText.LineHeight() * 1.1),
+                                Qt::AlignLeft | Qt::AlignTop);
+  } else {
+    caption = &page_.Add<Label>(text, kCaptionText);
+    caption->setPos(kIndent, top);
+  }
+  Named("lblCTraLoi", *caption);
+  bottom_ = caption->Area().bottom();
+  Keep(*caption);
 }
 
 SolutionRow WorkedSheet::Row(WorkedSolution& answer) const { return SolutionRow(page_, answer, kRowStyle); }

@@ -493,6 +493,9 @@ constexpr TextStyle kSentenceText{.Points = 18, .Colour = palette::kGiven.OnBoar
 constexpr TextStyle kNameSolutionText{.Points = 18, .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans};
 const BoxStyle kNameBoxStyle{.Text{.Points = 20, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
 constexpr QSizeF kNameBox{750, 520};
+// From one row of names to the next, so that the name shown above a wrong box of the second row stands clear of the
+// first row.
+constexpr double kNameRowPitch = 1100;
 constexpr QSizeF kNameButton{900, 520};
 constexpr QColor kNameButtonFill{0x2F, 0x80, 0xC9};
 const QStringList kSegmentNames{"AB", "CD"};
@@ -611,7 +614,7 @@ class frmToMauDT final : public PaintingWindow {
     copy_.clear();
     names_solutions_.clear();
     if (question_ != kNameBoth) {
-      Frame().SetInstruction(QString("Tô màu %1 cho đoạn thẳng %2 ?")
+      Frame().SetInstruction(QString("Tô màu %1 cho đoạn thẳng %2?")
                                  .arg(kPaints[paint].Word, question_ == kColourLonger ? "dài hơn" : "ngắn hơn"));
       const int asked = (question_ == kColourLonger) == ab_longer ? 0 : 1;
       SetColouring({segments.begin(), segments.end()}, AddPalette(), asked, paint).NeedsPaint();
@@ -635,10 +638,11 @@ class frmToMauDT final : public PaintingWindow {
     const QString longer = kSegmentNames[ab_longer ? 0 : 1];
     const QString shorter = kSegmentNames[ab_longer ? 1 : 0];
     auto& names = SetAnswer<SegmentNames>([this] { return IsTypingLocked(); });
-    const double top = problem.ProblemVariant == 2 ? kStandingBase + 700 : 3000;
+    // Standing segments keep their lower letters clear of the names shown above the first row.
+    const double top = problem.ProblemVariant == 2 ? kStandingBase + 950 : 3000;
     const char* middles[] = {"dài hơn đoạn thẳng", "ngắn hơn đoạn thẳng"};
     for (int row = 0; row < 2; ++row) {
-      const double middle = top + row * 900;
+      const double middle = top + row * kNameRowPitch;
       auto& first = Work().Add<Label>("Đoạn thẳng", kSentenceText);
       auto& left = names.AddBox(Work(), {{}, kNameBox}, NameRules(row == 0 ? longer : shorter), kNameBoxStyle);
       auto& between = Work().Add<Label>(middles[row], kSentenceText);
@@ -656,9 +660,10 @@ class frmToMauDT final : public PaintingWindow {
     for (int i = 0; i < 2; ++i) {
       buttons.push_back(&Named(
           QString("cmdAB(%1)").arg(i),
-          Work().Add<TextButton>(kSegmentNames[i],
-                                 QRectF(QPointF(1500 + i * 1300, top + 1800 - kNameButton.height() / 2), kNameButton),
-                                 kNameButtonFill, [&names, i] { names.Write(kSegmentNames[i]); })));
+          Work().Add<TextButton>(
+              kSegmentNames[i],
+              QRectF(QPointF(1500 + i * 1300, top + kNameRowPitch + 900 - kNameButton.height() / 2), kNameButton),
+              kNameButtonFill, [&names, i] { names.Write(kSegmentNames[i]); })));
     }
     names.SetButtons(std::move(buttons));
   }

@@ -44,6 +44,8 @@ void Drawing::AddLetter(QPointF at, const QString& text, QPointF offset) {
   update();
 }
 
+double Drawing::LetterWidth(const QString& text) { return kLetterStyle.Width(text) + 40; }
+
 void Drawing::AddCircle(QPointF centre, double radius, Stroke stroke) {
   circles_.push_back({centre, radius, stroke});
   update();
@@ -66,7 +68,23 @@ double Drawing::Scale() const {
   if (extent.width() <= 0 && extent.height() <= 0) return 0;
   const double across = extent.width() > 0 ? Rect().width() * fill_ / extent.width() : 1e9;
   const double up = extent.height() > 0 ? Rect().height() * fill_ / extent.height() : 1e9;
-  return std::min(across, up);
+  double scale = std::min(across, up);
+  // A letter keeps its offset from the figure whatever the scale, so the figure is drawn smaller where a letter would
+  // otherwise cross the frame.
+  const QSizeF room = Inset(Rect(), kFrame).size() / 2;
+  const auto keep_inside = [&scale](double from_centre, double offset, double half_room) {
+    if (from_centre > 0 && half_room - offset > 0) scale = std::min(scale, (half_room - offset) / from_centre);
+  };
+  for (const Letter& letter : letters_) {
+    const QSizeF half(LetterWidth(letter.Text) / 2, kLetterStyle.LineHeight() / 2);
+    const double right = letter.At.x() - extent.center().x();
+    const double down = extent.center().y() - letter.At.y();
+    keep_inside(right, letter.Offset.x(), room.width() - half.width());
+    keep_inside(-right, -letter.Offset.x(), room.width() - half.width());
+    keep_inside(down, letter.Offset.y(), room.height() - half.height());
+    keep_inside(-down, -letter.Offset.y(), room.height() - half.height());
+  }
+  return scale;
 }
 
 QPointF Drawing::OnPanel(QPointF at) const {
@@ -95,7 +113,7 @@ void Drawing::Paint(QPainter& painter) {
   for (const QPointF& point : points_) painter.drawEllipse(OnPanel(point), kPointRadius, kPointRadius);
   for (const Letter& letter : letters_) {
     const QPointF centre = OnPanel(letter.At) + letter.Offset;
-    const double width = kLetterStyle.Width(letter.Text) + 40;
+    const double width = LetterWidth(letter.Text);
     const double height = kLetterStyle.LineHeight();
     DrawLine(painter, QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height), letter.Text,
              kLetterStyle);

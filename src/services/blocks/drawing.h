@@ -19,6 +19,8 @@ class Drawing : public Item {
   void AddPoint(QPointF at);
   // A letter beside a point, moved from it by `offset` twips (y down), centred there.
   void AddLetter(QPointF at, const QString& text, QPointF offset = {});
+  // How wide a letter is drawn, in twips, so that a longer one can be moved further from a line.
+  static double LetterWidth(const QString& text);
   void AddCircle(QPointF centre, double radius, Stroke stroke = Stroke::Solid);
   // The figure may take no more than this share of the panel's width and height.
   void SetFill(double share) { fill_ = share; }

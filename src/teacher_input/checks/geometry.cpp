@@ -93,11 +93,11 @@ void TestInpPlaneFigure(Whole figure, Whole question, const Entries& entries, Pr
   std::vector<Size> sizes;
   QString number_ending = " phải là số tự nhiên!";
   Whole most = area ? 100 : 250;
-  QString range_ending = area ? "phải > =10 và <=100" : "phải > =10 và <=250";
+  QString range_ending = area ? " phải >= 10 và <= 100" : " phải >= 10 và <= 250";
   switch (figure) {
     case 1:
       sizes = {{0, "Cạnh dài:"}};
-      range_ending = " phải > =10 và <=250";
+      range_ending = " phải >= 10 và <= 250";
       most = 250;
       break;
     case 2:
@@ -109,7 +109,7 @@ void TestInpPlaneFigure(Whole figure, Whole question, const Entries& entries, Pr
       } else {
         sizes = {{0, "Cạnh thứ nhất dài:"}, {1, "Cạnh thứ hai dài:"}};
         most = 1000;
-        range_ending = "phải > =10 và <=1000";
+        range_ending = " phải >= 10 và <= 1000";
       }
       break;
     case 4:
@@ -180,7 +180,7 @@ void TestInpBrokenLine(const Entries& entries, Whole shape, Problem& draft) {
   Require(std::ranges::all_of(lengths, [](Whole length) { return length > 0; }),
           "Bạn chưa nhập đủ dữ liệu hoặc dữ liệu nhập chưa hợp lệ!");
   // Of the last two tests, the later one speaks when both fail.
-  Require(shape == 0 || shape == 1, "Bạn chưa chọn kiểu đường gấp khúc !");
+  Require(shape == 0 || shape == 1, "Bạn chưa chọn kiểu đường gấp khúc!");
   Whole total = 0;
   for (Whole length : lengths) total += length;
   Require(total < kLongestLine, "Tổng độ dài đường gấp khúc phải <1000");

@@ -65,6 +65,8 @@ TEST_F(Geometry, PlaneFiguresTakeTheirTermsInEitherOrderAndNumbersByValue) {
                                       {Plane(5, 2, 11, 20, 8), "11+202x815.5x8|124124"},
                                       {Plane(5, 2, 11, 20, 8), "20+112x88|x15,5124124"},
                                       {Plane(5, 2, 11, 20, 8), "11+202x815|x8|124124", false},
+                                      {Plane(5, 2, 100, 103, 99), "100+1032x99101,5x99|10048,510048,5"},
+                                      {Plane(1, 2, 99.5), "99,5x99,59900,259900,25"},
                                       {Plane(4, 2, 12, 30), "30x122180180"},
                                       {Plane(3, 2, 20, 0, 15), "15x20300300"}});
 }
@@ -148,6 +150,18 @@ TEST_F(Geometry, BrokenLineHintsGiveEveryLengthOnce) {
   });
 }
 
+// A caption that starts beside the figure wraps short of it rather than running under its panel.
+TEST_F(Geometry, CaptionsStandClearOfTheFigure) {
+  const auto on_scene = [](const Item& item) { return item.mapRectToScene(item.Rect()); };
+  Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Problem& problem : {Solid(0, 1, 49.99), Solid(0, 2, 5), Solid(1, 1, 12, 5, 3), Solid(1, 3, 12, 5, 3)}) {
+      window.Pose(problem);
+      EXPECT_FALSE(on_scene(*window.Find("lblCTraLoi")).intersects(on_scene(*window.Find("Picnen"))))
+          << problem.ProblemVariant << " " << problem.ProblemOption;
+    }
+  });
+}
+
 TEST(GeometryInput, PanelsAcceptAndRefuseAsTheFiguresAllow) {
   RandomSource random(3);
   const auto triangle = [&](Whole shape, Whole problem, const QStringList& entries) -> QString {
@@ -215,7 +229,7 @@ TEST(GeometryInput, PanelsAcceptAndRefuseAsTheFiguresAllow) {
   };
   EXPECT_EQ(line({"400", "300", "299"}, 1), "3");
   EXPECT_EQ(line({"400", "300", "300"}, 0), "Tổng độ dài đường gấp khúc phải <1000");
-  EXPECT_EQ(line({"400", "300", "300"}, -1), "Bạn chưa chọn kiểu đường gấp khúc !");
+  EXPECT_EQ(line({"400", "300", "300"}, -1), "Bạn chưa chọn kiểu đường gấp khúc!");
   EXPECT_EQ(line({"4", "", "3"}, 0), "Bạn chưa nhập đủ dữ liệu hoặc dữ liệu nhập chưa hợp lệ!");
   EXPECT_EQ(line({"1", "998"}, 1), "2");
 }
