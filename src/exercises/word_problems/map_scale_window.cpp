@@ -117,8 +117,7 @@ class frmTQMapScale final : public WrittenStoryWindow {
       return;
     }
     const MapScaleStory story = TellMapScale(problem, place);
-    Frame().SetInstruction("Giải bài toán sau:");
-    answer_ = &SetAnswer<WorkedSolution>();
+    StartSolution("Giải bài toán sau:");
     const BoxLengths lengths = MeasureBoxes(story);
 
     StoryColumn column(Work(), *answer_, kWidth, kIndent);

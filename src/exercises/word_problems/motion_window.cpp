@@ -25,38 +25,29 @@ int LengthOf(const QString& entry) { return std::max(static_cast<int>(entry.size
 // Distance, speed and time: one found from the other two, in a line of working and the answer, or in the answer
 // alone; a time in minutes is then turned into hours and minutes, and one in a fraction of an hour into a mixed
 // number and so into hours and minutes.
-class frmTQphysics final : public WrittenStoryWindow {
+class frmTQphysics final : public StoryTableWindow<TQphysics> {
  public:
   explicit frmTQphysics(Classroom& classroom)
-      : WrittenStoryWindow(classroom, 0, kKeypad, InputPanel(InputWindow::frmInputData2, 7)) {}
+      : StoryTableWindow(classroom, 0, kKeypad, InputPanel(InputWindow::frmInputData2, 7), kMotionTemplateFile,
+                         DataSource::LoadMotionTemplates) {}
 
  private:
-  // The stories of the table; none when it cannot be read.
-  std::vector<TQphysics> Stories() {
-    return LoadTemplates(Display().Media(), kMotionTemplateFile, DataSource::LoadMotionTemplates);
-  }
-
   void MakeFormProblem(Problem& problem) override {
     problem.ProblemOption = problem.ProblemVariant == 3 ? 0 : Random().RandomBetween(0, 1);
     if (problem.ProblemVariant != 3) problem.UnitIndex = 0;
-    missing_ = !DrawMotion(problem, Stories(), Random());
-  }
-
-  void OpenTeacherInput() override {
-    missing_ = false;
-    ExerciseWindow::OpenTeacherInput();
+    missing_stories_ = !DrawMotion(problem, Stories(), Random());
   }
 
   void LayOutProblem(const Problem& problem) override {
     answer_ = nullptr;
     const std::vector<TQphysics> stories = Stories();
-    if (missing_ || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories) || !IsSoundMotion(problem)) {
+    if (missing_stories_ || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories) ||
+        !IsSoundMotion(problem)) {
       Work().Add<Label>(TableFault(kMotionTemplateFile), story_look::kStory);
       return;
     }
     const MotionStory told = TellMotion(problem, stories[problem.ProblemMode]);
-    Frame().SetInstruction("Giải bài toán sau:");
-    answer_ = &SetAnswer<WorkedSolution>();
+    StartSolution("Giải bài toán sau:");
 
     StoryColumn column(Work(), *answer_, kWidth, kIndent);
     // A speed such as km/giờ stays on one line.
@@ -157,8 +148,6 @@ class frmTQphysics final : public WrittenStoryWindow {
       }
     });
   }
-
-  bool missing_ = false;
 };
 
 }  // namespace

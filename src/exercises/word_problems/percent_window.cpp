@@ -21,17 +21,13 @@ constexpr auto kSignKeys = "x:";
 
 // The percentage that one number is of another, a percentage of a number, or the number of which a percentage is
 // known: in numbers or in a story, worked in one line and answered, or answered alone.
-class frmTQPercentRation final : public WrittenStoryWindow {
+class frmTQPercentRation final : public StoryTableWindow<PercentRatio> {
  public:
   explicit frmTQPercentRation(Classroom& classroom)
-      : WrittenStoryWindow(classroom, 3, kKeypad, InputPanel(InputWindow::frmInputDiemDt, 19)) {}
+      : StoryTableWindow(classroom, 3, kKeypad, InputPanel(InputWindow::frmInputDiemDt, 19), kPercentTemplateFile,
+                         DataSource::LoadPercentTemplates) {}
 
  private:
-  // The stories of the table; none when it cannot be read.
-  std::vector<PercentRatio> Stories() {
-    return LoadTemplates(Display().Media(), kPercentTemplateFile, DataSource::LoadPercentTemplates);
-  }
-
   void MakeFormProblem(Problem& problem) override {
     problem.ProblemMode = Random().RandomBetween(1, 2);
     problem.ProblemOption = problem.ProblemMode == 2 ? Random().RandomBetween(0, 1) : 0;
@@ -42,11 +38,6 @@ class frmTQPercentRation final : public WrittenStoryWindow {
     problem.ProblemMode = 1;
     problem.ProblemOption = 0;
     DrawPercentage(problem, {}, Random());
-  }
-
-  void OpenTeacherInput() override {
-    missing_stories_ = false;
-    ExerciseWindow::OpenTeacherInput();
   }
 
   void LayOutProblem(const Problem& problem) override {
@@ -62,8 +53,7 @@ class frmTQPercentRation final : public WrittenStoryWindow {
       return;
     }
     const PercentStory told = TellPercentage(problem, story);
-    Frame().SetInstruction("Giải bài toán sau:");
-    answer_ = &SetAnswer<WorkedSolution>();
+    StartSolution("Giải bài toán sau:");
     int longest = static_cast<int>(told.Answer.size());
     if (told.WithWorking) {
       for (const QString& entry : told.Working) longest = std::max(longest, static_cast<int>(entry.size()));
@@ -102,8 +92,6 @@ class frmTQPercentRation final : public WrittenStoryWindow {
       unit(answer, told.AnswerUnit);
     });
   }
-
-  bool missing_stories_ = false;
 };
 
 }  // namespace
