@@ -112,6 +112,15 @@ struct Problem {
   ScaledDecimal FirstDecimal() const { return {Operand1, Operand1Places}; }
   ScaledDecimal SecondDecimal() const { return {Operand2, Operand2Places}; }
   ScaledDecimal ThirdDecimal() const { return {Operand3, Operand3Places}; }
+  ScaledDecimal ResultDecimal() const { return {ResultValue, ResultPlaces}; }
+  void SetFirstDecimal(ScaledDecimal value) { Store(value, Operand1, Operand1Places); }
+  void SetSecondDecimal(ScaledDecimal value) { Store(value, Operand2, Operand2Places); }
+  void SetThirdDecimal(ScaledDecimal value) { Store(value, Operand3, Operand3Places); }
+  void SetResultDecimal(ScaledDecimal value) { Store(value, ResultValue, ResultPlaces); }
+  void SetOperands(ScaledDecimal first, ScaledDecimal second) {
+    SetFirstDecimal(first);
+    SetSecondDecimal(second);
+  }
 
   // OperationCode as an Operation; a code outside 0..3 counts as a multiplication.
   Operation MainOperation() const;
@@ -119,6 +128,12 @@ struct Problem {
 
   // Zeroes the slots that never carry over from one generated problem to the next.
   void ClearForNextProblem();
+
+ private:
+  static void Store(ScaledDecimal value, Whole& mantissa, Whole& places) {
+    mantissa = value.Mantissa;
+    places = value.Places;
+  }
 };
 
 }  // namespace quorvia
