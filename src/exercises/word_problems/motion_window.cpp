@@ -13,11 +13,6 @@
 namespace quorvia {
 namespace {
 
-constexpr auto kKeypad = "SoNhanChiaPhay.swf";
-constexpr double kWidth = 9000;
-constexpr double kIndent = 1100;
-constexpr auto kNumberKeys = "0123456789,";
-constexpr auto kSignKeys = "x:";
 constexpr int kDenominatorLength = 2;
 
 int LengthOf(const QString& entry) { return std::max(static_cast<int>(entry.size()), 1); }
@@ -28,8 +23,8 @@ int LengthOf(const QString& entry) { return std::max(static_cast<int>(entry.size
 class frmTQphysics final : public StoryTableWindow<TQphysics> {
  public:
   explicit frmTQphysics(Classroom& classroom)
-      : StoryTableWindow(classroom, 0, kKeypad, InputPanel(InputWindow::frmInputData2, 7), kMotionTemplateFile,
-                         DataSource::LoadMotionTemplates) {}
+      : StoryTableWindow(classroom, 0, story_look::kDecimalKeypad, InputPanel(InputWindow::frmInputData2, 7),
+                         kMotionTemplateFile, DataSource::LoadMotionTemplates) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {
@@ -49,14 +44,14 @@ class frmTQphysics final : public StoryTableWindow<TQphysics> {
     const MotionStory told = TellMotion(problem, stories[problem.ProblemMode]);
     StartSolution("Giải bài toán sau:");
 
-    StoryColumn column(Work(), *answer_, kWidth, kIndent);
+    StoryColumn column(Work(), *answer_, story_look::kDecimalColumnWidth, story_look::kDecimalIndent);
     // A speed such as km/giờ stays on one line.
     column.Story(QString(told.Question).replace(u'/', QString(u'/') + QChar(0x2060)));
     const auto number = [&](SolutionRow& row, const QString& expected, int length = 0) -> SolutionRow& {
-      return row.Entry(expected, Judged::AsText, length > 0 ? length : LengthOf(expected), kNumberKeys);
+      return row.Entry(expected, Judged::AsText, length > 0 ? length : LengthOf(expected), story_look::kDecimalKeys);
     };
     const auto sign = [&](SolutionRow& row, const QString& expected) -> SolutionRow& {
-      return row.Entry(expected, Judged::AsText, 1, kSignKeys);
+      return row.Entry(expected, Judged::AsText, 1, story_look::kTimesOrDivideKeys);
     };
     // A fraction in two boxes, right at its value.
     const auto fraction = [&](SolutionRow& row, const QString& numerator, const QString& denominator, int length) {
@@ -67,9 +62,9 @@ class frmTQphysics final : public StoryTableWindow<TQphysics> {
     const auto place = [&](SolutionRow& row) {
       // A row of fractions is as tall as they are; its solutions show under their boxes, above the bars too.
       double& top = column.Top();
-      const double height = std::max(row.Place(kIndent, 0).Area().height(), story_look::kBoxHeight);
+      const double height = std::max(row.Place(story_look::kDecimalIndent, 0).Area().height(), story_look::kBoxHeight);
       const double above = row.HasFraction() ? story_look::kSolutionRoom : 0;
-      row.Place(kIndent, top + above + height / 2);
+      row.Place(story_look::kDecimalIndent, top + above + height / 2);
       top += above + height + story_look::kSolutionRoom;
     };
     const auto hours_and_minutes = [&](SolutionRow& row, const QString& hour_unit, const QString& minute_unit) {

@@ -13,19 +13,13 @@
 namespace quorvia {
 namespace {
 
-constexpr auto kKeypad = "SoNhanChiaPhay.swf";
-constexpr double kWidth = 9000;
-constexpr double kIndent = 1100;
-constexpr auto kNumberKeys = "0123456789,";
-constexpr auto kSignKeys = "x:";
-
 // The percentage that one number is of another, a percentage of a number, or the number of which a percentage is
 // known: in numbers or in a story, worked in one line and answered, or answered alone.
 class frmTQPercentRation final : public StoryTableWindow<PercentRatio> {
  public:
   explicit frmTQPercentRation(Classroom& classroom)
-      : StoryTableWindow(classroom, 3, kKeypad, InputPanel(InputWindow::frmInputDiemDt, 19), kPercentTemplateFile,
-                         DataSource::LoadPercentTemplates) {}
+      : StoryTableWindow(classroom, 3, story_look::kDecimalKeypad, InputPanel(InputWindow::frmInputDiemDt, 19),
+                         kPercentTemplateFile, DataSource::LoadPercentTemplates) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {
@@ -60,7 +54,7 @@ class frmTQPercentRation final : public StoryTableWindow<PercentRatio> {
     }
     const int length = longest + 1;
 
-    StoryColumn column(Work(), *answer_, kWidth, kIndent);
+    StoryColumn column(Work(), *answer_, story_look::kDecimalColumnWidth, story_look::kDecimalIndent);
     if (missing_stories_) column.Note(TableFault(kPercentTemplateFile));
     column.Story(told.Question);
     const auto unit = [&](SolutionRow& row, const QString& text) {
@@ -76,9 +70,9 @@ class frmTQPercentRation final : public StoryTableWindow<PercentRatio> {
         if (std::ranges::find(equals, i) != equals.end()) row.Text("=");
         const bool sign = told.Working[i] == "x" || told.Working[i] == ":";
         if (sign) {
-          row.Entry(told.Working[i], Judged::AsText, 1, kSignKeys);
+          row.Entry(told.Working[i], Judged::AsText, 1, story_look::kTimesOrDivideKeys);
         } else {
-          row.Entry(told.Working[i], Judged::ByValue, length, kNumberKeys);
+          row.Entry(told.Working[i], Judged::ByValue, length, story_look::kDecimalKeys);
         }
         if (i == 2 && told.HasSwappableFactors()) answer_->AllowAnyOrder({row.LastBox() - 2, row.LastBox()});
       }
@@ -88,7 +82,7 @@ class frmTQPercentRation final : public StoryTableWindow<PercentRatio> {
       column.Caption(told.AnswerLine);
     }
     column.Answer([&](SolutionRow& answer) {
-      answer.Entry(told.Answer, Judged::ByValue, length, kNumberKeys);
+      answer.Entry(told.Answer, Judged::ByValue, length, story_look::kDecimalKeys);
       unit(answer, told.AnswerUnit);
     });
   }

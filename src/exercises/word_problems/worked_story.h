@@ -29,6 +29,13 @@ inline const TextStyle kEntry{.Points = 19, .Colour = palette::kEntry.OnBoard, .
 inline constexpr double kBoxHeight = 560;
 inline const SolutionRowStyle kRow{.Given = kWords, .Entry = {.Text = kEntry}, .BoxHeight = kBoxHeight, .Gap = 70};
 inline constexpr double kGap = 110;
+// The stories worked in lines of decimal numbers: the width of their column, the indent of its lines, and the keys
+// of the numbers and of the signs; most of them take the keypad of the numbers and those signs.
+inline constexpr double kDecimalColumnWidth = 9000;
+inline constexpr double kDecimalIndent = 1100;
+inline constexpr auto kDecimalKeys = "0123456789,";
+inline constexpr auto kTimesOrDivideKeys = "x:";
+inline constexpr auto kDecimalKeypad = "SoNhanChiaPhay.swf";
 // A line of boxes with room under it for their solution.
 inline constexpr double kSolutionRoom = 380;
 inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
