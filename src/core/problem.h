@@ -9,6 +9,7 @@
 
 #include "core/arithmetic.h"
 #include "core/number_text.h"
+#include "core/numbers/two_unit_number.h"
 
 namespace quorvia {
 
@@ -122,6 +123,14 @@ struct Problem {
     SetSecondDecimal(second);
   }
 
+  TwoUnitNumber FirstQuantity() const { return {Quantity1Big, Quantity1Small}; }
+  TwoUnitNumber SecondQuantity() const { return {Quantity2Big, Quantity2Small}; }
+  void SetFirstQuantity(TwoUnitNumber amount) { Store(amount, Quantity1Big, Quantity1Small); }
+  void SetQuantities(TwoUnitNumber first, TwoUnitNumber second) {
+    SetFirstQuantity(first);
+    Store(second, Quantity2Big, Quantity2Small);
+  }
+
   // OperationCode as an Operation; a code outside 0..3 counts as a multiplication.
   Operation MainOperation() const;
   void SetOperation(Operation operation) { OperationCode = static_cast<Whole>(operation); }
@@ -133,6 +142,10 @@ struct Problem {
   static void Store(ScaledDecimal value, Whole& mantissa, Whole& places) {
     mantissa = value.Mantissa;
     places = value.Places;
+  }
+  static void Store(TwoUnitNumber amount, Whole& big, Whole& small) {
+    big = amount.Big;
+    small = amount.Small;
   }
 };
 
