@@ -36,29 +36,21 @@ TwoUnitColumns ReadColumns(const Problem& problem) {
 // A measure of two units added, subtracted or multiplied in columns, each unit's column first and then the result
 // with the small units carried; or divided in the written layout, the big units first, then the small ones with the
 // big units' remainder changed and added.
-class MeasureColumns final : public ExerciseWindow {
+class MeasureColumns final : public MeasureCalculationWindow<ExerciseWindow> {
  public:
   explicit MeasureColumns(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kWideBoardWithKeyColumn,
-                                   .BoardPicture = 1,
-                                   .Instruction = "Đặt tính rồi tính:",
-                                   .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 0),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : MeasureCalculationWindow(classroom, {.Background = 0,
+                                             .Layout = kWideBoardWithKeyColumn,
+                                             .BoardPicture = 1,
+                                             .Instruction = "Đặt tính rồi tính:",
+                                             .Keypad = keypad::kDigitColumn,
+                                             .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 0),
+                                             .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   void BeforeDrawing(RunContext& context) override {
-    context.CurrentProblem.HectareLitreFlag = 0;
+    MeasureCalculationWindow::BeforeDrawing(context);
     DrawProblemCode(context);
-  }
-
-  void OpenTeacherInput() override {
-    // The teacher's problem may be of another operation, and the window keeps to its own problem code.
-    const QString code = Context().ProblemCode;
-    const auto operation = static_cast<int>(ShownProblem().OperationCode);
-    if (AskTeacher(InputPanel(InputWindow::frmInputTinhtoanDL, operation))) Pose(Context().CurrentProblem);
-    Context().ProblemCode = code;
   }
 
   void LayOutProblem(const Problem& problem) override {
