@@ -31,12 +31,6 @@ constexpr QColor kMetal{0xB8, 0xC7, 0xD6};
 constexpr QColor kStand{0x5C, 0x8F, 0xC7};
 constexpr QColor kSack{0xE2, 0xC2, 0x8E};
 
-void Fill(QPainter& painter, const QPainterPath& path, QColor colour) {
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(colour);
-  painter.drawPath(path);
-}
-
 void FillOval(QPainter& painter, const QRectF& area, QColor colour) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(colour);
@@ -68,10 +62,10 @@ void PaintStand(QPainter& painter) {
   body.quadTo(2, height - 8, 2, height - 16);
   body.lineTo(8, 20);
   body.quadTo(10, 6, 24, 6);
-  Fill(painter, body, kStand);
+  FillPath(painter, body, kStand);
   painter.save();
   painter.setClipPath(body);
-  Fill(
+  FillPath(
       painter,
       [&] {
         QPainterPath shade;
@@ -94,7 +88,7 @@ void PaintPan(QPainter& painter) {
   bowl.lineTo(width - 6, 10);
   bowl.quadTo(width - 14, 26, width / 2, 26);
   bowl.quadTo(14, 26, 6, 10);
-  Fill(painter, bowl, kMetal.darker(112));
+  FillPath(painter, bowl, kMetal.darker(112));
   FillOval(painter, QRectF(0, 4, width, 12), kMetal);
   FillOval(painter, QRectF(8, 6, width - 16, 7), kMetal.lighter(112));
 }
@@ -129,7 +123,7 @@ void PaintDial(QPainter& painter, int lean) {
   needle.lineTo(0, -(side / 2 - 16));
   needle.lineTo(3.5, 0);
   needle.closeSubpath();
-  Fill(painter, needle, colour::kRed);
+  FillPath(painter, needle, colour::kRed);
   painter.restore();
   FillOval(painter, RectAround(centre, {12, 12}), colour::kInk);
 }
@@ -152,7 +146,7 @@ void PaintWeight(QPainter& painter, int kind, bool grams) {
   shape.quadTo(0, h, 0, h - 4);
   shape.lineTo(w * 0.08, h * 0.4);
   shape.quadTo(w * 0.1, h * 0.28, w * 0.22, h * 0.26);
-  Fill(painter, shape, body);
+  FillPath(painter, shape, body);
   painter.save();
   painter.setClipPath(shape);
   painter.setBrush(body.darker(115));
@@ -202,15 +196,9 @@ void Heap(QPainter& painter, MediaLibrary& media, Emoji name, std::span<const Sc
 // A sack tied at the neck, with what it holds showing at the top.
 void Sack(QPainter& painter, QColor colour) {
   Ground(painter, 64);
-  QPainterPath sack;
-  sack.moveTo(34, 22);
-  sack.lineTo(66, 22);
-  sack.cubicTo(80, 30, 84, 50, 80, 62);
-  sack.quadTo(78, 67, 70, 67);
-  sack.lineTo(30, 67);
-  sack.quadTo(22, 67, 20, 62);
-  sack.cubicTo(16, 50, 20, 30, 34, 22);
-  Fill(painter, sack, colour);
+  const QPainterPath sack =
+      Outline("M 34 22 L 66 22 C 80 30 84 50 80 62 Q 78 67 70 67 L 30 67 Q 22 67 20 62 C 16 50 20 30 34 22");
+  FillPath(painter, sack, colour);
   painter.save();
   painter.setClipPath(sack);
   painter.setBrush(colour.darker(112));
@@ -263,7 +251,7 @@ void DragonFruit(QPainter& painter) {
     leaf.moveTo(-4, 4);
     leaf.quadTo(0, -10, 4, 4);
     leaf.closeSubpath();
-    Fill(painter, leaf, scale);
+    FillPath(painter, leaf, scale);
     painter.restore();
   }
 }

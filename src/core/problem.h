@@ -9,6 +9,7 @@
 
 #include "core/arithmetic.h"
 #include "core/number_text.h"
+#include "core/numbers/two_unit_number.h"
 
 namespace quorvia {
 
@@ -112,6 +113,23 @@ struct Problem {
   ScaledDecimal FirstDecimal() const { return {Operand1, Operand1Places}; }
   ScaledDecimal SecondDecimal() const { return {Operand2, Operand2Places}; }
   ScaledDecimal ThirdDecimal() const { return {Operand3, Operand3Places}; }
+  ScaledDecimal ResultDecimal() const { return {ResultValue, ResultPlaces}; }
+  void SetFirstDecimal(ScaledDecimal value) { Store(value, Operand1, Operand1Places); }
+  void SetSecondDecimal(ScaledDecimal value) { Store(value, Operand2, Operand2Places); }
+  void SetThirdDecimal(ScaledDecimal value) { Store(value, Operand3, Operand3Places); }
+  void SetResultDecimal(ScaledDecimal value) { Store(value, ResultValue, ResultPlaces); }
+  void SetOperands(ScaledDecimal first, ScaledDecimal second) {
+    SetFirstDecimal(first);
+    SetSecondDecimal(second);
+  }
+
+  TwoUnitNumber FirstQuantity() const { return {Quantity1Big, Quantity1Small}; }
+  TwoUnitNumber SecondQuantity() const { return {Quantity2Big, Quantity2Small}; }
+  void SetFirstQuantity(TwoUnitNumber amount) { Store(amount, Quantity1Big, Quantity1Small); }
+  void SetQuantities(TwoUnitNumber first, TwoUnitNumber second) {
+    SetFirstQuantity(first);
+    Store(second, Quantity2Big, Quantity2Small);
+  }
 
   // OperationCode as an Operation; a code outside 0..3 counts as a multiplication.
   Operation MainOperation() const;
@@ -119,6 +137,16 @@ struct Problem {
 
   // Zeroes the slots that never carry over from one generated problem to the next.
   void ClearForNextProblem();
+
+ private:
+  static void Store(ScaledDecimal value, Whole& mantissa, Whole& places) {
+    mantissa = value.Mantissa;
+    places = value.Places;
+  }
+  static void Store(TwoUnitNumber amount, Whole& big, Whole& small) {
+    big = amount.Big;
+    small = amount.Small;
+  }
 };
 
 }  // namespace quorvia

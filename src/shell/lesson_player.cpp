@@ -10,7 +10,6 @@ namespace quorvia {
 namespace {
 
 constexpr int kBackground = 1;
-constexpr QRectF kLogo{90, 120, 1695, 615};
 constexpr QRectF kTitleMovie{3400, 60, 4200, 820};
 constexpr QRectF kCompany{9200, 8400, 2800, 440};
 constexpr QRectF kBoard{400, 960, 8900, 6540};
@@ -44,7 +43,7 @@ class frmBaiGiang final : public ShellWindow {
 
  private:
   void Decorate() {
-    AddDecoration("swfLogo", "veskaro.swf", kLogo);
+    AddLogo("swfLogo");
     AddDecoration("swfTitle", "Tavirel.swf", kTitleMovie);
     Stage().Add<Plate>(kCompany.adjusted(220, 0, -220, 0), colour::kBoard, kCardRadius);
     AddDecoration("swfCompany", "congty.swf", kCompany);

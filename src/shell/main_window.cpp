@@ -20,7 +20,6 @@ namespace quorvia {
 namespace {
 
 constexpr int kBackground = 0;
-constexpr QRectF kLogo{90, 120, 1695, 615};
 constexpr QRectF kBanner{2380, 640, 6000, 960};
 constexpr QRectF kBoard{1380, 1800, 8000, 4580};
 constexpr QRectF kMouse{7680, 3960, 1215, 1335};
@@ -51,7 +50,7 @@ frmMainBaiGiang::frmMainBaiGiang(Classroom& classroom) : ShellWindow(classroom, 
 void frmMainBaiGiang::Prepare(Screen& screen) { screen.PrepareBackdrop(BackgroundPicture(screen, kBackground)); }
 
 void frmMainBaiGiang::Decorate() {
-  AddDecoration("swfCompany", "veskaro.swf", kLogo);
+  AddLogo("swfCompany");
   AddStars("star.swf", {{750, 1700},
                         {1800, 1200},
                         {700, 3500},

@@ -22,6 +22,8 @@ void ShellWindow::AddDecoration(const QString& name, const QString& movie, const
   Named(name, Stage().Add<MovieItem>("Flash/Khac/" + movie, area));
 }
 
+void ShellWindow::AddLogo(const QString& name) { AddDecoration(name, "veskaro.swf", {90, 120, 1695, 615}); }
+
 void ShellWindow::AddStars(const QString& movie, std::initializer_list<QPointF> centres) {
   for (const QPointF centre : centres) {
     QRectF area(0, 0, kStarSize, kStarSize);

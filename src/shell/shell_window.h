@@ -13,6 +13,8 @@ class ShellWindow : public StageWindow {
 
   // `movie` is a file of Flash/Khac/.
   void AddDecoration(const QString& name, const QString& movie, const QRectF& area);
+  // The program's logo in the top left corner.
+  void AddLogo(const QString& name);
   void AddStars(const QString& movie, std::initializer_list<QPointF> centres);
   // The button that leads back to the main window.
   void AddBackButton(const QRectF& area);

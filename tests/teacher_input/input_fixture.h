@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <utility>
+
 #include "robot/teacher.h"
 #include "support/exercise_fixture.h"
 
@@ -30,6 +33,11 @@ class InputFixture : public ExerciseFixture {
     const auto dialog = Open(request);
     EXPECT_THAT(robot::FillInput(*dialog, values.split(u';')), testing::IsEmpty()) << values;
     return robot::PressOk(*dialog) ? "accepted" : dialog->Message();
+  }
+
+  // Each case is what is filled in and the verdict on it: "accepted", or the text of the refusal.
+  void ExpectVerdicts(const InputRequest& request, std::span<const std::pair<const char*, const char*>> cases) {
+    for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(request, values), verdict) << values;
   }
 
   Problem& problem_ = context_.CurrentProblem;

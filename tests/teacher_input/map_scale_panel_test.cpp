@@ -36,7 +36,7 @@ TEST_F(MapScalePanel, AcceptsOnlyExactDistancesOnAScaleAboveZero) {
       {"OptKieuTinhKc=1;TxtTyle=5000;TxtKcThuc=", "Bạn chưa nhập khoảng cách trên thực tế!"},
       {"OptChuDeChHet=1", "accepted"},
   };
-  for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(kMapScale, values), verdict) << values;
+  ExpectVerdicts(kMapScale, cases);
 }
 
 TEST_F(MapScalePanel, WritesTheWorkedOutDistance) {

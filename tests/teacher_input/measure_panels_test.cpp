@@ -35,7 +35,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseMeasures) {
       {"optTime=1;cmbDVdo=3;optKDTT=1;4;40;2;60", "Lỗi: Không nhập phép toán có nhớ."},
       {"optTime=1;cmbDVdo=3;optKDTT=1;optPTDL=1;4;40;2;60", "accepted"},
   };
-  for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(kSum, values), verdict) << values;
+  ExpectVerdicts(kSum, cases);
 
   const std::pair<const char*, const char*> quotients[] = {
       {"cmbDVdo=3;optKDTT=1;optPTDL=1;7;0;2", "accepted"},
@@ -88,7 +88,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAmountsOfMoney) {
       {"cmbPTTien=2;optTien=2;99999;9", "accepted"},
       {"cmbPTTien=2;optTien=2;9999;9", "Giá trị tiền  =>10000 và <=99999"},
   };
-  for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(money, values), verdict) << values;
+  ExpectVerdicts(money, cases);
   EXPECT_EQ(Submit(money, "cmbPTTien=1;optKPT=1;900;250"), "accepted");
   EXPECT_THAT((std::array{problem_.OperationCode, problem_.EntryIndex, problem_.Operand1, problem_.Operand2}),
               ElementsAre(1, 1, 900, 250));
@@ -108,7 +108,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAnAmountToChange) {
       {"OptMucTD=2;15000", "Số tiền phải là số tròn chục nghìn."},
       {"OptMucTD=2;OptMoneyLevel=2;100", "Số tiền phải >10000 và <100000"},
   };
-  for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(change, values), verdict) << values;
+  ExpectVerdicts(change, cases);
   EXPECT_EQ(Submit(change, "OptMucTD=2;OptMoneyLevel=2;OptMoneyLevel=0;OptMucTD=0;OptKieuDoi=1;700"), "accepted");
   EXPECT_THAT((std::array{problem_.UnitIndex, problem_.ProblemOption, problem_.ResultValue, problem_.ClockFace}),
               ElementsAre(1, 1, 700, 1));
@@ -137,7 +137,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
       {"OptProbT=0;OptHAnhHien=0;OptPri=0;300;400", "accepted"},
       {"OptPri=0;Cmbsoluong=4;Command6;100;100;100;100;900", "số lượng tối đa là 3!"},
   };
-  for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(shopping, values), verdict) << values;
+  ExpectVerdicts(shopping, cases);
   EXPECT_EQ(Submit(shopping, "OptPri=0;300;400;700"), "accepted");
   EXPECT_THAT(problem_.ItemList, ElementsAre(300, 400, 0, 0, 0, 700));
   EXPECT_EQ(Submit(shopping, "OptProbT=0;OptHAnhHien=0;OptPri=0;300;400"), "accepted");
@@ -186,7 +186,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAComparison) {
       {"OptSsKieu=3;99;999", "Giá trị tiền so sánh mỗi bên >100 và <999"},
       {"OptSsKieu=3;100;1000", "Giá trị tiền so sánh mỗi bên >100 và <999"},
   };
-  for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(comparison, values), verdict) << values;
+  ExpectVerdicts(comparison, cases);
   for (int level = 0; level < 3; ++level) {
     for (int count = 1; count <= (level == 0 ? 3 : 4); ++count) {
       for (int i = 0; i < 20; ++i) {

@@ -33,7 +33,7 @@ TEST_F(MotionPanel, TheAskedQuantityIsWorkedOutExactlyOrRefused) {
       {"OptTphysic=2;OptType=2;TxtInpPhysic(0)=37,5;TxtInpPhysic(1)=45", "accepted"},
       {"OptTphysic=2;OptType=2;TxtInpPhysic(0)=37;TxtInpPhysic(1)=45", "Dữ liệu không hợp lệ. Cần nhập lại!"},
   };
-  for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(kMotion, values), verdict) << values;
+  ExpectVerdicts(kMotion, cases);
 }
 
 TEST_F(MotionPanel, WritesTheThreeQuantitiesAndAStoryOfTheKind) {

@@ -1,6 +1,9 @@
 #include "art/kit/painting.h"
 
+#include <cctype>
+#include <charconv>
 #include <numbers>
+#include <vector>
 
 namespace quorvia {
 
@@ -9,6 +12,63 @@ Sheet::Sheet(QPainter& painter, const QRectF& room, QSizeF size) : painter_(pain
   painter.save();
   painter.translate(RectAround(room.center(), size * scale).topLeft());
   painter.scale(scale, scale);
+}
+
+QPainterPath Outline(std::string_view moves) {
+  QPainterPath path;
+  const char* at = moves.data();
+  const char* const end = at + moves.size();
+  const auto skip_spaces = [&] {
+    while (at != end && *at == ' ') ++at;
+  };
+  skip_spaces();
+  while (at != end) {
+    const char move = *at++;
+    std::vector<double> n;
+    for (skip_spaces(); at != end && *at != ' ' && !std::isalpha(static_cast<unsigned char>(*at)); skip_spaces()) {
+      double value = 0;
+      const auto [next, error] = std::from_chars(at, end, value);
+      Q_ASSERT(error == std::errc());
+      at = next;
+      n.push_back(value);
+    }
+    const auto wants = [&](std::size_t count) {
+      Q_ASSERT(n.size() == count);
+      return n.size() == count;
+    };
+    switch (move) {
+      case 'M':
+        if (wants(2)) path.moveTo(n[0], n[1]);
+        break;
+      case 'L':
+        if (wants(2)) path.lineTo(n[0], n[1]);
+        break;
+      case 'Q':
+        if (wants(4)) path.quadTo(n[0], n[1], n[2], n[3]);
+        break;
+      case 'C':
+        if (wants(6)) path.cubicTo(n[0], n[1], n[2], n[3], n[4], n[5]);
+        break;
+      case 'Z':
+        if (wants(0)) path.closeSubpath();
+        break;
+      case 'R':
+        if (wants(5)) path.addRoundedRect(QRectF(n[0], n[1], n[2], n[3]), n[4], n[4]);
+        break;
+      case 'O':
+        if (wants(4)) path.addEllipse(QRectF(n[0], n[1], n[2], n[3]));
+        break;
+      default:
+        Q_ASSERT(false);
+    }
+  }
+  return path;
+}
+
+void FillPath(QPainter& painter, const QPainterPath& path, const QBrush& fill) {
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(fill);
+  painter.drawPath(path);
 }
 
 void FillRounded(QPainter& painter, const QRectF& area, double radius, const QBrush& fill) {

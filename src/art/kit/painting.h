@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QPainter>
+#include <QPainterPath>
+
+#include <string_view>
 
 #include "platform/look.h"
 #include "platform/rectangles.h"
@@ -20,6 +23,11 @@ class Sheet {
   QPainter& painter_;
 };
 
+// A path written as moves, each a letter and its numbers, all parted by spaces: M x y (start), L x y (a line to),
+// Q cx cy x y and C c1x c1y c2x c2y x y (curves to), Z (close), R x y w h radius (a rounded rectangle) and O x y w h
+// (an oval).
+QPainterPath Outline(std::string_view moves);
+void FillPath(QPainter& painter, const QPainterPath& path, const QBrush& fill);
 void FillRounded(QPainter& painter, const QRectF& area, double radius, const QBrush& fill);
 // With half circles for its short sides: a disc when the area is square.
 void FillPill(QPainter& painter, const QRectF& area, const QBrush& fill);

@@ -219,24 +219,22 @@ class frmGeomCube final : public WorkedWindow {
     answer_->AllowAnyOrder({0, 1});
     sheet.Place(around);
 
-    sheet.Caption(lateral_caption, false);
-    SolutionRow side = sheet.Row(*answer_);
-    entry(side, p, Length(p, h)).Text("x");
-    entry(side, h, Length(p, h)).Text("=");
-    entry(side, s_lateral, Length(s_lateral)).Unit(unit, 2);
-    answer_->AllowAnyOrder({4, 5});
-    sheet.Place(side);
+    // A line a x b = the area, whose factors may change places.
+    const auto product = [&](const QString& caption, const QString& a, const QString& b, const QString& area) {
+      sheet.Caption(caption, false);
+      SolutionRow row = sheet.Row(*answer_);
+      entry(row, a, Length(a, b)).Text("x");
+      entry(row, b, Length(a, b)).Text("=");
+      entry(row, area, Length(area)).Unit(unit, 2);
+      answer_->AllowAnyOrder({row.LastBox() - 2, row.LastBox() - 1});
+      sheet.Place(row);
+    };
+    product(lateral_caption, p, h, s_lateral);
     if (!asks_total) {
       sheet.AnswerRow(*answer_, s_lateral, Judged::AsText, kDigitsAndComma, unit, 2, 0, kAfterUnit);
       return;
     }
-    sheet.Caption("Diện tích đáy của hình hộp chữ nhật là:", false);
-    SolutionRow bottom = sheet.Row(*answer_);
-    entry(bottom, l, Length(l, w)).Text("x");
-    entry(bottom, w, Length(l, w)).Text("=");
-    entry(bottom, s_base, Length(s_base)).Unit(unit, 2);
-    answer_->AllowAnyOrder({7, 8});
-    sheet.Place(bottom);
+    product("Diện tích đáy của hình hộp chữ nhật là:", l, w, s_base);
 
     // L + B x 2 keeps its order.
     sheet.Caption(total_caption, false);

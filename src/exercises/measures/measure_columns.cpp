@@ -21,8 +21,8 @@ constexpr TextStyle kCaption{.Points = 17, .Colour = palette::kHeading.OnBoard};
 
 TwoUnitColumns ReadColumns(const Problem& problem) {
   const Whole ratio = RatioOf(problem);
-  const TwoUnitNumber first{problem.Quantity1Big, problem.Quantity1Small};
-  const TwoUnitNumber second{problem.Quantity2Big, problem.Quantity2Small};
+  const TwoUnitNumber first = problem.FirstQuantity();
+  const TwoUnitNumber second = problem.SecondQuantity();
   switch (problem.MainOperation()) {
     case Operation::Subtract:
       return SubtractInColumns(first, second, ratio);
@@ -36,29 +36,21 @@ TwoUnitColumns ReadColumns(const Problem& problem) {
 // A measure of two units added, subtracted or multiplied in columns, each unit's column first and then the result
 // with the small units carried; or divided in the written layout, the big units first, then the small ones with the
 // big units' remainder changed and added.
-class MeasureColumns final : public ExerciseWindow {
+class MeasureColumns final : public MeasureCalculationWindow<ExerciseWindow> {
  public:
   explicit MeasureColumns(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kWideBoardWithKeyColumn,
-                                   .BoardPicture = 1,
-                                   .Instruction = "Đặt tính rồi tính:",
-                                   .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 0),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+      : MeasureCalculationWindow(classroom, {.Background = 0,
+                                             .Layout = kWideBoardWithKeyColumn,
+                                             .BoardPicture = 1,
+                                             .Instruction = "Đặt tính rồi tính:",
+                                             .Keypad = keypad::kDigitColumn,
+                                             .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 0),
+                                             .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
   void BeforeDrawing(RunContext& context) override {
-    context.CurrentProblem.HectareLitreFlag = 0;
+    MeasureCalculationWindow::BeforeDrawing(context);
     DrawProblemCode(context);
-  }
-
-  void OpenTeacherInput() override {
-    // The teacher's problem may be of another operation, and the window keeps to its own problem code.
-    const QString code = Context().ProblemCode;
-    const auto operation = static_cast<int>(ShownProblem().OperationCode);
-    if (AskTeacher(InputPanel(InputWindow::frmInputTinhtoanDL, operation))) Pose(Context().CurrentProblem);
-    Context().ProblemCode = code;
   }
 
   void LayOutProblem(const Problem& problem) override {
@@ -72,11 +64,11 @@ class MeasureColumns final : public ExerciseWindow {
   void LayOutColumns(const Problem& problem, const UnitNames& units) {
     const TwoUnitColumns columns = ReadColumns(problem);
     const bool multiplies = columns.Sign == Operation::Multiply;
-    const QString second = multiplies ? QString::number(columns.Factor)
-                                      : AmountText({problem.Quantity2Big, problem.Quantity2Small}, units, true);
-    const QString statement = QString("%1 %2 %3")
-                                  .arg(AmountText({problem.Quantity1Big, problem.Quantity1Small}, units, true),
-                                       PrintedSign(SignOf(columns.Sign)), second);
+    const QString second =
+        multiplies ? QString::number(columns.Factor) : AmountText(problem.SecondQuantity(), units, true);
+    const QString statement =
+        QString("%1 %2 %3")
+            .arg(AmountText(problem.FirstQuantity(), units, true), PrintedSign(SignOf(columns.Sign)), second);
     auto& heading = Work().Add<Label>(statement, kGivenText.Coloured(palette::kHeading.OnBoard));
 
     auto& board = Work().Add<TwoUnitColumnsBoard>(columns, units, kGivenText, true);
@@ -106,7 +98,7 @@ class MeasureColumns final : public ExerciseWindow {
 
   void LayOutDivision(const Problem& problem, const UnitNames& units) {
     if (problem.QuestionType <= 0) return;
-    const TwoUnitNumber dividend{problem.Quantity1Big, problem.Quantity1Small};
+    const TwoUnitNumber dividend = problem.FirstQuantity();
     const TwoUnitDivision division = DivideTwoUnitAmount(dividend, problem.QuestionType, RatioOf(problem));
     auto& heading = Work().Add<Label>(QString("%1 : %2").arg(AmountText(dividend, units, true)).arg(division.Divisor),
                                       kGivenText.Coloured(palette::kHeading.OnBoard));

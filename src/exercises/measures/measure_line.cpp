@@ -25,26 +25,17 @@ BoxRules NumberRules(Whole expected) {
 
 // A calculation with measures in one line, whose result the pupil writes in the larger unit, or in it and the one
 // below it.
-class MeasureLine final : public WrongBoxSolutionsWindow {
+class MeasureLine final : public MeasureCalculationWindow<WrongBoxSolutionsWindow> {
  public:
   explicit MeasureLine(Classroom& classroom)
-      : WrongBoxSolutionsWindow(classroom, {.Background = 0,
-                                            .BoardPicture = 1,
-                                            .Instruction = "Tính:",
-                                            .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 0),
-                                            .Lock = TypingLock::HiddenKeypad,
-                                            .RewardsAfterCheck = false}) {}
+      : MeasureCalculationWindow(classroom, {.Background = 0,
+                                             .BoardPicture = 1,
+                                             .Instruction = "Tính:",
+                                             .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 0),
+                                             .Lock = TypingLock::HiddenKeypad,
+                                             .RewardsAfterCheck = false}) {}
 
  private:
-  void BeforeDrawing(RunContext& context) override { context.CurrentProblem.HectareLitreFlag = 0; }
-
-  void OpenTeacherInput() override {
-    const QString code = Context().ProblemCode;
-    const auto operation = static_cast<int>(ShownProblem().OperationCode);
-    if (AskTeacher(InputPanel(InputWindow::frmInputTinhtoanDL, operation))) Pose(Context().CurrentProblem);
-    Context().ProblemCode = code;
-  }
-
   void LayOutProblem(const Problem& problem) override {
     if (problem.LayoutMode != 0 && problem.LayoutMode != 1) return;
     const UnitNames units = MeasureUnits(problem);

@@ -10,6 +10,7 @@
 #include "platform/stage/item.h"
 #include "services/answers/boxes/answer_box.h"
 #include "services/blocks/two_unit_columns_board.h"
+#include "services/classroom.h"
 #include "services/palette.h"
 
 // What the windows that calculate with measures share.
@@ -66,6 +67,25 @@ inline void DrawProblemCode(RunContext& context) {
     if (context.ActionCode == action) context.ProblemCode = context.Random.RandomBetween(1, 2) == 1 ? first : second;
   }
 }
+
+// A window of calculations with measures, on the frame `Window`: it draws no litres or hectares, and the teacher's
+// problem may be of another operation, which is asked on that operation's panel while the window keeps its own
+// problem code.
+template <typename Window>
+class MeasureCalculationWindow : public Window {
+ protected:
+  using Window::Window;
+
+  void BeforeDrawing(RunContext& context) override { context.CurrentProblem.HectareLitreFlag = 0; }
+
+  void OpenTeacherInput() override {
+    const QString code = this->Context().ProblemCode;
+    const auto operation = static_cast<int>(this->ShownProblem().OperationCode);
+    if (this->AskTeacher(InputPanel(InputWindow::frmInputTinhtoanDL, operation)))
+      this->Pose(this->Context().CurrentProblem);
+    this->Context().ProblemCode = code;
+  }
+};
 
 inline constexpr TextStyle kGivenText{.Colour = palette::kGiven.OnBoard};
 inline constexpr TextStyle kSolutionLine{.Points = 17, .Colour = palette::kSolution.OnBoard};

@@ -6,6 +6,7 @@
 #include "core/numbers/random_lists.h"
 #include "exercises/shapes/shape_exercises.h"
 #include "platform/stage/label.h"
+#include "platform/stage/shapes.h"
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
@@ -232,14 +233,9 @@ class PaintBlob final : public Item {
 };
 
 // The colour on the brush, with its name.
-class Swatch final : public Item {
+class Swatch final : public Tinted {
  public:
-  using Item::Item;
-
-  void SetColour(QColor colour) {
-    colour_ = colour;
-    update();
-  }
+  Swatch(Item* parent, const QRectF& area) : Tinted(parent, area, kWhite) {}
 
  private:
   void Paint(QPainter& painter) override {
@@ -248,8 +244,6 @@ class Swatch final : public Item {
     painter.setBrush(colour_);
     painter.drawRoundedRect(Rect().adjusted(20, 20, -20, -20), 120, 120);
   }
-
-  QColor colour_ = kWhite;
 };
 
 // The red cross that marks the figure that should have been coloured.

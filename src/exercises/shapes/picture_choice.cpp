@@ -3,12 +3,13 @@
 #include <QPainter>
 
 #include "art/kit/painting.h"
+#include "platform/stage/shapes.h"
 
 namespace quorvia {
 
-class ChoosablePicture::Outline final : public Item {
+class ChoosablePicture::Outline final : public Tinted {
  public:
-  Outline(Item* parent, const QRectF& area, QColor colour) : Item(parent, area), colour_(colour) {}
+  using Tinted::Tinted;
 
  private:
   void Paint(QPainter& painter) override {
@@ -17,18 +18,11 @@ class ChoosablePicture::Outline final : public Item {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(Rect().adjusted(30, 30, -30, -30), 120, 120);
   }
-
-  QColor colour_;
 };
 
-class ChoosablePicture::Star final : public Item {
+class ChoosablePicture::Star final : public Tinted {
  public:
-  using Item::Item;
-
-  void SetColour(QColor colour) {
-    colour_ = colour;
-    update();
-  }
+  Star(Item* parent, const QRectF& area) : Tinted(parent, area, Qt::white) {}
 
  private:
   void Paint(QPainter& painter) override {
@@ -37,8 +31,6 @@ class ChoosablePicture::Star final : public Item {
     FillStar(painter, Rect().center(), radius, QColor(0, 0, 0, 110));
     FillStar(painter, Rect().center(), radius * 0.86, colour_);
   }
-
-  QColor colour_ = Qt::white;
 };
 
 ChoosablePicture::ChoosablePicture(Item* parent, const QRectF& area, const QString& picture, QColor frame,

@@ -42,9 +42,9 @@ class frmTQTimeDay final : public ExerciseWindow {
                          .Story = problem.ProblemMode,
                          .AsksEnd = problem.ClockLevel == kEnd,
                          .MinutesTo = problem.QuestionType == 1,
-                         .Start = {problem.Quantity1Big, problem.Quantity1Small},
+                         .Start = problem.FirstQuantity(),
                          .Duration = {problem.AnswerBig, problem.AnswerSmall},
-                         .End = {problem.Quantity2Big, problem.Quantity2Small}};
+                         .End = problem.SecondQuantity()};
     const QString sentence = DayStorySentence(story);
     if (sentence.isEmpty()) return;
     const double lines = QuestionLines(sentence, kSentenceWidth);

@@ -30,23 +30,19 @@ constexpr double kResultGap = 320;  // above the carried result, below the colum
 void Store(Problem& problem, const TimeSum& sum) {
   problem.UnitIndex = sum.Unit;
   problem.SetOperation(sum.Sign);
-  problem.Quantity1Big = sum.First.Big;
-  problem.Quantity1Small = sum.First.Small;
-  problem.Quantity2Big = sum.Second.Big;
-  problem.Quantity2Small = sum.Second.Small;
+  problem.SetQuantities(sum.First, sum.Second);
 }
 
 void Store(Problem& problem, const TimeScaling& product) {
   problem.UnitIndex = product.Unit;
   problem.QuestionType = product.Factor;
-  problem.Quantity1Big = product.Amount.Big;
-  problem.Quantity1Small = product.Amount.Small;
+  problem.SetFirstQuantity(product.Amount);
 }
 
 TwoUnitColumns ReadColumns(const Problem& problem, bool multiplies) {
   const Whole ratio = std::max<Whole>(SmallUnitsIn(problem.UnitIndex), 1);
-  const TwoUnitNumber first{problem.Quantity1Big, problem.Quantity1Small};
-  const TwoUnitNumber second{problem.Quantity2Big, problem.Quantity2Small};
+  const TwoUnitNumber first = problem.FirstQuantity();
+  const TwoUnitNumber second = problem.SecondQuantity();
   if (multiplies) return MultiplyInColumns(first, problem.QuestionType, ratio);
   if (problem.MainOperation() == Operation::Subtract) return SubtractInColumns(first, second, ratio);
   return AddInColumns(first, second, ratio);
@@ -86,11 +82,9 @@ class TimeColumns final : public ExerciseWindow {
     const TwoUnitColumns columns = ReadColumns(problem, multiplies_);
     const UnitNames units = TimeUnitNames(problem.UnitIndex);
 
-    const QString second = multiplies_ ? QString::number(columns.Factor)
-                                       : AmountText({problem.Quantity2Big, problem.Quantity2Small}, units);
-    const QString statement = QString("%1 %2 %3")
-                                  .arg(AmountText({problem.Quantity1Big, problem.Quantity1Small}, units),
-                                       PrintedSign(SignOf(columns.Sign)), second);
+    const QString second = multiplies_ ? QString::number(columns.Factor) : AmountText(problem.SecondQuantity(), units);
+    const QString statement =
+        QString("%1 %2 %3").arg(AmountText(problem.FirstQuantity(), units), PrintedSign(SignOf(columns.Sign)), second);
     auto& heading = Work().Add<Label>(statement, kGivenText.Coloured(palette::kHeading.OnBoard));
 
     auto& board = Work().Add<TwoUnitColumnsBoard>(columns, units, kGivenText);

@@ -33,15 +33,14 @@ class TimeDivision final : public ExerciseWindow {
   void MakeFormProblem(Problem& problem) override {
     const TimeScaling drawn = carries_ ? MakeTimeCalcData8(Random()) : MakeTimeCalcData7(Random());
     problem.UnitIndex = drawn.Unit;
-    problem.Quantity1Big = drawn.Amount.Big;
-    problem.Quantity1Small = drawn.Amount.Small;
+    problem.SetFirstQuantity(drawn.Amount);
     problem.QuestionType = drawn.Factor;
   }
 
   void LayOutProblem(const Problem& problem) override {
     if (problem.QuestionType <= 0) return;
     const UnitNames units = TimeUnitNames(problem.UnitIndex);
-    const TwoUnitNumber dividend{problem.Quantity1Big, problem.Quantity1Small};
+    const TwoUnitNumber dividend = problem.FirstQuantity();
     const TwoUnitDivision division =
         DivideTwoUnitAmount(dividend, problem.QuestionType, std::max<Whole>(SmallUnitsIn(problem.UnitIndex), 1));
     Page().Add<Label>(QString("%1 : %2").arg(AmountText(dividend, units, true)).arg(division.Divisor),

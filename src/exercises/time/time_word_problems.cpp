@@ -47,12 +47,12 @@ class TimeWordProblem final : public ExerciseWindow {
     PlaceInRow({&caption}, kResultLine.left(), kResultLine.center().y());
     const double result_left = caption.Area().right() + kResultGap;
 
-    const TwoUnitNumber first{problem.Quantity1Big, problem.Quantity1Small};
+    const TwoUnitNumber first = problem.FirstQuantity();
     const Whole code = problem.OperationCode;
     if (code == 0 || code == 1 || code == 2) {
-      const TwoUnitColumns columns = code == 2 ? MultiplyInColumns(first, problem.QuestionType, ratio)
-                                               : (code == 0 ? AddInColumns : SubtractInColumns)(
-                                                     first, {problem.Quantity2Big, problem.Quantity2Small}, ratio);
+      const TwoUnitColumns columns =
+          code == 2 ? MultiplyInColumns(first, problem.QuestionType, ratio)
+                    : (code == 0 ? AddInColumns : SubtractInColumns)(first, problem.SecondQuantity(), ratio);
       LayOutColumns(columns, units, result_left);
     } else if (problem.QuestionType > 0) {
       LayOutDivision(DivideTwoUnitAmount(first, problem.QuestionType, ratio), units, result_left);

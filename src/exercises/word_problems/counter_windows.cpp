@@ -55,24 +55,57 @@ QString MissingTable(const CounterTables& tables) {
   return TableFault(tables.Stories.empty() ? kOneStepTemplateFile : kObjectNameListFile);
 }
 
-// Pupils count two groups of pictures, then write the summary and the solution of the word problem, or the solution
-// alone. The hint counts the pictures: a sum on through both groups, a difference by crossing out those taken away.
-class frmTQType1_HS final : public ExerciseWindow {
- public:
-  explicit frmTQType1_HS(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 3,
-                                   .Layout = kWideBoardWithKeyColumn,
-                                   .Instruction = "Quan sát tranh rồi giải bài toán:",
-                                   .Keypad = kFormKeypad,
-                                   .PictureKind = 2,
-                                   .Input = InputPanel(InputWindow::frmInputClock, 7)}) {}
+// The windows of a counter word problem: the tables they tell it from, and the work that the pupil writes once its
+// form is chosen.
+class CounterStoryWindow : public ExerciseWindow {
+ protected:
+  using ExerciseWindow::ExerciseWindow;
 
- private:
   const CounterTables& Tables() {
     if (!tables_) tables_ = ReadCounterTables(Display().Media());
     return *tables_;
   }
 
+  // The story with the numbers `first` and `second`; without it, the table that is missing in its place.
+  std::optional<CounterStory> TellOrShowFault(const Problem& problem, Whole first, Whole second) {
+    std::optional<CounterStory> told = TellCounterStory(problem, Tables(), first, second);
+    if (!told) Work().Add<Label>(MissingTable(Tables()), kMessageText);
+    return told;
+  }
+
+  // The work at `place`, in room for that of `widest`, of the story that `story` tells when its form is chosen.
+  void SetWorkAnswer(QPointF place, const CounterStory& widest, std::function<CounterStory()> story) {
+    Work().Add<Item>(QRectF(place, CounterWorkSize(widest)));  // the room that the work takes once it is chosen
+    answer_ = &SetAnswer<CounterAnswer>([this, story = std::move(story), place](bool full) {
+      LayOutCounterWork(Work(), *answer_, story(), full, place);
+      Frame().SetKeypad(kWorkKeypad);
+    });
+  }
+
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (answer_) answer_->ShowSolution(shown);
+  }
+
+  CounterAnswer* answer_ = nullptr;
+
+ private:
+  std::optional<CounterTables> tables_;
+};
+
+// Pupils count two groups of pictures, then write the summary and the solution of the word problem, or the solution
+// alone. The hint counts the pictures: a sum on through both groups, a difference by crossing out those taken away.
+class frmTQType1_HS final : public CounterStoryWindow {
+ public:
+  explicit frmTQType1_HS(Classroom& classroom)
+      : CounterStoryWindow(classroom, {.Background = 3,
+                                       .Layout = kWideBoardWithKeyColumn,
+                                       .Instruction = "Quan sát tranh rồi giải bài toán:",
+                                       .Keypad = kFormKeypad,
+                                       .PictureKind = 2,
+                                       .Input = InputPanel(InputWindow::frmInputClock, 7)}) {}
+
+ private:
   void MakeFormProblem(Problem& problem) override {
     DrawCounterStory(problem, Tables(), Random());
     problem.HectareLitreFlag = 0;
@@ -91,20 +124,12 @@ class frmTQType1_HS final : public ExerciseWindow {
     tags_ = nullptr;
     answer_ = nullptr;
     Frame().SetKeypad(kFormKeypad);
-    const std::optional<CounterStory> told = TellCounterStory(problem, Tables(), problem.Operand1, problem.Operand2);
-    if (!told) {
-      Work().Add<Label>(MissingTable(Tables()), kMessageText);
-      return;
-    }
+    const std::optional<CounterStory> told = TellOrShowFault(problem, problem.Operand1, problem.Operand2);
+    if (!told) return;
     const CounterStory story = *told;
     const double trays_bottom = LayOutCounters(story, AddStory(Work(), story.Text).Area().bottom() + kGap);
 
-    const QPointF work_place(0, trays_bottom + kGap);
-    Work().Add<Item>(QRectF(work_place, CounterWorkSize(story)));  // the room that the work takes once it is chosen
-    answer_ = &SetAnswer<CounterAnswer>([this, story, work_place](bool full) {
-      LayOutCounterWork(Work(), *answer_, story, full, work_place);
-      Frame().SetKeypad(kWorkKeypad);
-    });
+    SetWorkAnswer(QPointF(0, trays_bottom + kGap), story, [story] { return story; });
   }
 
   // Two rows of pictures in each group, both groups as wide as five columns when neither has more than ten.
@@ -150,38 +175,26 @@ class frmTQType1_HS final : public ExerciseWindow {
     if (tags_) tags_->Reset();
   }
 
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (answer_) answer_->ShowSolution(shown);
-  }
-
-  std::optional<CounterTables> tables_;
   CountingTags* tags_ = nullptr;
-  CounterAnswer* answer_ = nullptr;
 };
 
 // A teacher's board: pictures dragged into two groups make the numbers of a word problem, which the class then
 // solves. In a subtraction the first group is what is taken away and the second what is left. Nothing is scored.
-class frmTQType1_GV final : public ExerciseWindow {
+class frmTQType1_GV final : public CounterStoryWindow {
  public:
   explicit frmTQType1_GV(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 3,
-                                   .Layout = kWideBoardWithKeyColumn,
-                                   .Instruction = "Kéo hình vào hai nhóm rồi giải bài toán:",
-                                   .Keypad = kFormKeypad,
-                                   .Buttons = ButtonStyle::BoardButtonSet,
-                                   .TitleRole = Role::Teacher,
-                                   .PictureKind = 2,
-                                   .MakesOwnProblems = true,
-                                   .ChecksEmptyAnswer = true,
-                                   .IsScored = false}) {}
+      : CounterStoryWindow(classroom, {.Background = 3,
+                                       .Layout = kWideBoardWithKeyColumn,
+                                       .Instruction = "Kéo hình vào hai nhóm rồi giải bài toán:",
+                                       .Keypad = kFormKeypad,
+                                       .Buttons = ButtonStyle::BoardButtonSet,
+                                       .TitleRole = Role::Teacher,
+                                       .PictureKind = 2,
+                                       .MakesOwnProblems = true,
+                                       .ChecksEmptyAnswer = true,
+                                       .IsScored = false}) {}
 
  private:
-  const CounterTables& Tables() {
-    if (!tables_) tables_ = ReadCounterTables(Display().Media());
-    return *tables_;
-  }
-
   void MakeFormProblem(Problem& problem) override {
     problem.OperationCode = Random().RandomBetween(0, 1);
     problem.QuestionSubType = Random().RandomBetween(1, 4);
@@ -193,11 +206,8 @@ class frmTQType1_GV final : public ExerciseWindow {
     pictures_ = nullptr;
     story_label_ = nullptr;
     Frame().SetKeypad(kFormKeypad);
-    const std::optional<CounterStory> told = TellCounterStory(problem, Tables(), 0, 0);
-    if (!told) {
-      Work().Add<Label>(MissingTable(Tables()), kMessageText);
-      return;
-    }
+    const std::optional<CounterStory> told = TellOrShowFault(problem, 0, 0);
+    if (!told) return;
     // The story takes the room of its longest numbers, those of two full groups.
     const Whole most = 2 * kBoardColumns * kRows;
     story_label_ = &AddStory(Work(), TellCounterStory(problem, Tables(), most, most)->Text);
@@ -217,12 +227,7 @@ class frmTQType1_GV final : public ExerciseWindow {
     pictures_->AddBox(QRectF(left, top, box_width, kTrayHeight), kBoardColumns, kRows);
     pictures_->AddBox(QRectF(left + box_width + kTrayGap, top, box_width, kTrayHeight), kBoardColumns, kRows);
 
-    const QPointF work_place(0, top + kTrayHeight + kGap);
-    Work().Add<Item>(QRectF(work_place, CounterWorkSize(*told)));
-    answer_ = &SetAnswer<CounterAnswer>([this, work_place](bool full) {
-      LayOutCounterWork(Work(), *answer_, Story(), full, work_place);
-      Frame().SetKeypad(kWorkKeypad);
-    });
+    SetWorkAnswer(QPointF(0, top + kTrayHeight + kGap), *told, [this] { return Story(); });
     answer_->SetPreparation([this](Hand& hand) { pictures_->Demonstrate(hand); });
   }
 
@@ -252,15 +257,8 @@ class frmTQType1_GV final : public ExerciseWindow {
     if (answer_ && answer_->IsChosen()) ExerciseWindow::CheckAnswer();
   }
 
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (answer_) answer_->ShowSolution(shown);
-  }
-
-  std::optional<CounterTables> tables_;
   DragBoard* pictures_ = nullptr;
   Label* story_label_ = nullptr;
-  CounterAnswer* answer_ = nullptr;
 };
 
 }  // namespace

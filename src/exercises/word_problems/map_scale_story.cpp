@@ -59,7 +59,7 @@ MapScaleStory TellMapScale(const Problem& problem, const std::optional<MapPlaceR
   told.WithWorking = problem.ProblemOption == 0;
   told.MapUnit = MapUnitText(problem.QuestionType);
   told.RealUnit = MapUnitText(problem.ProblemKind);
-  told.OnMap = FormatTrimmed(ScaledDecimal{problem.ResultValue, problem.ResultPlaces});
+  told.OnMap = FormatTrimmed(problem.ResultDecimal());
   told.Scale = Number(problem.MapDistance);
   told.OnMapTimesN = Number(RealInMapUnits(problem).value_or(0));
   told.Real = Number(problem.RealDistance);

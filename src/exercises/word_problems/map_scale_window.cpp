@@ -14,10 +14,6 @@ namespace quorvia {
 namespace {
 
 constexpr auto kKeypad = "daysodonvi.swf";
-constexpr double kWidth = 9000;
-constexpr double kIndent = 1100;
-constexpr auto kNumberKeys = "0123456789,";
-constexpr auto kSignKeys = "x:";
 constexpr auto kUnitKeys = "kmdcKMDC";
 constexpr int kUnitLength = 2;
 
@@ -117,16 +113,15 @@ class frmTQMapScale final : public WrittenStoryWindow {
       return;
     }
     const MapScaleStory story = TellMapScale(problem, place);
-    Frame().SetInstruction("Giải bài toán sau:");
-    answer_ = &SetAnswer<WorkedSolution>();
+    StartSolution("Giải bài toán sau:");
     const BoxLengths lengths = MeasureBoxes(story);
 
-    StoryColumn column(Work(), *answer_, kWidth, kIndent);
+    StoryColumn column(Work(), *answer_, story_look::kDecimalColumnWidth, story_look::kDecimalIndent);
     if (missing_places_) column.Note(TableFault(kMapPlaceFile));
     column.Story(story.Question);
 
     const auto number = [&](SolutionRow& row, const QString& expected, Judged judged, int length) -> SolutionRow& {
-      return row.Entry(expected, judged, length, kNumberKeys);
+      return row.Entry(expected, judged, length, story_look::kDecimalKeys);
     };
     const auto unit = [&](SolutionRow& row, const QString& expected) -> SolutionRow& {
       return row.Entry(expected, Judged::IgnoringCase, kUnitLength, kUnitKeys);
@@ -140,7 +135,7 @@ class frmTQMapScale final : public WrittenStoryWindow {
       const auto scale_line = [&] {
         SolutionRow row = column.Row();
         number(row, story.ScaleFirst(), Judged::AsText, factor_length ? factor_length : lengths.Of(story.ScaleFirst()));
-        row.Entry(story.ScaleSign(), Judged::AsText, 1, kSignKeys);
+        row.Entry(story.ScaleSign(), Judged::AsText, 1, story_look::kTimesOrDivideKeys);
         number(row, story.Scale, Judged::AsText, factor_length ? factor_length : lengths.Of(story.Scale)).Text("=");
         if (story.AsksRealDistance) answer_->AllowAnyOrder({row.LastBox() - 2, row.LastBox()});
         number(row, story.ScaleResult(), Judged::AsText, lengths.Of(story.ScaleResult())).Text("(");
@@ -170,7 +165,7 @@ class frmTQMapScale final : public WrittenStoryWindow {
       column.Caption(story.AnswerLine);
     }
     column.Answer([&](SolutionRow& answer) {
-      answer.Entry(story.Answer(), Judged::ByValue, lengths.Longest, kNumberKeys);
+      answer.Entry(story.Answer(), Judged::ByValue, lengths.Longest, story_look::kDecimalKeys);
       unit(answer, story.AnswerUnit());
     });
   }

@@ -18,7 +18,7 @@ const QStringList kTimeUnits{"giây", "phút", "giờ"};
 QString Text(const ScaledDecimal& number) { return FormatTrimmed(number.Trimmed()); }
 QString UnitOf(const QStringList& units, Whole index) { return index >= 0 && index < units.size() ? units[index] : ""; }
 
-ScaledDecimal DistanceOf(const Problem& problem) { return {problem.ResultValue, problem.ResultPlaces}; }
+ScaledDecimal DistanceOf(const Problem& problem) { return problem.ResultDecimal(); }
 ScaledDecimal SpeedOf(const Problem& problem) { return problem.FirstDecimal(); }
 
 }  // namespace
@@ -67,10 +67,8 @@ bool DrawMotion(Problem& problem, const std::vector<TQphysics>& stories, RandomS
       drawn = MakeWordProblemData16(random, bounds);
   }
   if (!drawn) return false;
-  problem.ResultValue = drawn->Distance.Mantissa;
-  problem.ResultPlaces = drawn->Distance.Places;
-  problem.Operand1 = drawn->Speed.Mantissa;
-  problem.Operand1Places = drawn->Speed.Places;
+  problem.SetResultDecimal(drawn->Distance);
+  problem.SetFirstDecimal(drawn->Speed);
   problem.AnswerBig = drawn->Time;
   return true;
 }

@@ -13,11 +13,6 @@
 namespace quorvia {
 namespace {
 
-constexpr auto kKeypad = "SoNhanChiaPhay.swf";
-constexpr double kWidth = 9000;
-constexpr double kIndent = 1100;
-constexpr auto kNumberKeys = "0123456789,";
-constexpr auto kSignKeys = "x:";
 constexpr int kDenominatorLength = 2;
 
 int LengthOf(const QString& entry) { return std::max(static_cast<int>(entry.size()), 1); }
@@ -25,47 +20,38 @@ int LengthOf(const QString& entry) { return std::max(static_cast<int>(entry.size
 // Distance, speed and time: one found from the other two, in a line of working and the answer, or in the answer
 // alone; a time in minutes is then turned into hours and minutes, and one in a fraction of an hour into a mixed
 // number and so into hours and minutes.
-class frmTQphysics final : public WrittenStoryWindow {
+class frmTQphysics final : public StoryTableWindow<TQphysics> {
  public:
   explicit frmTQphysics(Classroom& classroom)
-      : WrittenStoryWindow(classroom, 0, kKeypad, InputPanel(InputWindow::frmInputData2, 7)) {}
+      : StoryTableWindow(classroom, 0, story_look::kDecimalKeypad, InputPanel(InputWindow::frmInputData2, 7),
+                         kMotionTemplateFile, DataSource::LoadMotionTemplates) {}
 
  private:
-  // The stories of the table; none when it cannot be read.
-  std::vector<TQphysics> Stories() {
-    return LoadTemplates(Display().Media(), kMotionTemplateFile, DataSource::LoadMotionTemplates);
-  }
-
   void MakeFormProblem(Problem& problem) override {
     problem.ProblemOption = problem.ProblemVariant == 3 ? 0 : Random().RandomBetween(0, 1);
     if (problem.ProblemVariant != 3) problem.UnitIndex = 0;
-    missing_ = !DrawMotion(problem, Stories(), Random());
-  }
-
-  void OpenTeacherInput() override {
-    missing_ = false;
-    ExerciseWindow::OpenTeacherInput();
+    missing_stories_ = !DrawMotion(problem, Stories(), Random());
   }
 
   void LayOutProblem(const Problem& problem) override {
     answer_ = nullptr;
     const std::vector<TQphysics> stories = Stories();
-    if (missing_ || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories) || !IsSoundMotion(problem)) {
+    if (missing_stories_ || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories) ||
+        !IsSoundMotion(problem)) {
       Work().Add<Label>(TableFault(kMotionTemplateFile), story_look::kStory);
       return;
     }
     const MotionStory told = TellMotion(problem, stories[problem.ProblemMode]);
-    Frame().SetInstruction("Giải bài toán sau:");
-    answer_ = &SetAnswer<WorkedSolution>();
+    StartSolution("Giải bài toán sau:");
 
-    StoryColumn column(Work(), *answer_, kWidth, kIndent);
+    StoryColumn column(Work(), *answer_, story_look::kDecimalColumnWidth, story_look::kDecimalIndent);
     // A speed such as km/giờ stays on one line.
     column.Story(QString(told.Question).replace(u'/', QString(u'/') + QChar(0x2060)));
     const auto number = [&](SolutionRow& row, const QString& expected, int length = 0) -> SolutionRow& {
-      return row.Entry(expected, Judged::AsText, length > 0 ? length : LengthOf(expected), kNumberKeys);
+      return row.Entry(expected, Judged::AsText, length > 0 ? length : LengthOf(expected), story_look::kDecimalKeys);
     };
     const auto sign = [&](SolutionRow& row, const QString& expected) -> SolutionRow& {
-      return row.Entry(expected, Judged::AsText, 1, kSignKeys);
+      return row.Entry(expected, Judged::AsText, 1, story_look::kTimesOrDivideKeys);
     };
     // A fraction in two boxes, right at its value.
     const auto fraction = [&](SolutionRow& row, const QString& numerator, const QString& denominator, int length) {
@@ -76,9 +62,9 @@ class frmTQphysics final : public WrittenStoryWindow {
     const auto place = [&](SolutionRow& row) {
       // A row of fractions is as tall as they are; its solutions show under their boxes, above the bars too.
       double& top = column.Top();
-      const double height = std::max(row.Place(kIndent, 0).Area().height(), story_look::kBoxHeight);
+      const double height = std::max(row.Place(story_look::kDecimalIndent, 0).Area().height(), story_look::kBoxHeight);
       const double above = row.HasFraction() ? story_look::kSolutionRoom : 0;
-      row.Place(kIndent, top + above + height / 2);
+      row.Place(story_look::kDecimalIndent, top + above + height / 2);
       top += above + height + story_look::kSolutionRoom;
     };
     const auto hours_and_minutes = [&](SolutionRow& row, const QString& hour_unit, const QString& minute_unit) {
@@ -157,8 +143,6 @@ class frmTQphysics final : public WrittenStoryWindow {
       }
     });
   }
-
-  bool missing_ = false;
 };
 
 }  // namespace

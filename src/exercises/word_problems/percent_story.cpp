@@ -20,7 +20,7 @@ QString Text(const ScaledDecimal& number) { return FormatTrimmed(number.Trimmed(
 
 }  // namespace
 
-ScaledDecimal PercentOf(const Problem& problem) { return {problem.ResultValue, problem.ResultPlaces}; }
+ScaledDecimal PercentOf(const Problem& problem) { return problem.ResultDecimal(); }
 ScaledDecimal WholeOf(const Problem& problem) { return problem.FirstDecimal(); }
 ScaledDecimal PartOf(const Problem& problem) { return problem.SecondDecimal(); }
 
@@ -39,13 +39,8 @@ bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, 
     percents = {AsWhole(story.MinP), AsWhole(story.MaxP)};
   }
   const PercentageData drawn = MakeCalculatorData2(random, wholes.Low, wholes.High, percents.Low, percents.High);
-  problem.Operand1 = drawn.Base;
-  problem.Operand1Places = 0;
-  problem.Operand2 = drawn.Part;
-  problem.Operand2Places = 0;
-  const ScaledDecimal percent = drawn.Percent.Trimmed();
-  problem.ResultValue = percent.Mantissa;
-  problem.ResultPlaces = percent.Places;
+  problem.SetOperands({drawn.Base}, {drawn.Part});
+  problem.SetResultDecimal(drawn.Percent.Trimmed());
   return true;
 }
 

@@ -13,25 +13,15 @@
 namespace quorvia {
 namespace {
 
-constexpr auto kKeypad = "SoNhanChiaPhay.swf";
-constexpr double kWidth = 9000;
-constexpr double kIndent = 1100;
-constexpr auto kNumberKeys = "0123456789,";
-constexpr auto kSignKeys = "x:";
-
 // The percentage that one number is of another, a percentage of a number, or the number of which a percentage is
 // known: in numbers or in a story, worked in one line and answered, or answered alone.
-class frmTQPercentRation final : public WrittenStoryWindow {
+class frmTQPercentRation final : public StoryTableWindow<PercentRatio> {
  public:
   explicit frmTQPercentRation(Classroom& classroom)
-      : WrittenStoryWindow(classroom, 3, kKeypad, InputPanel(InputWindow::frmInputDiemDt, 19)) {}
+      : StoryTableWindow(classroom, 3, story_look::kDecimalKeypad, InputPanel(InputWindow::frmInputDiemDt, 19),
+                         kPercentTemplateFile, DataSource::LoadPercentTemplates) {}
 
  private:
-  // The stories of the table; none when it cannot be read.
-  std::vector<PercentRatio> Stories() {
-    return LoadTemplates(Display().Media(), kPercentTemplateFile, DataSource::LoadPercentTemplates);
-  }
-
   void MakeFormProblem(Problem& problem) override {
     problem.ProblemMode = Random().RandomBetween(1, 2);
     problem.ProblemOption = problem.ProblemMode == 2 ? Random().RandomBetween(0, 1) : 0;
@@ -42,11 +32,6 @@ class frmTQPercentRation final : public WrittenStoryWindow {
     problem.ProblemMode = 1;
     problem.ProblemOption = 0;
     DrawPercentage(problem, {}, Random());
-  }
-
-  void OpenTeacherInput() override {
-    missing_stories_ = false;
-    ExerciseWindow::OpenTeacherInput();
   }
 
   void LayOutProblem(const Problem& problem) override {
@@ -62,15 +47,14 @@ class frmTQPercentRation final : public WrittenStoryWindow {
       return;
     }
     const PercentStory told = TellPercentage(problem, story);
-    Frame().SetInstruction("Giải bài toán sau:");
-    answer_ = &SetAnswer<WorkedSolution>();
+    StartSolution("Giải bài toán sau:");
     int longest = static_cast<int>(told.Answer.size());
     if (told.WithWorking) {
       for (const QString& entry : told.Working) longest = std::max(longest, static_cast<int>(entry.size()));
     }
     const int length = longest + 1;
 
-    StoryColumn column(Work(), *answer_, kWidth, kIndent);
+    StoryColumn column(Work(), *answer_, story_look::kDecimalColumnWidth, story_look::kDecimalIndent);
     if (missing_stories_) column.Note(TableFault(kPercentTemplateFile));
     column.Story(told.Question);
     const auto unit = [&](SolutionRow& row, const QString& text) {
@@ -86,9 +70,9 @@ class frmTQPercentRation final : public WrittenStoryWindow {
         if (std::ranges::find(equals, i) != equals.end()) row.Text("=");
         const bool sign = told.Working[i] == "x" || told.Working[i] == ":";
         if (sign) {
-          row.Entry(told.Working[i], Judged::AsText, 1, kSignKeys);
+          row.Entry(told.Working[i], Judged::AsText, 1, story_look::kTimesOrDivideKeys);
         } else {
-          row.Entry(told.Working[i], Judged::ByValue, length, kNumberKeys);
+          row.Entry(told.Working[i], Judged::ByValue, length, story_look::kDecimalKeys);
         }
         if (i == 2 && told.HasSwappableFactors()) answer_->AllowAnyOrder({row.LastBox() - 2, row.LastBox()});
       }
@@ -98,12 +82,10 @@ class frmTQPercentRation final : public WrittenStoryWindow {
       column.Caption(told.AnswerLine);
     }
     column.Answer([&](SolutionRow& answer) {
-      answer.Entry(told.Answer, Judged::ByValue, length, kNumberKeys);
+      answer.Entry(told.Answer, Judged::ByValue, length, story_look::kDecimalKeys);
       unit(answer, told.AnswerUnit);
     });
   }
-
-  bool missing_stories_ = false;
 };
 
 }  // namespace

@@ -22,39 +22,34 @@ constexpr auto kKeys = "0123456789+-x:";
 QString Number(Whole value) { return QString::number(value); }
 
 // A word problem solved by first finding what one item comes to: the summary, two lines of working and the answer.
-class frmTQUnitReduction final : public WrittenStoryWindow {
+class frmTQUnitReduction final : public StoryTableWindow<Datastructure1> {
  public:
   explicit frmTQUnitReduction(Classroom& classroom)
-      : WrittenStoryWindow(classroom, 3, kKeypad, InputPanel(InputWindow::frmInputData2, 6)) {}
+      : StoryTableWindow(classroom, 3, kKeypad, InputPanel(InputWindow::frmInputData2, 6), kUnitReductionTemplateFile,
+                         DataSource::LoadUnitReductionTemplates) {}
 
  private:
-  // The stories of the table; none when it cannot be read.
-  std::vector<Datastructure1> Stories() {
-    return LoadTemplates(Display().Media(), kUnitReductionTemplateFile, DataSource::LoadUnitReductionTemplates);
-  }
-
   void OpenTeacherInput() override {
     if (!AskTeacher()) return;
-    missing_ = false;
+    missing_stories_ = false;
     Pose(Context().CurrentProblem);
   }
 
   void MakeFormProblem(Problem& problem) override {
     problem.ProblemOption = Random().RandomBetween(0, 2);
-    missing_ = !DrawUnitReduction(problem, Stories(), Random());
+    missing_stories_ = !DrawUnitReduction(problem, Stories(), Random());
   }
 
   void LayOutProblem(const Problem& problem) override {
     answer_ = nullptr;
     const std::vector<Datastructure1> stories = Stories();
-    if (missing_ || problem.ProblemKind < 0 || problem.ProblemKind >= std::ssize(stories) ||
+    if (missing_stories_ || problem.ProblemKind < 0 || problem.ProblemKind >= std::ssize(stories) ||
         !IsWholeUnitReduction(problem)) {
       Work().Add<Label>(TableFault(kUnitReductionTemplateFile), story_look::kStory);
       return;
     }
     const UnitReductionStory story = TellUnitReduction(problem, stories[problem.ProblemKind]);
-    Frame().SetInstruction("Giải bài toán:");
-    answer_ = &SetAnswer<WorkedSolution>();
+    StartSolution("Giải bài toán:");
 
     StoryColumn column(Work(), *answer_, kWidth, kIndent);
     column.Story(story.Question);
@@ -99,8 +94,6 @@ class frmTQUnitReduction final : public WrittenStoryWindow {
     number(answer, story.Result).Unit(story.SecondUnit, 1);
     column.Place(answer);
   }
-
-  bool missing_ = false;
 };
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include <vector>
+
+#include "exercises/word_problems/template_work.h"
 #include "platform/look.h"
+#include "platform/stage/screen.h"
 #include "services/blocks/solution_row.h"
 #include "services/classroom.h"
 #include "services/frame/exercise_window.h"
@@ -25,6 +29,13 @@ inline const TextStyle kEntry{.Points = 19, .Colour = palette::kEntry.OnBoard, .
 inline constexpr double kBoxHeight = 560;
 inline const SolutionRowStyle kRow{.Given = kWords, .Entry = {.Text = kEntry}, .BoxHeight = kBoxHeight, .Gap = 70};
 inline constexpr double kGap = 110;
+// The stories worked in lines of decimal numbers: the width of their column, the indent of its lines, and the keys
+// of the numbers and of the signs; most of them take the keypad of the numbers and those signs.
+inline constexpr double kDecimalColumnWidth = 9000;
+inline constexpr double kDecimalIndent = 1100;
+inline constexpr auto kDecimalKeys = "0123456789,";
+inline constexpr auto kTimesOrDivideKeys = "x:";
+inline constexpr auto kDecimalKeypad = "SoNhanChiaPhay.swf";
 // A line of boxes with room under it for their solution.
 inline constexpr double kSolutionRoom = 380;
 inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
@@ -52,7 +63,40 @@ class WrittenStoryWindow : public ExerciseWindow {
     if (answer_) answer_->ShowSolution(shown);
   }
 
+  // The instruction over the story, and the empty solution that the layout fills.
+  WorkedSolution& StartSolution(const QString& instruction) {
+    Frame().SetInstruction(instruction);
+    answer_ = &SetAnswer<WorkedSolution>();
+    return *answer_;
+  }
+
   WorkedSolution* answer_ = nullptr;  // none while the problem cannot be shown
+};
+
+// A written story drawn from a table of stories, which is read again for each problem.
+template <typename Record>
+class StoryTableWindow : public WrittenStoryWindow {
+ protected:
+  using Reader = Result<std::vector<Record>> (*)(const QString& path);
+
+  StoryTableWindow(Classroom& classroom, int background, const QString& keypad, const InputRequest& input,
+                   const char* file, Reader read)
+      : WrittenStoryWindow(classroom, background, keypad, input), file_(file), read_(read) {}
+
+  // The stories of the table; none when it cannot be read.
+  std::vector<Record> Stories() { return LoadTemplates(Display().Media(), file_, read_); }
+
+  // The teacher's problem is shown whether or not the table could be read for the last one.
+  void OpenTeacherInput() override {
+    missing_stories_ = false;
+    ExerciseWindow::OpenTeacherInput();
+  }
+
+  bool missing_stories_ = false;  // the problem was drawn without the table
+
+ private:
+  const char* file_;
+  Reader read_;
 };
 
 // The story at `top`, `width` wide and as tall as its wrapped lines; returns its height.

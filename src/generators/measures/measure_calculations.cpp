@@ -38,10 +38,7 @@ void MakeMeasureCalculation(const CalculationRow& row, Problem& problem, RandomS
   problem.LayoutMode = row.Shape == OneUnit ? 0 : 1;
   if (row.Shape != Unmarked) problem.NumberLimit = row.Shape == Regrouping ? 1 : 0;
   if (row.HectareLitre) problem.HectareLitreFlag = 1;
-  problem.Quantity1Big = first.Big;
-  problem.Quantity1Small = first.Small;
-  problem.Quantity2Big = second.Big;
-  problem.Quantity2Small = second.Small;
+  problem.SetQuantities(first, second);
   problem.QuestionType = multiplier;
   problem.AnswerBig = answer.Big;
   problem.AnswerSmall = answer.Small;

@@ -56,11 +56,8 @@ void MakeMeasureComparison(const ComparisonRow& row, Problem& problem, RandomSou
   problem.ProblemMode = two_units ? 3 : 1;
   if (row.HectareLitre) problem.HectareLitreFlag = 1;
   problem.UnitIndex = units.First;
-  problem.Quantity1Big = first.Big;
-  problem.Quantity1Small = first.Small;
   problem.ProblemOption = units.Second;
-  problem.Quantity2Big = second.Big;
-  problem.Quantity2Small = second.Small;
+  problem.SetQuantities(first, second);
 }
 
 std::vector<ComparisonRow> LengthRows() {

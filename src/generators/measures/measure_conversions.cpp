@@ -30,8 +30,7 @@ struct ConversionRow {
 
 // One side of the equation.
 struct Side {
-  Whole Count = 0;
-  Whole Places = 0;
+  ScaledDecimal Count;
   Whole SmallCount = 0;
 };
 
@@ -48,14 +47,14 @@ Conversion DrawConversion(const ConversionRow& row, UnitPair units, RandomSource
   if (row.Written == Decimal) {
     // No more places than the factor has zeros, so that the other side is whole.
     const Whole places = random.RandomBetween(1, CountTrailingZeros(factor));
-    return {2, {.Count = count, .Places = places}, {count * factor / Pow10(places)}};
+    return {2, {.Count = {count, places}}, {{count * factor / Pow10(places)}}};
   }
   if (row.Written == WholeCount || (row.Written == WholeOrTwoUnits && random.Heads())) {
-    return {1, {count}, {count * factor}};
+    return {1, {{count}}, {{count * factor}}};
   }
   const WholeRange small_counts = row.SmallCounts.empty() ? WholeRange{1, factor - 1} : row.SmallCounts.at(column);
   const Whole small = small_counts.Draw(random);
-  return {3, {.Count = count, .SmallCount = small}, {count * factor + small}};
+  return {3, {.Count = {count}, .SmallCount = small}, {{count * factor + small}}};
 }
 
 void MakeMeasureConversion(const ConversionRow& row, Problem& problem, RandomSource& random) {
@@ -68,12 +67,10 @@ void MakeMeasureConversion(const ConversionRow& row, Problem& problem, RandomSou
   problem.ProblemOption = conversion.Layout;
   if (row.Hectare) problem.HectareLitreFlag = 1;
   problem.FromUnitIndex = units.First;
-  problem.Operand1 = from.Count;
-  problem.Operand1Places = from.Places;
+  problem.SetFirstDecimal(from.Count);
   problem.ResultValue = from.SmallCount;
   problem.ToUnitIndex = units.Second;
-  problem.Operand2 = to.Count;
-  problem.Operand2Places = to.Places;
+  problem.SetSecondDecimal(to.Count);
   problem.Operand3 = to.SmallCount;
 }
 

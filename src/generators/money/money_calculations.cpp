@@ -46,23 +46,11 @@ void MakeShoppingList(Whole level, Problem& problem, RandomSource& random) {
 
 // All notes that the level can show are drawn; the first NumberLimit of them count.
 void MakeBanknotes(Whole level, Problem& problem, RandomSource& random) {
-  const auto draw_note = [&] {
-    const Whole tenths = level == 1 ? random.RandomItem({1, 2, 5}) : random.RandomItem({1, 2, 5, 10});
-    return tenths * MoneyLevelLimit(level) / 10;
-  };
   problem.MoneyLevel = level;
   problem.QuestionSubType = random.RandomBetween(1, 3);
   problem.ProblemVariant = 0;
   problem.QuestionType = level == 3 ? 2 : 1;
-  problem.NumberLimit = random.RandomBetween(2, level == 1 ? 3 : 4);
-  problem.MoneyAmount2 = draw_note();
-  problem.MoneyAmount1 = draw_note();
-  problem.MoneyAmount4 = draw_note();
-  problem.ItemList = {problem.MoneyAmount2, problem.MoneyAmount1, problem.MoneyAmount4};
-  if (level > 1) {
-    problem.MoneyAmount3 = draw_note();
-    problem.ItemList.push_back(problem.MoneyAmount3);
-  }
+  DrawShownNotes(level, problem, random);
 }
 
 // Always lists four notes; at level 1 the last is 0.

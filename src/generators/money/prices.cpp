@@ -2,6 +2,22 @@
 
 namespace quorvia {
 
+void DrawShownNotes(Whole level, Problem& problem, RandomSource& random) {
+  const auto draw_note = [&] {
+    const Whole tenths = level == 1 ? random.RandomItem({1, 2, 5}) : random.RandomItem({1, 2, 5, 10});
+    return tenths * MoneyLevelLimit(level) / 10;
+  };
+  problem.NumberLimit = random.RandomBetween(2, level == 1 ? 3 : 4);
+  problem.MoneyAmount2 = draw_note();
+  problem.MoneyAmount1 = draw_note();
+  problem.MoneyAmount4 = draw_note();
+  problem.ItemList = {problem.MoneyAmount2, problem.MoneyAmount1, problem.MoneyAmount4};
+  if (level > 1) {
+    problem.MoneyAmount3 = draw_note();
+    problem.ItemList.push_back(problem.MoneyAmount3);
+  }
+}
+
 std::vector<Whole> DrawCappedSum(RandomSource& random, Whole count, const CappedSum& sum) {
   std::vector<Whole> terms;
   Whole left = sum.Cap;

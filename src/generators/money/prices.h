@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/problem.h"
 #include "core/random.h"
 
 // Lists of prices whose total stays within a bound.
@@ -10,6 +11,10 @@ namespace quorvia {
 
 // Money comes in levels 1 to 3: sums up to 1000, 10 000 and 100 000 đồng.
 inline Whole MoneyLevelLimit(Whole level) { return Pow10(level + 2); }
+
+// The banknotes of a level that a problem shows: 2 to 3 of them count at level 1, 2 to 4 above (NumberLimit). Three
+// notes are drawn, MoneyAmount2, 1 and 4, and above level 1 a fourth, MoneyAmount3; ItemList lists them in that order.
+void DrawShownNotes(Whole level, Problem& problem, RandomSource& random);
 
 struct CappedSum {
   Whole LeastTerm = 0;

@@ -11,13 +11,6 @@ constexpr Whole kSixty = 60;
 
 Whole DrawSmallPart(RandomSource& random) { return random.RandomBetween(1, kSixty - 1); }
 
-void StoreAmounts(Problem& problem, TimeAmount first, TimeAmount second) {
-  problem.Quantity1Big = first.Big;
-  problem.Quantity1Small = first.Small;
-  problem.Quantity2Big = second.Big;
-  problem.Quantity2Small = second.Small;
-}
-
 // Something begins at a time of day and lasts a while.
 struct ElapsedTimeStory {
   WholeRange StartHour;
@@ -41,7 +34,7 @@ void AddElapsedTimeCode(CodeTable& table, const QString& code, Whole unit, const
     const TimeAmount start{story.StartHour.Draw(random), DrawSmallPart(random)};
     const TimeAmount elapsed{story.Hours.Draw(random), story.Minutes.Draw(random)};
     const Whole end = start.InSmallUnits(kSixty) + elapsed.InSmallUnits(kSixty);
-    StoreAmounts(problem, start, TimeAmount::FromSmallUnits(end, kSixty));
+    problem.SetQuantities(start, TimeAmount::FromSmallUnits(end, kSixty));
     problem.AnswerBig = elapsed.Big;
     problem.AnswerSmall = elapsed.Small;
   });
@@ -106,10 +99,10 @@ constexpr StoryRules kAmountAndFactor{{
     {{1, 4}, {10, 30}},
 }};
 
-void Store(Problem& problem, const TimeSum& sum) { StoreAmounts(problem, sum.First, sum.Second); }
+void Store(Problem& problem, const TimeSum& sum) { problem.SetQuantities(sum.First, sum.Second); }
 
 void Store(Problem& problem, const TimeScaling& scaling) {
-  StoreAmounts(problem, scaling.Amount, {});
+  problem.SetQuantities(scaling.Amount, {});
   problem.QuestionType = scaling.Factor;
 }
 

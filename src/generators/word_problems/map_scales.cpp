@@ -39,8 +39,7 @@ void MapScale::StoreIn(Problem& problem) const {
   problem.ProblemKind = static_cast<Whole>(UnitOnGround);
   problem.MapDistance = Scale;
   problem.RealDistance = OnGround;
-  problem.ResultValue = OnMap.Mantissa;
-  problem.ResultPlaces = OnMap.Places;
+  problem.SetResultDecimal(OnMap);
 }
 
 MapScale MakeWordProblemData9(RandomSource& random) {

@@ -18,6 +18,20 @@ class Plate : public Item {
   double radius_;
 };
 
+// An item painted in one colour, which it can change.
+class Tinted : public Item {
+ public:
+  Tinted(Item* parent, const QRectF& area, QColor colour) : Item(parent, area), colour_(colour) {}
+
+  void SetColour(QColor colour) {
+    colour_ = colour;
+    update();
+  }
+
+ protected:
+  QColor colour_;
+};
+
 // A chalk line, across or down as its area lies.
 class Rule : public Plate {
  public:

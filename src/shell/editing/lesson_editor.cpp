@@ -19,7 +19,6 @@ namespace quorvia {
 namespace {
 
 constexpr int kBackground = 1;
-constexpr QRectF kLogo{90, 120, 1695, 615};
 constexpr QRectF kTitleMovie{3900, 60, 4200, 820};
 constexpr QRectF kCompany{4200, 2570, 3600, 375};
 constexpr QRectF kBoard{1000, 920, 10000, 7980};
@@ -58,7 +57,7 @@ class frmEditMathFile final : public ShellWindow {
 
  private:
   void Decorate() {
-    AddDecoration("swfCompany1", "veskaro.swf", kLogo);
+    AddLogo("swfCompany1");
     AddDecoration("swfTitle", "Tavirel.swf", kTitleMovie);
     AddStars("star.swf",
              {{670, 1500}, {670, 3700}, {670, 6100}, {11330, 1600}, {11330, 3600}, {11330, 5700}, {11330, 7900}});

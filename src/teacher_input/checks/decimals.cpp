@@ -50,11 +50,9 @@ ScaledDecimal NthOperand(int n, const QString& entry) {
 // Writes two or three numbers as the operands.
 void ReadOperands(const Entries& numbers, Problem& draft) {
   const ScaledDecimal first = NthOperand(1, numbers[0]);
-  StoreOperands(draft, first, NthOperand(2, numbers[1]));
+  draft.SetOperands(first, NthOperand(2, numbers[1]));
   if (numbers.size() == 2) return;
-  const ScaledDecimal third = NthOperand(3, numbers[2]);
-  draft.Operand3 = third.Mantissa;
-  draft.Operand3Places = third.Places;
+  draft.SetThirdDecimal(NthOperand(3, numbers[2]));
 }
 
 ScaledDecimal AddOrSubtract(Operation operation, const ScaledDecimal& a, const ScaledDecimal& b) {
@@ -72,7 +70,7 @@ void TestInpAddSub2(const Entries& entries, Problem& draft) {
   const ScaledDecimal first = NineDigitDecimal(entries[0], "Số chữ số của Số thứ 1 phải <= 9 chữ số");
   const ScaledDecimal second = NthOperand(2, entries[2]);
   RequireShortResult(AddOrSubtract(operation, first, second), kOfTwoNumbers);
-  StoreOperands(draft, first, second);
+  draft.SetOperands(first, second);
   draft.SetOperation(operation);
 }
 
@@ -125,7 +123,7 @@ void TestInpOperationDecimal(const Entries& entries, Problem& draft) {
   if (operation == Subtract) RequireNotBelow(entries[0], entries[2]);
   const ScaledDecimal first = NineDigitDecimal(entries[0], "Số thứ 1 không nhập vượt quá 9 chữ số");
   const ScaledDecimal second = NineDigitDecimal(entries[2], "Số thứ 2 không nhập vượt quá 9 chữ số");
-  StoreOperands(draft, first, second);
+  draft.SetOperands(first, second);
   draft.SetOperation(operation);
   if (operation != Divide) {
     const ScaledDecimal result = operation == Multiply ? first * second : AddOrSubtract(operation, first, second);
@@ -134,7 +132,7 @@ void TestInpOperationDecimal(const Entries& entries, Problem& draft) {
   const auto quotient = ExactQuotient(first, second);
   Require(quotient.has_value(), kOfTwoNumbers.DecimalResult);
   RequireShortResult(*quotient, kOfTwoNumbers);
-  StoreResult(draft, *quotient);
+  draft.SetResultDecimal(*quotient);
 }
 
 void TestInpMultiplyDecimal(const Entries& entries, Problem& draft) {

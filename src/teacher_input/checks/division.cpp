@@ -39,7 +39,7 @@ void StoreQuotient(Problem& draft, Whole added_zeros, const QString& too_long = 
           "bằng 8");
   const auto quotient = ExactQuotient(draft.FirstDecimal(), draft.SecondDecimal());
   Require(quotient.has_value(), too_long);
-  StoreResult(draft, NineDigitDecimal(FormatAllPlaces(*quotient), too_long));
+  draft.SetResultDecimal(NineDigitDecimal(FormatAllPlaces(*quotient), too_long));
 }
 
 // Making the divisor whole writes zeros after a dividend that has fewer places.
@@ -94,7 +94,7 @@ void TestInpDivideDecimal(const Entries& entries, Problem& draft) {
   Require(divisor <= kLargestResult, "Không nhập số tự nhiên vượt quá 9 chữ số!");
   Require(divisor != 0, "Số chia phải khác 0!");
   Require(!IsZero(entries[0]), "Số bị chia phải khác 0!");
-  StoreOperands(draft, NineDigitDecimal(entries[0], "Số chữ số của Số thứ 1 phải <= 9 chữ số!"), {divisor});
+  draft.SetOperands(NineDigitDecimal(entries[0], "Số chữ số của Số thứ 1 phải <= 9 chữ số!"), {divisor});
   StoreQuotient(draft, std::min(kMostAddedZeros - draft.Operand1Places, ZerosThatFit(draft.Operand1)));
 }
 
@@ -103,7 +103,7 @@ void TestInpDivideByDecimal(const Entries& entries, Problem& draft) {
   RequireDecimalSign(entries[1]);
   Require(entries[1].size() <= 10, kDecimalTooLong);
   RequireNumber(entries[1], kNotDecimal);
-  StoreOperands(draft, {dividend}, NineDigitDecimal(entries[1], kDecimalTooLong));
+  draft.SetOperands({dividend}, NineDigitDecimal(entries[1], kDecimalTooLong));
   Require(dividend != 0, kInvalidData);
   Require(DigitCount(dividend) <= 4 || ZerosForDecimalDivisor(draft) <= 3, "Dữ vượt giới hạn!");
   Require(draft.Operand2 != 0, kInvalidData);
@@ -116,7 +116,7 @@ void TestInpDivideDecDec(const Entries& entries, Problem& draft) {
   Require(divisor.Mantissa != 0, "Số chia phải khác 0!");
   Require(dividend.Mantissa != 0, "Số bị chia phải khác 0!");
   if (dividend.Places == divisor.Places) Require(dividend.Mantissa % divisor.Mantissa != 0, kQuotientIsWhole);
-  StoreOperands(draft, dividend, divisor);
+  draft.SetOperands(dividend, divisor);
   StoreQuotientByDecimal(draft);
 }
 

@@ -74,16 +74,4 @@ std::optional<ScaledDecimal> ExactQuotient(const ScaledDecimal& dividend, const 
   return quotient;
 }
 
-void StoreOperands(Problem& draft, const ScaledDecimal& first, const ScaledDecimal& second) {
-  draft.Operand1 = first.Mantissa;
-  draft.Operand1Places = first.Places;
-  draft.Operand2 = second.Mantissa;
-  draft.Operand2Places = second.Places;
-}
-
-void StoreResult(Problem& draft, const ScaledDecimal& result) {
-  draft.ResultValue = result.Mantissa;
-  draft.ResultPlaces = result.Places;
-}
-
 }  // namespace quorvia::input

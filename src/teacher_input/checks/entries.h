@@ -64,7 +64,4 @@ Operation OperationOf(const QString& entry, const OperationSet& set);
 // hold.
 std::optional<ScaledDecimal> ExactQuotient(const ScaledDecimal& dividend, const ScaledDecimal& divisor);
 
-void StoreOperands(Problem& draft, const ScaledDecimal& first, const ScaledDecimal& second);
-void StoreResult(Problem& draft, const ScaledDecimal& result);
-
 }  // namespace quorvia::input

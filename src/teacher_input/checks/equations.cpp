@@ -61,8 +61,8 @@ void MakeInputValues(const QString& code, Problem& proposal, RandomSource& rando
       {"FFX2101", MakeFindXFFX2101}, {"FFX2102", MakeFindXFFX2102}, {"FFX2103", MakeFindXFFX2103},
       {"FFX2104", MakeFindXFFX2104}, {"FFX2201", MakeFindXFFX2201}, {"FFX2202", MakeFindXFFX2202},
       {"FFX2301", MakeFindXFFX2301}};
-  StoreOperands(proposal, {}, {});
-  StoreResult(proposal, {});
+  proposal.SetOperands({}, {});
+  proposal.SetResultDecimal({});
   proposal.Operand3 = proposal.Operand3Places = proposal.ProblemMode = 0;
   proposal.Quantity1Big = proposal.Quantity2Big = proposal.Quantity1Small = proposal.Quantity2Small = 0;
   for (const auto& [name, make] : kGenerators) {

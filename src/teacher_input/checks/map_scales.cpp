@@ -63,8 +63,7 @@ void TestInpMapScale(const MapScaleEntries& entries, Whole solution_style, Probl
   draft.QuestionType = entries.MapUnit;
   draft.ProblemKind = entries.RealUnit;
   draft.MapDistance = *DigitsNumber(entries.Scale.trimmed());
-  draft.ResultValue = worked.OnMap.Mantissa;
-  draft.ResultPlaces = worked.OnMap.Places;
+  draft.SetResultDecimal(worked.OnMap);
   draft.RealDistance = worked.Real;
 }
 

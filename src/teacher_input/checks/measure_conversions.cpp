@@ -64,10 +64,7 @@ void TestInpConversion(const ConversionEntries& entries, Problem& draft) {
   draft.FromUnitIndex = entries.First;
   draft.ToUnitIndex = entries.Second;
   draft.HectareLitreFlag = 0;
-  draft.Operand1 = first.Mantissa;
-  draft.Operand1Places = first.Places;
-  draft.Operand2 = second.Mantissa;
-  draft.Operand2Places = second.Places;
+  draft.SetOperands(first, second);
   draft.ResultValue = first_larger ? converted.SmallPart : 0;
   draft.Operand3 = first_larger ? 0 : converted.SmallPart;
 }

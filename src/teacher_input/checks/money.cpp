@@ -72,20 +72,9 @@ void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSo
   const Whole level = std::clamp<Whole>(entries.Level, 1, 3);
   draft.MoneyLevel = level;
   if (entries.ShowsMoney) {
-    static const std::initializer_list<Whole> kValues[] = {
-        {100, 200, 500}, {1000, 2000, 5000, 10000}, {10000, 20000, 50000, 100000}};
     draft.QuestionType = 1;
     draft.ProblemVariant = 0;
-    draft.NumberLimit = random.RandomBetween(2, level == 1 ? 3 : 4);
-    const auto draw = [&] { return random.RandomItem(kValues[level - 1]); };
-    draft.MoneyAmount2 = draw();
-    draft.MoneyAmount1 = draw();
-    draft.MoneyAmount4 = draw();
-    draft.ItemList = {draft.MoneyAmount2, draft.MoneyAmount1, draft.MoneyAmount4};
-    if (level > 1) {
-      draft.MoneyAmount3 = draw();
-      draft.ItemList.push_back(draft.MoneyAmount3);
-    }
+    DrawShownNotes(level, draft, random);
     return;
   }
   Whole money = 0;

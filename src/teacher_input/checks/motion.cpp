@@ -102,10 +102,8 @@ void TestInpTQphysic(const MotionEntries& entries, Whole story, Problem& draft) 
   draft.UnitIndex = entries.Question == 3 ? entries.TimeForm : 0;
   draft.ProblemMode = story;
   draft.ProblemOption = 0;
-  draft.ResultValue = values.Distance.Mantissa;
-  draft.ResultPlaces = values.Distance.Places;
-  draft.Operand1 = values.Speed.Mantissa;
-  draft.Operand1Places = values.Speed.Places;
+  draft.SetResultDecimal(values.Distance);
+  draft.SetFirstDecimal(values.Speed);
   draft.AnswerBig = values.Time;
 }
 

@@ -94,12 +94,8 @@ void TestInpPercent(const PercentEntries& entries, Problem& draft) {
   }
   for (const ScaledDecimal& number : {whole, part}) Require(number.Mantissa <= kLargestResult * 1000, kTooLarge);
   draft.ProblemVariant = entries.Type;
-  draft.Operand1 = whole.Mantissa;
-  draft.Operand1Places = whole.Places;
-  draft.Operand2 = part.Mantissa;
-  draft.Operand2Places = part.Places;
-  draft.ResultValue = percent.Mantissa;
-  draft.ResultPlaces = percent.Places;
+  draft.SetOperands(whole, part);
+  draft.SetResultDecimal(percent);
 }
 
 }  // namespace quorvia::input

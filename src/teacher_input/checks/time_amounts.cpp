@@ -1,5 +1,7 @@
 #include "teacher_input/checks/time_amounts.h"
 
+#include <array>
+
 #include "core/time/time_units.h"
 
 namespace quorvia::input {
@@ -15,18 +17,33 @@ void RequireWithin(Whole value, Whole least, Whole most, const QString& reason) 
   Require(value >= least && value <= most, reason);
 }
 
+// A time in a unit and the one below it: their names, how many of the smaller make the larger, and the bound of the
+// larger.
+struct TimeUnits {
+  QString Big;
+  QString Small;
+  Whole Ratio;
+  Whole Limit;
+};
+
+TimeUnits UnitsOf(Whole unit) {
+  return {TimeUnitName(unit), TimeUnitName(unit - 1), TimeUnitRatio(unit - 1), TimeUnitLimit(unit)};
+}
+
+// The `Count` entries as numbers; all of them must be natural numbers.
+template <std::size_t Count>
+std::array<Whole, Count> Naturals(const Entries& entries) {
+  Require(entries.size() == Count && std::ranges::all_of(entries, IsNaturalNumber), kIncomplete);
+  std::array<Whole, Count> numbers{};
+  for (std::size_t i = 0; i < Count; ++i) numbers[i] = *DigitsNumber(entries[static_cast<qsizetype>(i)]);
+  return numbers;
+}
+
 }  // namespace
 
 void TestInpTimeSum(const Entries& entries, Whole unit, Operation operation, Problem& draft) {
-  Require(entries.size() == 4 && std::ranges::all_of(entries, IsNaturalNumber), kIncomplete);
-  const QString big = TimeUnitName(unit);
-  const QString small = TimeUnitName(unit - 1);
-  const Whole ratio = TimeUnitRatio(unit - 1);
-  const Whole limit = TimeUnitLimit(unit);
-  const Whole g = *DigitsNumber(entries[0]);
-  Whole e = *DigitsNumber(entries[1]);
-  const Whole f = *DigitsNumber(entries[2]);
-  Whole d = *DigitsNumber(entries[3]);
+  auto [g, e, f, d] = Naturals<4>(entries);
+  const auto [big, small, ratio, limit] = UnitsOf(unit);
   // Every check runs, and the last that fails is told.
   QString reason;
   if (g >= 1 && g < limit && f >= 1 && f < limit) {
@@ -52,14 +69,8 @@ void TestInpTimeSum(const Entries& entries, Whole unit, Operation operation, Pro
 }
 
 void TestInpTimeScaling(const Entries& entries, Whole unit, TimeScalingKind kind, Problem& draft) {
-  Require(entries.size() == 3 && std::ranges::all_of(entries, IsNaturalNumber), kIncomplete);
-  const QString big = TimeUnitName(unit);
-  const QString small = TimeUnitName(unit - 1);
-  const Whole ratio = TimeUnitRatio(unit - 1);
-  const Whole limit = TimeUnitLimit(unit);
-  const Whole d = *DigitsNumber(entries[0]);
-  const Whole c = *DigitsNumber(entries[1]);
-  const Whole n = *DigitsNumber(entries[2]);
+  const auto [d, c, n] = Naturals<3>(entries);
+  const auto [big, small, ratio, limit] = UnitsOf(unit);
   RequireWithin(d, 1, limit - 1, big + " phải >= 1 và < " + Number(limit));
   Require(c < ratio, small + " phải >= 0 và < " + Number(ratio));
   RequireWithin(n, 2, 9,

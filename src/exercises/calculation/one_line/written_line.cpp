@@ -14,7 +14,7 @@ ScaledDecimal ResultOfTwo(const Problem& problem) {
     case Operation::Divide:
       break;
   }
-  return {problem.ResultValue, problem.ResultPlaces};
+  return problem.ResultDecimal();
 }
 
 }  // namespace

@@ -46,17 +46,11 @@ QStringList Written(Whole left, Operation operation, Whole right) { return {N(le
 }  // namespace
 
 LetterExpression LetterExpression::Of(const Problem& problem) {
-  return {.Shape = std::clamp<Whole>(problem.ProblemKind, 1, 9),
-          .N1 = problem.ResultValue,
-          .N2 = problem.Operand1,
-          .N3 = problem.Operand2,
-          .First = OperationOfCode(problem.FirstOperationCode),
-          .Second = OperationOfCode(problem.SecondOperationCode)};
+  return StoredExpression<LetterExpression>(problem, std::size(kShapes));
 }
 
 void LetterExpression::Draw(RandomSource& random, Problem& problem) {
-  const Whole shape = std::clamp<Whole>(problem.ProblemKind, 1, 9);
-  DrawExpression(random, problem, kShapes[shape - 1], shape >= 5, 1);
+  DrawExpressionOfShape<LetterExpression>(random, problem, kShapes, 1);
 }
 
 QString LetterExpression::Text() const {

@@ -55,17 +55,11 @@ class StepForms {
 }  // namespace
 
 NumericExpression NumericExpression::Of(const Problem& problem) {
-  return {.Shape = std::clamp<Whole>(problem.ProblemKind, 1, 10),
-          .A = problem.ResultValue,
-          .B = problem.Operand1,
-          .C = problem.Operand2,
-          .First = OperationOfCode(problem.FirstOperationCode),
-          .Second = OperationOfCode(problem.SecondOperationCode)};
+  return StoredExpression<NumericExpression>(problem, std::size(kShapes));
 }
 
 void NumericExpression::Draw(RandomSource& random, Problem& problem) {
-  const Whole shape = std::clamp<Whole>(problem.ProblemKind, 1, 10);
-  DrawExpression(random, problem, kShapes[shape - 1], shape != 1 && shape != 3, 10);
+  DrawExpressionOfShape<NumericExpression>(random, problem, kShapes, 10);
 }
 
 QString NumericExpression::Text() const {

@@ -1,10 +1,15 @@
 #include "exercises/expressions/properties/operation_property.h"
 
+#include <array>
+
 #include "core/arithmetic.h"
 #include "generators/expressions/operation_properties.h"
 
 namespace quorvia {
 namespace {
+
+constexpr auto kWay1 = "Cách 1:";
+constexpr auto kWay2 = "Cách 2:";
 
 QString N(Whole number) { return QString::number(number); }
 
@@ -48,6 +53,21 @@ class Groups {
     StepRow& row = rows_.AddRow(texts, RowBlame::Nearest);
     row.TakesLeadingZeros = true;
     return row;
+  }
+  // An operation spread over a sum or a difference, in two ways: the bracket, which holds `inside`, and then the
+  // `whole`; then the `terms` of the bracket, each with the operation as `parts`, and the whole again. The terms of a
+  // sum and their parts may stand in either order.
+  void SpreadInTwoWays(bool sum, Whole inside, Whole whole, std::array<Whole, 2> terms, std::array<Whole, 2> parts) {
+    InPlace({inside});
+    InPlace({whole});
+    if (sum) {
+      EitherOrder(terms[0], terms[1]);
+      EitherOrder(parts[0], parts[1]);
+    } else {
+      InPlace({terms[0], terms[1]});
+      InPlace({parts[0], parts[1]});
+    }
+    InPlace({whole});
   }
   // A group whose forms follow the forms of the group above one by one.
   void FollowingOrder(const std::vector<std::vector<Whole>>& forms) {
@@ -114,10 +134,25 @@ void OperationProperty::Draw(RandomSource& random, Problem& problem) {
   } while (!DrawNumbers(random, problem.ProblemOption, problem.UnitIndex, problem.ProblemMode, problem));
 }
 
+namespace {
+
+// The instruction and the lines of an operation spread over the bracket of `written` in two ways: through the bracket
+// first, then across its terms, whose parts are joined by `sign`.
+void SpreadInTwoWays(PropertyWork& work, const QString& written, const QString& through_bracket,
+                     const QString& across_terms, const QString& sign) {
+  work.Instruction = QString("Tính giá trị biểu thức: %1 bằng hai cách sau:").arg(written);
+  work.Lines = {{kWay1, written, through_bracket},
+                {{}, {}, "[1]"},
+                {kWay2, written, across_terms},
+                {{}, {}, "[4] " + sign + " [5]"},
+                {{}, {}, "[6]"}};
+}
+
+}  // namespace
+
 PropertyWork OperationProperty::Work(int shape) const {
   const Whole p = P, q = Q, r = R;
   const QString sp = N(p), sq = N(q), sr = N(r);
-  const QString way1 = "Cách 1:", way2 = "Cách 2:";
   const auto quotient = [](Whole dividend, Whole divisor) { return divisor == 0 ? 0 : dividend / divisor; };
   Groups groups;
   PropertyWork work;
@@ -138,7 +173,7 @@ PropertyWork OperationProperty::Work(int shape) const {
       groups.InPlace({q * r});
       groups.InPlace({p * q * r});
       const QString product = sp + " x " + sq + " x " + sr;
-      lines = {{way1, product, "[0] x " + sr}, {{}, {}, "[1]"}, {way2, product, sp + " x [2]"}, {{}, {}, "[3]"}};
+      lines = {{kWay1, product, "[0] x " + sr}, {{}, {}, "[1]"}, {kWay2, product, sp + " x [2]"}, {{}, {}, "[3]"}};
       break;
     }
     case 3: {
@@ -157,22 +192,8 @@ PropertyWork OperationProperty::Work(int shape) const {
       const QString sign = sum ? "+" : "-";
       const Whole inside = sum ? q + r : q - r;
       const QString written = QString("%1 x (%2 %3 %4)").arg(sp, sq, sign, sr);
-      work.Instruction = QString("Tính giá trị biểu thức: %1 bằng hai cách sau:").arg(written);
-      groups.InPlace({inside});
-      groups.InPlace({p * inside});
-      if (sum) {
-        groups.EitherOrder(q, r);
-        groups.EitherOrder(p * q, p * r);
-      } else {
-        groups.InPlace({q, r});
-        groups.InPlace({p * q, p * r});
-      }
-      groups.InPlace({p * inside});
-      lines = {{way1, written, sp + " x [0]"},
-               {{}, {}, "[1]"},
-               {way2, written, QString("%1 x [2] %2 %1 x [3]").arg(sp, sign)},
-               {{}, {}, "[4] " + sign + " [5]"},
-               {{}, {}, "[6]"}};
+      groups.SpreadInTwoWays(sum, inside, p * inside, {q, r}, {p * q, p * r});
+      SpreadInTwoWays(work, written, sp + " x [0]", QString("%1 x [2] %2 %1 x [3]").arg(sp, sign), sign);
       break;
     }
     case 5: {
@@ -205,22 +226,8 @@ PropertyWork OperationProperty::Work(int shape) const {
       const QString sign = sum ? "+" : "-";
       const Whole inside = sum ? p + q : p - q;
       const QString written = QString("(%1 %2 %3) : %4").arg(sp, sign, sq, sr);
-      work.Instruction = QString("Tính giá trị biểu thức: %1 bằng hai cách sau:").arg(written);
-      groups.InPlace({inside});
-      groups.InPlace({quotient(inside, r)});
-      if (sum) {
-        groups.EitherOrder(p, q);
-        groups.EitherOrder(quotient(p, r), quotient(q, r));
-      } else {
-        groups.InPlace({p, q});
-        groups.InPlace({quotient(p, r), quotient(q, r)});
-      }
-      groups.InPlace({quotient(inside, r)});
-      lines = {{way1, written, "[0] : " + sr},
-               {{}, {}, "[1]"},
-               {way2, written, QString("[2] : %1 %2 [3] : %1").arg(sr, sign)},
-               {{}, {}, "[4] " + sign + " [5]"},
-               {{}, {}, "[6]"}};
+      groups.SpreadInTwoWays(sum, inside, quotient(inside, r), {p, q}, {quotient(p, r), quotient(q, r)});
+      SpreadInTwoWays(work, written, "[0] : " + sr, QString("[2] : %1 %2 [3] : %1").arg(sr, sign), sign);
       break;
     }
     case 10:
@@ -242,9 +249,9 @@ PropertyWork OperationProperty::Work(int shape) const {
         groups.EitherOrder(q, r);
         groups.FollowingOrder({{quotient(p, q), r}, {quotient(p, r), q}});
         groups.InPlace({value});
-        lines = {{way1, written, sp + " : [0]"},
+        lines = {{kWay1, written, sp + " : [0]"},
                  {{}, {}, "[1]"},
-                 {way2, written, sp + " : [2] : [3]"},
+                 {kWay2, written, sp + " : [2] : [3]"},
                  {{}, {}, "[4] : [5]"},
                  {{}, {}, "[6]"}};
       } else {
@@ -266,8 +273,8 @@ PropertyWork OperationProperty::Work(int shape) const {
       groups.InPlace({q, r});
       groups.InPlace({quotient(q, r)});
       groups.InPlace({value});
-      lines = {{way1, written, "([0] : [1]) x " + sq}, {{}, {}, "[2] x " + sq}, {{}, {}, "[3]"},
-               {way2, written, "([4] : [5]) x " + sp}, {{}, {}, "[6] x " + sp}, {{}, {}, "[7]"}};
+      lines = {{kWay1, written, "([0] : [1]) x " + sq}, {{}, {}, "[2] x " + sq}, {{}, {}, "[3]"},
+               {kWay2, written, "([4] : [5]) x " + sp}, {{}, {}, "[6] x " + sp}, {{}, {}, "[7]"}};
       break;
     }
     case 13: {

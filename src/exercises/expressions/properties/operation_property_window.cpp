@@ -11,11 +11,32 @@ constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({1060, 2150, 9880,
 // Below the board's title and a two-line instruction.
 constexpr BoardLayout kTitledLayout = kWideBoardWithKeyRow.WithWork({1060, 3150, 9880, 2800});
 
+// A window of the laws of the operations: lines of work, whose corrections show with the solution.
+class PropertyWindow : public ExerciseWindow {
+ protected:
+  using ExerciseWindow::ExerciseWindow;
+
+  // Takes the steps of `work`.
+  void LayOutWork(PropertyWork& work, const QString& instruction) {
+    Frame().SetInstruction(instruction);
+    auto& fields = SetAnswer<SteppedFields>(std::move(work.Steps));
+    layout_.emplace(Work(), work.Lines, fields);
+  }
+
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (layout_) layout_->ShowCorrections(shown);
+  }
+
+ private:
+  std::optional<WorkLayout> layout_;
+};
+
 // The laws of multiplication and division, applied to numbers line by line, in fifteen kinds.
-class frmOperation2 final : public ExerciseWindow {
+class frmOperation2 final : public PropertyWindow {
  public:
   explicit frmOperation2(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 0,
+      : PropertyWindow(classroom, {.Background = 0,
                                    .Layout = kLayout,
                                    .BoardPicture = 1,
                                    .Keypad = keypad::kDigits,
@@ -30,24 +51,15 @@ class frmOperation2 final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     const OperationProperty property = OperationProperty::Of(problem);
     PropertyWork work = property.Work(static_cast<int>(Random().RandomBetween(1, 2)));
-    Frame().SetInstruction(PrintedWork(work.Instruction));
-    auto& fields = SetAnswer<SteppedFields>(std::move(work.Steps));
-    layout_.emplace(Work(), work.Lines, fields);
+    LayOutWork(work, PrintedWork(work.Instruction));
   }
-
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (layout_) layout_->ShowCorrections(shown);
-  }
-
-  std::optional<WorkLayout> layout_;
 };
 
 // The laws of addition: the numbers of p + q = q + p, the sign between two sums, and a sum of three by its round pair.
-class frmOperation1 final : public ExerciseWindow {
+class frmOperation1 final : public PropertyWindow {
  public:
   explicit frmOperation1(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Background = 0,
+      : PropertyWindow(classroom, {.Background = 0,
                                    .Layout = kTitledLayout,
                                    .BoardPicture = 1,
                                    .Heading = "Các tính chất của phép toán cộng, trừ",
@@ -63,17 +75,8 @@ class frmOperation1 final : public ExerciseWindow {
     const AdditionProperty property = AdditionProperty::Of(problem);
     PropertyWork work = property.Work(static_cast<int>(Random().RandomBetween(1, 2)));
     Frame().SetKeypad(property.Kind == 2 ? keypad::kComparison : keypad::kDigits);
-    Frame().SetInstruction(work.Instruction);
-    auto& fields = SetAnswer<SteppedFields>(std::move(work.Steps));
-    layout_.emplace(Work(), work.Lines, fields);
+    LayOutWork(work, work.Instruction);
   }
-
-  void ShowCorrectAnswer(bool shown) override {
-    ExerciseWindow::ShowCorrectAnswer(shown);
-    if (layout_) layout_->ShowCorrections(shown);
-  }
-
-  std::optional<WorkLayout> layout_;
 };
 
 }  // namespace

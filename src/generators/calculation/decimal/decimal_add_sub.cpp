@@ -77,9 +77,7 @@ DecimalCalculation MakeSub5104c(RandomSource& random) {
 
 void StoreThreeTerms(Problem& problem, const std::function<ScaledDecimal()>& draw_term) {
   DecimalCalculation{draw_term(), draw_term()}.StoreIn(problem);
-  const ScaledDecimal third = draw_term();
-  problem.Operand3 = third.Mantissa;
-  problem.Operand3Places = third.Places;
+  problem.SetThirdDecimal(draw_term());
   problem.FirstOperationCode = problem.SecondOperationCode = static_cast<Whole>(Operation::Add);
 }
 

@@ -5,12 +5,8 @@
 namespace quorvia {
 
 void DecimalCalculation::StoreIn(Problem& problem) const {
-  problem.Operand1 = First.Mantissa;
-  problem.Operand1Places = First.Places;
-  problem.Operand2 = Second.Mantissa;
-  problem.Operand2Places = Second.Places;
-  problem.ResultValue = Quotient.Mantissa;
-  problem.ResultPlaces = Quotient.Places;
+  problem.SetOperands(First, Second);
+  problem.SetResultDecimal(Quotient);
 }
 
 void AddDecimalCalculation(CodeTable& table, const QString& codes, Operation operation, DecimalMaker make) {
