@@ -1,5 +1,7 @@
 #include "platform/media/picture.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
@@ -11,6 +13,7 @@
 
 #include "platform/look.h"
 #include "platform/media/media_library.h"
+#include "platform/media/start_renderings.h"
 #include "platform/rectangles.h"
 
 namespace quorvia {
@@ -85,10 +88,16 @@ Picture FromRaster(const QString& path) {
 }  // namespace
 
 Picture::Picture(QString name, QSizeF size, Drawing drawing)
-    : name_(std::move(name)), size_(size), drawing_(std::make_shared<const Drawing>(std::move(drawing))) {}
+    : name_(std::move(name)),
+      identity_(name_),
+      size_(size),
+      drawing_(std::make_shared<const Drawing>(std::move(drawing))) {}
 
 Picture Picture::FromFile(const QString& path) {
-  return path.endsWith(".svg", Qt::CaseInsensitive) ? FromSvg(path) : FromRaster(path);
+  Picture picture = path.endsWith(".svg", Qt::CaseInsensitive) ? FromSvg(path) : FromRaster(path);
+  const QFileInfo file(path);
+  picture.identity_ = QString("%1|%2|%3").arg(path).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+  return picture;
 }
 
 void Picture::Paint(QPainter& painter, const QRectF& target) const {
@@ -96,23 +105,56 @@ void Picture::Paint(QPainter& painter, const QRectF& target) const {
   if (to_device.isRotating() || to_device.m11() < 0) return PaintUncached(painter, target);
   const QRect pixels = to_device.mapRect(target).toRect();
   if (IsNull() || pixels.isEmpty()) return;
+  const QTransform stretch = QTransform::fromScale(pixels.width() / target.width(), pixels.height() / target.height());
+  PaintRendering(
+      painter,
+      Rendering(QString(" %1x%2").arg(pixels.width()).arg(pixels.height()), target.size(), pixels.size(), stretch),
+      pixels.topLeft());
+}
 
-  const QString key = QString("%1 %2x%3").arg(name_).arg(pixels.width()).arg(pixels.height());
+void Picture::PaintAsDrawn(QPainter& painter, const QRectF& target) const {
+  const QTransform to_device = painter.deviceTransform();
+  if (to_device.isRotating() || to_device.m11() < 0) return PaintUncached(painter, target);
+  const QRectF place = to_device.mapRect(target);
+  const QRect pixels = place.toAlignedRect();
+  if (IsNull() || pixels.isEmpty()) return;
+  const QPointF within = place.topLeft() - pixels.topLeft();
+  const QTransform scale(to_device.m11(), 0, 0, to_device.m22(), within.x(), within.y());
+  const QString detail = QString(" %1x%2 at %3,%4 by %5,%6")
+                             .arg(pixels.width())
+                             .arg(pixels.height())
+                             .arg(within.x(), 0, 'f', 3)
+                             .arg(within.y(), 0, 'f', 3)
+                             .arg(scale.m11(), 0, 'g', 6)
+                             .arg(scale.m22(), 0, 'g', 6);
+  PaintRendering(painter, Rendering(detail, target.size(), pixels.size(), scale), pixels.topLeft());
+}
+
+QPixmap Picture::Rendering(const QString& detail, QSizeF size, QSize pixels, const QTransform& scale) const {
   QPixmap pixmap;
-  if (!QPixmapCache::find(key, &pixmap)) {
-    pixmap = QPixmap(pixels.size());
+  if (QPixmapCache::find(name_ + detail, &pixmap)) return pixmap;
+  const QString kept_key = identity_ + detail;
+  if (const QImage kept = StartRenderings::Find(kept_key); !kept.isNull()) {
+    pixmap = QPixmap::fromImage(kept, Qt::NoOpaqueDetection);
+  } else {
+    pixmap = QPixmap(pixels);
     pixmap.fill(Qt::transparent);
     QPainter renderer(&pixmap);
     renderer.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    renderer.scale(pixels.width() / target.width(), pixels.height() / target.height());
-    (*drawing_)(renderer, target.size());
+    renderer.setTransform(scale);
+    (*drawing_)(renderer, size);
     renderer.end();
-    QPixmapCache::insert(key, pixmap);
   }
+  StartRenderings::Note(kept_key, pixmap.toImage());
+  QPixmapCache::insert(name_ + detail, pixmap);
+  return pixmap;
+}
+
+void Picture::PaintRendering(QPainter& painter, QPixmap rendering, QPoint device_place) {
   painter.save();
   painter.resetTransform();
-  pixmap.setDevicePixelRatio(painter.device()->devicePixelRatioF());
-  painter.drawPixmap(painter.deviceTransform().inverted().map(QPointF(pixels.topLeft())), pixmap);
+  rendering.setDevicePixelRatio(painter.device()->devicePixelRatioF());
+  painter.drawPixmap(painter.deviceTransform().inverted().map(QPointF(device_place)), rendering);
   painter.restore();
 }
 

@@ -1,0 +1,140 @@
+#include "platform/media/picture.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include "platform/media/start_renderings.h"
+#include "support/testing.h"
+
+namespace quorvia {
+namespace {
+
+void DrawBadge(QPainter& painter, QSizeF size) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double pen = size.width() / 20;
+  painter.setPen(QPen(QColor(20, 40, 160), pen));
+  painter.setBrush(QColor(240, 180, 30, 200));
+  painter.drawEllipse(QRectF({}, size).adjusted(pen, pen, -pen, -pen));
+  painter.fillRect(QRectF(size.width() / 3, size.height() / 3, size.width() / 4, size.height() / 5), Qt::white);
+}
+
+QImage Ground() {
+  QImage ground(90, 70, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&ground);
+  painter.fillRect(ground.rect(), QLinearGradient(0, 0, 90, 70));
+  painter.fillRect(0, 0, 90, 35, QColor(60, 150, 90));
+  return ground;
+}
+
+int LargestDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y);
+      const QColor q = b.pixelColor(x, y);
+      largest = std::max({largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                          std::abs(p.blue() - q.blue()), std::abs(p.alpha() - q.alpha())});
+    }
+  }
+  return largest;
+}
+
+TEST(Picture, PaintedAsDrawnLooksAsDrawnStraightOnToTheFractionOfAPixel) {
+  const Picture badge("badge", {1000, 800}, DrawBadge);
+  struct Case {
+    QPointF Place;
+    double Scale;
+  };
+  for (const auto& [place, scale] : {Case{{0, 0}, 0.05}, Case{{123.4, 77.7}, 0.0613}, Case{{35, 210}, 0.0437}}) {
+    SCOPED_TRACE(testing::Message() << place.x() << "," << place.y() << " by " << scale);
+    QImage straight = Ground();
+    QImage as_drawn = Ground();
+    for (QImage* image : {&straight, &as_drawn}) {
+      QPainter painter(image);
+      painter.translate(0.37, 0.81);
+      painter.scale(scale, scale);
+      const QRectF target(place, badge.Size());
+      image == &straight ? badge.PaintUncached(painter, target) : badge.PaintAsDrawn(painter, target);
+    }
+    EXPECT_LE(LargestDifference(straight, as_drawn), 2);
+  }
+}
+
+class StartRenderingsTest : public testing::Test {
+ protected:
+  void TearDown() override { EndStart(); }
+
+  void EndStart() {
+    StartRenderings::End();
+    QThreadPool::globalInstance()->waitForDone();
+  }
+
+  QImage Filled(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(StartRenderingsTest, GiveTheNextStartJustWhatThisOneShowed) {
+  const QImage sign = Filled({8, 6}, QColor(200, 10, 10, 128));
+  const QImage board = Filled({5, 9}, QColor(10, 90, 40));
+  StartRenderings::Begin(folder_.path());
+  EXPECT_TRUE(StartRenderings::Find("sign 8x6").isNull());
+  StartRenderings::Note("sign 8x6", sign);
+  StartRenderings::Note("board 5x9", board);
+  EndStart();
+  EXPECT_TRUE(StartRenderings::Find("sign 8x6").isNull());  // between starts
+
+  StartRenderings::Begin(folder_.path());
+  EXPECT_EQ(StartRenderings::Find("sign 8x6"), sign);
+  EXPECT_EQ(StartRenderings::Find("board 5x9"), board);
+  StartRenderings::Note("sign 8x6", sign);
+  EndStart();
+
+  StartRenderings::Begin(folder_.path());
+  EXPECT_EQ(StartRenderings::Find("sign 8x6"), sign);
+  EXPECT_TRUE(StartRenderings::Find("board 5x9").isNull());
+  EndStart();
+
+  // A cut file is drawn anew, and nothing is kept with no folder.
+  QFile kept(folder_.filePath("start-renderings.raw"));
+  ASSERT_TRUE(kept.resize(kept.size() - 1));
+  StartRenderings::Begin(folder_.path());
+  EXPECT_TRUE(StartRenderings::Find("sign 8x6").isNull());
+  EndStart();
+  StartRenderings::Begin({});
+  StartRenderings::Note("sign 8x6", sign);
+  EXPECT_TRUE(StartRenderings::Find("sign 8x6").isNull());
+}
+
+TEST_F(StartRenderingsTest, LetAPictureShowAtTheNextStartAsItWasDrawnWithoutDrawingIt) {
+  int drawn = 0;
+  const Picture badge("badge that counts", {1000, 800}, [&drawn](QPainter& painter, QSizeF size) {
+    ++drawn;
+    DrawBadge(painter, size);
+  });
+  const auto start = [&] {
+    QPixmapCache::clear();
+    StartRenderings::Begin(folder_.path());
+    QImage shown = Ground();
+    QPainter painter(&shown);
+    painter.scale(0.07, 0.07);
+    badge.Paint(painter, QRectF(QPointF(120, 90), badge.Size()));
+    badge.PaintAsDrawn(painter, QRectF(QPointF(315.5, 140.25), badge.Size()));
+    EndStart();
+    return shown;
+  };
+  const QImage first = start();
+  EXPECT_EQ(drawn, 2);
+  EXPECT_EQ(start(), first);
+  EXPECT_EQ(drawn, 2);
+}
+
+}  // namespace
+}  // namespace quorvia
