@@ -8,8 +8,10 @@
 #include <QSaveFile>
 #include <QThreadPool>
 
+#include <cstring>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace quorvia {
@@ -33,63 +35,117 @@ QByteArray Build() {
       .toUtf8();
 }
 
-template <typename T>
-bool ReadValue(QFile& file, T& value) {
-  return file.read(reinterpret_cast<char*>(&value), sizeof value) == sizeof value;
-}
+// Pixels start at offsets of a multiple of this, as the painter likes them.
+constexpr qint64 kAlignment = 16;
 
-QByteArray ReadBytes(QFile& file) {
-  qint32 size = 0;
-  if (!ReadValue(file, size) || size < 0 || size > file.size() - file.pos()) return {};
-  return file.read(size);
-}
+// The fields of a file that is mapped, not read: the pixels stay in the system's file cache, and a process that the
+// program starts does not copy them. A field that would run past the end fails, and so do all after it.
+class Fields {
+ public:
+  Fields(const uchar* data, qint64 size) : data_(data), size_(data ? size : 0), ok_(data != nullptr) {}
+
+  bool Ok() const { return ok_; }
+
+  qint32 Number() {
+    qint32 value = 0;
+    if (const uchar* at = Take(sizeof value)) std::memcpy(&value, at, sizeof value);
+    return value;
+  }
+
+  QByteArray Bytes() {
+    const qint32 size = Number();
+    const uchar* at = size >= 0 ? Take(size) : nullptr;
+    return at ? QByteArray(reinterpret_cast<const char*>(at), size) : QByteArray();
+  }
+
+  const uchar* Pixels(qint64 size) {
+    Take((kAlignment - position_ % kAlignment) % kAlignment);
+    return Take(size);
+  }
+
+ private:
+  const uchar* Take(qint64 size) {
+    if (!ok_ || size < 0 || size > size_ - position_) {
+      ok_ = false;
+      return nullptr;
+    }
+    const uchar* at = data_ + position_;
+    position_ += size;
+    return at;
+  }
+
+  const uchar* data_;
+  qint64 size_;
+  qint64 position_ = 0;
+  bool ok_;
+};
 
 Renderings ReadFile(const QString& path, const QByteArray& build) {
-  QFile file(path);
-  char mark[4] = {};
-  qint32 count = 0;
-  if (!file.open(QIODevice::ReadOnly) || !ReadValue(file, mark) || !std::equal(mark, mark + 4, kMark) ||
-      ReadBytes(file) != build || !ReadValue(file, count) || count < 0 || count > kMostRenderings) {
-    return {};
-  }
+  const auto file = std::make_shared<QFile>(path);
+  if (!file->open(QIODevice::ReadOnly)) return {};
+  Fields fields(file->map(0, file->size(), QFileDevice::MapPrivateOption), file->size());
+  const bool is_ours = fields.Bytes() == QByteArray(kMark, sizeof kMark) && fields.Bytes() == build;
+  const qint32 count = fields.Number();
+  if (!fields.Ok() || !is_ours || count < 0 || count > kMostRenderings) return {};
   Renderings read;
   for (qint32 i = 0; i < count; ++i) {
-    const QString key = QString::fromUtf8(ReadBytes(file));
-    qint32 width = 0;
-    qint32 height = 0;
-    if (key.isEmpty() || !ReadValue(file, width) || !ReadValue(file, height) || width <= 0 || height <= 0 ||
-        qint64(width) * height * 4 > file.size() - file.pos()) {
-      return {};
-    }
-    QImage image(width, height, kFormat);
-    const auto bytes = static_cast<qint64>(image.sizeInBytes());
-    if (image.isNull() || file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) return {};
-    read.emplace(key, std::move(image));
+    const QString key = QString::fromUtf8(fields.Bytes());
+    const qint32 width = fields.Number();
+    const qint32 height = fields.Number();
+    if (!fields.Ok() || key.isEmpty() || width <= 0 || height <= 0) return {};
+    const uchar* pixels = fields.Pixels(qint64(width) * height * 4);
+    if (!pixels) return {};
+    // Each rendering holds on to the mapping.
+    read.emplace(key, QImage(
+                          pixels, width, height, width * 4, kFormat,
+                          [](void* mapping) { delete static_cast<std::shared_ptr<QFile>*>(mapping); },
+                          new std::shared_ptr<QFile>(file)));
   }
   return read;
 }
 
-void WriteValue(QSaveFile& file, qint32 value) { file.write(reinterpret_cast<const char*>(&value), sizeof value); }
+class FieldWriter {
+ public:
+  explicit FieldWriter(QSaveFile& file) : file_(file) {}
 
-void WriteBytes(QSaveFile& file, const QByteArray& bytes) {
-  WriteValue(file, static_cast<qint32>(bytes.size()));
-  file.write(bytes);
-}
+  void Number(qint32 value) { Write(reinterpret_cast<const char*>(&value), sizeof value); }
+
+  void Bytes(const QByteArray& bytes) {
+    Number(static_cast<qint32>(bytes.size()));
+    Write(bytes.constData(), bytes.size());
+  }
+
+  void Pixels(const QImage& image) {
+    Write(QByteArray((kAlignment - position_ % kAlignment) % kAlignment, '\0'));
+    // Rows of this format have no padding.
+    Write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+  }
+
+ private:
+  void Write(const QByteArray& bytes) { Write(bytes.constData(), bytes.size()); }
+  void Write(const char* data, qint64 size) {
+    file_.write(data, size);
+    position_ += size;
+  }
+
+  QSaveFile& file_;
+  qint64 position_ = 0;
+};
 
 void WriteFile(const QString& path, const QByteArray& build, const Renderings& renderings) {
   if (!QDir().mkpath(QFileInfo(path).path())) return;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(kMark, sizeof kMark);
-  WriteBytes(file, build);
-  WriteValue(file, static_cast<qint32>(renderings.size()));
+  FieldWriter fields(file);
+  fields.Bytes(QByteArray(kMark, sizeof kMark));
+  fields.Bytes(build);
+  fields.Number(static_cast<qint32>(renderings.size()));
   for (const auto& [key, rendering] : renderings) {
     const QImage image = rendering.convertToFormat(kFormat);
-    WriteBytes(file, key.toUtf8());
-    WriteValue(file, image.width());
-    WriteValue(file, image.height());
-    // Rows of this format have no padding.
-    file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    fields.Bytes(key.toUtf8());
+    fields.Number(image.width());
+    fields.Number(image.height());
+    fields.Pixels(image);
   }
   file.commit();
 }

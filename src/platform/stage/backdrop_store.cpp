@@ -47,20 +47,22 @@ BackdropStore::BackdropStore(const QString& folder, const Picture& picture, QSiz
 
 QImage BackdropStore::Read() const {
   if (path_.isEmpty()) return {};
-  QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  auto file = std::make_unique<QFile>(path_);
+  if (!file->open(QIODevice::ReadOnly)) return {};
   Header header{};
-  if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
-      !std::equal(std::begin(kMark), std::end(kMark), header.Mark) || QSize(header.Width, header.Height) != pixels_) {
+  if (file->read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
+      !std::equal(std::begin(kMark), std::end(kMark), header.Mark) || QSize(header.Width, header.Height) != pixels_ ||
+      header.BytesPerLine != pixels_.width() * 4 ||
+      file->size() != qint64(sizeof header) + header.BytesPerLine * qint64(header.Height)) {
     return {};
   }
-  QImage image(pixels_, kFormat);
-  if (image.isNull() || header.BytesPerLine != image.bytesPerLine() ||
-      file.size() != qint64(sizeof header) + image.sizeInBytes()) {
-    return {};
-  }
-  if (file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes()) return {};
-  return image;
+  // Mapped, not read: the pixels stay in the system's file cache, and a process that the program starts does not
+  // copy them. Any change to them would be the program's own.
+  uchar* pixels = file->map(sizeof header, file->size() - qint64(sizeof header), QFileDevice::MapPrivateOption);
+  if (!pixels) return {};
+  return QImage(
+      pixels, header.Width, header.Height, header.BytesPerLine, kFormat,
+      [](void* mapped) { delete static_cast<QFile*>(mapped); }, file.release());
 }
 
 void BackdropStore::Write(const QImage& rendering) const {
