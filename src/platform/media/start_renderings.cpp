@@ -11,8 +11,9 @@
 #include <cstring>
 #include <future>
 #include <map>
-#include <memory>
 #include <optional>
+
+#include "platform/media/file_mapping.h"
 
 namespace quorvia {
 namespace {
@@ -38,11 +39,11 @@ QByteArray Build() {
 // Pixels start at offsets of a multiple of this, as the painter likes them.
 constexpr qint64 kAlignment = 16;
 
-// The fields of a file that is mapped, not read: the pixels stay in the system's file cache, and a process that the
-// program starts does not copy them. A field that would run past the end fails, and so do all after it.
+// The fields of a mapped file. A field that would run past the end fails, and so do all after it.
 class Fields {
  public:
-  Fields(const uchar* data, qint64 size) : data_(data), size_(data ? size : 0), ok_(data != nullptr) {}
+  explicit Fields(const FileMapping* mapping)
+      : data_(mapping ? mapping->Data() : nullptr), size_(mapping ? mapping->Size() : 0), ok_(mapping != nullptr) {}
 
   bool Ok() const { return ok_; }
 
@@ -58,9 +59,11 @@ class Fields {
     return at ? QByteArray(reinterpret_cast<const char*>(at), size) : QByteArray();
   }
 
-  const uchar* Pixels(qint64 size) {
+  // Where they start, or -1.
+  qint64 Pixels(qint64 size) {
     Take((kAlignment - position_ % kAlignment) % kAlignment);
-    return Take(size);
+    const qint64 start = position_;
+    return Take(size) ? start : -1;
   }
 
  private:
@@ -81,9 +84,8 @@ class Fields {
 };
 
 Renderings ReadFile(const QString& path, const QByteArray& build) {
-  const auto file = std::make_shared<QFile>(path);
-  if (!file->open(QIODevice::ReadOnly)) return {};
-  Fields fields(file->map(0, file->size(), QFileDevice::MapPrivateOption), file->size());
+  const auto mapping = FileMapping::Open(path);
+  Fields fields(mapping.get());
   const bool is_ours = fields.Bytes() == QByteArray(kMark, sizeof kMark) && fields.Bytes() == build;
   const qint32 count = fields.Number();
   if (!fields.Ok() || !is_ours || count < 0 || count > kMostRenderings) return {};
@@ -93,13 +95,9 @@ Renderings ReadFile(const QString& path, const QByteArray& build) {
     const qint32 width = fields.Number();
     const qint32 height = fields.Number();
     if (!fields.Ok() || key.isEmpty() || width <= 0 || height <= 0) return {};
-    const uchar* pixels = fields.Pixels(qint64(width) * height * 4);
-    if (!pixels) return {};
-    // Each rendering holds on to the mapping.
-    read.emplace(key, QImage(
-                          pixels, width, height, width * 4, kFormat,
-                          [](void* mapping) { delete static_cast<std::shared_ptr<QFile>*>(mapping); },
-                          new std::shared_ptr<QFile>(file)));
+    QImage image = mapping->Image(fields.Pixels(qint64(width) * height * 4), {width, height}, width * 4, kFormat);
+    if (image.isNull()) return {};
+    read.emplace(key, std::move(image));
   }
   return read;
 }

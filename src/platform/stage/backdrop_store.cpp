@@ -8,6 +8,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cstring>
+
+#include "platform/media/file_mapping.h"
 #include "platform/media/picture.h"
 
 namespace quorvia {
@@ -47,22 +50,16 @@ BackdropStore::BackdropStore(const QString& folder, const Picture& picture, QSiz
 
 QImage BackdropStore::Read() const {
   if (path_.isEmpty()) return {};
-  auto file = std::make_unique<QFile>(path_);
-  if (!file->open(QIODevice::ReadOnly)) return {};
+  const auto mapping = FileMapping::Open(path_);
   Header header{};
-  if (file->read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
-      !std::equal(std::begin(kMark), std::end(kMark), header.Mark) || QSize(header.Width, header.Height) != pixels_ ||
-      header.BytesPerLine != pixels_.width() * 4 ||
-      file->size() != qint64(sizeof header) + header.BytesPerLine * qint64(header.Height)) {
+  if (!mapping || mapping->Size() < qint64(sizeof header)) return {};
+  std::memcpy(&header, mapping->Data(), sizeof header);
+  if (!std::equal(std::begin(kMark), std::end(kMark), header.Mark) || QSize(header.Width, header.Height) != pixels_ ||
+      mapping->Size() != qint64(sizeof header) + header.BytesPerLine * qint64(header.Height) ||
+      header.BytesPerLine < header.Width * 4) {
     return {};
   }
-  // Mapped, not read: the pixels stay in the system's file cache, and a process that the program starts does not
-  // copy them. Any change to them would be the program's own.
-  uchar* pixels = file->map(sizeof header, file->size() - qint64(sizeof header), QFileDevice::MapPrivateOption);
-  if (!pixels) return {};
-  return QImage(
-      pixels, header.Width, header.Height, header.BytesPerLine, kFormat,
-      [](void* mapped) { delete static_cast<QFile*>(mapped); }, file.release());
+  return mapping->Image(sizeof header, pixels_, header.BytesPerLine, kFormat);
 }
 
 void BackdropStore::Write(const QImage& rendering) const {
