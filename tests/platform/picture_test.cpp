@@ -1,11 +1,14 @@
 #include "platform/media/picture.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QtSvg/QSvgRenderer>
 
+#include "platform/look.h"
 #include "platform/media/start_renderings.h"
 #include "support/testing.h"
 
@@ -61,6 +64,52 @@ TEST(Picture, PaintedAsDrawnLooksAsDrawnStraightOnToTheFractionOfAPixel) {
     }
     EXPECT_LE(LargestDifference(straight, as_drawn), 2);
   }
+}
+
+// An SVG is read only when it is first drawn, so its size comes from its root: it must be what reading tells.
+void ExpectAsRead(const QString& path) {
+  SCOPED_TRACE(path.toStdString());
+  QSvgRenderer renderer(path);
+  const Picture picture = Picture::FromFile(path);
+  ASSERT_EQ(picture.IsNull(), !renderer.isValid());
+  if (picture.IsNull()) return;
+  EXPECT_EQ(picture.Size(), QSizeF(renderer.defaultSize()) * kTwipsPerPixel);
+  const QSize pixels = renderer.defaultSize().expandedTo({1, 1});
+  QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+  QImage read(pixels, QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(Qt::transparent);
+  read.fill(Qt::transparent);
+  {
+    QPainter painter(&drawn);
+    painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+    picture.PaintUncached(painter, QRectF({}, picture.Size()));
+  }
+  QPainter painter(&read);
+  renderer.render(&painter, QRectF(read.rect()));
+  painter.end();
+  EXPECT_EQ(drawn, read);
+}
+
+TEST(Picture, AnSvgIsAsLargeAndLooksAsReadingItTells) {
+  const QTemporaryDir folder;
+  const QString body = R"(><rect x="2" y="3" width="30" height="20" fill="#3a7"/></svg>)";
+  for (const char* root : {
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30")",
+           R"(<?xml version="1.0"?><!-- a note --><svg xmlns="http://www.w3.org/2000/svg" width="40" height="30")",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="4cm" height="3cm")",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="40.6" height="30.2")",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 41 29")",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="0")",
+           R"(<html width="40" height="30")",
+       }) {
+    QFile file(folder.filePath("drawing.svg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((QString(root) + body).toUtf8());
+    file.close();
+    ExpectAsRead(file.fileName());
+  }
+  QDirIterator shipped(ProgramDir() + "/Common", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+  while (shipped.hasNext()) ExpectAsRead(shipped.next());
 }
 
 class StartRenderingsTest : public testing::Test {

@@ -1,15 +1,18 @@
 #include "platform/media/picture.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QThreadPool>
+#include <QXmlStreamReader>
 #include <QtSvg/QSvgRenderer>
 
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "platform/look.h"
 #include "platform/media/media_library.h"
@@ -19,7 +22,32 @@
 namespace quorvia {
 namespace {
 
+// The size in whole pixels that the root element states, which is all that the renderer makes of it; none for any
+// other unit or form, which only reading the whole drawing tells.
+std::optional<QSize> StatedSize(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd() && !xml.isStartElement()) xml.readNext();
+  if (!xml.isStartElement() || xml.name() != u"svg") return std::nullopt;
+  bool has_width = false;
+  bool has_height = false;
+  const QSize size(xml.attributes().value(QLatin1StringView("width")).toInt(&has_width),
+                   xml.attributes().value(QLatin1StringView("height")).toInt(&has_height));
+  if (!has_width || !has_height || size.isEmpty()) return std::nullopt;
+  return size;
+}
+
+// An SVG whose root states its size is read only when it is first drawn: most of those that a start shows come from
+// kept renderings and are never read at all.
 Picture FromSvg(const QString& path) {
+  if (const std::optional<QSize> size = StatedSize(path)) {
+    auto renderer = std::make_shared<std::unique_ptr<QSvgRenderer>>();
+    return {path, QSizeF(*size) * kTwipsPerPixel, [path, renderer](QPainter& painter, QSizeF size) {
+              if (!*renderer) *renderer = std::make_unique<QSvgRenderer>(path);
+              (*renderer)->render(&painter, QRectF({}, size));
+            }};
+  }
   const auto renderer = std::make_shared<QSvgRenderer>(path);
   if (!renderer->isValid()) return {};
   return {path, QSizeF(renderer->defaultSize()) * kTwipsPerPixel,
