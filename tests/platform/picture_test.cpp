@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QTemporaryDir>
@@ -110,6 +111,28 @@ TEST(Picture, AnSvgIsAsLargeAndLooksAsReadingItTells) {
   }
   QDirIterator shipped(ProgramDir() + "/Common", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
   while (shipped.hasNext()) ExpectAsRead(shipped.next());
+}
+
+// A PNG's size and scale are read from its chunks, not by the image reader: they must be what the reader tells.
+void ExpectSizedAsRead(const QString& path) {
+  SCOPED_TRACE(path.toStdString());
+  QImageReader reader(path);
+  const double scale = std::max(1.0, reader.text("Scale").toDouble());
+  EXPECT_EQ(Picture::FromFile(path).Size(), QSizeF(reader.size()) * kTwipsPerPixel / scale);
+}
+
+TEST(Picture, ARasterIsAsLargeAsTheImageReaderTells) {
+  const QTemporaryDir folder;
+  QImage image(48, 30, QImage::Format_ARGB32);
+  image.fill(Qt::darkCyan);
+  for (const QString scale : {"", "2", "1.5"}) {
+    if (!scale.isEmpty()) image.setText("Scale", scale);
+    const QString path = folder.filePath(QString("scaled%1.png").arg(scale));
+    ASSERT_TRUE(image.save(path));
+    ExpectSizedAsRead(path);
+  }
+  QDirIterator shipped(ProgramDir() + "/Common", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+  while (shipped.hasNext()) ExpectSizedAsRead(shipped.next());
 }
 
 class StartRenderingsTest : public testing::Test {

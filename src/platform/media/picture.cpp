@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 #include <QThreadPool>
 #include <QXmlStreamReader>
+#include <QtEndian>
 #include <QtSvg/QSvgRenderer>
 
 #include <future>
@@ -84,10 +85,46 @@ std::shared_future<QImage> StartReading(const QString& path) {
   return image;
 }
 
+struct RasterHeader {
+  QSize Pixels;
+  QString Scale;
+};
+
+// What a PNG file's chunks before its pixels say of its size and scale. Reading them here spares the image reader,
+// whose first use looks through every image plugin. None for what this does not follow, such as compressed texts.
+std::optional<RasterHeader> PngHeader(const QString& path) {
+  constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+  constexpr int kMostChunks = 64;
+  QFile file(path);
+  if (!path.endsWith(".png", Qt::CaseInsensitive) || !file.open(QIODevice::ReadOnly) ||
+      file.read(8) != QByteArray(kSignature, 8)) {
+    return std::nullopt;
+  }
+  const auto number = [](const QByteArray& bytes, int at) { return qFromBigEndian<quint32>(bytes.constData() + at); };
+  RasterHeader header;
+  for (int chunk = 0; chunk < kMostChunks; ++chunk) {
+    const QByteArray head = file.read(8);
+    if (head.size() != 8) return std::nullopt;
+    const quint32 length = number(head, 0);
+    const QByteArray type = head.mid(4);
+    if (type == "IDAT") return header.Pixels.isEmpty() ? std::nullopt : std::optional(header);
+    if (type == "zTXt" || type == "iTXt" || length > file.size() - file.pos()) return std::nullopt;
+    const QByteArray data = file.read(length);
+    if (data.size() != qsizetype(length) || file.read(4).size() != 4) return std::nullopt;
+    if (type == "IHDR" && length >= 8) header.Pixels = QSize(int(number(data, 0)), int(number(data, 4)));
+    if (type == "tEXt" && data.startsWith(QByteArray("Scale", 6))) header.Scale = QString::fromLatin1(data.mid(6));
+  }
+  return std::nullopt;
+}
+
 Picture FromRaster(const QString& path) {
+  std::optional<RasterHeader> header = PngHeader(path);
   QImageReader reader;
-  OpenImage(reader, path);
-  QSize pixels = reader.size();
+  if (!header) {
+    OpenImage(reader, path);
+    header = RasterHeader{reader.size(), reader.text("Scale")};
+  }
+  QSize pixels = header->Pixels;
   std::shared_future<QImage> image;
   if (pixels.isValid()) {
     image = StartReading(path);
@@ -99,7 +136,7 @@ Picture FromRaster(const QString& path) {
     pixels = image.get().size();
   }
   if (pixels.isEmpty()) return {};
-  const double scale = std::max(1.0, reader.text("Scale").toDouble());
+  const double scale = std::max(1.0, header->Scale.toDouble());
   return {path, QSizeF(pixels) * kTwipsPerPixel / scale, [image](QPainter& painter, QSizeF size) {
             const QImage& pixels = image.get();
             if (pixels.isNull()) return;
