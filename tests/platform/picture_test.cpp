@@ -208,5 +208,32 @@ TEST_F(StartRenderingsTest, LetAPictureShowAtTheNextStartAsItWasDrawnWithoutDraw
   EXPECT_EQ(drawn, 2);
 }
 
+TEST_F(StartRenderingsTest, LetARasterKeptAtOneSizeStillShowAtAnother) {
+  QImage pixels(40, 30, QImage::Format_ARGB32);
+  pixels.fill(Qt::transparent);
+  QPainter(&pixels).fillRect(5, 5, 25, 15, QColor(200, 60, 20));
+  const QString path = folder_.filePath("patch.png");
+  ASSERT_TRUE(pixels.save(path));
+  const auto show = [&](double scale) {
+    const Picture patch = Picture::FromFile(path);
+    QImage shown = Ground();
+    QPainter painter(&shown);
+    painter.scale(scale, scale);
+    patch.Paint(painter, QRectF(QPointF(60, 45), patch.Size()));
+    return shown;
+  };
+  const QImage small = show(0.1);
+  const QImage large = show(0.15);
+  for (int start = 0; start < 2; ++start) {
+    QPixmapCache::clear();
+    StartRenderings::Begin(folder_.path());
+    EXPECT_EQ(show(0.1), small);
+    if (start == 1) {
+      EXPECT_EQ(show(0.15), large);  // a size that was not kept
+    }
+    EndStart();
+  }
+}
+
 }  // namespace
 }  // namespace quorvia

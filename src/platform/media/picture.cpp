@@ -117,7 +117,8 @@ std::optional<RasterHeader> PngHeader(const QString& path) {
   return std::nullopt;
 }
 
-Picture FromRaster(const QString& path) {
+// A picture whose renderings this start keeps is decoded only if it is drawn at another size.
+Picture FromRaster(const QString& path, const QString& identity) {
   std::optional<RasterHeader> header = PngHeader(path);
   QImageReader reader;
   if (!header) {
@@ -126,7 +127,9 @@ Picture FromRaster(const QString& path) {
   }
   QSize pixels = header->Pixels;
   std::shared_future<QImage> image;
-  if (pixels.isValid()) {
+  if (pixels.isValid() && StartRenderings::Keeps(identity)) {
+    image = std::async(std::launch::deferred, [path] { return ReadImage(path); }).share();
+  } else if (pixels.isValid()) {
     image = StartReading(path);
   } else {
     // A format that tells no size before it is read.
@@ -159,9 +162,10 @@ Picture::Picture(QString name, QSizeF size, Drawing drawing)
       drawing_(std::make_shared<const Drawing>(std::move(drawing))) {}
 
 Picture Picture::FromFile(const QString& path) {
-  Picture picture = path.endsWith(".svg", Qt::CaseInsensitive) ? FromSvg(path) : FromRaster(path);
   const QFileInfo file(path);
-  picture.identity_ = QString("%1|%2|%3").arg(path).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+  const QString identity = QString("%1|%2|%3").arg(path).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+  Picture picture = path.endsWith(".svg", Qt::CaseInsensitive) ? FromSvg(path) : FromRaster(path, identity);
+  picture.identity_ = identity;
   return picture;
 }
 

@@ -181,12 +181,29 @@ void StartRenderings::End() {
       [path = start->Path, build = start->Build, shown = std::move(start->Shown)] { WriteFile(path, build, shown); });
 }
 
-QImage StartRenderings::Find(const QString& key) {
+namespace {
+
+const Renderings* ReadRenderings() {
   Start* start = Current() ? &*Current() : nullptr;
-  if (!start) return {};
+  if (!start) return nullptr;
   if (!start->Read) start->Read = start->Reading.get();
-  const auto found = start->Read->find(key);
-  return found == start->Read->end() ? QImage() : found->second;
+  return &*start->Read;
+}
+
+}  // namespace
+
+QImage StartRenderings::Find(const QString& key) {
+  const Renderings* read = ReadRenderings();
+  if (!read) return {};
+  const auto found = read->find(key);
+  return found == read->end() ? QImage() : found->second;
+}
+
+bool StartRenderings::Keeps(const QString& identity) {
+  const Renderings* read = ReadRenderings();
+  const QString prefix = identity + u' ';
+  const auto after = read ? read->lower_bound(prefix) : Renderings::const_iterator();
+  return read && after != read->end() && after->first.startsWith(prefix);
 }
 
 void StartRenderings::Note(const QString& key, const QImage& rendering) {

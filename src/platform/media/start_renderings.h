@@ -18,6 +18,8 @@ class StartRenderings {
 
   // While a start lasts: the rendering kept under that key, or a null image.
   static QImage Find(const QString& key);
+  // While a start lasts: whether a rendering is kept under a key that begins with the picture's identity.
+  static bool Keeps(const QString& identity);
   // While a start lasts: the rendering that a picture shows under that key, found or drawn.
   static void Note(const QString& key, const QImage& rendering);
 };
