@@ -93,7 +93,9 @@ class SoundSwitch final : public RoundButton {
 
 }  // namespace
 
-void PaintRoundButton(QPainter& painter, const QRectF& area, QColor face, const Picture& sign, ButtonLook look) {
+namespace {
+
+void DrawRoundButton(QPainter& painter, const QRectF& area, QColor face, const Picture& sign, ButtonLook look) {
   constexpr double kDiameter = 500;
   constexpr double kDepth = 30;
   const Sheet sheet(painter, area, {kDiameter, kDiameter + kDepth});
@@ -105,6 +107,17 @@ void PaintRoundButton(QPainter& painter, const QRectF& area, QColor face, const 
   const double sunk = look == ButtonLook::Pressed ? kDepth : 0;
   const QRectF body(0, sunk, kDiameter, kDiameter + kDepth - sunk);
   sign.Paint(painter, FillRaised(painter, body, kDiameter / 2, kDepth - sunk, face, edge));
+}
+
+}  // namespace
+
+// Drawn once for each size and place within a pixel, and kept for the next start like a picture.
+void PaintRoundButton(QPainter& painter, const QRectF& area, QColor face, const Picture& sign, ButtonLook look) {
+  const QString name =
+      QString("round button %1 %2 %3").arg(face.rgba()).arg(static_cast<int>(look)).arg(sign.Identity());
+  Picture(name, area.size(), [face, sign, look](QPainter& on, QSizeF size) {
+    DrawRoundButton(on, QRectF({}, size), face, sign, look);
+  }).PaintAsDrawn(painter, area);
 }
 
 void AddRoundButton(MediaLibrary& media, const QString& path, QColor face, const QString& sign_path) {

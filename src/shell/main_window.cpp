@@ -5,6 +5,8 @@
 #include "core/files/file_io.h"
 #include "lessons/lesson_file.h"
 #include "platform/forms.h"
+#include "platform/media/start_renderings.h"
+#include "platform/stage/backdrop_store.h"
 #include "platform/stage/label.h"
 #include "platform/stage/screen.h"
 #include "platform/stage/shapes.h"
@@ -47,7 +49,10 @@ frmMainBaiGiang::frmMainBaiGiang(Classroom& classroom) : ShellWindow(classroom, 
   ShowLesson();
 }
 
-void frmMainBaiGiang::Prepare(Screen& screen) { screen.PrepareBackdrop(BackgroundPicture(screen, kBackground)); }
+void frmMainBaiGiang::Prepare(Screen& screen) {
+  StartRenderings::Begin(BackdropStore::UsualFolder());
+  screen.PrepareBackdrop(BackgroundPicture(screen, kBackground));
+}
 
 void frmMainBaiGiang::Decorate() {
   AddLogo("swfCompany");
@@ -197,6 +202,7 @@ void frmMainBaiGiang::paintEvent(QPaintEvent* event) {
   if (first_painted_) return;
   first_painted_ = true;
   QTimer::singleShot(0, this, [this] {
+    StartRenderings::End();
     Catalogue();
     if (OnFirstPainted) std::exchange(OnFirstPainted, nullptr)();
   });

@@ -22,11 +22,19 @@ namespace {
 constexpr auto kIcon = "Anh/icon.svg";
 constexpr int kIconPixels = 128;
 
-// Lies under all other windows for the whole run, and is seen only while the main window is being made.
+// Lies under all other windows for the whole run, and is seen only while the main window is being made. That is
+// mostly too short to be painted at all, so the card is laid out at the first paint, not before.
 class frmStart final : public StageWindow {
  public:
-  explicit frmStart(Screen& screen) : StageWindow(screen, "frmStart") {
-    setWindowTitle("Tavirel");
+  explicit frmStart(Screen& screen) : StageWindow(screen, "frmStart") { setWindowTitle("Tavirel"); }
+
+ private:
+  void paintEvent(QPaintEvent* event) override {
+    if (!dots_) AddCard();
+    StageWindow::paintEvent(event);
+  }
+
+  void AddCard() {
     const TextStyle style{24, colour::kInk, Face::Friendly};
     Item& card = Named("picMessage", Stage().Add<Plate>(kCard, colour::kCream, 330));
     const Item& word = card.Add<Label>("Loading", style, QPointF(600, 400));
@@ -36,7 +44,6 @@ class frmStart final : public StageWindow {
     startTimer(kDotMilliseconds);
   }
 
- private:
   static constexpr QRectF kCard{2900, 3500, 6200, 2000};
   static constexpr auto kFewestDots = "...";
   static constexpr int kMostDots = 20;
@@ -46,7 +53,7 @@ class frmStart final : public StageWindow {
     dots_->SetText(dots_->Text().size() >= kMostDots ? kFewestDots : dots_->Text() + '.');
   }
 
-  Label* dots_;
+  Label* dots_ = nullptr;
 };
 
 void JoinDesktop(Screen& screen) {

@@ -1,7 +1,14 @@
 #include "platform/desktop/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+
+#include <cerrno>
 
 namespace quorvia {
 namespace {
@@ -15,10 +22,15 @@ QString LockPath(const QString& app_dir) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& app_dir) : lock_(LockPath(app_dir)) {
-  lock_.setStaleLockTime(0);  // a lock is stale when its process is gone, never by age
-  // A power cut can leave a lock that names no process. The system refuses to remove one that is still held.
-  if (!lock_.tryLock() && lock_.removeStaleLockFile()) lock_.tryLock();
+// The system holds the lock, not the file: it lets go when the process ends, however it ends, and writes nothing to
+// the disk, which a start would otherwise wait for.
+SingleInstance::SingleInstance(const QString& app_dir)
+    : lock_(::open(QFile::encodeName(LockPath(app_dir)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+  another_running_ = lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+SingleInstance::~SingleInstance() {
+  if (lock_ >= 0) ::close(lock_);
 }
 
 }  // namespace quorvia

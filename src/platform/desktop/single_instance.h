@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLockFile>
+#include <QString>
 
 namespace quorvia {
 
@@ -9,12 +9,16 @@ namespace quorvia {
 class SingleInstance {
  public:
   explicit SingleInstance(const QString& app_dir);
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
 
   // Where no mark can be made at all, the program is better started than not.
-  bool IsAnotherRunning() const { return lock_.error() == QLockFile::LockFailedError; }
+  bool IsAnotherRunning() const { return another_running_; }
 
  private:
-  QLockFile lock_;
+  int lock_ = -1;
+  bool another_running_ = false;
 };
 
 }  // namespace quorvia

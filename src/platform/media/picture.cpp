@@ -1,22 +1,54 @@
 #include "platform/media/picture.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QThreadPool>
+#include <QXmlStreamReader>
+#include <QtEndian>
 #include <QtSvg/QSvgRenderer>
 
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "platform/look.h"
 #include "platform/media/media_library.h"
+#include "platform/media/start_renderings.h"
 #include "platform/rectangles.h"
 
 namespace quorvia {
 namespace {
 
+// The size in whole pixels that the root element states, which is all that the renderer makes of it; none for any
+// other unit or form, which only reading the whole drawing tells.
+std::optional<QSize> StatedSize(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd() && !xml.isStartElement()) xml.readNext();
+  if (!xml.isStartElement() || xml.name() != u"svg") return std::nullopt;
+  bool has_width = false;
+  bool has_height = false;
+  const QSize size(xml.attributes().value(QLatin1StringView("width")).toInt(&has_width),
+                   xml.attributes().value(QLatin1StringView("height")).toInt(&has_height));
+  if (!has_width || !has_height || size.isEmpty()) return std::nullopt;
+  return size;
+}
+
+// An SVG whose root states its size is read only when it is first drawn: most of those that a start shows come from
+// kept renderings and are never read at all.
 Picture FromSvg(const QString& path) {
+  if (const std::optional<QSize> size = StatedSize(path)) {
+    auto renderer = std::make_shared<std::unique_ptr<QSvgRenderer>>();
+    return {path, QSizeF(*size) * kTwipsPerPixel, [path, renderer](QPainter& painter, QSizeF size) {
+              if (!*renderer) *renderer = std::make_unique<QSvgRenderer>(path);
+              (*renderer)->render(&painter, QRectF({}, size));
+            }};
+  }
   const auto renderer = std::make_shared<QSvgRenderer>(path);
   if (!renderer->isValid()) return {};
   return {path, QSizeF(renderer->defaultSize()) * kTwipsPerPixel,
@@ -53,12 +85,51 @@ std::shared_future<QImage> StartReading(const QString& path) {
   return image;
 }
 
-Picture FromRaster(const QString& path) {
+struct RasterHeader {
+  QSize Pixels;
+  QString Scale;
+};
+
+// What a PNG file's chunks before its pixels say of its size and scale. Reading them here spares the image reader,
+// whose first use looks through every image plugin. None for what this does not follow, such as compressed texts.
+std::optional<RasterHeader> PngHeader(const QString& path) {
+  constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+  constexpr int kMostChunks = 64;
+  QFile file(path);
+  if (!path.endsWith(".png", Qt::CaseInsensitive) || !file.open(QIODevice::ReadOnly) ||
+      file.read(8) != QByteArray(kSignature, 8)) {
+    return std::nullopt;
+  }
+  const auto number = [](const QByteArray& bytes, int at) { return qFromBigEndian<quint32>(bytes.constData() + at); };
+  RasterHeader header;
+  for (int chunk = 0; chunk < kMostChunks; ++chunk) {
+    const QByteArray head = file.read(8);
+    if (head.size() != 8) return std::nullopt;
+    const quint32 length = number(head, 0);
+    const QByteArray type = head.mid(4);
+    if (type == "IDAT") return header.Pixels.isEmpty() ? std::nullopt : std::optional(header);
+    if (type == "zTXt" || type == "iTXt" || length > file.size() - file.pos()) return std::nullopt;
+    const QByteArray data = file.read(length);
+    if (data.size() != qsizetype(length) || file.read(4).size() != 4) return std::nullopt;
+    if (type == "IHDR" && length >= 8) header.Pixels = QSize(int(number(data, 0)), int(number(data, 4)));
+    if (type == "tEXt" && data.startsWith(QByteArray("Scale", 6))) header.Scale = QString::fromLatin1(data.mid(6));
+  }
+  return std::nullopt;
+}
+
+// A picture whose renderings this start keeps is decoded only if it is drawn at another size.
+Picture FromRaster(const QString& path, const QString& identity) {
+  std::optional<RasterHeader> header = PngHeader(path);
   QImageReader reader;
-  OpenImage(reader, path);
-  QSize pixels = reader.size();
+  if (!header) {
+    OpenImage(reader, path);
+    header = RasterHeader{reader.size(), reader.text("Scale")};
+  }
+  QSize pixels = header->Pixels;
   std::shared_future<QImage> image;
-  if (pixels.isValid()) {
+  if (pixels.isValid() && StartRenderings::Keeps(identity)) {
+    image = std::async(std::launch::deferred, [path] { return ReadImage(path); }).share();
+  } else if (pixels.isValid()) {
     image = StartReading(path);
   } else {
     // A format that tells no size before it is read.
@@ -68,7 +139,7 @@ Picture FromRaster(const QString& path) {
     pixels = image.get().size();
   }
   if (pixels.isEmpty()) return {};
-  const double scale = std::max(1.0, reader.text("Scale").toDouble());
+  const double scale = std::max(1.0, header->Scale.toDouble());
   return {path, QSizeF(pixels) * kTwipsPerPixel / scale, [image](QPainter& painter, QSizeF size) {
             const QImage& pixels = image.get();
             if (pixels.isNull()) return;
@@ -85,10 +156,17 @@ Picture FromRaster(const QString& path) {
 }  // namespace
 
 Picture::Picture(QString name, QSizeF size, Drawing drawing)
-    : name_(std::move(name)), size_(size), drawing_(std::make_shared<const Drawing>(std::move(drawing))) {}
+    : name_(std::move(name)),
+      identity_(name_),
+      size_(size),
+      drawing_(std::make_shared<const Drawing>(std::move(drawing))) {}
 
 Picture Picture::FromFile(const QString& path) {
-  return path.endsWith(".svg", Qt::CaseInsensitive) ? FromSvg(path) : FromRaster(path);
+  const QFileInfo file(path);
+  const QString identity = QString("%1|%2|%3").arg(path).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+  Picture picture = path.endsWith(".svg", Qt::CaseInsensitive) ? FromSvg(path) : FromRaster(path, identity);
+  picture.identity_ = identity;
+  return picture;
 }
 
 void Picture::Paint(QPainter& painter, const QRectF& target) const {
@@ -96,23 +174,56 @@ void Picture::Paint(QPainter& painter, const QRectF& target) const {
   if (to_device.isRotating() || to_device.m11() < 0) return PaintUncached(painter, target);
   const QRect pixels = to_device.mapRect(target).toRect();
   if (IsNull() || pixels.isEmpty()) return;
+  const QTransform stretch = QTransform::fromScale(pixels.width() / target.width(), pixels.height() / target.height());
+  PaintRendering(
+      painter,
+      Rendering(QString(" %1x%2").arg(pixels.width()).arg(pixels.height()), target.size(), pixels.size(), stretch),
+      pixels.topLeft());
+}
 
-  const QString key = QString("%1 %2x%3").arg(name_).arg(pixels.width()).arg(pixels.height());
+void Picture::PaintAsDrawn(QPainter& painter, const QRectF& target) const {
+  const QTransform to_device = painter.deviceTransform();
+  if (to_device.isRotating() || to_device.m11() < 0) return PaintUncached(painter, target);
+  const QRectF place = to_device.mapRect(target);
+  const QRect pixels = place.toAlignedRect();
+  if (IsNull() || pixels.isEmpty()) return;
+  const QPointF within = place.topLeft() - pixels.topLeft();
+  const QTransform scale(to_device.m11(), 0, 0, to_device.m22(), within.x(), within.y());
+  const QString detail = QString(" %1x%2 at %3,%4 by %5,%6")
+                             .arg(pixels.width())
+                             .arg(pixels.height())
+                             .arg(within.x(), 0, 'f', 3)
+                             .arg(within.y(), 0, 'f', 3)
+                             .arg(scale.m11(), 0, 'g', 6)
+                             .arg(scale.m22(), 0, 'g', 6);
+  PaintRendering(painter, Rendering(detail, target.size(), pixels.size(), scale), pixels.topLeft());
+}
+
+QPixmap Picture::Rendering(const QString& detail, QSizeF size, QSize pixels, const QTransform& scale) const {
   QPixmap pixmap;
-  if (!QPixmapCache::find(key, &pixmap)) {
-    pixmap = QPixmap(pixels.size());
+  if (QPixmapCache::find(name_ + detail, &pixmap)) return pixmap;
+  const QString kept_key = identity_ + detail;
+  if (const QImage kept = StartRenderings::Find(kept_key); !kept.isNull()) {
+    pixmap = QPixmap::fromImage(kept, Qt::NoOpaqueDetection);
+  } else {
+    pixmap = QPixmap(pixels);
     pixmap.fill(Qt::transparent);
     QPainter renderer(&pixmap);
     renderer.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    renderer.scale(pixels.width() / target.width(), pixels.height() / target.height());
-    (*drawing_)(renderer, target.size());
+    renderer.setTransform(scale);
+    (*drawing_)(renderer, size);
     renderer.end();
-    QPixmapCache::insert(key, pixmap);
   }
+  StartRenderings::Note(kept_key, pixmap.toImage());
+  QPixmapCache::insert(name_ + detail, pixmap);
+  return pixmap;
+}
+
+void Picture::PaintRendering(QPainter& painter, QPixmap rendering, QPoint device_place) {
   painter.save();
   painter.resetTransform();
-  pixmap.setDevicePixelRatio(painter.device()->devicePixelRatioF());
-  painter.drawPixmap(painter.deviceTransform().inverted().map(QPointF(pixels.topLeft())), pixmap);
+  rendering.setDevicePixelRatio(painter.device()->devicePixelRatioF());
+  painter.drawPixmap(painter.deviceTransform().inverted().map(QPointF(device_place)), rendering);
   painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QSizeF>
 #include <QString>
 
@@ -25,17 +26,27 @@ class Picture {
 
   bool IsNull() const { return !drawing_; }
   const QString& Name() const { return name_; }
+  // What the picture's look depends on besides the program: its name, and for a file also its size and time.
+  const QString& Identity() const { return identity_; }
   QSizeF Size() const { return size_; }
 
   // Stretches the picture over `target`, from a rendering kept at the size that it has on the screen.
   void Paint(QPainter& painter, const QRectF& target) const;
+  // Looks as PaintUncached draws it, to the fraction of a pixel, from a rendering kept for its size and that fraction.
+  void PaintAsDrawn(QPainter& painter, const QRectF& target) const;
   // For a picture that turns or changes its size from frame to frame.
   void PaintUncached(QPainter& painter, const QRectF& target) const;
   // The largest rectangle of the picture's proportions in the middle of `room`.
   QRectF FittedInto(const QRectF& room) const;
 
  private:
+  // From the cache, the start's renderings or drawn now: `detail` names the size and whatever else tells renderings
+  // apart, and `scale` takes the picture's twips to the rendering's pixels.
+  QPixmap Rendering(const QString& detail, QSizeF size, QSize pixels, const QTransform& scale) const;
+  static void PaintRendering(QPainter& painter, QPixmap rendering, QPoint device_place);
+
   QString name_;
+  QString identity_;
   QSizeF size_;
   std::shared_ptr<const Drawing> drawing_;
 };

@@ -8,6 +8,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cstring>
+
+#include "platform/media/file_mapping.h"
 #include "platform/media/picture.h"
 
 namespace quorvia {
@@ -47,20 +50,16 @@ BackdropStore::BackdropStore(const QString& folder, const Picture& picture, QSiz
 
 QImage BackdropStore::Read() const {
   if (path_.isEmpty()) return {};
-  QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  const auto mapping = FileMapping::Open(path_);
   Header header{};
-  if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
-      !std::equal(std::begin(kMark), std::end(kMark), header.Mark) || QSize(header.Width, header.Height) != pixels_) {
+  if (!mapping || mapping->Size() < qint64(sizeof header)) return {};
+  std::memcpy(&header, mapping->Data(), sizeof header);
+  if (!std::equal(std::begin(kMark), std::end(kMark), header.Mark) || QSize(header.Width, header.Height) != pixels_ ||
+      mapping->Size() != qint64(sizeof header) + header.BytesPerLine * qint64(header.Height) ||
+      header.BytesPerLine < header.Width * 4) {
     return {};
   }
-  QImage image(pixels_, kFormat);
-  if (image.isNull() || header.BytesPerLine != image.bytesPerLine() ||
-      file.size() != qint64(sizeof header) + image.sizeInBytes()) {
-    return {};
-  }
-  if (file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes()) return {};
-  return image;
+  return mapping->Image(sizeof header, pixels_, header.BytesPerLine, kFormat);
 }
 
 void BackdropStore::Write(const QImage& rendering) const {

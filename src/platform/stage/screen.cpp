@@ -63,8 +63,9 @@ QPixmap Screen::Backdrop(const Picture& picture) const {
 void Screen::PrepareBackdrop(const Picture& picture) {
   const QString key = BackdropKey(picture);
   if (QPixmap kept; picture.IsNull() || backdrops_read_.contains(key) || QPixmapCache::find(key, &kept)) return;
-  const BackdropStore store(BackdropStore::UsualFolder(), picture, size() * devicePixelRatioF());
-  backdrops_read_[key] = std::async(std::launch::async, [store] { return store.Read(); }).share();
+  const QSize pixels = size() * devicePixelRatioF();
+  const BackdropStore store(BackdropStore::UsualFolder(), picture, pixels);
+  backdrops_read_[key] = {pixels, std::async(std::launch::async, [store] { return store.Read(); }).share()};
 }
 
 QPixmap Screen::KeptBackdrop(const Picture& picture) const {
@@ -74,7 +75,7 @@ QPixmap Screen::KeptBackdrop(const Picture& picture) const {
   // One kept on disk from an earlier run costs less than drawing it straight onto the screen.
   QImage stored;
   if (const auto read = backdrops_read_.extract(key)) {
-    stored = read.mapped().get();
+    stored = read.mapped().Image.get();
   } else {
     stored = BackdropStore(BackdropStore::UsualFolder(), picture, size() * devicePixelRatioF()).Read();
   }
@@ -131,7 +132,9 @@ void Screen::Pop() {
 }
 
 void Screen::resizeEvent(QResizeEvent*) {
-  backdrops_read_.clear();  // of the old size
+  // The first show sends a resize too, which leaves the readings of this size to be taken.
+  const QSize pixels = size() * devicePixelRatioF();
+  std::erase_if(backdrops_read_, [pixels](const auto& read) { return read.second.Pixels != pixels; });
   FitFormsTo(size());
   if (StageWindow* window = TopWindow()) window->setGeometry(rect());
 }

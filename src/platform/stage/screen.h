@@ -59,8 +59,12 @@ class Screen : public QWidget {
   SoundPlayer sound_;
   std::vector<StageWindow*> stack_;
   bool exiting_ = false;
+  struct BackdropRead {
+    QSize Pixels;
+    std::shared_future<QImage> Image;
+  };
   // By BackdropKey, until KeptBackdrop takes them.
-  mutable std::map<QString, std::shared_future<QImage>> backdrops_read_;
+  mutable std::map<QString, BackdropRead> backdrops_read_;
 };
 
 }  // namespace quorvia

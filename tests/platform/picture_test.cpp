@@ -1,0 +1,239 @@
+#include "platform/media/picture.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtSvg/QSvgRenderer>
+
+#include "platform/look.h"
+#include "platform/media/start_renderings.h"
+#include "support/testing.h"
+
+namespace quorvia {
+namespace {
+
+void DrawBadge(QPainter& painter, QSizeF size) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double pen = size.width() / 20;
+  painter.setPen(QPen(QColor(20, 40, 160), pen));
+  painter.setBrush(QColor(240, 180, 30, 200));
+  painter.drawEllipse(QRectF({}, size).adjusted(pen, pen, -pen, -pen));
+  painter.fillRect(QRectF(size.width() / 3, size.height() / 3, size.width() / 4, size.height() / 5), Qt::white);
+}
+
+QImage Ground() {
+  QImage ground(90, 70, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&ground);
+  painter.fillRect(ground.rect(), QLinearGradient(0, 0, 90, 70));
+  painter.fillRect(0, 0, 90, 35, QColor(60, 150, 90));
+  return ground;
+}
+
+int LargestDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y);
+      const QColor q = b.pixelColor(x, y);
+      largest = std::max({largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                          std::abs(p.blue() - q.blue()), std::abs(p.alpha() - q.alpha())});
+    }
+  }
+  return largest;
+}
+
+TEST(Picture, PaintedAsDrawnLooksAsDrawnStraightOnToTheFractionOfAPixel) {
+  const Picture badge("badge", {1000, 800}, DrawBadge);
+  struct Case {
+    QPointF Place;
+    double Scale;
+  };
+  for (const auto& [place, scale] : {Case{{0, 0}, 0.05}, Case{{123.4, 77.7}, 0.0613}, Case{{35, 210}, 0.0437}}) {
+    SCOPED_TRACE(testing::Message() << place.x() << "," << place.y() << " by " << scale);
+    QImage straight = Ground();
+    QImage as_drawn = Ground();
+    for (QImage* image : {&straight, &as_drawn}) {
+      QPainter painter(image);
+      painter.translate(0.37, 0.81);
+      painter.scale(scale, scale);
+      const QRectF target(place, badge.Size());
+      image == &straight ? badge.PaintUncached(painter, target) : badge.PaintAsDrawn(painter, target);
+    }
+    EXPECT_LE(LargestDifference(straight, as_drawn), 2);
+  }
+}
+
+// An SVG is read only when it is first drawn, so its size comes from its root: it must be what reading tells.
+void ExpectAsRead(const QString& path) {
+  SCOPED_TRACE(path.toStdString());
+  QSvgRenderer renderer(path);
+  const Picture picture = Picture::FromFile(path);
+  ASSERT_EQ(picture.IsNull(), !renderer.isValid());
+  if (picture.IsNull()) return;
+  EXPECT_EQ(picture.Size(), QSizeF(renderer.defaultSize()) * kTwipsPerPixel);
+  const QSize pixels = renderer.defaultSize().expandedTo({1, 1});
+  QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+  QImage read(pixels, QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(Qt::transparent);
+  read.fill(Qt::transparent);
+  {
+    QPainter painter(&drawn);
+    painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+    picture.PaintUncached(painter, QRectF({}, picture.Size()));
+  }
+  QPainter painter(&read);
+  renderer.render(&painter, QRectF(read.rect()));
+  painter.end();
+  EXPECT_EQ(drawn, read);
+}
+
+TEST(Picture, AnSvgIsAsLargeAndLooksAsReadingItTells) {
+  const QTemporaryDir folder;
+  const QString body = R"(><rect x="2" y="3" width="30" height="20" fill="#3a7"/></svg>)";
+  for (const char* root : {
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30")",
+           R"(<?xml version="1.0"?><!-- a note --><svg xmlns="http://www.w3.org/2000/svg" width="40" height="30")",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="4cm" height="3cm")",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="40.6" height="30.2")",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 41 29")",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="0")",
+           R"(<html width="40" height="30")",
+       }) {
+    QFile file(folder.filePath("drawing.svg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((QString(root) + body).toUtf8());
+    file.close();
+    ExpectAsRead(file.fileName());
+  }
+  QDirIterator shipped(ProgramDir() + "/Common", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+  while (shipped.hasNext()) ExpectAsRead(shipped.next());
+}
+
+// A PNG's size and scale are read from its chunks, not by the image reader: they must be what the reader tells.
+void ExpectSizedAsRead(const QString& path) {
+  SCOPED_TRACE(path.toStdString());
+  QImageReader reader(path);
+  const double scale = std::max(1.0, reader.text("Scale").toDouble());
+  EXPECT_EQ(Picture::FromFile(path).Size(), QSizeF(reader.size()) * kTwipsPerPixel / scale);
+}
+
+TEST(Picture, ARasterIsAsLargeAsTheImageReaderTells) {
+  const QTemporaryDir folder;
+  QImage image(48, 30, QImage::Format_ARGB32);
+  image.fill(Qt::darkCyan);
+  for (const QString scale : {"", "2", "1.5"}) {
+    if (!scale.isEmpty()) image.setText("Scale", scale);
+    const QString path = folder.filePath(QString("scaled%1.png").arg(scale));
+    ASSERT_TRUE(image.save(path));
+    ExpectSizedAsRead(path);
+  }
+  QDirIterator shipped(ProgramDir() + "/Common", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+  while (shipped.hasNext()) ExpectSizedAsRead(shipped.next());
+}
+
+class StartRenderingsTest : public testing::Test {
+ protected:
+  void TearDown() override { EndStart(); }
+
+  void EndStart() {
+    StartRenderings::End();
+    QThreadPool::globalInstance()->waitForDone();
+  }
+
+  QImage Filled(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(StartRenderingsTest, GiveTheNextStartJustWhatThisOneShowed) {
+  const QImage sign = Filled({8, 6}, QColor(200, 10, 10, 128));
+  const QImage board = Filled({5, 9}, QColor(10, 90, 40));
+  StartRenderings::Begin(folder_.path());
+  EXPECT_TRUE(StartRenderings::Find("sign 8x6").isNull());
+  StartRenderings::Note("sign 8x6", sign);
+  StartRenderings::Note("board 5x9", board);
+  EndStart();
+  EXPECT_TRUE(StartRenderings::Find("sign 8x6").isNull());  // between starts
+
+  StartRenderings::Begin(folder_.path());
+  EXPECT_EQ(StartRenderings::Find("sign 8x6"), sign);
+  EXPECT_EQ(StartRenderings::Find("board 5x9"), board);
+  StartRenderings::Note("sign 8x6", sign);
+  EndStart();
+
+  StartRenderings::Begin(folder_.path());
+  EXPECT_EQ(StartRenderings::Find("sign 8x6"), sign);
+  EXPECT_TRUE(StartRenderings::Find("board 5x9").isNull());
+  EndStart();
+
+  // A cut file is drawn anew, and nothing is kept with no folder.
+  QFile kept(folder_.filePath("start-renderings.raw"));
+  ASSERT_TRUE(kept.resize(kept.size() - 1));
+  StartRenderings::Begin(folder_.path());
+  EXPECT_TRUE(StartRenderings::Find("sign 8x6").isNull());
+  EndStart();
+  StartRenderings::Begin({});
+  StartRenderings::Note("sign 8x6", sign);
+  EXPECT_TRUE(StartRenderings::Find("sign 8x6").isNull());
+}
+
+TEST_F(StartRenderingsTest, LetAPictureShowAtTheNextStartAsItWasDrawnWithoutDrawingIt) {
+  int drawn = 0;
+  const Picture badge("badge that counts", {1000, 800}, [&drawn](QPainter& painter, QSizeF size) {
+    ++drawn;
+    DrawBadge(painter, size);
+  });
+  const auto start = [&] {
+    QPixmapCache::clear();
+    StartRenderings::Begin(folder_.path());
+    QImage shown = Ground();
+    QPainter painter(&shown);
+    painter.scale(0.07, 0.07);
+    badge.Paint(painter, QRectF(QPointF(120, 90), badge.Size()));
+    badge.PaintAsDrawn(painter, QRectF(QPointF(315.5, 140.25), badge.Size()));
+    EndStart();
+    return shown;
+  };
+  const QImage first = start();
+  EXPECT_EQ(drawn, 2);
+  EXPECT_EQ(start(), first);
+  EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(StartRenderingsTest, LetARasterKeptAtOneSizeStillShowAtAnother) {
+  QImage pixels(40, 30, QImage::Format_ARGB32);
+  pixels.fill(Qt::transparent);
+  QPainter(&pixels).fillRect(5, 5, 25, 15, QColor(200, 60, 20));
+  const QString path = folder_.filePath("patch.png");
+  ASSERT_TRUE(pixels.save(path));
+  const auto show = [&](double scale) {
+    const Picture patch = Picture::FromFile(path);
+    QImage shown = Ground();
+    QPainter painter(&shown);
+    painter.scale(scale, scale);
+    patch.Paint(painter, QRectF(QPointF(60, 45), patch.Size()));
+    return shown;
+  };
+  const QImage small = show(0.1);
+  const QImage large = show(0.15);
+  for (int start = 0; start < 2; ++start) {
+    QPixmapCache::clear();
+    StartRenderings::Begin(folder_.path());
+    EXPECT_EQ(show(0.1), small);
+    if (start == 1) {
+      EXPECT_EQ(show(0.15), large);  // a size that was not kept
+    }
+    EndStart();
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
