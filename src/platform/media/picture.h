@@ -40,6 +40,12 @@ class Picture {
   std::shared_ptr<const Drawing> drawing_;
 };
 
+// Paints what `drawing` paints inside `area`, in the painter's coordinates, from a rendering kept under `key`. The
+// rendering is made for the painter's scale and for the fraction of a pixel at which `area` starts, so it looks as the
+// drawing itself would; the key names whatever else the drawing depends on.
+void PaintKept(QPainter& painter, const QString& key, const QRectF& area,
+               const std::function<void(QPainter&)>& drawing);
+
 // Shows the picture of a path under Common/.
 class PictureItem : public Item {
  public:
