@@ -55,6 +55,26 @@ TEST(PaintKept, LooksAsTheDrawingItselfAtAnyScaleAndFractionOfAPixel) {
   }
 }
 
+TEST(PaintKept, PlacedOnWholePixelsLooksAsTheDrawingMovedToTheNearestPixel) {
+  int drawings = 0;
+  for (const auto& [dx, dy, moved_dx, moved_dy] :
+       {std::tuple{10.3, 7.0, 10.0, 7.0}, {20.7, 1.4, 21.0, 1.0}, {3.5, 2.6, 4.0, 3.0}}) {
+    const QImage moved =
+        Painted(QTransform::fromTranslate(moved_dx, moved_dy), [](QPainter& painter) { Draw(painter, Qt::yellow); });
+    const QImage kept = Painted(QTransform::fromTranslate(dx, dy), [&](QPainter& painter) {
+      PaintKept(
+          painter, "test outline on whole pixels", kArea,
+          [&](QPainter& drawn) {
+            ++drawings;
+            Draw(drawn, Qt::yellow);
+          },
+          Placing::OnWholePixels);
+    });
+    EXPECT_LE(LargestDifference(kept, moved), 3) << dx << " " << dy;
+  }
+  EXPECT_EQ(drawings, 1);
+}
+
 TEST(PaintKept, DrawsAgainForAnotherKeyOrScale) {
   int drawings = 0;
   const auto paint = [&](const QString& key, QColor fill, double scale) {

@@ -109,10 +109,13 @@ class ColouredFigure final : public Colourable {
  private:
   // Drawing a post's pattern or a pencil's outline costs more than a copy of its pixels.
   void Paint(QPainter& painter) override {
-    PaintKept(painter, KeptKey(is_pencil_ ? "pencil" : "lamp post"), boundingRect(), [this](QPainter& kept) {
-      kept.setRenderHint(QPainter::Antialiasing);
-      is_pencil_ ? PaintPencil(kept) : PaintPost(kept);
-    });
+    PaintKept(
+        painter, KeptKey(is_pencil_ ? "pencil" : "lamp post"), boundingRect(),
+        [this](QPainter& kept) {
+          kept.setRenderHint(QPainter::Antialiasing);
+          is_pencil_ ? PaintPencil(kept) : PaintPost(kept);
+        },
+        Placing::OnWholePixels);
   }
 
   void PaintPost(QPainter& painter) {
@@ -186,7 +189,8 @@ class ColouredSegment final : public Colourable {
   void Paint(QPainter& painter) override {
     const QString key = KeptKey(
         QString("segment %1 %2,%3 %4,%5").arg(letters_).arg(from_.x()).arg(from_.y()).arg(to_.x()).arg(to_.y()));
-    PaintKept(painter, key, boundingRect(), [this](QPainter& kept) { PaintSegment(kept); });
+    PaintKept(
+        painter, key, boundingRect(), [this](QPainter& kept) { PaintSegment(kept); }, Placing::OnWholePixels);
   }
 
   void PaintSegment(QPainter& painter) {
@@ -235,12 +239,15 @@ class PaintBlob final : public Item {
 
  private:
   void Paint(QPainter& painter) override {
-    PaintKept(painter, QString("paint blob %1").arg(colour_.rgb(), 0, 16), boundingRect(), [this](QPainter& kept) {
-      kept.setRenderHint(QPainter::Antialiasing);
-      kept.setPen(QPen(colour_.darker(140), 25));
-      kept.setBrush(colour_);
-      kept.drawPath(BlobShape());
-    });
+    PaintKept(
+        painter, QString("paint blob %1").arg(colour_.rgb(), 0, 16), boundingRect(),
+        [this](QPainter& kept) {
+          kept.setRenderHint(QPainter::Antialiasing);
+          kept.setPen(QPen(colour_.darker(140), 25));
+          kept.setBrush(colour_);
+          kept.drawPath(BlobShape());
+        },
+        Placing::OnWholePixels);
   }
 
   QColor colour_;

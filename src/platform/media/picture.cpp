@@ -124,11 +124,15 @@ void Picture::PaintUncached(QPainter& painter, const QRectF& target) const {
   painter.restore();
 }
 
-void PaintKept(QPainter& painter, const QString& key, const QRectF& area,
-               const std::function<void(QPainter&)>& drawing) {
+void PaintKept(QPainter& painter, const QString& key, const QRectF& area, const std::function<void(QPainter&)>& drawing,
+               Placing placing) {
   const QTransform to_device = painter.deviceTransform();
   if (to_device.type() > QTransform::TxScale || to_device.m11() <= 0 || to_device.m22() <= 0) return drawing(painter);
-  const QRectF mapped = to_device.mapRect(area);
+  QRectF mapped = to_device.mapRect(area);
+  // A rendering for whole pixels serves wherever the area starts.
+  const QPointF shift =
+      placing == Placing::OnWholePixels ? QPointF(mapped.topLeft().toPoint()) - mapped.topLeft() : QPointF();
+  mapped.translate(shift);
   const QRect pixels = mapped.toAlignedRect();
   if (pixels.isEmpty()) return;
   // The fraction is kept to a sixty-fourth of a pixel, finer than antialiasing shows.
@@ -147,7 +151,7 @@ void PaintKept(QPainter& painter, const QString& key, const QRectF& area,
     pixmap.fill(Qt::transparent);
     QPainter renderer(&pixmap);
     renderer.setRenderHints(painter.renderHints());
-    renderer.setTransform(to_device * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+    renderer.setTransform(to_device * QTransform::fromTranslate(shift.x() - pixels.left(), shift.y() - pixels.top()));
     drawing(renderer);
     renderer.end();
     QPixmapCache::insert(kept_key, pixmap);
