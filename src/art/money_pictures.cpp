@@ -1,6 +1,8 @@
 #include "art/money_pictures.h"
 
+#include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <numbers>
 
@@ -72,7 +74,7 @@ void DrawLotus(QPainter& painter, QPointF centre, double radius, QColor ink, QCo
 }
 
 // Fine waves across the paper, as the guilloche of a note.
-void DrawWaves(QPainter& painter, const QRectF& area, QColor ink) {
+void StrokeWaves(QPainter& painter, const QRectF& area, QColor ink) {
   painter.save();
   painter.setClipRect(area);
   painter.setPen(QPen(ink, 9));
@@ -86,6 +88,47 @@ void DrawWaves(QPainter& painter, const QRectF& area, QColor ink) {
     }
     painter.drawPath(wave);
   }
+  painter.restore();
+}
+
+// Stroking the waves' many bends costs more than all else on a note, and every note has the same face: their shape is
+// kept for a scale and a fraction of a pixel, and inked for each note.
+void DrawWaves(QPainter& painter, const QRectF& area, QColor ink) {
+  const QTransform to_device = painter.deviceTransform();
+  const QRectF mapped = to_device.mapRect(area);
+  const QRect pixels = mapped.toAlignedRect();
+  if (to_device.type() > QTransform::TxScale || pixels.isEmpty()) return StrokeWaves(painter, area, ink);
+  const QPoint fraction = ((mapped.topLeft() - pixels.topLeft()) * 64).toPoint();
+  const QString key = QString("note waves %1,%2 %3,%4 %5,%6")
+                          .arg(area.width())
+                          .arg(area.height())
+                          .arg(fraction.x())
+                          .arg(fraction.y())
+                          .arg(to_device.m11(), 0, 'g', 9)
+                          .arg(to_device.m22(), 0, 'g', 9);
+  QPixmap shape;
+  if (!QPixmapCache::find(key, &shape)) {
+    shape = QPixmap(pixels.size());
+    shape.fill(Qt::transparent);
+    QPainter renderer(&shape);
+    renderer.setRenderHints(painter.renderHints());
+    renderer.setTransform(to_device * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+    StrokeWaves(renderer, area, Qt::white);
+    renderer.end();
+    QPixmapCache::insert(key, shape);
+  }
+  QPixmap inked(shape.size());
+  inked.fill(Qt::transparent);
+  {
+    QPainter inking(&inked);
+    inking.drawPixmap(0, 0, shape);
+    inking.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    inking.fillRect(inked.rect(), ink);
+  }
+  painter.save();
+  painter.resetTransform();
+  inked.setDevicePixelRatio(painter.device()->devicePixelRatioF());
+  painter.drawPixmap(painter.deviceTransform().inverted().map(QPointF(pixels.topLeft())), inked);
   painter.restore();
 }
 

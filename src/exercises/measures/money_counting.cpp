@@ -166,13 +166,18 @@ class MoneyBoard final : public Item {
     painter.setPen(QPen(colour::kCream, 30));
     painter.setBrush(QColor(255, 255, 255, 22));
     painter.drawRoundedRect(Rect().adjusted(15, 15, -15, -15), 160, 160);
-    // A faint ring marks each coin cell, so the board shows where money may lie.
-    painter.setPen(QPen(QColor(255, 255, 255, 40), 20, Qt::DashLine));
-    painter.setBrush(Qt::NoBrush);
+    // A faint ring marks each coin cell, so the board shows where money may lie. Cutting a ring into dashes costs
+    // more than all else on the board, so it is done once for a place on the screen.
     for (int cell = 0; cell < kCoinCells; ++cell) {
-      if (coins_[cell] == 0 && IsCoinCellFree(cell)) {
-        painter.drawEllipse(CoinCell(cell).center(), kCell * 0.42, kCell * 0.42);
-      }
+      if (coins_[cell] != 0 || !IsCoinCellFree(cell)) continue;
+      const QPointF centre = CoinCell(cell).center();
+      const double reach = kCell * 0.42 + 20;
+      PaintKept(painter, "free coin cell", QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)),
+                [centre](QPainter& ring) {
+                  ring.setPen(QPen(QColor(255, 255, 255, 40), 20, Qt::DashLine));
+                  ring.setBrush(Qt::NoBrush);
+                  ring.drawEllipse(centre, kCell * 0.42, kCell * 0.42);
+                });
     }
   }
 

@@ -5,6 +5,7 @@
 
 #include "core/numbers/random_lists.h"
 #include "exercises/shapes/shape_exercises.h"
+#include "platform/media/picture.h"
 #include "platform/stage/label.h"
 #include "platform/stage/shapes.h"
 #include "services/answers/boxes/fields.h"
@@ -92,6 +93,10 @@ class Colourable : public Item {
 
  protected:
   QColor Fill(QColor unpainted = kWhite) const { return paint_ ? kPaints[*paint_].Colour : unpainted; }
+  // What the figure's rendering is kept under: its kind, its size and its paint.
+  QString KeptKey(const QString& kind) const {
+    return QString("%1 %2x%3 %4").arg(kind).arg(Rect().width()).arg(Rect().height()).arg(paint_ ? *paint_ : -1);
+  }
 
  private:
   std::optional<int> paint_;
@@ -103,9 +108,15 @@ class ColouredFigure final : public Colourable {
   ColouredFigure(Item* parent, const QRectF& area, bool is_pencil) : Colourable(parent, area), is_pencil_(is_pencil) {}
 
  private:
+  // Drawing a post's pattern or a pencil's outline costs more than a copy of its pixels.
   void Paint(QPainter& painter) override {
-    painter.setRenderHint(QPainter::Antialiasing);
-    is_pencil_ ? PaintPencil(painter) : PaintPost(painter);
+    PaintKept(
+        painter, KeptKey(is_pencil_ ? "pencil" : "lamp post"), boundingRect(),
+        [this](QPainter& kept) {
+          kept.setRenderHint(QPainter::Antialiasing);
+          is_pencil_ ? PaintPencil(kept) : PaintPost(kept);
+        },
+        Placing::OnWholePixels);
   }
 
   void PaintPost(QPainter& painter) {
@@ -177,6 +188,13 @@ class ColouredSegment final : public Colourable {
 
  private:
   void Paint(QPainter& painter) override {
+    const QString key = KeptKey(
+        QString("segment %1 %2,%3 %4,%5").arg(letters_).arg(from_.x()).arg(from_.y()).arg(to_.x()).arg(to_.y()));
+    PaintKept(
+        painter, key, boundingRect(), [this](QPainter& kept) { PaintSegment(kept); }, Placing::OnWholePixels);
+  }
+
+  void PaintSegment(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Fill(kSegmentGrey), 90, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(from_, to_);
@@ -196,40 +214,44 @@ class ColouredSegment final : public Colourable {
   QString letters_;
 };
 
-// A splash of paint, which the pupil takes on the brush by clicking it.
-class PaintBlob final : public Item {
- public:
-  PaintBlob(Item* parent, const QRectF& area, QColor colour) : Item(parent, area), colour_(colour) {
-    setCursor(Qt::PointingHandCursor);
-  }
-
- private:
-  void Paint(QPainter& painter) override {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour_.darker(140), 25));
-    painter.setBrush(colour_);
-    painter.drawPath(Blob());
-  }
-
-  // Joining the circles costs more than all else that the window paints, so it is done once for an area.
-  const QPainterPath& Blob() {
-    if (blob_area_ == Rect()) return blob_;
-    blob_area_ = Rect();
-    const QPointF centre = Rect().center();
-    const double r = Rect().height() * 0.36;
+// A splash of paint: an oval with five drops round it, where an overlap leaves a hole. Drawn as it is, with the
+// even-odd rule, it costs a fraction of what joining the circles into one outline would.
+const QPainterPath& BlobShape() {
+  static const QPainterPath shape = [] {
+    const QPointF centre = QRectF({}, kBlob).center();
+    const double r = kBlob.height() * 0.36;
     QPainterPath blob;
     blob.addEllipse(centre, r * 1.25, r);
     for (int i = 0; i < 5; ++i) {
       const double angle = i * 1.3 + 0.4;
       blob.addEllipse(centre + QPointF(std::cos(angle) * r * 1.2, std::sin(angle) * r * 0.9), r * 0.38, r * 0.38);
     }
-    blob_ = blob.simplified();
-    return blob_;
+    return blob;
+  }();
+  return shape;
+}
+
+// A splash of paint, which the pupil takes on the brush by clicking it.
+class PaintBlob final : public Item {
+ public:
+  PaintBlob(Item* parent, QPointF top_left, QColor colour) : Item(parent, {top_left, kBlob}), colour_(colour) {
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ private:
+  void Paint(QPainter& painter) override {
+    PaintKept(
+        painter, QString("paint blob %1").arg(colour_.rgb(), 0, 16), boundingRect(),
+        [this](QPainter& kept) {
+          kept.setRenderHint(QPainter::Antialiasing);
+          kept.setPen(QPen(colour_.darker(140), 25));
+          kept.setBrush(colour_);
+          kept.drawPath(BlobShape());
+        },
+        Placing::OnWholePixels);
   }
 
   QColor colour_;
-  QRectF blob_area_;
-  QPainterPath blob_;
 };
 
 // The colour on the brush, with its name.
@@ -353,8 +375,7 @@ class PaintingWindow : public ExerciseWindow {
     palette_ = &Work().Add<Item>(QRectF(kPaletteLeft, 0, 1300, kColourBox.bottom()));
     std::vector<PaintBlob*> blobs;
     for (int i = 0; i < 3; ++i) {
-      blobs.push_back(
-          &Named(kPaints[i].Name, palette_->Add<PaintBlob>(QRectF(QPointF(0, i * 1050), kBlob), kPaints[i].Colour)));
+      blobs.push_back(&Named(kPaints[i].Name, palette_->Add<PaintBlob>(QPointF(0, i * 1050), kPaints[i].Colour)));
     }
     picked_.reset();
     colour_box_ = &Named("PicColorSelect", Work().Add<Swatch>(kColourBox));

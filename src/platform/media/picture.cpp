@@ -235,6 +235,45 @@ void Picture::PaintUncached(QPainter& painter, const QRectF& target) const {
   painter.restore();
 }
 
+void PaintKept(QPainter& painter, const QString& key, const QRectF& area, const std::function<void(QPainter&)>& drawing,
+               Placing placing) {
+  const QTransform to_device = painter.deviceTransform();
+  if (to_device.type() > QTransform::TxScale || to_device.m11() <= 0 || to_device.m22() <= 0) return drawing(painter);
+  QRectF mapped = to_device.mapRect(area);
+  // A rendering for whole pixels serves wherever the area starts.
+  const QPointF shift =
+      placing == Placing::OnWholePixels ? QPointF(mapped.topLeft().toPoint()) - mapped.topLeft() : QPointF();
+  mapped.translate(shift);
+  const QRect pixels = mapped.toAlignedRect();
+  if (pixels.isEmpty()) return;
+  // The fraction is kept to a sixty-fourth of a pixel, finer than antialiasing shows.
+  const QPoint fraction = ((mapped.topLeft() - pixels.topLeft()) * 64).toPoint();
+  const QString kept_key = QString("%1 %2x%3 %4,%5 %6,%7")
+                               .arg(key)
+                               .arg(pixels.width())
+                               .arg(pixels.height())
+                               .arg(fraction.x())
+                               .arg(fraction.y())
+                               .arg(to_device.m11(), 0, 'g', 9)
+                               .arg(to_device.m22(), 0, 'g', 9);
+  QPixmap pixmap;
+  if (!QPixmapCache::find(kept_key, &pixmap)) {
+    pixmap = QPixmap(pixels.size());
+    pixmap.fill(Qt::transparent);
+    QPainter renderer(&pixmap);
+    renderer.setRenderHints(painter.renderHints());
+    renderer.setTransform(to_device * QTransform::fromTranslate(shift.x() - pixels.left(), shift.y() - pixels.top()));
+    drawing(renderer);
+    renderer.end();
+    QPixmapCache::insert(kept_key, pixmap);
+  }
+  painter.save();
+  painter.resetTransform();
+  pixmap.setDevicePixelRatio(painter.device()->devicePixelRatioF());
+  painter.drawPixmap(painter.deviceTransform().inverted().map(QPointF(pixels.topLeft())), pixmap);
+  painter.restore();
+}
+
 QRectF Picture::FittedInto(const QRectF& room) const {
   return RectAround(room.center(), size_.scaled(room.size(), Qt::KeepAspectRatio));
 }

@@ -51,6 +51,14 @@ class Picture {
   std::shared_ptr<const Drawing> drawing_;
 };
 
+// Paints what `drawing` paints inside `area`, in the painter's coordinates, from a rendering kept under `key`; the key
+// names whatever the drawing depends on besides the painter's scale. The rendering is made for the fraction of a pixel
+// at which `area` starts, so it looks as the drawing itself would, or, for a figure that stands on its own and is drawn
+// in many places, for whole pixels: it then moves by half a pixel at most, and one rendering serves every place.
+enum class Placing { AsDrawn, OnWholePixels };
+void PaintKept(QPainter& painter, const QString& key, const QRectF& area, const std::function<void(QPainter&)>& drawing,
+               Placing placing = Placing::AsDrawn);
+
 // Shows the picture of a path under Common/.
 class PictureItem : public Item {
  public:

@@ -4,6 +4,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include "platform/media/picture.h"
 #include "platform/rectangles.h"
 #include "services/answers/answer.h"
 #include "services/palette.h"
@@ -21,6 +22,7 @@ constexpr QPointF kMarkAside{300, 100};
 constexpr double kNearLine = 60;
 constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
 constexpr QColor kGridLine{0x6F, 0xA0, 0x89, 0x50};
+constexpr double kGridLineWidth = 15;
 constexpr QColor kFaded{0x8A, 0x99, 0x90};
 constexpr int kMoveSteps = 6;
 
@@ -151,15 +153,28 @@ void DrawingBoard::EndAt(int dot) {
 
 void DrawingBoard::Paint(QPainter& painter) {
   if (grid_) {
-    painter.setPen(QPen(kGridLine, 15));
-    for (int c = 0; c < grid_->Columns; ++c) {
-      const double x = grid_->Origin.x() + c * grid_->Step.width();
-      painter.drawLine(QLineF(x, grid_->Origin.y(), x, grid_->Origin.y() + (grid_->Rows - 1) * grid_->Step.height()));
-    }
-    for (int r = 0; r < grid_->Rows; ++r) {
-      const double y = grid_->Origin.y() + r * grid_->Step.height();
-      painter.drawLine(QLineF(grid_->Origin.x(), y, grid_->Origin.x() + (grid_->Columns - 1) * grid_->Step.width(), y));
-    }
+    // Stroking the many faint lines costs more than all else on the board, so they are drawn once for a place on the
+    // screen.
+    const Grid grid = *grid_;
+    const QSizeF span((grid.Columns - 1) * grid.Step.width(), (grid.Rows - 1) * grid.Step.height());
+    const QString key = QString("dot grid %1x%2 %3x%4 %5,%6")
+                            .arg(grid.Columns)
+                            .arg(grid.Rows)
+                            .arg(grid.Step.width())
+                            .arg(grid.Step.height())
+                            .arg(grid.Origin.x())
+                            .arg(grid.Origin.y());
+    PaintKept(painter, key, Inset(QRectF(grid.Origin, span), -kGridLineWidth), [&grid, span](QPainter& lines) {
+      lines.setPen(QPen(kGridLine, kGridLineWidth));
+      for (int c = 0; c < grid.Columns; ++c) {
+        const double x = grid.Origin.x() + c * grid.Step.width();
+        lines.drawLine(QLineF(x, grid.Origin.y(), x, grid.Origin.y() + span.height()));
+      }
+      for (int r = 0; r < grid.Rows; ++r) {
+        const double y = grid.Origin.y() + r * grid.Step.height();
+        lines.drawLine(QLineF(grid.Origin.x(), y, grid.Origin.x() + span.width(), y));
+      }
+    });
   }
   const std::vector<Segment>& segments = model_.Segments();
   for (const Segment& segment : segments) {
