@@ -1,4 +1,4 @@
-#include "art/fraction_pictures.h"
+#include "art/numbers/fraction_pictures.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "art/money_pictures.h"
+#include "art/measures/money_pictures.h"
 
 #include <QImage>
 #include <QPainter>

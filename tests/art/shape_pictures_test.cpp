@@ -1,4 +1,4 @@
-#include "art/shape_pictures.h"
+#include "art/shapes/shape_pictures.h"
 
 #include <QImage>
 #include <QPainter>

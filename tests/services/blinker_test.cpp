@@ -1,4 +1,4 @@
-#include "services/blocks/blinker.h"
+#include "services/blocks/moving/blinker.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

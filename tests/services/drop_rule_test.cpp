@@ -1,4 +1,4 @@
-#include "services/blocks/draggable.h"
+#include "services/blocks/moving/draggable.h"
 #include "support/testing.h"
 
 namespace quorvia {

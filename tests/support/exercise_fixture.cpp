@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "services/answers/boxes/box_answer.h"
-#include "services/blocks/digit_row.h"
+#include "services/blocks/columns/digit_row.h"
 
 namespace quorvia {
 

@@ -4,7 +4,7 @@
 #include "exercises/division/division_exercises.h"
 #include "services/answers/boxes/word_fields.h"
 #include "services/answers/tick_row.h"
-#include "services/blocks/tray.h"
+#include "services/blocks/moving/tray.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "art/puzzle_pictures.h"
+#include "art/shapes/puzzle_pictures.h"
 #include "exercises/drawing/drawing_exercises.h"
 #include "exercises/drawing/drawing_layout.h"
 #include "platform/media/picture.h"

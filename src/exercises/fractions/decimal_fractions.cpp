@@ -5,7 +5,7 @@
 #include "exercises/fractions/fraction_exercises.h"
 #include "services/answers/boxes/fields.h"
 #include "services/answers/tick_row.h"
-#include "services/blocks/fraction_label.h"
+#include "services/blocks/lines/fraction_label.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 

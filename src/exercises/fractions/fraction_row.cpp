@@ -2,7 +2,7 @@
 
 #include "platform/stage/label.h"
 #include "platform/stage/shapes.h"
-#include "services/blocks/fraction_label.h"
+#include "services/blocks/lines/fraction_label.h"
 #include "services/palette.h"
 
 namespace quorvia {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/answers/boxes/answer_box.h"
-#include "services/blocks/solution_row.h"
+#include "services/blocks/lines/solution_row.h"
 #include "services/frame/frame_options.h"
 #include "services/palette.h"
 

@@ -6,7 +6,7 @@
 #include "exercises/geometry/worked_window.h"
 #include "generators/geometry/figure_sizes.h"
 #include "platform/stage/label.h"
-#include "services/blocks/fraction_label.h"
+#include "services/blocks/lines/fraction_label.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "services/blocks/drawing.h"
-#include "services/blocks/fading_hint.h"
-#include "services/blocks/solution_row.h"
+#include "services/blocks/figures/drawing.h"
+#include "services/blocks/lines/solution_row.h"
+#include "services/blocks/moving/fading_hint.h"
 
 namespace quorvia {
 

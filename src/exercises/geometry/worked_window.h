@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/answers/boxes/worked_solution.h"
-#include "services/blocks/fading_hint.h"
+#include "services/blocks/moving/fading_hint.h"
 #include "services/frame/exercise_window.h"
 
 namespace quorvia::geometry {

@@ -9,7 +9,7 @@
 #include "platform/rectangles.h"
 #include "platform/stage/item.h"
 #include "services/answers/boxes/answer_box.h"
-#include "services/blocks/two_unit_columns_board.h"
+#include "services/blocks/columns/two_unit_columns_board.h"
 #include "services/classroom.h"
 #include "services/palette.h"
 

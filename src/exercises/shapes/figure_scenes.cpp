@@ -2,7 +2,7 @@
 #include "exercises/shapes/count_fields.h"
 #include "exercises/shapes/shape_exercises.h"
 #include "platform/stage/label.h"
-#include "services/blocks/scene_painting.h"
+#include "services/blocks/figures/scene_painting.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/media/picture.h"
 #include "services/answers/toggled_objects.h"
-#include "services/blocks/blinker.h"
+#include "services/blocks/moving/blinker.h"
 
 namespace quorvia {
 

@@ -1,4 +1,4 @@
-#include "art/clocks.h"
+#include "art/measures/clocks.h"
 #include "exercises/time/clock_question.h"
 #include "exercises/time/time_exercises.h"
 #include "platform/media/picture.h"

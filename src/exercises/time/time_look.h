@@ -5,7 +5,7 @@
 
 #include "core/time/time_units.h"
 #include "services/answers/boxes/answer_box.h"
-#include "services/blocks/two_unit_columns_board.h"
+#include "services/blocks/columns/two_unit_columns_board.h"
 #include "services/palette.h"
 
 // What the windows on amounts of time share.

@@ -6,7 +6,7 @@
 #include "core/files/file_faults.h"
 #include "exercises/word_problems/worked_story.h"
 #include "platform/stage/label.h"
-#include "services/blocks/solution_row.h"
+#include "services/blocks/lines/solution_row.h"
 #include "services/palette.h"
 
 namespace quorvia {

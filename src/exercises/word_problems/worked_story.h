@@ -7,7 +7,7 @@
 #include "exercises/word_problems/template_work.h"
 #include "platform/look.h"
 #include "platform/stage/screen.h"
-#include "services/blocks/solution_row.h"
+#include "services/blocks/lines/solution_row.h"
 #include "services/classroom.h"
 #include "services/frame/exercise_window.h"
 #include "services/frame/frame_options.h"

@@ -8,8 +8,8 @@
 #include "platform/media/picture.h"
 #include "platform/rectangles.h"
 #include "platform/stage/shapes.h"
-#include "services/blocks/draggable.h"
-#include "services/blocks/tray.h"
+#include "services/blocks/moving/draggable.h"
+#include "services/blocks/moving/tray.h"
 #include "services/palette.h"
 
 namespace quorvia {

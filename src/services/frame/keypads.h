@@ -1,6 +1,6 @@
 #pragma once
 
-// The keypads that windows ask for, by what they hold. art/keypads.cpp draws their movies and has more.
+// The keypads that windows ask for, by what they hold. art/screen/keypads.cpp draws their movies and has more.
 namespace quorvia::keypad {
 
 inline constexpr auto kNone = "";

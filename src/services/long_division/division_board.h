@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/blocks/digit_row.h"
+#include "services/blocks/columns/digit_row.h"
 #include "services/long_division/long_division.h"
 
 namespace quorvia {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/blocks/two_unit_columns_board.h"
+#include "services/blocks/columns/two_unit_columns_board.h"
 #include "services/long_division/division_board.h"
 #include "services/long_division/two_unit_division.h"
 

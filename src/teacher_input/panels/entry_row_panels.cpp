@@ -1,7 +1,7 @@
-#include "teacher_input/checks/decimals.h"
-#include "teacher_input/checks/division.h"
-#include "teacher_input/checks/fractions.h"
-#include "teacher_input/checks/whole_numbers.h"
+#include "teacher_input/checks/calculation/decimals.h"
+#include "teacher_input/checks/calculation/division.h"
+#include "teacher_input/checks/calculation/whole_numbers.h"
+#include "teacher_input/checks/fractions/fractions.h"
 #include "teacher_input/panels/panels.h"
 
 namespace quorvia::input {

@@ -1,6 +1,6 @@
 #include "services/answers/boxes/box_answer.h"
-#include "services/blocks/counting_tags.h"
-#include "services/blocks/digit_row.h"
+#include "services/blocks/columns/digit_row.h"
+#include "services/blocks/moving/counting_tags.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {

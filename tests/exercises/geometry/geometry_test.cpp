@@ -1,4 +1,4 @@
-#include "teacher_input/checks/geometry.h"
+#include "teacher_input/checks/geometry/geometry.h"
 
 #include "support/exercise_fixture.h"
 

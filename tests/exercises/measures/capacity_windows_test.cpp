@@ -1,8 +1,8 @@
 #include <set>
 
-#include "exercises/measures/litres.h"
-#include "exercises/measures/pouring.h"
-#include "exercises/measures/scales.h"
+#include "exercises/measures/capacity/litres.h"
+#include "exercises/measures/capacity/pouring.h"
+#include "exercises/measures/scales/scales.h"
 #include "platform/media/picture.h"
 #include "support/exercise_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "exercises/measures/ruler_segments.h"
+#include "exercises/measures/lengths/ruler_segments.h"
 #include "services/blocks/drawing/drawing_tools.h"
 #include "support/exercise_fixture.h"
 

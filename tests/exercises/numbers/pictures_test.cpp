@@ -1,7 +1,7 @@
 #include <QFileInfo>
 
-#include "services/blocks/counting_tags.h"
-#include "services/blocks/tray.h"
+#include "services/blocks/moving/counting_tags.h"
+#include "services/blocks/moving/tray.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {

@@ -1,7 +1,7 @@
 #include <deque>
 
 #include "core/tables/data_source.h"
-#include "exercises/word_problems/chart_question.h"
+#include "exercises/word_problems/charts/chart_question.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {

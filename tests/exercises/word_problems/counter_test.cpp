@@ -1,5 +1,5 @@
 #include "platform/stage/label.h"
-#include "services/blocks/counting_tags.h"
+#include "services/blocks/moving/counting_tags.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {

@@ -1,4 +1,4 @@
-#include "exercises/word_problems/data_series.h"
+#include "exercises/word_problems/charts/data_series.h"
 
 #include <numeric>
 #include <set>

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "core/tables/data_source.h"
-#include "exercises/word_problems/two_number_work.h"
+#include "exercises/word_problems/two_numbers/two_number_work.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {

@@ -1,5 +1,5 @@
 #include "core/tables/data_source.h"
-#include "exercises/word_problems/map_scale_story.h"
+#include "exercises/word_problems/map_scales/map_scale_story.h"
 #include "generators/word_problems/map_scales.h"
 #include "support/exercise_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "core/tables/data_source.h"
-#include "exercises/word_problems/percent_story.h"
+#include "exercises/word_problems/percent/percent_story.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {

@@ -1,7 +1,7 @@
 #include "exercises/calculation/addition/column_sum.h"
 #include "exercises/calculation/calculation_exercises.h"
 #include "services/answers/boxes/character_boxes.h"
-#include "services/blocks/decimal_columns.h"
+#include "services/blocks/columns/decimal_columns.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {

@@ -2,7 +2,7 @@
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/multiplication/table_facts.h"
 #include "services/answers/boxes/single_field.h"
-#include "services/blocks/counting_tags.h"
+#include "services/blocks/moving/counting_tags.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/numbers/signs.h"
 #include "services/answers/boxes/character_boxes.h"
-#include "services/blocks/digit_row.h"
+#include "services/blocks/columns/digit_row.h"
 
 namespace quorvia {
 namespace {

@@ -4,7 +4,7 @@
 #include "exercises/calculation/one_line/line_window.h"
 #include "platform/rectangles.h"
 #include "services/answers/boxes/character_boxes.h"
-#include "services/blocks/digit_row.h"
+#include "services/blocks/columns/digit_row.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 

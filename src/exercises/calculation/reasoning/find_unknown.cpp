@@ -4,7 +4,7 @@
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/reasoning/equation.h"
 #include "exercises/calculation/reasoning/working_fields.h"
-#include "services/blocks/digit_row.h"
+#include "services/blocks/columns/digit_row.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 

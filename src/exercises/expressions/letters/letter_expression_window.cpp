@@ -3,7 +3,7 @@
 #include "exercises/expressions/letters/letter_expression.h"
 #include "platform/stage/figure.h"
 #include "services/answers/boxes/stepped_fields.h"
-#include "services/blocks/step_lines.h"
+#include "services/blocks/lines/step_lines.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 

@@ -2,7 +2,7 @@
 
 #include "exercises/expressions/properties/operation_property.h"
 #include "services/answers/boxes/stepped_fields.h"
-#include "services/blocks/step_lines.h"
+#include "services/blocks/lines/step_lines.h"
 
 namespace quorvia {
 

@@ -6,7 +6,7 @@
 #include "platform/rectangles.h"
 #include "services/answers/boxes/fields.h"
 #include "services/answers/boxes/sign_box.h"
-#include "services/blocks/tray.h"
+#include "services/blocks/moving/tray.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {

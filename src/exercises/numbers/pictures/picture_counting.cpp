@@ -4,8 +4,8 @@
 #include "exercises/numbers/pictures/picture_grid.h"
 #include "exercises/numbers/pictures/pictured_sum.h"
 #include "services/answers/boxes/single_field.h"
-#include "services/blocks/counting_tags.h"
-#include "services/blocks/tray.h"
+#include "services/blocks/moving/counting_tags.h"
+#include "services/blocks/moving/tray.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 

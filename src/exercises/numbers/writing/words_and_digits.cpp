@@ -2,7 +2,7 @@
 #include "exercises/numbers/tens_and_units.h"
 #include "exercises/numbers/writing/written_number.h"
 #include "services/answers/boxes/word_fields.h"
-#include "services/blocks/fraction_label.h"
+#include "services/blocks/lines/fraction_label.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 #include "services/speech.h"

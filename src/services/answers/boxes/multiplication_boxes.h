@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/answers/boxes/character_boxes.h"
-#include "services/blocks/multiplication_columns.h"
+#include "services/blocks/columns/multiplication_columns.h"
 
 namespace quorvia {
 

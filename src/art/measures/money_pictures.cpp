@@ -1,0 +1,223 @@
+#include "art/measures/money_pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+
+#include <numbers>
+
+#include "art/kit/painting.h"
+#include "art/kit/still.h"
+
+namespace quorvia {
+namespace money_art {
+
+double CoinDiameter(int value) {
+  switch (value) {
+    case 200:
+      return 84 * kTwipsPerPixel;
+    case 500:
+      return 88 * kTwipsPerPixel;
+    case 1000:
+      return 92 * kTwipsPerPixel;
+    case 2000:
+      return 96 * kTwipsPerPixel;
+    default:
+      return 100 * kTwipsPerPixel;
+  }
+}
+
+QString Figures(int value) {
+  QString digits = QString::number(value);
+  for (int at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, ' ');
+  return digits;
+}
+
+}  // namespace money_art
+
+namespace {
+
+using money_art::Figures;
+using money_art::Note;
+
+constexpr const char* kFolder = "Khac/TienVN/";
+constexpr QColor kPaper{0xFF, 0xFC, 0xF2};
+
+QColor Mix(QColor colour, QColor other, double share_of_other) {
+  const auto mix = [&](int a, int b) { return static_cast<int>(a + (b - a) * share_of_other); };
+  return {mix(colour.red(), other.red()), mix(colour.green(), other.green()), mix(colour.blue(), other.blue())};
+}
+
+// A lotus of pointed petals in a ring, the notes' emblem in place of a portrait.
+void DrawLotus(QPainter& painter, QPointF centre, double radius, QColor ink, QColor fill, int petals) {
+  painter.save();
+  painter.translate(centre);
+  painter.setPen(QPen(ink, radius * 0.04, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(QPointF(), radius, radius);
+  QPainterPath petal;
+  const double tip = radius * 0.86;
+  const double width = radius * 0.34;
+  petal.moveTo(0, 0);
+  petal.cubicTo(-width, -tip * 0.35, -width * 0.7, -tip * 0.8, 0, -tip);
+  petal.cubicTo(width * 0.7, -tip * 0.8, width, -tip * 0.35, 0, 0);
+  painter.setBrush(fill);
+  for (int i = 0; i < petals; ++i) {
+    painter.save();
+    painter.rotate(360.0 * i / petals);
+    painter.drawPath(petal);
+    painter.restore();
+  }
+  painter.setBrush(ink);
+  painter.drawEllipse(QPointF(), radius * 0.14, radius * 0.14);
+  painter.restore();
+}
+
+// Fine waves across the paper, as the guilloche of a note.
+void StrokeWaves(QPainter& painter, const QRectF& area, QColor ink) {
+  painter.save();
+  painter.setClipRect(area);
+  painter.setPen(QPen(ink, 9));
+  painter.setBrush(Qt::NoBrush);
+  for (int line = 0; line < 9; ++line) {
+    QPainterPath wave;
+    const double base = area.top() + area.height() * (line + 0.5) / 9;
+    for (double x = area.left(); x <= area.right(); x += 20) {
+      const double y = base + 40 * std::sin((x - area.left()) / 130 + line * 0.7);
+      x == area.left() ? wave.moveTo(x, y) : wave.lineTo(x, y);
+    }
+    painter.drawPath(wave);
+  }
+  painter.restore();
+}
+
+// Stroking the waves' many bends costs more than all else on a note, and every note has the same face: their shape is
+// kept for a scale and a fraction of a pixel, and inked for each note.
+void DrawWaves(QPainter& painter, const QRectF& area, QColor ink) {
+  const QTransform to_device = painter.deviceTransform();
+  const QRectF mapped = to_device.mapRect(area);
+  const QRect pixels = mapped.toAlignedRect();
+  if (to_device.type() > QTransform::TxScale || pixels.isEmpty()) return StrokeWaves(painter, area, ink);
+  const QPoint fraction = ((mapped.topLeft() - pixels.topLeft()) * 64).toPoint();
+  const QString key = QString("note waves %1,%2 %3,%4 %5,%6")
+                          .arg(area.width())
+                          .arg(area.height())
+                          .arg(fraction.x())
+                          .arg(fraction.y())
+                          .arg(to_device.m11(), 0, 'g', 9)
+                          .arg(to_device.m22(), 0, 'g', 9);
+  QPixmap shape;
+  if (!QPixmapCache::find(key, &shape)) {
+    shape = QPixmap(pixels.size());
+    shape.fill(Qt::transparent);
+    QPainter renderer(&shape);
+    renderer.setRenderHints(painter.renderHints());
+    renderer.setTransform(to_device * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+    StrokeWaves(renderer, area, Qt::white);
+    renderer.end();
+    QPixmapCache::insert(key, shape);
+  }
+  QPixmap inked(shape.size());
+  inked.fill(Qt::transparent);
+  {
+    QPainter inking(&inked);
+    inking.drawPixmap(0, 0, shape);
+    inking.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    inking.fillRect(inked.rect(), ink);
+  }
+  painter.save();
+  painter.resetTransform();
+  inked.setDevicePixelRatio(painter.device()->devicePixelRatioF());
+  painter.drawPixmap(painter.deviceTransform().inverted().map(QPointF(pixels.topLeft())), inked);
+  painter.restore();
+}
+
+void PaintNote(QPainter& painter, const Note& note, QSizeF size) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor ink = note.Colour.darker(135);
+  const QColor tint = Mix(note.Colour, note.Polymer ? colour::kWhite : kPaper, 0.72);
+  const QRectF whole({}, size);
+  FillRounded(painter, whole, note.Polymer ? 110 : 60, note.Colour);
+  const QRectF face = Inset(whole, 55);
+  FillRounded(painter, face, note.Polymer ? 80 : 40, tint);
+  DrawWaves(painter, face, Mix(note.Colour, tint, 0.55));
+
+  // The emblem's medallion on the left; a polymer note has its clear window on the right edge.
+  const QPointF medallion(face.left() + 520, face.center().y() - 20);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Mix(note.Colour, colour::kWhite, 0.88));
+  painter.drawEllipse(medallion, 400, 400);
+  DrawLotus(painter, medallion, 340, note.Colour, Mix(note.Colour, colour::kWhite, 0.6), 8);
+  QRectF figures_room(face.left() + 1000, face.top() + 200, face.width() - 1080, 700);
+  if (note.Polymer) {
+    const QRectF window(face.right() - 420, face.top() + 170, 300, face.height() - 340);
+    FillPill(painter, window, QColor(0xF4, 0xFB, 0xFF));
+    painter.setPen(QPen(note.Colour, 18));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(window, 150, 150);
+    DrawLotus(painter, window.center(), 110, Mix(note.Colour, colour::kWhite, 0.4), colour::kWhite, 6);
+    figures_room.setRight(window.left() - 60);
+  }
+
+  // The value: small in two corners, and large in the middle over "đồng".
+  for (const double top : {face.top() + 40, face.bottom() - 230}) {
+    DrawCaption(painter, QRectF(face.left() + 70, top, 900, 190), Figures(note.Value), 190, ink, Qt::AlignLeft);
+  }
+  DrawCaption(painter, figures_room, Figures(note.Value), 640, ink);
+  DrawCaption(painter, QRectF(figures_room.left(), figures_room.bottom() - 40, figures_room.width(), 300), "đồng", 280,
+              ink);
+}
+
+void PaintCoin(QPainter& painter, int value, bool gold, QSizeF size) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF disc({}, size);
+  const QColor light = gold ? QColor(0xFF, 0xE0, 0x7A) : QColor(0xF1, 0xF3, 0xF5);
+  const QColor middle = gold ? QColor(0xE2, 0xAE, 0x2C) : QColor(0xC3, 0xC8, 0xCE);
+  const QColor dark = gold ? QColor(0x9A, 0x6B, 0x12) : QColor(0x7C, 0x84, 0x8C);
+  QRadialGradient shine(disc.center() - QPointF(size.width() * 0.2, size.height() * 0.2), size.width() * 0.75);
+  shine.setColorAt(0, light);
+  shine.setColorAt(0.6, middle);
+  shine.setColorAt(1, dark);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(dark);
+  painter.drawEllipse(disc);
+  painter.setBrush(shine);
+  painter.drawEllipse(Inset(disc, size.width() * 0.035));
+  // The raised rim: a ring of beads.
+  const double radius = size.width() / 2;
+  painter.setBrush(light);
+  for (int bead = 0; bead < 36; ++bead) {
+    const double angle = 2 * std::numbers::pi * bead / 36;
+    painter.drawEllipse(disc.center() + QPointF(std::cos(angle), std::sin(angle)) * radius * 0.84, radius * 0.035,
+                        radius * 0.035);
+  }
+  painter.setPen(QPen(dark, size.width() * 0.02));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(disc.center(), radius * 0.76, radius * 0.76);
+  const QColor ink = gold ? QColor(0x6B, 0x45, 0x05) : QColor(0x3C, 0x44, 0x4C);
+  const double inner = radius * 1.3;
+  DrawCaption(painter, RectAround(disc.center() - QPointF(0, radius * 0.12), {inner, radius * 0.6}), Figures(value),
+              radius * 0.58, ink);
+  DrawCaption(painter, RectAround(disc.center() + QPointF(0, radius * 0.38), {inner, radius * 0.3}), "đồng",
+              radius * 0.3, ink);
+}
+
+}  // namespace
+
+void AddMoneyPictures(MediaLibrary& media) {
+  for (const Note& note : money_art::kNotes) {
+    AddSheet(media, kFolder + QString("%1t.gif").arg(note.Value), money_art::kNoteSize,
+             [note](QPainter& painter, QSizeF size) { PaintNote(painter, note, size); });
+  }
+  for (const bool gold : {false, true}) {
+    for (const int value : gold ? money_art::kGoldCoins : money_art::kSilverCoins) {
+      const double diameter = money_art::CoinDiameter(value);
+      for (const char* suffix : {"vx", "xx"}) {
+        AddSheet(media, kFolder + QString("%1%2.gif").arg(value).arg(suffix), {diameter, diameter},
+                 [value, gold](QPainter& painter, QSizeF size) { PaintCoin(painter, value, gold, size); });
+      }
+    }
+  }
+}
+
+}  // namespace quorvia

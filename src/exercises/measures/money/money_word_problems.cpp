@@ -1,0 +1,185 @@
+#include <QFileInfo>
+
+#include <numeric>
+
+#include "core/files/file_faults.h"
+#include "core/numbers/random_lists.h"
+#include "exercises/measures/measure_exercises.h"
+#include "exercises/measures/measure_look.h"
+#include "exercises/measures/money/money_words.h"
+#include "platform/media/media_library.h"
+#include "platform/media/picture.h"
+#include "platform/stage/label.h"
+#include "services/answers/boxes/single_field.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+constexpr double kTextWidth = 9600;
+constexpr double kItemsHeight = 1420;
+constexpr double kQuestionHeight = 520;
+constexpr double kTwoLines = 1000;
+constexpr double kGap = 160;
+constexpr double kPictureGap = 420;
+constexpr double kGoodsSide = 1500;  // 100 px
+constexpr double kUnitGap = 90;
+constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kPriceText{.Points = 17, .Colour = palette::kRight.OnBoard};
+constexpr TextStyle kHeadingText{.Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kFaultText{.Points = 16, .Colour = palette::kWrong.OnBoard};
+
+// A note, or a coin where the value has both and the draw says so.
+struct Money {
+  Whole Value;
+  bool Coin;
+};
+
+// Puts the pictures in rows, each row centred on `middle`, the rows `top` down.
+double PlacePictureRows(const std::vector<std::vector<Item*>>& rows, double middle, double top) {
+  for (const auto& row : rows) {
+    double width = -kPictureGap;
+    double height = 0;
+    for (const Item* item : row) {
+      width += item->Area().width() + kPictureGap;
+      height = std::max(height, item->Area().height());
+    }
+    double left = middle - width / 2;
+    for (Item* item : row) {
+      item->SetArea({QPointF(left, top + (height - item->Area().height()) / 2), item->Area().size()});
+      left += item->Area().width() + kPictureGap;
+    }
+    top += height + kGap;
+  }
+  return top;
+}
+
+// A money word problem: how much money a child has in notes and coins, or what goods cost together, or the change
+// from an amount taken along. The answer is one amount in đồng.
+class MoneyWordProblem final : public ExerciseWindow {
+ public:
+  explicit MoneyWordProblem(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Background = 0,
+                                   .Layout = kWideBoardWithKeyRow,
+                                   .Instruction = "Giải bài toán sau:",
+                                   .Input = InputRequest{InputWindow::frmInputCalenders, "07"},
+                                   .Lock = TypingLock::HiddenKeypad}) {}
+
+ private:
+  void LayOutProblem(const Problem& problem) override {
+    const bool counting = problem.QuestionType != 0;
+    const double bottom = counting ? LayOutCounting(problem) : LayOutShopping(problem);
+    LayOutAnswerRow(bottom + kGap, expected_);
+  }
+
+  double LayOutCounting(const Problem& problem) {
+    const QString name = Random().RandomItem(QStringList{"An", "Lan", "Nga", "Bình", "Tú", "Mai"});
+    Work().Add<Label>(QString("%1 có các đồng tiền sau. Hãy tính số tiền %1 có?").arg(name), kQuestionText,
+                      QRectF(0, 0, kTextWidth, kQuestionHeight), Qt::AlignLeft | Qt::AlignTop);
+    const Whole count = std::clamp<Whole>(problem.NumberLimit, 2, 4);
+    const Whole values[] = {problem.MoneyAmount2, problem.MoneyAmount1, problem.MoneyAmount4, problem.MoneyAmount3};
+    std::vector<Money> money;
+    for (Whole i = 0; i < count; ++i) {
+      const Whole value = values[i];
+      money.push_back({value, value != 100 && value < 10000 && Random().RandomBetween(0, 1) == 0});
+    }
+    expected_ = std::accumulate(money.begin(), money.end(), Whole{0},
+                                [](Whole sum, const Money& one) { return sum + one.Value; });
+
+    // Four that are not all coins stand in two rows, the coins above.
+    const auto notes = std::ranges::count(money, false, &Money::Coin);
+    if (count == 4 && notes >= 2) std::ranges::stable_partition(money, &Money::Coin);
+    std::vector<std::vector<Item*>> rows(count == 4 && notes >= 2 ? 2 : 1);
+    for (std::size_t i = 0; i < money.size(); ++i) {
+      const QString file = QString("%1%2.gif").arg(money[i].Value).arg(money[i].Coin ? "vx" : "t");
+      rows[rows.size() == 2 ? i / 2 : 0].push_back(&PictureOf(MoneyPicture(file)));
+    }
+    return PlacePictureRows(rows, kTextWidth / 2, kQuestionHeight + kGap);
+  }
+
+  double LayOutShopping(const Problem& problem) {
+    const Whole count = std::clamp<Whole>(problem.NumberLimit, 2, 5);
+    std::vector<Whole> prices(count);
+    for (Whole i = 0; i < count; ++i) prices[i] = i < std::ssize(problem.ItemList) ? problem.ItemList[i] : 0;
+    const Whole total = std::accumulate(prices.begin(), prices.end(), Whole{0});
+    const bool asks_change = problem.ProblemVariant != 0;
+    const Whole money = std::ssize(problem.ItemList) > 5 ? problem.ItemList[5] : 0;
+    expected_ = asks_change ? money - total : total;
+
+    const std::vector<DataStructure> goods = DrawGoods(problem, count);
+    std::vector<QString> names;
+    for (const DataStructure& good : goods) names.push_back(good.Name);
+    const ShoppingWords words = ShoppingSentences(
+        {.Category = problem.QuestionSubType, .AsksChange = asks_change, .Prices = prices, .Money = money}, names,
+        Random());
+    auto& items = Work().Add<Label>(words.Items, kQuestionText, QRectF(0, 0, kTextWidth, kItemsHeight),
+                                    Qt::AlignLeft | Qt::AlignTop);
+    Work().Add<Label>(words.Question, kQuestionText, QRectF(0, items.Area().bottom(), kTextWidth, kTwoLines),
+                      Qt::AlignLeft | Qt::AlignTop);
+
+    const double top = kItemsHeight + kTwoLines + kGap;
+    std::vector<Item*> row;
+    for (Whole i = 0; i < count; ++i) {
+      const QString file = i < std::ssize(goods) ? MoneyPicture(goods[i].FileAnh) : QString();
+      row.push_back(&PictureOf(file, QSizeF(kGoodsSide, kGoodsSide)));
+    }
+    PlacePictureRows({row}, kTextWidth / 2, top);
+    for (Whole i = 0; i < count; ++i) {
+      auto& price = Work().Add<Label>(QString("%1 đ").arg(prices[i]), kPriceText);
+      PlaceInRowAround({&price}, row[i]->Area().center().x(), top + kGoodsSide + price.Area().height() / 2);
+    }
+    return top + kGoodsSide + kPriceText.LineHeight();
+  }
+
+  // The goods of the problem's level and kind, as many as it asks for and no two alike; a missing table is named on
+  // the board, and the problem goes on without names.
+  std::vector<DataStructure> DrawGoods(const Problem& problem, Whole count) {
+    const std::vector<DataStructure> matching = GoodsOf(Work().Media(), problem.MoneyLevel, problem.QuestionSubType);
+    if (std::ssize(matching) < count) {
+      Fault(TableFault(kMoneyItemList));
+      return {};
+    }
+    std::vector<DataStructure> chosen;
+    for (const Whole at : RandomPicks(Random(), std::ssize(matching) - 1, 0, count)) chosen.push_back(matching[at]);
+    return chosen;
+  }
+
+  // A picture, or where it is missing a frame that names its file; an empty room for no file.
+  Item& PictureOf(const QString& path, std::optional<QSizeF> size = {}) {
+    if (path.isEmpty()) return Work().Add<Item>(QRectF({}, size.value_or(QSizeF(kGoodsSide, kGoodsSide))));
+    const Picture picture = Work().Media().FindPicture(path);
+    const QSizeF area = size.value_or(picture.IsNull() ? QSizeF(kGoodsSide, kGoodsSide) : picture.Size());
+    if (!picture.IsNull()) return Work().Add<PictureItem>(path, QRectF({}, area));
+    return Work().Add<Label>(PictureFault(path), kFaultText, QRectF({}, area), Qt::AlignCenter);
+  }
+
+  void Fault(const QString& text) {
+    Work().Add<Label>(text, kFaultText, QRectF(0, -kQuestionHeight, kTextWidth, kQuestionHeight), Qt::AlignLeft);
+  }
+
+  void LayOutAnswerRow(double top, Whole expected) {
+    const QString text = QString::number(expected);
+    auto& caption = Work().Add<Label>("Đáp số:", kHeadingText);
+    AnswerBox& field =
+        SetAnswer<SingleField>(Work(), BoxRules{.Expected = text, .MaxLength = static_cast<int>(text.size())},
+                               EntryBoxStyle())
+            .Field();
+    auto& unit = Work().Add<Label>("đồng", kGivenText);
+    const double middle = top + kCell.height() / 2;
+    double left = PlaceInRow({&caption}, 0, middle) + kGap;
+    left = PlaceInRow({&field}, left, middle) + kUnitGap;
+    PlaceInRow({&unit}, left, middle);
+    auto& solution = AsSolution(field.AddSolution());
+    auto& solution_unit = AsSolution(Work().Add<Label>("đồng", kSolutionLine));
+    const QRectF shown = solution.mapRectToItem(&Work(), solution.Rect());
+    PlaceInRow({&solution_unit}, shown.right() + kUnitGap, shown.center().y());
+  }
+
+  Whole expected_ = 0;
+};
+
+}  // namespace
+
+void AddMoneyWordProblems(ExerciseList& list) { list.Add<MoneyWordProblem>("frmTinhtoanTVN"); }
+
+}  // namespace quorvia

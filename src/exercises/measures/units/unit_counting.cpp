@@ -1,0 +1,285 @@
+#include <QPainter>
+
+#include "art/shapes/unit_pictures.h"
+#include "exercises/measures/measure_exercises.h"
+#include "exercises/measures/measure_look.h"
+#include "platform/stage/label.h"
+#include "services/answers/boxes/fields.h"
+#include "services/blocks/lines/unit_label.h"
+#include "services/blocks/moving/draggable.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+using unit_art::kCubeFront;
+using unit_art::kCubeSize;
+using unit_art::kSquareSide;
+
+constexpr int kColumns = 5;
+constexpr int kGridRows = 4;
+constexpr int kLayers = 3;
+constexpr int kMostSquares = kColumns * kGridRows;
+constexpr int kMostCubes = kColumns * kLayers;
+// The cells of the area fill the rows in this order, each from the left: the third from the top, the second, the
+// bottom and the top one, so that a small region lies in the middle.
+constexpr int kRowOfBand[] = {2, 1, 3, 0};
+constexpr double kUnitGap = 600;    // between the figure and the unit to drag
+constexpr double kCaptionGap = 80;  // between that unit and its caption
+constexpr double kAnswerGap = 300;
+constexpr double kLabelGap = 90;
+constexpr int kAnswerLength = 2;
+constexpr TextStyle kUnitText{.Points = 18, .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kAnswerText{.Points = 22, .Colour = palette::kEntry.OnBoard};
+
+enum class Counted { Squares, Cubes };
+
+// The figure: cells 0 to count - 1 belong to it, and each holds a unit once one is dropped there.
+class UnitFigure : public Item {
+ public:
+  UnitFigure(Item* parent, const QRectF& area, int count, int cells) : Item(parent, area), count_(count) {
+    filled_.assign(cells, false);
+  }
+
+  virtual QRectF Cell(int index) const = 0;
+  int Count() const { return count_; }
+  int Filled() const { return static_cast<int>(std::ranges::count(filled_, true)); }
+  bool IsFull() const { return Filled() == count_; }
+
+  // A unit let go at `dropped`, in the figure's coordinates, lands on the first empty cell of the figure within reach.
+  bool Drop(const QRectF& dropped) {
+    std::vector<Draggable::Place> places;
+    for (int i = 0; i < count_; ++i) places.push_back({{Cell(i).topLeft(), dropped.size()}, !filled_[i]});
+    const std::optional<std::size_t> cell = Draggable::NearestLandingPlace(dropped, places);
+    if (!cell) return false;
+    filled_[*cell] = true;
+    update();
+    return true;
+  }
+
+  // For the robot pupil: an empty cell of the figure, the `choice`-th of them round.
+  std::optional<QRectF> EmptyCell(int choice) const {
+    std::vector<int> empty;
+    for (int i = 0; i < count_; ++i) {
+      if (!filled_[i]) empty.push_back(i);
+    }
+    if (empty.empty()) return std::nullopt;
+    return Cell(empty[choice % empty.size()]);
+  }
+
+ protected:
+  bool IsFilled(int index) const { return filled_[index]; }
+
+ private:
+  int count_;
+  std::vector<bool> filled_;
+};
+
+// A region over a picture, on a grid of 5 by 4 unit squares; the cells outside it are covered.
+class AreaGrid final : public UnitFigure {
+ public:
+  AreaGrid(Item* parent, int count, int picture)
+      : UnitFigure(parent, {0, 0, kColumns * kSquareSide, kGridRows * kSquareSide}, count, kMostSquares),
+        picture_(picture) {}
+
+  QRectF Cell(int index) const override {
+    return {(index % kColumns) * kSquareSide, kRowOfBand[index / kColumns] * kSquareSide, kSquareSide, kSquareSide};
+  }
+
+ private:
+  void Paint(QPainter& painter) override {
+    unit_art::PaintRegion(painter, Rect(), picture_);
+    for (int i = 0; i < kMostSquares; ++i) {
+      if (i >= Count()) {
+        unit_art::PaintCoverSquare(painter, Cell(i));
+      } else if (IsFilled(i)) {
+        unit_art::PaintUnitSquare(painter, Cell(i));
+      }
+    }
+    // The region's squares are outlined, so that they can be counted before any is filled.
+    painter.setPen(QPen(colour::kWhite, 24));
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < Count(); ++i) painter.drawRect(Cell(i));
+  }
+
+  int picture_;
+};
+
+// A solid of unit cubes in one row, up to five side by side and three high: cell i + 5 stands on cell i, and cell
+// i + 1 beside it on the right. The empty places of the solid show as outlines.
+class CubeStack final : public UnitFigure {
+ public:
+  CubeStack(Item* parent, int count)
+      : UnitFigure(parent,
+                   {0, 0, (kColumns - 1) * kCubeFront.width() + kCubeSize.width(),
+                    (kLayers - 1) * kCubeFront.height() + kCubeSize.height()},
+                   count, kMostCubes) {}
+
+  QRectF Cell(int index) const override {
+    return {QPointF((index % kColumns) * kCubeFront.width(), (kLayers - 1 - index / kColumns) * kCubeFront.height()),
+            kCubeSize};
+  }
+
+ private:
+  // Drawn from the lowest index up, so that a cube covers the faces of its neighbours that it hides.
+  void Paint(QPainter& painter) override {
+    for (int i = 0; i < Count(); ++i) {
+      const bool covered_above = i + kColumns < Count();
+      const bool covered_right = i % kColumns < kColumns - 1 && i + 1 < Count();
+      unit_art::PaintCube(painter, Cell(i).topLeft(), {.Top = !covered_above, .Right = !covered_right}, IsFilled(i));
+    }
+  }
+};
+
+// The unit to drag: a square or a cube.
+class UnitPiece final : public Draggable {
+ public:
+  UnitPiece(Item* parent, QPointF home, Counted counted)
+      : Draggable(parent, {home, counted == Counted::Squares ? QSizeF(kSquareSide, kSquareSide) : kCubeSize}),
+        counted_(counted) {}
+
+ private:
+  void Paint(QPainter& painter) override {
+    if (counted_ == Counted::Squares) return unit_art::PaintUnitSquare(painter, Rect());
+    unit_art::PaintCube(painter, {}, {}, true);
+  }
+
+  Counted counted_;
+};
+
+// The number of units, in one box of two digits; the robot pupil first drags a few units onto the figure.
+class UnitCount final : public Fields {
+ public:
+  explicit UnitCount(std::function<void(Hand&)> handle) : handle_(std::move(handle)) {}
+
+  void Demonstrate(Hand& hand, Attempt attempt) override {
+    handle_(hand);
+    Fields::Demonstrate(hand, attempt);
+  }
+
+ private:
+  std::function<void(Hand&)> handle_;
+};
+
+// An area counted in unit squares on a region, or a volume counted in unit cubes; the pupil may drag the units onto
+// the figure to count them, and writes how many there are. A redo lays the figure out afresh, and may score again.
+class UnitCounting : public ExerciseWindow {
+ public:
+  UnitCounting(Classroom& classroom, Counted counted)
+      : ExerciseWindow(classroom, {.Background = 2,
+                                   .Layout = counted == Counted::Squares ? kBoardWithKeyColumn : kBoardWithKeyRow,
+                                   .Instruction = counted == Counted::Squares ? "Đo diện tích của khu vực sau?"
+                                                                              : "Đo thể tích của hình khối sau:",
+                                   .Keypad = counted == Counted::Squares ? keypad::kDigitColumn : keypad::kDigits,
+                                   .Input = InputPanel(InputWindow::frmInputClock, counted == Counted::Squares ? 9 : 8),
+                                   .MakesOwnProblems = counted == Counted::Cubes,
+                                   .Lock = TypingLock::HiddenKeypad}),
+        counted_(counted) {}
+
+ protected:
+  void RedoProblem() override { Pose(ShownProblem()); }
+
+  void CheckAnswer() override {
+    const Whole checks = Context().CheckCount;
+    ExerciseWindow::CheckAnswer();
+    if (Context().CheckCount != checks) ShowPiece(false);
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    const int count = static_cast<int>(
+        std::clamp<Whole>(problem.QuestionType, 1, counted_ == Counted::Squares ? kMostSquares : kMostCubes));
+    const int power = counted_ == Counted::Squares ? 2 : 3;
+    figure_ = counted_ == Counted::Squares
+                  ? static_cast<UnitFigure*>(&Work().Add<AreaGrid>(count, static_cast<int>(problem.NumberLimit % 2)))
+                  : &Work().Add<CubeStack>(count);
+    Named("imgVo", *figure_);
+
+    const QRectF figure = figure_->Area();
+    piece_ = &Named("imgDrag", Work().Add<UnitPiece>(QPointF(figure.right() + kUnitGap, figure.top()), counted_));
+    piece_->OnPick = [this] { return !IsTypingLocked(); };
+    piece_->OnDrop = [this](const Draggable::Drop& drop) {
+      if (figure_->Drop(figure_->mapRectFromScene(drop.Area)) && figure_->IsFull()) ShowPiece(false);
+    };
+    caption_ = &Named("lblcauhoi(2)", Work().Add<UnitLabel>("1 " + problem.MeasureUnitSymbol, power, kUnitText));
+    const QRectF piece = piece_->Area();
+    caption_->setPos(piece.center().x() - caption_->Area().width() / 2, piece.bottom() + kCaptionGap);
+
+    auto& lead = Work().Add<Label>("Trả lời:", kGivenText);
+    auto& answer = SetAnswer<UnitCount>([this](Hand& hand) { Handle(hand); });
+    const QString expected = QString::number(count);
+    BoxRules rules{.Expected = expected, .MaxLength = kAnswerLength};
+    // A volume may be written with a leading 0; an area may not.
+    if (counted_ == Counted::Cubes) {
+      rules.Matches = [count](const QString& text) {
+        return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); }) &&
+               text.toInt() == count;
+      };
+    }
+    const double height = kAnswerText.LineHeight() * 1.15;
+    AnswerBox& box = answer.AddBox(Work(), {0, 0, kAnswerText.Width("00") + height / 2, height}, std::move(rules),
+                                   {.Text = kAnswerText});
+    Named("txtDA", box);
+    auto& unit = Named("lblcauhoi(5)", Work().Add<UnitLabel>(problem.MeasureUnitSymbol, power, kUnitText));
+    const double middle = figure.bottom() + kAnswerGap + height / 2;
+    PlaceInRowAround({&lead, &box, &unit}, figure.center().x(), middle, kLabelGap);
+    AsSolution(box.AddSolution());
+  }
+
+ private:
+  void ShowPiece(bool shown) {
+    piece_->setVisible(shown);
+    caption_->setVisible(shown);
+  }
+
+  // For the robot pupil: drags some of the units onto the figure.
+  void Handle(Hand& hand) {
+    for (int drags = hand.Choose(figure_->Count() + 1); drags > 0 && piece_->isVisible(); --drags) {
+      const std::optional<QRectF> cell = figure_->EmptyCell(hand.Choose(kMostSquares));
+      if (!cell) return;
+      hand.Drag(*piece_, *figure_, cell->topLeft() + piece_->Rect().center());
+    }
+  }
+
+  Counted counted_;
+  UnitFigure* figure_ = nullptr;
+  UnitPiece* piece_ = nullptr;
+  Item* caption_ = nullptr;
+};
+
+// The first area is in square metres and at least 5 squares; those that follow are in square centimetres, as the
+// exercise's code gives them, and may be any size.
+class AreaCounting final : public UnitCounting {
+ public:
+  explicit AreaCounting(Classroom& classroom) : UnitCounting(classroom, Counted::Squares) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override {
+    const bool first = std::exchange(first_, false);
+    problem.QuestionType = Random().RandomBetween(first ? 5 : 1, kMostSquares);
+    if (first) problem.MeasureUnitSymbol = "m";
+    problem.NumberLimit = Random().RandomBetween(0, 1);
+  }
+
+  bool first_ = true;
+};
+
+// Volumes of 1 to 15 cubic centimetres.
+class VolumeCounting final : public UnitCounting {
+ public:
+  explicit VolumeCounting(Classroom& classroom) : UnitCounting(classroom, Counted::Cubes) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override {
+    problem.QuestionType = Random().RandomBetween(1, kMostCubes);
+    problem.MeasureUnitSymbol = "cm";
+  }
+};
+
+}  // namespace
+
+void AddUnitCounting(ExerciseList& list) {
+  list.Add<AreaCounting>("frmArea");
+  list.Add<VolumeCounting>("frmVolume");
+}
+
+}  // namespace quorvia

@@ -1,0 +1,45 @@
+#include "exercises/word_problems/counters/counter_story.h"
+
+#include "core/tables/data_source.h"
+#include "core/tables/object_groups.h"
+#include "exercises/word_problems/story_text.h"
+
+namespace quorvia {
+namespace {
+
+std::vector<Datastructure1> SuitingStories(const Problem& problem, const CounterTables& tables) {
+  return DataSource::SearchTQhs(tables.Stories, problem.OperationCode == 0 ? 0 : 1,
+                                MaskOfGroup(problem.QuestionSubType));
+}
+
+}  // namespace
+
+bool DrawCounterStory(Problem& problem, const CounterTables& tables, RandomSource& random) {
+  const std::span<const Whole> codes = ObjectCodesOfGroup(problem.QuestionSubType);
+  const std::vector<Datastructure1> stories = SuitingStories(problem, tables);
+  if (codes.empty() || stories.empty()) return false;
+  problem.ProblemKind = random.RandomItem(std::vector<Whole>(codes.begin(), codes.end()));
+  problem.ProblemMode = random.RandomBetween(0, static_cast<double>(stories.size()) - 1);
+  return !DataSource::Search(tables.Objects, problem.ProblemKind, problem.QuestionSubType).empty();
+}
+
+std::optional<CounterStory> TellCounterStory(const Problem& problem, const CounterTables& tables, Whole x, Whole y) {
+  const std::vector<Datastructure1> stories = SuitingStories(problem, tables);
+  const std::vector<DataStructure> things =
+      DataSource::Search(tables.Objects, problem.ProblemKind, problem.QuestionSubType);
+  if (things.empty() || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories)) return std::nullopt;
+  const Datastructure1& story = stories[problem.ProblemMode];
+  CounterStory told{.Adds = problem.OperationCode == 0, .X = x, .Y = y};
+  told.Thing = things.front().Name.trimmed();
+  told.Picture = "AnhDem/50x50/" + things.front().FileAnh.trimmed();
+  const std::vector<std::pair<QString, QString>> fillers = {
+      {"<X>", QString::number(x)}, {"<Y>", QString::number(y)}, {"<Ob>", told.Thing}};
+  told.Text = FillStory(story.Content, fillers).simplified();
+  told.FirstLine = FillStory(story.SLine1, fillers).simplified();
+  told.SecondLine = FillStory(story.SLine2, fillers).simplified();
+  told.Question = FillStory(story.Sline, fillers).simplified();
+  told.Solution = FillStory(story.Solution, fillers).simplified();
+  return told;
+}
+
+}  // namespace quorvia

@@ -1,0 +1,102 @@
+#include "exercises/word_problems/map_scales/map_scale_story.h"
+
+#include <limits>
+
+#include "core/number_text.h"
+
+namespace quorvia {
+namespace {
+
+constexpr Whole kLargest = std::numeric_limits<Whole>::max();
+
+QString Number(Whole value) { return QString::number(value); }
+
+// The real distance in units of the map.
+std::optional<Whole> RealInMapUnits(const Problem& problem) {
+  const Whole zeros = problem.ProblemKind - problem.QuestionType;
+  if (zeros < 0 || zeros > 9 || problem.RealDistance < 0) return std::nullopt;
+  const Whole factor = Pow10(zeros);
+  if (problem.RealDistance > kLargest / factor) return std::nullopt;
+  return problem.RealDistance * factor;
+}
+
+}  // namespace
+
+QString MapUnitText(Whole power) {
+  switch (power) {
+    case 0:
+      return "mm";
+    case 1:
+      return "cm";
+    case 2:
+      return "dm";
+    case 3:
+      return "m";
+    case 6:
+      return "km";
+    default:
+      return {};
+  }
+}
+
+bool IsSoundMapScale(const Problem& problem) {
+  if (MapUnitText(problem.QuestionType).isEmpty() || problem.QuestionType > 2) return false;
+  if (problem.ProblemKind != 3 && problem.ProblemKind != 6) return false;
+  if (problem.MapDistance <= 0 || problem.ResultValue <= 0 || problem.ResultPlaces < 0 || problem.ResultPlaces > 2) {
+    return false;
+  }
+  const std::optional<Whole> real = RealInMapUnits(problem);
+  if (!real) return false;
+  // d x N = R', with d = ResultValue / 10^places.
+  const Whole places = Pow10(problem.ResultPlaces);
+  if (problem.MapDistance > kLargest / problem.ResultValue) return false;
+  return problem.ResultValue * problem.MapDistance == *real * places;
+}
+
+MapScaleStory TellMapScale(const Problem& problem, const std::optional<MapPlaceRecord>& place) {
+  MapScaleStory told;
+  told.AsksRealDistance = problem.ProblemVariant != 2;
+  told.WithWorking = problem.ProblemOption == 0;
+  told.MapUnit = MapUnitText(problem.QuestionType);
+  told.RealUnit = MapUnitText(problem.ProblemKind);
+  told.OnMap = FormatTrimmed(problem.ResultDecimal());
+  told.Scale = Number(problem.MapDistance);
+  told.OnMapTimesN = Number(RealInMapUnits(problem).value_or(0));
+  told.Real = Number(problem.RealDistance);
+  told.Quotient = told.OnMap;
+
+  // A number stays on the line of its unit, and a scale on one line.
+  const QChar joint(0x00A0);
+  const QString d = told.OnMap + joint + told.MapUnit;
+  const QString real = told.Real + joint + told.RealUnit;
+  const QString scale = QString("1") + joint + ":" + joint + told.Scale;
+  if (place) {
+    const QString map = place->MapKind == 0 ? "thế giới" : "Việt Nam";
+    const QString places = place->Place1.trimmed() + " và " + place->Place2.trimmed();
+    if (told.AsksRealDistance) {
+      told.Question = QString(
+                          "Trên bản đồ %1 tỉ lệ %2, khoảng cách giữa %3 đo được %4. Hỏi khoảng cách thật giữa "
+                          "hai địa điểm đó là bao nhiêu ki-lô-mét?")
+                          .arg(map, scale, places, d);
+      told.AnswerLine = "Khoảng cách thật giữa hai địa điểm đó là:";
+    } else {
+      told.Question = QString(
+                          "Khoảng cách thật giữa %1 là %2. Trên bản đồ %3 tỉ lệ %4, khoảng cách giữa hai địa "
+                          "điểm đó dài bao nhiêu %5?")
+                          .arg(places, real, map, scale, told.MapUnit);
+      told.AnswerLine = "Khoảng cách giữa hai địa điểm đó trên bản đồ là:";
+    }
+  } else if (told.AsksRealDistance) {
+    told.Question =
+        QString("Trên một bản đồ tỉ lệ %1, một đoạn thẳng dài %2. Hỏi độ dài thật của đoạn thẳng đó là bao nhiêu %3?")
+            .arg(scale, d, told.RealUnit);
+    told.AnswerLine = "Độ dài thật của đoạn thẳng đó là:";
+  } else {
+    told.Question = QString("Quãng đường từ A đến B dài %1. Trên bản đồ tỉ lệ %2, quãng đường đó dài bao nhiêu %3?")
+                        .arg(real, scale, told.MapUnit);
+    told.AnswerLine = "Quãng đường đó trên bản đồ dài là:";
+  }
+  return told;
+}
+
+}  // namespace quorvia

@@ -1,0 +1,95 @@
+#include "core/files/file_faults.h"
+#include "core/tables/data_source.h"
+#include "exercises/word_problems/percent/percent_story.h"
+#include "exercises/word_problems/template_work.h"
+#include "exercises/word_problems/word_problem_exercises.h"
+#include "exercises/word_problems/worked_story.h"
+#include "platform/media/media_library.h"
+#include "platform/stage/label.h"
+#include "platform/stage/screen.h"
+#include "services/blocks/lines/solution_row.h"
+#include "services/frame/exercise_list.h"
+
+namespace quorvia {
+namespace {
+
+// The percentage that one number is of another, a percentage of a number, or the number of which a percentage is
+// known: in numbers or in a story, worked in one line and answered, or answered alone.
+class frmTQPercentRation final : public StoryTableWindow<PercentRatio> {
+ public:
+  explicit frmTQPercentRation(Classroom& classroom)
+      : StoryTableWindow(classroom, 3, story_look::kDecimalKeypad, InputPanel(InputWindow::frmInputDiemDt, 19),
+                         kPercentTemplateFile, DataSource::LoadPercentTemplates) {}
+
+ private:
+  void MakeFormProblem(Problem& problem) override {
+    problem.ProblemMode = Random().RandomBetween(1, 2);
+    problem.ProblemOption = problem.ProblemMode == 2 ? Random().RandomBetween(0, 1) : 0;
+    missing_stories_ = false;
+    if (DrawPercentage(problem, Stories(), Random())) return;
+    // Without stories the problem is asked in numbers, with its working.
+    missing_stories_ = true;
+    problem.ProblemMode = 1;
+    problem.ProblemOption = 0;
+    DrawPercentage(problem, {}, Random());
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    answer_ = nullptr;
+    std::optional<PercentRatio> story;
+    if (problem.ProblemMode == 2) {
+      const std::vector<PercentRatio> stories = Stories();
+      if (problem.QuestionType >= 0 && problem.QuestionType < std::ssize(stories))
+        story = stories[problem.QuestionType];
+    }
+    if (!IsSoundPercentage(problem) || (problem.ProblemMode == 2 && !story)) {
+      Work().Add<Label>(TableFault(kPercentTemplateFile), story_look::kStory);
+      return;
+    }
+    const PercentStory told = TellPercentage(problem, story);
+    StartSolution("Giải bài toán sau:");
+    int longest = static_cast<int>(told.Answer.size());
+    if (told.WithWorking) {
+      for (const QString& entry : told.Working) longest = std::max(longest, static_cast<int>(entry.size()));
+    }
+    const int length = longest + 1;
+
+    StoryColumn column(Work(), *answer_, story_look::kDecimalColumnWidth, story_look::kDecimalIndent);
+    if (missing_stories_) column.Note(TableFault(kPercentTemplateFile));
+    column.Story(told.Question);
+    const auto unit = [&](SolutionRow& row, const QString& text) {
+      if (!text.isEmpty()) row.Text(text);
+    };
+
+    if (told.WithWorking) {
+      column.WorkingHeading("Giải:");
+      column.Caption(told.AnswerLine);
+      SolutionRow row = column.Row();
+      const std::vector<int> equals = told.EqualsBefore();
+      for (int i = 0; i < std::ssize(told.Working); ++i) {
+        if (std::ranges::find(equals, i) != equals.end()) row.Text("=");
+        const bool sign = told.Working[i] == "x" || told.Working[i] == ":";
+        if (sign) {
+          row.Entry(told.Working[i], Judged::AsText, 1, story_look::kTimesOrDivideKeys);
+        } else {
+          row.Entry(told.Working[i], Judged::ByValue, length, story_look::kDecimalKeys);
+        }
+        if (i == 2 && told.HasSwappableFactors()) answer_->AllowAnyOrder({row.LastBox() - 2, row.LastBox()});
+      }
+      unit(row, told.WorkingUnit);
+      column.Place(row);
+    } else {
+      column.Caption(told.AnswerLine);
+    }
+    column.Answer([&](SolutionRow& answer) {
+      answer.Entry(told.Answer, Judged::ByValue, length, story_look::kDecimalKeys);
+      unit(answer, told.AnswerUnit);
+    });
+  }
+};
+
+}  // namespace
+
+void AddPercentWindow(ExerciseList& list) { list.Add<frmTQPercentRation>("frmTQPercentRation"); }
+
+}  // namespace quorvia

@@ -1,0 +1,206 @@
+#include "exercises/word_problems/templates/template_story.h"
+
+#include "exercises/word_problems/story_text.h"
+#include "generators/word_problems/one_step.h"
+
+namespace quorvia {
+namespace {
+
+using enum Operation;
+using Fillers = std::vector<std::pair<QString, QString>>;
+
+QString N(Whole value) { return QString::number(value); }
+
+// A text of the table other than the story, trimmed, with its placeholders filled; its "+" stays as it is.
+QString Filled(const QString& text, const Fillers& fillers) {
+  QString filled = text.trimmed();
+  for (const auto& [placeholder, filler] : fillers) filled.replace(placeholder, filler, Qt::CaseSensitive);
+  return filled;
+}
+
+Whole ResultOf(Operation operation, Whole first, Whole second) {
+  switch (operation) {
+    case Add:
+      return first + second;
+    case Subtract:
+      return first - second;
+    case Multiply:
+      return first * second;
+    case Divide:
+      return second == 0 ? 0 : first / second;
+  }
+  return 0;
+}
+
+// The stories of an operation whose numbers are no larger than a data type allows, by their places in the table.
+std::vector<Whole> StoriesOf(const std::vector<Datastructure1>& stories, Whole type, Whole largest_data_type) {
+  std::vector<Whole> places;
+  for (std::size_t i = 0; i < stories.size(); ++i) {
+    if (stories[i].vtype == type && stories[i].datatype <= largest_data_type) places.push_back(static_cast<Whole>(i));
+  }
+  return places;
+}
+
+struct OneStepFamily {
+  Whole FirstOperation = 0;
+  Whole LastOperation = 1;
+  Whole LargestDataType = 3;
+  StoryCalculation (*Make)(RandomSource&, Operation, Whole) = MakeWordProblemData3;
+};
+
+OneStepFamily FamilyOf(Whole kind) {
+  switch (kind) {
+    case 1:
+      return {0, 1, 2, MakeWordProblemData22};
+    case 2:
+      return {0, 1, 2, MakeWordProblemData10};
+    case 3:
+      return {0, 1, 3, MakeWordProblemData26};
+    case 4:
+      return {2, 3, 3, MakeWordProblemData6};
+    case 5:
+      return {0, 1, 3, MakeWordProblemData24};
+    case 6:
+      return {2, 3, 3, MakeWordProblemData5};
+    case 7:
+      return {0, 3, 3, MakeWordProblemData3};
+    default:
+      return {0, 1, 3, MakeWordProblemData24};
+  }
+}
+
+}  // namespace
+
+WrittenPart WrittenPartOf(const Problem& problem) {
+  if (problem.ProblemOption == 0) return WrittenPart::Full;
+  return problem.ProblemOption == 1 ? WrittenPart::Solution : WrittenPart::Answer;
+}
+
+Whole GroupOfMask(const QString& mask, Whole previous, RandomSource& random) {
+  if (mask == "1111") return random.RandomBetween(1, 4);
+  if (mask == "0111") return random.RandomBetween(1, 3);
+  if (mask == "0011") return random.RandomBetween(1, 2);
+  if (mask == "0001") return 1;
+  if (mask == "0110") return random.RandomBetween(2, 3);
+  if (mask == "0010") return 2;
+  if (mask == "0100") return 3;
+  if (mask == "1000") return 4;
+  if (mask == "0000") return 0;
+  return previous;
+}
+
+bool DrawOneStepProblem(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random) {
+  const OneStepFamily family = FamilyOf(problem.ProblemKind);
+  problem.OperationCode = random.RandomBetween(family.FirstOperation, family.LastOperation);
+  const std::vector<Whole> places = StoriesOf(stories, problem.OperationCode, family.LargestDataType);
+  if (places.empty()) return false;
+  problem.ProblemMode = random.RandomItem(places);
+  const Datastructure1& story = stories[problem.ProblemMode];
+  problem.ProblemVariant = story.datatype;
+  const auto operation = static_cast<Operation>(problem.OperationCode);
+  StoryCalculation numbers = family.Make(random, operation, story.datatype);
+  if (!numbers) numbers = MakeWordProblemData3(random, operation, story.datatype);
+  if (!numbers) return false;
+  problem.AnswerBig = numbers->Operand1;
+  (operation == Add || operation == Subtract ? problem.AnswerSmall : problem.QuestionType) = numbers->Operand2;
+  return true;
+}
+
+bool IsSoundOneStep(const Problem& problem) {
+  if (problem.OperationCode < 0 || problem.OperationCode > 3 || problem.AnswerBig < 0) return false;
+  switch (static_cast<Operation>(problem.OperationCode)) {
+    case Add:
+      return problem.AnswerSmall >= 0;
+    case Subtract:
+      return problem.AnswerSmall >= 0 && problem.AnswerSmall <= problem.AnswerBig;
+    case Multiply:
+      return problem.QuestionType >= 0;
+    case Divide:
+      return problem.QuestionType > 0 && problem.AnswerBig % problem.QuestionType == 0;
+  }
+  return false;
+}
+
+OneStepStory TellOneStep(const Problem& problem, const Datastructure1& story, const QString& thing) {
+  OneStepStory told;
+  told.Op = static_cast<Operation>(problem.OperationCode);
+  const bool additive = told.Op == Add || told.Op == Subtract;
+  told.First = problem.AnswerBig;
+  told.Second = additive ? problem.AnswerSmall : problem.QuestionType;
+  told.Result = ResultOf(told.Op, told.First, told.Second);
+
+  const bool has_thing = !thing.isEmpty();
+  const Fillers with_thing = has_thing ? Fillers{{"<Ob>", thing}} : Fillers{};
+  told.Question =
+      FillStory(Filled(story.Content, with_thing),
+                {{"<X>", N(problem.AnswerBig)}, {"<Y>", N(problem.AnswerSmall)}, {"<p>", N(problem.QuestionType)}});
+  told.FirstCaption = Filled(story.SLine1, {});
+  told.SecondCaption = Filled(story.SLine2, {});
+  told.Asked = Filled(story.Sline, with_thing);
+  Fillers in_sentence = with_thing;
+  in_sentence.emplace_back("<p>", N(problem.QuestionType));
+  told.Sentence = Filled(story.Solution, in_sentence);
+  if (has_thing) {
+    told.FirstUnit = thing;
+    if (told.Op != Multiply) told.SecondUnit = thing;
+    told.Unit = thing;
+  } else {
+    told.FirstUnit = story.Unit1.trimmed();
+    if (!story.Unit2.trimmed().isEmpty()) told.SecondUnit = told.FirstUnit;
+    told.Unit = told.FirstUnit;
+  }
+  return told;
+}
+
+bool DrawTwoStepProblem(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random) {
+  const Whole variant = problem.ProblemVariant;
+  problem.OperationCode = variant == 1   ? random.RandomBetween(1, 2)
+                          : variant == 2 ? random.RandomBetween(3, 4)
+                                         : random.RandomBetween(1, 4);
+  const std::vector<Whole> places = StoriesOf(stories, problem.OperationCode, variant == 1 || variant == 2 ? 2 : 3);
+  if (places.empty()) return false;
+  problem.ProblemMode = random.RandomItem(places);
+  const Datastructure1& story = stories[problem.ProblemMode];
+  problem.FirstOperationCode = story.vType2;
+  const auto operation = static_cast<Operation>(problem.OperationCode - 1);
+  const auto make = variant == 1 ? MakeWordProblemData20 : variant == 2 ? MakeWordProblemData19 : MakeWordProblemData28;
+  StoryCalculation numbers = make(random, operation, story.datatype);
+  if (!numbers) numbers = MakeWordProblemData28(random, operation, story.datatype);
+  if (!numbers) return false;
+  problem.AnswerBig = numbers->Operand1;
+  problem.QuestionType = numbers->Operand2;
+  problem.AnswerSmall = numbers->ResultValue;
+  return true;
+}
+
+bool IsSoundTwoStep(const Problem& problem) {
+  if (problem.OperationCode < 1 || problem.OperationCode > 4 || problem.AnswerBig < 0 || problem.QuestionType < 0 ||
+      problem.AnswerSmall < 0) {
+    return false;
+  }
+  const auto operation = static_cast<Operation>(problem.OperationCode - 1);
+  if (operation == Divide && (problem.QuestionType == 0 || problem.AnswerBig % problem.QuestionType != 0)) return false;
+  if (ResultOf(operation, problem.AnswerBig, problem.QuestionType) != problem.AnswerSmall) return false;
+  return problem.FirstOperationCode == 1 || problem.AnswerSmall <= problem.AnswerBig;
+}
+
+TwoStepStory TellTwoStep(const Problem& problem, const Datastructure1& story) {
+  TwoStepStory told;
+  told.FirstOp = static_cast<Operation>(problem.OperationCode - 1);
+  told.SecondOp = problem.FirstOperationCode == 1 ? Add : Subtract;
+  told.First = problem.AnswerBig;
+  told.Number = problem.QuestionType;
+  told.Found = problem.AnswerSmall;
+  told.Result = ResultOf(told.SecondOp, told.First, told.Found);
+  told.Question =
+      FillStory(story.Content.trimmed(), {{"<X>", N(told.First)}, {"<Y>", N(told.Found)}, {"<D>", N(told.Number)}});
+  told.FirstCaption = Filled(story.SLine1, {});
+  told.SecondCaption = Filled(story.SLine2, {});
+  told.Asked = Filled(story.Sline, {});
+  told.FirstSentence = Filled(story.Solution, {{"<D>", N(told.Number)}});
+  told.SecondSentence = Filled(story.Solution2, {});
+  told.Unit = story.Unit1.trimmed();
+  return told;
+}
+
+}  // namespace quorvia

@@ -1,0 +1,235 @@
+#include <cmath>
+
+#include "core/files/file_faults.h"
+#include "core/tables/data_source.h"
+#include "exercises/word_problems/two_numbers/two_number_diagram.h"
+#include "exercises/word_problems/two_numbers/two_number_work.h"
+#include "exercises/word_problems/word_problem_exercises.h"
+#include "platform/media/media_library.h"
+#include "platform/stage/label.h"
+#include "platform/stage/screen.h"
+#include "services/answers/boxes/stepped_fields.h"
+#include "services/frame/exercise_list.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+constexpr double kWidth = 9000;
+constexpr double kGap = 160;
+constexpr double kLinePitch = 680;
+constexpr double kBoxHeight = 540;
+constexpr double kBoxPadding = 170;
+constexpr double kIndent = 300;
+// A wrapped text takes about this much more room than its width on one line.
+constexpr double kWrapAllowance = 1.15;
+constexpr double kAnswerGap = 120;
+const TextStyle kStoryText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+const TextStyle kGiven{.Points = 18, .Colour = palette::kGiven.OnBoard};
+const TextStyle kHeading{.Points = 18, .Colour = palette::kHeading.OnBoard};
+const TextStyle kCorrection{.Points = 16, .Colour = palette::kSolution.OnBoard};
+const BoxStyle kBoxes{.Text{.Points = 18, .Colour = palette::kEntry.OnBoard}};
+
+// The actions that mix problem codes draw one again for every problem.
+void DrawProblemCode(RunContext& context) {
+  static const struct {
+    const char* Action;
+    std::vector<const char*> Codes;
+  } kMixed[] = {{"GT5103", {"FF2N4101a_1", "FF2N4101a_2", "FF2N4101a_0"}},
+                {"GT5104", {"FF2N4201b_1", "FF2N4201a_1"}},
+                {"GT5105", {"FF2N4202b_2", "FF2N4202a_2"}}};
+  for (const auto& [action, codes] : kMixed) {
+    if (context.ActionCode == action) context.ProblemCode = context.Random.RandomItem(codes);
+  }
+}
+
+// Two numbers found from their sum and difference, or from their sum or difference and their ratio, worked in three
+// lines under a segment diagram, or given alone.
+class frmFind2number final : public ExerciseWindow {
+ public:
+  explicit frmFind2number(Classroom& classroom)
+      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
+                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 20),
+                                   .Lock = TypingLock::HiddenKeypad}) {}
+
+ private:
+  void BeforeDrawing(RunContext& context) override { DrawProblemCode(context); }
+
+  void OpenTeacherInput() override {
+    if (!AskTeacher()) return;
+    missing_ = false;
+    Pose(Context().CurrentProblem);
+  }
+
+  void MakeFormProblem(Problem& problem) override {
+    problem.ProblemOption = Random().RandomBetween(1, 2);
+    problem.ClockLevel = 1;
+    if (KindOf(problem) != TwoNumberKind::SumAndDifference) problem.UnitIndex = 1;
+    missing_ = false;
+    if (problem.ProblemOption == 2) {
+      const std::vector<Find2NumberB> records = Records(KindOf(problem));
+      if (records.empty()) {
+        missing_ = true;
+        return;
+      }
+      problem.QuestionType = Random().RandomBetween(0, static_cast<double>(records.size()) - 1);
+      if (DrawTwoNumbers(problem, &records[problem.QuestionType], Random())) return;
+      problem.ProblemOption = 1;
+    }
+    DrawTwoNumbers(problem, nullptr, Random());
+  }
+
+  // The story templates of a kind; none when the table cannot be read.
+  std::vector<Find2NumberB> Records(TwoNumberKind kind) {
+    const QString path = Display().Media().FindFile(TemplateFileOf(kind));
+    if (path.isEmpty()) return {};
+    if (kind != TwoNumberKind::SumAndDifference) {
+      auto records = DataSource::LoadRatioTemplates(path);
+      return records ? std::move(*records) : std::vector<Find2NumberB>{};
+    }
+    auto records = DataSource::LoadSumDifferenceTemplates(path);
+    std::vector<Find2NumberB> all;
+    if (records) {
+      for (const Find2Number& record : *records) all.push_back({record});
+    }
+    return all;
+  }
+
+  void LayOutProblem(const Problem& problem) override {
+    corrections_.clear();
+    fields_ = nullptr;
+    const std::vector<Find2NumberB> records =
+        problem.ProblemOption == 2 ? Records(KindOf(problem)) : std::vector<Find2NumberB>{};
+    if (problem.ProblemOption == 2 &&
+        (missing_ || problem.QuestionType < 0 || problem.QuestionType >= std::ssize(records))) {
+      Work().Add<Label>(TableFault(TemplateFileOf(KindOf(problem))), kStoryText);
+      return;
+    }
+    const Find2Number* record = problem.ProblemOption == 2 ? &records[problem.QuestionType] : nullptr;
+    TwoNumberWork work = WorkOf(problem, record);
+    Frame().SetInstruction("Giải bài toán sau:");
+
+    double top = 0;
+    // As many lines as the story needs at its full size, with room for the words that wrapping moves on.
+    const double story_lines = std::max(2.0, std::ceil(kStoryText.Width(work.Question) * kWrapAllowance / kWidth));
+    auto& question = Work().Add<Label>(work.Question, kStoryText,
+                                       QRectF(0, 0, kWidth, kStoryText.LineHeight() * (story_lines + 0.2)),
+                                       Qt::AlignLeft | Qt::AlignVCenter);
+    top = question.Area().bottom() + kGap;
+    if (ShowsDiagram(problem)) {
+      auto& diagram = Work().Add<TwoNumberDiagram>(SegmentsOf(problem, work));
+      diagram.setPos(kIndent, top);
+      top = diagram.Area().bottom() + kGap;
+    }
+
+    int longest = 1;
+    for (int box = 0; box < work.Rows.BoxCount(); ++box) longest = std::max(longest, work.Rows.LongestEntry(box));
+    const double box_width = kBoxes.Text.Width(QString(longest, u'0')) + kBoxPadding;
+    const SteppedRows rows = work.Rows;
+    fields_ = &SetAnswer<SteppedFields>(std::move(work.Rows));
+
+    double caption_width = 0;
+    for (const WorkLine& line : work.Lines) {
+      if (!line.IsAnswer) caption_width = std::max(caption_width, kGiven.Width(line.Caption));
+    }
+    int row = 0;
+    // The answer's two numbers stand on lines of their own after its heading, as a textbook writes them, each with its
+    // solution beneath it.
+    Label& answer_heading = Work().Add<Label>("Đáp số:", kHeading);
+    std::vector<std::vector<Item*>> answer_lines;
+    for (const WorkLine& line : work.Lines) {
+      Correction correction{.Row = row, .Line = line};
+      if (line.IsAnswer) {
+        std::vector<Item*>& answer_items = answer_lines.emplace_back();
+        answer_items.push_back(&Work().Add<Label>(line.Caption, kGiven));
+        correction.Boxes.push_back(fields_->Count());
+        correction.Under = &fields_->AddNext(Work(), {box_width, kBoxHeight}, BoxRules{.MaxLength = longest}, kBoxes);
+        answer_items.push_back(correction.Under);
+        if (!line.Unit.isEmpty()) answer_items.push_back(&Work().Add<Label>(line.Unit, kGiven));
+        correction.Text = &Work().Add<Label>(CorrectedLine(line, rows, row), kCorrection);
+        correction.Text->hide();
+        corrections_.push_back(std::move(correction));
+        ++row;
+        continue;
+      }
+      if (row == 0) {
+        auto& label = Work().Add<Label>("Giải:", kHeading);
+        label.setPos(0, top + kLinePitch / 2 - label.Rect().height() / 2);
+        top += kLinePitch;
+      }
+      const double middle = top + kLinePitch / 2;
+      auto& caption = Work().Add<Label>(line.Caption, kGiven);
+      caption.setPos(kIndent, middle - caption.Rect().height() / 2);
+      std::vector<Item*> items;
+      for (const QString& piece : line.Pieces) {
+        if (piece == "[]") {
+          correction.Boxes.push_back(fields_->Count());
+          items.push_back(&fields_->AddNext(Work(), {box_width, kBoxHeight}, BoxRules{.MaxLength = longest}, kBoxes));
+        } else {
+          items.push_back(&Work().Add<Label>(Printed(piece), kGiven));
+        }
+      }
+      if (!line.Unit.isEmpty()) items.push_back(&Work().Add<Label>(line.Unit, kGiven));
+      const double end = PlaceInRow(items, kIndent + caption_width + kGap, middle, 80);
+      correction.Text = &Work().Add<Label>(CorrectedLine(line, rows, row), kCorrection);
+      correction.Text->setPos(end + kGap * 2, middle - correction.Text->Rect().height() / 2);
+      correction.Text->hide();
+      corrections_.push_back(std::move(correction));
+      top += kLinePitch;
+      ++row;
+    }
+    const double answer_left = answer_heading.Rect().width() + kGap;
+    answer_heading.setPos(0, top + kLinePitch / 2 - answer_heading.Rect().height() / 2);
+    // Both numbers on one line where it has room, else a line each.
+    std::vector<Item*> one_line;
+    for (const std::vector<Item*>& answer_items : answer_lines) {
+      if (!one_line.empty()) one_line.push_back(nullptr);
+      one_line.insert(one_line.end(), answer_items.begin(), answer_items.end());
+    }
+    double width = answer_left;
+    for (const Item* item : one_line) width += item ? item->Rect().width() + kAnswerGap : kAnswerGap;
+    if (width <= kWidth) answer_lines = {one_line};
+    for (std::vector<Item*>& answer_items : answer_lines) {
+      std::erase(answer_items, nullptr);
+      PlaceInRow(answer_items, answer_left, top + kLinePitch / 2, kAnswerGap);
+      top += kLinePitch + kCorrection.LineHeight();
+    }
+    for (Correction& correction : corrections_) {
+      if (!correction.Under) continue;
+      const QRectF box = correction.Under->Area();
+      correction.Text->setPos(box.center().x() - correction.Text->Rect().width() / 2, box.bottom());
+    }
+  }
+
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (!fields_) return;
+    const QStringList texts = fields_->Texts();
+    for (Correction& correction : corrections_) {
+      const bool wrong = std::ranges::any_of(
+          correction.Boxes, [&](int box) { return fields_->Box(box).CurrentState() == AnswerBox::State::Wrong; });
+      if (shown && wrong) {
+        correction.Text->SetText(CorrectedLine(correction.Line, fields_->Rows(), correction.Row, texts));
+      }
+      correction.Text->setVisible(shown && wrong);
+    }
+  }
+
+  struct Correction {
+    int Row = 0;
+    std::vector<int> Boxes;
+    WorkLine Line;
+    Label* Text = nullptr;
+    Item* Under = nullptr;  // the box of an answer, under which its solution stands
+  };
+
+  bool missing_ = false;
+  SteppedFields* fields_ = nullptr;
+  std::vector<Correction> corrections_;
+};
+
+}  // namespace
+
+void AddFindTwoNumbersWindow(ExerciseList& list) { list.Add<frmFind2number>("frmFind2number"); }
+
+}  // namespace quorvia

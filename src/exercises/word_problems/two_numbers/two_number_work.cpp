@@ -1,0 +1,232 @@
+#include "exercises/word_problems/two_numbers/two_number_work.h"
+
+#include <algorithm>
+
+#include "core/text.h"
+#include "exercises/word_problems/story_text.h"
+#include "generators/word_problems/two_numbers.h"
+
+namespace quorvia {
+namespace {
+
+constexpr WholeRange kPlainRange{1, 50};
+const QString kBox = "[]";
+
+QString N(Whole n) { return QString::number(n); }
+
+// The names of the two numbers as a story or a plain problem has them, in lower case as they stand in a sentence.
+struct Names {
+  QString First;
+  QString Second;
+};
+
+}  // namespace
+
+TwoNumberKind KindOf(const Problem& problem) {
+  if (problem.ProblemVariant == 2) return TwoNumberKind::SumAndRatio;
+  if (problem.ProblemVariant == 3) return TwoNumberKind::DifferenceAndRatio;
+  return TwoNumberKind::SumAndDifference;
+}
+
+const char* TemplateFileOf(TwoNumberKind kind) {
+  switch (kind) {
+    case TwoNumberKind::SumAndDifference:
+      return kSumDifferenceTemplateFile;
+    case TwoNumberKind::SumAndRatio:
+      return kSumRatioTemplateFile;
+    case TwoNumberKind::DifferenceAndRatio:
+      return kDifferenceRatioTemplateFile;
+  }
+  return kSumDifferenceTemplateFile;
+}
+
+bool ShowsWork(const Problem& problem) { return problem.ProblemMode != 3; }
+
+bool ShowsDiagram(const Problem& problem) {
+  return problem.ProblemMode == 1 && (KindOf(problem) == TwoNumberKind::SumAndDifference || problem.UnitIndex != 2);
+}
+
+bool DrawTwoNumbers(Problem& problem, const Find2NumberB* record, RandomSource& random) {
+  const TwoNumberKind kind = KindOf(problem);
+  const WholeRange given = record ? WholeRange{record->minA, record->MaxA} : kPlainRange;
+  const Whole ftype = record && kind != TwoNumberKind::SumAndDifference ? record->Ftype : 0;
+  std::optional<TwoNumbers> drawn;
+  switch (kind) {
+    case TwoNumberKind::SumAndDifference:
+      drawn = MakeWordProblemData13(random, given,
+                                    record ? OptionalBounds{record->MinB, record->MaxB} : OptionalBounds{1, 50});
+      break;
+    case TwoNumberKind::SumAndRatio:
+      drawn = MakeWordProblemData14(random, given, {}, ftype);
+      break;
+    case TwoNumberKind::DifferenceAndRatio:
+      drawn = MakeWordProblemData7(random, given, {}, ftype);
+      break;
+  }
+  if (!drawn) return false;
+  const bool story = record != nullptr;
+  if (kind == TwoNumberKind::SumAndDifference) {
+    problem.Operand1 = drawn->Sum();
+    problem.Operand2 = drawn->Difference();
+  } else {
+    problem.Operand1 = kind == TwoNumberKind::SumAndRatio ? drawn->Sum() : drawn->Difference();
+    problem.Operand2 = drawn->Ratio.Numerator;
+    problem.Operand3 = drawn->Ratio.Denominator;
+  }
+  const bool by_parts = story && kind == TwoNumberKind::SumAndRatio;
+  problem.AnswerBig = by_parts ? drawn->First : drawn->Larger();
+  problem.AnswerSmall = by_parts ? drawn->Second : drawn->Smaller();
+  if (kind == TwoNumberKind::SumAndDifference) {
+    problem.ProblemKind = random.RandomBetween(1, 2);
+    problem.QuestionSubType = random.RandomBetween(1, 2);
+  }
+  return true;
+}
+
+TwoNumberWork WorkOf(const Problem& problem, const Find2Number* record) {
+  const TwoNumberKind kind = KindOf(problem);
+  const Whole S = problem.Operand1;
+  const Whole B = problem.AnswerBig;
+  const Whole s = problem.AnswerSmall;
+  const QString unit = record ? record->Unit.trimmed() : QString();
+  const Names names = record ? Names{record->X_unit.trimmed(), record->Y_unit.trimmed()} : Names{"số lớn", "số bé"};
+  TwoNumberWork work;
+  work.First = Capitalised(names.First.trimmed());
+  work.Second = Capitalised(names.Second.trimmed());
+  const auto line = [&](const QString& caption, QStringList pieces, const QString& line_unit) {
+    work.Lines.push_back({Capitalised(caption.trimmed()), std::move(pieces), line_unit});
+  };
+  const QStringList two = {kBox, "", kBox, "=", kBox};
+  const auto with_sign = [&](const QString& sign) {
+    QStringList pieces = two;
+    pieces[1] = sign;
+    return pieces;
+  };
+
+  if (ShowsWork(problem)) {
+    if (kind == TwoNumberKind::SumAndDifference) {
+      const Whole D = problem.Operand2;
+      const bool through_smaller = problem.ProblemKind != 2;
+      const bool adds_difference = problem.QuestionSubType == 1;
+      if (through_smaller) {
+        line("Hai lần " + names.Second + " là:", with_sign("−"), unit);
+        work.Rows.AddRow({{N(S), N(D), N(S - D)}});
+        line(names.Second + " là:", {kBox, ":", "2", "=", kBox}, unit);
+        work.Rows.AddRow({{N(S - D), N(s)}});
+        line(names.First + " là:", with_sign(adds_difference ? "+" : "−"), unit);
+        if (adds_difference) {
+          work.Rows.AddRow({{N(s), N(D), N(B)}, {N(D), N(s), N(B)}}, RowBlame::Nearest);
+        } else {
+          work.Rows.AddRow({{N(S), N(s), N(B)}});
+        }
+      } else {
+        line("Hai lần " + names.First + " là:", with_sign("+"), unit);
+        work.Rows.AddRow({{N(S), N(D), N(S + D)}, {N(D), N(S), N(S + D)}}, RowBlame::Nearest);
+        line(names.First + " là:", {kBox, ":", "2", "=", kBox}, unit);
+        work.Rows.AddRow({{N(S + D), N(B)}});
+        line(names.Second + " là:", with_sign("−"), unit);
+        // Both ways of finding the smaller number are right; the one drawn is the solution shown.
+        const QStringList by_difference = {N(B), N(D), N(s)};
+        const QStringList by_sum = {N(S), N(B), N(s)};
+        work.Rows.AddRow(adds_difference ? std::vector<QStringList>{by_difference, by_sum}
+                                         : std::vector<QStringList>{by_sum, by_difference},
+                         RowBlame::Nearest);
+      }
+    } else {
+      const Whole m = problem.Operand2;
+      const Whole n = problem.Operand3;
+      const Whole larger_term = std::max(m, n);
+      const Whole smaller_term = std::min(m, n);
+      const bool sums = kind == TwoNumberKind::SumAndRatio;
+      const QString parts = record ? "phần" : "";
+      if (sums) {
+        line("Tổng số phần bằng nhau là:", with_sign("+"), parts);
+        work.Rows.AddRow({{N(m), N(n), N(m + n)}, {N(n), N(m), N(m + n)}}, RowBlame::Nearest);
+        // In a story the first number is that of m parts; with numbers alone, the larger one.
+        const Whole first_term = record ? m : larger_term;
+        line(names.First + " là:", {kBox, ":", kBox, "×", kBox, "=", kBox}, unit);
+        work.Rows.AddRow({{N(S), N(m + n), N(first_term), N(B)}});
+        line(names.Second + " là:", with_sign("−"), unit);
+        work.Rows.AddRow({{N(S), N(B), N(s)}});
+      } else {
+        const Whole d = larger_term - smaller_term;
+        line("Hiệu số phần bằng nhau là:", with_sign("−"), parts);
+        work.Rows.AddRow({{N(larger_term), N(smaller_term), N(d)}});
+        line(names.First + " là:", {kBox, ":", kBox, "×", kBox, "=", kBox}, unit);
+        work.Rows.AddRow({{N(S), N(d), N(larger_term), N(B)}});
+        line(names.Second + " là:", with_sign("−"), unit);
+        work.Rows.AddRow({{N(B), N(S), N(s)}});
+      }
+    }
+  }
+  for (const auto& [name, value] : {std::pair{names.First, B}, std::pair{names.Second, s}}) {
+    work.Lines.push_back({Capitalised(name.trimmed()) + ":", {kBox}, unit, true});
+    work.Rows.AddRow({{N(value)}});
+  }
+  work.Rows.JudgeRowsApart();
+
+  const Whole given = problem.Operand1;
+  if (record) {
+    std::vector<std::pair<QString, QString>> fillers = {{"<A>", N(given)}};
+    if (kind == TwoNumberKind::SumAndDifference) {
+      fillers.emplace_back("<B>", N(problem.Operand2));
+    } else {
+      fillers.emplace_back("<m>", N(problem.Operand2));
+      fillers.emplace_back("<n>", N(problem.Operand3));
+    }
+    work.Question = FillStory(record->Content.trimmed(), fillers);
+  } else if (kind == TwoNumberKind::SumAndDifference) {
+    work.Question =
+        QString("Tổng của hai số là %1. Hiệu của hai số đó là %2. Tìm hai số đó?").arg(given).arg(problem.Operand2);
+  } else {
+    work.Question = QString("%1 của hai số là %2. Tỉ số của hai số đó là %3/%4. Tìm hai số đó?")
+                        .arg(kind == TwoNumberKind::SumAndRatio ? "Tổng" : "Hiệu")
+                        .arg(given)
+                        .arg(problem.Operand2)
+                        .arg(problem.Operand3);
+  }
+  return work;
+}
+
+TwoSegments SegmentsOf(const Problem& problem, const TwoNumberWork& work) {
+  TwoSegments segments{.FirstName = work.First, .SecondName = work.Second};
+  switch (KindOf(problem)) {
+    case TwoNumberKind::SumAndDifference:
+      segments.First = problem.AnswerBig;
+      segments.Second = problem.AnswerSmall;
+      segments.Sum = QString::number(problem.Operand1);
+      segments.Difference = QString::number(problem.Operand2);
+      segments.DifferenceAdded = problem.ProblemKind == 2;
+      break;
+    case TwoNumberKind::SumAndRatio: {
+      const bool story = problem.ProblemOption == 2;
+      segments.First = story ? problem.Operand2 : std::max(problem.Operand2, problem.Operand3);
+      segments.Second = story ? problem.Operand3 : std::min(problem.Operand2, problem.Operand3);
+      segments.InParts = true;
+      segments.Sum = QString::number(problem.Operand1);
+      break;
+    }
+    case TwoNumberKind::DifferenceAndRatio:
+      segments.First = std::max(problem.Operand2, problem.Operand3);
+      segments.Second = std::min(problem.Operand2, problem.Operand3);
+      segments.InParts = true;
+      segments.Difference = QString::number(problem.Operand1);
+      break;
+  }
+  return segments;
+}
+
+QString CorrectedLine(const WorkLine& line, const SteppedRows& rows, int row, const QStringList& texts) {
+  QStringList all = texts;
+  while (all.size() < rows.BoxCount()) all.append(QString());
+  const QStringList& entries = rows.Row(row).Forms[rows.FormOfRow(row, all)].Entries;
+  QStringList shown;
+  int next = 0;
+  for (const QString& piece : line.Pieces) shown.append(piece == "[]" ? entries[next++] : Printed(piece));
+  if (!line.Unit.isEmpty()) shown.append(line.Unit);
+  return (line.IsAnswer ? QString() : "= ") + shown.join(u' ');
+}
+
+QString Printed(const QString& piece) { return piece == "x" ? "×" : piece; }
+
+}  // namespace quorvia

@@ -1,0 +1,44 @@
+#include "services/blocks/columns/multiplication_columns.h"
+
+#include "platform/stage/label.h"
+#include "platform/stage/shapes.h"
+#include "services/blocks/columns/decimal_columns.h"
+#include "services/palette.h"
+
+namespace quorvia {
+namespace {
+
+constexpr double kRuleGap = 50;
+constexpr TextStyle kCaption{.Points = 14, .Colour = palette::kHeading.OnBoard};
+
+}  // namespace
+
+MultiplicationColumns::MultiplicationColumns(Item* parent, const ColumnProduct& product) : Item(parent) {
+  const auto& factors = Add<DecimalColumns>(QStringList{product.Multiplicand, product.Multiplier},
+                                            SignOf(Operation::Multiply), product.PartialProducts.front());
+  QRectF written;
+  for (int line = 0; const QString& partial : product.PartialProducts) {
+    whole_rows_.push_back({partial, factors.CellsUnderRule(partial, line).translated(-line * kCell.width(), 0)});
+    written |= whole_rows_.back().Cells;
+    ++line;
+  }
+  if (!product.Sum.isEmpty()) {
+    const double rule_top = written.bottom() + kRuleGap;
+    whole_rows_.push_back(
+        {product.Sum, CellsEndingAt({0, rule_top + Rule::kThickness + kRuleGap}, product.Sum.size())});
+    written |= whole_rows_.back().Cells;
+    Add<Rule>(QRectF(written.left(), rule_top, written.width(), Rule::kThickness));
+  }
+  if (const QString& decimal_product = product.DecimalProduct; !decimal_product.isEmpty()) {
+    auto& caption = Add<Label>("Kết quả ↓", kCaption);
+    caption.setPos(-caption.Rect().width(), written.bottom() + kRuleGap);
+    decimal_row_ = Row{decimal_product, CellsEndingAt({0, caption.Area().bottom() + kRuleGap}, decimal_product.size())};
+  }
+}
+
+void MultiplicationColumns::FillIn(const TextStyle& style) {
+  for (const Row& row : whole_rows_) Add<DigitRow>(row.Text, row.Cells, style);
+  if (decimal_row_) Add<DigitRow>(decimal_row_->Text, decimal_row_->Cells, style);
+}
+
+}  // namespace quorvia

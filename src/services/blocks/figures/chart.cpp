@@ -1,0 +1,250 @@
+#include "services/blocks/figures/chart.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "core/number_text.h"
+#include "platform/stage/label.h"
+
+namespace quorvia {
+namespace {
+
+// Both charts stand on one light panel, whose size is that of the charts' room on the board.
+constexpr QSizeF kPanel{9000, 3300};
+constexpr double kLegendLeft = 6500;
+constexpr double kLegendTop = 380;
+constexpr double kLegendRow = 460;
+constexpr double kSwatch = 300;
+
+// The bars' plot.
+constexpr double kAxisLeft = 900;
+constexpr double kAxisRight = 6100;
+constexpr double kPlotTop = 420;
+constexpr double kPlotBottom = 2750;
+
+// The pie: its top point and radius.
+constexpr QPointF kPieTop{3100, 620};
+constexpr double kRadius = 1150;
+constexpr double kLabelGap = 40;
+constexpr double kLabelSpacing = 20;
+
+const TextStyle kChartText{.Points = 11, .Colour = colour::kInk, .Typeface = Face::Sans};
+const TextStyle kChartHeading{.Points = 11, .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = true};
+const TextStyle kScaleText{.Points = 10, .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = false};
+
+constexpr QColor kPanelFill = colour::kCream;
+constexpr QColor kGrid{0xD9, 0xCF, 0xB8};
+
+// Whole-number rounding with halves to the even neighbour.
+double RoundHalfEven(double x) { return std::nearbyint(x); }
+
+void PaintPanel(QPainter& painter, const QRectF& rect) {
+  painter.setPen(QPen(colour::kInk, 20));
+  painter.setBrush(kPanelFill);
+  painter.drawRoundedRect(rect.adjusted(10, 10, -10, -10), 80, 80);
+}
+
+// A square of an item's colour in the legend.
+class Swatch final : public Item {
+ public:
+  Swatch(Item* parent, const QRectF& area, QColor fill) : Item(parent, area), fill_(fill) {}
+
+ private:
+  void Paint(QPainter& painter) override {
+    painter.setPen(QPen(colour::kInk, 15));
+    painter.setBrush(fill_);
+    painter.drawRect(Rect());
+  }
+
+  QColor fill_;
+};
+
+// The legend: a swatch and a name a row, under its heading.
+void AddLegend(Item& chart, const QString& heading, const std::vector<QString>& names,
+               const std::function<QColor(int)>& colour_of) {
+  chart.Add<Label>(heading, kChartHeading,
+                   QRectF(kLegendLeft, kLegendTop - 60, kPanel.width() - kLegendLeft - 150, 300),
+                   Qt::AlignLeft | Qt::AlignVCenter);
+  for (int i = 0; i < std::ssize(names); ++i) {
+    const double top = kLegendTop + (i + 1) * kLegendRow;
+    chart.Add<Swatch>(QRectF(kLegendLeft, top + 20, kSwatch, kSwatch), colour_of(i));
+    chart.Add<Label>(names[i], kChartText,
+                     QRectF(kLegendLeft + kSwatch + 120, top, kPanel.width() - kLegendLeft - kSwatch - 270, 340),
+                     Qt::AlignLeft | Qt::AlignVCenter);
+  }
+}
+
+// The step between the scale's lines: 1, 2 or 5 times a power of ten, so that three to six steps reach the top.
+Whole ScaleStep(double top) {
+  Whole step = 1;
+  for (Whole power = 1;; power *= 10) {
+    for (const Whole factor : {1, 2, 5}) {
+      step = factor * power;
+      if (top / static_cast<double>(step) <= 6) return step;
+    }
+  }
+}
+
+double HeightOf(double value, double top) { return (kPlotBottom - kPlotTop) * value / top; }
+
+std::vector<QString> NamesOf(const std::vector<ChartItem>& items) {
+  std::vector<QString> names;
+  for (const ChartItem& item : items) names.push_back(item.Name);
+  return names;
+}
+
+}  // namespace
+
+double RoundUpMaxdata(double m) {
+  if (m > 100) m += 43;
+  if (m > 1000) m += 910;
+  if (m > 10000) m += 9999;
+  for (int i = 0; i < 11; ++i) {
+    if (std::fmod(RoundHalfEven(m), 5) != 0) m += 1;
+  }
+  return m;
+}
+
+LabelOffset PieLabelOffset(double a, double b, QSizeF box) {
+  // The quarters are cut at 1.57, 3.14 and 4.71, so that a label just past a quarter sits on the next one's side.
+  if (b < 1.57) return {a * std::sin(b), a - a * std::cos(b) - box.height()};
+  if (b < 3.14) return {a * std::sin(3.14 - b), a + a * std::cos(3.14 - b)};
+  if (b < 4.71) return {-a * std::sin(b - 3.14) - box.width(), a + a * std::cos(b - 3.14)};
+  return {-a * std::sin(6.28 - b) - box.width(), a - a * std::cos(6.28 - b) - box.height()};
+}
+
+QString PercentText(Whole value, Whole total) {
+  const Whole hundredths = total > 0 ? (value * 10000 + total / 2) / total : 0;
+  return FormatTrimmed(ScaledDecimal{hundredths, 2}) + "%";
+}
+
+QColor BarColour(int index) {
+  static const QColor kColours[] = {colour::kRed, colour::kGreen, colour::kBlue, colour::kGold, colour::kPurple};
+  return kColours[index % 5];
+}
+
+QColor SliceColour(int index, int count) {
+  static const QColor kFour[] = {colour::kRed, colour::kGreen, colour::kBlue, colour::kGold};
+  static const QColor kFive[] = {colour::kRed, colour::kGreen, colour::kPurple, colour::kGold, colour::kBlue};
+  return count >= 5 ? kFive[index % 5] : kFour[index % 4];
+}
+
+BarChartPanel::BarChartPanel(Item* parent, const std::vector<ChartItem>& items)
+    : Item(parent, QRectF({}, kPanel)), items_(items) {
+  Whole largest = 0;
+  for (const ChartItem& item : items_) largest = std::max(largest, item.Value);
+  axis_top_ = std::max(5.0, RoundUpMaxdata(static_cast<double>(largest)));
+
+  const Whole step = ScaleStep(axis_top_);
+  for (Whole mark = 0; static_cast<double>(mark) <= axis_top_; mark += step) {
+    const double y = kPlotBottom - HeightOf(static_cast<double>(mark), axis_top_);
+    Add<Label>(QString::number(mark), kScaleText, QRectF(80, y - 150, kAxisLeft - 160, 300),
+               Qt::AlignRight | Qt::AlignVCenter);
+  }
+  const double slot = (kAxisRight - kAxisLeft) / static_cast<double>(items_.size());
+  for (int i = 0; i < std::ssize(items_); ++i) {
+    const double left = kAxisLeft + slot * i;
+    const double top = kPlotBottom - HeightOf(static_cast<double>(items_[i].Value), axis_top_);
+    Add<Label>(QString::number(items_[i].Value), kChartHeading.Coloured(colour::kInk),
+               QRectF(left + 40, top - 330, slot - 80, 300));
+    Add<Label>(items_[i].Name, kChartText, QRectF(left + 30, kPlotBottom + 60, slot - 60, 460));
+  }
+  AddLegend(*this, "Chú giải:", NamesOf(items_), BarColour);
+}
+
+void BarChartPanel::Paint(QPainter& painter) {
+  PaintPanel(painter, Rect());
+  painter.setPen(QPen(kGrid, 12));
+  const Whole step = ScaleStep(axis_top_);
+  for (Whole mark = step; static_cast<double>(mark) <= axis_top_; mark += step) {
+    const double y = kPlotBottom - HeightOf(static_cast<double>(mark), axis_top_);
+    painter.drawLine(QPointF(kAxisLeft, y), QPointF(kAxisRight, y));
+  }
+  const double slot = (kAxisRight - kAxisLeft) / static_cast<double>(items_.size());
+  const double width = std::min(slot * 0.55, 700.0);
+  for (int i = 0; i < std::ssize(items_); ++i) {
+    const double top = kPlotBottom - HeightOf(static_cast<double>(items_[i].Value), axis_top_);
+    painter.setPen(QPen(colour::kInk, 15));
+    painter.setBrush(BarColour(i));
+    painter.drawRect(QRectF(kAxisLeft + slot * i + (slot - width) / 2, top, width, kPlotBottom - top));
+  }
+  painter.setPen(QPen(colour::kInk, 30));
+  painter.drawLine(QPointF(kAxisLeft, kPlotTop - 150), QPointF(kAxisLeft, kPlotBottom));
+  painter.drawLine(QPointF(kAxisLeft, kPlotBottom), QPointF(kAxisRight + 100, kPlotBottom));
+}
+
+PieChartPanel::PieChartPanel(Item* parent, const std::vector<ChartItem>& items, Whole total)
+    : Item(parent, QRectF({}, kPanel)), items_(items), total_(total) {
+  struct PercentLabel {
+    QString Text;
+    double Middle;  // of its slice, clockwise from the top
+    QRectF Area;
+  };
+  std::vector<PercentLabel> labels;
+  std::vector<QString> legend;
+  double before = 0;
+  for (const ChartItem& item : items_) {
+    const QString percent = PercentText(item.Value, total_);
+    const double share = total_ > 0 ? 100.0 * static_cast<double>(item.Value) / static_cast<double>(total_) : 0;
+    const QSizeF box(kChartHeading.Width(percent) + 60, 300);
+    const double middle = 3.14 * (2 * before + share) / 100;
+    const LabelOffset offset = PieLabelOffset(kRadius + kLabelGap, middle, box);
+    labels.push_back({percent, middle, QRectF(kPieTop + QPointF(offset.Right, offset.Down - kLabelGap), box)});
+    before += share;
+    legend.push_back(item.Name + " (" + percent + ")");
+  }
+  // The labels of narrow slices side by side would cover each other: on either half of the circle they go down one
+  // under another, each at the circle's edge.
+  const QPointF centre = kPieTop + QPointF(0, kRadius);
+  const auto edge = [&](double y) {
+    const double reach = kRadius + kLabelGap;
+    return std::sqrt(std::max(0.0, reach * reach - (y - centre.y()) * (y - centre.y())));
+  };
+  for (const bool right_half : {true, false}) {
+    std::vector<PercentLabel*> half;
+    for (PercentLabel& label : labels) {
+      if ((label.Middle < 3.14) == right_half) half.push_back(&label);
+    }
+    std::ranges::sort(half, [&](const PercentLabel* a, const PercentLabel* b) {
+      return right_half ? a->Middle < b->Middle : a->Middle > b->Middle;
+    });
+    const auto move_to = [&](QRectF& area, double top) {
+      area.moveTop(top);
+      const double x = edge(area.center().y());
+      area.moveLeft(right_half ? centre.x() + x : centre.x() - x - area.width());
+    };
+    for (std::size_t k = 1; k < half.size(); ++k) {
+      const double lowest = half[k - 1]->Area.bottom() + kLabelSpacing;
+      if (half[k]->Area.top() < lowest) move_to(half[k]->Area, lowest);
+    }
+    // A column that runs off the panel's foot rises again.
+    double highest = kPanel.height() - kLabelSpacing;
+    for (auto k = half.rbegin(); k != half.rend(); ++k) {
+      if ((*k)->Area.bottom() > highest) move_to((*k)->Area, highest - (*k)->Area.height());
+      highest = (*k)->Area.top() - kLabelSpacing;
+    }
+  }
+  for (const PercentLabel& label : labels) Add<Label>(label.Text, kChartHeading, label.Area);
+  AddLegend(*this, "Chú thích:", legend,
+            [count = static_cast<int>(items_.size())](int index) { return SliceColour(index, count); });
+}
+
+void PieChartPanel::Paint(QPainter& painter) {
+  PaintPanel(painter, Rect());
+  const QRectF circle(kPieTop.x() - kRadius, kPieTop.y(), 2 * kRadius, 2 * kRadius);
+  // Qt counts sixteenths of a degree anticlockwise from three o'clock.
+  double start = 90 * 16;
+  const int count = static_cast<int>(items_.size());
+  for (int i = 0; i < count; ++i) {
+    const double span = total_ > 0 ? -360.0 * 16 * static_cast<double>(items_[i].Value) / total_ : 0;
+    painter.setPen(QPen(colour::kInk, 15));
+    painter.setBrush(SliceColour(i, count));
+    painter.drawPie(circle, static_cast<int>(std::lround(start)), static_cast<int>(std::lround(span)));
+    start += span;
+  }
+}
+
+}  // namespace quorvia

@@ -1,0 +1,123 @@
+#include "services/blocks/figures/drawing.h"
+
+#include <QPainter>
+
+#include "platform/rectangles.h"
+
+namespace quorvia {
+namespace {
+
+constexpr double kFrame = 30;
+constexpr double kRadius = 90;
+constexpr double kLineWidth = 45;
+constexpr double kThinLineWidth = 34;
+constexpr double kPointRadius = 55;
+constexpr TextStyle kLetterStyle{.Points = 24, .Colour = colour::kWhite, .Typeface = Face::Serif};
+const QColor kFigureColour = colour::kGold;
+const QColor kPanelColour = colour::kBoardShade;
+const QColor kFrameColour = colour::kBoardLine;
+
+QPen PenFor(Drawing::Stroke stroke) {
+  QPen pen(kFigureColour, stroke == Drawing::Stroke::Solid ? kLineWidth : kThinLineWidth);
+  pen.setCapStyle(stroke == Drawing::Stroke::Dotted ? Qt::RoundCap : Qt::FlatCap);
+  if (stroke == Drawing::Stroke::Dotted) pen.setDashPattern({0.01, 3});
+  if (stroke == Drawing::Stroke::DashDot) pen.setDashPattern({6, 3, 0.01, 3});
+  return pen;
+}
+
+}  // namespace
+
+Drawing::Drawing(Item* parent, const QRectF& area) : Item(parent, area) {}
+
+void Drawing::AddLine(QPointF from, QPointF to, Stroke stroke) {
+  lines_.push_back({from, to, stroke});
+  update();
+}
+
+void Drawing::AddPoint(QPointF at) {
+  points_.push_back(at);
+  update();
+}
+
+void Drawing::AddLetter(QPointF at, const QString& text, QPointF offset) {
+  letters_.push_back({at, text, offset});
+  update();
+}
+
+double Drawing::LetterWidth(const QString& text) { return kLetterStyle.Width(text) + 40; }
+
+void Drawing::AddCircle(QPointF centre, double radius, Stroke stroke) {
+  circles_.push_back({centre, radius, stroke});
+  update();
+}
+
+QRectF Drawing::Extent() const {
+  if (extent_) return *extent_;
+  std::optional<QRectF> extent;
+  const auto take = [&](const QRectF& rect) { extent = extent ? extent->united(rect) : rect; };
+  for (const Line& line : lines_) take(QRectF(line.From, line.To).normalized());
+  for (const QPointF& point : points_) take(QRectF(point, point));
+  for (const Circle& circle : circles_) {
+    take(QRectF(circle.Centre - QPointF(circle.Radius, circle.Radius), QSizeF(2 * circle.Radius, 2 * circle.Radius)));
+  }
+  return extent.value_or(QRectF());
+}
+
+double Drawing::Scale() const {
+  const QRectF extent = Extent();
+  if (extent.width() <= 0 && extent.height() <= 0) return 0;
+  const double across = extent.width() > 0 ? Rect().width() * fill_ / extent.width() : 1e9;
+  const double up = extent.height() > 0 ? Rect().height() * fill_ / extent.height() : 1e9;
+  double scale = std::min(across, up);
+  // A letter keeps its offset from the figure whatever the scale, so the figure is drawn smaller where a letter would
+  // otherwise cross the frame.
+  const QSizeF room = Inset(Rect(), kFrame).size() / 2;
+  const auto keep_inside = [&scale](double from_centre, double offset, double half_room) {
+    if (from_centre > 0 && half_room - offset > 0) scale = std::min(scale, (half_room - offset) / from_centre);
+  };
+  for (const Letter& letter : letters_) {
+    const QSizeF half(LetterWidth(letter.Text) / 2, kLetterStyle.LineHeight() / 2);
+    const double right = letter.At.x() - extent.center().x();
+    const double down = extent.center().y() - letter.At.y();
+    keep_inside(right, letter.Offset.x(), room.width() - half.width());
+    keep_inside(-right, -letter.Offset.x(), room.width() - half.width());
+    keep_inside(down, letter.Offset.y(), room.height() - half.height());
+    keep_inside(-down, -letter.Offset.y(), room.height() - half.height());
+  }
+  return scale;
+}
+
+QPointF Drawing::OnPanel(QPointF at) const {
+  const QRectF extent = Extent();
+  const double scale = Scale();
+  return Rect().center() + QPointF((at.x() - extent.center().x()) * scale, (extent.center().y() - at.y()) * scale);
+}
+
+void Drawing::Paint(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kFrameColour, kFrame));
+  painter.setBrush(kPanelColour);
+  painter.drawRoundedRect(Inset(Rect(), kFrame / 2), kRadius, kRadius);
+  painter.setBrush(Qt::NoBrush);
+  const double scale = Scale();
+  for (const Circle& circle : circles_) {
+    painter.setPen(PenFor(circle.Style));
+    painter.drawEllipse(OnPanel(circle.Centre), circle.Radius * scale, circle.Radius * scale);
+  }
+  for (const Line& line : lines_) {
+    painter.setPen(PenFor(line.Style));
+    painter.drawLine(OnPanel(line.From), OnPanel(line.To));
+  }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour::kOrange);
+  for (const QPointF& point : points_) painter.drawEllipse(OnPanel(point), kPointRadius, kPointRadius);
+  for (const Letter& letter : letters_) {
+    const QPointF centre = OnPanel(letter.At) + letter.Offset;
+    const double width = LetterWidth(letter.Text);
+    const double height = kLetterStyle.LineHeight();
+    DrawLine(painter, QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height), letter.Text,
+             kLetterStyle);
+  }
+}
+
+}  // namespace quorvia

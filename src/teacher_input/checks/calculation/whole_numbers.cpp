@@ -1,0 +1,86 @@
+#include "teacher_input/checks/calculation/whole_numbers.h"
+
+namespace quorvia::input {
+namespace {
+
+using enum Operation;
+
+constexpr Whole kMostPictures = 20;
+constexpr auto kTooManyPictures = "Số ảnh phải <= 20";
+constexpr auto kResultTooLong = "Phải nhập hai số sao cho kết quả là một số có số chữ số <= 9";
+
+}  // namespace
+
+void TestInpTableK(const Entries& entries, Problem& draft) {
+  draft.QuestionType = NaturalWithin(entries[0], 0, 10, "Phải nhập một số tự nhiên <= 10");
+}
+
+void TestInpOperation(const Entries& entries, Problem& draft) {
+  const Whole first = draft.Operand1 = NaturalOfDigits(entries[0], 9);
+  const Operation operation = OperationOf(entries[1], kFourOperations);
+  const Whole second = draft.Operand2 = NaturalOfDigits(entries[2], 9);
+  if (operation == Divide) Require(second != 0, "Số thứ 2 phải khác 0");
+  if (operation == Multiply) {
+    Require(DigitCount(first) + DigitCount(second) <= 8, "Số chữ số của 2 số hạng không vượt quá 8!");
+  }
+  if (operation == Subtract || operation == Divide) Require(first >= second, kFirstBelowSecond);
+  if (operation == Add) Require(first + second <= kLargestResult, kResultTooLong);
+  draft.SetOperation(operation);
+}
+
+void TestInpMultiply(const Entries& entries, Problem& draft) {
+  draft.Operand1 = NaturalOfDigits(entries[0], 9);
+  draft.Operand2 = NaturalWithin(entries[1], 0, 999'999, "Số chữ số của số thứ 2 phải <= 6");
+  Require(draft.Operand1 * draft.Operand2 <= kLargestResult, kResultTooLong);
+}
+
+void TestInpNumber12(const Entries& entries, Problem& draft) { draft.ResultReal = NaturalOfDigits(entries[0], 12); }
+
+void TestInpNumber10(const Entries& entries, Problem& draft) { draft.ResultReal = NaturalOfDigits(entries[0], 10); }
+
+void TestInpCount(const Entries& entries, Problem& draft) {
+  draft.ResultValue = NaturalWithin(entries[0], 0, kMostPictures, kTooManyPictures);
+}
+
+void TestInpCompareCount(const Entries& entries, Problem& draft) {
+  draft.Operand1 = NaturalWithin(entries[0], 0, kMostPictures, kTooManyPictures);
+  draft.Operand2 = NaturalWithin(entries[1], 0, kMostPictures, kTooManyPictures);
+}
+
+void TestInpAddCount(const Entries& entries, Problem& draft) {
+  draft.Operand1 = NaturalWithin(entries[0], 0, kMostPictures, "Số ảnh bên trái phải <= 20");
+  const Operation operation = OperationOf(entries[1], {Add, Subtract, "Phép cộng = 0(+); Phép trừ = 1(-)"});
+  draft.Operand2 = NaturalWithin(entries[2], 0, kMostPictures, "Số ảnh bên phải phải <= 20");
+  if (operation == Subtract) Require(draft.Operand1 >= draft.Operand2, "Số ảnh bên trái >= Số ảnh bên phải");
+  draft.SetOperation(operation);
+}
+
+void TestInpMulDivSmall(const Entries& entries, Problem& draft) {
+  const Whole first = draft.Operand1 = Natural(entries[0]);
+  const Whole second = draft.Operand2 = Natural(entries[2]);
+  const Operation operation = OperationOf(entries[1], {Multiply, Divide, "Phép nhân = 2(x); Phép chia = 3(:)"});
+  const Whole largest_first = operation == Multiply ? 5 : 25;
+  Require(first >= 1 && first <= largest_first, QString("Số thứ 1 phải > 0 và <=%1").arg(largest_first));
+  Require(second >= 1 && second <= 5, "Số thứ 2 phải > 0 và <=5");
+  if (operation == Divide) {
+    Require(first >= second, kFirstBelowSecond);
+    Require(first % second == 0, QString("%1 không chia hết cho %2").arg(first).arg(second));
+  }
+  draft.SetOperation(operation);
+}
+
+void TestInpTwoNumbers(const Entries& entries, Problem& draft) {
+  draft.Operand1 = NaturalWithin(entries[0], 10, 99, "Số thứ nhất phải > 9 và < 100");
+  draft.Operand2 = NaturalWithin(entries[1], 10, 99, "Số thứ hai phải > 9 và < 100");
+}
+
+void TestInpCompareWhole2(const Entries& entries, Problem& draft) {
+  const auto number = [](QString entry) {
+    Natural(entry.replace(u'.', u','), " không phải là số tự nhiên");
+    return NaturalOfDigits(entry, 10);
+  };
+  draft.Operand1Real = number(entries[0]);
+  draft.Operand2Real = number(entries[1]);
+}
+
+}  // namespace quorvia::input

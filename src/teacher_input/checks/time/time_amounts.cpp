@@ -1,0 +1,252 @@
+#include "teacher_input/checks/time/time_amounts.h"
+
+#include <array>
+
+#include "core/time/time_units.h"
+
+namespace quorvia::input {
+namespace {
+
+constexpr auto kIncomplete = "Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!";
+constexpr Whole kLargestShort = 32767;  // the most that the number of a word problem holds
+constexpr Whole kSixty = 60;
+
+QString Number(Whole n) { return QString::number(n); }
+
+void RequireWithin(Whole value, Whole least, Whole most, const QString& reason) {
+  Require(value >= least && value <= most, reason);
+}
+
+// A time in a unit and the one below it: their names, how many of the smaller make the larger, and the bound of the
+// larger.
+struct TimeUnits {
+  QString Big;
+  QString Small;
+  Whole Ratio;
+  Whole Limit;
+};
+
+TimeUnits UnitsOf(Whole unit) {
+  return {TimeUnitName(unit), TimeUnitName(unit - 1), TimeUnitRatio(unit - 1), TimeUnitLimit(unit)};
+}
+
+// The `Count` entries as numbers; all of them must be natural numbers.
+template <std::size_t Count>
+std::array<Whole, Count> Naturals(const Entries& entries) {
+  Require(entries.size() == Count && std::ranges::all_of(entries, IsNaturalNumber), kIncomplete);
+  std::array<Whole, Count> numbers{};
+  for (std::size_t i = 0; i < Count; ++i) numbers[i] = *DigitsNumber(entries[static_cast<qsizetype>(i)]);
+  return numbers;
+}
+
+}  // namespace
+
+void TestInpTimeSum(const Entries& entries, Whole unit, Operation operation, Problem& draft) {
+  auto [g, e, f, d] = Naturals<4>(entries);
+  const auto [big, small, ratio, limit] = UnitsOf(unit);
+  // Every check runs, and the last that fails is told.
+  QString reason;
+  if (g >= 1 && g < limit && f >= 1 && f < limit) {
+    if (e >= ratio || d >= ratio) reason = small + " phải >= 0 và < " + Number(ratio);
+  } else {
+    reason = big + " phải >= 1 và < " + Number(limit);
+    e = d = 0;
+  }
+  if (operation == Operation::Subtract) {
+    if (g < f) {
+      reason = big + " của bộ thời gian thứ nhất phải >= " + big + " của bộ thời gian thứ 2";
+    } else if (d + f * ratio >= e + g * ratio) {
+      reason = "Bộ dữ liệu thời gian thứ nhất phải > bộ dữ liệu thời gian thứ 2";
+    }
+  }
+  Require(reason.isEmpty(), reason);
+  draft.UnitIndex = unit;
+  draft.SetOperation(operation);
+  draft.Quantity1Big = g;
+  draft.Quantity1Small = e;
+  draft.Quantity2Big = f;
+  draft.Quantity2Small = d;
+}
+
+void TestInpTimeScaling(const Entries& entries, Whole unit, TimeScalingKind kind, Problem& draft) {
+  const auto [d, c, n] = Naturals<3>(entries);
+  const auto [big, small, ratio, limit] = UnitsOf(unit);
+  RequireWithin(d, 1, limit - 1, big + " phải >= 1 và < " + Number(limit));
+  Require(c < ratio, small + " phải >= 0 và < " + Number(ratio));
+  RequireWithin(n, 2, 9,
+                QString("Thừa số %1 phải >= 2 và <=9").arg(kind == TimeScalingKind::Product ? "nhân" : "chia"));
+  if (kind == TimeScalingKind::EvenQuotient) {
+    Require(d % n == 0, big + " phải chia hết cho " + Number(n));
+    Require(c % n == 0, small + " phải chia hết cho " + Number(n));
+  } else if (kind == TimeScalingKind::CarriedQuotient) {
+    Require(d % n != 0, big + " phải không chia hết cho " + Number(n));
+    Require((c + d * ratio) % n == 0, big + " x " + Number(ratio) + " + " + small + " phải chia hết cho " + Number(n));
+    Require(DigitCount(d) + DigitCount(c) <= 5, "Tổng độ dài của " + big + " + " + small + " phải <= 5 ");
+  }
+  draft.UnitIndex = unit;
+  draft.Quantity1Big = d;
+  draft.Quantity1Small = c;
+  draft.QuestionType = n;
+}
+
+namespace {
+
+// The words of a unit pair in the messages.
+struct StoryWords {
+  QString Big;
+  QString Small;
+};
+
+void CheckSmallParts(const StoryWords& words, Whole a, Whole b, bool has_second) {
+  RequireWithin(a, 1, 59, words.Small + " trong bộ dữ liệu thứ nhất phải > 0 và < 60");
+  if (has_second) RequireWithin(b, 1, 59, words.Small + " trong bộ dữ liệu thứ hai phải > 0 và < 60");
+}
+
+// An amount's range and the message that names it when it falls outside.
+struct Bound {
+  Whole Least;
+  Whole Most;
+  QString Message;
+};
+
+// The big and the small units of the first amount, then the big units of the second, in the order the messages come.
+// A second bound may follow from the first amount: it is only checked once the first amount has passed.
+void CheckAmounts(const StoryWords& w, Whole A, Whole a, Whole B, const Bound& first, const Bound& second) {
+  RequireWithin(A, first.Least, first.Most, first.Message);
+  RequireWithin(a, 1, 59, w.Small + " trong bộ dữ liệu thứ nhất phải > 0 và < 60");
+  RequireWithin(B, second.Least, second.Most, second.Message);
+}
+
+void CheckSum(const StoryWords& w, Whole unit, Whole story, Whole A, Whole a, Whole B, Whole b) {
+  const QString first = w.Big + " trong bộ dữ liệu thứ nhất phải ";
+  const QString second = w.Big + " trong bộ dữ liệu thứ hai phải ";
+  if (unit == 1) {
+    if (story == 1) {
+      // The message names the first amount, though it is the second that is out of range.
+      CheckAmounts(w, A, a, B, {5, 30, first + ">=5 và <= 30"}, {5, 120, first + ">=5 và <= 120"});
+    } else if (story == 2) {
+      CheckAmounts(w, A, a, B, {15, 120, first + "> 14 và <121"}, {15, 120, second + "> 14 và < 121"});
+    } else if (story == 3) {
+      CheckAmounts(w, A, a, B, {1, 20, first + "> 0 và < 21"}, {1, 20, second + "> 0 và < 21"});
+    }
+  } else if (story == 1) {
+    CheckAmounts(w, A, a, B, {1, 21, first + "> 0 và < 22"}, {1, 23 - A, second + "> 0 và <" + Number(24 - A)});
+  } else if (story == 2) {
+    CheckAmounts(w, A, a, B, {1, 100, first + "> 0 và < 101"}, {1, 100, second + "> 0 và < 101"});
+  } else if (story == 3) {
+    CheckAmounts(w, A, a, B, {5, 25, first + "> 4 và < 26"}, {5, 40, second + "> 4 và < 41"});
+  }
+  CheckSmallParts(w, a, b, true);
+}
+
+void CheckDifference(const StoryWords& w, Whole unit, Whole story, Whole A, Whole a, Whole B) {
+  const QString first = w.Big + " trong bộ dữ liệu thứ nhất phải ";
+  const QString second = w.Big + " trong bộ dữ liệu thứ hai phải ";
+  if (unit == 1) {
+    if (story == 1) {
+      const Whole most = std::min<Whole>(30, A - 3);
+      CheckAmounts(w, A, a, B, {10, 120, first + "> 9 và < 121"}, {5, most, second + "> 4 và <" + Number(most + 1)});
+    } else if (story == 2) {
+      CheckAmounts(w, A, a, B, {15, 120, first + "> 14 và < 121"}, {10, A - 2, second + "> 9 và <" + Number(A - 1)});
+    } else if (story == 3) {
+      CheckAmounts(w, A, a, B, {3, 30, first + "> 2 và < 31"}, {1, A - 2, second + "> 0 và <" + Number(A - 1)});
+    }
+  } else if (story == 1) {
+    RequireWithin(B, 1, 21, second + "> 0 và < 22");
+    RequireWithin(A, B + 1, 23, first + ">" + Number(B) + " và < 24");
+  } else if (story == 2) {
+    RequireWithin(B, 1, 99, second + "> 0 và < 100");
+    RequireWithin(A, B + 1, 100, first + ">" + Number(B) + " và < 101");
+  } else if (story == 3) {
+    RequireWithin(B, 2, 25, second + "> 1 và < 26");
+    RequireWithin(A, B + 4, 50, first + ">" + Number(B + 3) + "  và < 51");
+  }
+}
+
+// The amount and the factor of a product, by unit pair and story: the range of the big units and of the factor, and
+// for the first story in minutes a bound on their product.
+struct ProductRule {
+  Whole LeastBig;
+  Whole MostBig;
+  Whole LeastFactor;
+  Whole MostFactor;
+  Whole MostProduct = 0;
+};
+
+ProductRule ProductRuleOf(Whole unit, Whole story) {
+  constexpr ProductRule kMinutes[] = {{1, 100, 2, 300, 300}, {10, 60, 2, 50}, {3, 40, 2, 10}};
+  constexpr ProductRule kHours[] = {{10, 100, 2, 200}, {3, 50, 2, 100}, {1, 4, 10, 30}};
+  return (unit == 1 ? kMinutes : kHours)[story - 1];
+}
+
+QString Bounds(Whole least, Whole most) { return "> " + Number(least - 1) + " và < " + Number(most + 1); }
+
+void CheckProduct(const StoryWords& w, const ProductRule& rule, Whole A, Whole a, Whole k) {
+  RequireWithin(A, rule.LeastBig, rule.MostBig,
+                w.Big + " trong bộ dữ liệu thời gian phải " + Bounds(rule.LeastBig, rule.MostBig));
+  RequireWithin(a, 1, 59, w.Small + " trong bộ dữ liệu thời gian phải > 0 và < 60");
+  const Whole most = rule.MostProduct > 0 ? std::min(rule.MostFactor, rule.MostProduct / A) : rule.MostFactor;
+  RequireWithin(k, rule.LeastFactor, most, "Thừa số phải " + Bounds(rule.LeastFactor, most));
+}
+
+// A quotient is the amount of the product that the story tells the other way round, and keeps to its ranges.
+void CheckQuotient(const StoryWords& w, const ProductRule& rule, Whole A, Whole a, Whole k) {
+  RequireWithin(k, rule.LeastFactor, rule.MostFactor, "Số chia phải " + Bounds(rule.LeastFactor, rule.MostFactor));
+  RequireWithin(a, 1, 59, w.Small + " trong bộ dữ liệu thời gian phải > 0 và < 60");
+  const Whole total = A * kSixty + a;
+  Require(total % k == 0, w.Big + " x 60 + " + w.Small + " phải chia hết cho " + Number(k));
+  const TimeAmount quotient = TimeAmount::FromSmallUnits(total / k, kSixty);
+  RequireWithin(quotient.Big, rule.LeastBig, rule.MostBig,
+                w.Big + " trong kết quả của phép chia phải " + Bounds(rule.LeastBig, rule.MostBig));
+  RequireWithin(quotient.Small, 1, 59, w.Small + " trong kết quả của phép chia phải > 0 và < 60");
+  if (rule.MostProduct > 0) {
+    const Whole most = rule.MostProduct / quotient.Big;
+    RequireWithin(k, rule.LeastFactor, most, "Số chia phải " + Bounds(rule.LeastFactor, most));
+  }
+}
+
+}  // namespace
+
+void TestInpTimeStory(const TimeStoryEntries& entries, Problem& draft) {
+  const Entries& values = entries.Values;
+  const bool has_second = entries.Sign == Operation::Add || entries.Sign == Operation::Subtract;
+  const QStringList checked = has_second ? values.mid(0, 4) : QStringList{values[0], values[1], values[4]};
+  Require(std::ranges::none_of(checked, &QString::isEmpty), "Bạn chưa nhập đủ dữ liệu!");
+  Require(std::ranges::all_of(checked, [](const QString& entry) { return DigitsNumber(entry).has_value(); }),
+          "Sai kiểu dữ liệu. Bạn chỉ được nhập số");
+  const auto value = [&](int index) { return DigitsNumber(values[index]).value_or(0); };
+  const Whole A = value(0);
+  const Whole a = value(1);
+  const Whole B = value(2);
+  const Whole b = value(3);
+  const Whole k = value(4);
+  const StoryWords words = entries.Unit == 1 ? StoryWords{"Phút", "Giây"} : StoryWords{"Giờ", "Phút"};
+  const bool is_known = (entries.Unit == 1 || entries.Unit == 2) && entries.Story >= 1 && entries.Story <= 3;
+  if (is_known) {
+    switch (entries.Sign) {
+      case Operation::Add:
+        CheckSum(words, entries.Unit, entries.Story, A, a, B, b);
+        break;
+      case Operation::Subtract:
+        CheckDifference(words, entries.Unit, entries.Story, A, a, B);
+        CheckSmallParts(words, a, b, true);
+        break;
+      case Operation::Multiply:
+        CheckProduct(words, ProductRuleOf(entries.Unit, entries.Story), A, a, k);
+        break;
+      case Operation::Divide:
+        CheckQuotient(words, ProductRuleOf(entries.Unit, entries.Story), A, a, k);
+        break;
+    }
+  }
+  draft.UnitIndex = entries.Unit;
+  draft.SetOperation(entries.Sign);
+  draft.ProblemMode = entries.Story;
+  draft.Quantity1Big = A;
+  draft.Quantity1Small = a;
+  draft.Quantity2Big = B;
+  draft.Quantity2Small = b;
+  draft.QuestionType = k <= kLargestShort ? k : 0;
+}
+
+}  // namespace quorvia::input

@@ -1,0 +1,101 @@
+#include "teacher_input/checks/word_problems/percentages.h"
+
+#include "core/number_text.h"
+
+namespace quorvia::input {
+namespace {
+
+constexpr Whole kMostPercentPlaces = 2;
+constexpr Whole kMostWholePlaces = 4;  // of the number found from its percentage
+
+// A natural number other than 0, within what a box of the panel holds.
+std::optional<Whole> PositiveWhole(const QString& entry) {
+  const QString text = entry.trimmed();
+  if (!IsNaturalNumber(text) || text.size() > 9) return std::nullopt;
+  const Whole value = text.toLongLong();
+  return value > 0 ? std::optional(value) : std::nullopt;
+}
+
+// A decimal number other than 0, "." or "," as its sign.
+std::optional<ScaledDecimal> PositiveDecimal(const QString& entry) {
+  const QString text = QString(entry.trimmed()).replace(u'.', u',');
+  if (!IsDecimalNumber(text) || text.size() > 7) return std::nullopt;
+  const std::optional<ScaledDecimal> value = ParseDecimal(text);
+  if (!value || value->Mantissa <= 0) return std::nullopt;
+  return value->Trimmed();
+}
+
+// a : b in decimals, when it ends within `most_places`.
+std::optional<ScaledDecimal> ExactQuotient(Whole numerator, Whole denominator, Whole most_places) {
+  for (Whole places = 0; places <= most_places; ++places) {
+    const Whole scaled = numerator * Pow10(places);
+    if (scaled % denominator == 0) return ScaledDecimal{scaled / denominator, places};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void TestInpPercent(const PercentEntries& entries, Problem& draft) {
+  const bool shows_first = entries.Type != 3;
+  const bool shows_second = entries.Type != 2;
+  const bool shows_percent = entries.Type != 1;
+  Require(!shows_first || !entries.First.trimmed().isEmpty(), "Bạn chưa nhập Số thứ nhất:");
+  Require(!shows_second || !entries.Second.trimmed().isEmpty(), "Bạn chưa nhập Số thứ hai:");
+  Require(!shows_percent || !entries.Percent.trimmed().isEmpty(), "Bạn chưa nhập Tỉ số phần trăm:");
+
+  ScaledDecimal whole;
+  ScaledDecimal part;
+  ScaledDecimal percent;
+  const PercentBounds& bounds = entries.Bounds;
+  if (entries.Type == 1) {
+    const std::optional<Whole> first = PositiveWhole(entries.First);
+    const std::optional<Whole> second = PositiveWhole(entries.Second);
+    Require(first && second, "Lỗi: Số thứ nhất và thứ hai phải là giá trị nguyên khác 0 !");
+    Require(*second <= *first, "Số thứ nhất phải >= số thứ hai!");
+    if (entries.FromStory) {
+      Require(*first >= bounds.LeastWhole && *first <= bounds.MostWhole,
+              QString("Số thứ nhất phải >= %1 và <= %2").arg(bounds.LeastWhole).arg(bounds.MostWhole));
+    }
+    const std::optional<ScaledDecimal> ratio = ExactQuotient(*second * 100, *first, kMostPercentPlaces);
+    Require(ratio.has_value(), "Lỗi: Phải nhập 2 số để Tỉ số phần trăm là số thập phân có phần thập phân < 2 chữ số!");
+    if (entries.FromStory) {
+      Require(*ratio >= ScaledDecimal{bounds.LeastPercent} && *ratio <= ScaledDecimal{bounds.MostPercent + 1},
+              QString("%1<= Tỷ số phần trăm <=%2").arg(bounds.LeastPercent).arg(bounds.MostPercent + 1));
+    }
+    whole = {*first};
+    part = {*second};
+    percent = ratio->Trimmed();
+  } else {
+    const QString number = entries.Type == 2 ? entries.First : entries.Second;
+    const std::optional<Whole> given = PositiveWhole(number);
+    Require(given.has_value(),
+            entries.Type == 2 ? "Số thứ nhất là số nguyên khác 0 !" : "Số thứ hai phải là số nguyên khác 0 !");
+    const std::optional<ScaledDecimal> typed = PositiveDecimal(entries.Percent);
+    Require(typed.has_value(), entries.Type == 2 ? "Lỗi: Tỉ số phần trăm phải là số thập phân khác 0 !"
+                                                 : "Lỗi: Tỉ số phần trăm phải là số thập phân!");
+    Require(typed->Places <= kMostPercentPlaces,
+            "Lỗi: Tỉ số phần trăm phải là số thập phân có phần thập phân < 2 chữ số!");
+    percent = *typed;
+    if (entries.Type == 2) {
+      whole = {*given};
+      // A x P : 100, with the places of P and two more.
+      part = ScaledDecimal{*given * percent.Mantissa, percent.Places + 2}.Trimmed();
+    } else {
+      part = {*given};
+      // B x 100 : P = B x 10^(2 + places) : mantissa.
+      const std::optional<ScaledDecimal> found =
+          ExactQuotient(*given * Pow10(2 + percent.Places), percent.Mantissa, kMostWholePlaces);
+      Require(found.has_value(),
+              "Lỗi: Số thứ hai x 100 : tỉ số phần trăm phải là số tự nhiên hoặc số thập phân có không quá 4 chữ số "
+              "ở phần thập phân!");
+      whole = found->Trimmed();
+    }
+  }
+  for (const ScaledDecimal& number : {whole, part}) Require(number.Mantissa <= kLargestResult * 1000, kTooLarge);
+  draft.ProblemVariant = entries.Type;
+  draft.SetOperands(whole, part);
+  draft.SetResultDecimal(percent);
+}
+
+}  // namespace quorvia::input

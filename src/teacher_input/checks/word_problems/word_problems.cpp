@@ -1,0 +1,146 @@
+#include "teacher_input/checks/word_problems/word_problems.h"
+
+#include <numeric>
+#include <tuple>
+
+namespace quorvia::input {
+namespace {
+
+constexpr Whole kWholePercent = 10000;  // hundredths of a per cent
+constexpr Whole kLargestTwoNumber = 99999;
+// A segment diagram draws a part for each unit of the ratio's terms.
+constexpr Whole kLargestDiagramTerm = 20;
+
+// A natural number, or none.
+std::optional<Whole> Number(const QString& entry) { return DigitsNumber(entry.trimmed()); }
+
+}  // namespace
+
+void TestInPChart(const ChartEntries& entries, Problem& draft) {
+  Require(entries.Record >= 0, "Bạn chưa chọn sinh đề bài!");
+  std::vector<Whole> values;
+  bool below_one = false;
+  for (const QString& entry : entries.Values) {
+    const std::optional<Whole> value = Number(entry);
+    if (entries.IsPie) {
+      Require(value && *value >= 1, "Bạn chưa nhập đúng dữ liệu!");
+    } else {
+      Require(value.has_value(), "Bạn chưa nhập đủ dữ liệu!");
+      below_one = below_one || *value < 1;
+    }
+    values.push_back(value.value_or(0));
+  }
+  Require(!below_one, "Mỗi dữ liệu nhập phải lớn hơn 1!");
+  const Whole total = std::reduce(values.begin(), values.end());
+  if (entries.IsPie) {
+    for (const Whole value : values) Require(value * kWholePercent % total == 0, "Dữ liệu nhập chưa hợp lệ!");
+  }
+  draft.ProblemVariant = entries.IsPie ? 2 : 1;
+  // A pie has no question on its total, which it gives.
+  draft.ProblemOption = entries.IsPie && entries.Question == 3 ? 1 : entries.Question;
+  draft.QuestionType = entries.Record;
+  draft.ItemList = std::move(values);
+  if (entries.IsPie) draft.AnswerBig = total;
+}
+
+void TestInpTQUnit(const UnitReductionEntries& entries, Problem& draft) {
+  Require(!entries.Total.isEmpty() && !entries.Groups.isEmpty() && !entries.Asked.isEmpty(), "Nhập thiếu dữ liệu!");
+  const std::optional<Whole> total = Number(entries.Total);
+  Require(total && *total != 0, "Nhập sai dữ liệu. x phải là số tự nhiên khác 0!");
+  const std::optional<Whole> groups = Number(entries.Groups);
+  Require(groups && *groups >= 2 && *groups <= 9, "Nhập sai dữ liệu. p phải là số tự nhiên, 2<=p<=9!");
+  const std::optional<Whole> asked = Number(entries.Asked);
+  Require(asked.has_value(),
+          entries.Form == 1 ? "Nhập sai dữ liệu. q phải là số tự nhiên!" : "Nhập sai dữ liệu. Y phải là số tự nhiên!");
+  Require(*total % *groups == 0, "Nhập sai dữ liệu. ĐK: X phải chia hết cho p");
+  if (entries.Form == 1) {
+    Require(*asked >= 2 && *asked <= 99, "Nhập sai dữ liệu. ĐK: 2<= q <= 99");
+  } else {
+    Require(*asked != 0 && *asked % (*total / *groups) == 0, "Nhập sai dữ liệu. ĐK: Y phải chia hết cho (X : p)");
+  }
+  draft.ProblemVariant = entries.Form;
+  draft.ProblemOption = entries.Style;
+  draft.ProblemKind = entries.Template;
+  draft.Operand1Real = static_cast<double>(*total);
+  draft.QuestionType = *groups;
+  draft.NumberLimit = entries.Form == 1 ? *asked : 0;
+  draft.Operand2Real = entries.Form == 1 ? 0 : static_cast<double>(*asked);
+}
+
+void TestInpFind2Number(const TwoNumberEntries& entries, RandomSource& random, Problem& draft) {
+  Require(!entries.First.isEmpty() || !entries.Second.isEmpty(), "Bạn chưa nhập dữ liệu!");
+  const std::optional<Whole> first = Number(entries.First);
+  const std::optional<Whole> second = Number(entries.Second);
+  const QString invalid = "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!";
+  Require(first && second && *first != 0 && *second != 0, invalid);
+  Require(*first <= kLargestTwoNumber && *second <= kLargestTwoNumber, "Mỗi số không được vượt quá 99999!");
+  const bool sums = entries.Kind != 3;
+  const bool differences = entries.Kind != 2;
+  const bool ratios = entries.Kind != 1;
+  Require(entries.Kind != 3 || *first != *second, "Trường hợp hiệu tỷ, số thứ nhất không được bằng số thứ 2!");
+
+  // What the problem states must be true of the two numbers.
+  const Whole larger = std::max(*first, *second);
+  const Whole smaller = std::min(*first, *second);
+  if (sums) Require(Number(entries.Sum) == *first + *second, "Tổng phải bằng số thứ nhất + số thứ 2!");
+  if (differences) Require(Number(entries.Difference) == larger - smaller, "Hiệu phải bằng số lớn − số bé!");
+  Whole m = 0;
+  Whole n = 0;
+  if (ratios) {
+    const std::optional<Whole> top = Number(entries.RatioFirst);
+    const std::optional<Whole> bottom = Number(entries.RatioSecond);
+    Require(top && bottom && *top != 0 && *bottom != 0 && *top * *second == *bottom * *first,
+            "Tỷ số m/n phải bằng số thứ nhất : số thứ 2!");
+    m = *top;
+    n = *bottom;
+    Require(!entries.ShowsDiagram || std::max(m, n) <= kLargestDiagramTerm,
+            "Để vẽ được sơ đồ, m và n không được vượt quá 20!");
+    if (entries.FromTable && entries.Ftype == 1) Require(*first > *second, "Theo đề bài, số thứ nhất phải là số lớn!");
+    if (entries.FromTable && entries.Ftype == 2) Require(*first < *second, "Theo đề bài, số thứ nhất phải là số bé!");
+  }
+
+  draft.ProblemVariant = entries.Kind;
+  draft.ProblemOption = entries.FromTable ? 2 : 1;
+  draft.ProblemMode = entries.Style;
+  draft.UnitIndex = entries.ShowsDiagram ? 1 : 2;
+  if (entries.FromTable) draft.QuestionType = entries.Record;
+  // The larger number first, save in a story of a sum and a ratio, which finds the number of m parts first.
+  const bool by_parts = entries.FromTable && entries.Kind == 2;
+  draft.AnswerBig = by_parts ? *first : larger;
+  draft.AnswerSmall = by_parts ? *second : smaller;
+  draft.Operand1 = sums ? *first + *second : larger - smaller;
+  draft.Operand2 = ratios ? m : larger - smaller;
+  draft.Operand3 = ratios ? n : 0;
+  if (entries.Kind == 1) {
+    draft.ProblemKind = random.RandomBetween(1, 2);
+    draft.QuestionSubType = random.RandomBetween(1, 2);
+  }
+}
+
+void TestInpTQType1HS(const CounterProblemEntries& entries, Problem& draft) {
+  constexpr Whole kLargest = 20;
+  Require(!entries.First.isEmpty() && !entries.Second.isEmpty(), "Bạn chưa nhập đủ dữ liệu.");
+  for (const QString& entry : {entries.First, entries.Second}) {
+    Require(IsNaturalNumber(entry), entry + "không phải số tự nhiên");
+  }
+  const Whole first = *DigitsNumber(entries.First);
+  const Whole second = *DigitsNumber(entries.Second);
+  Require(first <= kLargestNumber && second <= kLargestNumber, kInvalidData);
+  if (entries.Operation == 0) {
+    Require(first > kLargest || second > kLargest || first + second <= kLargest, "Tổng của phép cộng phải <=20.");
+    Require(first <= kLargest && second <= kLargest, "Số hạng thứ nhất và thứ hai phải <=20.");
+  } else {
+    Require(first <= kLargest, "Số bị trừ phải <=20.");
+    Require(second <= kLargest, "Số trừ phải <=20.");
+    Require(first >= second, "Số bị trừ phải > số trừ.");
+  }
+  draft.OperationCode = entries.Operation;
+  draft.QuestionSubType = entries.Group;
+  draft.Operand1 = first;
+  draft.Operand2 = second;
+  // The window draws a story for the numbers unless one was drawn with them.
+  draft.HectareLitreFlag = entries.Story ? 1 : 0;
+  if (entries.Story) std::tie(draft.ProblemKind, draft.ProblemMode) = *entries.Story;
+}
+
+}  // namespace quorvia::input

@@ -1,0 +1,76 @@
+#include "teacher_input/checks/expressions/letter_expressions.h"
+#include "teacher_input/panels/expressions/expression_inputs.h"
+#include "teacher_input/panels/panels.h"
+
+namespace quorvia::input {
+namespace {
+
+constexpr ExpressionForm kForms[] = {
+    {"X +/- a", true, true, MakeExpressionData1, true, false},
+    {"a +/- X", true, true, MakeExpressionData1, true, false},
+    {"X x/: a", false, false, MakeExpressionData2, false, true},
+    {"a x/: X", false, false, MakeExpressionData2, false, true},
+    {"X +/- a +/- b", true, true, MakeExpressionData4, true, false},
+    {"X x/: a x/: b", false, false, MakeExpressionData7, false, true},
+    {"a +/- b +/- c", true, true, MakeExpressionData4, true, false},
+    {"a +/- (b +/- c)", true, true, MakeExpressionData3, true, false},
+    {"a x/: (b +/- c)", false, true, MakeExpressionData8, true, true},
+};
+
+// The forms of an expression of one, two and three letters.
+const std::vector<int> kFormsOfLetters[] = {{1, 2, 3, 4}, {5, 6}, {7, 8, 9}};
+
+void LetterExpressionPanel(Panel& panel) {
+  List& letters =
+      panel.AddList("CboKieuBT", "Kiểu biểu thức:", {"BT chứa một chữ", "BT chứa hai chữ", "BT chứa ba chữ"});
+  List& form = panel.AddList("CboDangCuthe", "Chọn dạng toán:", {kForms[0].Text});
+  const auto inputs = ExpressionInputs::Add(panel, 7);
+  const auto addition = inputs->Addition;
+  const auto multiplication = inputs->Multiplication;
+  const Boxes terms = inputs->Terms;
+  const auto form_number = [&] { return kFormsOfLetters[letters.Index()][form.Index()]; };
+  const auto entries = [=] { return LetterExpressionEntries{form_number(), inputs->Ranges(), terms.Texts()}; };
+  addition->Bounds.SetNumbers({10, 99});
+  multiplication->Bounds.SetNumbers({1, 9});
+
+  letters.OnChoice([&, terms] {
+    QStringList texts;
+    for (const int number : kFormsOfLetters[letters.Index()]) texts.append(kForms[number - 1].Text);
+    form.SetTexts(texts, 0);
+    panel.HideMessage();
+    terms.Clear();
+  });
+  form.OnChoice([=, &panel] {
+    terms.ShowFirst(form_number() >= 5 ? 5 : 3);
+    inputs->Choose(kForms[form_number() - 1]);
+    panel.HideMessage();
+  });
+
+  panel.AddButton("Command7", "Tự động sinh DL", [=] { inputs->Draw(kForms[form_number() - 1], form_number() >= 5); });
+  panel.AddButton("CmdMathExpresTestData", "Kiểm tra DL nhập", [=, &panel] {
+    Problem unused;
+    TestInpMathExpress2(entries(), unused);
+    panel.ShowApproval("Dữ liệu hợp lệ!");
+  });
+
+  panel.OnAccept([=, &letters](Problem& draft) {
+    const LetterExpressionEntries typed = entries();
+    TestInpMathExpress2(typed, draft);
+    draft.ProblemVariant = letters.Index() + 1;
+    draft.ToUnitIndex = addition->Chosen;
+    draft.EndMonth = multiplication->Chosen;
+    const auto bound = [&](int index) { return DigitsNumber(typed.Ranges[index]).value_or(0); };
+    draft.Quantity1Big = bound(0);
+    draft.Quantity2Big = bound(1);
+    draft.Quantity1Small = bound(2);
+    draft.Quantity2Small = bound(3);
+  });
+}
+
+}  // namespace
+
+void AddLetterExpressionPanel(PanelList& list) {
+  list.Add(InputPanel(InputWindow::frmInputData2, 5), LetterExpressionPanel);
+}
+
+}  // namespace quorvia::input

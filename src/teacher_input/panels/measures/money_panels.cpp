@@ -1,0 +1,260 @@
+#include <QCheckBox>
+
+#include "teacher_input/checks/measures/money.h"
+#include "teacher_input/panels/panels.h"
+
+namespace quorvia::input {
+namespace {
+
+// Amounts of money added, subtracted, multiplied or divided, at a level of their size.
+void MoneyOperationPanel(Panel& panel) {
+  Options& level =
+      panel.AddOptions("optTien", "Chọn mức giá trị tiền:", {"Dưới 1000 đồng", "Dưới 10000 đồng", "Dưới 100000 đồng"});
+  List& operation =
+      panel.AddList("cmbPTTien", "Chọn phép toán:", {"Phép cộng(+)", "Phép trừ(-)", "Phép nhân(x)", "Phép chia(:)"});
+  Options& count = panel.AddOptions("optKPT", "Kiểu phép toán cộng trừ:", {"3 số hạng", "2 số hạng"});
+  Box& first = panel.AddBoxInWords("txtTimeAdd4", "Giá trị thứ nhất:", "", "đồng", Digits(6));
+  Box& second = panel.AddBoxInWords("txtTimeAdd5", "Giá trị thứ hai:", "", "đồng", Digits(5));
+  Box& third = panel.AddBoxInWords("txtTimeAdd6", "Giá trị thứ ba:", "", "đồng", Digits(5));
+  Box& factor = panel.AddBox("txtNhan", "Thừa số nhân:", {{}, 1});
+  const auto sign = [&] { return static_cast<Operation>(operation.Index()); };
+  const auto sums = [sign] { return sign() == Operation::Add || sign() == Operation::Subtract; };
+  const auto show_layout = [&, sign, sums] {
+    count.setVisible(sums());
+    second.setVisible(sums());
+    third.setVisible(sums() && count.Index() == 0);
+    factor.setVisible(!sums());
+    panel.SetCaption(factor, sign() == Operation::Divide ? "Thừa số chia:" : "Thừa số nhân:");
+    panel.HideMessage();
+  };
+  operation.OnChoice([&] {
+    for (Box* box : {&first, &second, &third, &factor}) box->clear();
+  });
+  operation.OnChoice(show_layout);
+  count.OnChoice(show_layout);
+  level.OnChoice([&] { panel.HideMessage(); });
+
+  const auto entries = [&, sign, sums] {
+    MoneyOperationEntries read{.Level = level.Index() + 1, .Sign = sign(), .ThreeAmounts = count.Index() == 0};
+    read.Values = {first.text()};
+    if (sums()) {
+      read.Values << second.text();
+      if (read.ThreeAmounts) read.Values << third.text();
+    } else {
+      read.Values << factor.text();
+    }
+    return read;
+  };
+  panel.AddButton("cmdTudongsinh", "Tự động sinh DL", [&, sign] {
+    RandomSource& random = panel.Random();
+    static const Whole kLowest[] = {100, 1000, 10000};
+    const Whole lo = kLowest[level.Index()];
+    const Whole hi = lo * 10;
+    const auto amount = [&] { return random.RandomBetween(static_cast<double>(lo), static_cast<double>(hi - 1)); };
+    if (sign() == Operation::Add) {
+      first.SetNumber(amount());
+      second.SetNumber(amount());
+      third.SetNumber(amount());
+    } else if (sign() == Operation::Subtract) {
+      const Whole b = amount();
+      const Whole c = count.Index() == 0 ? amount() : 0;
+      second.SetNumber(b);
+      third.SetNumber(c);
+      first.SetNumber(b + c + amount());
+    } else {
+      const Whole n = random.RandomBetween(2, 9);
+      factor.SetNumber(n);
+      first.SetNumber(sign() == Operation::Multiply
+                          ? amount()
+                          : n * random.RandomBetween(static_cast<double>(lo), static_cast<double>((hi - 1) / n)));
+    }
+    panel.HideMessage();
+  });
+  panel.OnAccept([entries](Problem& draft) { TestInpPhepToanTienVN(entries(), draft); });
+}
+
+// An amount to change into notes, the levels of notes that may be used and whether the fewest notes are asked for.
+void MoneyChangePanel(Panel& panel) {
+  Box& amount = panel.AddBox("TxtSoTienDoi", "Giá trị tiền cần đổi:", Digits(5));
+  Options& level =
+      panel.AddOptions("OptMucTD", "Chọn mức giá trị tiền:", {"Dưới 1000 đồng", "Dưới 10000 đồng", "Dưới 100000 đồng"});
+  Options& notes = panel.AddOptions(
+      "OptMoneyLevel", "Các loại tiền sử dụng:",
+      {"Chỉ dùng các loại tiền trong một mức", "Dùng các loại tiền trong hai mức", "Dùng tiền ở cả ba mức"});
+  Options& rule =
+      panel.AddOptions("OptKieuDoi", "Mức độ khó dễ:", {"Không hạn chế số tờ tiền", "Yêu cầu số tờ tiền ít nhất"});
+  level.OnChoice([&] {
+    notes.EnableOption(1, level.Index() >= 1);
+    notes.EnableOption(2, level.Index() >= 2);
+    panel.HideMessage();
+  });
+  panel.AddButton("CmdSinhMoney", "Tự động sinh", [&] {
+    RandomSource& random = panel.Random();
+    // A set of more levels than the amount's is lowered to it.
+    const int note_levels = std::min(notes.Index(), level.Index()) + 1;
+    const Whole smallest = 100 * Pow10(level.Index() + 1 - note_levels);
+    const auto least = static_cast<double>(Pow10(note_levels - 1));
+    amount.SetNumber(smallest * random.RandomBetween(least, least * 10));
+    panel.HideMessage();
+  });
+  panel.OnAccept([&](Problem& draft) {
+    TestInpDoiTienTVN({.Level = level.Index() + 1,
+                       .NoteLevels = notes.Index() + 1,
+                       .WantsFewest = rule.Index() == 1,
+                       .Amount = amount.text()},
+                      draft);
+  });
+}
+
+// The goods that somebody buys, their prices and the amount taken along; or notes and coins to count instead.
+void ShoppingPanel(Panel& panel) {
+  Options& level = panel.AddOptions("OptPri", "Chọn mức giá trị tiền:", {"Dưới 1000", "Dưới 10 000", "Dưới 100 000"});
+  Options& question =
+      panel.AddOptions("OptProbT", "Chọn kiểu bài toán:", {"Tính tổng các giá tiền", "Tính số tiền cần hoàn trả"});
+  Options& shown = panel.AddOptions("OptHAnhHien", "Hình ảnh:", {"Hiện đồ vật", "Hiện hình ảnh tiền"});
+  List& category =
+      panel.AddList("CmbCate", "Chọn kiểu đồ vật:", {"đồ dùng học sinh", "đồ dùng gia đình", "thức ăn, thực phẩm"});
+  List& count = panel.AddList("Cmbsoluong", "Chọn số lượng đối tượng:", {"2", "3", "4", "5"});
+  const Boxes prices = panel.AddBoxTable("TxtP", "Các mệnh giá tiền cụ thể (đồng):", 1, QStringList(5), Digits(5));
+  Box& money = panel.AddBoxInWords("TxtMoney", "Giá trị tiền hiện có:", "", "đồng", Digits(6));
+  QPushButton& draw = panel.AddButton("Command6", "Sinh tự động", [&, prices] {
+    RandomSource& random = panel.Random();
+    const auto n = static_cast<int>(count.Number());
+    const int most = level.Index() == 0 ? 3 : level.Index() == 1 ? 4 : 5;
+    if (n > most) return panel.ShowRefusal(QString("Số lượng chọn tối đa là %1!").arg(most));
+    std::vector<Whole> drawn;
+    Whole sum = 0;
+    if (level.Index() == 0) {
+      // No column carries in the sum, and the money needs no borrowing from it.
+      Whole hundreds = 0, tens = 0, units = 0;
+      for (int k = 0; k < n; ++k) {
+        const Whole h = random.RandomBetween(1, 8 - (n - 1 - k) - hundreds);
+        const Whole t = random.RandomBetween(0, 9 - tens);
+        const Whole u = random.RandomBetween(0, 9 - units);
+        hundreds += h;
+        tens += t;
+        units += u;
+        drawn.push_back(100 * h + 10 * t + u);
+      }
+      sum = 100 * hundreds + 10 * tens + units;
+      money.SetNumber(100 * random.RandomBetween(hundreds, 9) + 10 * random.RandomBetween(tens, 9) +
+                      random.RandomBetween(units, 9));
+    } else {
+      const Whole least = level.Index() == 1 ? 1000 : 10000;
+      const Whole cap = level.Index() == 1 ? 8999 : 89999;
+      for (int k = 1; k <= n; ++k) {
+        drawn.push_back(
+            random.RandomBetween(static_cast<double>(least), static_cast<double>(cap - (n - k) * least - sum)));
+        sum += drawn.back();
+      }
+      money.SetNumber(random.RandomBetween(static_cast<double>(sum + least / 10), static_cast<double>(least * 10 - 1)));
+    }
+    prices.SetNumbers(drawn);
+    panel.HideMessage();
+  });
+  const auto show_goods = [&, prices] {
+    const bool goods = shown.Index() == 0;
+    category.setEnabled(goods);
+    for (QWidget* control : std::initializer_list<QWidget*>{&count, &draw}) control->setVisible(goods);
+    prices.ShowFirst(goods ? count.Number() : 0);
+    money.setVisible(goods && question.Index() == 1);
+    panel.HideMessage();
+  };
+  question.OnChoice([&] {
+    // Only goods have change; a total may count notes and coins, which it shows at first.
+    shown.EnableOption(1, question.Index() == 0);
+    shown.Select(question.Index() == 0 ? 1 : 0);
+  });
+  question.OnChoice(show_goods);
+  shown.OnChoice(show_goods);
+  count.OnChoice(show_goods);
+  level.OnChoice([&] { panel.HideMessage(); });
+  level.Select(2);
+  question.Select(1);
+  category.Select(1);
+  panel.OnAccept([&, prices](Problem& draft) {
+    TestInpTinhtoanTVN({.Level = level.Index() + 1,
+                        .AsksChange = question.Index() == 1,
+                        .ShowsMoney = shown.Index() == 1,
+                        .Category = category.Index() + 1,
+                        .Prices = prices.Texts(),
+                        .Money = money.text()},
+                       draft, panel.Random());
+  });
+}
+
+// Two sides of money to compare: how many coins, notes or goods each has, or two amounts in figures.
+void ComparisonPanel(Panel& panel) {
+  Options& kind =
+      panel.AddOptions("OptSsKieu", "Chọn dạng so sánh:",
+                       {"So sánh tiền xu", "So sánh tiền giấy", "So sánh giá trị hiện vật", "So sánh bằng chữ số"});
+  Options& level = panel.AddOptions(
+      "OptMucTien", "Chọn mức giá trị tiền:", {"Dưới 1000 đồng", "Dưới 10000 đồng", "Dưới 100000 đồng"});
+  List& category =
+      panel.AddList("CboVatTH", "Chọn kiểu đồ vật thể hiện:", {"Đồ dùng học sinh", "Đồ dùng gia đình", "Thức ăn"});
+  Box& left = panel.AddBox("TxtTienVN0", "Số lượng tiền xu bên trái:", Digits(5));
+  Box& right = panel.AddBox("TxtTienVN1", "Số lượng tiền xu bên phải:", Digits(5));
+  kind.OnChoice([&] {
+    static const char* const kPieces[] = {"Số lượng tiền xu", "Số lượng tờ tiền", "Số lượng đồ vật", "Trị giá tiền"};
+    category.setVisible(kind.Index() == 2);
+    panel.SetCaption(left, QString("%1 bên trái:").arg(kPieces[kind.Index()]));
+    panel.SetCaption(right, QString("%1 bên phải:").arg(kPieces[kind.Index()]));
+    panel.HideMessage();
+  });
+  level.OnChoice([&] { panel.HideMessage(); });
+  panel.OnAccept([&](Problem& draft) {
+    TestInpSoSanhTVN({.Kind = kind.Index() + 1,
+                      .Level = level.Index() + 1,
+                      .Category = category.Index() + 1,
+                      .Left = left.text(),
+                      .Right = right.text()},
+                     draft, panel.Random());
+  });
+}
+
+// Coins, notes or both, the groups of their face values, and whether the pupil drags them onto the board.
+void MoneyCountingPanel(Panel& panel) {
+  Options& kind = panel.AddOptions(
+      "optTypeLQTien", "Chọn kiểu thể hiện bài toán:", {"Cần thao tác với hình ảnh tiền", "Không cần thao tác"});
+  panel.AddText("Label12(18)", "Loại tiền:");
+  Tick& coins = panel.AddTick("ChkX", "Tiền xu");
+  Tick& notes = panel.AddTick("ChkG", "Tiền giấy");
+  panel.AddText("Label12(19)", "Các mệnh giá tiền:");
+  static const char* const kGroups[] = {"100 đ, 200 đ, 500 đ", "1000 đ, 2000 đ, 5000 đ", "10 000 đ, 20 000 đ, 50 000 đ",
+                                        "100 000 đ, 200 000 đ, 500 000 đ"};
+  std::vector<Tick*> groups;
+  for (int i = 0; i < 4; ++i) groups.push_back(&panel.AddTick(QString("ChkMoney(%1)").arg(i), kGroups[i]));
+  // Coins alone come in the first two groups only, and the first has no 100 đ coin.
+  const auto show_groups = [&, groups] {
+    const bool any = coins.IsTicked() || notes.IsTicked();
+    for (int i = 0; i < 4; ++i) groups[i]->setVisible(any && (notes.IsTicked() || i < 2));
+    if (auto* first = groups[0]->findChild<QCheckBox*>()) {
+      first->setText(notes.IsTicked() ? kGroups[0] : "200 đ, 500 đ");
+    }
+    panel.HideMessage();
+  };
+  coins.OnChoice(show_groups);
+  notes.OnChoice(show_groups);
+  coins.Select(1);
+  notes.Select(1);
+  groups[0]->Select(1);
+  kind.Select(1);
+  panel.OnAccept([&, groups](Problem& draft) {
+    MoneyCountingEntries entries{.Drags = kind.Index() == 0, .Coins = coins.IsTicked(), .Notes = notes.IsTicked()};
+    // A group hidden for coins alone does not count.
+    for (int i = 0; i < 4; ++i) entries.Groups[i] = groups[i]->IsTicked() && !groups[i]->isHidden();
+    TestInpLamquenTVN(entries, draft);
+  });
+}
+
+}  // namespace
+
+void AddMoneyPanels(PanelList& list) {
+  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 4), MoneyOperationPanel);
+  list.Add(InputPanel(InputWindow::frmInputTQTimer, 6), MoneyChangePanel);
+  list.Add({InputWindow::frmInputCalenders, "07"}, ShoppingPanel);
+  list.Add(InputPanel(InputWindow::frmInputTQTimer, 5), ComparisonPanel);
+  list.Add({InputWindow::frmInputCalenders, "08"}, MoneyCountingPanel);
+}
+
+}  // namespace quorvia::input

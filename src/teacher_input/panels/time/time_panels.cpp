@@ -1,0 +1,141 @@
+#include "core/time/time_units.h"
+#include "generators/time/time_stories.h"
+#include "teacher_input/checks/time/time_amounts.h"
+#include "teacher_input/panels/panels.h"
+
+namespace quorvia::input {
+namespace {
+
+// The unit pairs, by their big unit.
+constexpr Whole kPairUnits[] = {1, 2, 3, 4, 6, 7};
+
+struct UnitPairChoice {
+  Options& Pair;
+  Whole Unit() const { return kPairUnits[Pair.Index()]; }
+};
+
+UnitPairChoice AddUnitPairs(Panel& panel) {
+  return {panel.AddOptions("optTime", "Chọn đơn vị thời gian:",
+                           {"phút - giây", "giờ - phút", "ngày - giờ", "tuần - ngày", "năm - tháng", "thế kỷ - năm"})};
+}
+
+Boxes AddAmount(Panel& panel, const QString& name, const QString& caption) {
+  return panel.AddBoxTable(name, caption, 1, {"phút", "giây"}, Digits(5));
+}
+
+// The words over an amount's boxes follow the unit pair.
+void NameUnits(Panel& panel, const Boxes& amount, Whole unit) {
+  panel.SetCaption(*amount[0], TimeUnitName(unit));
+  panel.SetCaption(*amount[1], TimeUnitName(unit - 1));
+}
+
+void TimeSumPanel(Panel& panel) {
+  const UnitPairChoice units = AddUnitPairs(panel);
+  const Boxes first = AddAmount(panel, "txtTimeAdd", "Bộ dữ liệu thời gian thứ nhất:");
+  List& operation = panel.AddList("cmbPT", "Chọn phép toán:", {"Phép cộng (+) ", "Phép trừ (-) "});
+  const Boxes second = AddAmount(panel, "txtTimeAddSecond", "Bộ dữ liệu thời gian thứ hai:");
+  units.Pair.OnChoice([&, units, first, second] {
+    NameUnits(panel, first, units.Unit());
+    NameUnits(panel, second, units.Unit());
+  });
+  panel.OnAccept([&, units, first, second](Problem& draft) {
+    TestInpTimeSum(first.Texts() + second.Texts(), units.Unit(), static_cast<Operation>(operation.Index()), draft);
+  });
+}
+
+void AddTimeScalingPanel(PanelList& list, int number, TimeScalingKind kind) {
+  list.Add(InputPanel(InputWindow::frmInputClock, number), [kind](Panel& panel) {
+    panel.PrefixRefusals();
+    const UnitPairChoice units = AddUnitPairs(panel);
+    const Boxes amount = AddAmount(panel, "txtTimeAdd", "Bộ dữ liệu thời gian:");
+    Box& factor = panel.AddBox(
+        "txtNhantu", kind == TimeScalingKind::Product ? "Nhập thừa số nhân:" : "Nhập thừa số chia:", Digits(1));
+    units.Pair.OnChoice([&, units, amount] { NameUnits(panel, amount, units.Unit()); });
+    panel.OnAccept([&, units, amount, kind](Problem& draft) {
+      TestInpTimeScaling(amount.Texts() + Entries{factor.text()}, units.Unit(), kind, draft);
+    });
+  });
+}
+
+const QStringList& StoriesOf(Whole unit, Operation operation) {
+  static const QStringList kStories[] = {
+      {"Chương trình ti vi", "Đua xe đạp", "Làm toán"},
+      {"Lao động trồng cây", "Chạy ma-ra-tông", "Học bài"},
+      {"Về quê", "Sản xuất", "Giao thông"},
+      {"Sản xuất", "Tàu vũ trụ", "Giao thông"},
+  };
+  const bool has_two_amounts = operation == Operation::Add || operation == Operation::Subtract;
+  return kStories[(unit == 1 ? 0 : 2) + (has_two_amounts ? 0 : 1)];
+}
+
+void TimeStoryPanel(Panel& panel) {
+  constexpr int kMostDraws = 1000;
+  Options& pair = panel.AddOptions("OptDonViTG", "Lựa chọn kiểu đơn vị thời gian:", {"Giờ - Phút", "Phút - Giây"});
+  Options& operation = panel.AddOptions("OptPhepToan", "Phép toán:", {"Cộng (+)", "Trừ (-)", "Nhân (x)", "Chia (:)"});
+  List& story = panel.AddList("CboLVan", "Chọn dạng toán có lời văn:", StoriesOf(2, Operation::Add));
+  const Boxes first =
+      panel.AddBoxTable("TxtThoiGian1", "Bộ dữ liệu thời gian thứ nhất:", 1, {"giờ", "phút"}, Digits(5));
+  const Boxes second =
+      panel.AddBoxTable("TxtThoiGian2", "Bộ dữ liệu thời gian thứ hai:", 1, {"giờ", "phút"}, Digits(5));
+  Box& number = panel.AddBox("TxtSoNC", "Số nhân/chia:", Digits(5));
+  const auto unit = [&] { return pair.Index() == 0 ? Whole{2} : Whole{1}; };
+  const auto sign = [&] { return static_cast<Operation>(operation.Index()); };
+  const auto entries = [&, first, second, unit, sign] {
+    const bool has_two_amounts = sign() == Operation::Add || sign() == Operation::Subtract;
+    return TimeStoryEntries{.Unit = unit(),
+                            .Story = story.Index() + 1,
+                            .Sign = sign(),
+                            .Values = first.Texts() + (has_two_amounts ? second.Texts() : QStringList{{}, {}}) +
+                                      Entries{has_two_amounts ? QString() : number.text()}};
+  };
+
+  const auto show_layout = [&, first, second, unit, sign] {
+    const bool has_two_amounts = sign() == Operation::Add || sign() == Operation::Subtract;
+    story.SetTexts(StoriesOf(unit(), sign()), 0);
+    second[0]->parentWidget()->setVisible(has_two_amounts);
+    number.setVisible(!has_two_amounts);
+    panel.SetCaption(number, sign() == Operation::Multiply ? "Thừa số nhân:" : "Số chia:");
+    for (const Boxes& amount : {first, second}) {
+      panel.SetCaption(*amount[0], unit() == 2 ? "giờ" : "phút");
+      panel.SetCaption(*amount[1], unit() == 2 ? "phút" : "giây");
+    }
+    panel.HideMessage();
+  };
+  pair.OnChoice(show_layout);
+  operation.OnChoice(show_layout);
+
+  // Draws until the panel's own check takes the problem: a drawn quotient may come out without small units.
+  panel.AddButton("CmdSinhDL", "Sinh tự động", [&, first, second, unit, sign, entries] {
+    for (int draw = 0; draw < kMostDraws; ++draw) {
+      RandomSource& random = panel.Random();
+      const Whole told = story.Index() + 1;
+      if (sign() == Operation::Add || sign() == Operation::Subtract) {
+        const TimeSum sum = sign() == Operation::Add ? MakeTimeProblemT5205a(random, unit(), told)
+                                                     : MakeTimeProblemT5205b(random, unit(), told);
+        first.SetNumbers({sum.First.Big, sum.First.Small});
+        second.SetNumbers({sum.Second.Big, sum.Second.Small});
+      } else {
+        const TimeScaling scaling = sign() == Operation::Multiply ? MakeTimeProblemT5205c(random, unit(), told)
+                                                                  : MakeTimeProblemT5205d(random, unit(), told);
+        first.SetNumbers({scaling.Amount.Big, scaling.Amount.Small});
+        number.SetNumber(scaling.Factor);
+      }
+      Problem trial;
+      if (panel.Try([&] { TestInpTimeStory(entries(), trial); })) break;
+    }
+    panel.HideMessage();
+  });
+  panel.OnAccept([entries](Problem& draft) { TestInpTimeStory(entries(), draft); });
+}
+
+}  // namespace
+
+void AddTimePanels(PanelList& list) {
+  list.Add(InputPanel(InputWindow::frmInputClock, 2), TimeSumPanel);
+  AddTimeScalingPanel(list, 3, TimeScalingKind::Product);
+  AddTimeScalingPanel(list, 4, TimeScalingKind::EvenQuotient);
+  AddTimeScalingPanel(list, 5, TimeScalingKind::CarriedQuotient);
+  list.Add(InputPanel(InputWindow::frmInputTQTimer, 4), TimeStoryPanel);
+}
+
+}  // namespace quorvia::input

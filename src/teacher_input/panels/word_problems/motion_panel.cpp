@@ -1,0 +1,104 @@
+#include "core/files/file_faults.h"
+#include "core/tables/data_source.h"
+#include "generators/word_problems/motion.h"
+#include "teacher_input/checks/word_problems/motion.h"
+#include "teacher_input/panels/panels.h"
+
+namespace quorvia::input {
+namespace {
+
+// The stories of the table; none when it cannot be read.
+std::vector<TQphysics> ReadStories(const RunContext& context) {
+  auto stories = DataSource::LoadMotionTemplates(context.AppDir + "/Common/" + kMotionTemplateFile);
+  return stories ? std::move(*stories) : std::vector<TQphysics>{};
+}
+
+// A motion problem: what is asked, how a time is asked, a story of that kind, and two of the distance, the speed and
+// the time; the third is worked out as they are typed.
+void MotionPanel(Panel& panel) {
+  Options& question =
+      panel.AddOptions("OptTphysic", "Bài toán:", {"tính vận tốc", "tính quãng đường", "tính thời gian"});
+  Options& form = panel.AddOptions("OptType", "Thời gian được tính theo:",
+                                   {"Số nguyên (ví dụ: 120 phút)", "Quy đổi (ví dụ 100 phút = 1 giờ 40 phút)",
+                                    "Số thập phân (ví dụ 7/6 giờ = 1 giờ 10 phút)"});
+  QLabel& content = panel.AddText("LblContent");
+  content.setWordWrap(true);
+  Box& distance = panel.AddBox("TxtInpPhysic(0)", "Quãng đường:", Digits(8, ",."));
+  Box& speed = panel.AddBox("TxtInpPhysic(1)", "Vận tốc:", Digits(8, ",."));
+  Box& time = panel.AddBox("TxtInpPhysic(2)", "Thời gian:", Digits(6));
+
+  struct Chosen {
+    std::vector<TQphysics> Stories;
+    std::vector<Whole> Suitable;
+    Whole Story = -1;
+  };
+  auto chosen = std::make_shared<Chosen>();
+  chosen->Stories = ReadStories(panel.Context());
+  const auto entries = [&] {
+    return MotionEntries{.Question = question.Index() + 1,
+                         .TimeForm = question.Index() == 2 ? form.Index() : 0,
+                         .Distance = distance.text(),
+                         .Speed = speed.text(),
+                         .Time = time.text()};
+  };
+  Box* const boxes[] = {&speed, &distance, &time};  // by the question that asks for each
+  const auto asked = [&, boxes] { return boxes[question.Index()]; };
+  const auto draw_story = [&, chosen] {
+    chosen->Story = chosen->Suitable.empty() ? -1 : panel.Random().RandomItem(chosen->Suitable);
+    content.setText(chosen->Story < 0 ? TableFault(kMotionTemplateFile)
+                                      : chosen->Stories[chosen->Story].Content.trimmed().replace(u'+', u','));
+  };
+  const auto choose_kind = [&, chosen, boxes, draw_story] {
+    const Whole type = question.Index() + 1;
+    chosen->Suitable.clear();
+    for (std::size_t i = 0; i < chosen->Stories.size(); ++i) {
+      const TQphysics& story = chosen->Stories[i];
+      if (story.TQType == type && (type != 3 || story.SubType == form.Index())) {
+        chosen->Suitable.push_back(static_cast<Whole>(i));
+      }
+    }
+    form.setVisible(type == 3);
+    for (Box* box : boxes) {
+      box->clear();
+      box->setReadOnly(box == boxes[question.Index()]);
+    }
+    draw_story();
+    panel.HideMessage();
+  };
+  question.OnChoice(choose_kind);
+  form.OnChoice(choose_kind);
+  for (Box* given : boxes) {
+    given->OnChange([&, entries, asked, given] {
+      if (given != asked()) asked()->setText(WorkedOutEntry(entries()));
+    });
+  }
+  panel.AddButton("cmdRD", "Chuyển mẫu bài toán-->", draw_story);
+  panel.AddButton("CmdTest", "Sinh dữ liệu tự động", [&, chosen] {
+    Require(chosen->Story >= 0, TableFault(kMotionTemplateFile));
+    const TQphysics& story = chosen->Stories[chosen->Story];
+    const MotionBounds bounds{{story.minS, story.MaxS}, {story.Minv, story.MaxV}};
+    const std::optional<Motion> drawn = question.Index() != 2 ? MakeWordProblemData16(panel.Random(), bounds)
+                                        : form.Index() == 1   ? MakeWordProblemData27(panel.Random(), bounds)
+                                        : form.Index() == 2   ? MakeWordProblemData23(panel.Random(), bounds)
+                                                              : MakeWordProblemData17(panel.Random(), bounds);
+    Require(drawn.has_value(), kInvalidData);
+    distance.setText(FormatTrimmed(drawn->Distance));
+    speed.setText(FormatTrimmed(drawn->Speed));
+    time.SetNumber(drawn->Time);
+    panel.HideMessage();
+  });
+  panel.AddButton("CmdTestPhysic", "Kiểm tra dữ liệu", [&, entries] {
+    CheckMotion(entries());
+    panel.ShowApproval("Dữ liệu hợp lệ");
+  });
+  panel.OnAccept([&, entries, chosen](Problem& draft) {
+    Require(chosen->Story >= 0, TableFault(kMotionTemplateFile));
+    TestInpTQphysic(entries(), chosen->Story, draft);
+  });
+}
+
+}  // namespace
+
+void AddMotionPanel(PanelList& list) { list.Add(InputPanel(InputWindow::frmInputData2, 7), MotionPanel); }
+
+}  // namespace quorvia::input

@@ -1,0 +1,108 @@
+#include <cmath>
+
+#include "core/files/file_faults.h"
+#include "core/tables/data_source.h"
+#include "generators/calculation/decimal/percentage.h"
+#include "teacher_input/checks/word_problems/percentages.h"
+#include "teacher_input/panels/panels.h"
+
+namespace quorvia::input {
+namespace {
+
+Whole AsWhole(double value) { return static_cast<Whole>(std::llround(value)); }
+
+// The stories of the table; none when it cannot be read.
+std::vector<PercentRatio> ReadStories(const RunContext& context) {
+  auto stories = DataSource::LoadPercentTemplates(context.AppDir + "/Common/" + kPercentTemplateFile);
+  return stories ? std::move(*stories) : std::vector<PercentRatio>{};
+}
+
+// A percentage problem: its type, whether it is told in numbers or in a story of the table, the solution style, and
+// the numbers that the type gives.
+void PercentPanel(Panel& panel) {
+  Options& type =
+      panel.AddOptions("OptTypeQue", "Chọn dạng toán tỉ số phần trăm:",
+                       {"Dạng 1: Tính tỉ số phần trăm của hai số", "Dạng 2: Tính số theo tỉ lệ phần trăm của một số",
+                        "Dạng 3: Tính số nếu biết tỉ lệ phần trăm của chính số này"});
+  Options& source = panel.AddOptions(
+      "OptProbType", "Kiểu sinh đề toán:", {"Tự động sinh", "Sinh ngẫu nhiên từ bảng các dạng toán có lời văn"});
+  Options& style = panel.AddOptions("OptSolutType", "Cách giải:", {"Đầy đủ", "Ngắn gọn"});
+  panel.AddText("lblNhap", "Nhập bộ dữ liệu: (chú ý số thứ nhất và thứ hai phải nguyên)");
+  Box& first = panel.AddBox("TxtInvalue(0)", "Số thứ nhất:", Digits(9));
+  Box& second = panel.AddBox("TxtInvalue(1)", "Số thứ hai:", Digits(9));
+  Box& percent = panel.AddBoxInWords("TxtInvalue(2)", "Tỉ số phần trăm:", "", "%", Digits(6, ",."));
+  QWidget& percent_row = *percent.parentWidget();
+
+  // The story drawn from the table, its place there, and the bounds that it or a problem in numbers sets.
+  struct Chosen {
+    Whole Story = -1;
+    PercentBounds Bounds;
+  };
+  auto chosen = std::make_shared<Chosen>();
+  const auto entries = [&, chosen] {
+    return PercentEntries{.Type = type.Index() + 1,
+                          .FromStory = source.Index() == 1,
+                          .Bounds = chosen->Bounds,
+                          .First = first.text(),
+                          .Second = second.text(),
+                          .Percent = percent.text()};
+  };
+  // A story of the type, drawn again whenever the type or the source changes.
+  const auto choose_story = [&, chosen] {
+    *chosen = {};
+    if (source.Index() != 1) return;
+    const std::vector<PercentRatio> stories = ReadStories(panel.Context());
+    std::vector<Whole> suitable;
+    for (std::size_t i = 0; i < stories.size(); ++i) {
+      if (stories[i].TypeQ == type.Index() + 1) suitable.push_back(static_cast<Whole>(i));
+    }
+    if (suitable.empty()) return panel.ShowRefusal(TableFault(kPercentTemplateFile));
+    chosen->Story = panel.Random().RandomItem(suitable);
+    const PercentRatio& story = stories[chosen->Story];
+    chosen->Bounds = {AsWhole(story.minA), AsWhole(story.MaxA), AsWhole(story.MinP), AsWhole(story.MaxP)};
+  };
+  const auto empty = [&] {
+    first.clear();
+    second.clear();
+    percent.clear();
+    panel.HideMessage();
+  };
+  type.OnChoice([&, empty, choose_story] {
+    empty();
+    first.setVisible(type.Index() != 2);
+    second.setVisible(type.Index() != 1);
+    percent_row.setVisible(type.Index() != 0);
+    choose_story();
+  });
+  source.OnChoice([&, empty, choose_story] {
+    empty();
+    choose_story();
+  });
+  panel.AddButton("Command5", "Kiểm tra dữ liệu", [&, entries] {
+    Problem draft;
+    TestInpPercent(entries(), draft);
+    panel.ShowApproval("Dữ liệu hợp lệ");
+  });
+  panel.AddButton("Command6", "Tự động sinh", [&, chosen] {
+    const PercentBounds& bounds = chosen->Bounds;
+    const PercentageData drawn = MakeCalculatorData2(panel.Random(), bounds.LeastWhole, bounds.MostWhole,
+                                                     bounds.LeastPercent, bounds.MostPercent);
+    first.SetNumber(drawn.Base);
+    second.SetNumber(drawn.Part);
+    percent.setText(FormatTrimmed(drawn.Percent.Trimmed()));
+    panel.HideMessage();
+  });
+  panel.OnAccept([&, entries, chosen](Problem& draft) {
+    Require(source.Index() == 0 || chosen->Story >= 0, TableFault(kPercentTemplateFile));
+    TestInpPercent(entries(), draft);
+    draft.ProblemMode = source.Index() + 1;
+    draft.ProblemOption = style.Index();
+    draft.QuestionType = chosen->Story;
+  });
+}
+
+}  // namespace
+
+void AddPercentPanel(PanelList& list) { list.Add(InputPanel(InputWindow::frmInputDiemDt, 19), PercentPanel); }
+
+}  // namespace quorvia::input

@@ -1,0 +1,166 @@
+#include "core/files/file_faults.h"
+#include "core/tables/data_source.h"
+#include "generators/word_problems/one_step.h"
+#include "teacher_input/checks/word_problems/story_templates.h"
+#include "teacher_input/panels/panels.h"
+
+namespace quorvia::input {
+namespace {
+
+const QStringList kOperations{"Cộng", "Trừ", "Nhân", "Chia"};
+const QStringList kWritten{"Đầy đủ", "Ngắn gọn", "Đáp số"};
+
+// The stories of a table and the one that the teacher looks at among those of the chosen operation.
+struct StoryBrowser {
+  std::vector<Datastructure1> Stories;
+  std::vector<Whole> Places;  // of the stories of the operation, in the table
+  int Shown = 0;
+
+  bool IsEmpty() const { return Places.empty(); }
+  const Datastructure1& Story() const { return Stories[Places[Shown]]; }
+  Whole Place() const { return Places[Shown]; }
+  void Choose(Whole operation, RandomSource& random) {
+    Places.clear();
+    for (std::size_t i = 0; i < Stories.size(); ++i) {
+      if (Stories[i].vtype == operation) Places.push_back(static_cast<Whole>(i));
+    }
+    Shown = Places.empty() ? 0 : static_cast<int>(random.RandomBetween(0, static_cast<double>(Places.size()) - 1));
+  }
+  // One place on, within the stories of the operation.
+  void Step(int step) { Shown = std::clamp(Shown + step, 0, std::max(static_cast<int>(Places.size()) - 1, 0)); }
+};
+
+QString StoryText(const Datastructure1& story) { return "   " + QString(story.Content).replace(u'+', u','); }
+
+// What both panels keep: the stories, the label that shows the one chosen and, for two steps, that of its second
+// operation.
+struct StoryRows {
+  StoryBrowser Browser;
+  QString File;
+  QLabel* Text = nullptr;
+  QLabel* SecondOperation = nullptr;
+
+  void Show(Panel& panel) const {
+    if (Browser.IsEmpty()) return panel.ShowRefusal(TableFault(File));
+    Text->setText(StoryText(Browser.Story()));
+    const Whole second = Browser.Story().vType2;
+    if (SecondOperation && (second == 1 || second == 2)) SecondOperation->setText(second == 1 ? "Cộng" : "Trừ");
+    panel.HideMessage();
+  }
+};
+
+// The stories of a table under Common/, which the panel names by `shown_file` when it cannot be read.
+std::shared_ptr<StoryRows> ReadStoryRows(Panel& panel, const QString& shown_file, const char* file,
+                                         Result<std::vector<Datastructure1>> (*load)(const QString& path)) {
+  auto rows = std::make_shared<StoryRows>();
+  rows->File = shown_file;
+  if (auto stories = load(panel.Context().AppDir + "/Common/" + file)) rows->Browser.Stories = std::move(*stories);
+  return rows;
+}
+
+// The story's text with the arrows that leaf through the stories of the operation.
+void AddStoryRows(Panel& panel, const std::shared_ptr<StoryRows>& rows, const QString& text_name,
+                  const QString& back_name, const QString& on_name) {
+  rows->Text = &panel.AddText(text_name, "Chọn dạng toán:");
+  rows->Text->setWordWrap(true);
+  rows->Text->setMinimumWidth(520);
+  // Room for the longest story of the tables.
+  rows->Text->setMinimumHeight(rows->Text->fontMetrics().lineSpacing() * 5);
+  rows->Text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  for (const auto& [name, caption, step] : {std::tuple{back_name, "<--", -1}, std::tuple{on_name, "-->", 1}}) {
+    panel.AddButton(name, caption, [&panel, rows, step] {
+      if (rows->Browser.IsEmpty()) return;
+      rows->Browser.Step(step);
+      rows->Show(panel);
+    });
+  }
+}
+
+// A one-step story and its two numbers.
+void OneStepStoryPanel(Panel& panel) {
+  const auto rows = ReadStoryRows(panel, "ContentQ.gif", kOneStepTemplateFile, DataSource::LoadOneStepTemplates);
+  Options& operation = panel.AddOptions("OptOp_tq1", "Chọn phép toán thứ nhất:", kOperations);
+  AddStoryRows(panel, rows, "Lbldetq1", "CmdPrevioustq1", "CmdNextTq1");
+  Options& written = panel.AddOptions("OptSolutiontq1", "Cách giải toán", kWritten);
+  Box& first = panel.AddBox("Txtshtq1(0)", "Số thứ nhất:(X)", Digits(3));
+  Box& second = panel.AddBox("Txtshtq1(1)", "Số thứ 2:(Y)", Digits(3));
+
+  operation.OnChoice([&panel, &operation, &first, &second, rows] {
+    panel.SetCaption(second, operation.Index() <= 1 ? "Số thứ 2:(Y)" : "Nhân tử:(p)");
+    first.clear();
+    second.clear();
+    rows->Browser.Choose(operation.Index(), panel.Random());
+    rows->Show(panel);
+  });
+  rows->Browser.Choose(0, panel.Random());
+  rows->Show(panel);
+
+  panel.AddButton("Command9", "Tự động sinh dữ liệu", [&panel, &operation, &first, &second, rows] {
+    if (rows->Browser.IsEmpty()) return;
+    const auto chosen = static_cast<Operation>(operation.Index());
+    const StoryCalculation numbers = MakeWordProblemData3(panel.Random(), chosen, rows->Browser.Story().datatype);
+    if (!numbers) return;
+    first.SetNumber(numbers->Operand1);
+    second.SetNumber(numbers->Operand2);
+    panel.HideMessage();
+  });
+  panel.OnAccept([&operation, &written, &first, &second, rows](Problem& draft) {
+    Require(!rows->Browser.IsEmpty(), TableFault(rows->File));
+    TestDatatq1({.Operation = operation.Index(), .Story = rows->Browser.Place(), .Written = written.Index()},
+                {first.text(), second.text()}, draft);
+  });
+}
+
+// A two-step story: its first number and that of the first step, from which the second quantity follows.
+void TwoStepStoryPanel(Panel& panel) {
+  const auto rows = ReadStoryRows(panel, "debaitd2.gif", kTwoStepTemplateFile, DataSource::LoadTwoStepTemplates);
+  Options& operation = panel.AddOptions("OptOp", "Chọn phép toán thứ nhất:", kOperations);
+  AddStoryRows(panel, rows, "Lblde", "CmdPrevious", "CmdNext");
+  Options& written = panel.AddOptions("OptSolution", "Cách giải toán", kWritten);
+  Box& first = panel.AddBox("Txtsh(0)", "Số thứ nhất:", Digits(3));
+  Box& number = panel.AddBox("Txtsh(1)", "Số hạng/thừa số:", Digits(3));
+  QLabel& found = panel.AddText("Txtsh(2)", "Số thứ hai:");
+  rows->SecondOperation = &panel.AddText("LblPt2", "Phép toán thứ 2:");
+  const auto group = [&operation] { return static_cast<Whole>(operation.Index()) + 1; };
+  const auto follow = [&first, &number, &found, group] {
+    found.setText(FirstStepResult(group(), {first.text(), number.text()}));
+  };
+  first.OnChange(follow);
+  number.OnChange(follow);
+
+  operation.OnChoice([&panel, &first, &number, rows, group] {
+    first.clear();
+    number.clear();
+    rows->Browser.Choose(group(), panel.Random());
+    rows->Show(panel);
+  });
+  rows->Browser.Choose(1, panel.Random());
+  rows->Show(panel);
+
+  panel.AddButton("CmdAuto", "Tự động sinh dữ liệu", [&panel, &first, &number, rows, group] {
+    if (rows->Browser.IsEmpty()) return;
+    const auto chosen = static_cast<Operation>(group() - 1);
+    const StoryCalculation numbers = MakeWordProblemData28(panel.Random(), chosen, rows->Browser.Story().datatype);
+    if (!numbers) return;
+    first.SetNumber(numbers->Operand1);
+    number.SetNumber(numbers->Operand2);
+    panel.HideMessage();
+  });
+  panel.OnAccept([&written, &first, &number, rows, group](Problem& draft) {
+    Require(!rows->Browser.IsEmpty(), TableFault(rows->File));
+    CheckTD({.Operation = group(),
+             .Story = rows->Browser.Place(),
+             .Written = written.Index(),
+             .SecondOperation = rows->Browser.Story().vType2},
+            {first.text(), number.text()}, draft);
+  });
+}
+
+}  // namespace
+
+void AddStoryTemplatePanels(PanelList& list) {
+  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 8), OneStepStoryPanel);
+  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 6), TwoStepStoryPanel);
+}
+
+}  // namespace quorvia::input
