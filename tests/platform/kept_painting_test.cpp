@@ -1,9 +1,8 @@
-#include "platform/media/picture.h"
-
 #include <QPainter>
 
 #include <tuple>
 
+#include "platform/media/picture.h"
 #include "support/testing.h"
 
 namespace quorvia {
