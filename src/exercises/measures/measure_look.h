@@ -6,6 +6,7 @@
 #include "core/run_context.h"
 #include "generators/measures/units.h"
 #include "platform/look.h"
+#include "platform/media/picture.h"
 #include "platform/rectangles.h"
 #include "platform/stage/item.h"
 #include "services/answers/boxes/answer_box.h"
@@ -22,11 +23,20 @@ class ContainerFrame final : public Item {
   using Item::Item;
 
  private:
+  // The faint fill is painted straight, for a copy would round its shades; the wide antialiased outline over it costs
+  // more than a copy of its pixels.
   void Paint(QPainter& painter) override {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour::kBoardLine, 30));
+    const QRectF line = Inset(Rect(), 15);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xFF, 0xFF, 0xFF, 0x10));
-    painter.drawRoundedRect(Inset(Rect(), 15), 210, 210);
+    painter.drawRoundedRect(line, 210, 210);
+    PaintKept(painter, QString("container frame %1x%2").arg(line.width()).arg(line.height()), Inset(line, -30),
+              [line](QPainter& outline) {
+                outline.setPen(QPen(colour::kBoardLine, 30));
+                outline.setBrush(Qt::NoBrush);
+                outline.drawRoundedRect(line, 210, 210);
+              });
   }
 };
 
