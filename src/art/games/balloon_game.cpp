@@ -5,6 +5,7 @@
 #include "art/kit/painting.h"
 #include "platform/media/media_library.h"
 #include "platform/media/movie.h"
+#include "platform/media/picture.h"
 
 namespace quorvia {
 namespace {
@@ -71,10 +72,7 @@ void PaintMark(QPainter& painter, const QRectF& area, int number, QColor fill) {
 // One balloon's flight, as a function of the frame.
 class Balloon final : public Item {
  public:
-  // A balloon in flight only moves and fades, so it is painted once and then copied from the cache.
-  Balloon(Item* parent, int index, const QRectF& sky) : Item(parent, {{}, kBalloonSize}), index_(index), sky_(sky) {
-    setCacheMode(DeviceCoordinateCache);
-  }
+  Balloon(Item* parent, int index, const QRectF& sky) : Item(parent, {{}, kBalloonSize}), index_(index), sky_(sky) {}
 
   QColor Colour() const { return ColourOf(index_); }
 
@@ -121,8 +119,15 @@ class Balloon final : public Item {
   QPainterPath shape() const override { return popped_at_ ? QPainterPath() : Item::shape(); }
 
  private:
+  // A balloon in flight only moves and fades, so it is painted once and then copied on whole pixels.
   void Paint(QPainter& painter) override {
     if (popped_at_) return PaintBurst(painter);
+    PaintKept(
+        painter, "balloon " + Colour().name(), boundingRect(), [this](QPainter& kept) { PaintInFlight(kept); },
+        Placing::OnWholePixels);
+  }
+
+  void PaintInFlight(QPainter& painter) const {
     const QPointF knot(Rect().center().x(), Rect().bottom());
     QPainterPath string(knot);
     string.cubicTo(knot + QPointF(-130, 220), knot + QPointF(130, 380), knot + QPointF(0, kStringLength));

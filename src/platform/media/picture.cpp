@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QXmlStreamReader>
 #include <QtEndian>
@@ -223,8 +225,28 @@ void Picture::PaintRendering(QPainter& painter, QPixmap rendering, QPoint device
   painter.save();
   painter.resetTransform();
   rendering.setDevicePixelRatio(painter.device()->devicePixelRatioF());
-  painter.drawPixmap(painter.deviceTransform().inverted().map(QPointF(device_place)), rendering);
+  const QPointF place = painter.deviceTransform().inverted().map(QPointF(device_place));
+  PaintInPieces(painter, QRect(device_place, rendering.size()), [&] { painter.drawPixmap(place, rendering); });
   painter.restore();
+}
+
+void PaintInPieces(QPainter& painter, const QRect& device_area, const std::function<void()>& drawing) {
+  const QPaintEngine* engine = painter.paintEngine();
+  const QRegion repainted = engine ? engine->systemClip() : QRegion();
+  // Pixels copied one to one look the same either way, and only an unfiltered copy is not handed to other threads.
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QScopeGuard restore([&painter] { painter.restore(); });
+  if (repainted.rectCount() <= 1) return drawing();
+  const QTransform from_device = painter.deviceTransform().inverted();
+  for (const QRect& piece : repainted) {
+    const QRect part = piece & device_area;
+    if (part.isEmpty()) continue;
+    painter.save();
+    painter.setClipRect(from_device.mapRect(QRectF(part)), Qt::IntersectClip);
+    drawing();
+    painter.restore();
+  }
 }
 
 void Picture::PaintUncached(QPainter& painter, const QRectF& target) const {
@@ -270,7 +292,8 @@ void PaintKept(QPainter& painter, const QString& key, const QRectF& area, const 
   painter.save();
   painter.resetTransform();
   pixmap.setDevicePixelRatio(painter.device()->devicePixelRatioF());
-  painter.drawPixmap(painter.deviceTransform().inverted().map(QPointF(pixels.topLeft())), pixmap);
+  const QPointF place = painter.deviceTransform().inverted().map(QPointF(pixels.topLeft()));
+  PaintInPieces(painter, pixels, [&] { painter.drawPixmap(place, pixmap); });
   painter.restore();
 }
 

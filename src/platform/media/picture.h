@@ -59,6 +59,12 @@ enum class Placing { AsDrawn, OnWholePixels };
 void PaintKept(QPainter& painter, const QString& key, const QRectF& area, const std::function<void(QPainter&)>& drawing,
                Placing placing = Placing::AsDrawn);
 
+// Runs `drawing`, which copies pixels one to one, without filtering and once for each rectangle of the region being
+// repainted that meets `device_area`, clipped to it. A filtered copy, or one clipped to more than one rectangle, is
+// split among other threads, which costs more than the copy itself when only a few small pieces of a window are
+// repainted, as moving ornaments do many times a second.
+void PaintInPieces(QPainter& painter, const QRect& device_area, const std::function<void()>& drawing);
+
 // Shows the picture of a path under Common/.
 class PictureItem : public Item {
  public:

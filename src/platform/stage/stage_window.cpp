@@ -89,12 +89,16 @@ void StageWindow::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
 }
 
-void StageWindow::drawBackground(QPainter* painter, const QRectF&) {
+void StageWindow::drawBackground(QPainter* painter, const QRectF& exposed) {
   if (backdrop_.isNull()) backdrop_ = screen_.KeptBackdrop(background_);
+  const QRect place = painter->transform().mapRect(exposed).toAlignedRect() & viewport()->rect();
   painter->save();
   painter->resetTransform();
   if (!backdrop_.isNull()) {
-    painter->drawPixmap(viewport()->rect(), backdrop_);
+    const double scale = backdrop_.width() / double(std::max(1, viewport()->width()));
+    PaintInPieces(*painter, place, [&] {
+      painter->drawPixmap(place, backdrop_, QRectF(QPointF(place.topLeft()) * scale, QSizeF(place.size()) * scale));
+    });
   } else {
     // A background seen for the first time goes straight onto the screen, which would otherwise wait for a
     // rendering and its copy. The rendering for later paints is made as soon as this one is shown.
