@@ -17,6 +17,16 @@
 // What the windows that calculate with measures share.
 namespace quorvia {
 
+// The look of a measure written on one line, number by unit, with the pupil's boxes.
+namespace measure_line {
+constexpr TextStyle kLineText{.Points = 32, .Colour = palette::kGiven.OnBoard};
+constexpr BoxStyle kBoxStyle{.Text{.Points = 32, .Colour = palette::kEntry.OnBoard}};
+constexpr double kGap = 200;      // between the things of the line
+constexpr double kUnitGap = 100;  // between a number and its unit
+constexpr double kCharacter = 300;
+constexpr double kBoxHeight = 760;
+}  // namespace measure_line
+
 // The light outline round a group of containers on the board.
 class ContainerFrame final : public Item {
  public:

@@ -10,13 +10,9 @@
 namespace quorvia {
 namespace {
 
-constexpr TextStyle kLineText{.Points = 32, .Colour = palette::kGiven.OnBoard};
+using namespace measure_line;
+
 constexpr TextStyle kWorkedText{.Points = 32, .Colour = palette::kSolution.OnBoard};
-constexpr BoxStyle kBoxStyle{.Text{.Points = 32, .Colour = palette::kEntry.OnBoard}};
-constexpr double kGap = 200;      // between the things of the line
-constexpr double kUnitGap = 100;  // between a number and its unit
-constexpr double kCharacter = 300;
-constexpr double kBoxHeight = 760;
 constexpr double kLineGap = 350;  // between the problem and its solution
 constexpr Whole kLargestCount = 1000;
 

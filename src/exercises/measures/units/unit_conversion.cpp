@@ -14,6 +14,8 @@ namespace quorvia {
 
 namespace {
 
+using namespace measure_line;
+
 QString Number(Whole mantissa, Whole places) { return FormatScaledDecimal(mantissa, places, Zeros::Trim); }
 
 }  // namespace
@@ -95,13 +97,6 @@ BoxRules ConversionBoxRules(const QString& expected) {
 }
 
 namespace {
-
-constexpr TextStyle kLineText{.Points = 32, .Colour = palette::kGiven.OnBoard};
-constexpr BoxStyle kBoxStyle{.Text{.Points = 32, .Colour = palette::kEntry.OnBoard}};
-constexpr double kGap = 200;      // between the things of the line
-constexpr double kUnitGap = 100;  // between a number and its unit
-constexpr double kCharacter = 300;
-constexpr double kBoxHeight = 760;
 
 // One measure written in two units, with one or two boxes for the pupil's side of the equation.
 class UnitConversion final : public WrongBoxSolutionsWindow {

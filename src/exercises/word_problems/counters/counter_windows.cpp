@@ -59,7 +59,17 @@ QString MissingTable(const CounterTables& tables) {
 // form is chosen.
 class CounterStoryWindow : public ExerciseWindow {
  protected:
-  using ExerciseWindow::ExerciseWindow;
+  // Both windows stand on the same wide board with the keys beside it and count the same pictures.
+  CounterStoryWindow(Classroom& classroom, FrameOptions options)
+      : ExerciseWindow(classroom, WithCounterBoard(std::move(options))) {}
+
+  static FrameOptions WithCounterBoard(FrameOptions options) {
+    options.Background = 3;
+    options.Layout = kWideBoardWithKeyColumn;
+    options.Keypad = kFormKeypad;
+    options.PictureKind = 2;
+    return options;
+  }
 
   const CounterTables& Tables() {
     if (!tables_) tables_ = ReadCounterTables(Display().Media());
@@ -98,11 +108,7 @@ class CounterStoryWindow : public ExerciseWindow {
 class frmTQType1_HS final : public CounterStoryWindow {
  public:
   explicit frmTQType1_HS(Classroom& classroom)
-      : CounterStoryWindow(classroom, {.Background = 3,
-                                       .Layout = kWideBoardWithKeyColumn,
-                                       .Instruction = "Quan sát tranh rồi giải bài toán:",
-                                       .Keypad = kFormKeypad,
-                                       .PictureKind = 2,
+      : CounterStoryWindow(classroom, {.Instruction = "Quan sát tranh rồi giải bài toán:",
                                        .Input = InputPanel(InputWindow::frmInputClock, 7)}) {}
 
  private:
@@ -183,13 +189,9 @@ class frmTQType1_HS final : public CounterStoryWindow {
 class frmTQType1_GV final : public CounterStoryWindow {
  public:
   explicit frmTQType1_GV(Classroom& classroom)
-      : CounterStoryWindow(classroom, {.Background = 3,
-                                       .Layout = kWideBoardWithKeyColumn,
-                                       .Instruction = "Kéo hình vào hai nhóm rồi giải bài toán:",
-                                       .Keypad = kFormKeypad,
+      : CounterStoryWindow(classroom, {.Instruction = "Kéo hình vào hai nhóm rồi giải bài toán:",
                                        .Buttons = ButtonStyle::BoardButtonSet,
                                        .TitleRole = Role::Teacher,
-                                       .PictureKind = 2,
                                        .MakesOwnProblems = true,
                                        .ChecksEmptyAnswer = true,
                                        .IsScored = false}) {}

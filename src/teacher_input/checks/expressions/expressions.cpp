@@ -5,20 +5,16 @@ namespace {
 
 using enum Operation;
 
-constexpr Whole kLargestValue = 9'999'999;
 constexpr auto kOverflow = "Phạm vi số trong phép nhân, chia không vượt qua số có 3 chữ số";
 constexpr auto kValueTooLong = "Kết quả biểu thức phải là số không vượt quá 7 chữ số";
 const QString N1 = "Số thứ nhất", N2 = "Số thứ hai", N3 = "Số thứ ba";
 
 // A sum or product that no number of the window could hold.
-Whole Held(Whole value) {
-  Require(value <= kLargestNumber, kOverflow);
-  return value;
-}
+Whole Held(Whole value) { return HeldWithin(value, kOverflow); }
 Whole Times(Whole x, Whole y) { return Held(Held(x) * Held(y)); }
 Whole Plus(Whole x, Whole y) { return Held(Held(x) + Held(y)); }
 
-void RequireShort(Whole value, const QString& reason) { Require(value <= kLargestValue, reason); }
+void RequireShort(Whole value, const QString& reason) { Require(value <= kLargestExpressionValue, reason); }
 
 class ExpressionCheck {
  public:

@@ -20,6 +20,13 @@ void TestInpMathExpres(const ExpressionEntries& entries, Problem& draft);
 std::optional<Operation> ExpressionSign(const QString& entry);
 
 // Shared by the checks of expressions in numbers and in letters.
+// Every step and value of an expression has at most seven digits.
+inline constexpr Whole kLargestExpressionValue = 9'999'999;
+// A sum or product that no number of the windows could hold is refused with `overflow`.
+inline Whole HeldWithin(Whole value, const char* overflow) {
+  Require(value <= kLargestNumber, overflow);
+  return value;
+}
 inline constexpr auto kFirstSignWrong = "Dấu thứ nhất của phép toán sai hoặc không khớp với dạng toán đã chọn!";
 inline constexpr auto kSecondSignWrong = "Dấu thứ hai của phép toán sai hoặc không khớp với dạng toán đã chọn!";
 inline bool Adds(std::optional<Operation> sign) { return sign == Operation::Add || sign == Operation::Subtract; }

@@ -7,7 +7,6 @@ namespace {
 
 using enum Operation;
 
-constexpr Whole kLongestValue = 9'999'999;
 // The last character belongs to the message as the teachers know it.
 constexpr auto kOverflow = "Phạm vi số trong phép nhân, chia không vượt qua số có 3 chữ số\"";
 constexpr auto kStepTooLong = "Kết quả phép toán phải là số không vượt quá 7 chữ số";
@@ -62,10 +61,7 @@ class LetterExpressionCheck {
   }
 
   // A product that no number of the window could hold.
-  static Whole Held(Whole value) {
-    Require(value <= kLargestNumber, kOverflow);
-    return value;
-  }
+  static Whole Held(Whole value) { return HeldWithin(value, kOverflow); }
   static Whole Times(Whole x, Whole y) { return Held(Held(x) * Held(y)); }
 
   void AdditionRange() {
@@ -85,7 +81,8 @@ class LetterExpressionCheck {
     // A difference of 0 is a whole number too.
     if (first_ == Subtract) Require(p1_ >= p2_, N1() + " phải >= " + N2());
     if (first_ == Add) {
-      Require(p1_ + p2_ <= kLongestValue, "Tổng " + N1() + " + " + N2() + "phải là số không vượt quá 7 chữ số");
+      Require(p1_ + p2_ <= kLargestExpressionValue,
+              "Tổng " + N1() + " + " + N2() + "phải là số không vượt quá 7 chữ số");
     }
   }
 
@@ -94,7 +91,7 @@ class LetterExpressionCheck {
     Require(Multiplies(first_), "Dấu của phép toán sai hoặc không khớp với dạng toán đã chọn!");
     if (first_ == Divide) Require(Divides(p2_, p1_), kWrong + N1() + " phải chia hết cho " + N2());
     if (first_ == Multiply) {
-      Require(Times(p1_, p2_) <= kLongestValue, "Tích của Số thứ nhất x Số thứ hai phải là số <= 7 chữ số");
+      Require(Times(p1_, p2_) <= kLargestExpressionValue, "Tích của Số thứ nhất x Số thứ hai phải là số <= 7 chữ số");
     }
   }
 
@@ -109,7 +106,7 @@ class LetterExpressionCheck {
     } else if (Is(Divide, Divide)) {
       Require(Divides(Times(p2_, p3_), p1_), kWrong + N1() + " phải chia hết cho " + N2() + " nhân " + N3());
     } else {
-      Require(Times(Times(p1_, p2_), p3_) <= kLongestValue, "Tích 3 số phải là số không vượt quá 7 chữ số");
+      Require(Times(Times(p1_, p2_), p3_) <= kLargestExpressionValue, "Tích 3 số phải là số không vượt quá 7 chữ số");
     }
   }
 
@@ -158,9 +155,9 @@ class LetterExpressionCheck {
   void RequireShortSteps() {
     if (form_ < 5) return;
     const Whole first_step = form_ >= 8 ? Apply(*second_, p2_, p3_) : Apply(*first_, Held(p1_), Held(p2_));
-    Require(Held(first_step) <= kLongestValue, kStepTooLong);
+    Require(Held(first_step) <= kLargestExpressionValue, kStepTooLong);
     const Whole value = form_ >= 8 ? Apply(*first_, p1_, first_step) : Apply(*second_, first_step, p3_);
-    Require(Held(value) <= kLongestValue, kStepTooLong);
+    Require(Held(value) <= kLargestExpressionValue, kStepTooLong);
   }
 
   void Write() {
