@@ -206,12 +206,7 @@ class ExpressionCheck {
   }
 
   void Write() {
-    draft_.ProblemKind = shape_;
-    draft_.ResultValue = x_;
-    draft_.Operand1 = y_;
-    draft_.Operand2 = z_;
-    draft_.FirstOperationCode = static_cast<Whole>(*first_);
-    draft_.SecondOperationCode = second_ ? static_cast<Whole>(*second_) : 0;
+    WriteExpression(draft_, shape_, {x_, y_, z_}, *first_, second_);
     Whole* const bounds[] = {&draft_.Quantity1Big, &draft_.Quantity2Big, &draft_.Quantity1Small,
                              &draft_.Quantity2Small};
     for (int i = 0; i < 4; ++i) *bounds[i] = DigitsNumber(ranges_[i]).value_or(0);

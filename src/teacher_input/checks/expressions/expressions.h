@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "core/arithmetic.h"
+#include "core/problem.h"
 #include "teacher_input/checks/entries.h"
 
 // Expressions of two or three numbers, for the window that works them out in steps.
@@ -22,6 +26,16 @@ std::optional<Operation> ExpressionSign(const QString& entry);
 // Shared by the checks of expressions in numbers and in letters.
 // Every step and value of an expression has at most seven digits.
 inline constexpr Whole kLargestExpressionValue = 9'999'999;
+// Writes an expression of a shape (or form), its three numbers and its one or two signs into the problem.
+inline void WriteExpression(Problem& problem, Whole shape, const std::array<Whole, 3>& numbers, Operation first,
+                            std::optional<Operation> second) {
+  problem.ProblemKind = shape;
+  problem.ResultValue = numbers[0];
+  problem.Operand1 = numbers[1];
+  problem.Operand2 = numbers[2];
+  problem.FirstOperationCode = static_cast<Whole>(first);
+  problem.SecondOperationCode = second ? static_cast<Whole>(*second) : 0;
+}
 // A sum or product that no number of the windows could hold is refused with `overflow`.
 inline Whole HeldWithin(Whole value, const char* overflow) {
   Require(value <= kLargestNumber, overflow);

@@ -160,14 +160,7 @@ class LetterExpressionCheck {
     Require(Held(value) <= kLargestExpressionValue, kStepTooLong);
   }
 
-  void Write() {
-    draft_.ProblemKind = form_;
-    draft_.ResultValue = p1_;
-    draft_.Operand1 = p2_;
-    draft_.Operand2 = p3_;
-    draft_.FirstOperationCode = static_cast<Whole>(*first_);
-    draft_.SecondOperationCode = second_ ? static_cast<Whole>(*second_) : 0;
-  }
+  void Write() { WriteExpression(draft_, form_, {p1_, p2_, p3_}, *first_, second_); }
 
   Whole form_;
   Entries ranges_;
