@@ -2,11 +2,15 @@
 
 #include "app/program.h"
 #include "platform/desktop/font_reading.h"
+#include "platform/look.h"
 #include "shell/start_up.h"
 
 int main(int argc, char** argv) {
+  using quorvia::Face, quorvia::TextStyle;
   quorvia::FontReading fonts;
   const QApplication application(argc, argv);
+  fonts.Prepare({TextStyle{.Typeface = Face::Friendly}.Font(), TextStyle{.Typeface = Face::Serif}.Font(),
+                 TextStyle{.Typeface = Face::Sans}.Font()});
   quorvia::RunContext context{.AppDir = QApplication::applicationDirPath()};
   quorvia::Program program(context);
   fonts.Finish();

@@ -19,21 +19,15 @@
 namespace quorvia {
 
 void AddArt(MediaLibrary& media) {
-  AddBalloonGame(media);
+  // What the main window shows, at once; the rest when an exercise first looks for it.
   AddButtons(media);
-  AddCapacityPictures(media);
-  AddKeypads(media);
-  AddCalculator(media);
-  AddCountingPictures(media);
   AddDecorations(media);
-  AddFeedbackArt(media);
-  AddFractionPictures(media);
-  AddMoneyPictures(media);
-  AddPuzzlePictures(media);
-  AddRewards(media);
-  AddShapePictures(media);
-  AddScalesPictures(media);
   AddSurroundings(media);
+  for (const auto adding :
+       {AddBalloonGame, AddCapacityPictures, AddKeypads, AddCalculator, AddCountingPictures, AddFeedbackArt,
+        AddFractionPictures, AddMoneyPictures, AddPuzzlePictures, AddRewards, AddShapePictures, AddScalesPictures}) {
+    media.AddWhenWanted(adding);
+  }
 }
 
 }  // namespace quorvia

@@ -10,6 +10,7 @@
 #include <QtSvg/QSvgRenderer>
 
 #include "platform/look.h"
+#include "platform/media/media_library.h"
 #include "platform/media/start_renderings.h"
 #include "support/testing.h"
 
@@ -89,6 +90,25 @@ void ExpectAsRead(const QString& path) {
   renderer.render(&painter, QRectF(read.rect()));
   painter.end();
   EXPECT_EQ(drawn, read);
+}
+
+// Art registered for when it is wanted costs nothing until something is looked for in vain, and is then found.
+TEST(MediaLibrary, RegistersArtForWhenItIsWantedOnTheFirstSearchInVain) {
+  const QTemporaryDir folder;
+  MediaLibrary media(folder.path());
+  media.AddDrawing("Anh/at-once", QSizeF(10, 10), DrawBadge);
+  int added = 0;
+  media.AddWhenWanted([&added](MediaLibrary& later) {
+    ++added;
+    later.AddDrawing("Anh/later", QSizeF(20, 10), DrawBadge);
+  });
+  EXPECT_FALSE(media.FindPicture("anh/AT-ONCE").IsNull());
+  EXPECT_EQ(added, 0);
+  EXPECT_EQ(media.FindPicture("Anh/later").Size(), QSizeF(20, 10));
+  EXPECT_TRUE(media.FindPicture("Anh/nowhere").IsNull());
+  EXPECT_EQ(media.MakeMovie("Flash/nowhere.swf", nullptr), nullptr);
+  EXPECT_EQ(added, 1);
+  EXPECT_EQ(media.TakeMissing(), QStringList({"Anh/nowhere", "Flash/nowhere.swf"}));
 }
 
 TEST(Picture, AnSvgIsAsLargeAndLooksAsReadingItTells) {

@@ -1,5 +1,7 @@
 #include "platform/desktop/font_reading.h"
 
+#include <QFontMetricsF>
+
 #ifdef QUORVIA_HAS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -11,6 +13,13 @@ FontReading::FontReading() {
 #ifdef QUORVIA_HAS_FONTCONFIG
   thread_ = std::thread([] { FcInit(); });
 #endif
+}
+
+void FontReading::Prepare(QList<QFont> fonts) {
+  thread_ = std::thread([configuration = std::move(thread_), fonts = std::move(fonts)]() mutable {
+    if (configuration.joinable()) configuration.join();
+    for (const QFont& font : fonts) QFontMetricsF(font).horizontalAdvance(QStringLiteral("Bài giảng Toán"));
+  });
 }
 
 void FontReading::Finish() {

@@ -22,6 +22,12 @@ void MediaLibrary::AddDrawing(const QString& path, QSizeF size, Picture::Drawing
 
 void MediaLibrary::AddMovie(const QString& path, MovieMaker make) { movies_.insert(KeyOf(path), std::move(make)); }
 
+void MediaLibrary::AddWhenWanted(std::function<void(MediaLibrary&)> adding) { wanted_.push_back(std::move(adding)); }
+
+void MediaLibrary::AddWanted() {
+  for (const auto& adding : std::exchange(wanted_, {})) adding(*this);
+}
+
 QString MediaLibrary::FindFile(const QString& path) {
   QString found = common_dir_;
   for (const QString& name : KeyOf(path).split(u'/', Qt::SkipEmptyParts)) {
@@ -53,11 +59,14 @@ Picture MediaLibrary::LoadPicture(const QString& key) {
     if (file.isEmpty()) continue;
     if (Picture picture = Picture::FromFile(file); !picture.IsNull()) return picture;
   }
+  if (!drawings_.contains(key)) AddWanted();
   return drawings_.value(key);
 }
 
 Movie* MediaLibrary::MakeMovie(const QString& path, Item* parent) {
-  if (const MovieMaker make = movies_.value(KeyOf(path))) return make(parent);
+  const QString key = KeyOf(path);
+  if (!movies_.contains(key)) AddWanted();
+  if (const MovieMaker make = movies_.value(key)) return make(parent);
   NoteMissing(path);
   return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 #include "platform/media/picture.h"
 
@@ -21,6 +22,9 @@ class MediaLibrary {
   // Pictures that follow a rule, and all movies, are code that is registered under a path.
   void AddDrawing(const QString& path, QSizeF size, Picture::Drawing drawing);
   void AddMovie(const QString& path, MovieMaker make);
+  // Registers art that only some windows show: `adding` runs once, when a picture or movie is first looked for in
+  // vain, before the library says that there is none.
+  void AddWhenWanted(std::function<void(MediaLibrary&)> adding);
 
   // The file's real path, or an empty text.
   QString FindFile(const QString& path);
@@ -34,6 +38,7 @@ class MediaLibrary {
 
  private:
   Picture LoadPicture(const QString& key);
+  void AddWanted();
   void NoteMissing(const QString& path);
 
   QString common_dir_;
@@ -41,6 +46,7 @@ class MediaLibrary {
   QHash<QString, Picture> pictures_;
   QHash<QString, Picture> drawings_;
   QHash<QString, MovieMaker> movies_;
+  std::vector<std::function<void(MediaLibrary&)>> wanted_;
   QStringList missing_;
 };
 
