@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
                  TextStyle{.Typeface = Face::Sans}.Font()});
   quorvia::RunContext context{.AppDir = QApplication::applicationDirPath()};
   quorvia::Program program(context);
-  fonts.Finish();
   // The whole command line is the lesson's path, so one with blanks needs no quotes.
-  return quorvia::RunShell(program.Room(), QApplication::arguments().mid(1).join(' '));
+  const int status = quorvia::RunShell(program.Room(), QApplication::arguments().mid(1).join(' '));
+  fonts.Finish();
+  return status;
 }

@@ -12,6 +12,7 @@
 #include "platform/look.h"
 #include "platform/media/media_library.h"
 #include "platform/media/start_renderings.h"
+#include "platform/stage/label.h"
 #include "support/testing.h"
 
 namespace quorvia {
@@ -226,6 +227,32 @@ TEST_F(StartRenderingsTest, LetAPictureShowAtTheNextStartAsItWasDrawnWithoutDraw
   EXPECT_EQ(drawn, 2);
   EXPECT_EQ(start(), first);
   EXPECT_EQ(drawn, 2);
+}
+
+// Texts are kept too: one line and one that wraps look at every start as they look drawn straight on.
+TEST_F(StartRenderingsTest, LetATextShowAtTheNextStartAsItLooksDrawn) {
+  Label line(nullptr, "Bài giảng Toán", TextStyle{24, colour::kInk, Face::Friendly}, QRectF(300, 200, 4000, 700));
+  Label lines(nullptr, "Mô tả ngắn của bài học hôm nay", TextStyle{15, colour::kWhite, Face::Sans, false},
+              QRectF(500, 1000, 2500, 1200));
+  const auto show = [&] {
+    QImage shown = Ground();
+    QPainter painter(&shown);
+    painter.scale(0.02, 0.02);
+    for (QGraphicsItem* label : {static_cast<QGraphicsItem*>(&line), static_cast<QGraphicsItem*>(&lines)}) {
+      painter.save();
+      painter.translate(label->pos());
+      label->paint(&painter, nullptr, nullptr);
+      painter.restore();
+    }
+    return shown;
+  };
+  const QImage drawn = show();
+  for (int start = 0; start < 2; ++start) {
+    QPixmapCache::clear();
+    StartRenderings::Begin(folder_.path());
+    EXPECT_LE(LargestDifference(show(), drawn), 1) << "start " << start;
+    EndStart();
+  }
 }
 
 TEST_F(StartRenderingsTest, LetARasterKeptAtOneSizeStillShowAtAnother) {

@@ -20,7 +20,8 @@ class FontReading {
   // Once the application exists: goes on, on the same thread, to list the system's fonts and to find those that would
   // stand in for letters that `fonts` lack. Qt keeps both for all threads; the faces themselves each thread loads.
   void Prepare(QList<QFont> fonts);
-  // Waits for the reading; call it before the first text is measured.
+  // Waits for the reading, which has to end before the application does. Texts may be measured meanwhile: Qt lets the
+  // first wait for what it needs.
   void Finish();
 
  private:

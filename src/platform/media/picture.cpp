@@ -280,13 +280,18 @@ void PaintKept(QPainter& painter, const QString& key, const QRectF& area, const 
                                .arg(to_device.m22(), 0, 'g', 9);
   QPixmap pixmap;
   if (!QPixmapCache::find(kept_key, &pixmap)) {
-    pixmap = QPixmap(pixels.size());
-    pixmap.fill(Qt::transparent);
-    QPainter renderer(&pixmap);
-    renderer.setRenderHints(painter.renderHints());
-    renderer.setTransform(to_device * QTransform::fromTranslate(shift.x() - pixels.left(), shift.y() - pixels.top()));
-    drawing(renderer);
-    renderer.end();
+    if (const QImage kept = StartRenderings::Find(kept_key); !kept.isNull()) {
+      pixmap = QPixmap::fromImage(kept, Qt::NoOpaqueDetection);
+    } else {
+      pixmap = QPixmap(pixels.size());
+      pixmap.fill(Qt::transparent);
+      QPainter renderer(&pixmap);
+      renderer.setRenderHints(painter.renderHints());
+      renderer.setTransform(to_device * QTransform::fromTranslate(shift.x() - pixels.left(), shift.y() - pixels.top()));
+      drawing(renderer);
+      renderer.end();
+    }
+    StartRenderings::Note(kept_key, pixmap.toImage());
     QPixmapCache::insert(kept_key, pixmap);
   }
   painter.save();

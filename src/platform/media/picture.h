@@ -54,7 +54,8 @@ class Picture {
 // Paints what `drawing` paints inside `area`, in the painter's coordinates, from a rendering kept under `key`; the key
 // names whatever the drawing depends on besides the painter's scale. The rendering is made for the fraction of a pixel
 // at which `area` starts, so it looks as the drawing itself would, or, for a figure that stands on its own and is drawn
-// in many places, for whole pixels: it then moves by half a pixel at most, and one rendering serves every place.
+// in many places, for whole pixels: it then moves by half a pixel at most, and one rendering serves every place. While a
+// start lasts, the rendering that the last start kept under the same key serves as well.
 enum class Placing { AsDrawn, OnWholePixels };
 void PaintKept(QPainter& painter, const QString& key, const QRectF& area, const std::function<void(QPainter&)>& drawing,
                Placing placing = Placing::AsDrawn);

@@ -192,6 +192,8 @@ const Renderings* ReadRenderings() {
 
 }  // namespace
 
+bool StartRenderings::Lasts() { return Current().has_value(); }
+
 QImage StartRenderings::Find(const QString& key) {
   const Renderings* read = ReadRenderings();
   if (!read) return {};

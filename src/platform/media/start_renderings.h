@@ -16,6 +16,8 @@ class StartRenderings {
   // Writes, on another thread, what the start drew unless the file has just that, and lets pictures draw again.
   static void End();
 
+  // Whether a start lasts: between Begin and End.
+  static bool Lasts();
   // While a start lasts: the rendering kept under that key, or a null image.
   static QImage Find(const QString& key);
   // While a start lasts: whether a rendering is kept under a key that begins with the picture's identity.

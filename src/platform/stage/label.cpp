@@ -5,6 +5,9 @@
 
 #include <vector>
 
+#include "platform/media/picture.h"
+#include "platform/media/start_renderings.h"
+
 namespace quorvia {
 namespace {
 
@@ -13,6 +16,9 @@ constexpr double kSmallestShare = 0.5;
 constexpr double kReadableShare = 0.6;
 constexpr double kShrinkStep = 0.94;
 constexpr std::size_t kMostSteps = 16;  // more than it takes to reach the smallest share
+// Around the ink of a text kept as a rendering, for antialiasing and marks that reach past their glyph's box, as a
+// share of the text's size.
+constexpr double kInkMargin = 0.15;
 
 // As many words as the area holds, and an ellipsis for the rest.
 QString Shortened(QString text, const QFont& font, const QRectF& area) {
@@ -82,10 +88,23 @@ QRectF Label::WrappedRect() const {
 }
 
 void Label::Paint(QPainter& painter) {
-  if (!wraps_) return DrawLine(painter, Rect(), text_, style_, alignment_.value_or(Qt::AlignLeft));
-  painter.setFont(style_.Font());
-  painter.setPen(style_.Colour);
-  painter.drawText(Rect(), *alignment_ | Qt::TextWordWrap, fits_ ? text_ : Shortened(text_, style_.Font(), Rect()));
+  const auto draw = [this](QPainter& on) {
+    if (!wraps_) return DrawLine(on, Rect(), text_, style_, alignment_.value_or(Qt::AlignLeft));
+    on.setFont(style_.Font());
+    on.setPen(style_.Colour);
+    on.drawText(Rect(), *alignment_ | Qt::TextWordWrap, fits_ ? text_ : Shortened(text_, style_.Font(), Rect()));
+  };
+  // A start shows its texts as the last start drew them, which costs less than drawing their letters.
+  if (!StartRenderings::Lasts() || text_.isEmpty()) return draw(painter);
+  const QRectF ink = wraps_ ? WrappedRect() : LineInk(Rect(), text_, style_, alignment_.value_or(Qt::AlignLeft));
+  const double margin = style_.Points * kTwipsPerPoint * kInkMargin;
+  const QString key = QString("text %1|%2|%3|%4|%5x%6")
+                          .arg(style_.Font().key(), style_.Colour.name(QColor::HexArgb))
+                          .arg(alignment_.value_or(Qt::AlignLeft).toInt())
+                          .arg(fits_)
+                          .arg(Rect().width(), 0, 'g', 9)
+                          .arg(Rect().height(), 0, 'g', 9);
+  PaintKept(painter, key + u'|' + text_, ink.adjusted(-margin, -margin, margin, margin), draw);
 }
 
 std::optional<Footprint> Label::Occupies() const {
