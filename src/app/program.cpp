@@ -17,9 +17,9 @@
 
 namespace quorvia {
 
-Program::Program(RunContext& context, std::optional<QSize> fixed_size)
+Program::Program(RunContext& context, std::optional<QSize> fixed_size, FormLook forms)
     : screen_(context.AppDir, fixed_size), classroom_{.Context = context, .Display = screen_} {
-  ApplyFormStyle();
+  if (forms == FormLook::AtOnce) ApplyFormStyle();
   AddArt(screen_.Media());
   AddCalculationExercises(exercises_);
   AddNumberExercises(exercises_);

@@ -11,7 +11,10 @@ namespace quorvia {
 // dispatcher.
 class Program final : public ActionHost {
  public:
-  explicit Program(RunContext& context, std::optional<QSize> fixed_size = {});
+  // Forms take the program's look at once, or, where the first window is no form, when the shell shows it.
+  enum class FormLook { AtOnce, WithTheShell };
+
+  explicit Program(RunContext& context, std::optional<QSize> fixed_size = {}, FormLook forms = FormLook::AtOnce);
 
   Classroom& Room() { return classroom_; }
   bool HasWindow(const QString& id) const { return exercises_.Has(id); }

@@ -8,9 +8,10 @@ class QWidget;
 // What all widget forms share.
 namespace quorvia {
 
-// Called once, after the application is made. From then on every form has the program's colours and type, Qt's own
-// buttons and menus speak Vietnamese, and a dialog blocks only its own family of windows, never the help viewer.
-// A dialog's default button is green; a label whose property "heading" is true is a heading.
+// Called after the application is made and before the first form shows; a later call does nothing. From then on every
+// form has the program's colours and type, Qt's own buttons and menus speak Vietnamese, and a dialog blocks only its
+// own family of windows, never the help viewer. A dialog's default button is green; a label whose property "heading" is
+// true is a heading.
 void ApplyFormStyle();
 
 // Forms are drawn for a work area of 1024 by 768 pixels, and grow and shrink with it as the stage does: their type,

@@ -73,6 +73,7 @@ void JoinDesktop(Screen& screen) {
 void ShowMainWindow(Classroom& classroom, const QString& lesson_path, bool first_run) {
   frmMainBaiGiang window(classroom);
   window.OnFirstPainted = [&] {
+    ApplyFormStyle();
     JoinDesktop(classroom.Display);
     if (!lesson_path.isEmpty()) window.OpenLessonAt(lesson_path);
     // Last, or the main window would cover it.
@@ -91,12 +92,16 @@ int RunShell(Classroom& classroom, const QString& lesson_path) {
   const QString settings_path = SettingsPath(context.AppDir);
   const bool first_run = !QFileInfo::exists(settings_path);
   if (first_run && !WriteDefaultSettings(settings_path)) {
+    ApplyFormStyle();
     ShowNotice(classroom.Display, kSettingsErrorMessage);
     return EXIT_FAILURE;
   }
   QString warning;
   context.Settings = LoadSettings(settings_path, &warning);
-  if (!warning.isEmpty()) ShowNotice(classroom.Display, warning);
+  if (!warning.isEmpty()) {
+    ApplyFormStyle();
+    ShowNotice(classroom.Display, warning);
+  }
 
   frmMainBaiGiang::Prepare(classroom.Display);
   frmStart start(classroom.Display);
