@@ -44,6 +44,9 @@ void AddObjects(MediaLibrary& media) {
       for (int variant = 1; variant <= kVariants; ++variant) {
         AddSheet(media, QString("AnhDem/%1x%1/%2%3.gif").arg(pixels).arg(kind).arg(variant), {side, side},
                  [&media, kind, variant](QPainter& painter, QSizeF size) {
+                   // The variants of a kind are shown together; their files are read side by side.
+                   for (int other = 1; other <= kVariants; ++other)
+                     FindObject(media, kObjects[kind] + QString::number(other));
                    FindObject(media, kObjects[kind] + QString::number(variant)).PaintUncached(painter, {{}, size});
                  });
       }

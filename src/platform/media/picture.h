@@ -60,6 +60,11 @@ enum class Placing { AsDrawn, OnWholePixels };
 void PaintKept(QPainter& painter, const QString& key, const QRectF& area, const std::function<void(QPainter&)>& drawing,
                Placing placing = Placing::AsDrawn);
 
+// A rounded rectangle outlined with `pen` and filled with `brush`, from a rendering kept for its size and look where
+// that looks the same: an antialiased curve, and most of all its outline, costs more than a copy of its pixels. One
+// that is not opaque, or is painted with some transparency, is drawn straight, for a copy would round its shades.
+void PaintRoundedRect(QPainter& painter, const QRectF& area, double radius, const QPen& pen, const QBrush& brush);
+
 // Runs `drawing`, which copies pixels one to one, without filtering and once for each rectangle of the region being
 // repainted that meets `device_area`, clipped to it. A filtered copy, or one clipped to more than one rectangle, is
 // split among other threads, which costs more than the copy itself when only a few small pieces of a window are

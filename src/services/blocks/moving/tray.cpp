@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/look.h"
+#include "platform/media/picture.h"
 #include "services/palette.h"
 
 namespace quorvia {
@@ -21,10 +22,10 @@ void Tray::SetMarked(bool marked) {
 }
 
 void Tray::Paint(QPainter& painter) {
-  painter.setPen(
-      QPen(marked_ || IsHovered() ? palette::kCurrent.OnBoard : colour::kSky, marked_ ? kMarkedOutline : kOutline));
-  painter.setBrush(kGround);
-  painter.drawRoundedRect(Rect(), kRadius, kRadius);
+  PaintRoundedRect(
+      painter, Rect(), kRadius,
+      QPen(marked_ || IsHovered() ? palette::kCurrent.OnBoard : colour::kSky, marked_ ? kMarkedOutline : kOutline),
+      kGround);
 }
 
 }  // namespace quorvia
