@@ -39,6 +39,20 @@ TEST(BackdropStore, GivesBackWhatItKeptForTheSameFileAndSizeOnly) {
   QFile stored(QDir(cache).filePath(kept.front()));
   ASSERT_TRUE(stored.resize(stored.size() - 1));
   EXPECT_TRUE(store.Read().isNull());
+
+  // Another size is kept beside it; a changed picture takes the place of its rendering at that size.
+  QImage smaller = rendering.scaled(32, 24);
+  BackdropStore(cache, picture, smaller.size()).Write(smaller);
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write("\n");
+  file.close();
+  const Picture changed = Picture::FromFile(svg);
+  const BackdropStore changed_store(cache, changed, rendering.size());
+  EXPECT_TRUE(changed_store.Read().isNull());
+  changed_store.Write(rendering);
+  EXPECT_EQ(changed_store.Read(), rendering);
+  EXPECT_EQ(QDir(cache).entryList(QDir::Files).size(), 2);
+  EXPECT_EQ(BackdropStore(cache, changed, smaller.size()).Read(), QImage());
 }
 
 }  // namespace

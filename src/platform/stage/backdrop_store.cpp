@@ -37,20 +37,21 @@ QString BackdropStore::UsualFolder() {
 BackdropStore::BackdropStore(const QString& folder, const Picture& picture, QSize pixels) {
   const QFileInfo file(picture.Name());
   if (folder.isEmpty() || !file.isFile() || pixels.isEmpty()) return;
-  const QString identity = QString("%1|%2|%3|%4x%5")
-                               .arg(file.absoluteFilePath())
-                               .arg(file.size())
-                               .arg(file.lastModified().toMSecsSinceEpoch())
-                               .arg(pixels.width())
-                               .arg(pixels.height());
-  const QByteArray hash = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex();
-  path_ = QDir(folder).filePath("backdrop-" + QString::fromLatin1(hash) + ".raw");
+  const auto hashed = [](const QString& text) {
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+  };
+  // The picture at one size is kept once: a file of another version of the picture takes the place of the last.
+  const QString place =
+      hashed(QString("%1|%2x%3").arg(file.absoluteFilePath()).arg(pixels.width()).arg(pixels.height()));
+  const QString version = hashed(QString("%1|%2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch()));
+  folder_ = folder;
+  name_ = QString("backdrop-%1-%2.raw").arg(place, version);
   pixels_ = pixels;
 }
 
 QImage BackdropStore::Read() const {
-  if (path_.isEmpty()) return {};
-  const auto mapping = FileMapping::Open(path_);
+  if (name_.isEmpty()) return {};
+  const auto mapping = FileMapping::Open(QDir(folder_).filePath(name_));
   Header header{};
   if (!mapping || mapping->Size() < qint64(sizeof header)) return {};
   std::memcpy(&header, mapping->Data(), sizeof header);
@@ -63,16 +64,21 @@ QImage BackdropStore::Read() const {
 }
 
 void BackdropStore::Write(const QImage& rendering) const {
-  if (path_.isEmpty() || rendering.size() != pixels_) return;
+  if (name_.isEmpty() || rendering.size() != pixels_) return;
   const QImage image = rendering.convertToFormat(kFormat);
-  if (!QDir().mkpath(QFileInfo(path_).path())) return;
-  QSaveFile file(path_);
+  QDir folder(folder_);
+  if (!folder.mkpath(".")) return;
+  QSaveFile file(folder.filePath(name_));
   if (!file.open(QIODevice::WriteOnly)) return;
   Header header{{}, image.width(), image.height(), static_cast<qint32>(image.bytesPerLine())};
   std::copy(std::begin(kMark), std::end(kMark), header.Mark);
   file.write(reinterpret_cast<const char*>(&header), sizeof header);
   file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-  file.commit();
+  if (!file.commit()) return;
+  const QString same_place = name_.left(name_.lastIndexOf(u'-') + 1) + '*';
+  for (const QString& older : folder.entryList({same_place}, QDir::Files)) {
+    if (older != name_) folder.remove(older);
+  }
 }
 
 }  // namespace quorvia

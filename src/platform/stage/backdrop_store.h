@@ -9,7 +9,8 @@ class Picture;
 
 // Full-screen renderings of background pictures, kept on disk between runs: drawing a background from its SVG takes
 // longer than all else that the program does before its first window shows. A rendering is used again only for the
-// same file, unchanged, at the same size; one that cannot be read is drawn anew.
+// same file, unchanged, at the same size; one that cannot be read is drawn anew. Each file at each size has one
+// rendering on disk: writing that of a changed file removes the one before.
 class BackdropStore {
  public:
   // Keeps its renderings in `folder`; nothing with no folder, or for a picture that is no file.
@@ -21,7 +22,8 @@ class BackdropStore {
   void Write(const QImage& rendering) const;
 
  private:
-  QString path_;
+  QString folder_;
+  QString name_;  // none when nothing is kept
   QSize pixels_;
 };
 
