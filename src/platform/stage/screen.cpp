@@ -48,7 +48,7 @@ QString Screen::BackdropKey(const Picture& picture) const {
   return QString("backdrop %1 %2x%3").arg(picture.Name()).arg(pixels.width()).arg(pixels.height());
 }
 
-QPixmap Screen::Backdrop(const Picture& picture) const {
+QPixmap Screen::Backdrop(const Picture& picture, Storing storing) const {
   if (QPixmap kept = KeptBackdrop(picture); !kept.isNull()) return kept;
   const QSize pixels = size() * devicePixelRatioF();
   QImage rendering(pixels, QImage::Format_RGB32);
@@ -56,8 +56,11 @@ QPixmap Screen::Backdrop(const Picture& picture) const {
     QPainter painter(&rendering);
     PaintBackdrop(painter, picture, rendering.rect());
   }
-  BackdropStore(BackdropStore::UsualFolder(), picture, pixels).Write(rendering);
-  return Keep(BackdropKey(picture), QPixmap::fromImage(std::move(rendering)));
+  const BackdropStore store(BackdropStore::UsualFolder(), picture, pixels);
+  if (storing == Storing::Now) store.Write(rendering);
+  const QPixmap pixmap = Keep(BackdropKey(picture), QPixmap::fromImage(std::move(rendering)));
+  if (storing == Storing::Later) QTimer::singleShot(0, this, [store, pixmap] { store.Write(pixmap.toImage()); });
+  return pixmap;
 }
 
 void Screen::PrepareBackdrop(const Picture& picture) {
