@@ -110,9 +110,7 @@ void Screen::ExitProgram() {
 void Screen::Push(StageWindow& window) {
   StageWindow* covered = TopWindow();
   stack_.push_back(&window);
-  window.setGeometry(rect());
-  window.show();
-  window.setFocus();
+  Uncover(window);
   if (covered) covered->hide();
   if (!isVisible()) {
     show();
@@ -125,13 +123,20 @@ void Screen::Pop() {
   stack_.back()->hide();
   stack_.pop_back();
   if (StageWindow* uncovered = TopWindow()) {
-    uncovered->setGeometry(rect());
-    uncovered->show();
-    uncovered->setFocus();
+    Uncover(*uncovered);
   } else {
     // Not at once: the next window of an action may be about to open.
     QTimer::singleShot(0, this, [this] { setVisible(!stack_.empty()); });
   }
+}
+
+void Screen::Uncover(StageWindow& window) {
+  window.setGeometry(rect());
+  window.show();
+  window.setFocus();
+  // A widget that is shown asks to be painted by a posted event, which the first paint, hurried on by the scene, does
+  // not wait for; handled later, it would paint the whole window a second time.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void Screen::resizeEvent(QResizeEvent*) {

@@ -52,6 +52,7 @@ class Screen : public QWidget {
   friend class StageWindow;
   void Push(StageWindow& window);
   void Pop();
+  void Uncover(StageWindow& window);
   void CoverWorkArea();
 
   void resizeEvent(QResizeEvent*) override;
