@@ -48,7 +48,7 @@ QString Screen::BackdropKey(const Picture& picture) const {
   return QString("backdrop %1 %2x%3").arg(picture.Name()).arg(pixels.width()).arg(pixels.height());
 }
 
-QPixmap Screen::Backdrop(const Picture& picture) const {
+QPixmap Screen::Backdrop(const Picture& picture, Storing storing) const {
   if (QPixmap kept = KeptBackdrop(picture); !kept.isNull()) return kept;
   const QSize pixels = size() * devicePixelRatioF();
   QImage rendering(pixels, QImage::Format_RGB32);
@@ -56,8 +56,11 @@ QPixmap Screen::Backdrop(const Picture& picture) const {
     QPainter painter(&rendering);
     PaintBackdrop(painter, picture, rendering.rect());
   }
-  BackdropStore(BackdropStore::UsualFolder(), picture, pixels).Write(rendering);
-  return Keep(BackdropKey(picture), QPixmap::fromImage(std::move(rendering)));
+  const BackdropStore store(BackdropStore::UsualFolder(), picture, pixels);
+  if (storing == Storing::Now) store.Write(rendering);
+  const QPixmap pixmap = Keep(BackdropKey(picture), QPixmap::fromImage(std::move(rendering)));
+  if (storing == Storing::Later) QTimer::singleShot(0, this, [store, pixmap] { store.Write(pixmap.toImage()); });
+  return pixmap;
 }
 
 void Screen::PrepareBackdrop(const Picture& picture) {
@@ -107,9 +110,7 @@ void Screen::ExitProgram() {
 void Screen::Push(StageWindow& window) {
   StageWindow* covered = TopWindow();
   stack_.push_back(&window);
-  window.setGeometry(rect());
-  window.show();
-  window.setFocus();
+  Uncover(window);
   if (covered) covered->hide();
   if (!isVisible()) {
     show();
@@ -122,13 +123,20 @@ void Screen::Pop() {
   stack_.back()->hide();
   stack_.pop_back();
   if (StageWindow* uncovered = TopWindow()) {
-    uncovered->setGeometry(rect());
-    uncovered->show();
-    uncovered->setFocus();
+    Uncover(*uncovered);
   } else {
     // Not at once: the next window of an action may be about to open.
     QTimer::singleShot(0, this, [this] { setVisible(!stack_.empty()); });
   }
+}
+
+void Screen::Uncover(StageWindow& window) {
+  window.setGeometry(rect());
+  window.show();
+  window.setFocus();
+  // A widget that is shown asks to be painted by a posted event, which the first paint, hurried on by the scene, does
+  // not wait for; handled later, it would paint the whole window a second time.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void Screen::resizeEvent(QResizeEvent*) {

@@ -27,14 +27,15 @@ class Screen : public QWidget {
   SoundPlayer& Sound() { return sound_; }
   StageWindow* TopWindow() const { return stack_.empty() ? nullptr : stack_.back(); }
 
+  // When a new rendering goes to disk: at once, or once the events that wait, such as the paint that asked for it, are
+  // handled.
+  enum class Storing { Now, Later };
   // The picture rendered to cover the whole screen, centred and cropped. The rendering is kept for the next time.
-  QPixmap Backdrop(const Picture& picture) const;
+  QPixmap Backdrop(const Picture& picture, Storing storing = Storing::Now) const;
   // The rendering that Backdrop kept, in this run or an earlier one, or a null pixmap if there is none yet.
   QPixmap KeptBackdrop(const Picture& picture) const;
   // Starts reading the rendering kept on disk on another thread, while the window that shows it is being made.
   void PrepareBackdrop(const Picture& picture);
-  // Draws the picture into the area as Backdrop renders it, without keeping anything.
-  static void PaintBackdrop(QPainter& painter, const Picture& picture, const QRectF& area);
 
   // Closes every stage window, and any that opens later, so that all calls unwind to main.
   void ExitProgram();
@@ -45,11 +46,13 @@ class Screen : public QWidget {
 
  private:
   QString BackdropKey(const Picture& picture) const;
+  static void PaintBackdrop(QPainter& painter, const Picture& picture, const QRectF& area);
   static QPixmap Keep(const QString& key, const QPixmap& pixmap);
 
   friend class StageWindow;
   void Push(StageWindow& window);
   void Pop();
+  void Uncover(StageWindow& window);
   void CoverWorkArea();
 
   void resizeEvent(QResizeEvent*) override;

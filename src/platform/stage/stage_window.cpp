@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include "platform/stage/screen.h"
 #include "platform/stage/veil.h"
@@ -91,22 +90,16 @@ void StageWindow::resizeEvent(QResizeEvent* event) {
 
 void StageWindow::drawBackground(QPainter* painter, const QRectF& exposed) {
   if (backdrop_.isNull()) backdrop_ = screen_.KeptBackdrop(background_);
+  // A background seen for the first time is rendered once, for this paint and all later ones; drawn straight onto
+  // the screen, it would have to be drawn again for them. Writing it to disk waits until this paint is shown.
+  if (backdrop_.isNull()) backdrop_ = screen_.Backdrop(background_, Screen::Storing::Later);
   const QRect place = painter->transform().mapRect(exposed).toAlignedRect() & viewport()->rect();
   painter->save();
   painter->resetTransform();
-  if (!backdrop_.isNull()) {
-    const double scale = backdrop_.width() / double(std::max(1, viewport()->width()));
-    PaintInPieces(*painter, place, [&] {
-      painter->drawPixmap(place, backdrop_, QRectF(QPointF(place.topLeft()) * scale, QSizeF(place.size()) * scale));
-    });
-  } else {
-    // A background seen for the first time goes straight onto the screen, which would otherwise wait for a
-    // rendering and its copy. The rendering for later paints is made as soon as this one is shown.
-    Screen::PaintBackdrop(*painter, background_, viewport()->rect());
-    QTimer::singleShot(0, this, [this] {
-      if (backdrop_.isNull()) backdrop_ = screen_.Backdrop(background_);
-    });
-  }
+  const double scale = backdrop_.width() / double(std::max(1, viewport()->width()));
+  PaintInPieces(*painter, place, [&] {
+    painter->drawPixmap(place, backdrop_, QRectF(QPointF(place.topLeft()) * scale, QSizeF(place.size()) * scale));
+  });
   painter->restore();
 }
 

@@ -1,0 +1,45 @@
+#include "platform/stage/stage_window.h"
+
+#include <QPainter>
+#include <QTimer>
+
+#include "platform/stage/screen.h"
+#include "support/testing.h"
+
+namespace quorvia {
+namespace {
+
+// A window that counts its paints and the drawings of its background, with an item, as every window has.
+class CountingWindow final : public StageWindow {
+ public:
+  CountingWindow(Screen& screen, int& drawings) : StageWindow(screen, "counting") {
+    SetBackground(Picture("sky", {1200, 900}, [&drawings](QPainter& painter, QSizeF size) {
+      ++drawings;
+      painter.fillRect(QRectF({}, size), Qt::blue);
+    }));
+    new Item(&Stage(), {1000, 1000, 2000, 2000});
+    viewport()->installEventFilter(this);
+  }
+
+  int Paints = 0;
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Paints;
+    return false;
+  }
+};
+
+TEST(StageWindow, ShownItIsPaintedOnceAndItsNewBackgroundIsDrawnOnce) {
+  constexpr int kLeftAloneMs = 300;
+  Screen screen(QString(), QSize(640, 480));
+  int drawings = 0;
+  CountingWindow window(screen, drawings);
+  QTimer::singleShot(kLeftAloneMs, &window, [&window] { window.Close(); });
+  window.Exec();
+  EXPECT_EQ(window.Paints, 1);
+  EXPECT_EQ(drawings, 1);
+}
+
+}  // namespace
+}  // namespace quorvia
