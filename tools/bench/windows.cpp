@@ -209,8 +209,9 @@ void MeasureWindows(const QString& program_dir, const QStringList& windows) {
 }
 
 void MeasureGrowth(const QString& program_dir) {
-  // Ten problems to a window; the first refusals fill the picture caches and are not counted.
-  constexpr int kWarmUp = 300;
+  // Ten problems to a window. The first refusals fill the caches of pictures, renderings and letters, which take about
+  // two thousand windows of the review to reach their size, and are not counted.
+  constexpr int kWarmUp = 2500;
   constexpr int kRefusals = 1000;
   Rig rig(program_dir);
   rig.Context().Settings.ProblemLimit = 9;

@@ -302,29 +302,6 @@ void PaintKept(QPainter& painter, const QString& key, const QRectF& area, const 
   painter.restore();
 }
 
-void PaintRoundedRect(QPainter& painter, const QRectF& area, double radius, const QPen& pen, const QBrush& brush) {
-  const auto draw = [&](QPainter& target) {
-    target.setPen(pen);
-    target.setBrush(brush);
-    target.drawRoundedRect(area, radius, radius);
-  };
-  const bool has_pen = pen.style() != Qt::NoPen;
-  const bool is_opaque = painter.opacity() == 1 && brush.style() == Qt::SolidPattern && brush.color().alpha() == 255 &&
-                         (!has_pen || (pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
-                                       pen.color().alpha() == 255));
-  if (!is_opaque || painter.compositionMode() != QPainter::CompositionMode_SourceOver) return draw(painter);
-  const double reach = has_pen ? std::max(pen.widthF(), 1.0) / 2 + 1 : 1;
-  const QString key = QString("rounded %1x%2 r%3 pen %4 %5 fill %6 %7")
-                          .arg(area.width())
-                          .arg(area.height())
-                          .arg(radius)
-                          .arg(has_pen ? pen.color().rgba() : 0)
-                          .arg(has_pen ? pen.widthF() : 0)
-                          .arg(brush.color().rgba())
-                          .arg(painter.testRenderHint(QPainter::Antialiasing) ? "smooth" : "sharp");
-  PaintKept(painter, key, area.adjusted(-reach, -reach, reach, reach), draw);
-}
-
 QRectF Picture::FittedInto(const QRectF& room) const {
   return RectAround(room.center(), size_.scaled(room.size(), Qt::KeepAspectRatio));
 }

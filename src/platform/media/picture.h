@@ -54,16 +54,11 @@ class Picture {
 // Paints what `drawing` paints inside `area`, in the painter's coordinates, from a rendering kept under `key`; the key
 // names whatever the drawing depends on besides the painter's scale. The rendering is made for the fraction of a pixel
 // at which `area` starts, so it looks as the drawing itself would, or, for a figure that stands on its own and is drawn
-// in many places, for whole pixels: it then moves by half a pixel at most, and one rendering serves every place. While a
-// start lasts, the rendering that the last start kept under the same key serves as well.
+// in many places, for whole pixels: it then moves by half a pixel at most, and one rendering serves every place. While
+// a start lasts, the rendering that the last start kept under the same key serves as well.
 enum class Placing { AsDrawn, OnWholePixels };
 void PaintKept(QPainter& painter, const QString& key, const QRectF& area, const std::function<void(QPainter&)>& drawing,
                Placing placing = Placing::AsDrawn);
-
-// A rounded rectangle outlined with `pen` and filled with `brush`, from a rendering kept for its size and look where
-// that looks the same: an antialiased curve, and most of all its outline, costs more than a copy of its pixels. One
-// that is not opaque, or is painted with some transparency, is drawn straight, for a copy would round its shades.
-void PaintRoundedRect(QPainter& painter, const QRectF& area, double radius, const QPen& pen, const QBrush& brush);
 
 // Runs `drawing`, which copies pixels one to one, without filtering and once for each rectangle of the region being
 // repainted that meets `device_area`, clipped to it. A filtered copy, or one clipped to more than one rectangle, is

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "core/numbers/signs.h"
-#include "platform/media/picture.h"
 #include "platform/rectangles.h"
 
 namespace quorvia {
@@ -130,8 +129,9 @@ void AnswerBox::Paint(QPainter& painter) {
   const QColor outline = wrong      ? TextColour(State::Wrong)
                          : current_ ? palette::kCurrent.On(style_.Fill)
                                     : colour::kBoardLine;
-  PaintRoundedRect(painter, Inset(Rect(), kInset), kRadius, QPen(outline, current_ ? kBoldOutline : kOutline),
-                   Ground());
+  painter.setPen(QPen(outline, current_ ? kBoldOutline : kOutline));
+  painter.setBrush(Ground());
+  painter.drawRoundedRect(Inset(Rect(), kInset), kRadius, kRadius);
 
   if (question_mark_ && IsEmpty() && !current_) {
     const QColor mark = wrong ? TextColour(State::Wrong) : palette::kGiven.On(style_.Fill);

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "platform/look.h"
-#include "platform/media/picture.h"
 #include "services/palette.h"
 
 namespace quorvia {
@@ -22,10 +21,10 @@ void Tray::SetMarked(bool marked) {
 }
 
 void Tray::Paint(QPainter& painter) {
-  PaintRoundedRect(
-      painter, Rect(), kRadius,
-      QPen(marked_ || IsHovered() ? palette::kCurrent.OnBoard : colour::kSky, marked_ ? kMarkedOutline : kOutline),
-      kGround);
+  painter.setPen(
+      QPen(marked_ || IsHovered() ? palette::kCurrent.OnBoard : colour::kSky, marked_ ? kMarkedOutline : kOutline));
+  painter.setBrush(kGround);
+  painter.drawRoundedRect(Rect(), kRadius, kRadius);
 }
 
 }  // namespace quorvia
