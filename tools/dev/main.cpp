@@ -30,7 +30,7 @@ constexpr Call kCalls[] = {
     {"menus", "[--seed S]", Needs::Display, MenusCall},
     {"play",
      "ACTION... | --all [--seed S] [--count N] [--grade G] [--teacher] [--every-code] [--shots DIR] "
-     "[--input \"A;B;...\"]... [--answer \"A;B;...\"]...",
+     "[--input \"A;B;...\"]... [--answer \"A;B{Tab};...\"]...",
      Needs::UnseenWindows, PlayCall},
 };
 

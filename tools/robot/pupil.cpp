@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QKeyEvent>
 #include <QThread>
 
@@ -19,9 +20,37 @@ QPointF OnStage(const Item& item, std::optional<QPointF> at) {
 }  // namespace
 
 void Pupil::Enter(const QString& text) {
+  for (qsizetype start = 0; start < text.size();) {
+    const qsizetype open = text.indexOf(u'{', start);
+    const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open);
+    EnterCharacters(text.mid(start, close < 0 ? -1 : open - start));
+    if (close < 0) return;
+    PressNamed(text.mid(open + 1, close - open - 1));
+    start = close + 1;
+  }
+}
+
+void Pupil::EnterCharacters(const QString& text) {
   const bool is_on_keypad = std::ranges::all_of(text, [this](QChar key) { return KeypadKey(key).has_value(); });
   if (!prefers_mouse_ || !is_on_keypad) return Type(text);
   for (const QChar key : text) ClickKeypad(key);
+}
+
+void Pupil::PressNamed(const QString& name) {
+  static const QHash<QString, Qt::Key> keys{{"Tab", Qt::Key_Tab},
+                                            {"Enter", Qt::Key_Return},
+                                            {"Left", Qt::Key_Left},
+                                            {"Right", Qt::Key_Right},
+                                            {"Up", Qt::Key_Up},
+                                            {"Down", Qt::Key_Down},
+                                            {"Home", Qt::Key_Home},
+                                            {"End", Qt::Key_End},
+                                            {"Backspace", Qt::Key_Backspace},
+                                            {"Delete", Qt::Key_Delete},
+                                            {"Shift+Tab", Qt::Key_Backtab}};
+  const auto key = keys.find(name);
+  if (key == keys.end()) qFatal("there is no key {%s}", qPrintable(name));
+  Press(*key);
 }
 
 void Pupil::Type(const QString& text) {

@@ -12,6 +12,7 @@ class Pupil final : public Hand {
  public:
   explicit Pupil(StageWindow& window, std::uint64_t seed = 0) : window_(window), chance_(seed) {}
 
+  // Key names in braces, such as {Tab} or {Left}, are pressed where they stand.
   void Enter(const QString& text) override;
   void Press(Qt::Key key) override;
   void ClickKeypad(const QString& command) override;
@@ -22,10 +23,12 @@ class Pupil final : public Hand {
   void DragAlong(const Item& item, const std::vector<QPointF>& path) override;
   bool WaitUntil(const std::function<bool()>& condition) override;
   bool PrefersMouse() const override { return prefers_mouse_; }
+  bool TabsAfterFullEntries() const override { return tabs_after_full_entries_; }
   int Choose(int count) override { return static_cast<int>(chance_.RandomBetween(0, count - 1)); }
   void Note(const QString& entry) override { entries_.append(entry); }
 
   void PreferMouse(bool prefers) { prefers_mouse_ = prefers; }
+  void TabAfterFullEntries(bool tabs) { tabs_after_full_entries_ = tabs; }
   void Type(const QString& text);
   void Click(const QString& item_name);
   // A button of an exercise window; nothing happens when it has none such.
@@ -35,6 +38,8 @@ class Pupil final : public Hand {
   QStringList TakeEntries() { return std::exchange(entries_, {}); }
 
  private:
+  void EnterCharacters(const QString& text);
+  void PressNamed(const QString& name);
   void SendKey(int key, const QString& text);
   // A move holds the left button when `holds` says so; a press or a double-click always does.
   void SendMouse(QEvent::Type type, QPointF on_stage, bool holds = true);
@@ -44,6 +49,7 @@ class Pupil final : public Hand {
   StageWindow& window_;
   RandomSource chance_;
   bool prefers_mouse_ = false;
+  bool tabs_after_full_entries_ = false;
   QStringList entries_;
 };
 

@@ -80,6 +80,7 @@ void Robot::PlayWindow(ExerciseWindow& window) {
     if (window.IsClosed()) return;  // it handed the exercise over to its twin
     const Whole number = ++problems_played_;
     pupil.PreferMouse(number % 2 == 0);
+    pupil.TabAfterFullEntries(number % 4 == 1);
     report_(PlayProblem(window, pupil, number));
   }
   context_.ProblemLimitOn = true;
@@ -91,6 +92,7 @@ void Robot::PlayInputs(ExerciseWindow& window) {
   Pupil pupil(window, qHash(action_));
   for (Whole number = 1; number <= options_.Inputs.size(); ++number) {
     pupil.PreferMouse(number % 2 == 0);
+    pupil.TabAfterFullEntries(number % 4 == 1);
     report_(PlayInput(window, pupil, number));
   }
 }
@@ -141,6 +143,7 @@ void Robot::GiveAnswer(ExerciseWindow& window, Pupil& pupil, Whole number, Outco
   const QString& answer = options_.Answers[std::min<qsizetype>(number, options_.Answers.size()) - 1];
   outcome.Typed = answer.split(u';');
   pupil.PreferMouse(false);
+  pupil.TabAfterFullEntries(false);
   const int checks = context_.CheckCount;
   if (!window.CurrentAnswer()->TypeEntries(pupil, *outcome.Typed)) {
     outcome.Error = "this answer is not typed";

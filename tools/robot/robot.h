@@ -39,8 +39,9 @@ struct PlayOptions {
   QString ShotsDir;  // empty for no screenshots
   // Problems that the teacher enters in the action's first window, in place of drawn ones: values separated by ";".
   QStringList Inputs;
-  // Answers that the pupil types, in place of the right and the spoiled one: entries separated by ";". The n-th
-  // problem takes the n-th answer, or the last one when there are fewer.
+  // Answers that the pupil types, in place of the right and the spoiled one: entries separated by ";", in which key
+  // names in braces ({Tab}, {Enter}, {Left}, ...) are pressed where they stand. The n-th problem takes the n-th
+  // answer, or the last one when there are fewer.
   QStringList Answers;
 };
 
@@ -48,7 +49,8 @@ struct PlayOptions {
 int GradeOf(const QString& action);
 
 // A robot pupil. It plays actions through the dispatcher and the real windows: on each problem the right answer, then
-// one with an entry spoiled, by keyboard and by mouse in turn.
+// one with an entry spoiled, by keyboard and by mouse in turn; on every other problem by keyboard it also presses Tab
+// after each entry that filled its box.
 class Robot final : private ActionHost {
  public:
   using Report = std::function<void(const Outcome&)>;

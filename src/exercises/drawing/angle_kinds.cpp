@@ -190,9 +190,9 @@ class AngleNames final : public Fields {
     Fields::Type(character.toUpper());
   }
 
-  void ControlKey(Qt::Key key) override {
+  void PressKey(Qt::Key key) override {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return SetCurrentBox(NextBoxIndex(CurrentBox()));
-    Fields::ControlKey(key);
+    Fields::PressKey(key);
   }
 
   // Each name typed in its row, with Enter after it and on each box left empty; spoiled, one name has its vertex

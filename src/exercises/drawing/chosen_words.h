@@ -13,15 +13,20 @@ class ChosenWords : public WordFields {
  public:
   explicit ChosenWords(std::function<bool()> is_locked) : WordFields("12345678"), is_locked_(std::move(is_locked)) {}
 
-  void ControlKey(Qt::Key key) override {
+  void PressKey(Qt::Key key) override {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return SetCurrentBox(NextBoxIndex(CurrentBox()));
-    WordFields::ControlKey(key);
+    WordFields::PressKey(key);
   }
 
   void Type(QChar character) override {
     const AnswerBox& box = Current();
     const bool is_mark = ComposeTelex(box.Text().left(box.Caret()), character).size() == box.Caret();
-    if (box.IsFull() && !is_mark) return SetCurrentBox(NextBoxIndex(CurrentBox()));
+    if (box.IsFull() && !is_mark) {
+      // The letter goes on into the next box, as a full box of digits would have led there already.
+      const int full = CurrentBox();
+      SetCurrentBox(NextBoxIndex(full));
+      if (CurrentBox() == full) return;
+    }
     WordFields::Type(character);
   }
 

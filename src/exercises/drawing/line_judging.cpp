@@ -177,10 +177,10 @@ class RelationFields final : public WordFields {
   }
 
   // Enter leads from the first box to the second.
-  void ControlKey(Qt::Key key) override {
+  void PressKey(Qt::Key key) override {
     const bool is_enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (is_enter && CurrentBox() + 1 < Count()) return SetCurrentBox(CurrentBox() + 1);
-    WordFields::ControlKey(key);
+    WordFields::PressKey(key);
   }
 
   // Typed with Enter between the boxes, or by mouse with the buttons of the words after trying the set squares.

@@ -32,6 +32,8 @@ class Hand {
   virtual bool WaitUntil(const std::function<bool()>& condition) = 0;
 
   virtual bool PrefersMouse() const = 0;
+  // Whether the hand also presses Tab after an entry that filled its box, as children are taught to.
+  virtual bool TabsAfterFullEntries() const { return false; }
   // Any of 0 to count - 1, for choosing what to spoil.
   virtual int Choose(int count) = 0;
   // Records one entry of the answer.
@@ -39,6 +41,21 @@ class Hand {
 };
 
 enum class Attempt { Right, Spoiled };
+
+// An entry given to be typed may name keys in braces, pressed where they stand, as in "77{Tab}". These are its
+// characters alone.
+inline QString TypedCharacters(const QString& entry) {
+  QString characters;
+  bool in_name = false;
+  for (const QChar character : entry) {
+    if (character == u'{' || character == u'}') {
+      in_name = character == u'{';
+    } else if (!in_name) {
+      characters += character;
+    }
+  }
+  return characters;
+}
 
 // What one box of an answer shows.
 struct ShownEntry {

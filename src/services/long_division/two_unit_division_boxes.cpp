@@ -229,14 +229,14 @@ void TwoUnitDivisionBoxes::KeypadKey(const QString& command) {
   BoxAnswer::KeypadKey(command);
 }
 
-void TwoUnitDivisionBoxes::ControlKey(Qt::Key key) {
+void TwoUnitDivisionBoxes::PressKey(Qt::Key key) {
   AnswerBox& box = Current();
   if (places_[CurrentBox()].In == Part::Result) {
     if (key == Qt::Key_Left && box.Caret() > 0) return box.SetCaret(box.Caret() - 1);
     if (key == Qt::Key_Right && box.Caret() < box.Text().size()) return box.SetCaret(box.Caret() + 1);
   }
   const int from = CurrentBox();
-  BoxAnswer::ControlKey(key);
+  BoxAnswer::PressKey(key);
   // A number is entered from its end when Left leads to it, and from its start otherwise.
   if (CurrentBox() != from && key != Qt::Key_Left) Current().SetCaret(0);
 }

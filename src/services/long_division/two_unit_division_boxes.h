@@ -40,7 +40,7 @@ class TwoUnitDivisionBoxes : public BoxAnswer {
   void Type(QChar character) override;
   // A key of the keypad on the full first number of the result goes on into the second.
   void KeypadKey(const QString& command) override;
-  void ControlKey(Qt::Key key) override;
+  void PressKey(Qt::Key key) override;
   // Makes the big units' quotient box that was current last the current box again, as after a check.
   void ReturnToBigQuotient() { SetCurrentBox(BoxAt(Part::BigQuotient, big_quotient_)); }
 

@@ -130,7 +130,7 @@ TEST_F(PointJudgingWindow, TakesTheWordsInAnyCaseAndNoneWithoutTheirMarks) {
 TEST_F(PointJudgingWindow, AFullBoxSendsTheNextLetterOnAndTheLastBoxKeepsTheHint) {
   Visit("frmDiemTrongNgoaiDS", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose(Statements(1));
-    pupil.Type("DDungskSai");  // the "k" only moves on
+    pupil.Type("DDungsSai");  // the "S" finds the first box full and goes on into the second
     EXPECT_EQ(Boxes(window), "Đúng|Sai|||");
     for (int i = 0; i < 7; ++i) pupil.Click(Command::Hint);
     EXPECT_EQ(Boxes(window), "Đúng|Sai|Sai|Đúng|Sai");

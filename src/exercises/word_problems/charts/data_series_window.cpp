@@ -88,7 +88,7 @@ class OrderingSlots final : public Fields {
     if (character == u' ') PutChosen();
   }
   void KeypadKey(const QString& /*command*/) override {}
-  void ControlKey(Qt::Key key) override {
+  void PressKey(Qt::Key key) override {
     const int cards = static_cast<int>(cards_.size());
     switch (key) {
       case Qt::Key_Left:

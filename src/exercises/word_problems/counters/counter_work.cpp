@@ -50,8 +50,8 @@ void CounterAnswer::KeypadKey(const QString& command) {
   if (command == "D" || command == "N") Choose(command == "D");
 }
 
-void CounterAnswer::ControlKey(Qt::Key key) {
-  if (IsChosen()) WorkedSolution::ControlKey(key);
+void CounterAnswer::PressKey(Qt::Key key) {
+  if (IsChosen()) WorkedSolution::PressKey(key);
 }
 
 void CounterAnswer::Hint() {

@@ -28,7 +28,7 @@ class CounterAnswer final : public WorkedSolution {
   bool IsEntered() const override { return IsChosen() && WorkedSolution::IsEntered(); }
   void Type(QChar character) override;
   void KeypadKey(const QString& command) override;
-  void ControlKey(Qt::Key key) override;
+  void PressKey(Qt::Key key) override;
   void Hint() override;
   bool HasHint() const override { return IsChosen(); }
   void Clear() override;

@@ -1,6 +1,7 @@
 #include "services/answers/boxes/box_answer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/media/movie.h"
 
@@ -15,6 +16,7 @@ AnswerBox& BoxAnswer::AddBox(Item& parent, const QRectF& area, BoxRules rules, c
 }
 
 void BoxAnswer::SetCurrentBox(int index) {
+  moved_on_from_ = -1;
   Current().SetCurrent(false);
   current_ = index;
   Current().SetCurrent(true);
@@ -45,6 +47,7 @@ void BoxAnswer::Clear() {
 }
 
 void BoxAnswer::Type(QChar character) {
+  moved_on_from_ = -1;
   AnswerBox& box = Current();
   const std::optional<QChar> accepted = box.Accepted(character);
   if (!accepted) return;
@@ -53,7 +56,13 @@ void BoxAnswer::Type(QChar character) {
   } else if (!box.IsFull()) {
     box.Replace(box.Caret(), 0, *accepted);
   }
-  if (IsComplete(current_)) SetCurrentBox(NextBoxIndex(current_));
+  if (IsComplete(current_)) MoveOn();
+}
+
+void BoxAnswer::MoveOn() {
+  const int from = current_;
+  SetCurrentBox(NextBoxIndex(from));
+  if (current_ != from) moved_on_from_ = from;
 }
 
 void BoxAnswer::KeypadKey(const QString& command) {
@@ -62,6 +71,17 @@ void BoxAnswer::KeypadKey(const QString& command) {
 }
 
 void BoxAnswer::ControlKey(Qt::Key key) {
+  const int moved_from = std::exchange(moved_on_from_, -1);
+  if (moved_from >= 0) {
+    const bool is_arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const bool goes_on = key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                         (is_arrow && BoxToward(moved_from, key) == current_);
+    if (goes_on) return;
+  }
+  PressKey(key);
+}
+
+void BoxAnswer::PressKey(Qt::Key key) {
   switch (key) {
     case Qt::Key_Backspace:
       return Backspace();
@@ -119,7 +139,10 @@ void BoxAnswer::Write(Hand& hand, int count, const std::function<QString(int ind
     Enter(hand, entry);
     hand.Note(Box(index).Text());
     last = index;
-    last_was_short = entry.size() < Box(index).Rules().MaxLength;
+    last_was_short = TypedCharacters(entry).size() < Box(index).Rules().MaxLength;
+    if (moved_on_from_ == index && hand.TabsAfterFullEntries() && !hand.PrefersMouse() && step + 1 < count) {
+      hand.Press(Qt::Key_Tab);
+    }
   }
 }
 

@@ -27,10 +27,14 @@ class BoxAnswer : public Answer {
   // A box of one character is typed over; a longer one takes the character at its caret while it has room.
   void Type(QChar character) override;
   void KeypadKey(const QString& command) override;
-  void ControlKey(Qt::Key key) override;
+  // A forward key (Tab, Enter, or the arrow toward the box that the highlight went to) pressed right after a full box
+  // moved the highlight on by itself is taken as that move; every other key goes to PressKey.
+  void ControlKey(Qt::Key key) final;
 
   // Both type the entries one after another into whichever box is current, as a pupil does, and move on by Tab or a
-  // click only after an entry shorter than its box. A box that keeps the highlight when full gets the next entry.
+  // click after an entry shorter than its box. A box that keeps the highlight when full gets the next entry. A hand
+  // that tabs after full entries also presses Tab when a box has moved the highlight on by itself, which must not
+  // move it again.
   void Demonstrate(Hand& hand, Attempt attempt) override;
   bool TypeEntries(Hand& hand, const QStringList& entries) override;
   std::vector<ShownEntry> Shown() const override;
@@ -41,6 +45,11 @@ class BoxAnswer : public Answer {
   // Where an arrow key, Home or End leads from a box; `index` itself to stay.
   virtual int BoxToward(int index, Qt::Key key) const = 0;
   virtual void Backspace() = 0;
+  // What a key other than a character does: Tab and Shift+Tab go round the boxes, Backspace and Delete erase, and the
+  // other keys lead where BoxToward says.
+  virtual void PressKey(Qt::Key key);
+  // Moves the highlight on from a box that has just been completed, as typing does by itself.
+  void MoveOn();
 
   // Whether what has just been typed completes the box.
   virtual bool IsComplete(int index) const { return Box(index).IsFull(); }
@@ -60,6 +69,8 @@ class BoxAnswer : public Answer {
 
   std::vector<AnswerBox*> boxes_;
   int current_ = 0;
+  // The box from which the highlight has just moved on by itself, until the next key or click.
+  int moved_on_from_ = -1;
 };
 
 }  // namespace quorvia

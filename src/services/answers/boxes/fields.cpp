@@ -2,7 +2,7 @@
 
 namespace quorvia {
 
-void Fields::ControlKey(Qt::Key key) {
+void Fields::PressKey(Qt::Key key) {
   AnswerBox& field = Current();
   const int caret = field.Caret();
   const int length = static_cast<int>(field.Text().size());
@@ -12,7 +12,7 @@ void Fields::ControlKey(Qt::Key key) {
     if (key == Qt::Key_Home) return field.SetCaret(0);
     if (key == Qt::Key_End) return field.SetCaret(length);
   }
-  BoxAnswer::ControlKey(key);
+  BoxAnswer::PressKey(key);
   if (&Current() != &field) Current().SetCaret(static_cast<int>(Current().Text().size()));
 }
 

@@ -18,7 +18,7 @@ class Fields : public BoxAnswer {
   void Link(int from, Qt::Key arrow, int to) { links_[{from, arrow}] = to; }
 
   // Left and Right move the caret within the text, and leave the field only at its ends.
-  void ControlKey(Qt::Key key) override;
+  void PressKey(Qt::Key key) override;
 
  protected:
   int NextBoxIndex(int index) const override { return std::min(index + 1, Count() - 1); }

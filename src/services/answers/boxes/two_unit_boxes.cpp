@@ -24,10 +24,10 @@ void TwoUnitBoxes::Type(QChar character) {
     box.Replace(caret, 0, character);
     if (caret == 0 && WritesUnitsFirst(CurrentBox())) box.SetCaret(0);
   }
-  if (box.IsFull()) SetCurrentBox(NextBoxIndex(CurrentBox()));
+  if (box.IsFull()) MoveOn();
 }
 
-void TwoUnitBoxes::ControlKey(Qt::Key key) {
+void TwoUnitBoxes::PressKey(Qt::Key key) {
   AnswerBox& box = Current();
   const int caret = box.Caret();
   const int length = static_cast<int>(box.Text().size());
@@ -39,7 +39,7 @@ void TwoUnitBoxes::ControlKey(Qt::Key key) {
     return Current().SetCaret(key == Qt::Key_Right ? 0 : static_cast<int>(Current().Text().size()));
   }
   if (key == Qt::Key_Up || key == Qt::Key_Down) return;
-  Fields::ControlKey(key);
+  Fields::PressKey(key);
 }
 
 int TwoUnitBoxes::NextBoxIndex(int index) const {

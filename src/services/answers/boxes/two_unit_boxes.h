@@ -19,7 +19,7 @@ class TwoUnitBoxes : public Fields {
   void Type(QChar character) override;
   // Left and Right move the caret within a number and leave the box only at its ends, for the box before or after
   // in the order of writing. Up and Down lead nowhere.
-  void ControlKey(Qt::Key key) override;
+  void PressKey(Qt::Key key) override;
 
  protected:
   int NextBoxIndex(int index) const override;
