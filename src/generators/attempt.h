@@ -9,9 +9,9 @@ namespace quorvia {
 
 // One try at a problem whose bounds come from a caller, so that an early draw may leave no room for a later one.
 // Such a try is spoiled; its remaining draws give 1, which is safe to divide by.
-class Attempt {
+class DrawAttempt {
  public:
-  explicit Attempt(RandomSource& random) : random_(random) {}
+  explicit DrawAttempt(RandomSource& random) : random_(random) {}
 
   Whole Between(Whole low, Whole high) {
     Require(low <= high);
@@ -36,10 +36,10 @@ class Attempt {
 
 // The result of the first try of `make` that is not spoiled; none when the bounds allow no problem.
 template <typename Make>
-std::optional<std::invoke_result_t<Make, Attempt&>> FirstSoundAttempt(RandomSource& random, Make make) {
+std::optional<std::invoke_result_t<Make, DrawAttempt&>> FirstSoundAttempt(RandomSource& random, Make make) {
   constexpr int kMostAttempts = 20000;
   for (int i = 0; i < kMostAttempts; ++i) {
-    Attempt attempt(random);
+    DrawAttempt attempt(random);
     auto result = make(attempt);
     if (!attempt.Spoiled()) return result;
   }

@@ -54,7 +54,7 @@ void ExerciseFixture::ExpectVerdicts(const QString& window_id, const std::vector
   Visit(window_id, "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     for (const Case& c : cases) {
       window.Pose(c.Posed);
-      EXPECT_EQ(Verdict(pupil, c.Typed) == true, c.IsRight) << c.Typed << " became " << Boxes(window);
+      EXPECT_EQ(Verdict(pupil, c.Typed), std::optional(c.IsRight)) << c.Typed << " became " << Boxes(window);
       EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << c.Typed;
     }
   });

@@ -16,6 +16,7 @@ class ExerciseFixture : public testing::Test {
   explicit ExerciseFixture(const QString& app_dir)
       : context_{.AppDir = app_dir, .Random = RandomSource(1), .ActionGrade = 2} {}
 
+  // A problem, the keys typed for it and the verdict that the check gives them.
   struct Case {
     Problem Posed;
     const char* Typed;
@@ -32,7 +33,8 @@ class ExerciseFixture : public testing::Test {
   std::optional<bool> Verdict(robot::Pupil& pupil, const QString& typed = {});
   // The same where the check has to be taken.
   bool Check(robot::Pupil& pupil, const QString& typed = {});
-  // Poses each problem, types its keys and expects that they pass or do not, with a sound layout.
+  // Poses each problem, types its keys, presses check and expects the check to take place and give the case's
+  // verdict, with a sound layout.
   void ExpectVerdicts(const QString& window_id, const std::vector<Case>& cases);
 
   // The texts of a window's answer boxes in writing order, separated by "|".

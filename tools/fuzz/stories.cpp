@@ -39,7 +39,7 @@ void TellFigures(const std::vector<FigureRangeRecord>& records) {
       for (Whole measure = 1; measure <= 2; ++measure) {
         problem.ProblemKind = figure;
         problem.ProblemVariant = measure;
-        const auto kind = static_cast<PlaneFigure>(figure);
+        const auto kind = static_cast<Quadrilateral>(figure);
         const auto asked = static_cast<PlaneMeasure>(measure);
         for (const FigureRangeRecord& record : RangesFor(records, kind, asked)) {
           DrawPlaneSizes(problem, random, static_cast<double>(record.MinSize), static_cast<double>(record.MaxSize));

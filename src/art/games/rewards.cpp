@@ -11,7 +11,7 @@
 namespace quorvia {
 namespace {
 
-using enum Motion;
+using enum PuppetMotion;
 
 constexpr int kTunes = 10;
 constexpr QSizeF kSceneSize{6900, 5505};

@@ -35,21 +35,21 @@ Pose PoseOf(const Puppet& puppet, const PuppetShow& show, double progress) {
   const double slow_wave = std::sin(beat / 2) * vigour;
   const double eased = progress * progress * (3 - 2 * progress);
   switch (puppet.Moves) {
-    case Motion::Still:
+    case PuppetMotion::Still:
       break;
-    case Motion::Hop:
+    case PuppetMotion::Hop:
       return {.Shift = {0, -std::abs(std::sin(beat * 0.75)) * vigour * puppet.Side * 0.16}};
-    case Motion::Sway:
+    case PuppetMotion::Sway:
       return {.Degrees = 11 * slow_wave};
-    case Motion::Pulse:
+    case PuppetMotion::Pulse:
       return {.Scale = 1 + 0.13 * std::sin(beat) * vigour};
-    case Motion::Spin:
+    case PuppetMotion::Spin:
       return {.Degrees = 360 * eased};
-    case Motion::Flutter:
+    case PuppetMotion::Flutter:
       return {QPointF(std::sin(beat / 4) * vigour, slow_wave * 0.4) * puppet.Side * 0.7, 10 * slow_wave};
-    case Motion::Rise:
+    case PuppetMotion::Rise:
       return {.Shift = {slow_wave * puppet.Side * 0.1, Travelled(puppet.Centre.y(), show.Size.height(), 2 * eased)}};
-    case Motion::CrossLeft:
+    case PuppetMotion::CrossLeft:
       return {.Shift = {Travelled(puppet.Centre.x(), show.Size.width(), 2 * eased), slow_wave * puppet.Side * 0.04}};
   }
   return {};

@@ -9,13 +9,13 @@
 // puppet's own place, so a show is a good picture before it moves and after it has come to rest.
 namespace quorvia {
 
-enum class Motion { Still, Hop, Sway, Pulse, Spin, Flutter, Rise, CrossLeft };
+enum class PuppetMotion { Still, Hop, Sway, Pulse, Spin, Flutter, Rise, CrossLeft };
 
 struct Puppet {
   QString Path;
   QPointF Centre;
   double Side;
-  Motion Moves = Motion::Still;
+  PuppetMotion Moves = PuppetMotion::Still;
 };
 
 struct PuppetShow {

@@ -40,15 +40,18 @@ void AddTwinklingStar(MediaLibrary& media, const QString& stem, QColor fill) {
     FillStar(painter, {200, 210}, 160, fill);
   });
   AddPuppetShow(media, stem + ".swf", [stem] {
-    return PuppetShow{
-        .Size = {800, 800}, .Seconds = 0.9, .Puppets = {{stem, {400, 400}, 400, Motion::Pulse}}, .RepeatsEvery = 7};
+    return PuppetShow{.Size = {800, 800},
+                      .Seconds = 0.9,
+                      .Puppets = {{stem, {400, 400}, 400, PuppetMotion::Pulse}},
+                      .RepeatsEvery = 7};
   });
 }
 
 PuppetShow MouseWithFlower() {
   return {.Size = {1215, 1335},
           .Seconds = 1.6,
-          .Puppets = {{"Cast/sunflower", {340, 900}, 680, Motion::Sway}, {"Cast/mouse", {850, 930}, 720, Motion::Hop}},
+          .Puppets = {{"Cast/sunflower", {340, 900}, 680, PuppetMotion::Sway},
+                      {"Cast/mouse", {850, 930}, 720, PuppetMotion::Hop}},
           .RepeatsEvery = 9};
 }
 

@@ -20,17 +20,19 @@ constexpr QColor kAmber{0xD9, 0x6F, 0x12};
 
 struct Hero {
   const char* Name;
-  Motion Moves;
+  PuppetMotion Moves;
 };
 
 constexpr Hero kCheering[] = {
-    {"party", Motion::Hop},       {"thumb", Motion::Pulse}, {"sun", Motion::Spin},  {"trophy", Motion::Hop},
-    {"star-eyes", Motion::Pulse}, {"clap", Motion::Pulse},  {"chick", Motion::Hop}, {"medal", Motion::Sway},
+    {"party", PuppetMotion::Hop},  {"thumb", PuppetMotion::Pulse},     {"sun", PuppetMotion::Spin},
+    {"trophy", PuppetMotion::Hop}, {"star-eyes", PuppetMotion::Pulse}, {"clap", PuppetMotion::Pulse},
+    {"chick", PuppetMotion::Hop},  {"medal", PuppetMotion::Sway},
 };
 
 constexpr Hero kEncouraging[] = {
-    {"thinking", Motion::Sway}, {"koala", Motion::Sway},  {"penguin", Motion::Sway}, {"owl", Motion::Sway},
-    {"kitten", Motion::Sway},   {"monkey", Motion::Sway}, {"panda", Motion::Sway},   {"bunny", Motion::Sway},
+    {"thinking", PuppetMotion::Sway}, {"koala", PuppetMotion::Sway},  {"penguin", PuppetMotion::Sway},
+    {"owl", PuppetMotion::Sway},      {"kitten", PuppetMotion::Sway}, {"monkey", PuppetMotion::Sway},
+    {"panda", PuppetMotion::Sway},    {"bunny", PuppetMotion::Sway},
 };
 
 struct Verdict {

@@ -3,7 +3,7 @@
 namespace quorvia {
 namespace {
 
-// The problem codes of one stretch of the school year, each a word of an ExerciseList.
+// The problem codes of one stretch of the school year, each a word of an ExerciseChoices.
 struct SumCodes {
   const char* TwoNumbers;
   const char* ThreeInColumns;
@@ -14,7 +14,7 @@ constexpr SumCodes kSums11{"1106|1105", "1107", "1108|1107"};
 constexpr SumCodes kSums12{"1204|1203", "1205", "1206|1205"};
 constexpr SumCodes kSums12b{"1208|1207", "1209", "1210|1209"};
 
-ExerciseList Sums(const SumCodes& codes) {
+ExerciseChoices Sums(const SumCodes& codes) {
   return {
       {codes.TwoNumbers, "frmNgang"},
       {codes.TwoNumbers, "frmAddSub2Row"},
@@ -23,7 +23,7 @@ ExerciseList Sums(const SumCodes& codes) {
   };
 }
 
-ExerciseList SumsAndPictures(const SumCodes& codes) { return {Sums(codes), {"1106", "frmCongHinhHS"}}; }
+ExerciseChoices SumsAndPictures(const SumCodes& codes) { return {Sums(codes), {"1106", "frmCongHinhHS"}}; }
 
 QString CodeForWindow(const SumCodes& codes, RandomSource& random, const QString& window) {
   const auto is = [&](const char* id) { return window.compare(id, Qt::CaseInsensitive) == 0; };

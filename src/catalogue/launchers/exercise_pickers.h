@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/launchers/exercise_list.h"
+#include "catalogue/launchers/exercise_choices.h"
 
 // Random choices among the calculation exercises of grade 1. The number in a name is the grade and term; "12b" is the
 // part of the second term that works up to 100. A picker only chooses: it opens nothing.

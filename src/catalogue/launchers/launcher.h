@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "catalogue/launchers/exercise_list.h"
+#include "catalogue/launchers/exercise_choices.h"
 #include "core/run_context.h"
 
 namespace quorvia {
@@ -27,7 +27,7 @@ struct Launcher {
   QString Action;
   Selection SelectBy;
   AfterDecline Then;
-  ExerciseList Choices;
+  ExerciseChoices Choices;
 };
 
 std::vector<Launcher> FixedLaunchers();

@@ -6,7 +6,7 @@
 namespace quorvia {
 namespace {
 
-ExerciseList FractionOperations() {
+ExerciseChoices FractionOperations() {
   return {
       {"4209", "frmPSNhanChia"},
       {"4212", "frmPSNguyen"},
@@ -15,7 +15,7 @@ ExerciseList FractionOperations() {
   };
 }
 
-ExerciseList Grade2Opening() {
+ExerciseChoices Grade2Opening() {
   return {
       {"N2101", Either("frmVietDocSo", "frmDocVietSo")}, {"N2102", "frmPhanTichSo"},
       {"1207", Either("frmAddSub2Row", "frmNgang")},     {"1209", Either("frmAddSub3Row", "frmNgang3So")},
@@ -23,14 +23,14 @@ ExerciseList Grade2Opening() {
   };
 }
 
-ExerciseList TablesUpTo5() {
+ExerciseChoices TablesUpTo5() {
   return {
       {"22012 22013 22014 22015 2202", "frmBangNhan"},
       {"22032 22033 22034 22035 2204", "frmBangChia"},
   };
 }
 
-ExerciseList NumbersUpTo1000() {
+ExerciseChoices NumbersUpTo1000() {
   return {
       {"2205a", "frmVietDocSo"},
       {"2205b", "frmDocVietSo"},
@@ -40,7 +40,7 @@ ExerciseList NumbersUpTo1000() {
   };
 }
 
-ExerciseList Grade3Opening() {
+ExerciseChoices Grade3Opening() {
   return {
       {"3101a", "frmVietDocSo"},
       {"3101b", "frmDocVietSo"},
@@ -51,14 +51,14 @@ ExerciseList Grade3Opening() {
   };
 }
 
-ExerciseList TablesUpTo10() {
+ExerciseChoices TablesUpTo10() {
   return {
       {"3109_6 3109_7 3109_8 3109_9 3109_0 3110 3111", "frmBangNhan"},
       {"3112_6 3112_7 3112_8 3112_9 3112_0 3113 3114", "frmBangChia"},
   };
 }
 
-ExerciseList Grade3ProductsAndQuotients() {
+ExerciseChoices Grade3ProductsAndQuotients() {
   return {
       {"3115 3116 3117", Either("frmNhanNguyen", "frmNgang")},
       {"3118a|3118b|3118c", "frmNhanNguyen"},
@@ -66,7 +66,7 @@ ExerciseList Grade3ProductsAndQuotients() {
   };
 }
 
-ExerciseList NumbersUpTo10000() {
+ExerciseChoices NumbersUpTo10000() {
   return {
       {"3201a", "frmVietDocSo"},
       {"3201b", "frmDocVietSo"},
@@ -75,7 +75,7 @@ ExerciseList NumbersUpTo10000() {
   };
 }
 
-ExerciseList NumbersUpTo100000() {
+ExerciseChoices NumbersUpTo100000() {
   return {
       {"3215a", "frmVietDocSo"}, {"3215b", "frmDocVietSo"},
       {"3216", "frmPhanTichSo"}, {"3217 3218", Either("frmAddSub2Row", "frmNgang")},
@@ -83,7 +83,7 @@ ExerciseList NumbersUpTo100000() {
   };
 }
 
-ExerciseList Grade4Opening() {
+ExerciseChoices Grade4Opening() {
   return {
       {"3217 3218", Either("frmAddSub2Row", "frmNgang")},
       {"3219", "frmNgang3So"},
@@ -95,7 +95,7 @@ ExerciseList Grade4Opening() {
   };
 }
 
-ExerciseList Grade4Products() {
+ExerciseChoices Grade4Products() {
   return {
       {"4150 4151 4152 4153 4109 4109a 4109b 4109c 4109d 4109e 4110 4110a 4110b 4110c 4110d 4110e 4111 4111a 4111b "
        "4111c 4111d 4112 4112a 4112b 4112c 4112d 4113 4125 4126",
@@ -103,7 +103,7 @@ ExerciseList Grade4Products() {
   };
 }
 
-ExerciseList Grade4Quotients() {
+ExerciseChoices Grade4Quotients() {
   return {
       {"4155", Either("frmChiaRG", "frmNgang")},
       {"4156", Either("frmChia0", "frmNgang")},
@@ -112,7 +112,7 @@ ExerciseList Grade4Quotients() {
   };
 }
 
-ExerciseList FractionBasics() {
+ExerciseChoices FractionBasics() {
   return {
       {"4200", "frmPSHoc"},
       {"4201 4202", "frmPSSoSanh"},
@@ -121,16 +121,16 @@ ExerciseList FractionBasics() {
   };
 }
 
-ExerciseList Grade5Fractions() {
+ExerciseChoices Grade5Fractions() {
   return {
       {"4201|4202", "frmPSSoSanh"},
       {"4203|4204", "frmPSRutGon"},
       {"4205#|4206#|4207#|4208#", "frmPSCongTru"},
-      ExerciseList::OneOf(FractionOperations()),
+      ExerciseChoices::OneOf(FractionOperations()),
   };
 }
 
-ExerciseList DecimalNumbers() {
+ExerciseChoices DecimalNumbers() {
   return {
       {"N5109a|N5109b", "frmVietDocSo"},
       {"N5110a|N5110b", "frmDocVietSo"},
@@ -138,7 +138,7 @@ ExerciseList DecimalNumbers() {
   };
 }
 
-ExerciseList DecimalOperations() {
+ExerciseChoices DecimalOperations() {
   return {
       {"5102a|5102b", "frmAddSub2Row"},
       {"5103a|5103b", "frmAddSub3Row"},
@@ -154,7 +154,7 @@ ExerciseList DecimalOperations() {
   };
 }
 
-ExerciseList Grade5WordProblems() {
+ExerciseChoices Grade5WordProblems() {
   return {
       {"FTQ2_3101|FTQ2_3102", "frmTQType1_General2"},
       {"FUR_3203", "frmTQUnitReduction"},
@@ -263,8 +263,8 @@ std::vector<Launcher> ReviewLaunchers() {
            {"2101 2102 2103 2104 2105c9 2105c8 2105c7 2105c6 2105c5 2105c4 2105c3 2105c2 2105c1 2106a 2106d1 2106d2 "
             "2106d3 2106d4 2106d5 2106d6 2106d7 2106d8",
             Either("frmAddSub2Row", "frmNgang")},
-           ExerciseList::OneOf({{"2105a", "frmAddSub2Row"}, {"2105d 2105b", "frmNgang"}}),
-           ExerciseList::OneOf({{"2106a", "frmAddSub2Row"}, {"2106b 2106e 2106c", "frmNgang"}}),
+           ExerciseChoices::OneOf({{"2105a", "frmAddSub2Row"}, {"2105d 2105b", "frmNgang"}}),
+           ExerciseChoices::OneOf({{"2106a", "frmAddSub2Row"}, {"2106b 2106e 2106c", "frmNgang"}}),
            {"2108", "frmNgang3So"},
            {"2109 2110", Either("frmAddSub2Row", "frmNgang")},
        }},
@@ -428,9 +428,9 @@ std::vector<Launcher> ReviewLaunchers() {
            {"G4203", "frmGeomRectangle"},
            {"FF2N4201b_1 FF2N4201a_1 FF2N4202b_2 FF2N4202a_2", "frmFind2number"},
            {"C4201 C4202", "frmTQMapScale"},
-           ExerciseList::OneOf({{"T4101", "frmTQTimeYear"},
-                                {"T4102a T4102b T4102c", "frmTQTimeMonth"},
-                                {"T4103a T4103b", "frmChangeTimeUnit"}}),
+           ExerciseChoices::OneOf({{"T4101", "frmTQTimeYear"},
+                                   {"T4102a T4102b T4102c", "frmTQTimeMonth"},
+                                   {"T4103a T4103b", "frmChangeTimeUnit"}}),
            {"FMath3101|FMath3102|FMath3103|FMath3104|FMath3105|FMath3106|FMath3107|FMath3108|FMath3109|FMath3110",
             "frmMathExpres"},
            {"E4101|E4102|E4103|E4104|E4105|E4106|E4107|E4108|E4109", "frmMathExpress2"},
@@ -468,14 +468,14 @@ std::vector<Launcher> ReviewLaunchers() {
        SelectAgain,
        {{"4104a", "frmVietDocSo"},
         {"4104b 4105", "frmDocVietSo"},
-        ExerciseList::OneOf({{"4106 4107", "frmAddSub2Row"}, {"4108", "frmNgang3So"}})}},
+        ExerciseChoices::OneOf({{"4106 4107", "frmAddSub2Row"}, {"4108", "frmNgang3So"}})}},
       {"S5202", Draw, SelectAgain, {{"4205# 4206# 4207# 4208#", "frmPSCongTru"}, FractionOperations()}},
       {"S5203",
        Draw,
        SelectAgain,
        {{"N5109a|N5109b", "frmVietDocSo"},
         {"N5110a|N5110b", "frmDocVietSo"},
-        ExerciseList::OneOf(DecimalOperations())}},
+        ExerciseChoices::OneOf(DecimalOperations())}},
       {"S5204",
        Draw,
        SelectAgain,

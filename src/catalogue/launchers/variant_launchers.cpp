@@ -70,9 +70,9 @@ std::vector<Launcher> VariantLaunchers() {
       {"N2105",
        Draw,
        SelectAgain,
-       {ExerciseList::OneOf(
+       {ExerciseChoices::OneOf(
             {{"1207", Either("frmAddSub2Row", "frmNgang")}, {"1209", Either("frmAddSub3Row", "frmNgang3So")}}),
-        ExerciseList::OneOf({{"1208", Either("frmAddSub2Row", "frmNgang")}, {"1210a", "frmNgang3So"}}),
+        ExerciseChoices::OneOf({{"1208", Either("frmAddSub2Row", "frmNgang")}, {"1210a", "frmNgang3So"}}),
         {"FTQ1_2101", "frmTQType1_HS"},
         {"C2101", "frmDienSo"}}},
 

@@ -146,7 +146,7 @@ class frmNoiHinhYC final : public ExerciseWindow {
   // Only the teacher asks for rhombuses.
   void MakeFormProblem(Problem& problem) override {
     problem.ProblemVariant = Random().RandomBetween(1, 3);
-    problem.QuestionType = Random().RandomItem(FigureCounts(static_cast<FigureKind>(problem.ProblemVariant)));
+    problem.QuestionType = Random().RandomItem(FigureCounts(static_cast<JoinedFigure>(problem.ProblemVariant)));
     ChoosePattern(problem);
   }
 
@@ -161,7 +161,7 @@ class frmNoiHinhYC final : public ExerciseWindow {
   }
 
   void LayOutProblem(const Problem& problem) override {
-    const auto kind = static_cast<FigureKind>(std::clamp<Whole>(problem.ProblemVariant, 1, 4));
+    const auto kind = static_cast<JoinedFigure>(std::clamp<Whole>(problem.ProblemVariant, 1, 4));
     const int choice = static_cast<int>(problem.ProblemOption);
     pattern_ = PatternOf(kind, choice);
     Frame().SetInstruction(FigureQuestion(kind, problem.QuestionType));

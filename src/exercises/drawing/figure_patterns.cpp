@@ -96,23 +96,23 @@ std::vector<int> Joined(std::initializer_list<std::vector<int>> parts) {
 
 }  // namespace
 
-std::vector<Whole> FigureCounts(FigureKind kind) {
+std::vector<Whole> FigureCounts(JoinedFigure kind) {
   switch (kind) {
-    case FigureKind::Triangle:
+    case JoinedFigure::Triangle:
       return {1, 2, 3, 4, 5, 8};
-    case FigureKind::Square:
+    case JoinedFigure::Square:
       return {1, 2, 3, 4, 5, 6};
-    case FigureKind::Rectangle:
+    case JoinedFigure::Rectangle:
       return {1, 2, 3, 5, 9};
-    case FigureKind::Rhombus:
+    case JoinedFigure::Rhombus:
       break;
   }
   return {1, 2, 3, 4, 5, 6, 7};
 }
 
-FigurePattern PatternOf(FigureKind kind, int pattern) {
+FigurePattern PatternOf(JoinedFigure kind, int pattern) {
   switch (kind) {
-    case FigureKind::Triangle:
+    case JoinedFigure::Triangle:
       if (pattern == 2) {
         return Pattern(kDiamond, {"ABE", "ABC", "ACD", "ADE", "ABD", "BCE", "CDE", "BCD"},
                        {"BA", "BC", "EA", "BE", "CD", "AD", "ED", "CE"});
@@ -122,13 +122,13 @@ FigurePattern PatternOf(FigureKind kind, int pattern) {
         lattice.Shown = {0, 1, 2, 3, 8};
         return lattice;
       }
-    case FigureKind::Square:
+    case JoinedFigure::Square:
       return Pattern(kSquareLattice, {"AFIE", "ABCD", "EIHD", "FBGI", "IGCH", "EFGH"},
                      {"FA", "IF", "IE", "AE", "IH", "HD", "DE", "BF", "BG", "GI", "FE", "GF", "GH", "HE", "GC", "CH"});
-    case FigureKind::Rectangle:
+    case JoinedFigure::Rectangle:
       return Pattern(kTallLattice, {"AFIE", "ABCD", "EIHD", "FBGI", "IGCH", "ABGE", "EGCD", "AFHD", "FBCH"},
                      kTallLatticeLines);
-    case FigureKind::Rhombus:
+    case JoinedFigure::Rhombus:
       break;
   }
   return Pattern(kRhombuses, {"BCDK", "ABKJ", "JKHI", "KDLH", "ACLI", "KEFG", "ADFH"},
@@ -136,15 +136,15 @@ FigurePattern PatternOf(FigureKind kind, int pattern) {
                   "DL", "HL", "DE", "EF", "GF", "HG", "AD", "DF", "AH", "HF"});
 }
 
-QString FigureQuestion(FigureKind kind, Whole count) {
+QString FigureQuestion(JoinedFigure kind, Whole count) {
   const char* const names[] = {" hình tam giác", " hình vuông", " hình chữ nhật", " hình thoi"};
   return "Hãy nối các điểm để có " + QString::number(count) + names[static_cast<int>(kind) - 1];
 }
 
-std::vector<int> WorkedAnswer(FigureKind kind, int pattern, Whole count) {
+std::vector<int> WorkedAnswer(JoinedFigure kind, int pattern, Whole count) {
   const auto n = static_cast<int>(count);
   switch (kind) {
-    case FigureKind::Triangle: {
+    case JoinedFigure::Triangle: {
       if (pattern == 2) {
         const std::vector<int> one{0, 1, 7, 2};
         const std::vector<int> five{0, 1, 7, 2, 5, 3, 6};
@@ -164,20 +164,20 @@ std::vector<int> WorkedAnswer(FigureKind kind, int pattern, Whole count) {
       if (n == 5) return five;
       return Joined({five, {10, 6}});
     }
-    case FigureKind::Square: {
+    case JoinedFigure::Square: {
       if (n <= 3) return Range(0, 3 * n);
       if (n == 4) return Range(0, 13);
       if (n == 5) return Joined({Range(0, 9), {14, 15}});
       return Range(0, 15);
     }
-    case FigureKind::Rectangle: {
+    case JoinedFigure::Rectangle: {
       if (n == 1) return Range(0, 3);
       if (n == 2) return Range(0, 7);
       if (n == 3) return Joined({Range(0, 3), {7, 10, 11}});
       if (n == 5) return Joined({Range(0, 7), {10, 11}});
       return Range(0, 11);
     }
-    case FigureKind::Rhombus:
+    case JoinedFigure::Rhombus:
       break;
   }
   if (n <= 3) return Range(0, 3 * n);

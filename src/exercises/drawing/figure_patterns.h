@@ -11,7 +11,7 @@ namespace quorvia {
 using PointPair = std::pair<int, int>;
 
 // Kinds of figures that dots are joined into.
-enum class FigureKind { Triangle = 1, Square, Rectangle, Rhombus };
+enum class JoinedFigure { Triangle = 1, Square, Rectangle, Rhombus };
 
 struct PatternDot {
   QPointF Point;        // in twips of the board
@@ -29,12 +29,12 @@ struct FigurePattern {
 };
 
 // The counts that a kind of figure may be asked in.
-std::vector<Whole> FigureCounts(FigureKind kind);
+std::vector<Whole> FigureCounts(JoinedFigure kind);
 // Kind 1 comes in two patterns; the others in one.
-FigurePattern PatternOf(FigureKind kind, int pattern);
-QString FigureQuestion(FigureKind kind, Whole count);
+FigurePattern PatternOf(JoinedFigure kind, int pattern);
+QString FigureQuestion(JoinedFigure kind, Whole count);
 // The answer lines that draw exactly `count` figures.
-std::vector<int> WorkedAnswer(FigureKind kind, int pattern, Whole count);
+std::vector<int> WorkedAnswer(JoinedFigure kind, int pattern, Whole count);
 // The same lines as strokes between shown dots: pieces that meet at a hidden dot make one stroke.
 std::vector<PointPair> WorkedStrokes(const FigurePattern& pattern, const std::vector<int>& lines);
 

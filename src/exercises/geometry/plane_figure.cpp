@@ -15,17 +15,17 @@ QString Asked(PlaneMeasure measure, bool capital) {
   return capital ? "Diện tích" : "diện tích";
 }
 
-QString FigureName(PlaneFigure figure) {
+QString FigureName(Quadrilateral figure) {
   switch (figure) {
-    case PlaneFigure::Square:
+    case Quadrilateral::Square:
       return "hình vuông";
-    case PlaneFigure::Rectangle:
+    case Quadrilateral::Rectangle:
       return "hình chữ nhật";
-    case PlaneFigure::Parallelogram:
+    case Quadrilateral::Parallelogram:
       return "hình bình hành";
-    case PlaneFigure::Rhombus:
+    case Quadrilateral::Rhombus:
       return "hình thoi";
-    case PlaneFigure::Trapezoid:
+    case Quadrilateral::Trapezoid:
       return "hình thang";
   }
   return {};
@@ -33,13 +33,13 @@ QString FigureName(PlaneFigure figure) {
 
 }  // namespace
 
-PlaneFigure FigureOf(const Problem& problem) {
-  return static_cast<PlaneFigure>(std::clamp<Whole>(problem.ProblemKind, 1, 5));
+Quadrilateral FigureOf(const Problem& problem) {
+  return static_cast<Quadrilateral>(std::clamp<Whole>(problem.ProblemKind, 1, 5));
 }
 
 PlaneMeasure MeasureOf(const Problem& problem) {
-  const PlaneFigure figure = FigureOf(problem);
-  if (figure == PlaneFigure::Rhombus || figure == PlaneFigure::Trapezoid) return PlaneMeasure::Area;
+  const Quadrilateral figure = FigureOf(problem);
+  if (figure == Quadrilateral::Rhombus || figure == Quadrilateral::Trapezoid) return PlaneMeasure::Area;
   return problem.ProblemVariant == 1 ? PlaneMeasure::Perimeter : PlaneMeasure::Area;
 }
 
@@ -55,10 +55,10 @@ PlaneSizes SizesOf(const Problem& problem) {
   return {ExactDecimal(problem.Operand1Real), ExactDecimal(problem.Operand2Real), ExactDecimal(problem.Operand3Real)};
 }
 
-std::pair<double, double> BuiltInRange(PlaneFigure figure, PlaneMeasure measure) {
+std::pair<double, double> BuiltInRange(Quadrilateral figure, PlaneMeasure measure) {
   if (measure == PlaneMeasure::Area) return {10, 100};
-  if (figure == PlaneFigure::Parallelogram) return {100, 1000};
-  if (figure == PlaneFigure::Square || figure == PlaneFigure::Rectangle) return {10, 250};
+  if (figure == Quadrilateral::Parallelogram) return {100, 1000};
+  if (figure == Quadrilateral::Square || figure == Quadrilateral::Rectangle) return {10, 250};
   return {10, 100};
 }
 
@@ -74,15 +74,15 @@ void DrawPlaneSizes(Problem& problem, RandomSource& random, double low, double h
   };
   problem.Operand1Real = problem.Operand2Real = problem.Operand3Real = 0;
   problem.Operand1Places = problem.Operand2Places = problem.Operand3Places = 0;
-  const PlaneFigure figure = FigureOf(problem);
-  if (figure == PlaneFigure::Square) {
+  const Quadrilateral figure = FigureOf(problem);
+  if (figure == Quadrilateral::Square) {
     problem.Operand1Real = static_cast<double>(random.RandomBetween(low, high));
-  } else if (figure == PlaneFigure::Rhombus) {
+  } else if (figure == Quadrilateral::Rhombus) {
     const Whole x = 2 * random.RandomBetween(low, high / 2);
     const Whole y = partner(static_cast<double>(x));
     problem.Operand1Real = static_cast<double>(std::min(x, y));
     problem.Operand2Real = static_cast<double>(std::max(x, y));
-  } else if (figure == PlaneFigure::Parallelogram && MeasureOf(problem) == PlaneMeasure::Area) {
+  } else if (figure == Quadrilateral::Parallelogram && MeasureOf(problem) == PlaneMeasure::Area) {
     const Whole a = random.RandomBetween(low, high);
     const Whole side = partner(static_cast<double>(a));
     problem.Operand1Real = static_cast<double>(a);
@@ -92,7 +92,7 @@ void DrawPlaneSizes(Problem& problem, RandomSource& random, double low, double h
     const auto [a, b] = unequal_pair();
     problem.Operand1Real = static_cast<double>(a);
     problem.Operand2Real = static_cast<double>(b);
-    if (figure == PlaneFigure::Trapezoid) {
+    if (figure == Quadrilateral::Trapezoid) {
       const Whole shift = (b - a) / 3;
       const Whole leg = random.RandomBetween(std::max(a / 3, shift + 1), a - 1);
       problem.Operand3Real =
@@ -101,7 +101,7 @@ void DrawPlaneSizes(Problem& problem, RandomSource& random, double low, double h
   }
 }
 
-std::vector<FigureRangeRecord> RangesFor(const std::vector<FigureRangeRecord>& records, PlaneFigure figure,
+std::vector<FigureRangeRecord> RangesFor(const std::vector<FigureRangeRecord>& records, Quadrilateral figure,
                                          PlaneMeasure measure) {
   std::vector<FigureRangeRecord> kept;
   for (const FigureRangeRecord& record : records) {
@@ -114,68 +114,68 @@ std::vector<FigureRangeRecord> RangesFor(const std::vector<FigureRangeRecord>& r
   return kept;
 }
 
-QString BuiltInQuestion(PlaneFigure figure, PlaneMeasure measure, const PlaneSizes& sizes, const QString& unit) {
+QString BuiltInQuestion(Quadrilateral figure, PlaneMeasure measure, const PlaneSizes& sizes, const QString& unit) {
   const QString a = Number(sizes.A) + unit;
   const QString b = Number(sizes.B) + unit;
   const QString h = Number(sizes.H) + unit;
   switch (figure) {
-    case PlaneFigure::Square:
+    case Quadrilateral::Square:
       return "Cho hình vuông với độ dài cạnh a = " + a + ". Tính " + Asked(measure, false) + " hình vuông?";
-    case PlaneFigure::Rectangle:
+    case Quadrilateral::Rectangle:
       return "Cho hình chữ nhật với độ dài các cạnh là a = " + a + " và b = " + b + ". Tính " + Asked(measure, false) +
              " hình chữ nhật?";
-    case PlaneFigure::Parallelogram:
+    case Quadrilateral::Parallelogram:
       if (measure == PlaneMeasure::Perimeter) {
         return "Cho hình bình hành với độ dài các cạnh là a = " + a + " và b = " + b + ". Tính chu vi hình bình hành?";
       }
       return "Cho hình bình hành với cạnh a = " + a + ", đường cao trên cạnh này h = " + h +
              ". Tính diện tích hình bình hành?";
-    case PlaneFigure::Rhombus:
+    case Quadrilateral::Rhombus:
       return "Cho hình thoi với các đường chéo có độ dài lần lượt là a = " + a + " và b = " + b +
              ". Tính diện tích hình thoi?";
-    case PlaneFigure::Trapezoid:
+    case Quadrilateral::Trapezoid:
       return "Cho hình thang với hai cạnh đáy là a = " + a + " và b = " + b + ". Chiều cao hình thang là h = " + h +
              ". Tính diện tích hình thang?";
   }
   return {};
 }
 
-QString BuiltInAnswerLabel(PlaneFigure figure, PlaneMeasure measure) {
+QString BuiltInAnswerLabel(Quadrilateral figure, PlaneMeasure measure) {
   return Asked(measure, true) + " " + FigureName(figure) + " là:";
 }
 
-QString FilledQuestion(QString question, PlaneFigure figure, const PlaneSizes& sizes, const QString& unit) {
+QString FilledQuestion(QString question, Quadrilateral figure, const PlaneSizes& sizes, const QString& unit) {
   question = question.trimmed().replace("<a>", Number(sizes.A));
-  if (figure != PlaneFigure::Square) question.replace("<b>", Number(sizes.B));
-  if (figure == PlaneFigure::Parallelogram || figure == PlaneFigure::Trapezoid) {
+  if (figure != Quadrilateral::Square) question.replace("<b>", Number(sizes.B));
+  if (figure == Quadrilateral::Parallelogram || figure == Quadrilateral::Trapezoid) {
     question.replace("<h>", Number(sizes.H));
   }
   return question.replace(u'+', u',').replace("<Dvi>", unit);
 }
 
-QString PlaneTitle(PlaneFigure figure, PlaneMeasure measure) {
+QString PlaneTitle(Quadrilateral figure, PlaneMeasure measure) {
   return "Tính " + Asked(measure, false) + " " + FigureName(figure);
 }
 
 ScaledDecimal HalfSum(const PlaneSizes& sizes) { return ((sizes.A + sizes.B) * kHalf).Trimmed(); }
 
-ScaledDecimal PlaneValue(PlaneFigure figure, PlaneMeasure measure, const PlaneSizes& sizes) {
+ScaledDecimal PlaneValue(Quadrilateral figure, PlaneMeasure measure, const PlaneSizes& sizes) {
   const ScaledDecimal two{2};
   ScaledDecimal value;
   switch (figure) {
-    case PlaneFigure::Square:
+    case Quadrilateral::Square:
       value = measure == PlaneMeasure::Perimeter ? ScaledDecimal{4} * sizes.A : sizes.A * sizes.A;
       break;
-    case PlaneFigure::Rectangle:
+    case Quadrilateral::Rectangle:
       value = measure == PlaneMeasure::Perimeter ? (sizes.A + sizes.B) * two : sizes.A * sizes.B;
       break;
-    case PlaneFigure::Parallelogram:
+    case Quadrilateral::Parallelogram:
       value = measure == PlaneMeasure::Perimeter ? (sizes.A + sizes.B) * two : sizes.A * sizes.H;
       break;
-    case PlaneFigure::Rhombus:
+    case Quadrilateral::Rhombus:
       value = sizes.A * sizes.B * kHalf;
       break;
-    case PlaneFigure::Trapezoid:
+    case Quadrilateral::Trapezoid:
       value = HalfSum(sizes) * sizes.H;
       break;
   }

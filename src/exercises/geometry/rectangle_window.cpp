@@ -14,7 +14,7 @@ namespace quorvia {
 namespace {
 
 using namespace geometry;
-using enum PlaneFigure;
+using enum Quadrilateral;
 using Stroke = Drawing::Stroke;
 
 constexpr auto kKeys = "0123456789+-x:,";
@@ -25,7 +25,7 @@ int Length(const QString& text) { return static_cast<int>(text.size()); }
 int Length(const QString& a, const QString& b) { return std::max(Length(a), Length(b)); }
 
 // The figure to scale, with the letters of its given sizes.
-void DrawPlaneFigure(Drawing& drawing, PlaneFigure figure, PlaneMeasure measure, const PlaneSizes& sizes) {
+void DrawPlaneFigure(Drawing& drawing, Quadrilateral figure, PlaneMeasure measure, const PlaneSizes& sizes) {
   const double a = RealOf(sizes.A);
   const double b = RealOf(sizes.B);
   const double h = RealOf(sizes.H);
@@ -98,7 +98,7 @@ class frmGeomRectangle final : public WorkedWindow {
 
   // From a record of the range file, or from the built-in ranges when the problem asks for none or the file has none.
   void MakeRectangleProblem(Problem& problem) {
-    const PlaneFigure figure = FigureOf(problem);
+    const Quadrilateral figure = FigureOf(problem);
     const PlaneMeasure measure = MeasureOf(problem);
     std::vector<FigureRangeRecord> ranges;
     if (problem.QuestionType == 1) {
@@ -131,7 +131,7 @@ class frmGeomRectangle final : public WorkedWindow {
   }
 
   void LayOutProblem(const Problem& problem) override {
-    const PlaneFigure figure = FigureOf(problem);
+    const Quadrilateral figure = FigureOf(problem);
     const PlaneMeasure measure = MeasureOf(problem);
     const PlaneSizes sizes = SizesOf(problem);
     const QString unit = UnitLabel::LengthSymbol(problem.UnitIndex);

@@ -50,11 +50,11 @@ class ContainerFrame final : public Item {
   }
 };
 
-inline MeasureKind KindOf(const Problem& problem) { return static_cast<MeasureKind>(problem.ProblemKind); }
+inline MeasureKind MeasureKindOf(const Problem& problem) { return static_cast<MeasureKind>(problem.ProblemKind); }
 
 // The power raised after a unit of the problem's kind: 2 for areas, 3 for volumes.
 inline int PowerOf(const Problem& problem) {
-  switch (KindOf(problem)) {
+  switch (MeasureKindOf(problem)) {
     case MeasureKind::Area:
       return 2;
     case MeasureKind::Volume:
@@ -67,14 +67,14 @@ inline int PowerOf(const Problem& problem) {
 // The symbols of the problem's unit and of the one below it; "ha" and "lít" where the problem asks for them.
 inline UnitNames MeasureUnits(const Problem& problem) {
   const bool flag = problem.HectareLitreFlag != 0;
-  return {.Big = MeasureUnitName(KindOf(problem), problem.UnitIndex, flag).Symbol,
-          .Small = MeasureUnitName(KindOf(problem), problem.UnitIndex - 1, flag).Symbol,
+  return {.Big = MeasureUnitName(MeasureKindOf(problem), problem.UnitIndex, flag).Symbol,
+          .Small = MeasureUnitName(MeasureKindOf(problem), problem.UnitIndex - 1, flag).Symbol,
           .BigPower = PowerOf(problem),
           .SmallPower = PowerOf(problem)};
 }
 
 // Small units in a big one, at least 1.
-inline Whole RatioOf(const Problem& problem) { return std::max<Whole>(UnitStepRatio(KindOf(problem)), 1); }
+inline Whole RatioOf(const Problem& problem) { return std::max<Whole>(UnitStepRatio(MeasureKindOf(problem)), 1); }
 
 // A window may be opened for a group of problem codes, of which each problem takes one at random.
 inline void DrawProblemCode(RunContext& context) {

@@ -16,7 +16,7 @@ bool Suits(Signs signs, Operation operation) {
 // One try at each shape. Lower bounds are at least 1 here.
 class Shapes {
  public:
-  Shapes(Attempt& attempt, const ExpressionRequest& request)
+  Shapes(DrawAttempt& attempt, const ExpressionRequest& request)
       : draw_(attempt),
         numbers_(request.Numbers.WithoutZero()),
         factors_(request.Factors.WithoutZero()),
@@ -138,7 +138,7 @@ class Shapes {
     return operation == Multiply ? cofactor : cofactor * right;
   }
 
-  Attempt& draw_;
+  DrawAttempt& draw_;
   WholeRange numbers_;
   WholeRange factors_;
   Whole low_;
@@ -150,7 +150,7 @@ class Shapes {
 DrawnExpression Draw(RandomSource& random, const ExpressionRequest& request, ExpressionNumbers (Shapes::*shape)(),
                      Signs first, Signs second = Signs::None) {
   if (!Suits(first, request.First) || !Suits(second, request.Second)) return std::nullopt;
-  return FirstSoundAttempt(random, [&](Attempt& attempt) { return (Shapes(attempt, request).*shape)(); });
+  return FirstSoundAttempt(random, [&](DrawAttempt& attempt) { return (Shapes(attempt, request).*shape)(); });
 }
 
 }  // namespace

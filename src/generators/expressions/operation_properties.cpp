@@ -17,7 +17,7 @@ PropertyNumbers Arrange(RoundPair arrangement, Whole one, Whole partner, Whole o
 // One try at each property. Lower bounds are at least 1 here.
 class Properties {
  public:
-  Properties(RandomSource& random, Attempt& attempt, const PropertyBounds& bounds)
+  Properties(RandomSource& random, DrawAttempt& attempt, const PropertyBounds& bounds)
       : random_(random),
         draw_(attempt),
         large_(bounds.Large.WithoutZero()),
@@ -173,14 +173,15 @@ class Properties {
   }
 
   RandomSource& random_;
-  Attempt& draw_;
+  DrawAttempt& draw_;
   WholeRange large_;
   WholeRange small_;
   Whole largest_product_;
 };
 
 DrawnProperty Draw(RandomSource& random, const PropertyBounds& bounds, PropertyNumbers (Properties::*property)()) {
-  return FirstSoundAttempt(random, [&](Attempt& attempt) { return (Properties(random, attempt, bounds).*property)(); });
+  return FirstSoundAttempt(random,
+                           [&](DrawAttempt& attempt) { return (Properties(random, attempt, bounds).*property)(); });
 }
 
 }  // namespace

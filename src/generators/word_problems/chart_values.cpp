@@ -16,7 +16,7 @@ struct TotalBase {
   Whole Prime;
 };
 
-Whole MakePieChartTotal(RandomSource& random, Attempt& draw, Whole count, WholeRange totals) {
+Whole MakePieChartTotal(RandomSource& random, DrawAttempt& draw, Whole count, WholeRange totals) {
   const auto [least, prime] =
       random.RandomItem<TotalBase>({{25, 5}, {count == kMostShares ? 8 : 4, 2}, {10, 5}, {10, 2}});
   std::vector<Whole> bases{least};
@@ -78,7 +78,7 @@ std::optional<PieChart> MakeWordProblemData2(RandomSource& random, Whole count, 
   if (count < 2 || count > kMostShares) return std::nullopt;
   const Whole percent_places = random.RandomBetween(0, 2);
   const auto total = FirstSoundAttempt(
-      random, [&](Attempt& draw) { return MakePieChartTotal(random, draw, count, totals.WithoutZero()); });
+      random, [&](DrawAttempt& draw) { return MakePieChartTotal(random, draw, count, totals.WithoutZero()); });
   if (!total) return std::nullopt;
   return PieChart{*total, SplitTotalIntoShares(random, count, percent_places, *total)};
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr Whole kMinutesPerHour = 60;
 
 std::optional<Motion> DrawWholeTime(RandomSource& random, const MotionBounds& bounds, Whole least_time) {
-  return FirstSoundAttempt(random, [&](Attempt& draw) {
+  return FirstSoundAttempt(random, [&](DrawAttempt& draw) {
     const auto [shortest, longest] = bounds.Distance;
     const Whole whole_speed = draw.From(bounds.Speed.WithoutZero().UpTo(longest / least_time));
     const Whole time = draw.Cofactor(whole_speed, {std::max(shortest, least_time * whole_speed), longest});
@@ -18,7 +18,7 @@ std::optional<Motion> DrawWholeTime(RandomSource& random, const MotionBounds& bo
 }
 
 // A positive multiple of `step` from the last one not above `range` / `divisor` to the first one not below it.
-Whole DrawMultipleAround(Attempt& draw, Whole step, WholeRange range, Whole divisor = 1) {
+Whole DrawMultipleAround(DrawAttempt& draw, Whole step, WholeRange range, Whole divisor = 1) {
   const WholeRange steps{range.Low / (step * divisor), DivideRoundingUp(range.High, step * divisor)};
   return step * draw.From(steps.WithoutZero());
 }
@@ -30,7 +30,7 @@ std::optional<Motion> MakeWordProblemData16(RandomSource& random, const MotionBo
 }
 
 std::optional<Motion> MakeWordProblemData23(RandomSource& random, const MotionBounds& bounds) {
-  return FirstSoundAttempt(random, [&](Attempt& draw) {
+  return FirstSoundAttempt(random, [&](DrawAttempt& draw) {
     // When 6 divides speed x minutes, a sixtieth of it has at most one decimal.
     const Whole speed_step = random.Heads() ? 2 : 3;
     const Whole speed = DrawMultipleAround(draw, speed_step, bounds.Speed);

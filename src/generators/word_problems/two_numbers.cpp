@@ -28,7 +28,7 @@ FractionOrder OrderOf(Whole ftype) {
 std::optional<TwoNumbers> ScaleSomeRatio(RandomSource& random, const std::vector<Fraction>& ratios,
                                          Whole (TwoNumbers::*combine)() const, WholeRange given) {
   if (ratios.empty()) return std::nullopt;
-  return FirstSoundAttempt(random, [&](Attempt& draw) {
+  return FirstSoundAttempt(random, [&](DrawAttempt& draw) {
     const Fraction ratio = random.RandomItem(ratios);
     const Whole part = draw.Cofactor((TwoNumbers{ratio.Numerator, ratio.Denominator}.*combine)(), given);
     return TwoNumbers{part * ratio.Numerator, part * ratio.Denominator, ratio};
@@ -74,7 +74,7 @@ std::optional<TwoNumbers> DifferenceAndRatio(RandomSource& random, WholeRange di
 std::optional<TwoNumbers> MakeWordProblemData13(RandomSource& random, WholeRange sums, OptionalBounds differences) {
   const WholeRange allowed =
       WholeRange{RoundUp(differences.Low), TruncateNumber(GivenOr(differences.High, sums.High))}.WithoutZero();
-  return FirstSoundAttempt(random, [&](Attempt& draw) {
+  return FirstSoundAttempt(random, [&](DrawAttempt& draw) {
     const Whole sum = draw.From(sums);
     // Whole numbers have a sum and a difference that are both even or both odd.
     const Whole difference = draw.From(allowed.UpTo(sum - 2)) / 2 * 2 + sum % 2;

@@ -53,17 +53,22 @@ enum class TypingLock { FeedbackPicture, FeedbackAnimation, HiddenKeypad, None }
 
 // The ways in which exercise windows differ that need no code of their own.
 struct FrameOptions {
-  std::optional<int> Background = 1;  // 0 to 3; with none the window sets its own
+  // The landscape behind the board, "Anh/picBG0" to "Anh/picBG3" (see scenery.h); with none the window sets its own.
+  std::optional<int> Background = 1;
   BoardLayout Layout = kBoardWithKeyRow;
-  int BoardPicture = 0;  // 0 to 4
-  QString Instruction;   // at the head of the board
+  // The board, "Anh/picbang0" to "Anh/picbang4": 0 to 2 framed in three woods, 3 the board of the columns of time and
+  // 4 the slate on which time is divided.
+  int BoardPicture = 0;
+  QString Instruction;  // at the head of the board
   // A fixed title centred across the head of the board; the instruction then takes two lines below it.
   QString Heading;
   QString Keypad = keypad::kDigits;
   ButtonStyle Buttons = ButtonStyle::HelpButtonSet;
   ButtonRow Row;
   std::optional<Role> TitleRole;  // for a title that does not follow the lesson item
-  int PictureKind = 1;            // which pair of feedback pictures: 1, or any other number
+  // The pair of feedback pictures: with 1 "Khac/Dungroi" and "Khac/Sairoi", with any other number
+  // "Khac/rightAnser" and "Khac/wrongAnser".
+  int PictureKind = 1;
   std::optional<InputRequest> Input;
 
   // The window makes its problems without the generators' dispatcher; the first one is then not counted.

@@ -41,7 +41,7 @@ GridPoint Parse(const QString& point) {
   return {parts[0].toInt(), parts[1].toInt()};
 }
 
-bool PatternVerdict(FigureKind kind, int pattern_number, Whole asked, const QStringList& strokes) {
+bool PatternVerdict(JoinedFigure kind, int pattern_number, Whole asked, const QStringList& strokes) {
   const FigurePattern pattern = PatternOf(kind, pattern_number);
   std::vector<GridPoint> points;
   for (const PatternDot& dot : pattern.Dots) points.push_back(dot.Grid);
@@ -68,7 +68,7 @@ bool Verdict(const DrawnBoard& drawn) {
     case Judge::Squares:
     case Judge::Rectangles:
     case Judge::Rhombuses:
-      return PatternVerdict(static_cast<FigureKind>(static_cast<int>(drawn.By) + 1), drawn.Variant, drawn.Asked,
+      return PatternVerdict(static_cast<JoinedFigure>(static_cast<int>(drawn.By) + 1), drawn.Variant, drawn.Asked,
                             strokes);
     case Judge::Added:
       return AddedVerdict(drawn.Variant, static_cast<int>(drawn.Asked), strokes);
@@ -154,8 +154,9 @@ TEST(DrawnBoards, AreJudgedFromTheStrokesInGridSteps) {
 }
 
 TEST(DrawnBoards, WorkedAnswersMakeJustTheFiguresAsked) {
-  for (const FigureKind kind : {FigureKind::Triangle, FigureKind::Square, FigureKind::Rectangle, FigureKind::Rhombus}) {
-    for (const int pattern : kind == FigureKind::Triangle ? std::vector{1, 2} : std::vector{1}) {
+  for (const JoinedFigure kind :
+       {JoinedFigure::Triangle, JoinedFigure::Square, JoinedFigure::Rectangle, JoinedFigure::Rhombus}) {
+    for (const int pattern : kind == JoinedFigure::Triangle ? std::vector{1, 2} : std::vector{1}) {
       for (const Whole count : FigureCounts(kind)) {
         QStringList strokes;
         const FigurePattern figures = PatternOf(kind, pattern);

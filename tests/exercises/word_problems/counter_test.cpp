@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include "platform/stage/label.h"
 #include "services/blocks/moving/counting_tags.h"
 #include "support/exercise_fixture.h"
@@ -30,6 +32,18 @@ TEST_F(CounterWindows, EitherOrderOfASumIsRightAndEveryNumberIsNatural) {
                                       {Counters(0, 10, 10), "n10+102020"},
                                       {Counters(1, 20, 7), "d207|20-7|1313"},
                                   });
+}
+
+TEST_F(CounterWindows, ACaseThatExpectsWrongFailsWhereTheCheckDoesNotTakePlace) {
+  // Nothing is checked before the form is chosen.
+  testing::TestPartResultArray failures;
+  {
+    const testing::ScopedFakeTestPartResultReporter reporter(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    ExpectVerdicts("frmTQType1_HS", {{Counters(0, 8, 5), "8|+5|1313", false}});
+  }
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_THAT(failures.GetTestPartResult(0).message(), testing::HasSubstr("8|+5|1313"));
 }
 
 TEST_F(CounterWindows, TheHintCountsOnThroughBothGroupsOrCrossesOutWhatIsTakenAway) {

@@ -7,7 +7,7 @@
 namespace quorvia {
 
 // One line of written work. Its text after the "=" names box n as "[n]"; the signs are written "x", ":" and "-".
-struct WorkLine {
+struct PropertyLine {
   QString Heading;  // "Cách 1:" or "Cách 2:" on the first line of a way
   QString Before;   // the expression, on the first line of a way
   QString After;
@@ -20,7 +20,7 @@ struct WorkLine {
 struct PropertyWork {
   QString Instruction;
   SteppedRows Steps;
-  std::vector<WorkLine> Lines;
+  std::vector<PropertyLine> Lines;
 };
 
 // A law of multiplication and division applied to p, q and r, in one of fifteen kinds: 1 p x q = q x p; 2 p x q x r

@@ -35,12 +35,13 @@ QRectF Cover(const std::vector<Item*>& items) {
 
 QString PrintedWork(QString text) { return text.replace(u'x', u'×').replace(u'-', u'−'); }
 
-WorkLayout::WorkLayout(Figure& parent, const std::vector<WorkLine>& lines, SteppedFields& fields) : fields_(fields) {
+WorkLayout::WorkLayout(Figure& parent, const std::vector<PropertyLine>& lines, SteppedFields& fields)
+    : fields_(fields) {
   auto& work = parent.Add<StepLines>(kGiven, kPitch);
   std::vector<Item*> written;
   std::vector<const Item*> line_ends;
   const SteppedRows& rows = fields.Rows();
-  for (const WorkLine& line : lines) {
+  for (const PropertyLine& line : lines) {
     std::vector<Item*> before;
     if (!line.Heading.isEmpty()) before.push_back(&work.AddText(line.Heading, kHeading));
     if (!line.Before.isEmpty()) before.push_back(&work.AddText(PrintedWork(line.Before)));

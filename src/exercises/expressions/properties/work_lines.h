@@ -14,7 +14,7 @@ class Figure;
 // correction still reads at nearly its full size, set smaller where it would pass the room's edge.
 class WorkLayout {
  public:
-  WorkLayout(Figure& parent, const std::vector<WorkLine>& lines, SteppedFields& fields);
+  WorkLayout(Figure& parent, const std::vector<PropertyLine>& lines, SteppedFields& fields);
 
   // Shows the corrections of the lines that hold a box marked wrong, as the pupil's own order of writing has them.
   void ShowCorrections(bool shown);

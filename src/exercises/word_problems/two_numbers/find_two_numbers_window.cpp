@@ -129,7 +129,7 @@ class frmFind2number final : public ExerciseWindow {
     fields_ = &SetAnswer<SteppedFields>(std::move(work.Rows));
 
     double caption_width = 0;
-    for (const WorkLine& line : work.Lines) {
+    for (const TwoNumberLine& line : work.Lines) {
       if (!line.IsAnswer) caption_width = std::max(caption_width, kGiven.Width(line.Caption));
     }
     int row = 0;
@@ -137,7 +137,7 @@ class frmFind2number final : public ExerciseWindow {
     // solution beneath it.
     Label& answer_heading = Work().Add<Label>("Đáp số:", kHeading);
     std::vector<std::vector<Item*>> answer_lines;
-    for (const WorkLine& line : work.Lines) {
+    for (const TwoNumberLine& line : work.Lines) {
       Correction correction{.Row = row, .Line = line};
       if (line.IsAnswer) {
         std::vector<Item*>& answer_items = answer_lines.emplace_back();
@@ -218,7 +218,7 @@ class frmFind2number final : public ExerciseWindow {
   struct Correction {
     int Row = 0;
     std::vector<int> Boxes;
-    WorkLine Line;
+    TwoNumberLine Line;
     Label* Text = nullptr;
     Item* Under = nullptr;  // the box of an answer, under which its solution stands
   };

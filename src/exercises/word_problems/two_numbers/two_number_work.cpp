@@ -216,7 +216,7 @@ TwoSegments SegmentsOf(const Problem& problem, const TwoNumberWork& work) {
   return segments;
 }
 
-QString CorrectedLine(const WorkLine& line, const SteppedRows& rows, int row, const QStringList& texts) {
+QString CorrectedLine(const TwoNumberLine& line, const SteppedRows& rows, int row, const QStringList& texts) {
   QStringList all = texts;
   while (all.size() < rows.BoxCount()) all.append(QString());
   const QStringList& entries = rows.Row(row).Forms[rows.FormOfRow(row, all)].Entries;

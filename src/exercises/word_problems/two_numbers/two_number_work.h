@@ -34,7 +34,7 @@ bool ShowsDiagram(const Problem& problem);
 bool DrawTwoNumbers(Problem& problem, const Find2NumberB* record, RandomSource& random);
 
 // One line of the answer: its caption, then its pieces, where "[]" is a box; then the unit.
-struct WorkLine {
+struct TwoNumberLine {
   QString Caption;
   QStringList Pieces;
   QString Unit;
@@ -48,7 +48,7 @@ struct TwoNumberWork {
   // one, or in a story of kind 2 those of m and of n parts.
   QString First;
   QString Second;
-  std::vector<WorkLine> Lines;
+  std::vector<TwoNumberLine> Lines;
   SteppedRows Rows;
 };
 
@@ -76,7 +76,7 @@ TwoSegments SegmentsOf(const Problem& problem, const TwoNumberWork& work);
 
 // Line `row` of the work as it reads in the form that the pupil's entries `texts` come nearest to, its signs as
 // printed; a line of working begins with "= ".
-QString CorrectedLine(const WorkLine& line, const SteppedRows& rows, int row, const QStringList& texts = {});
+QString CorrectedLine(const TwoNumberLine& line, const SteppedRows& rows, int row, const QStringList& texts = {});
 // A piece of a line as it is printed: "x" as the times sign.
 QString Printed(const QString& piece);
 

@@ -153,7 +153,7 @@ void TestInpDivisibilityRange(const Entries& entries, Problem& draft) {
   const std::optional<Whole> largest = natural(entries[2]);
   Require(!least || !largest || *largest >= *least, "Giá trị lớn nhất phải > Giá trị nhỏ nhất");
   const Whole digits = natural(entries[0]).value_or(0);
-  Require(digits >= 1 && digits <= kMostDivisibilityDigits, "Số chữ số phải là số tự nhiên >=1 và <= 5");
+  Require(digits >= 1 && digits <= kMostDivisibilityDigits, kDivisibilityDigitsRule);
   const WholeRange allowed = WholeRange::WithDigits(digits);
   Require(largest && *largest <= allowed.High, QString("Giá trị lớn nhất phải là số tự nhiên <= %1").arg(allowed.High));
   Require(least && *least >= allowed.Low, QString("Giá trị nhỏ nhất phải là số tự nhiên >= %1").arg(allowed.Low));

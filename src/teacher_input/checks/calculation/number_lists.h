@@ -34,6 +34,8 @@ void TestInpSequence(const QString& first_number, SequenceShape shape, RandomSou
 void TestInpOrdering(const Entries& entries, Whole limit, RandomSource& random, Problem& draft);
 
 inline constexpr Whole kMostDivisibilityDigits = 5;
+// The rule for that count, told wherever the count is refused.
+inline constexpr const char* kDivisibilityDigitsRule = "Số chữ số phải là số tự nhiên >=1 và <= 5";
 // The count of digits, the least and the largest number of a divisibility exercise.
 void TestInpDivisibilityRange(const Entries& entries, Problem& draft);
 

@@ -69,7 +69,7 @@ void TestInpConversion(const ConversionEntries& entries, Problem& draft) {
   draft.Operand3 = first_larger ? 0 : converted.SmallPart;
 }
 
-void TestInpMeasureComparison(const ComparisonEntries& entries, Problem& draft) {
+void TestInpMeasureComparison(const MeasureComparisonEntries& entries, Problem& draft) {
   constexpr int kLongestNumber = 5;
   constexpr auto kTooLong = "Không nhập số tự nhiên vượt quá 5 chữ số";
   QStringList values = entries.Values;

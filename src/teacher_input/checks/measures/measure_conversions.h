@@ -22,7 +22,7 @@ void TestInpConversion(const ConversionEntries& entries, Problem& draft);
 // The quantity of the smaller unit that the typed side comes to, as the panel shows it; empty while it is unknown.
 QString ComputedConversion(const ConversionEntries& entries);
 
-struct ComparisonEntries {
+struct MeasureComparisonEntries {
   MeasureKind Kind = MeasureKind::Length;
   int Level = 1;  // 1 a number in each unit, 3 counts of the larger and the smaller unit
   Whole First = 2;
@@ -30,6 +30,6 @@ struct ComparisonEntries {
   Entries Values;  // as in the conversion
 };
 
-void TestInpMeasureComparison(const ComparisonEntries& entries, Problem& draft);
+void TestInpMeasureComparison(const MeasureComparisonEntries& entries, Problem& draft);
 
 }  // namespace quorvia::input

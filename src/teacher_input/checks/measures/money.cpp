@@ -126,7 +126,7 @@ std::vector<Whole> DrawComparedPrices(RandomSource& random, Whole level, Whole c
 
 }  // namespace
 
-void TestInpSoSanhTVN(const ComparisonEntries& entries, Problem& draft, RandomSource& random) {
+void TestInpSoSanhTVN(const MoneyComparisonEntries& entries, Problem& draft, RandomSource& random) {
   Require(IsNaturalNumber(entries.Left) && IsNaturalNumber(entries.Right), "Bạn chưa nhập đủ giá trị so sánh.");
   const Whole left = DigitsNumber(entries.Left).value_or(0);
   const Whole right = DigitsNumber(entries.Right).value_or(0);

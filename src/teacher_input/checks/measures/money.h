@@ -45,14 +45,14 @@ void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSo
 
 // Two sides to compare: 1 to 5 coins, 1 to 3 notes or 1 to 4 goods (3 at level 1) a side, or two amounts of the level.
 // The goods' prices are drawn here: each within the level, and each side's total too.
-struct ComparisonEntries {
+struct MoneyComparisonEntries {
   Whole Kind = 1;  // coins, notes, goods, amounts
   Whole Level = 1;
   Whole Category = 1;
   QString Left;
   QString Right;
 };
-void TestInpSoSanhTVN(const ComparisonEntries& entries, Problem& draft, RandomSource& random);
+void TestInpSoSanhTVN(const MoneyComparisonEntries& entries, Problem& draft, RandomSource& random);
 
 // Coins, notes or both to count, from the ticked groups of face values: 100 to 500, 1000 to 5000, 10 000 to 50 000
 // and 100 000 to 500 000 đồng (coins have only the first two); and whether the pupil drags them onto the board.

@@ -33,13 +33,13 @@ void DivisibilityPanel(Panel& panel) {
   for (Box* bound : bounds) bound->OnChange([&] { panel.HideMessage(); });
   digits.OnChange([&, bounds] {
     const Whole count = DigitsNumber(digits.text()).value_or(0);
-    if (count > kMostDivisibilityDigits) return panel.ShowRefusal("Số chữ số phải là số tự nhiên <=5. ");
+    if (count > kMostDivisibilityDigits) return panel.ShowRefusal(kDivisibilityDigitsRule);
     if (count > 0) bounds.SetNumbers({Pow10(count - 1), LargestNDigitNumber(count)});
     panel.HideMessage();
   });
   digits.OnLeave([&] {
     panel.Try([&] {
-      Require(digits.text().isEmpty() || IsNaturalNumber(digits.text()), "Số chữ số phải là số tự nhiên <5. ");
+      Require(digits.text().isEmpty() || IsNaturalNumber(digits.text()), kDivisibilityDigitsRule);
       RequireDigitsForLevel(digits.text(), level.Index());
     });
   });

@@ -1,4 +1,4 @@
-#include "catalogue/launchers/exercise_list.h"
+#include "catalogue/launchers/exercise_choices.h"
 
 namespace quorvia {
 
@@ -13,38 +13,38 @@ QString WindowChoice::Pick(RandomSource& random, int& turn) const {
   return number == 1 ? First : Second;
 }
 
-ExerciseList::ExerciseList(const QString& codes, WindowChoice window) {
+ExerciseChoices::ExerciseChoices(const QString& codes, WindowChoice window) {
   for (const QString& word : codes.split(u' ')) entries_.push_back(ParseWord(word, window));
 }
 
-ExerciseList::ExerciseList(std::initializer_list<ExerciseList> lists) {
-  for (const ExerciseList& list : lists) entries_.insert(entries_.end(), list.entries_.begin(), list.entries_.end());
+ExerciseChoices::ExerciseChoices(std::initializer_list<ExerciseChoices> lists) {
+  for (const ExerciseChoices& list : lists) entries_.insert(entries_.end(), list.entries_.begin(), list.entries_.end());
 }
 
-ExerciseList ExerciseList::OneOf(const ExerciseList& inner) {
-  ExerciseList list;
+ExerciseChoices ExerciseChoices::OneOf(const ExerciseChoices& inner) {
+  ExerciseChoices list;
   list.entries_.push_back({.Inner = inner.entries_});
   return list;
 }
 
-Exercise ExerciseList::Pick(int number, RandomSource& random, int& turn) const {
+Exercise ExerciseChoices::Pick(int number, RandomSource& random, int& turn) const {
   const Entry* entry = &entries_[number - 1];
   while (!entry->Inner.empty()) entry = &entry->Inner[DrawAmong(entry->Inner, random) - 1];
   return {entry->ProblemCode, entry->Window.Pick(random, turn)};
 }
 
-Exercise ExerciseList::Draw(RandomSource& random) const {
+Exercise ExerciseChoices::Draw(RandomSource& random) const {
   int turn = 0;
   return Pick(DrawNumber(random), random, turn);
 }
 
-QStringList ExerciseList::Windows() const {
+QStringList ExerciseChoices::Windows() const {
   QStringList windows = WindowsIn(entries_);
   windows.removeDuplicates();
   return windows;
 }
 
-ExerciseList::Entry ExerciseList::ParseWord(const QString& word, WindowChoice window) {
+ExerciseChoices::Entry ExerciseChoices::ParseWord(const QString& word, WindowChoice window) {
   Entry entry;
   if (word.contains(u'|')) {
     for (const QString& code : word.split(u'|')) entry.Inner.push_back(ParseWord(code, window));
@@ -56,12 +56,12 @@ ExerciseList::Entry ExerciseList::ParseWord(const QString& word, WindowChoice wi
   return entry;
 }
 
-int ExerciseList::DrawAmong(const std::vector<Entry>& entries, RandomSource& random) {
+int ExerciseChoices::DrawAmong(const std::vector<Entry>& entries, RandomSource& random) {
   // With nothing to choose no draw is spent, so a seed gives the same problems with or without a launcher.
   return entries.size() == 1 ? 1 : static_cast<int>(random.RandomBetween(1, static_cast<double>(entries.size())));
 }
 
-QStringList ExerciseList::WindowsIn(const std::vector<Entry>& entries) {
+QStringList ExerciseChoices::WindowsIn(const std::vector<Entry>& entries) {
   QStringList windows;
   for (const Entry& entry : entries) {
     for (const char* window : {entry.Window.First, entry.Window.Second}) {

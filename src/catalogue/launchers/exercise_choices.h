@@ -43,14 +43,14 @@ constexpr WindowChoice ShowByTurn(const char* first, const char* second) {
 }
 
 // Entries numbered from 1. An entry is one exercise, or an inner list from which one is drawn.
-class ExerciseList {
+class ExerciseChoices {
  public:
   // An entry for each word of `codes`. The word "a|b" draws one of its codes, and "4205#" draws its last digit, 1 to 9.
-  ExerciseList(const QString& codes, WindowChoice window);
+  ExerciseChoices(const QString& codes, WindowChoice window);
   // The entries of several lists, one after another.
-  ExerciseList(std::initializer_list<ExerciseList> lists);
+  ExerciseChoices(std::initializer_list<ExerciseChoices> lists);
   // A single entry that draws from `inner`.
-  static ExerciseList OneOf(const ExerciseList& inner);
+  static ExerciseChoices OneOf(const ExerciseChoices& inner);
 
   int Count() const { return static_cast<int>(entries_.size()); }
   int DrawNumber(RandomSource& random) const { return DrawAmong(entries_, random); }
@@ -67,7 +67,7 @@ class ExerciseList {
     std::vector<Entry> Inner;
   };
 
-  ExerciseList() = default;
+  ExerciseChoices() = default;
   static Entry ParseWord(const QString& word, WindowChoice window);
   static int DrawAmong(const std::vector<Entry>& entries, RandomSource& random);
   static QStringList WindowsIn(const std::vector<Entry>& entries);
