@@ -47,6 +47,36 @@ TEST(Compass, AWholeTurnCoversTheCircleFastOrSlow) {
   EXPECT_FALSE(Turned(2.5, 30, 0, 250).IsWhole());
 }
 
+// A circle is whole once the trace has gone nearly all the way round, not once it has passed the four extremes.
+TEST(Compass, AWholeCircleIsTurnedNearlyAllTheWayRound) {
+  const struct {
+    double Start;
+    double Degrees;
+    bool IsWhole;
+  } turns[] = {
+      {0, 277, false},  // left, top and bottom passed, and the right where it began
+      {180, -277, false}, {0, 345, false}, {0, 352, true}, {180, -352, true}, {93, 351, true}, {-40, 360, true},
+  };
+  for (const auto& t : turns) {
+    EXPECT_EQ(Turned(2, 60, t.Start, t.Degrees).IsWhole(), t.IsWhole) << t.Start << " by " << t.Degrees;
+  }
+  // Back and forth over the same half covers it once; two turns with a pause between cover what both do.
+  Trace back_and_forth = Turned(2, 30, 0, 200);
+  for (int step = 1; step <= 30; ++step) {
+    const double angle = (200 - 200.0 * step / 30) * std::numbers::pi / 180;
+    back_and_forth.Follow(kCentre + QPointF(std::cos(angle), -std::sin(angle)) * 1680);
+  }
+  EXPECT_FALSE(back_and_forth.IsWhole());
+  Trace paused = Turned(2, 30, 0, 200);
+  const double resumed = 200 * std::numbers::pi / 180;
+  paused.Begin(kCentre + QPointF(std::cos(resumed), -std::sin(resumed)) * 1680);
+  for (int step = 1; step <= 30; ++step) {
+    const double angle = (200 + 155.0 * step / 30) * std::numbers::pi / 180;
+    paused.Follow(kCentre + QPointF(std::cos(angle), -std::sin(angle)) * 1680);
+  }
+  EXPECT_TRUE(paused.IsWhole());
+}
+
 TEST(Compass, ThePencilStaysOnTheCircle) {
   const Trace trace(kCentre, 2520);
   for (const QPointF pointer : {kCentre + QPointF(2520 + 699, 1), kCentre + QPointF(-2520 - 699, -3),

@@ -26,9 +26,13 @@ TEST_F(CalendarPanels, AcceptAndRefuseAsTheirRulesSay) {
       {kMonth, "Combo3=0;cmdthang=12", "Chưa chọn tháng"},
       {kMonth, "Combo3=2;cmdthang=12", "Chưa chọn tháng"},
       {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=29", "accepted"},
-      // A year whose February is shorter drops the chosen 29th; the day is to be chosen again.
+      // A new year empties the day box, and the day is to be chosen again; the weekday stays chosen.
       {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=29;cmdnam=2027", "Bạn chưa chọn đủ dữ liệu"},
-      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=28;cmdnam=2027", "accepted"},
+      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=28;cmdnam=2027", "Bạn chưa chọn đủ dữ liệu"},
+      {kMonth, "Combo3=0;cmdthang=4;cmdngay=9;cmdnam=2025", "Bạn chưa chọn đủ dữ liệu"},
+      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=28;cmdnam=2027;cmdngay=28", "accepted"},
+      {kMonth, "Combo3=1;cmdthang=4;cmdthu=3;cmdnam=2025", "accepted"},
+      {kMonth, "Combo3=2;cmdthang=4;cmdnam=2025", "accepted"},
       {kYearCalendar, "CboQuest=0;CboThang=1;CboNam=2028;Cbongay=29;CboNam=2027", "Dữ liệu chưa chọn đủ"},
       {kYearCalendar, "CboQuest=0", "accepted"},
       {kWeek, "Medbox=31/02/2024", "Ngày không hợp lệ"},

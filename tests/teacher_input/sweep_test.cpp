@@ -203,6 +203,45 @@ TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
   }
 }
 
+// A problem typed by the teacher is shown and judged as typed. Marked: "x" for each entry marked wrong, "." for the
+// others; a refused problem gives its refusal instead.
+TEST_F(InputSweep, WindowsJudgeTheTeachersProblemAsTyped) {
+  constexpr auto kShape4 = "CboKieuBT=2;CboDangCuthe=1;txtSoBT0=18;txtSoBT1=:;txtSoBT2=3;txtSoBT3=x;txtSoBT4=9";
+  const struct {
+    const char* Action;
+    const char* Input;
+    const char* Answer;
+    bool IsRight;
+    const char* Marked;
+  } cases[] = {
+      {"P51116", "optChuyenPsHs=0;50;4;1", "4;0;1", true, "..."},  // 4/1 is 4 0/1
+      {"P51116", "optChuyenPsHs=0;50;3;3", "1;0;3", true, "..."},
+      {"P51116", "optChuyenPsHs=0;50;3;3", "1;1;3", false, ".x."},
+      {"4212", "0;7;:;2", "0;14;0", true, "..."},  // 0/7 : 2 = 0/14 = 0
+      {"4212", "0;7;:;2", "1;14;0", false, "x.."},
+      {"FMath3102", kShape4, "18;:;3;54", false, "x.x."},  // 18 : 3 x 9, a step of 18 x 3 : 9
+      {"FMath3102", kShape4, "162;:;3;54", true, "...."},
+      {"FMath3102", kShape4, "3;x;18;54", true, "...."},
+      {"T2102", "Combo3=0;cmdthang=2;cmdngay=5;cmdnam=2025", "", false, "Bạn chưa chọn đủ dữ liệu"},
+  };
+  context_.ActionRole = Role::Teacher;
+  for (const auto& c : cases) {
+    context_.Random = RandomSource(1);  // the panel of a product asks in the order drawn
+    robot::PlayOptions options;
+    options.Inputs = {c.Input};
+    if (*c.Answer) options.Answers = {c.Answer};
+    int played = 0;
+    robot::Robot(program_, options, [&](const robot::Outcome& outcome) {
+      ++played;
+      QString marked = outcome.Error;
+      for (const ShownEntry& entry : outcome.Shown) marked += entry.IsMarkedWrong ? u'x' : u'.';
+      EXPECT_EQ(marked, c.Marked) << c.Action << ' ' << c.Input << ' ' << c.Answer;
+      EXPECT_EQ(outcome.Answered.value_or(false), c.IsRight) << c.Action << ' ' << c.Answer;
+    }).Play(c.Action);
+    EXPECT_EQ(played, 1) << c.Action;
+  }
+}
+
 // What a panel drew or was given before it was cancelled touches neither the problem on screen nor its verdict.
 TEST_F(InputSweep, AfterCancelTheShownProblemStillScores) {
   context_.ActionRole = Role::Teacher;

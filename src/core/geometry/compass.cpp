@@ -60,16 +60,21 @@ bool Trace::Follow(QPointF pointer) {
 void Trace::Clear() {
   runs_.clear();
   std::fill(std::begin(reached_), std::end(reached_), false);
+  covered_.reset();
 }
 
 double Trace::AngleOf(QPointF point) const {
   return std::atan2(centre_.y() - point.y(), point.x() - centre_.x()) * 180 / std::numbers::pi;
 }
 
-// The extremes at 180 (left), 0 (right), 90 (top) and 270 degrees (bottom) that the shorter arc passes, or that lie
-// within a short way along the circle of its ends.
+// The degrees that the shorter arc passes over, and the extremes at 180 (left), 0 (right), 90 (top) and 270 degrees
+// (bottom) that it passes or that lie within a short way along the circle of its ends.
 void Trace::CoverArc(double from, double to) {
-  double sweep = std::remainder(to - from, 360.0);
+  const double sweep = std::remainder(to - from, 360.0);
+  const double start = from + std::min(0.0, sweep);
+  for (double degree = std::floor(start); degree < start + std::abs(sweep); ++degree) {
+    covered_[static_cast<std::size_t>(std::fmod(std::fmod(degree, 360.0) + 360.0, 360.0))] = true;
+  }
   const double slack = radius_ > 0 ? kNear / radius_ * 180 / std::numbers::pi : 0;
   const double extremes[] = {180, 0, 90, 270};
   for (int i = 0; i < 4; ++i) {

@@ -2,12 +2,14 @@
 
 #include <QPointF>
 
+#include <bitset>
 #include <optional>
 #include <vector>
 
 // A compass on a board of twips, y growing downwards: its point stands on a centre, its pencil a fixed radius away,
 // and as the pupil turns it the pencil leaves a trace on the circle. The trace covers the circle's leftmost,
-// rightmost, top and bottom parts once it has passed them.
+// rightmost, top and bottom parts once it has passed them, and it is a whole circle once it has gone nearly all the
+// way round, as a compass turned by hand goes.
 namespace quorvia::compass {
 
 inline constexpr double kTwipsPerCentimetre = 840;
@@ -15,6 +17,8 @@ inline constexpr double kTwipsPerCentimetre = 840;
 inline constexpr double kRadiusTolerance = 50;
 // How far the pointer may stand from the centre's height when the radius is fixed.
 inline constexpr double kLevelTolerance = 70;
+// The degrees of the circle that a whole circle's trace covers, at the least.
+inline constexpr int kWholeTurn = 350;
 
 // The drawn radius in whole twips, from the centre and the pointer across: halves go to the even neighbour.
 int DrawnRadius(double centre_x, double pointer_x);
@@ -45,7 +49,9 @@ class Trace {
   bool ReachedRight() const { return reached_[1]; }
   bool ReachedTop() const { return reached_[2]; }
   bool ReachedBottom() const { return reached_[3]; }
-  bool IsWhole() const { return reached_[0] && reached_[1] && reached_[2] && reached_[3]; }
+  // The whole degrees of the circle that the trace has passed over, in any runs and either way.
+  int CoveredDegrees() const { return static_cast<int>(covered_.count()); }
+  bool IsWhole() const { return CoveredDegrees() >= kWholeTurn; }
   void Clear();
 
   // The angle of a point seen from the centre, in degrees from the right and counter-clockwise as on paper.
@@ -58,6 +64,7 @@ class Trace {
   int radius_;
   std::vector<std::vector<QPointF>> runs_;
   bool reached_[4] = {false, false, false, false};
+  std::bitset<360> covered_;
 };
 
 }  // namespace quorvia::compass

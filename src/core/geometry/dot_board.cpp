@@ -130,7 +130,9 @@ std::optional<StrokePair> FindRelated(LineRelation relation, std::span<const Gri
 }
 
 bool PassesThrough(LineRelation relation, QPointF e, QPointF f, QPointF c, double line_y, double tolerance) {
-  const auto spans = [](double a, double b, double x) { return std::min(a, b) <= x && x <= std::max(a, b); };
+  const auto spans = [&](double a, double b, double x) {
+    return std::min(a, b) - tolerance <= x && x <= std::max(a, b) + tolerance;
+  };
   if (relation == LineRelation::Perpendicular) {
     return std::abs(e.x() - c.x()) <= tolerance && std::abs(f.x() - c.x()) <= tolerance && spans(e.y(), f.y(), c.y()) &&
            spans(e.y(), f.y(), line_y) && e.y() != f.y();

@@ -110,7 +110,7 @@ std::optional<StrokePair> FindRelated(LineRelation relation, std::span<const Gri
 
 // Whether the segment from `e` to `f`, in twips, passes through `c` at that relation to a line across the board at
 // height `line_y`: both ends lie within `tolerance` of c's column (perpendicular) or row (parallel), and the segment
-// reaches c and, across, the line, ends included.
+// reaches c and, across, the line, or ends within `tolerance` of them.
 bool PassesThrough(LineRelation relation, QPointF e, QPointF f, QPointF c, double line_y, double tolerance);
 
 }  // namespace quorvia

@@ -30,7 +30,7 @@ constexpr QPointF kSetSquares[] = {{7680, 720}, {7680, 2040}};
 constexpr QPointF kRuler{480, 5000};
 constexpr int kFirstSetSquarePosition = 4;
 constexpr int kSegmentsAsked = 2;
-// A first point pressed this near C, across and down, is put onto C.
+// A point placed this near C, across and down, is put onto C.
 constexpr double kOntoC = 100;
 // Each end of a segment through C keeps this near to C's column, or row.
 constexpr double kAcross = 40;
@@ -86,7 +86,7 @@ struct ThroughPointFigure {
 };
 
 // The two points that the pupil places on the board, and the line from the first, which follows the pointer until
-// the second is placed. The first point pressed near C is put onto C.
+// the second is placed. Either point placed near C is put onto C, so that a segment may begin or end there.
 class PointsAndLine final : public Item {
  public:
   struct Point {
@@ -157,8 +157,7 @@ class PointsAndLine final : public Item {
     const QPointF at = event->pos();
     if (event->button() != Qt::LeftButton || !may_draw_()) return;
     if (points_.empty()) {
-      const bool is_c = std::abs(at.x() - c_.x()) <= kOntoC && std::abs(at.y() - c_.y()) <= kOntoC;
-      points_.push_back({is_c ? c_ : at, is_c});
+      points_.push_back(Placed(at));
     } else if (points_.size() == 1 && !is_open_) {
       if (!IsOnFirst(at)) return;
       is_open_ = true;
@@ -197,8 +196,13 @@ class PointsAndLine final : public Item {
     update();
   }
 
+  Point Placed(QPointF at) const {
+    const bool is_c = std::abs(at.x() - c_.x()) <= kOntoC && std::abs(at.y() - c_.y()) <= kOntoC;
+    return {is_c ? c_ : at, is_c};
+  }
+
   void Close(QPointF at) {
-    points_.push_back({at});
+    points_.push_back(Placed(at));
     is_open_ = false;
     setCursor(Qt::ArrowCursor);
     update();

@@ -54,11 +54,11 @@ CalculationLine WholeNumberLine(const Problem& problem, RandomSource& random) {
   const bool divides = problem.OperationCode != 2;
   Term fraction{FractionOf(problem.FractionNumerator, problem.FractionDenominator)};
   Term whole{{problem.ResultValue, 1}, true};
-  if (divides) {  // the panel refuses a divisor of 0
-    fraction.Value.Numerator = std::max<Whole>(fraction.Value.Numerator, 1);
-    whole.Value.Numerator = std::max<Whole>(whole.Value.Numerator, 1);
-  }
   const bool whole_first = divides ? problem.QuestionType != 0 : random.Heads();
+  if (divides) {  // the panel refuses a divisor of 0; the number divided may be 0, as in 0/7 : 2
+    Whole& divisor = whole_first ? fraction.Value.Numerator : whole.Value.Numerator;
+    divisor = std::max<Whole>(divisor, 1);
+  }
   const Term first = whole_first ? whole : fraction;
   const Term second = whole_first ? fraction : whole;
   return {first, divides ? Operation::Divide : Operation::Multiply, second,

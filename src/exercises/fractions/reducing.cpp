@@ -25,11 +25,8 @@ FractionTask Reducing(const Problem& problem) {
 FractionTask Converting(const Problem& problem) {
   const Fraction fraction = FractionOf(problem.FractionNumerator, problem.FractionDenominator);
   if (problem.ProblemKind == 1) {
-    WrittenFraction split = WrittenFraction::SplitWhole(fraction);
-    // A fraction that is a whole number, such as 6/1, is written as that number: "6 0/1" is no mixed number a pupil
-    // would write.
-    if (split.Rest->Numerator == 0) split.Rest.reset();
-    return {"Chuyển phân số sau về dạng hỗn số:", {}, fraction, split};
+    // The whole part and the rest are always asked, so that 6/1 is written "6 0/1" and 3/3 "1 0/3".
+    return {"Chuyển phân số sau về dạng hỗn số:", {}, fraction, WrittenFraction::SplitWhole(fraction)};
   }
   const WrittenFraction mixed = WrittenFraction::SplitWhole(fraction);
   return {"Chuyển hỗn số sau về dạng phân số:", mixed.WholePart, *mixed.Rest, WrittenFraction::Joined(fraction)};

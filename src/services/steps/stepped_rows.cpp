@@ -158,8 +158,12 @@ std::vector<bool> SteppedRows::WrongBoxes(const QStringList& texts) const {
       MarkByWrongSign(step, written, wrong.begin() + first);
       continue;
     }
-    // Right numbers with a wrong sign: the sign alone is to blame.
-    if (std::ranges::any_of(candidates, [&](int f) { return agrees(f, EntryKind::Number); })) continue;
+    // Right numbers with a wrong or a missing sign: the sign alone is to blame. Under signs that forms have, the
+    // numbers are compared with the forms of those signs.
+    const bool signs_hold = !has_wrong_sign && std::ranges::none_of(std::views::iota(0, step.Size()), [&](int c) {
+      return step.Kinds[c] == EntryKind::Sign && written[c].isEmpty();
+    });
+    if (!signs_hold && std::ranges::any_of(candidates, [&](int f) { return agrees(f, EntryKind::Number); })) continue;
 
     if (step.Blame == RowBlame::Nearest) {
       const auto agreement = [&](int f) {

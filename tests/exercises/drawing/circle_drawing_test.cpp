@@ -64,6 +64,9 @@ TEST_F(CircleDrawingWindow, AWholeTurnOfTheRightRadiusIsRightFastOrSlowAndEither
         {1.5, -1340, 370, 60, true, false, "Bạn vẽ sai bán kính rồi"},
         {1, 840, 180, 30, false, false, "Bạn chưa vẽ được đường tròn hoàn chỉnh"},
         {2.5, 2100, -200, 20, true, false, "Bạn chưa vẽ được đường tròn hoàn chỉnh"},
+        {3, 2520, 277, 30, false, false, "Bạn chưa vẽ được đường tròn hoàn chỉnh"},
+        {2, -1680, -280, 30, true, false, "Bạn chưa vẽ được đường tròn hoàn chỉnh"},
+        {2, 1680, 353, 40, true, true, ""},
     };
     for (const Drawing& d : drawings) {
       window.Pose(Radius(d.Centimetres));

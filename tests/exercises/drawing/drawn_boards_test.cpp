@@ -3,8 +3,9 @@
 #include "core/numbers/points.h"
 #include "core/numbers/random_lists.h"
 #include "exercises/drawing/figure_patterns.h"
+#include "services/blocks/drawing/drawing_board.h"
 #include "services/blocks/drawing/drawing_tools.h"
-#include "support/testing.h"
+#include "support/exercise_fixture.h"
 
 namespace quorvia {
 namespace {
@@ -143,6 +144,11 @@ TEST(DrawnBoards, AreJudgedFromTheStrokesInGridSteps) {
       {"C above AB, ending on AB", Judge::PerpendicularThroughC, 0, 2400, "3020,1600-2980,2400", true},
       {"not reaching C", Judge::PerpendicularThroughC, 0, 3200, "3000,1700-3000,3300", false},
       {"not reaching AB", Judge::PerpendicularThroughC, 0, 3200, "3000,1400-3000,3100", false},
+      // An end pressed on C or on AB may stand as far short of it as it may stand aside.
+      {"40 short of AB", Judge::PerpendicularThroughC, 0, 3200, "3000,1400-3000,3160", true},
+      {"41 short of AB", Judge::PerpendicularThroughC, 0, 3200, "3000,1400-3000,3159", false},
+      {"40 short of C", Judge::PerpendicularThroughC, 0, 3200, "3000,3200-3000,1640", true},
+      {"41 short of C", Judge::PerpendicularThroughC, 0, 3200, "3000,3200-3000,1641", false},
       {"a point, not a segment", Judge::PerpendicularThroughC, 0, 1600, "3000,1600-3000,1600", false},
       {"along C's row", Judge::ParallelThroughC, 0, 3200, "1000,1640-5000,1560", true},
       {"along C's row, ending on C", Judge::ParallelThroughC, 0, 3200, "1000,1600-3000,1600", true},
@@ -241,6 +247,35 @@ TEST(DrawnBoards, ACrossErasesItsSegmentOnceAndThePairStaysJoined) {
   EXPECT_FALSE(board.EraseMarked(segment));
   EXPECT_EQ(board.ShownCount(), 0);
   EXPECT_FALSE(board.Draw(1, 0, Ink::Entry).has_value());
+}
+
+using SegmentThroughC = ExerciseFixture;
+
+// The pupil places E, then drags the line from E to where F is let go; either end placed near C is put onto C.
+TEST_F(SegmentThroughC, IsJudgedAlikeWhicheverEndStandsOnC) {
+  const struct {
+    Whole Relation;  // 1 perpendicular, 2 parallel
+    QPointF E, F;    // from C
+    bool IsRight;
+  } segments[] = {
+      {1, {0, -1600}, {0, -10}, true},  // from AB to just short of C's middle
+      {1, {10, -1600}, {30, 60}, true},   {1, {20, 50}, {0, -1650}, true},
+      {1, {0, -1600}, {0, -200}, false},                                      // short of C
+      {1, {0, -1600}, {80, 200}, false},  {1, {0, -1600}, {-30, 300}, true},  // beyond C
+      {2, {-2000, 20}, {-50, -30}, true}, {2, {-50, 30}, {2000, 0}, true},
+      {2, {-2000, 20}, {-300, 0}, false},
+  };
+  Visit("frmVeDTVuongGocSongSong", "G4106", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const auto& s : segments) {
+      window.Pose({.QuestionType = 1, .ProblemKind = s.Relation, .ItemList = {23}});
+      const auto& board = dynamic_cast<const DrawingBoard&>(*window.Find("Pic"));
+      const QPointF c = board.PlaceOf(2);
+      pupil.Click(board, c + s.E);
+      pupil.DragAlong(board, {c + s.E, c + (s.E + s.F) / 2, c + s.F});
+      EXPECT_EQ(Verdict(pupil), s.IsRight)
+          << s.Relation << ": " << s.E.x() << ", " << s.E.y() << " to " << s.F.x() << ", " << s.F.y();
+    }
+  });
 }
 
 }  // namespace

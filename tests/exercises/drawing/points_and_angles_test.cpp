@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "services/blocks/drawing/drawing_tools.h"
 #include "services/frame/exercise_window.h"
 #include "support/exercise_fixture.h"
@@ -228,6 +231,40 @@ TEST_F(AngleKinds, ButtonsWriteTheWordAndTheHintFillsTheRest) {
     pupil.Click(Command::Hint);
     EXPECT_EQ(Boxes(window), "ABC|GHI||DEF||");
     EXPECT_FALSE(window.Find("ImgEke1")->isVisible());
+  });
+}
+
+// The directions of a set square's legs from its right angle, in degrees clockwise from the right.
+std::pair<double, double> Legs(const DrawingTool& tool) {
+  const QPolygonF outline = tool.shape().toSubpathPolygons().front();
+  const auto direction = [&](QPointF end) {
+    return std::atan2(end.y() - outline[0].y(), end.x() - outline[0].x()) * 180 / std::numbers::pi;
+  };
+  return {direction(outline[1]), direction(outline[2])};
+}
+
+TEST_F(AngleKinds, EveryRightAngleOfTheBoardsFitsAPositionOfTheSetSquare) {
+  // The arms of the right angles of both sets, in degrees clockwise from the right: B of set 1 figure 1 and of set 2
+  // figure 5 opens downwards, set 2 figure 7 to the right and down.
+  const std::pair<double, double> arms[] = {{54, 144}, {180, 270}, {0, 270}, {0, 90}};
+  Visit("frmNhanBietGoc", "G4102", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(Angles(1, {1, 3, 6}));
+    const auto& tool = dynamic_cast<const DrawingTool&>(*window.Find("ImgEke0"));
+    std::vector<std::pair<double, double>> positions;
+    for (int i = 0; i < DrawingTool::kSetSquarePositions; ++i) {
+      const QPolygonF outline = tool.shape().toSubpathPolygons().front();
+      pupil.DoubleClick(tool, outline[0] + (outline[1] + outline[2] - 2 * outline[0]) * 0.05);
+      positions.push_back(Legs(tool));
+    }
+    const auto along = [](double leg, double arm) { return std::abs(std::remainder(leg - arm, 360.0)) <= 2; };
+    for (const auto& [first, second] : arms) {
+      EXPECT_TRUE(std::ranges::any_of(positions,
+                                      [&](const auto& legs) {
+                                        return (along(legs.first, first) && along(legs.second, second)) ||
+                                               (along(legs.first, second) && along(legs.second, first));
+                                      }))
+          << first << " and " << second;
+    }
   });
 }
 

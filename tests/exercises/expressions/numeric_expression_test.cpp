@@ -60,8 +60,10 @@ TEST_F(NumericExpressions, TheFirstStepCountsInEveryOrderThatTheLawsAllow) {
                                       {product_quotient, "2|x5|10"},
                                       {product_quotient, "5|x2|10"},
                                       {product_quotient, "6|x2|10", false},  // 3 does not divide 5
-                                      {product_by_part, "12|:2|6"},          // a : (c : b)
-                                      {quotient_of_part, "24|:2|12"},        // a : (b : c)
+                                      {product_by_part, "24|:4|6"},
+                                      {product_by_part, "12|:2|6", false},  // a : (c : b) is no step of the order
+                                      {quotient_of_part, "48|:4|12"},
+                                      {quotient_of_part, "24|:2|12", false},  // nor is a : (b : c)
                                       {sum_of_product, "7|+12|19"},
                                       {sum_of_product, "12|+7|19"},
                                       {sum_of_product, "7|-12|19", false},
@@ -109,6 +111,13 @@ TEST(NumericExpression, AWrongSignIsMarkedAndThePairReadByTheSignWritten) {
       {Expression(4, 6, 'x', 5, ':', 3), "2|+|5|10", "xxx."},
       {Expression(4, 24, ':', 2, 'x', 4), "12|+|4|48", ".x.."},  // read as "x"
       {Expression(4, 24, ':', 2, 'x', 4), "96|+|2|48", "xxx."},
+      // Under a sign that the shape has, numbers that fit only the other sign are wrong together.
+      {Expression(4, 24, ':', 2, 'x', 4), "24|:|2|48", "x.x."},
+      {Expression(4, 18, ':', 3, 'x', 9), "18|:|3|54", "x.x."},
+      {Expression(4, 24, ':', 2, 'x', 4), "96|x|2|48", "x.x."},
+      {Expression(4, 6, 'x', 5, ':', 3), "30|x|3|10", "x.x."},
+      {Expression(2, 15, '-', 4, '+', 6), "15|-|2|17", "x.x."},
+      {Expression(2, 31, '+', 56, '-', 16), "87|+|16|71", "x.x."},
   };
   for (const auto& c : cases) {
     const SteppedRows rows = NumericExpression::Of(c.Posed).Steps();
@@ -129,7 +138,7 @@ TEST_F(NumericExpressions, HintsCompleteTheOrderThatThePupilHasBegun) {
   const Case cases[] = {
       {Expression(4, 24, ':', 4, ':', 2), "24", "24|:|8|3"},  {Expression(2, 31, '+', 56, '-', 16), "15", "15|+|56|71"},
       {Expression(2, 15, '+', 9, '-', 4), "15", "15|+|5|20"}, {Expression(2, 15, '-', 4, '+', 6), "6", "6|+|11|17"},
-      {Expression(4, 6, 'x', 5, ':', 3), "5", "5|x|2|10"},    {Expression(4, 24, ':', 4, 'x', 2), "24|:", "24|:|2|12"},
+      {Expression(4, 6, 'x', 5, ':', 3), "5", "5|x|2|10"},    {Expression(4, 24, ':', 4, 'x', 2), "2", "2|x|6|12"},
       {Expression(5, 7, '+', 3, 'x', 4), "12", "12|+|7|19"},  {Expression(8, 96, ':', 12, ':', 4), "", "96|:|3|32"},
   };
   Visit("frmMathExpres", "FMath3102", [&](ExerciseWindow& window, Pupil& pupil) {

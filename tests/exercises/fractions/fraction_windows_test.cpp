@@ -63,6 +63,8 @@ TEST_F(FractionWindows, TakeTheWrittenStepsAndTheResult) {
                                     {WithWholeNumber({3, 4}, Multiply, 2, 0), "6432"},
                                     {WithWholeNumber({3, 4}, Multiply, 2, 1), "6432"},
                                     {WithWholeNumber({2, 7}, Multiply, 3, 0), "67"},
+                                    {WithWholeNumber({0, 7}, Divide, 2, 0), "0140"},
+                                    {WithWholeNumber({0, 7}, Divide, 2, 0), "01", false},
                                 });
 }
 
@@ -81,9 +83,11 @@ TEST_F(FractionWindows, AskForLowestTermsAndMixedNumbers) {
   ExpectVerdicts("frmChuyendoiHS", {
                                        {OneFraction({10, 4}, 1), "224"},
                                        {OneFraction({10, 4}, 1), "212", false},
-                                       {OneFraction({4, 1}, 1), "4"},  // a whole number is written alone
-                                       {OneFraction({3, 3}, 1), "1"},
-                                       {OneFraction({3, 3}, 1), "2", false},
+                                       {OneFraction({7, 3}, 1), "213"},
+                                       {OneFraction({4, 1}, 1), "401"},  // the rest is asked of a whole number too
+                                       {OneFraction({4, 1}, 1), "4", false},
+                                       {OneFraction({3, 3}, 1), "103"},
+                                       {OneFraction({3, 3}, 1), "113", false},
                                        {OneFraction({7, 3}, 2), "73"},
                                        {OneFraction({20, 5}, 2), "205"},  // typed as 3 5/5, shown as 4 0/5
                                    });

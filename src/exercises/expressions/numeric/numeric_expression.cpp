@@ -154,7 +154,6 @@ SteppedRows NumericExpression::Steps() const {
       step.InOrder(a * b, Divide, c);
       if (Divides(c, b)) step.EitherOrder(a, Multiply, b / c);
       if (Divides(c, a)) step.EitherOrder(a / c, Multiply, b);
-      if (Divides(b, c)) step.InOrder(a, Divide, c / b);
     } else if (Second == Divide) {
       step.InOrder(a / b, Divide, c);
       if (Divides(c, a)) step.InOrder(a / c, Divide, b);
@@ -163,7 +162,6 @@ SteppedRows NumericExpression::Steps() const {
       step.EitherOrder(a / b, Multiply, c);
       if (Divides(b, c)) step.EitherOrder(a, Multiply, c / b);
       step.InOrder(a * c, Divide, b);
-      if (Divides(c, b)) step.InOrder(a, Divide, b / c);
     }
   } else if (BeginsWithSecond()) {
     step.AsTheLawsAllow(a, First, FirstStep());

@@ -30,13 +30,15 @@ constexpr double kTickLengths[] = {95, 150, 215};
 constexpr double kFigureFromEdge = 345;  // the middle of a figure, from the scale edge
 constexpr QSizeF kFigureBox{520, 260};
 
-// The set square's turn in each position: upright, turned by the slopes of the slanted lines, and mirrored.
+// The set square's turn in each position, clockwise on the board: upright with its right angle at the bottom right,
+// mirrored with it at the bottom left, opening upwards with its legs rising at 36 and 54 degrees, upside down with
+// the right angle at the top left, and opening downwards with its legs falling at 54 and 36 degrees to either side.
 struct Turn {
   double Degrees;
   bool Mirrored;
 };
-constexpr Turn kTurns[DrawingTool::kSetSquarePositions] = {{0, false},  {0, true},   {36, false},
-                                                           {54, false}, {-36, true}, {-54, true}};
+constexpr Turn kTurns[DrawingTool::kSetSquarePositions] = {{0, false},  {0, true},    {36, false},
+                                                           {54, false}, {180, false}, {-126, false}};
 
 }  // namespace
 
@@ -164,6 +166,11 @@ QPolygonF DrawingTool::Outline() const {
   // The right angle at the bottom right, the scale along the upright leg.
   const QPolygonF upright{{kLegAcross / 2, kLegUp / 2}, {-kLegAcross / 2, kLegUp / 2}, {kLegAcross / 2, -kLegUp / 2}};
   return transform.map(upright);
+}
+
+QRectF DrawingTool::boundingRect() const {
+  constexpr double kStroke = 20;
+  return Item::boundingRect().united(Inset(Outline().boundingRect(), -kStroke));
 }
 
 QPainterPath DrawingTool::shape() const {
@@ -300,6 +307,7 @@ void DrawingTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
                         : kind_ == Kind::StraightRuler ? 1
                                                        : kRulerPositions;
   counter_ = counter_ >= positions ? 1 : counter_ + 1;
+  prepareGeometryChange();
   position_ = counter_;
   update();
   mousePressEvent(event);

@@ -46,6 +46,8 @@ class DrawingTool : public Item {
   // A movable tool takes no room of the layout; the board clips what strays past it.
   std::optional<Footprint> Occupies() const override;
 
+  // A turned set square may reach past its box.
+  QRectF boundingRect() const override;
   QPainterPath shape() const override;
   // By its shape even on a board that clips it, where the scene would take its whole bounding box.
   bool contains(const QPointF& point) const override { return shape().contains(point); }

@@ -62,6 +62,42 @@ QPointF Middle(const SceneShape& s) {
   return outline.boundingRect().center() + shift;
 }
 
+// The sky and the ground are no figures to count: the sky is arched, and the ground rolls in two hills, never below
+// the height 28 on which the figures stand.
+constexpr double kSideTop = -1;  // where the arch of the sky meets the sides
+constexpr QPointF kHillLine[] = {{-1, 27}, {13, 25.9}, {26, 27.9}, {39, 25.9}, {53, 27}};
+constexpr double kCorner = 1.5;
+
+// Down the right side from `top`, round the bottom corners, and up the left side.
+void CloseBelow(QPainterPath& path, double top) {
+  const QRectF e = kExtent;
+  path.lineTo(e.right(), std::max(top, e.bottom() - kCorner));
+  path.quadTo(e.bottomRight(), {e.right() - kCorner, e.bottom()});
+  path.lineTo(e.left() + kCorner, e.bottom());
+  path.quadTo(e.bottomLeft(), {e.left(), e.bottom() - kCorner});
+  path.closeSubpath();
+}
+
+QPainterPath SkyOutline() {
+  const QRectF e = kExtent;
+  QPainterPath sky({e.left(), kSideTop});
+  sky.quadTo(e.center().x(), 2 * e.top() - kSideTop, e.right(), kSideTop);
+  CloseBelow(sky, kSideTop);
+  return sky;
+}
+
+// Level at the tops of the hills and at the dip between them.
+QPainterPath GroundOutline() {
+  QPainterPath ground(kHillLine[0]);
+  for (std::size_t i = 1; i < std::size(kHillLine); ++i) {
+    const QPointF from = kHillLine[i - 1], to = kHillLine[i];
+    const double half = (to.x() - from.x()) / 2;
+    ground.cubicTo(from + QPointF(half, 0), to - QPointF(half, 0), to);
+  }
+  CloseBelow(ground, kHillLine[std::size(kHillLine) - 1].y());
+  return ground;
+}
+
 }  // namespace
 
 void PaintScene(QPainter& painter, const QRectF& area, int scene, std::optional<int> numbered_kind) {
@@ -72,9 +108,9 @@ void PaintScene(QPainter& painter, const QRectF& area, int scene, std::optional<
   painter.scale(scale, scale);
   painter.setPen(Qt::NoPen);
   painter.setBrush(kSky);
-  painter.drawRoundedRect(kExtent, 1.2, 1.2);
+  painter.drawPath(SkyOutline());
   painter.setBrush(kGrass);
-  painter.drawRect(QRectF(kExtent.left(), 28, kExtent.width(), kExtent.bottom() - 28));
+  painter.drawPath(GroundOutline());
   const std::vector<SceneShape>& shapes = SceneShapes(scene);
   for (const SceneShape& s : shapes) {
     painter.setPen(QPen(kOutline, 0.22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

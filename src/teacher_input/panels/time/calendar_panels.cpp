@@ -45,8 +45,8 @@ constexpr Uses kYearTypeUses[]{{true, false, true},   {false, true, true},  {fal
 
 QStringList Years(QDate today) { return Numbered(today.year() - 3, today.year() + 2); }
 
-// The month and year lists refill the day list. The day stays chosen where the new month has it; otherwise the list
-// begins with a blank, and the day is to be chosen again.
+// The month and year lists of a calendar with the year refill the day list. The day stays chosen where the new month
+// has it; otherwise the list begins with a blank, and the day is to be chosen again.
 void KeepDayList(List& day, Whole month, Whole year) {
   const QString chosen = day.Texts().isEmpty() ? QString() : day.Texts()[day.Index()];
   QStringList days = Numbered(1, static_cast<int>(DaysOfMonth(month, year)));
@@ -80,7 +80,11 @@ void MonthCalendarPanel(Panel& panel) {
     const QStringList days = Numbered(1, static_cast<int>(DaysOfMonth(month_number(), year.Number())));
     day.SetTexts(days.isEmpty() ? QStringList{QString()} : days, 0);
   });
-  year.OnChoice([&, month_number] { KeepDayList(day, month_number(), year.Number()); });
+  // A new year empties the day box: the day is to be chosen again.
+  year.OnChoice([&, month_number] {
+    const QStringList days = Numbered(1, static_cast<int>(DaysOfMonth(month_number(), year.Number())));
+    day.SetTexts(QStringList{QString()} + days, 0);
+  });
 
   panel.OnAccept([&, month_number](Problem& draft) {
     TestInpMonthCalendar({.Type = type.Index() + 1,
