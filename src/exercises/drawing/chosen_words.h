@@ -38,10 +38,11 @@ class ChosenWords : public WordFields {
     SetCurrentBox(NextBoxIndex(CurrentBox()));
   }
 
-  // Types an entry by keyboard, with Enter to go on to the next box.
+  // Types an entry by keyboard, with Enter to go on to the next box unless the entry's own keys went on.
   void TypeEntry(Hand& hand, const QString& entry) const {
+    const int box = CurrentBox();
     WordFields::Enter(hand, entry);
-    if (CurrentBox() + 1 < Count()) hand.Press(Qt::Key_Return);
+    if (CurrentBox() == box && box + 1 < Count()) hand.Press(Qt::Key_Return);
   }
 
  private:
