@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         ForwardKeyCase{"FTQ2_3101", "Tab"}, ForwardKeyCase{"FUR_3201", "Tab"}, ForwardKeyCase{"TQ5101", "Tab"},
         ForwardKeyCase{"FTQPh5201", "Tab"}, ForwardKeyCase{"M2105d", "Tab"}, ForwardKeyCase{"FTU4102", "Tab"},
         ForwardKeyCase{"P42112", "Tab"},
+        // Words typed in Telex, whose full box waits for a tone mark: Tab moves on once.
+        ForwardKeyCase{"G3101", "Tab"}, ForwardKeyCase{"1230", "Tab"},
         // Enter, and the arrow toward the next box: Right in a line, Left in columns written from the units.
         ForwardKeyCase{"FOP2_4104", "Enter"}, ForwardKeyCase{"FOP2_4104", "Right"}, ForwardKeyCase{"E4102", "Right"},
         ForwardKeyCase{"P2151", "Left"}, ForwardKeyCase{"3115", "Left"}, ForwardKeyCase{"T5201", "Right"}),
