@@ -1,6 +1,7 @@
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
 #include "exercises/measures/money/note_change.h"
+#include "generators/money/money_comparisons.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
@@ -47,7 +48,7 @@ class MoneyChange final : public ExerciseWindow {
 
  private:
   // A drawn problem asks for any counts with the right total; only the teacher asks for the fewest notes.
-  void BeforeDrawing(RunContext& context) override { NoteChange::AllowAnyCounts(context.CurrentProblem); }
+  void BeforeDrawing(RunContext& context) override { SetWantsFewestNotes(context.CurrentProblem, false); }
 
   void LayOutProblem(const Problem& problem) override {
     const std::optional<NoteChange> change = NoteChange::Of(problem);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/number_text.h"
+#include "generators/money/money_comparisons.h"
 
 namespace quorvia {
 namespace {
@@ -41,12 +42,10 @@ std::optional<NoteChange> NoteChange::Of(const Problem& problem) {
   std::vector<Whole> notes = NotesOf(problem.UnitIndex, problem.ProblemOption);
   if (notes.empty()) return std::nullopt;
   std::ranges::reverse(notes);
-  NoteChange change{.Amount = problem.ResultValue, .Notes = std::move(notes), .WantsFewest = problem.ClockFace == 1};
+  NoteChange change{.Amount = problem.ResultValue, .Notes = std::move(notes), .WantsFewest = WantsFewestNotes(problem)};
   change.Fewest = FewestNotes(change.Amount, change.Notes);
   return change;
 }
-
-void NoteChange::AllowAnyCounts(Problem& problem) { problem.ClockFace = 0; }
 
 QString NoteChange::Question() const {
   QStringList values;

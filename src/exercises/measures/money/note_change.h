@@ -18,11 +18,9 @@ struct NoteChange {
   std::vector<Whole> Fewest;  // how many of each note make the amount with the fewest notes
   bool WantsFewest = false;
 
-  // The amount is the problem's ResultValue, the notes those of level UnitIndex and set ProblemOption, each 1 to 3;
-  // the problem keeps in ClockFace whether the fewest notes are wanted. None for a level or set without notes.
+  // The amount is the problem's ResultValue, the notes those of level UnitIndex and set ProblemOption, each 1 to 3.
+  // None for a level or set without notes.
   static std::optional<NoteChange> Of(const Problem& problem);
-  // Lets any counts with the right total be right.
-  static void AllowAnyCounts(Problem& problem);
 
   QString Question() const;
   // Whether the entry for one note is right, given those for all notes. An empty entry counts 0; a count is written
