@@ -15,6 +15,15 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
+// The totals of the action table, which change only when an exercise is added or taken away. The actions are the
+// catalogue's exercise types, and the windows those that the actions open.
+constexpr int kActions = 1213;
+constexpr int kWindows = 126;
+// The actions that end when the pupil declines: the rows of one window in fixed_launchers.cpp, one action a problem
+// code, and the rows of variant_launchers.cpp that draw their variant once a run (`End`).
+constexpr int kOneWindowFixedActions = 818;
+constexpr int kVariantDrawnOnceActions = 23;
+
 // A pupil who declines a number of windows and closes the next.
 class Dispatcher : public testing::Test, public ActionHost {
  protected:
@@ -48,7 +57,7 @@ class Dispatcher : public testing::Test, public ActionHost {
 TEST_F(Dispatcher, EveryActionOpensOnlyItsOwnWindows) {
   QStringList actions = ActionCodes();
   EXPECT_EQ(actions.removeDuplicates(), 0);
-  EXPECT_EQ(actions.size(), 1213);
+  EXPECT_EQ(actions.size(), kActions);
 
   QSet<QString> windows;
   int ending_at_a_decline = 0;
@@ -59,8 +68,8 @@ TEST_F(Dispatcher, EveryActionOpensOnlyItsOwnWindows) {
     ending_at_a_decline += shown.size() == 1;
     for (const QString& exercise : shown) EXPECT_THAT(own, Contains(exercise.section(" in ", 1))) << action;
   }
-  EXPECT_EQ(windows.size(), 126);
-  EXPECT_EQ(ending_at_a_decline, 818 + 23);
+  EXPECT_EQ(windows.size(), kWindows);
+  EXPECT_EQ(ending_at_a_decline, kOneWindowFixedActions + kVariantDrawnOnceActions);
   EXPECT_THAT(messages_, IsEmpty());
 }
 

@@ -30,7 +30,10 @@ QString TakeField(QStringList& lines, const QString& label) {
   return lines.takeFirst().mid(label.size()).trimmed();
 }
 
-void BuildLesson(const QString& plan, const ActionCatalogue& catalogue, const QDir& folder) {
+// A lesson is written anew when its plan or the catalogue is newer than it. One that is newer than both is kept: a
+// teacher may have changed it.
+void BuildLesson(const QString& plan, const ActionCatalogue& catalogue, const QDateTime& catalogue_time,
+                 const QDir& folder) {
   QStringList lines = QString::fromUtf8(ReadFile(plan)).split('\n', Qt::SkipEmptyParts);
   const QString path = folder.filePath(TakeField(lines, "Tên tệp:") + kLessonExtension);
   LessonHeader lesson{.Title = TakeField(lines, "Tên bài học:"),
@@ -38,7 +41,8 @@ void BuildLesson(const QString& plan, const ActionCatalogue& catalogue, const QD
                       .CreatedDate = QDate::currentDate()};
   for (const QString& line : lines) lesson.Items.push_back(ReadItem(line, catalogue));
 
-  if (QFileInfo::exists(path)) return;  // a teacher may have changed it
+  const QFileInfo built(path);
+  if (built.exists() && built.lastModified() >= std::max(QFileInfo(plan).lastModified(), catalogue_time)) return;
   if (const Result<> written = WriteLessonFile(path, lesson); !written) {
     throw ContentError(path + ": " + written.Reason());
   }
@@ -47,11 +51,13 @@ void BuildLesson(const QString& plan, const ActionCatalogue& catalogue, const QD
 }  // namespace
 
 void BuildLessons(const QDir& source, const QDir& program) {
-  const Result<ActionCatalogue> catalogue = ReadCatalogueFile(program.filePath(kCatalogueFile));
+  const QString catalogue_path = program.filePath(kCatalogueFile);
+  const Result<ActionCatalogue> catalogue = ReadCatalogueFile(catalogue_path);
   if (!catalogue) throw ContentError(catalogue.Reason());
   program.mkpath(kLessonFolder);
   for (const QString& name : source.entryList({"*.txt"}, QDir::Files)) {
-    BuildLesson(source.filePath(name), *catalogue, program.filePath(kLessonFolder));
+    BuildLesson(source.filePath(name), *catalogue, QFileInfo(catalogue_path).lastModified(),
+                program.filePath(kLessonFolder));
   }
 }
 

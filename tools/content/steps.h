@@ -8,7 +8,8 @@ namespace quorvia::content {
 
 // Turns the outline of each topic into its catalogue file, and all of them into the catalogue in use.
 void BuildCatalogue(const QDir& source, const QDir& program);
-// Writes those sample lessons that the program folder lacks. The catalogue must have been built.
+// Writes those sample lessons that the program folder lacks, or holds older than their plan or the catalogue. The
+// catalogue must have been built.
 void BuildLessons(const QDir& source, const QDir& program);
 // Copies a tree into Common/ as it is.
 void CopyTree(const QDir& source, const QDir& program);

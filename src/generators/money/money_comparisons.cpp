@@ -16,9 +16,7 @@ void MakeAmount(Whole level, WholeRange finenesses, Problem& problem, RandomSour
   problem.ResultValue = MoneyLevelLimit(level) / steps * random.RandomBetween(steps / 10, steps);
 }
 
-// The values are those of the slot ClockFace.
-enum class Compared { Coins = 1, Notes = 2, Goods = 3, Sums = 4 };
-using enum Compared;
+using enum MoneyCompared;
 
 // How many pieces each child has, by what is compared and by level.
 constexpr WholeRange kPieces[3][3] = {
@@ -41,17 +39,17 @@ std::vector<Whole> DrawPriceList(RandomSource& random, Whole level, Whole count)
 }
 
 // AnswerBig belongs to the first child and AnswerSmall to the second: their sums, or how many pieces they have.
-void MakeComparison(Whole level, Compared compared, Problem& problem, RandomSource& random) {
+void MakeComparison(Whole level, MoneyCompared compared, Problem& problem, RandomSource& random) {
   problem.UnitIndex = level;
-  problem.ClockFace = static_cast<Whole>(compared);
-  if (compared == Sums) {
+  SetCompared(problem, compared);
+  if (compared == Amounts) {
     const Whole limit = MoneyLevelLimit(level);
     problem.AnswerBig = random.RandomBetween(limit / 10, limit - 1);
     const Whole direction = random.RandomBetween(-1, 1);
     problem.AnswerSmall = problem.AnswerBig + direction * random.RandomBetween(0, limit / 100);
     return;
   }
-  const WholeRange pieces = kPieces[problem.ClockFace - 1][level - 1];
+  const WholeRange pieces = kPieces[static_cast<int>(compared) - 1][level - 1];
   problem.AnswerBig = pieces.Draw(random);
   problem.AnswerSmall = pieces.Draw(random);
   if (compared == Goods) {
@@ -79,7 +77,8 @@ void AddMoneyComparisonCodes(CodeTable& table) {
 
   const std::pair<const char*, WholeRange> levels_by_stem[] = {
       {"TVN2203", {1, 1}}, {"TVN3203", {2, 2}}, {"TVN3212", {3, 3}}, {"TVNS5205", {1, 3}}};
-  const std::pair<const char*, Compared> kinds_by_suffix[] = {{"a", Coins}, {"b", Notes}, {"c", Goods}, {"d", Sums}};
+  const std::pair<const char*, MoneyCompared> kinds_by_suffix[] = {
+      {"a", Coins}, {"b", Notes}, {"c", Goods}, {"d", Amounts}};
   for (const auto& [stem, levels] : levels_by_stem) {
     for (const auto& [suffix, compared] : kinds_by_suffix) {
       table.Add(QString(stem) + suffix, [levels = levels, compared = compared](Problem& problem, RandomSource& random) {
@@ -88,7 +87,7 @@ void AddMoneyComparisonCodes(CodeTable& table) {
     }
   }
   table.Add("TVN2203", [](Problem& problem, RandomSource& random) {
-    MakeComparison(1, random.RandomItem({Coins, Notes, Goods, Sums}), problem, random);
+    MakeComparison(1, random.RandomItem({Coins, Notes, Goods, Amounts}), problem, random);
   });
 }
 

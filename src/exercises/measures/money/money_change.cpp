@@ -1,5 +1,7 @@
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
+#include "exercises/measures/money/note_change.h"
+#include "generators/money/money_comparisons.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
@@ -15,72 +17,24 @@ constexpr double kColumnGap = 500;
 constexpr int kCountLength = 5;
 constexpr TextStyle kQuestionText{.Points = 17, .Colour = palette::kHeading.OnBoard};
 
-// The notes of a set, ascending, by level 1 to 3 and set 1 to 3; empty where there is none.
-std::vector<Whole> NotesOf(Whole level, Whole set) {
-  const Whole scale = level == 1 ? 1 : level == 2 ? 10 : 100;
-  const Whole lowest_scale = scale / (set == 3 ? 100 : set == 2 ? 10 : 1);
-  if (lowest_scale < 1 || set < 1 || set > 3 || level < 1 || level > 3) return {};
-  std::vector<Whole> notes;
-  for (Whole group = lowest_scale; group <= scale; group *= 10) {
-    for (const Whole note : {100, 200, 500}) notes.push_back(note * group);
-  }
-  return notes;
-}
-
-// How many of each note, the largest first, make the amount with the fewest notes.
-std::vector<Whole> FewestNotes(Whole amount, const std::vector<Whole>& largest_first) {
-  std::vector<Whole> counts;
-  for (const Whole note : largest_first) {
-    counts.push_back(amount / note);
-    amount %= note;
-  }
-  return counts;
-}
-
-// Counts of notes, one box a note, the largest note first. Under the first rule any counts with the right total are
-// right, and every box is marked with the whole; under the second each box must hold the fewest-notes count.
+// Counts of notes, one box a note, the largest note first, every box marked as the change judges it.
 class NoteCounts final : public Fields {
  public:
-  NoteCounts(Whole amount, std::vector<Whole> notes, bool wants_fewest)
-      : amount_(amount), notes_(std::move(notes)), wants_fewest_(wants_fewest) {}
-
-  void SetFewest(std::vector<Whole> counts) { fewest_ = std::move(counts); }
+  explicit NoteCounts(NoteChange change) : change_(std::move(change)) {}
 
  protected:
   int NextBoxIndex(int index) const override { return std::min(index + 1, Count() - 1); }
-  QString RightEntry(int index) const override { return QString::number(fewest_[index]); }
+  QString RightEntry(int index) const override { return QString::number(change_.Fewest[index]); }
 
   bool IsBoxRight(int index) const override {
-    if (!IsCount(index)) return false;
-    if (wants_fewest_) return CountIn(index) == fewest_[index];
-    Whole total = 0;
-    for (int i = 0; i < Count(); ++i) {
-      if (!IsCount(i)) return false;
-      total += CountIn(i) * notes_[i];
-    }
-    return total == amount_;
+    QStringList entries;
+    for (int i = 0; i < Count(); ++i) entries.append(Box(i).Text());
+    return change_.IsEntryRight(entries, index);
   }
 
  private:
-  // An empty box counts 0; a count is written without a leading zero.
-  bool IsCount(int index) const { return Box(index).IsEmpty() || IsNaturalNumber(Box(index).Text()); }
-  Whole CountIn(int index) const { return Box(index).IsEmpty() ? 0 : Box(index).Text().toLongLong(); }
-
-  Whole amount_;
-  std::vector<Whole> notes_;
-  bool wants_fewest_;
-  std::vector<Whole> fewest_;
+  NoteChange change_;
 };
-
-QString QuestionOf(Whole amount, const std::vector<Whole>& notes, bool wants_fewest) {
-  QStringList values;
-  for (const Whole note : notes) values << QString("%1đ").arg(note);
-  return QString("Mẹ của An có %1 đồng. Mẹ An cần đổi thành một trong các loại tiền có mệnh giá: %2. %3")
-      .arg(amount)
-      .arg(values.join(", "))
-      .arg(wants_fewest ? "Em hãy giúp mẹ của An đổi số tiền trên sao cho số lượng tờ tiền thu được là ít nhất?"
-                        : "Em hãy giúp mẹ của An đổi số tiền trên?");
-}
 
 // An amount of money changed into notes of a set: the pupil writes how many of each note.
 class MoneyChange final : public ExerciseWindow {
@@ -94,22 +48,19 @@ class MoneyChange final : public ExerciseWindow {
 
  private:
   // A drawn problem asks for any counts with the right total; only the teacher asks for the fewest notes.
-  void BeforeDrawing(RunContext& context) override { context.CurrentProblem.ClockFace = 0; }
+  void BeforeDrawing(RunContext& context) override { SetWantsFewestNotes(context.CurrentProblem, false); }
 
   void LayOutProblem(const Problem& problem) override {
-    std::vector<Whole> notes = NotesOf(problem.UnitIndex, problem.ProblemOption);
-    if (notes.empty()) return;
-    const bool wants_fewest = problem.ClockFace == 1;
-    const Whole amount = problem.ResultValue;
-    Work().Add<Label>(QuestionOf(amount, notes, wants_fewest), kQuestionText,
-                      QRectF(0, 0, kQuestionWidth, kQuestionHeight), Qt::AlignLeft | Qt::AlignTop);
-    auto& lead = Work().Add<Label>(QString("%1 đồng sẽ đổi được thành:").arg(amount), kGivenText,
+    const std::optional<NoteChange> change = NoteChange::Of(problem);
+    if (!change) return;
+    const std::vector<Whole>& notes = change->Notes;
+    const std::vector<Whole>& fewest = change->Fewest;
+    Work().Add<Label>(change->Question(), kQuestionText, QRectF(0, 0, kQuestionWidth, kQuestionHeight),
+                      Qt::AlignLeft | Qt::AlignTop);
+    auto& lead = Work().Add<Label>(QString("%1 đồng sẽ đổi được thành:").arg(change->Amount), kGivenText,
                                    QPointF(0, kQuestionHeight + kRowGap));
 
-    std::ranges::reverse(notes);
-    const std::vector<Whole> fewest = FewestNotes(amount, notes);
-    auto& counts = SetAnswer<NoteCounts>(amount, notes, wants_fewest);
-    counts.SetFewest(fewest);
+    auto& counts = SetAnswer<NoteCounts>(*change);
     const int rows = static_cast<int>(notes.size());
     const int first_column = rows <= 3 ? rows : rows == 6 ? 3 : 5;
     const double box_width = kCountLength * kCell.width();

@@ -7,6 +7,7 @@
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
 #include "exercises/measures/money/money_words.h"
+#include "generators/money/money_comparisons.h"
 #include "platform/media/media_library.h"
 #include "platform/media/picture.h"
 #include "platform/stage/label.h"
@@ -33,11 +34,9 @@ constexpr TextStyle kAmountText{.Points = 30, .Colour = palette::kGiven.OnBoard}
 constexpr TextStyle kFaultText{.Points = 15, .Colour = palette::kWrong.OnBoard};
 constexpr BoxStyle kSignStyle{.Text{.Points = 36, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
 
-enum class Compared { Coins = 1, Notes = 2, Goods = 3, Amounts = 4 };
-
 // What a side may hold: the first child's follows the level, the second's is any.
-std::vector<Whole> ValuesFor(Compared compared, Whole level, bool first) {
-  if (compared == Compared::Coins) {
+std::vector<Whole> ValuesFor(MoneyCompared compared, Whole level, bool first) {
+  if (compared == MoneyCompared::Coins) {
     return first && level == 1 ? std::vector<Whole>{200, 500, 1000} : std::vector<Whole>{200, 500, 1000, 2000, 5000};
   }
   const std::vector<Whole> notes{100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000};
@@ -57,11 +56,11 @@ class MoneyComparison final : public ExerciseWindow {
 
  private:
   void LayOutProblem(const Problem& problem) override {
-    const auto compared = static_cast<Compared>(problem.ClockFace);
+    const MoneyCompared compared = ComparedOf(problem);
     const Whole level = std::clamp<Whole>(problem.UnitIndex, 1, 3);
     const QString first = Random().RandomItem(QStringList{"An", "Nga", "Lan", "Hậu", "Hai"});
     const QString second = Random().RandomItem(QStringList{"Bình", "Hà", "Nam", "Liên", "Chi"});
-    if (compared == Compared::Amounts) {
+    if (compared == MoneyCompared::Amounts) {
       Work().Add<Label>("Hãy so sánh hai giá trị tiền sau:", kQuestionText, QRectF(0, 0, Width(), kQuestionHeight),
                         Qt::AlignHCenter | Qt::AlignTop);
       auto& left = Work().Add<Label>(QString("%1 đồng").arg(problem.AnswerBig), kAmountText);
@@ -70,7 +69,7 @@ class MoneyComparison final : public ExerciseWindow {
       PlaceInRowAround({&left, &box, &right}, Width() / 2, kQuestionHeight + kSignBox.height(), kGap * 2);
       return;
     }
-    const bool goods = compared == Compared::Goods;
+    const bool goods = compared == MoneyCompared::Goods;
     const QString has = goods ? "có các đồ vật sau:" : "có các đồng tiền sau:";
     Work().Add<Label>(
         QString(goods ? "Hãy so sánh giá trị các đồ vật của %1 và %2?" : "Hãy so sánh số tiền của %1 và %2?")
@@ -105,7 +104,7 @@ class MoneyComparison final : public ExerciseWindow {
         for (Whole i = 0; i < count; ++i) {
           values.push_back(Random().RandomItem(pool));
           files.push_back(
-              MoneyPicture(QString("%1%2.gif").arg(values.back()).arg(compared == Compared::Coins ? "vx" : "t")));
+              MoneyPicture(QString("%1%2.gif").arg(values.back()).arg(compared == MoneyCompared::Coins ? "vx" : "t")));
         }
       }
       return held;

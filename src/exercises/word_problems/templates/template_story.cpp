@@ -102,7 +102,7 @@ bool DrawOneStepProblem(Problem& problem, const std::vector<Datastructure1>& sto
   if (!numbers) numbers = MakeWordProblemData3(random, operation, story.datatype);
   if (!numbers) return false;
   problem.AnswerBig = numbers->Operand1;
-  (operation == Add || operation == Subtract ? problem.AnswerSmall : problem.QuestionType) = numbers->Operand2;
+  (operation == Add || operation == Subtract ? problem.AnswerSmall : StepNumberOf(problem)) = numbers->Operand2;
   return true;
 }
 
@@ -114,9 +114,9 @@ bool IsSoundOneStep(const Problem& problem) {
     case Subtract:
       return problem.AnswerSmall >= 0 && problem.AnswerSmall <= problem.AnswerBig;
     case Multiply:
-      return problem.QuestionType >= 0;
+      return StepNumberOf(problem) >= 0;
     case Divide:
-      return problem.QuestionType > 0 && problem.AnswerBig % problem.QuestionType == 0;
+      return StepNumberOf(problem) > 0 && problem.AnswerBig % StepNumberOf(problem) == 0;
   }
   return false;
 }
@@ -126,19 +126,19 @@ OneStepStory TellOneStep(const Problem& problem, const Datastructure1& story, co
   told.Op = static_cast<Operation>(problem.OperationCode);
   const bool additive = told.Op == Add || told.Op == Subtract;
   told.First = problem.AnswerBig;
-  told.Second = additive ? problem.AnswerSmall : problem.QuestionType;
+  told.Second = additive ? problem.AnswerSmall : StepNumberOf(problem);
   told.Result = ResultOf(told.Op, told.First, told.Second);
 
   const bool has_thing = !thing.isEmpty();
   const Fillers with_thing = has_thing ? Fillers{{"<Ob>", thing}} : Fillers{};
   told.Question =
       FillStory(Filled(story.Content, with_thing),
-                {{"<X>", N(problem.AnswerBig)}, {"<Y>", N(problem.AnswerSmall)}, {"<p>", N(problem.QuestionType)}});
+                {{"<X>", N(problem.AnswerBig)}, {"<Y>", N(problem.AnswerSmall)}, {"<p>", N(StepNumberOf(problem))}});
   told.FirstCaption = Filled(story.SLine1, {});
   told.SecondCaption = Filled(story.SLine2, {});
   told.Asked = Filled(story.Sline, with_thing);
   Fillers in_sentence = with_thing;
-  in_sentence.emplace_back("<p>", N(problem.QuestionType));
+  in_sentence.emplace_back("<p>", N(StepNumberOf(problem)));
   told.Sentence = Filled(story.Solution, in_sentence);
   if (has_thing) {
     told.FirstUnit = thing;
@@ -168,19 +168,20 @@ bool DrawTwoStepProblem(Problem& problem, const std::vector<Datastructure1>& sto
   if (!numbers) numbers = MakeWordProblemData28(random, operation, story.datatype);
   if (!numbers) return false;
   problem.AnswerBig = numbers->Operand1;
-  problem.QuestionType = numbers->Operand2;
+  StepNumberOf(problem) = numbers->Operand2;
   problem.AnswerSmall = numbers->ResultValue;
   return true;
 }
 
 bool IsSoundTwoStep(const Problem& problem) {
-  if (problem.OperationCode < 1 || problem.OperationCode > 4 || problem.AnswerBig < 0 || problem.QuestionType < 0 ||
+  const Whole number = StepNumberOf(problem);
+  if (problem.OperationCode < 1 || problem.OperationCode > 4 || problem.AnswerBig < 0 || number < 0 ||
       problem.AnswerSmall < 0) {
     return false;
   }
   const auto operation = static_cast<Operation>(problem.OperationCode - 1);
-  if (operation == Divide && (problem.QuestionType == 0 || problem.AnswerBig % problem.QuestionType != 0)) return false;
-  if (ResultOf(operation, problem.AnswerBig, problem.QuestionType) != problem.AnswerSmall) return false;
+  if (operation == Divide && (number == 0 || problem.AnswerBig % number != 0)) return false;
+  if (ResultOf(operation, problem.AnswerBig, number) != problem.AnswerSmall) return false;
   return problem.FirstOperationCode == 1 || problem.AnswerSmall <= problem.AnswerBig;
 }
 
@@ -189,7 +190,7 @@ TwoStepStory TellTwoStep(const Problem& problem, const Datastructure1& story) {
   told.FirstOp = static_cast<Operation>(problem.OperationCode - 1);
   told.SecondOp = problem.FirstOperationCode == 1 ? Add : Subtract;
   told.First = problem.AnswerBig;
-  told.Number = problem.QuestionType;
+  told.Number = StepNumberOf(problem);
   told.Found = problem.AnswerSmall;
   told.Result = ResultOf(told.SecondOp, told.First, told.Found);
   told.Question =

@@ -21,8 +21,13 @@ WrittenPart WrittenPartOf(const Problem& problem);
 // a mask that is none of those the table uses; 0 for "0000", a story without things.
 Whole GroupOfMask(const QString& mask, Whole previous, RandomSource& random);
 
+// The second number of a story's step, p of a one-step story that multiplies or divides or D of the first step of a
+// two-step story, which a problem keeps in QuestionType.
+inline Whole StepNumberOf(const Problem& problem) { return problem.QuestionType; }
+inline Whole& StepNumberOf(Problem& problem) { return problem.QuestionType; }
+
 // The slots of a one-step problem: OperationCode 0 to 3, AnswerBig X, AnswerSmall Y (a sum or difference) or
-// QuestionType p (a product or quotient); ProblemMode the story's place in the table, ProblemVariant its data type;
+// StepNumberOf p (a product or quotient); ProblemMode the story's place in the table, ProblemVariant its data type;
 // ProblemKind the family of numbers, as the problem code sets it.
 struct OneStepStory {
   Operation Op = Operation::Add;
@@ -49,7 +54,7 @@ bool IsSoundOneStep(const Problem& problem);
 OneStepStory TellOneStep(const Problem& problem, const Datastructure1& story, const QString& thing);
 
 // The slots of a two-step problem: OperationCode the first step, 1 "+", 2 "-", 3 "x", 4 ":"; FirstOperationCode the
-// second, 1 "+" or 2 "-"; AnswerBig X, QuestionType D, AnswerSmall Y = X op D; ProblemMode the story's place in
+// second, 1 "+" or 2 "-"; AnswerBig X, StepNumberOf D, AnswerSmall Y = X op D; ProblemMode the story's place in
 // the table, ProblemVariant the family of numbers.
 struct TwoStepStory {
   QString Question;

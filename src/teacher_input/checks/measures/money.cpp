@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "generators/money/money_comparisons.h"
 #include "generators/money/prices.h"
 
 namespace quorvia::input {
@@ -65,7 +66,7 @@ void TestInpDoiTienTVN(const MoneyChangeEntries& entries, Problem& draft) {
   draft.UnitIndex = level;
   draft.ProblemOption = note_levels;
   draft.ResultValue = amount;
-  draft.ClockFace = entries.WantsFewest ? 1 : 0;
+  SetWantsFewestNotes(draft, entries.WantsFewest);
 }
 
 void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSource& random) {
@@ -151,12 +152,12 @@ void TestInpSoSanhTVN(const MoneyComparisonEntries& entries, Problem& draft, Ran
               QString("Giá trị tiền so sánh mỗi bên >%1 và <%2").arg(limit / 10).arg(limit - 1));
     }
   }
-  draft.ClockFace = std::clamp<Whole>(entries.Kind, 1, 4);
+  SetCompared(draft, static_cast<MoneyCompared>(std::clamp<Whole>(entries.Kind, 1, 4)));
   draft.UnitIndex = level;
   draft.ProblemMode = std::clamp<Whole>(entries.Category, 1, 3);
   draft.AnswerBig = left;
   draft.AnswerSmall = right;
-  if (draft.ClockFace == 3) {
+  if (ComparedOf(draft) == MoneyCompared::Goods) {
     draft.NumberList = DrawComparedPrices(random, level, left);
     draft.ItemList = DrawComparedPrices(random, level, right);
   }

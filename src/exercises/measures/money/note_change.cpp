@@ -1,0 +1,73 @@
+#include "exercises/measures/money/note_change.h"
+
+#include <algorithm>
+
+#include "core/number_text.h"
+#include "generators/money/money_comparisons.h"
+
+namespace quorvia {
+namespace {
+
+// The notes of a set, ascending, by level 1 to 3 and set 1 to 3; empty where there is none.
+std::vector<Whole> NotesOf(Whole level, Whole set) {
+  const Whole scale = level == 1 ? 1 : level == 2 ? 10 : 100;
+  const Whole lowest_scale = scale / (set == 3 ? 100 : set == 2 ? 10 : 1);
+  if (lowest_scale < 1 || set < 1 || set > 3 || level < 1 || level > 3) return {};
+  std::vector<Whole> notes;
+  for (Whole group = lowest_scale; group <= scale; group *= 10) {
+    for (const Whole note : {100, 200, 500}) notes.push_back(note * group);
+  }
+  return notes;
+}
+
+// How many of each note, the largest first, make the amount with the fewest notes.
+std::vector<Whole> FewestNotes(Whole amount, const std::vector<Whole>& largest_first) {
+  std::vector<Whole> counts;
+  for (const Whole note : largest_first) {
+    counts.push_back(amount / note);
+    amount %= note;
+  }
+  return counts;
+}
+
+std::optional<Whole> CountIn(const QString& entry) {
+  if (entry.isEmpty()) return 0;
+  if (!IsNaturalNumber(entry)) return std::nullopt;
+  return entry.toLongLong();
+}
+
+}  // namespace
+
+std::optional<NoteChange> NoteChange::Of(const Problem& problem) {
+  std::vector<Whole> notes = NotesOf(problem.UnitIndex, problem.ProblemOption);
+  if (notes.empty()) return std::nullopt;
+  std::ranges::reverse(notes);
+  NoteChange change{.Amount = problem.ResultValue, .Notes = std::move(notes), .WantsFewest = WantsFewestNotes(problem)};
+  change.Fewest = FewestNotes(change.Amount, change.Notes);
+  return change;
+}
+
+QString NoteChange::Question() const {
+  QStringList values;
+  for (auto note = Notes.rbegin(); note != Notes.rend(); ++note) values << QString("%1đ").arg(*note);
+  return QString("Mẹ của An có %1 đồng. Mẹ An cần đổi thành một trong các loại tiền có mệnh giá: %2. %3")
+      .arg(Amount)
+      .arg(values.join(", "))
+      .arg(WantsFewest ? "Em hãy giúp mẹ của An đổi số tiền trên sao cho số lượng tờ tiền thu được là ít nhất?"
+                       : "Em hãy giúp mẹ của An đổi số tiền trên?");
+}
+
+bool NoteChange::IsEntryRight(const QStringList& entries, int note) const {
+  const std::optional<Whole> count = CountIn(entries[note]);
+  if (!count) return false;
+  if (WantsFewest) return *count == Fewest[note];
+  Whole total = 0;
+  for (int i = 0; i < entries.size(); ++i) {
+    const std::optional<Whole> each = CountIn(entries[i]);
+    if (!each) return false;
+    total += *each * Notes[i];
+  }
+  return total == Amount;
+}
+
+}  // namespace quorvia

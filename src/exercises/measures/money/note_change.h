@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+#include "core/problem.h"
+
+namespace quorvia {
+
+// An amount of money changed into notes of a set, of which the pupil writes how many of each, the largest note first.
+// Under the first rule any counts with the right total are right; under the second each count must be that of the
+// fewest notes.
+struct NoteChange {
+  Whole Amount = 0;
+  std::vector<Whole> Notes;   // the largest first
+  std::vector<Whole> Fewest;  // how many of each note make the amount with the fewest notes
+  bool WantsFewest = false;
+
+  // The amount is the problem's ResultValue, the notes those of level UnitIndex and set ProblemOption, each 1 to 3.
+  // None for a level or set without notes.
+  static std::optional<NoteChange> Of(const Problem& problem);
+
+  QString Question() const;
+  // Whether the entry for one note is right, given those for all notes. An empty entry counts 0; a count is written
+  // without a leading zero.
+  bool IsEntryRight(const QStringList& entries, int note) const;
+};
+
+}  // namespace quorvia
