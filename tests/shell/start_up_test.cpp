@@ -112,16 +112,20 @@ TEST_F(StartUp, WithoutASessionFolderTheLockIsInAFolderOfTheUsersOwn) {
   EXPECT_EQ(folder.permissions() & 0x0077, 0) << Qt::hex << folder.permissions();
 }
 
-TEST_F(StartUp, RegistrationQuotesTheProgramAndOnlyAddsWhatIsMissing) {
+TEST_F(StartUp, RegistrationQuotesTheProgramAndAddsWhatIsMissingOrNamesAnotherProgram) {
   const QString icon = Store("icon.svg", {});
   EXPECT_TRUE(RegisterDocumentType("/bài giảng/100% $x/quorvia", folder_.filePath("no icon")));
+  EXPECT_THAT(DesktopFile("applications/quorvia.desktop"), HasSubstr(R"(Exec="/bài giảng/100%% \\$x/quorvia" %f)"));
+  ASSERT_TRUE(WriteWholeFile(folder_.filePath("share/mime/packages/quorvia.xml"), "<mime-info/>"));
+
   QFile in_the_way(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/icons");
   ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
   EXPECT_FALSE(RegisterDocumentType("/moved/quorvia", icon));
   in_the_way.remove();
   EXPECT_TRUE(RegisterDocumentType("/moved/quorvia", icon));
-  EXPECT_THAT(DesktopFile("applications/quorvia.desktop"), HasSubstr(R"(Exec="/bài giảng/100%% \\$x/quorvia" %f)"));
+  EXPECT_THAT(DesktopFile("applications/quorvia.desktop"), HasSubstr("\nExec=\"/moved/quorvia\" %f\n"));
   EXPECT_NE(DesktopFile("icons/hicolor/scalable/apps/quorvia.svg"), "");
+  EXPECT_EQ(DesktopFile("mime/packages/quorvia.xml"), "<mime-info/>");
 }
 
 TEST_F(StartUp, HelpStaysUsableBesideAForm) {
