@@ -1,42 +1,113 @@
 #include "platform/form_controls.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QValidator>
 
+#include <optional>
+
 #include "core/files/tcvn3.h"
+#include "platform/telex.h"
 
 namespace quorvia {
 namespace {
 
 // Far more than a password may have, so that a long one is refused with a message rather than cut unseen.
 constexpr int kPasswordBoxWidth = 255;
+// A disk takes names of 255 bytes, a Vietnamese letter takes up to three of them, ".math" may be added, and a save
+// writes first under the name with 16 bytes more.
+constexpr int kFileNameWidth = 75;
 
-QString Storable(const QString& text) {
-  return Compose(text).removeIf([](QChar character) { return !FitsTcvn3(character); });
+constexpr QStringView kToneMarks = u"\u0300\u0301\u0303\u0309\u0323";
+
+// A letter keeps at most one tone mark and one other mark, such as those of ă, â and ơ, as Vietnamese writes it: a run
+// of marks would stack up into a column. Only a letter that marks follow is taken apart.
+QString WithVietnameseMarks(const QString& text) {
+  QString kept;
+  kept.reserve(text.size());
+  for (qsizetype start = 0, end = 0; start < text.size(); start = end) {
+    end = start + 1;
+    while (end < text.size() && text[end].isMark()) ++end;
+    if (end == start + 1) {
+      kept += text[start];
+      continue;
+    }
+    bool has_tone = false;
+    bool has_shape = false;
+    QString letter;
+    for (const QChar part : text.sliced(start, end - start).normalized(QString::NormalizationForm_D)) {
+      if (!part.isMark()) {
+        has_tone = has_shape = false;
+        letter += part;
+        continue;
+      }
+      bool& has = kToneMarks.contains(part) ? has_tone : has_shape;
+      if (!has) letter += part;
+      has = true;
+    }
+    kept += letter.normalized(QString::NormalizationForm_C);
+  }
+  return kept;
+}
+
+// Neither a control character nor one that cannot be seen, such as a zero-width space or a mark of writing direction,
+// goes into a file; a tab or a line break that came along with a pasted text leaves a space.
+QString Storable(const QString& text, QStringView dropped) {
+  QString visible = text;
+  for (QChar& character : visible) {
+    if (character.category() == QChar::Other_Control && character.isSpace()) character = u' ';
+  }
+  visible.removeIf([](QChar character) {
+    return character.category() == QChar::Other_Control || character.category() == QChar::Other_Format;
+  });
+  return WithVietnameseMarks(Compose(visible).removeIf(
+      [dropped](QChar character) { return dropped.contains(character) || !FitsTcvn3(character); }));
 }
 
 // What is too much is taken from before the cursor, where it has just been typed or pasted.
-void MakeStorable(QString& text, int& cursor, int width) {
-  const QString before_cursor = Storable(text.left(cursor));
-  text = Storable(text);
+void MakeStorable(QString& text, int& cursor, int width, QStringView dropped = {}) {
+  const QString before_cursor = Storable(text.left(cursor), dropped);
+  text = Storable(text, dropped);
   cursor = static_cast<int>(std::min(before_cursor.size(), text.size()));
   const int excess = std::clamp(static_cast<int>(text.size()) - width, 0, cursor);
   cursor -= excess;
   text.remove(cursor, excess).truncate(width);
 }
 
+// How the text before the cursor changes when the key is typed, the Telex way: from `From` on it becomes `Text`. None
+// where the key is only added, or is no letter.
+struct TelexChange {
+  int From = 0;
+  QString Text;
+};
+
+std::optional<TelexChange> TelexChangeOf(const QString& before, const QKeyEvent& event) {
+  const QString typed = event.text();
+  if (typed.size() != 1 || !typed[0].isLetter() || (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+    return std::nullopt;
+  }
+  const QString composed = ComposeTelex(before, typed[0]);
+  if (composed == before + typed) return std::nullopt;
+  int same = 0;
+  while (same < before.size() && same < composed.size() && before[same] == composed[same]) ++same;
+  return TelexChange{same, composed.mid(same)};
+}
+
 class StorableValidator final : public QValidator {
  public:
-  StorableValidator(QObject* parent, int width) : QValidator(parent), width_(width) {}
+  StorableValidator(QObject* parent, int width, QString dropped)
+      : QValidator(parent), width_(width), dropped_(std::move(dropped)) {}
 
   State validate(QString& text, int& cursor) const override {
-    MakeStorable(text, cursor, width_);
+    MakeStorable(text, cursor, width_, dropped_);
     return Acceptable;
   }
 
  private:
   int width_;
+  QString dropped_;
 };
 
 class VisibleValidator final : public QValidator {
@@ -44,14 +115,18 @@ class VisibleValidator final : public QValidator {
   using QValidator::QValidator;
 
   State validate(QString& text, int& cursor) const override {
-    const auto is_invisible = [](QChar character) { return character.category() == QChar::Other_Format; };
-    cursor -= static_cast<int>(std::count_if(text.begin(), text.begin() + cursor, is_invisible));
-    text.removeIf(is_invisible);
+    DropInvisibleCharacters(text, cursor);
     return Acceptable;
   }
 };
 
 }  // namespace
+
+void DropInvisibleCharacters(QString& text, int& cursor) {
+  const auto is_invisible = [](QChar character) { return character.category() == QChar::Other_Format; };
+  cursor -= static_cast<int>(std::count_if(text.begin(), text.begin() + cursor, is_invisible));
+  text.removeIf(is_invisible);
+}
 
 void DropInvisibleCharacters(QLineEdit& box) { box.setValidator(new VisibleValidator(&box)); }
 
@@ -69,9 +144,25 @@ QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons) {
   return row;
 }
 
-StoredLine::StoredLine(int width) { setValidator(new StorableValidator(this, width)); }
+StoredLine::StoredLine(int width, const QString& dropped) { setValidator(new StorableValidator(this, width, dropped)); }
 
-PasswordLine::PasswordLine() : StoredLine(kPasswordBoxWidth) { setEchoMode(Password); }
+void StoredLine::keyPressEvent(QKeyEvent* event) {
+  if (!types_telex_) return QLineEdit::keyPressEvent(event);
+  del();  // what is selected gives way to the key
+  const std::optional<TelexChange> change = TelexChangeOf(text().left(cursorPosition()), *event);
+  if (!change) return QLineEdit::keyPressEvent(event);
+  setSelection(change->From, cursorPosition() - change->From);
+  insert(change->Text);
+}
+
+// Neither a slash, which parts folders, nor a character of another code page than the lesson's.
+FileNameLine::FileNameLine() : StoredLine(kFileNameWidth, "/") {}
+
+// A password is typed letter by letter, as it was set.
+PasswordLine::PasswordLine() : StoredLine(kPasswordBoxWidth) {
+  types_telex_ = false;
+  setEchoMode(Password);
+}
 
 StoredParagraph::StoredParagraph(int width) {
   setTabChangesFocus(true);
@@ -95,7 +186,16 @@ QSize StoredParagraph::sizeHint() const {
 
 void StoredParagraph::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->ignore();
-  QPlainTextEdit::keyPressEvent(event);
+  QTextCursor cursor = textCursor();
+  const QString line = cursor.block().text();
+  const int in_line =
+      cursor.positionInBlock() - (cursor.hasSelection() ? cursor.position() - cursor.selectionStart() : 0);
+  const std::optional<TelexChange> change = TelexChangeOf(line.left(in_line), *event);
+  if (!change) return QPlainTextEdit::keyPressEvent(event);
+  cursor.removeSelectedText();
+  cursor.setPosition(cursor.block().position() + change->From, QTextCursor::KeepAnchor);
+  cursor.insertText(change->Text);
+  setTextCursor(cursor);
 }
 
 }  // namespace quorvia

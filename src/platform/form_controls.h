@@ -27,15 +27,31 @@ QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons);
 // Takes the characters that cannot be seen, such as a zero-width space that came along with a number copied from a
 // web page, out of what is typed or pasted into the box.
 void DropInvisibleCharacters(QLineEdit& box);
+// The same for a text and the position of a cursor in it.
+void DropInvisibleCharacters(QString& text, int& cursor);
 
 // The boxes below are for texts that go into a file. They join letters with their tone marks, and take neither a
-// character that the files' code page lacks nor more than `width` characters: what they show is what is stored.
+// character that the files' code page lacks, nor a control character or one that cannot be seen, nor more marks on a
+// letter than Vietnamese puts there, nor more than `width` characters: what they show is what is stored. They take
+// Vietnamese typed the Telex way, as the pupils' word boxes do; an input method of the system, when one is at work,
+// sends its letters composed.
 
 class StoredLine : public QLineEdit {
  public:
-  explicit StoredLine(int width);
+  explicit StoredLine(int width, const QString& dropped = {});
 
   QString Text() const { return text().trimmed(); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+  bool types_telex_ = true;
+};
+
+// The name of a lesson's file, without its folder.
+class FileNameLine final : public StoredLine {
+ public:
+  FileNameLine();
 };
 
 // Shows an asterisk for each character.

@@ -70,28 +70,48 @@ TEST_F(FileIo, KeepsTheGroupAndPermissionsOfTheFileItReplaces) {
   EXPECT_EQ(*ReadWholeFile(path), "abcd");
 }
 
-// Qt names the file that it writes before renaming it with six random letters.
-TEST_F(FileIo, ASaveRemovesWhatASaveCutShortLeftBesideTheFile) {
-  const QString path = Path("bài.math");
+// A save cut short leaves its unfinished file under a hidden name that no save may take; the next save removes it, and
+// nothing that a teacher may have named, such as a copy of the lesson or of the settings.
+TEST_F(FileIo, ASaveRemovesOnlyWhatASaveCutShortLeftBesideTheFile) {
   const QDateTime long_ago = QDateTime::currentDateTime().addSecs(-3600);
   const std::pair<const char*, bool> cases[] = {
-      {"bài.math.qXbTzA", true},       {"bài.math.Qwerty", true},
-      {"bài.math.backup", false},  // all small letters: the teacher's own copy
-      {"bài.math.Bản_cũ", false},      {"bài.math.qXbTzAb", false},
-      {"bài khác.math.qXbTzA", false},
+      {".Bài 4.math.qXbTzA.quorvia", true},   {".Bài 4.math.Friday.quorvia", true},  {"Bài 4.math.Friday", false},
+      {"Bài 4.math.Backup", false},           {"Bài 4.math.qXbTzA", false},          {".Bài 4.math.qXbTzA", false},
+      {".Bài 4.math.qXbTzAb.quorvia", false}, {".Bài 5.math.qXbTzA.quorvia", false}, {"Quorvia.ini.Backup", false},
+      {".Quorvia.ini.aBcDeF.quorvia", true},
   };
-  for (const auto& [name, _] : cases) {
+  for (const auto& [name, removed] : cases) {
     QFile leftover(Path(name));
     ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
     ASSERT_TRUE(leftover.write("abc") == 3 && leftover.flush());
     ASSERT_TRUE(leftover.setFileTime(long_ago, QFileDevice::FileModificationTime));
   }
-  ASSERT_TRUE(WriteWholeFile(Path("bài.math.aBcDeF"), "a save of another copy of the program, under way"));
+  QFile under_way(Path(".Bài 4.math.aBcDeF.quorvia"));
+  ASSERT_TRUE(under_way.open(QIODevice::WriteOnly));  // a save of another copy of the program, just now
 
-  ASSERT_TRUE(WriteWholeFile(path, "abc"));
+  for (const char* saved : {"Bài 4.math", "Quorvia.ini"}) {
+    ASSERT_TRUE(WriteWholeFile(Path(saved), "abc"));
+    EXPECT_EQ(*ReadWholeFile(Path(saved)), "abc");
+  }
   for (const auto& [name, removed] : cases) EXPECT_NE(QFile::exists(Path(name)), removed) << name;
-  EXPECT_TRUE(QFile::exists(Path("bài.math.aBcDeF")));
-  EXPECT_EQ(*ReadWholeFile(path), "abc");
+  EXPECT_TRUE(under_way.exists());
+  const QStringList left = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+  EXPECT_EQ(left.filter(".quorvia").size(), 3) << left.join(", ").toStdString();
+}
+
+// So the teacher cannot make a file that a save would later remove.
+TEST_F(FileIo, NoSaveTakesTheNameOfAnUnfinishedOne) {
+  EXPECT_EQ(WriteWholeFile(Path(".Bài 4.math.aBcDeF.quorvia"), "abc").Reason(),
+            "Tên tệp này dành cho tệp tạm của chương trình.");
+  EXPECT_TRUE(QDir(folder_.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+TEST_F(FileIo, WritesThroughALinkToTheFileItNames) {
+  ASSERT_TRUE(WriteWholeFile(Path("bài.math"), "abc"));
+  ASSERT_TRUE(QFile::link(Path("bài.math"), Path("lối tắt.math")));
+  ASSERT_TRUE(WriteWholeFile(Path("lối tắt.math"), "abcd"));
+  EXPECT_TRUE(QFileInfo(Path("lối tắt.math")).isSymLink());
+  EXPECT_EQ(*ReadWholeFile(Path("bài.math")), "abcd");
 }
 
 }  // namespace

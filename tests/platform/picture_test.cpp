@@ -1,5 +1,6 @@
 #include "platform/media/picture.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
@@ -154,6 +155,39 @@ TEST(Picture, ARasterIsAsLargeAsTheImageReaderTells) {
   }
   QDirIterator shipped(ProgramDir() + "/Common", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
   while (shipped.hasNext()) ExpectSizedAsRead(shipped.next());
+}
+
+// A picture put in place of one of the program's, whatever its name, is refused when it is far larger than any of
+// theirs, in bytes or in pixels; one of their size is read.
+TEST(Picture, OneFarLargerThanAnyOfTheProgramsIsRefused) {
+  const QTemporaryDir folder;
+  const auto svg = [](int shapes) {
+    QByteArray text = R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50">)";
+    for (int i = 0; i < shapes; ++i)
+      text += QByteArray(R"(<circle cx="25" cy="25" r=")") + QByteArray::number(i % 25) + R"("/>)";
+    return text + "</svg>";
+  };
+  const auto raster = [](int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return bytes;
+  };
+  const std::tuple<const char*, QByteArray, bool> cases[] = {
+      {"small.svg", svg(100), true},          {"many shapes.svg", svg(40000), false},
+      {"many shapes.png", svg(40000), false}, {"small.png", raster(256, 256), true},
+      {"wide.png", raster(3000, 4), false},   {"tall.gif", raster(4, 3000), false},
+  };
+  for (const auto& [name, bytes, read] : cases) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    EXPECT_EQ(!Picture::FromFile(path).IsNull(), read) << name << ' ' << bytes.size();
+  }
 }
 
 class StartRenderingsTest : public testing::Test {

@@ -246,18 +246,19 @@ TEST_F(LessonEditing, NewLessonIsCheckedAndStoredAsItsBoxesShowIt) {
   InNextForm([this](QDialog& form) {
     Click(form, "chkUsePassword");
     const std::array<QString, 3> steps[] = {
-        {"txtTenTep", "a/b", "Ban chua nhap du thong tin"},
+        {"txtTenTep", "a", "Ban chua nhap du thong tin"},
         {"txtTenBaiHoc", "Phe\u0301p cộng ☺", "Ban chua nhap mat khau!"},
         {"txtPW(0)", "1234567890123456", "Mat khau dai toi da 15ki tu"},
         {"txtPW(0)", "Đo\u0323c€", "Xac nhan mat khau chi doc chua chinh xac!"},
         {"txtPW(1)", "đọc", "Xac nhan mat khau chi doc chua chinh xac!"},
         {"txtPW(1)", "Đọc", "Ten tep hay thu muc bi sai!"},
-        {"txtThuMuc", folder_.path(), "Ten tep hay thu muc bi sai!"},
+        {"txtThuMuc", folder_.filePath("không có"), "Ten tep hay thu muc bi sai!"},
     };
     for (const auto& [box, text, message] : steps) {
       Type(form, box, text);
       EXPECT_EQ(MessageOf(form, "cmdDongY"), message);
     }
+    Type(form, "txtThuMuc", folder_.path());
     Type(form, "txtTenTep", "Bài mới");
     for (const QString id : {"ID1", "ID2"}) {
       InNextForm([id](QDialog& picker) {
@@ -277,6 +278,44 @@ TEST_F(LessonEditing, NewLessonIsCheckedAndStoredAsItsBoxesShowIt) {
   EXPECT_EQ(created->CurrentLesson.Title, "Phép cộng");
   EXPECT_EQ(created->CurrentLesson.ReadPassword, "Đọc");
   EXPECT_EQ(IdsIn(created->LessonPath), "ID2");
+}
+
+// What is pasted, such as a name copied from a web page, keeps only what the lesson's file and the disk take; what is
+// typed on a keyboard without an input method of the system is Vietnamese the Telex way.
+TEST_F(LessonEditing, NewLessonBoxesKeepWhatTheFileTakesAndTypeTelex) {
+  InNextForm([](QDialog& form) {
+    const QString marks = u'A' + QString(254, u'\u0301');
+    const std::array<QString, 3> pasted[] = {
+        {"txtTenTep", QString::fromUtf16(u"AB\u200BC\u202EG\u0007F😀D/E\u2066.math"), "ABCGFDE.math"},
+        {"txtTenBaiHoc", QString::fromUtf16(u"Ôn\ttập\u200F\u0001 cuối năm ☺"), "Ôn tập cuối năm "},
+        {"txtTacgia", marks, "Á"},
+        {"txtTacgia", QString::fromUtf16(u"Lê\u0323\u0302\u0301"), "Lệ"},
+    };
+    for (const auto& [name, text, shown] : pasted) {
+      auto* box = form.findChild<QLineEdit*>(name);
+      box->clear();
+      box->insert(text);
+      EXPECT_EQ(box->text(), shown) << name;
+    }
+    const std::array<QString, 3> typed[] = {
+        {"txtTenTep", "Oon taapj cuoois hocj kyf II", "Ôn tập cuối học kỳ II"},
+        {"txtTenBaiHoc", "Baif 4. Phesp nhaan", "Bài 4. Phép nhân"},
+        {"txtTacgia", "Coo Lan", "Cô Lan"},
+    };
+    for (const auto& [name, keys, shown] : typed) {
+      Type(form, name, keys);
+      EXPECT_EQ(form.findChild<QLineEdit*>(name)->text(), shown) << name;
+    }
+    auto* description = form.findChild<QPlainTextEdit*>("txtMoTaNgan");
+    description->setFocus();
+    QTest::keyClicks(description, "Giair toasn cos lowif vawn");
+    EXPECT_EQ(description->toPlainText(), "Giải toán có lời văn");
+    description->clear();
+    description->insertPlainText(QString::fromUtf16(u"Hai\tdòng\nmột\u200B đoạn"));
+    EXPECT_EQ(description->toPlainText(), "Hai dòng một đoạn");
+    Click(form, "cmdHuyLenh");
+  });
+  EXPECT_FALSE(CreateLesson(classroom_, catalogue_));
 }
 
 TEST_F(LessonEditing, NewLessonLeavesAnExistingFileThatMayNotBeReplaced) {

@@ -26,6 +26,7 @@ void RunNext(std::deque<std::function<void(Window&)>>& scripts, Window& window) 
 
 ShellFixture::ShellFixture() {
   qputenv("XDG_CONFIG_HOME", own_settings_.toUtf8());
+  qputenv("XDG_RUNTIME_DIR", folder_.path().toUtf8());  // the locks go with the folder
   ApplyFormStyle();
   AddArt(screen_.Media());
   const QString catalogue = folder_.filePath(kCatalogueFile);
@@ -44,6 +45,7 @@ ShellFixture::ShellFixture() {
 
 ShellFixture::~ShellFixture() {
   config_variable_.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config_variable_);
+  runtime_variable_.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtime_variable_);
   qApp->removeEventFilter(this);
   EXPECT_TRUE(form_scripts_.empty() && window_scripts_.empty()) << "an expected window never opened";
 }

@@ -51,6 +51,7 @@ class ShellFixture : public testing::Test, public QObject {
   void Attend(StageWindow& window);
 
   QByteArray config_variable_ = qgetenv("XDG_CONFIG_HOME");
+  QByteArray runtime_variable_ = qgetenv("XDG_RUNTIME_DIR");
   std::deque<std::function<void(QDialog&)>> form_scripts_;
   std::deque<std::function<void(StageWindow&)>> window_scripts_;
 };

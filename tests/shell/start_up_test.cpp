@@ -1,5 +1,9 @@
 #include "shell/start_up.h"
 
+#include <unistd.h>
+
+#include <QDirIterator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
@@ -76,8 +80,6 @@ TEST_F(StartUp, SecondInstanceEndsSilently) {
 }
 
 TEST_F(StartUp, ALockEmptiedByAPowerCutKeepsNobodyOut) {
-  const QByteArray runtime_folder = qgetenv("XDG_RUNTIME_DIR");
-  qputenv("XDG_RUNTIME_DIR", folder_.path().toUtf8());
   QString lock;
   {
     const SingleInstance earlier(context_.AppDir);
@@ -85,19 +87,45 @@ TEST_F(StartUp, ALockEmptiedByAPowerCutKeepsNobodyOut) {
   }
   EXPECT_TRUE(WriteWholeFile(lock, {}));
   EXPECT_FALSE(SingleInstance(context_.AppDir).IsAnotherRunning());
-  runtime_folder.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtime_folder);
 }
 
-TEST_F(StartUp, RegistrationQuotesTheProgramAndOnlyAddsWhatIsMissing) {
+// Where the system names no folder of the session, the lock is not put where another user could take its place.
+TEST_F(StartUp, WithoutASessionFolderTheLockIsInAFolderOfTheUsersOwn) {
+  const QByteArray temporary = qgetenv("TMPDIR");
+  const auto restore = qScopeGuard([&] {
+    temporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", temporary);
+    qputenv("XDG_RUNTIME_DIR", folder_.path().toUtf8());
+  });
+  const QString shared = folder_.filePath("tmp");
+  ASSERT_TRUE(QDir().mkdir(shared));
+  ASSERT_TRUE(QFile::setPermissions(shared, QFileDevice::Permissions(0x7777)));
+  qputenv("TMPDIR", shared.toUtf8());
+  qunsetenv("XDG_RUNTIME_DIR");
+
+  const SingleInstance first(context_.AppDir);
+  EXPECT_TRUE(SingleInstance(context_.AppDir).IsAnotherRunning());
+  QDirIterator locks(shared, {"*.lock"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  ASSERT_TRUE(locks.hasNext());
+  const QFileInfo folder(QFileInfo(locks.next()).path());
+  EXPECT_NE(folder.absoluteFilePath(), QFileInfo(shared).absoluteFilePath());
+  EXPECT_EQ(folder.ownerId(), getuid());
+  EXPECT_EQ(folder.permissions() & 0x0077, 0) << Qt::hex << folder.permissions();
+}
+
+TEST_F(StartUp, RegistrationQuotesTheProgramAndAddsWhatIsMissingOrNamesAnotherProgram) {
   const QString icon = Store("icon.svg", {});
   EXPECT_TRUE(RegisterDocumentType("/bài giảng/100% $x/quorvia", folder_.filePath("no icon")));
+  EXPECT_THAT(DesktopFile("applications/quorvia.desktop"), HasSubstr(R"(Exec="/bài giảng/100%% \\$x/quorvia" %f)"));
+  ASSERT_TRUE(WriteWholeFile(folder_.filePath("share/mime/packages/quorvia.xml"), "<mime-info/>"));
+
   QFile in_the_way(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/icons");
   ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
   EXPECT_FALSE(RegisterDocumentType("/moved/quorvia", icon));
   in_the_way.remove();
   EXPECT_TRUE(RegisterDocumentType("/moved/quorvia", icon));
-  EXPECT_THAT(DesktopFile("applications/quorvia.desktop"), HasSubstr(R"(Exec="/bài giảng/100%% \\$x/quorvia" %f)"));
+  EXPECT_THAT(DesktopFile("applications/quorvia.desktop"), HasSubstr("\nExec=\"/moved/quorvia\" %f\n"));
   EXPECT_NE(DesktopFile("icons/hicolor/scalable/apps/quorvia.svg"), "");
+  EXPECT_EQ(DesktopFile("mime/packages/quorvia.xml"), "<mime-info/>");
 }
 
 TEST_F(StartUp, HelpStaysUsableBesideAForm) {

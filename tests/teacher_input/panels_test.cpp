@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 
 #include "teacher_input/form/controls.h"
@@ -123,6 +124,31 @@ TEST_F(Panels, DropInvisibleCharactersFromWhatIsTypedOrPasted) {
     EXPECT_EQ(box->cursorPosition(), 1) << pasted;
     EXPECT_TRUE(robot::PressOk(*dialog)) << dialog->Message();
   }
+}
+
+// A pasted number keeps to the length of its box, as a typed one does; a panel's own text is left to its check.
+TEST_F(Panels, APasteKeepsToTheLengthOfTheBox) {
+  const auto dialog = Open({InputWindow::frmInputCalenders, "05"});
+  input::Box* box = input::UsableWidgets<input::Box>(*dialog).front();
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "12345678"},
+      {"12", "12123456"},
+      {"12345678", "12345678"},
+  };
+  for (const auto& [before, shown] : cases) {
+    box->setText(before);
+    box->setFocus();
+    box->end(false);
+    QApplication::clipboard()->setText("12345678901234567890");
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(box, &paste);
+    EXPECT_EQ(box->text(), shown) << before;
+  }
+  box->setText("12345678901234567890");
+  EXPECT_EQ(box->text(), "12345678901234567890");
+  QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QApplication::sendEvent(box, &backspace);
+  EXPECT_EQ(box->text(), "1234567890123456789");
 }
 
 TEST_F(Panels, TakeAClockTimeThatTheLevelAndTheActivitiesAllow) {

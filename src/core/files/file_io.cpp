@@ -5,10 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 
 #ifdef Q_OS_UNIX
@@ -89,24 +90,46 @@ bool TakeOwnerAndPermissions(int handle, const struct stat& old) {
 }
 #endif
 
-// Qt writes a file under its name with a dot and six random letters, then renames it. A save cut short at the wrong
-// moment leaves that behind, hidden from the teacher; the next save removes it, unless it is so recent that another
-// copy of the program may be writing it just now. Random letters almost always mix capitals and small letters, which
-// spares a copy that a teacher named "bài.math.backup".
-void RemoveLeftovers(const QString& path) {
+// A file is written under a name of the program's own beside it, then renamed over the old one: a leading dot hides it
+// from the teacher, and its suffix is one that no save may take, so that removing what a save cut short left behind
+// can never remove a teacher's file. Six random letters keep apart the saves of two copies of the program.
+constexpr char kUnfinishedSuffix[] = ".quorvia";
+
+QString UnfinishedShape(const QString& name) {
+  return QString(R"(^\.%1\.[A-Za-z]{6}%2$)").arg(name, QRegularExpression::escape(kUnfinishedSuffix));
+}
+
+bool IsUnfinishedSaveName(const QString& name) {
+  static const QRegularExpression shape(UnfinishedShape(".+"));
+  return shape.match(name).hasMatch();
+}
+
+QString UnfinishedSaveName(const QString& name) {
+  constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  QString letters;
+  for (int i = 0; i < 6; ++i) letters += QChar(kLetters[QRandomGenerator::system()->bounded(52)]);
+  return u'.' + name + u'.' + letters + kUnfinishedSuffix;
+}
+
+// The next save of the file removes what its cut saves left, unless that is so recent that another copy of the program
+// may be writing it just now.
+void RemoveLeftovers(const QFileInfo& file) {
   constexpr qint64 kSecondsOfAWrite = 60;
-  static const QRegularExpression random_letters("^(?=.*[a-z])(?=.*[A-Z])[A-Za-z]{6}$");
-  const QFileInfo file(QFileInfo(path).canonicalFilePath());
-  const QString prefix = file.fileName() + u'.';
+  const QRegularExpression shape(UnfinishedShape(QRegularExpression::escape(file.fileName())));
   const QDateTime now = QDateTime::currentDateTime();
   for (const QFileInfo& other : file.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-    const QString name = other.fileName();
-    if (name.size() == prefix.size() + 6 && name.startsWith(prefix) &&
-        random_letters.match(QStringView(name).sliced(prefix.size())).hasMatch() &&
-        other.lastModified().secsTo(now) >= kSecondsOfAWrite) {
+    if (shape.match(other.fileName()).hasMatch() && other.lastModified().secsTo(now) >= kSecondsOfAWrite) {
       QFile::remove(other.filePath());
     }
   }
+}
+
+// A link is written through, to the file that it names.
+QFileInfo WrittenFile(const QString& path) {
+  const QFileInfo file(path);
+  if (!file.isSymLink()) return file;
+  const QString target = file.canonicalFilePath();
+  return QFileInfo(target.isEmpty() ? file.symLinkTarget() : target);
 }
 
 }  // namespace
@@ -127,31 +150,46 @@ Result<QByteArray> ReadWholeFile(const QString& path) {
 
 Result<> WriteWholeFile(const QString& path, const QByteArray& bytes) {
   if (IsReadOnlyFile(path)) return Failure{"Tệp có thuộc tính chỉ đọc."};
+  if (IsUnfinishedSaveName(QFileInfo(path).fileName()))
+    return Failure{"Tên tệp này dành cho tệp tạm của chương trình."};
 #ifdef Q_OS_UNIX
   // A pipe, a device or a looping link is refused, as the reader refuses it, rather than replaced with a file.
   const Result<std::optional<struct stat>> old = StatusOf(path);
   if (!old) return Failure{old.Reason()};
   if (*old && !S_ISREG((*old)->st_mode)) return Failure{kNotAFile};
 #endif
-  QSaveFile file(path);
-  // Unbuffered, so that a full disk is reported by the write itself, before the old file is given up.
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return FileFailure(errno);
+  const QFileInfo target = WrittenFile(path);
+  QFile file;
+  errno = EEXIST;
+  for (int attempt = 0; attempt < 100 && errno == EEXIST; ++attempt) {
+    file.setFileName(target.absoluteDir().filePath(UnfinishedSaveName(target.fileName())));
+    errno = 0;
+    // Unbuffered, so that a full disk is reported by the write itself, before the old file is given up.
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
+  }
+  if (!file.isOpen()) return FileFailure(errno);
+  const auto given_up = [&file](int error) {
+    file.remove();
+    return FileFailure(error);
+  };
 #ifdef Q_OS_UNIX
   // A user who may not give the file its group still saves it.
   if (*old) TakeOwnerAndPermissions(file.handle(), **old);
 #endif
   errno = 0;
   // A write cut short by a full disk sets no error of the file's own, but errno tells.
-  if (file.write(bytes) != bytes.size()) return FileFailure(errno);
+  if (file.write(bytes) != bytes.size()) return given_up(errno);
 #ifdef Q_OS_UNIX
-  // A network drive or a failing stick may refuse the bytes only now, and commit() would pass over that.
+  // A network drive or a failing stick may refuse the bytes only now, and the rename would pass over that.
   errno = 0;
-  if (fsync(file.handle()) != 0 && errno != EINVAL) return FileFailure(errno);
+  if (fsync(file.handle()) != 0 && errno != EINVAL) return given_up(errno);
 #endif
+  file.close();
   errno = 0;
-  if (!file.commit()) return FileFailure(errno);
-  RemoveLeftovers(path);
+  if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target.filePath()).constData())) {
+    return given_up(errno);
+  }
+  RemoveLeftovers(target);
   return {};
 }
 

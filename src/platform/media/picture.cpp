@@ -25,6 +25,11 @@
 namespace quorvia {
 namespace {
 
+// Far beyond the program's own pictures, which take less than 100 KB and 300 pixels a side: a file past these would
+// take long to draw, or much memory, and is taken for one that is missing.
+constexpr qint64 kLargestPictureFile = 1 << 20;
+constexpr int kLargestPictureSide = 2048;
+
 // The size in whole pixels that the root element states, which is all that the renderer makes of it; none for any
 // other unit or form, which only reading the whole drawing tells.
 std::optional<QSize> StatedSize(const QString& path) {
@@ -128,6 +133,7 @@ Picture FromRaster(const QString& path, const QString& identity) {
     header = RasterHeader{reader.size(), reader.text("Scale")};
   }
   QSize pixels = header->Pixels;
+  if (pixels.width() > kLargestPictureSide || pixels.height() > kLargestPictureSide) return {};
   std::shared_future<QImage> image;
   if (pixels.isValid() && StartRenderings::Keeps(identity)) {
     image = std::async(std::launch::deferred, [path] { return ReadImage(path); }).share();
@@ -140,7 +146,7 @@ Picture FromRaster(const QString& path, const QString& identity) {
     image = read.get_future().share();
     pixels = image.get().size();
   }
-  if (pixels.isEmpty()) return {};
+  if (pixels.isEmpty() || pixels.width() > kLargestPictureSide || pixels.height() > kLargestPictureSide) return {};
   const double scale = std::max(1.0, header->Scale.toDouble());
   return {path, QSizeF(pixels) * kTwipsPerPixel / scale, [image](QPainter& painter, QSizeF size) {
             const QImage& pixels = image.get();
@@ -165,6 +171,7 @@ Picture::Picture(QString name, QSizeF size, Drawing drawing)
 
 Picture Picture::FromFile(const QString& path) {
   const QFileInfo file(path);
+  if (file.size() > kLargestPictureFile) return {};
   const QString identity = QString("%1|%2|%3").arg(path).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
   Picture picture = path.endsWith(".svg", Qt::CaseInsensitive) ? FromSvg(path) : FromRaster(path, identity);
   picture.identity_ = identity;

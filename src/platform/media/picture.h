@@ -20,8 +20,9 @@ class Picture {
   Picture() = default;
   // `name` is unique to the picture: its renderings are cached under it.
   Picture(QString name, QSizeF size, Drawing drawing);
-  // An SVG or a raster image, whatever its file name says; null when it is neither. A raster image made at a multiple
-  // of its logical size names the factor in its text entry "Scale".
+  // An SVG or a raster image, whatever its file name says; null when it is neither, or when it is far larger in bytes
+  // or in pixels than any picture of the program, so that drawing it would hold up a problem. A raster image made at a
+  // multiple of its logical size names the factor in its text entry "Scale".
   static Picture FromFile(const QString& path);
 
   bool IsNull() const { return !drawing_; }

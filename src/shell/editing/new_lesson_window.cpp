@@ -9,7 +9,6 @@
 
 #include "catalogue/picker/catalogue_picker.h"
 #include "core/files/file_io.h"
-#include "core/files/tcvn3.h"
 #include "lessons/lesson_file.h"
 #include "platform/forms.h"
 #include "platform/stage/screen.h"
@@ -68,7 +67,7 @@ class frmNewMathFile final : public LessonForm {
     AddLessonItems(this, {catalogue_, lesson_}, context_.Settings, title_->Text(), description_->Text());
   }
 
-  QString FileName() const { return Compose(file_name_->text().trimmed()); }
+  QString FileName() const { return file_name_->Text(); }
   QDir Folder() const { return folder_->text().trimmed(); }
   QString Path() const { return WithLessonExtension(Folder().absoluteFilePath(FileName())); }
 
@@ -86,7 +85,7 @@ class frmNewMathFile final : public LessonForm {
       }
       if (const QString fault = NewPasswordFault("Mat khau dai toi da 15ki tu"); !fault.isEmpty()) return fault;
     }
-    if (FileName().contains(u'/') || !Folder().exists() || QFileInfo(Path()).isDir()) {
+    if (!Folder().exists() || QFileInfo(Path()).isDir()) {
       return "Ten tep hay thu muc bi sai!";
     }
     return {};
@@ -113,7 +112,7 @@ class frmNewMathFile final : public LessonForm {
   const ActionCatalogue& catalogue_;
   LessonHeader lesson_;
   QByteArray fingerprint_;
-  QLineEdit* file_name_ = MakeControl<QLineEdit>("txtTenTep");
+  FileNameLine* file_name_ = MakeControl<FileNameLine>("txtTenTep");
   QLineEdit* folder_ = MakeControl<QLineEdit>("txtThuMuc");
 };
 

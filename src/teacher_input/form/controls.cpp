@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -25,6 +27,40 @@ void Fill(QWidget& holder, QWidget* control) {
 }
 
 }  // namespace
+
+// Drops the characters that cannot be seen, and keeps what the teacher types, pastes or drops within the length of the
+// box: what is too much is taken from before the cursor, where it has just come in.
+class BoxValidator final : public QValidator {
+ public:
+  explicit BoxValidator(Box& box) : QValidator(&box), box_(box) {}
+
+  State validate(QString& text, int& cursor) const override {
+    DropInvisibleCharacters(text, cursor);
+    if (box_.typing_.Length > 0 && box_.takes_teachers_edit_) {
+      const qsizetype grown = text.size() - std::max<qsizetype>(box_.shown_length_, box_.typing_.Length);
+      const int excess = static_cast<int>(std::clamp<qsizetype>(grown, 0, cursor));
+      cursor -= excess;
+      text.remove(cursor, excess);
+    }
+    return Acceptable;
+  }
+
+ private:
+  Box& box_;
+};
+
+Box::Box(Typing typing) : typing_(std::move(typing)) {
+  setValidator(new BoxValidator(*this));
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { shown_length_ = text.size(); });
+}
+
+bool Box::event(QEvent* event) {
+  static constexpr QEvent::Type kTeachersEdits[] = {QEvent::KeyPress, QEvent::InputMethod, QEvent::Drop,
+                                                    QEvent::MouseButtonRelease, QEvent::ContextMenu};
+  const QScopedValueRollback edit(takes_teachers_edit_,
+                                  takes_teachers_edit_ || std::ranges::count(kTeachersEdits, event->type()) > 0);
+  return QLineEdit::event(event);
+}
 
 void Box::OnChange(std::function<void()> handler) { connect(this, &QLineEdit::textChanged, this, std::move(handler)); }
 

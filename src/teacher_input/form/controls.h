@@ -16,7 +16,8 @@ class QComboBox;
 // What panels are made of.
 namespace quorvia::input {
 
-// What can be typed into a box. It binds typing only: a pasted or drawn text is left to the panel's check.
+// What can be typed into a box. Its length binds pasting too; what a panel sets, such as a drawn number, is left to its
+// check.
 struct Typing {
   QString Keys;    // empty for any
   int Length = 0;  // 0 for any
@@ -26,13 +27,16 @@ inline Typing Digits(int length = 0, const QString& signs = {}) { return {"01234
 // An entry box. At either end of its text the arrow keys go on to the neighbouring box.
 class Box final : public QLineEdit {
  public:
-  explicit Box(Typing typing) : typing_(std::move(typing)) { DropInvisibleCharacters(*this); }
+  explicit Box(Typing typing);
 
   void SetNumber(Whole number) { setText(QString::number(number)); }
   void OnChange(std::function<void()> handler);
   void OnLeave(std::function<void()> handler) { on_leave_ = std::move(handler); }
 
  private:
+  friend class BoxValidator;
+
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   bool MayType(const QString& typed) const;
@@ -40,6 +44,8 @@ class Box final : public QLineEdit {
 
   Typing typing_;
   std::function<void()> on_leave_;
+  bool takes_teachers_edit_ = false;  // while a key, a click or a drop of the teacher's is handled
+  qsizetype shown_length_ = 0;        // before the change that is under way
 };
 
 // Boxes that are read and emptied together.

@@ -62,6 +62,20 @@ TEST_F(CounterWindows, TheHintCountsOnThroughBothGroupsOrCrossesOutWhatIsTakenAw
   });
 }
 
+// A story table that has none for the problem, as a damaged one may, is named, and so is a table without its thing.
+TEST_F(CounterWindows, NamesTheTableThatLacksWhatTheProblemNeeds) {
+  Visit("frmTQType1_HS", "1250", [&](ExerciseWindow& window, robot::Pupil&) {
+    Problem no_story = Counters(0, 2, 1);
+    no_story.ProblemMode = 999;
+    Problem no_thing = Counters(0, 2, 1);
+    no_thing.ProblemKind = 999;
+    for (const auto& [posed, named] : {std::pair{no_story, "ContentQ.gif"}, std::pair{no_thing, "ListTD.gif"}}) {
+      window.Pose(posed);
+      EXPECT_TRUE(Texts(window).join(u'\n').contains(QString(named))) << named;
+    }
+  });
+}
+
 // A teacher's hand at the board: new pictures come from the picture well, into cells of five columns and two rows.
 struct Board {
   ExerciseWindow& Window;

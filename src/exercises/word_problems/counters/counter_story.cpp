@@ -7,6 +7,10 @@
 namespace quorvia {
 namespace {
 
+std::vector<DataStructure> ThingsOf(const Problem& problem, const CounterTables& tables) {
+  return DataSource::Search(tables.Objects, problem.ProblemKind, problem.QuestionSubType);
+}
+
 std::vector<Datastructure1> SuitingStories(const Problem& problem, const CounterTables& tables) {
   return DataSource::SearchTQhs(tables.Stories, problem.OperationCode == 0 ? 0 : 1,
                                 MaskOfGroup(problem.QuestionSubType));
@@ -20,13 +24,12 @@ bool DrawCounterStory(Problem& problem, const CounterTables& tables, RandomSourc
   if (codes.empty() || stories.empty()) return false;
   problem.ProblemKind = random.RandomItem(std::vector<Whole>(codes.begin(), codes.end()));
   problem.ProblemMode = random.RandomBetween(0, static_cast<double>(stories.size()) - 1);
-  return !DataSource::Search(tables.Objects, problem.ProblemKind, problem.QuestionSubType).empty();
+  return !ThingsOf(problem, tables).empty();
 }
 
 std::optional<CounterStory> TellCounterStory(const Problem& problem, const CounterTables& tables, Whole x, Whole y) {
   const std::vector<Datastructure1> stories = SuitingStories(problem, tables);
-  const std::vector<DataStructure> things =
-      DataSource::Search(tables.Objects, problem.ProblemKind, problem.QuestionSubType);
+  const std::vector<DataStructure> things = ThingsOf(problem, tables);
   if (things.empty() || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories)) return std::nullopt;
   const Datastructure1& story = stories[problem.ProblemMode];
   CounterStory told{.Adds = problem.OperationCode == 0, .X = x, .Y = y};
@@ -40,6 +43,10 @@ std::optional<CounterStory> TellCounterStory(const Problem& problem, const Count
   told.Question = FillStory(story.Sline, fillers).simplified();
   told.Solution = FillStory(story.Solution, fillers).simplified();
   return told;
+}
+
+const char* MissingCounterTable(const Problem& problem, const CounterTables& tables) {
+  return ThingsOf(problem, tables).empty() ? kObjectNameListFile : kOneStepTemplateFile;
 }
 
 }  // namespace quorvia

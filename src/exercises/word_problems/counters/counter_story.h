@@ -45,5 +45,7 @@ struct CounterStory {
 
 // None when the problem's thing or story is not in the tables.
 std::optional<CounterStory> TellCounterStory(const Problem& problem, const CounterTables& tables, Whole x, Whole y);
+// The file of the table that lacks what TellCounterStory did not find: the things, or else the stories.
+const char* MissingCounterTable(const Problem& problem, const CounterTables& tables);
 
 }  // namespace quorvia

@@ -50,11 +50,6 @@ Label& AddStory(Item& parent, const QString& text) {
                                            Qt::AlignLeft | Qt::AlignVCenter));
 }
 
-// The table that lacks what the problem needs.
-QString MissingTable(const CounterTables& tables) {
-  return TableFault(tables.Stories.empty() ? kOneStepTemplateFile : kObjectNameListFile);
-}
-
 // The windows of a counter word problem: the tables they tell it from, and the work that the pupil writes once its
 // form is chosen.
 class CounterStoryWindow : public ExerciseWindow {
@@ -79,7 +74,7 @@ class CounterStoryWindow : public ExerciseWindow {
   // The story with the numbers `first` and `second`; without it, the table that is missing in its place.
   std::optional<CounterStory> TellOrShowFault(const Problem& problem, Whole first, Whole second) {
     std::optional<CounterStory> told = TellCounterStory(problem, Tables(), first, second);
-    if (!told) Work().Add<Label>(MissingTable(Tables()), kMessageText);
+    if (!told) Work().Add<Label>(TableFault(MissingCounterTable(problem, Tables())), kMessageText);
     return told;
   }
 
