@@ -40,8 +40,7 @@ constexpr TextStyle kExpectedText{.Points = 20, .Colour = palette::kSolution.OnB
 constexpr TextStyle kNoteText{.Points = 13, .Colour = colour::kGold, .Typeface = Face::Sans};
 // The note on turning the ruler, under the question at the right, where no segment reaches.
 constexpr QRectF kNote{6500, 660, 2800, 610};
-// The drawing exercise: the right segment's row, its start, and how near the pupil's must be for a hint to leave it.
-constexpr double kSolutionLeft = 500;
+// The drawing exercise: the right segment's row, and how near the pupil's must be for a hint to leave it.
 constexpr double kAboveRuler = 650;
 constexpr double kRowShift = 400;
 constexpr double kTopRows = 1000;
@@ -205,7 +204,7 @@ class DrawnSegment final : public Answer {
         y = t - kRowShift;
       }
     }
-    const QPointF start(kSolutionLeft, std::round(y));
+    const QPointF start(kStraightRulerStart.x() + StraightRuler().OnEdge(0).x(), std::round(y));  // over the 0 at rest
     right_ =
         &s_.Board->Add<RightSegment>(s_.Board->Rect(), QLineF(start, start + QPointF(Scale(), 0)),
                                      QStringList{PointLetters()[letters_before], PointLetters()[letters_before + 1]});
