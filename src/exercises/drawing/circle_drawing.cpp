@@ -2,7 +2,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/geometry/compass.h"
@@ -47,12 +46,12 @@ constexpr double kCentreRadius = 55;
 constexpr double kLetterAway = 210;
 constexpr Blinker::Schedule kBlinking{.TickMilliseconds = 500, .Changes = 4};
 
-// A pair of compasses opened from its needle to its pencil, seen from the side, its hinge above the radius on the
-// screen.
+// A pair of compasses standing on the paper from its needle to its pencil, seen from the front and above, so that its
+// hinge stands straight up from the middle of the radius.
 constexpr QColor kSteel{0x9A, 0xA5, 0xB1};
 constexpr QColor kSteelShade{0x5E, 0x6B, 0x78};
 constexpr QColor kPencilWood{0xF2, 0xC9, 0x8E};
-constexpr double kShortestLeg = 1800;
+constexpr double kHingeHeight = 1800;
 constexpr double kLegWidth = 110;
 
 void PaintLeg(QPainter& painter, QPointF hinge, QPointF tip, double share_of_steel) {
@@ -69,14 +68,9 @@ void PaintLeg(QPainter& painter, QPointF hinge, QPointF tip, double share_of_ste
 }
 
 void PaintCompasses(QPainter& painter, QPointF needle, QPointF pencil) {
-  const QPointF span = pencil - needle;
-  const double width = std::hypot(span.x(), span.y());
-  if (width < 1) return;
-  const QPointF unit = span / width;
-  const QPointF across(unit.y(), -unit.x());
-  const QPointF up = across.y() < 0 || (across.y() == 0 && across.x() < 0) ? across : -across;
-  const double leg = std::max(kShortestLeg, width / 2 + 600);
-  const QPointF hinge = needle + span / 2 + up * std::sqrt(leg * leg - width * width / 4);
+  const QPointF up(0, -1);
+  const QPointF hinge = (needle + pencil) / 2 + up * kHingeHeight;
+  const double leg = QLineF(hinge, pencil).length();
   painter.save();
   // The needle's leg ends in a fine dark point on O.
   PaintLeg(painter, hinge, needle, 0.9);
