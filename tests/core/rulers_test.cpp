@@ -66,7 +66,7 @@ TEST(UnitRulers, NumberTheirScalesAtEightHundredAndFortyTwipsACentimetre) {
     EXPECT_EQ(ticks[5].Length, RulerTick::Size::Middle);
     EXPECT_NEAR(Distance(ruler.OnEdge(0), ruler.OnEdge(3 * 840)), 3 * 840, 1e-9);
   }
-  EXPECT_EQ(StraightRuler().OnEdge(0), QPointF(15, 0));
+  EXPECT_EQ(StraightRuler().OnEdge(0), QPointF(240, 0));
   EXPECT_EQ(MeasuringRuler(1).OnEdge(0), QPointF(360, 2175));
   EXPECT_EQ(TwipsPerUnit(RulerUnit::Millimetre), 84);
   EXPECT_EQ(TwipsPerUnit(RulerUnit::Decimetre), 1680);

@@ -134,8 +134,8 @@ void DrawWaves(QPainter& painter, const QRectF& area, QColor ink) {
 
 void PaintNote(QPainter& painter, const Note& note, QSizeF size) {
   painter.setRenderHint(QPainter::Antialiasing);
-  const QColor ink = note.Colour.darker(135);
-  const QColor tint = Mix(note.Colour, note.Polymer ? colour::kWhite : kPaper, 0.72);
+  const QColor ink = note.Colour.darker(170);
+  const QColor tint = Mix(note.Colour, note.Polymer ? colour::kWhite : kPaper, 0.64);
   const QRectF whole({}, size);
   FillRounded(painter, whole, note.Polymer ? 110 : 60, note.Colour);
   const QRectF face = Inset(whole, 55);

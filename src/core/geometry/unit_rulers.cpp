@@ -14,8 +14,9 @@ constexpr QLineF kFallingEdge{360, 0, 7470, 4500};
 constexpr QLineF kRisingEdge{0, 4290, 7260, 0};
 constexpr double kSlantedThickness = 560;
 constexpr double kBeforeZero = 320;
-constexpr QSizeF kStraightPicture{8430, 660};
-constexpr double kStraightBeforeZero = 15;
+// Ten centimetres, with a margin of wood before 0 and after 10.
+constexpr double kStraightBeforeZero = 240;
+constexpr QSizeF kStraightPicture{10 * kTwipsPerCentimetre + 2 * kStraightBeforeZero, 660};
 // The last tick keeps this far from the end of the edge.
 constexpr double kAfterLastTick = 10;
 

@@ -46,6 +46,60 @@ constexpr double kCentreRadius = 55;
 constexpr double kLetterAway = 210;
 constexpr Blinker::Schedule kBlinking{.TickMilliseconds = 500, .Changes = 4};
 
+// A pair of compasses standing on the paper from its needle to its pencil, seen from the front and above, so that its
+// hinge stands straight up from the middle of the radius.
+constexpr QColor kSteel{0x9A, 0xA5, 0xB1};
+constexpr QColor kSteelShade{0x5E, 0x6B, 0x78};
+constexpr QColor kPencilWood{0xF2, 0xC9, 0x8E};
+constexpr double kHingeHeight = 1800;
+constexpr double kLegWidth = 110;
+
+void PaintLeg(QPainter& painter, QPointF hinge, QPointF tip, double share_of_steel) {
+  const QPointF along = tip - hinge;
+  const QPointF unit = along / std::hypot(along.x(), along.y());
+  const QPointF side(-unit.y(), unit.x());
+  const QPointF steel_end = hinge + along * share_of_steel;
+  QPolygonF leg;
+  leg << hinge + side * kLegWidth / 2 << steel_end + side * kLegWidth / 3 << steel_end - side * kLegWidth / 3
+      << hinge - side * kLegWidth / 2;
+  painter.setPen(QPen(kSteelShade, 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(kSteel);
+  painter.drawPolygon(leg);
+}
+
+void PaintCompasses(QPainter& painter, QPointF needle, QPointF pencil) {
+  const QPointF up(0, -1);
+  const QPointF hinge = (needle + pencil) / 2 + up * kHingeHeight;
+  const double leg = QLineF(hinge, pencil).length();
+  painter.save();
+  // The needle's leg ends in a fine dark point on O.
+  PaintLeg(painter, hinge, needle, 0.9);
+  painter.setPen(QPen(kSteelShade, 24, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QLineF(hinge + (needle - hinge) * 0.9, needle));
+  // The pencil's leg holds a short yellow pencil, sharpened to the radius's end.
+  PaintLeg(painter, hinge, pencil, 0.6);
+  const QPointF grip = hinge + (pencil - hinge) * 0.6;
+  const QPointF cone = hinge + (pencil - hinge) * 0.9;
+  painter.setPen(QPen(colour::kOrange.darker(130), 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(colour::kGold);
+  const QPointF pencil_side = QPointF(-(pencil - hinge).y(), (pencil - hinge).x()) / leg;
+  painter.drawPolygon(
+      QPolygonF{grip + pencil_side * 70, cone + pencil_side * 70, cone - pencil_side * 70, grip - pencil_side * 70});
+  painter.setBrush(kPencilWood);
+  painter.drawPolygon(QPolygonF{cone + pencil_side * 70, pencil, cone - pencil_side * 70});
+  painter.setPen(QPen(colour::kInk, 28, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QLineF(cone + (pencil - cone) * 0.6, pencil));
+  // The hinge, and the handle by which it is turned.
+  painter.setPen(QPen(kSteelShade, 14));
+  painter.setBrush(colour::kRed);
+  painter.drawRoundedRect(RectAround(hinge + up * 230, {150, 330}), 60, 60);
+  painter.setBrush(kSteel);
+  painter.drawEllipse(hinge, 125, 125);
+  painter.setBrush(kSteelShade);
+  painter.drawEllipse(hinge, 40, 40);
+  painter.restore();
+}
+
 // A ruler that is only dragged: a double-click is one more press.
 class FixedRuler final : public DrawingTool {
  public:
@@ -190,6 +244,7 @@ class CompassDrawing final : public Item {
       painter.setPen(QPen(stretching ? kRubberBand : colour::kBlue, kLineWidth, Qt::SolidLine, Qt::RoundCap));
       painter.drawLine(QLineF(kCentre, stretching ? pointer_ : end_));
     }
+    if (trace_) PaintCompasses(painter, kCentre, end_);  // under the points and their letters
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour::kRed);
     painter.drawEllipse(kCentre, kCentreRadius, kCentreRadius);

@@ -1,3 +1,5 @@
+#include <QPainterPath>
+
 #include "exercises/measures/lengths/ruler_segments.h"
 #include "services/blocks/drawing/drawing_tools.h"
 #include "support/exercise_fixture.h"
@@ -39,7 +41,8 @@ TEST(RulerSegments, AreAWholeNumberOfCentimetresLongAndKeepApartAtTheirLongest) 
       }
       for (int i = 0; i < 4; ++i) {
         for (int j = i + 1; j < 4; ++j) {
-          EXPECT_GT(Apart(longest[i], longest[j]), 200) << SymbolOf(unit).toStdString() << " figure " << figure;
+          // More than an end's dot and half a line: no dot touches another segment.
+          EXPECT_GT(Apart(longest[i], longest[j]), 100) << SymbolOf(unit).toStdString() << " figure " << figure;
         }
       }
       // Each end's letter keeps clear of every segment and of the other letters.
@@ -61,6 +64,7 @@ TEST(RulerSegments, ReadAsTheRulerOfTheirUnitShowsThem) {
   EXPECT_EQ(ExpectedLength(kDm, 2), std::nullopt);
   EXPECT_EQ(LengthCodeChoices(kDm, 1, 1), (std::vector<Whole>{1, 3}));
   EXPECT_EQ(LengthCodeChoices(kDm, 2, 1), (std::vector<Whole>{1, 3, 5}));
+  EXPECT_EQ(LengthCodeChoices(kDm, 2, 0), (std::vector<Whole>{1, 3}));
   EXPECT_EQ(LengthCodeChoices(kCm, 2, 1).back(), 5);
 }
 
@@ -232,6 +236,45 @@ TEST_F(RulerWindows, ADrawnSegmentIsMeasuredBetweenItsPressesBothWays) {
     EXPECT_EQ(Verdict(pupil), std::nullopt) << "the eraser took the line and its points";
     pupil.Click(Command::Hint);
     EXPECT_EQ(Verdict(pupil), true) << "after the hint";
+  });
+}
+
+// The turning ruler at rest, laid out or redone, hides nothing that the pupil must read: no end of a segment, no
+// letter, no box and no expected length; nor does the note on turning it cover a box.
+TEST_F(RulerWindows, TheRulerAtRestHidesNothingThatIsRead) {
+  const std::vector<robot::Outcome> outcomes = Play({"1240a", "M2101", "M2204"}, 40);
+  Visit("frmDo_VeBangthuoc", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const robot::Outcome& outcome : outcomes) {
+      const Problem& problem = outcome.Data;
+      for (const bool redone : {false, true}) {
+        window.Pose(problem);
+        if (redone) pupil.Click(Command::Redo);
+        const auto& ruler = dynamic_cast<const DrawingTool&>(*window.Find("ImgRulers"));
+        const std::array<QPointF, 4> corners = ruler.Ruler().Body();
+        QPainterPath body;
+        body.addPolygon(ruler.mapToParent(QPolygonF(corners.begin(), corners.end())));
+        const QRectF note = window.Find("lblNote")->Area();
+        std::vector<QLineF> lines;
+        std::vector<QRectF> read;
+        for (const Whole slot : problem.ItemList) {
+          lines.push_back(SlotSegment(static_cast<int>(slot), problem.SmallValues[slot / 2]));
+          const QRectF box = window.Find(QString("TxtDo(%1)").arg(slot))->Area();
+          const QRectF expected = window.Find(QString("lblda(%1)").arg(slot))->Area();
+          read.push_back(box | expected);
+          EXPECT_FALSE(box.intersects(note) || expected.intersects(note)) << outcome.Code.toStdString();
+        }
+        const std::vector<QPointF> letters = LetterPlaces(lines, read);
+        for (const QLineF& line : lines) {
+          for (const QPointF end : {line.p1(), line.p2()})
+            read.push_back(QRectF(end - QPointF(45, 45), QSizeF(90, 90)));
+        }
+        for (const QPointF letter : letters) read.push_back(QRectF(letter - QPointF(160, 160), QSizeF(320, 320)));
+        for (const QRectF& area : read) {
+          EXPECT_FALSE(body.intersects(area)) << outcome.Code.toStdString() << " figure " << problem.ProblemVariant
+                                              << (redone ? " redone" : "") << " at " << area.x() << ", " << area.y();
+        }
+      }
+    }
   });
 }
 

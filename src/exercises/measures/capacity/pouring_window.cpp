@@ -32,7 +32,8 @@ constexpr QPointF kPlaceOffset{1080, -330};  // of the pitcher's place from its 
 constexpr QPointF kPitcherRest{6650, 0};
 constexpr QRectF kContainerFrame{6150, 1350, 1850, 2150};
 constexpr double kLitresMiddle = 1130;  // of the big container's litres, above its frame
-constexpr double kMaxMiddle = 3750;     // of the "10l" under it
+// The most a bucket holds, said under the two buckets.
+constexpr QPointF kMostMiddle{(kBuckets[0].x() + kBuckets[1].x() + capacity_art::kContainerSide) / 2, 2950};
 constexpr QRectF kChangeButton{5480, 1950, 580, 580};
 constexpr double kLineMiddle = 3800;
 constexpr double kLineLeft = 800;
@@ -191,8 +192,8 @@ class PouringGame final : public ExerciseWindow {
     container_ = &Named("Imgmau", Page().Add<PictureItem>(QString("Khac/Doluong/lorot%1.gif").arg(kind_),
                                                           Inset(At(kContainerFrame), 100)));
     big_ = &Named("lblnhan(2)", Page().Add<Label>("", kBigText));
-    max_ = &Named("lblMax", Page().Add<Label>("10l", kMaxText));
-    PlaceInRowAround({max_}, At(kContainerFrame).center().x(), origin_.y() + kMaxMiddle);
+    max_ = &Named("lblMax", Page().Add<Label>(QString("Mỗi xô chứa được %1 l").arg(pouring::kBucketHolds), kMaxText));
+    PlaceInRowAround({max_}, origin_.x() + kMostMiddle.x(), origin_.y() + kMostMiddle.y());
     change_ = &Named("Image2", Page().Add<PictureItem>("Khac/Doluong/doibinh.gif", At(kChangeButton)));
     change_->OnClick([this] { ChangeKind(); });
     ShowBig();

@@ -15,10 +15,10 @@ struct Slot {
 
 // Figure 1 falls from the top right, lies flat on the left, falls again and rises from the bottom left; figure 2 falls
 // from the top left over two flat segments and rises at the bottom right. The slanted ones run along the turned
-// ruler's edges, and no two meet even at their longest.
+// ruler's edges, and no two meet even at their longest. The turning ruler rests below them all.
 constexpr Slot kSlots[kSegmentSlots] = {
-    {{4080, 1080}, Way::Falling}, {{1100, 1000}, Way::Falling}, {{840, 2400}, Way::Flat},   {{500, 3950}, Way::Flat},
-    {{3840, 2880}, Way::Falling}, {{500, 4800}, Way::Flat},     {{480, 5520}, Way::Rising}, {{4800, 5550}, Way::Rising},
+    {{4080, 1080}, Way::Falling}, {{1575, 990}, Way::Falling}, {{840, 2400}, Way::Flat},   {{720, 3360}, Way::Flat},
+    {{3840, 2880}, Way::Falling}, {{720, 4200}, Way::Flat},    {{480, 5520}, Way::Rising}, {{4575, 5490}, Way::Rising},
 };
 
 QPointF Direction(Way way) {
@@ -64,10 +64,11 @@ std::optional<Whole> ExpectedLength(RulerUnit unit, Whole code) {
   return code + 1;
 }
 
-// Figure 1's second and fourth places are the short ones; figure 2's second is the long one.
+// Figure 1's second and fourth places are the short ones; figure 2's second is the long one. Figure 2's first segment
+// falls towards its second: 3 dm long it would cross it, so in decimetres it is at most 2 dm.
 std::vector<Whole> LengthCodeChoices(RulerUnit unit, int figure, int element) {
   if (unit == RulerUnit::Decimetre) {
-    if (figure != 2 && element % 2 == 1) return {1, 3};
+    if (figure == 2 ? element == 0 : element % 2 == 1) return {1, 3};
     return {1, 3, 5};
   }
   const Whole longest[2][4] = {{5, 3, 4, 4}, {4, 5, 4, 4}};

@@ -23,6 +23,8 @@ namespace {
 enum class Task { Measure = 1, Draw = 2 };
 
 constexpr QPointF kStraightRulerStart{480, 4950};
+// The turning ruler rests at the foot of the board, its scale showing, below every place a segment starts or ends.
+constexpr QPointF kMeasuringRulerRest{420, 3405};
 constexpr double kLineWidth = 36;
 constexpr double kDotRadius = 45;
 // A point's letter stands back from the segment's end and above it.
@@ -36,9 +38,9 @@ constexpr QSizeF kTwoDigitBox{640, 480};
 constexpr BoxStyle kBoxStyle{.Text{.Points = 22, .Colour = palette::kEntry.OnBoard}};
 constexpr TextStyle kExpectedText{.Points = 20, .Colour = palette::kSolution.OnBoard};
 constexpr TextStyle kNoteText{.Points = 13, .Colour = colour::kGold, .Typeface = Face::Sans};
-constexpr QRectF kNote{300, 5660, 6200, 330};
-// The drawing exercise: the right segment's row, its start, and how near the pupil's must be for a hint to leave it.
-constexpr double kSolutionLeft = 500;
+// The note on turning the ruler, under the question at the right, where no segment reaches.
+constexpr QRectF kNote{6500, 660, 2800, 610};
+// The drawing exercise: the right segment's row, and how near the pupil's must be for a hint to leave it.
 constexpr double kAboveRuler = 650;
 constexpr double kRowShift = 400;
 constexpr double kTopRows = 1000;
@@ -202,7 +204,7 @@ class DrawnSegment final : public Answer {
         y = t - kRowShift;
       }
     }
-    const QPointF start(kSolutionLeft, std::round(y));
+    const QPointF start(kStraightRulerStart.x() + StraightRuler().OnEdge(0).x(), std::round(y));  // over the 0 at rest
     right_ =
         &s_.Board->Add<RightSegment>(s_.Board->Rect(), QLineF(start, start + QPointF(Scale(), 0)),
                                      QStringList{PointLetters()[letters_before], PointLetters()[letters_before + 1]});
@@ -291,7 +293,7 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
       segments.push_back({static_cast<int>(slot), SlotSegment(static_cast<int>(slot), problem.SmallValues[slot / 2])});
     }
     Named("lblNote", pic_->Add<Label>("(Kích đúp trỏ chuột vào thước để xoay thước!)", kNoteText, kNote,
-                                      Qt::AlignLeft | Qt::AlignVCenter));
+                                      Qt::AlignRight | Qt::AlignVCenter));
 
     auto& boxes = SetAnswer<Fields>();
     const QSizeF size = unit == RulerUnit::Millimetre ? kTwoDigitBox : kOneDigitBox;
@@ -319,7 +321,7 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
     for (const auto& [box, expected] : wrong_marks_) taken.push_back(box->Area() | expected->Area());
     pic_->Add<SegmentFigure>(pic_->Rect(), segments, LetterPlaces(lines, taken)).setZValue(-1);
     ruler_turns_ = 1;
-    ruler_ = &Named("ImgRulers", pic_->Add<DrawingTool>(DrawingTool::Kind::MeasuringRuler, unit, kMeasuringRulerStart,
+    ruler_ = &Named("ImgRulers", pic_->Add<DrawingTool>(DrawingTool::Kind::MeasuringRuler, unit, kMeasuringRulerRest,
                                                         QPointF(), ruler_turns_));
   }
 
@@ -355,7 +357,7 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
 
   void RedoProblem() override {
     ExerciseWindow::RedoProblem();
-    if (!sketch_ && ruler_) ruler_->SetTopLeft(kMeasuringRulerAfterRedo);
+    if (!sketch_ && ruler_) ruler_->SetTopLeft(kMeasuringRulerRest);
   }
 
   PenAndEraser tools_;

@@ -16,8 +16,10 @@ constexpr QSizeF kSetSquareBox{1700, 1700};
 constexpr double kLegAcross = 1605;
 constexpr double kLegUp = 1290;
 constexpr double kFrame = 260;  // the width of the set square's rim
-constexpr QSizeF kRulerSize{7575, 600};
 constexpr double kCentimetre = 840;
+// Nine centimetres, with a margin of wood before 0 and after 9.
+constexpr double kRulerBeforeZero = 200;
+constexpr QSizeF kRulerSize{9 * kCentimetre + 2 * kRulerBeforeZero, 600};
 constexpr QColor kPlastic{0xFF, 0xE3, 0x8A, 0xD8};
 constexpr QColor kRulerWood{0xF4, 0xD9, 0x9A};
 constexpr double kScaleMargin = 40;  // between an end figure and the ruler's edge
@@ -222,7 +224,7 @@ void DrawingTool::Paint(QPainter& painter) {
   const bool reversed = position_ == 3;
   painter.setPen(QPen(colour::kInk, 12));
   for (int millimetre = 0; millimetre <= 90; ++millimetre) {
-    const double along = 7.5 + millimetre * kCentimetre / 10;
+    const double along = kRulerBeforeZero + millimetre * kCentimetre / 10;
     const double x = reversed ? Rect().width() - along : along;
     const double length = millimetre % 10 == 0 ? 200 : millimetre % 5 == 0 ? 140 : 80;
     const double edge = ticks_below ? Rect().height() : 0;
