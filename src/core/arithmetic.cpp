@@ -23,6 +23,16 @@ Whole Apply(Operation operation, Whole a, Whole b) {
   return a / b;
 }
 
+std::optional<Whole> CheckedSum(Whole a, Whole b) {
+  Whole sum = 0;
+  return __builtin_add_overflow(a, b, &sum) ? std::nullopt : std::optional(sum);
+}
+
+std::optional<Whole> CheckedProduct(Whole a, Whole b) {
+  Whole product = 0;
+  return __builtin_mul_overflow(a, b, &product) ? std::nullopt : std::optional(product);
+}
+
 Whole Pow10(Whole exponent) {
   assert(exponent >= 0 && exponent <= 18);
   Whole power = 1;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,10 @@ enum class Operation { Add = 0, Subtract = 1, Multiply = 2, Divide = 3 };
 QString SignOf(Operation operation);
 // Division gives the whole quotient.
 Whole Apply(Operation operation, Whole a, Whole b);
+
+// The exact sum or product, or none when it does not fit in a Whole: what a teacher types may be of any length.
+std::optional<Whole> CheckedSum(Whole a, Whole b);
+std::optional<Whole> CheckedProduct(Whole a, Whole b);
 
 // 10 to the power of 0..18.
 Whole Pow10(Whole exponent);

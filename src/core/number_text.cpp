@@ -5,6 +5,9 @@
 namespace quorvia {
 namespace {
 
+// As many as a Whole has digits: 10 to the power of this is the largest power of ten that it holds.
+constexpr Whole kMostPlaces = 18;
+
 bool AllDigits(QStringView text) {
   return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
@@ -43,6 +46,21 @@ ScaledDecimal operator-(const ScaledDecimal& a, const ScaledDecimal& b) {
 
 ScaledDecimal operator*(const ScaledDecimal& a, const ScaledDecimal& b) {
   return {a.Mantissa * b.Mantissa, a.Places + b.Places};
+}
+
+std::optional<ScaledDecimal> CheckedSum(const ScaledDecimal& a, const ScaledDecimal& b) {
+  const Whole places = std::max(a.Places, b.Places);
+  if (places > kMostPlaces) return std::nullopt;
+  const std::optional<Whole> first = CheckedProduct(a.Mantissa, Pow10(places - a.Places));
+  const std::optional<Whole> second = CheckedProduct(b.Mantissa, Pow10(places - b.Places));
+  const std::optional<Whole> sum = first && second ? CheckedSum(*first, *second) : std::nullopt;
+  return sum ? std::optional(ScaledDecimal{*sum, places}) : std::nullopt;
+}
+
+std::optional<ScaledDecimal> CheckedProduct(const ScaledDecimal& a, const ScaledDecimal& b) {
+  if (a.Places + b.Places > kMostPlaces) return std::nullopt;
+  const std::optional<Whole> product = CheckedProduct(a.Mantissa, b.Mantissa);
+  return product ? std::optional(ScaledDecimal{*product, a.Places + b.Places}) : std::nullopt;
 }
 
 QString FormatAllPlaces(const ScaledDecimal& number) {

@@ -28,6 +28,10 @@ struct ScaledDecimal {
 ScaledDecimal operator+(const ScaledDecimal& a, const ScaledDecimal& b);
 ScaledDecimal operator-(const ScaledDecimal& a, const ScaledDecimal& b);
 ScaledDecimal operator*(const ScaledDecimal& a, const ScaledDecimal& b);
+// The same, or none when the mantissa would not fit in a Whole or the places would be more than 18, as for numbers
+// that a teacher typed.
+std::optional<ScaledDecimal> CheckedSum(const ScaledDecimal& a, const ScaledDecimal& b);
+std::optional<ScaledDecimal> CheckedProduct(const ScaledDecimal& a, const ScaledDecimal& b);
 
 enum class Zeros { Keep, Trim };
 

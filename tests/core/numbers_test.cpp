@@ -73,6 +73,26 @@ TEST(NumberText, ComparesDecimalsByValue) {
   EXPECT_EQ(ParseDecimal("9999999999999999999"), std::nullopt);
 }
 
+// What a teacher types may be of any length; a sum or product that leaves 64 bits is none rather than wrong.
+TEST(NumberText, ChecksSumsAndProductsForOverflow) {
+  const ScaledDecimal most{999999999999999999, 0};
+  const struct {
+    ScaledDecimal A, B;
+    std::optional<ScaledDecimal> Sum, Product;
+  } cases[] = {
+      {{125, 2}, {5, 1}, ScaledDecimal{175, 2}, ScaledDecimal{625, 3}},
+      {most, {1, 0}, ScaledDecimal{1000000000000000000, 0}, most},
+      {most, {1000, 0}, ScaledDecimal{1000000000000000999, 0}, std::nullopt},
+      {most, {5, 1}, std::nullopt, ScaledDecimal{4999999999999999995, 1}},
+      {{1, 18}, {3, 0}, ScaledDecimal{3000000000000000001, 18}, ScaledDecimal{3, 18}},
+      {{1, 18}, {5, 1}, ScaledDecimal{500000000000000001, 18}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CheckedSum(c.A, c.B), c.Sum) << c.A.Mantissa << ' ' << c.B.Mantissa;
+    EXPECT_EQ(CheckedProduct(c.A, c.B), c.Product) << c.A.Mantissa << ' ' << c.B.Mantissa;
+  }
+}
+
 TEST(AnswerText, IgnoresCaseAndSpacingButNoToneMark) {
   EXPECT_EQ(NormalizeAnswerText("  BỐN   mươi. "), NormalizeAnswerText("bo\u0302\u0301n MƯƠI"));
   EXPECT_NE(NormalizeAnswerText("bốn"), NormalizeAnswerText("bẩn"));

@@ -17,16 +17,18 @@ void Press(QWidget& widget, int key, const QString& text = {}, Qt::KeyboardModif
   QApplication::sendEvent(&widget, &event);
 }
 
-TEST_F(TeacherInput, FiltersAndLimitsBindTypingOnly) {
+// What is pasted keeps to the box's length, and its characters are left to the check.
+TEST_F(TeacherInput, FiltersBindTypingAndLimitsPastingToo) {
   const auto dialog = Open(InputKind("03"));
   Box& box = *UsableWidgets<Box>(*dialog).front();
   for (const QChar typed : QString("a1/05")) Press(box, Qt::Key_unknown, typed);
   EXPECT_EQ(box.text(), "10");
 
   QApplication::clipboard()->setText("abc");
+  Press(box, Qt::Key_Backspace);
   Press(box, Qt::Key_V, "\x16", Qt::ControlModifier);
   Press(box, Qt::Key_Return, "\r");
-  EXPECT_EQ(dialog->Message(), "Lỗi: 10abc không phải là một số tự nhiên");
+  EXPECT_EQ(dialog->Message(), "Lỗi: 1a không phải là một số tự nhiên");
 
   box.selectAll();
   Press(box, Qt::Key_7, "7");

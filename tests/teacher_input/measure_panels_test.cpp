@@ -34,6 +34,10 @@ TEST_F(MeasurePanels, AcceptAndRefuseMeasures) {
       {"cmbDVdo=3;optKDTT=1;3;;2;5", "Lỗi: Chưa nhập đủ dữ liệu !"},
       {"optTime=1;cmbDVdo=3;optKDTT=1;4;40;2;60", "Lỗi: Không nhập phép toán có nhớ."},
       {"optTime=1;cmbDVdo=3;optKDTT=1;optPTDL=1;4;40;2;60", "accepted"},
+      // Numbers that a panel may set beyond its boxes are compared without a product beyond a Whole.
+      {"cmbDVdo=3;optKDTT=1;cmbPT=1;99999999999999999999;3;999999999999999999;3", "Lỗi: Dữ liệu m phải >= 1 và < 1000"},
+      {"cmbDVdo=3;optKDTT=1;cmbPT=1;999999999999999999;3;999999999999999999;5",
+       "Lỗi: Không thực hiện được phép tính này, tham số đầu vào chưa hợp lệ"},
   };
   ExpectVerdicts(kSum, cases);
 
@@ -225,6 +229,9 @@ TEST_F(MeasurePanels, AConversionIsWorkedOutAtOkFromTheLargerUnit) {
       {"OptMT=2;OptCT=1;CmbLevel0=2;CmbLevel1=1;TxtX0=2,5", "accepted", {25, 1, 2500, 0}},
       {"OptMT=0;CmbLevel0=3;CmbLevel1=0;TxtX0=5", "Chỉ chọn cách nhau 2 đơn vị đo"},
       {"OptMT=2;CmbLevel0=3;CmbLevel1=1;TxtX0=1000", "Dữ liệu chưa hợp lệ!"},
+      // Set in the box, as a panel may, numbers beyond a Whole once converted are refused, shown or not.
+      {"OptMT=0;CmbLevel0=3;CmbLevel1=1;TxtX0=99999999999999999999", "Dữ liệu chưa hợp lệ!"},
+      {"OptMT=0;OptCT=1;CmbLevel0=3;CmbLevel1=1;TxtX0=99999999999999999,9", "Dữ liệu chưa hợp lệ!"},
   };
   for (const auto& c : cases) {
     problem_.HectareLitreFlag = 1;  // as a problem of litres left it

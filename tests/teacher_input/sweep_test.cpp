@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 #include "teacher_input/form/controls.h"
@@ -239,6 +242,40 @@ TEST_F(InputSweep, WindowsJudgeTheTeachersProblemAsTyped) {
       EXPECT_EQ(outcome.Answered.value_or(false), c.IsRight) << c.Action << ' ' << c.Answer;
     }).Play(c.Action);
     EXPECT_EQ(played, 1) << c.Action;
+  }
+}
+
+// A number of 18 or 20 digits, typed or pasted into any box of a panel, is refused or taken, and overflows neither in
+// the check nor in the window that lays out what was taken.
+TEST_F(InputSweep, LongNumbersTypedOrPastedIntoAnyBoxAreJudgedWithoutOverflow) {
+  const auto type = [](input::Box& box, const QString& digits, bool pasted) {
+    box.setFocus();
+    box.selectAll();
+    QApplication::clipboard()->setText(digits);
+    for (const QChar key : pasted ? QString(u'\x16') : digits) {
+      QKeyEvent press(QEvent::KeyPress, pasted ? Qt::Key_V : Qt::Key_unknown,
+                      pasted ? Qt::ControlModifier : Qt::NoModifier, pasted ? QString() : QString(key));
+      QApplication::sendEvent(&box, &press);
+    }
+  };
+  context_.ActionRole = Role::Teacher;
+  RandomSource random(10);
+  for (const Row& row : kRows) {
+    Visit(row.Window, row.Action, [&](ExerciseWindow& window, robot::Pupil&) {
+      for (const bool pasted : {false, true}) {
+        const QString digits = pasted ? "99999999999999999999" : "123456789012345678";
+        for (std::size_t target = 0, boxes = 1; target < boxes; ++target) {
+          robot::VisitInput(window, [&](InputDialog& dialog) {
+            robot::FillInput(dialog, Expand(row.Pattern, random).split(u';'));
+            const auto usable = input::UsableWidgets<input::Box>(dialog);
+            boxes = usable.size();
+            if (target >= boxes) return;
+            type(*usable[target], digits, pasted);
+            EXPECT_TRUE(robot::PressOk(dialog) || !dialog.Message().isEmpty()) << row.Window << ' ' << target;
+          });
+        }
+      }
+    });
   }
 }
 

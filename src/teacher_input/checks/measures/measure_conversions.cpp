@@ -36,8 +36,11 @@ Converted Convert(const ConversionEntries& entries) {
   } else {
     converted.Larger = {Natural(text, kNotWhole), 0};
   }
-  converted.Smaller = (converted.Larger * ScaledDecimal{factor, 0} + ScaledDecimal{converted.SmallPart, 0}).Trimmed();
-  Require(FormatTrimmed(converted.Smaller).size() <= kLongestEntry, "Dữ liệu chưa hợp lệ!");
+  const std::optional<ScaledDecimal> scaled = CheckedProduct(converted.Larger, ScaledDecimal{factor, 0});
+  const std::optional<ScaledDecimal> smaller = scaled ? CheckedSum(*scaled, {converted.SmallPart, 0}) : std::nullopt;
+  // A quantity too large for a Whole is longer than a box, too.
+  Require(smaller && FormatTrimmed(smaller->Trimmed()).size() <= kLongestEntry, "Dữ liệu chưa hợp lệ!");
+  converted.Smaller = smaller->Trimmed();
   return converted;
 }
 

@@ -50,9 +50,12 @@ void TestInpQuantity(const QuantityEntries& entries, Problem& draft) {
       reason = small_range;
     }
     if (entries.Sign == Operation::Subtract) {
+      // The second quantity is not below the first, l x ratio + g >= m x ratio + h, when (m - l) x ratio <= g - h: so
+      // written, no long entry takes a product beyond a Whole.
+      const std::optional<Whole> apart = CheckedProduct(m - l, ratio);
       if (m < l) {
         reason = "Dữ liệu " + big + " của bộ dữ liệu thứ nhất phải >= " + big + " của bộ dữ liệu thứ 2";
-      } else if (l * ratio + g >= m * ratio + h) {
+      } else if (apart && g - h >= *apart) {
         reason = "Không thực hiện được phép tính này, tham số đầu vào chưa hợp lệ";
       } else if (!entries.Carries && h < g) {
         reason = kNoCarrying;
