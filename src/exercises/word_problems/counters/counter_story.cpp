@@ -46,7 +46,9 @@ std::optional<CounterStory> TellCounterStory(const Problem& problem, const Count
 }
 
 const char* MissingCounterTable(const Problem& problem, const CounterTables& tables) {
-  return ThingsOf(problem, tables).empty() ? kObjectNameListFile : kOneStepTemplateFile;
+  // Without a story for the problem, the things it would name cannot be looked for either.
+  const bool has_story = !SuitingStories(problem, tables).empty();
+  return has_story && ThingsOf(problem, tables).empty() ? kObjectNameListFile : kOneStepTemplateFile;
 }
 
 }  // namespace quorvia
