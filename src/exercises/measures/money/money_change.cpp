@@ -37,27 +37,47 @@ std::vector<Whole> FewestNotes(Whole amount, const std::vector<Whole>& largest_f
   return counts;
 }
 
-// Counts of notes, one box a note, the largest note first. Under the first rule any counts with the right total are
-// right, and every box is marked with the whole; under the second each box must hold the fewest-notes count.
+// Counts of notes, one box a note, the largest note first, in one column of rows or in two side by side. Under the
+// first rule any counts with the right total are right, and every box is marked with the whole; under the second each
+// box must hold the fewest-notes count. Either way a box that holds no count is marked alone.
 class NoteCounts final : public Fields {
  public:
   NoteCounts(Whole amount, std::vector<Whole> notes, bool wants_fewest)
       : amount_(amount), notes_(std::move(notes)), wants_fewest_(wants_fewest) {}
 
   void SetFewest(std::vector<Whole> counts) { fewest_ = std::move(counts); }
+  // The rows from `first` on stand in a second column, each beside the row of the first column that it follows by
+  // `first`; Right at the end of a count crosses to the row beside it, and Left back.
+  void SetSecondColumn(int first) { second_column_ = first; }
+
+  bool Mark() override {
+    bool counts = true;
+    for (int i = 0; i < Count(); ++i) {
+      if (IsCount(i)) continue;
+      Box(i).SetState(AnswerBox::State::Wrong);
+      counts = false;
+    }
+    return counts && Fields::Mark();
+  }
+
+  // Up and Down go to the row before or after; Left and Right move the caret, and cross between the columns.
+  void ControlKey(Qt::Key key) override {
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return Fields::ControlKey(key);
+    AnswerBox& box = Current();
+    const int caret = box.Caret();
+    const int across = Across(CurrentBox(), key);
+    if (caret == box.Text().size() && across >= 0) return SetCurrentBox(across);
+    box.SetCaret(caret + (key == Qt::Key_Right ? 1 : -1));
+  }
 
  protected:
   int NextBoxIndex(int index) const override { return std::min(index + 1, Count() - 1); }
   QString RightEntry(int index) const override { return QString::number(fewest_[index]); }
 
   bool IsBoxRight(int index) const override {
-    if (!IsCount(index)) return false;
     if (wants_fewest_) return CountIn(index) == fewest_[index];
     Whole total = 0;
-    for (int i = 0; i < Count(); ++i) {
-      if (!IsCount(i)) return false;
-      total += CountIn(i) * notes_[i];
-    }
+    for (int i = 0; i < Count(); ++i) total += CountIn(i) * notes_[i];
     return total == amount_;
   }
 
@@ -65,11 +85,18 @@ class NoteCounts final : public Fields {
   // An empty box counts 0; a count is written without a leading zero.
   bool IsCount(int index) const { return Box(index).IsEmpty() || IsNaturalNumber(Box(index).Text()); }
   Whole CountIn(int index) const { return Box(index).IsEmpty() ? 0 : Box(index).Text().toLongLong(); }
+  // The row beside `index` that the arrow leads to; -1 where there is none.
+  int Across(int index, Qt::Key key) const {
+    if (key == Qt::Key_Right && index + second_column_ < Count()) return index + second_column_;
+    if (key == Qt::Key_Left && index >= second_column_) return index - second_column_;
+    return -1;
+  }
 
   Whole amount_;
   std::vector<Whole> notes_;
   bool wants_fewest_;
   std::vector<Whole> fewest_;
+  int second_column_ = 0;
 };
 
 QString QuestionOf(Whole amount, const std::vector<Whole>& notes, bool wants_fewest) {
@@ -112,6 +139,7 @@ class MoneyChange final : public ExerciseWindow {
     counts.SetFewest(fewest);
     const int rows = static_cast<int>(notes.size());
     const int first_column = rows <= 3 ? rows : rows == 6 ? 3 : 5;
+    counts.SetSecondColumn(first_column);
     const double box_width = kCountLength * kCell.width();
     const TextStyle solution = kSolutionLine;
     const double solution_width = solution.Width("00000") + kLabelGap;
