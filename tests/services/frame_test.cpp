@@ -3,6 +3,7 @@
 #include "services/answers/boxes/either_order_fields.h"
 #include "services/answers/boxes/two_unit_boxes.h"
 #include "services/answers/boxes/word_fields.h"
+#include "services/blocks/columns/digit_row.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -186,6 +187,46 @@ TEST_F(Frame, AFullLastBoxTakesNoMoreKeysAndTheKeypadReplacesASign) {
       Press(pupil, c.Typed);
       for (const QChar key : QString(c.Keypad)) pupil.ClickKeypad(key);
       EXPECT_EQ(Boxes(window), c.Boxes) << c.Window << ' ' << c.Typed;
+    });
+  }
+}
+
+// The digits of a column result, typed from the units, stand each under the given digits of its column.
+TEST_F(Frame, AColumnResultStandsUnderItsColumns) {
+  const auto sum = [](Whole kind, Whole unit) {
+    return Problem{.OperationCode = static_cast<Whole>(Operation::Add),
+                   .ProblemKind = kind,
+                   .UnitIndex = unit,
+                   .Quantity1Big = 1652,
+                   .Quantity1Small = 38,
+                   .Quantity2Big = 5519,
+                   .Quantity2Small = 41};
+  };
+  const struct {
+    const char* Window;
+    const char* Code;
+    Problem Posed;
+  } cases[] = {
+      {"frmClockAdd", "T5201b", sum(0, 2)},        // hours and minutes
+      {"frmTinhtoanDLdoc", "FTU4102", sum(4, 3)},  // kilograms and grams
+  };
+  for (const auto& c : cases) {
+    Visit(c.Window, c.Code, [&](ExerciseWindow& window, Pupil& pupil) {
+      window.Pose(c.Posed);
+      pupil.Type("1717");
+      const AnswerBox& result = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer()).Box(0);
+      ASSERT_EQ(result.Text(), "7171") << c.Window;
+      const DigitRow* above = nullptr;
+      for (const QGraphicsItem* item : window.scene()->items()) {
+        const auto* row = dynamic_cast<const DigitRow*>(item);
+        if (row && row->Text() == "5519") above = row;
+      }
+      ASSERT_NE(above, nullptr) << c.Window;
+      const double pitch = above->Rect().width() / 4;
+      for (int i = 0; i < 4; ++i) {
+        const double column = above->mapToScene(above->Rect().left() + (i + 0.5) * pitch, 0).x();
+        EXPECT_NEAR(result.mapToScene(result.CellOf(i).center()).x(), column, 1) << c.Window << ", digit " << i;
+      }
     });
   }
 }
