@@ -184,7 +184,7 @@ TEST_F(Frame, AFullLastBoxTakesNoMoreKeysAndTheKeypadReplacesASign) {
   for (const auto& c : cases) {
     Visit(c.Window, c.Code, [&](ExerciseWindow& window, Pupil& pupil) {
       if (c.Posed) window.Pose(*c.Posed);
-      Press(pupil, c.Typed);
+      PressKeys(pupil, c.Typed);
       for (const QChar key : QString(c.Keypad)) pupil.ClickKeypad(key);
       EXPECT_EQ(Boxes(window), c.Boxes) << c.Window << ' ' << c.Typed;
     });

@@ -39,7 +39,7 @@ std::vector<robot::Outcome> ExerciseFixture::Play(const QStringList& actions, Wh
   return outcomes;
 }
 
-void ExerciseFixture::Press(robot::Pupil& pupil, const QString& keys) {
+void ExerciseFixture::PressKeys(robot::Pupil& pupil, const QString& keys) {
   static const std::map<QString, Qt::Key> kNamed{
       {"Tab", Qt::Key_Tab},
       {"Backtab", Qt::Key_Backtab},
@@ -65,7 +65,7 @@ void ExerciseFixture::Press(robot::Pupil& pupil, const QString& keys) {
 
 std::optional<bool> ExerciseFixture::Verdict(robot::Pupil& pupil, const QString& typed) {
   const int checks = context_.CheckCount;
-  Press(pupil, typed);
+  PressKeys(pupil, typed);
   pupil.Click(Command::Check);
   return context_.CheckCount == checks ? std::nullopt : std::optional(context_.LastCheckResult);
 }

@@ -29,8 +29,8 @@ class ExerciseFixture : public testing::Test {
   std::vector<robot::Outcome> Play(const QStringList& actions, Whole count);
 
   // Types the keys, of which "|" is Tab and a name in braces, such as "{Left}", the key of that name.
-  static void Press(robot::Pupil& pupil, const QString& keys);
-  // Types the keys as Press does, and presses the check button. Nothing when the window ignores the check.
+  static void PressKeys(robot::Pupil& pupil, const QString& keys);
+  // Types the keys as PressKeys does, and presses the check button. Nothing when the window ignores the check.
   std::optional<bool> Verdict(robot::Pupil& pupil, const QString& typed = {});
   // The same where the check has to be taken.
   bool Check(robot::Pupil& pupil, const QString& typed = {});

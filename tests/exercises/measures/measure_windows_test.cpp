@@ -310,7 +310,7 @@ TEST_F(MeasureWindows, NoteRowsCrossBetweenTheirColumns) {
   Visit("frmDoiTienTVN", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     for (const auto& c : cases) {
       window.Pose(c.Posed);
-      Press(pupil, c.Keys);
+      PressKeys(pupil, c.Keys);
       EXPECT_EQ(Boxes(window), c.Rows) << c.Keys;
     }
   });
