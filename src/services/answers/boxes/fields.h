@@ -22,8 +22,8 @@ class Fields : public BoxAnswer {
   // A full field that typing cannot leave, the last one, takes no more keys; elsewhere a field of one character is
   // typed over.
   void Type(QChar character) override;
-  // From now on a key of the keypad takes the place of the text of a field of one character, which the keyboard
-  // leaves to be erased first when it is full.
+  // From now on a key of the keypad takes the place of the text of a field of one character, also where a full field
+  // takes no typed key.
   void LetKeypadWriteOver() { keypad_writes_over_ = true; }
   void KeypadKey(const QString& command) override;
   // Left and Right move the caret within the text, and leave the field only at its ends.
