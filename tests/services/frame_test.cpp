@@ -1,4 +1,9 @@
-#include "services/answers/boxes/fields.h"
+#include <memory>
+
+#include "services/answers/boxes/either_order_fields.h"
+#include "services/answers/boxes/two_unit_boxes.h"
+#include "services/answers/boxes/word_fields.h"
+#include "services/blocks/columns/digit_row.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -111,6 +116,119 @@ TEST_F(Frame, FieldsAreEditedLikeLinesOfText) {
   fields.ControlKey(Qt::Key_Left);
   fields.ControlKey(Qt::Key_Backspace);
   EXPECT_EQ(fields.Box(0).Text(), "12");
+}
+
+// However the highlight comes to a box that holds text, by typing on from a full box where the kind moves on, or else
+// by a click, the caret stands at the end of the text; only a number written from its units starts in front of it.
+TEST_F(Frame, TheCaretStandsAtTheEndOfTheBoxThatTheHighlightComesTo) {
+  StageWindow window(program_.Room().Display, "boxes");
+  Item& page = window.Stage();
+  const auto two_fields = [&](auto answer, const BoxRules& rules) {
+    answer->AddBox(page, {0, 0, 500, 500}, rules);
+    answer->AddBox(page, {600, 0, 500, 500}, rules);
+    return std::unique_ptr<BoxAnswer>(std::move(answer));
+  };
+  const auto two_numbers = [&](TwoUnitBoxes::Writing writing) {
+    auto numbers = std::make_unique<TwoUnitBoxes>();
+    numbers->AddNumber(page, {0, 0, 500, 500}, 12, writing);
+    numbers->AddNumber(page, {600, 0, 500, 500}, 12, writing);
+    return std::unique_ptr<BoxAnswer>(std::move(numbers));
+  };
+  const BoxRules number{.Expected = "12", .MaxLength = 2};
+  const struct {
+    const char* Kind;
+    std::function<std::unique_ptr<BoxAnswer>()> Make;
+    const char* Second;  // the second box, after "1", Left, the first box filled with "12" and "2" typed
+  } kinds[] = {
+      {"fields", [&] { return two_fields(std::make_unique<Fields>(), number); }, "12"},
+      {"fields in either order", [&] { return two_fields(std::make_unique<EitherOrderFields>(), number); }, "12"},
+      {"words", [&] { return two_fields(std::make_unique<WordFields>(QString()), WordRules("12", 2)); }, "12"},
+      {"a number of a result row", [&] { return two_numbers(TwoUnitBoxes::Writing::LeftToRight); }, "12"},
+      {"a number written from its units", [&] { return two_numbers(TwoUnitBoxes::Writing::UnitsFirst); }, "21"},
+  };
+  for (const auto& kind : kinds) {
+    const std::unique_ptr<BoxAnswer> answer = kind.Make();
+    answer->SetCurrentBox(1);
+    answer->Type(u'1');
+    answer->ControlKey(Qt::Key_Left);
+    answer->SetCurrentBox(0);
+    for (const QChar key : QStringView(u"12")) answer->Type(key);
+    if (answer->CurrentBox() == 0) answer->SetCurrentBox(1);
+    answer->Type(u'2');
+    EXPECT_EQ(answer->Box(1).Text(), kind.Second) << kind.Kind;
+  }
+}
+
+// A full box that typing cannot leave, the last one, takes no more keys, whatever its length: a second sign waits
+// until the first is erased. A key of the keypad takes the place of a sign, as it does of a counted number's digit.
+TEST_F(Frame, AFullLastBoxTakesNoMoreKeysAndTheKeypadReplacesASign) {
+  const struct {
+    const char* Window;
+    const char* Code;
+    std::optional<Problem> Posed;
+    const char* Typed;
+    const char* Keypad;
+    const char* Boxes;
+  } cases[] = {
+      {"frmquydongMS", "P42117",
+       Problem{.Fraction1Numerator = 7, .Fraction1Denominator = 8, .Fraction2Numerator = 20, .Fraction2Denominator = 4},
+       "7|840|89", "", "7|8|40|8"},
+      {"frmPhanTichCT", "N4114", Problem{.ResultReal = 1'045, .ProblemKind = 3}, "104510459", "", "1|0|4|5|1|045"},
+      {"frmdoiLama", "C3105", Problem{.QuestionType = 5, .ProblemVariant = 1}, "56", "7", "5"},
+      {"frmSoSanhTVN", "TVN2203a", {}, "><", "", ">"},
+      {"frmSoSanhTVN", "TVN2203a", {}, ">", "=", "="},
+      {"frmSoSanhDL", "FSU4104", {}, "<>", "=", "="},
+      {"frmPSSoSanh", "4201", {}, "=<", "", "="},
+      {"frmSoSanhHS", "1102", {}, "<>", ">", ">"},
+  };
+  for (const auto& c : cases) {
+    Visit(c.Window, c.Code, [&](ExerciseWindow& window, Pupil& pupil) {
+      if (c.Posed) window.Pose(*c.Posed);
+      PressKeys(pupil, c.Typed);
+      for (const QChar key : QString(c.Keypad)) pupil.ClickKeypad(key);
+      EXPECT_EQ(Boxes(window), c.Boxes) << c.Window << ' ' << c.Typed;
+    });
+  }
+}
+
+// The digits of a column result, typed from the units, stand each under the given digits of its column.
+TEST_F(Frame, AColumnResultStandsUnderItsColumns) {
+  const auto sum = [](Whole kind, Whole unit) {
+    return Problem{.OperationCode = static_cast<Whole>(Operation::Add),
+                   .ProblemKind = kind,
+                   .UnitIndex = unit,
+                   .Quantity1Big = 1652,
+                   .Quantity1Small = 38,
+                   .Quantity2Big = 5519,
+                   .Quantity2Small = 41};
+  };
+  const struct {
+    const char* Window;
+    const char* Code;
+    Problem Posed;
+  } cases[] = {
+      {"frmClockAdd", "T5201b", sum(0, 2)},        // hours and minutes
+      {"frmTinhtoanDLdoc", "FTU4102", sum(4, 3)},  // kilograms and grams
+  };
+  for (const auto& c : cases) {
+    Visit(c.Window, c.Code, [&](ExerciseWindow& window, Pupil& pupil) {
+      window.Pose(c.Posed);
+      pupil.Type("1717");
+      const AnswerBox& result = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer()).Box(0);
+      ASSERT_EQ(result.Text(), "7171") << c.Window;
+      const DigitRow* above = nullptr;
+      for (const QGraphicsItem* item : window.scene()->items()) {
+        const auto* row = dynamic_cast<const DigitRow*>(item);
+        if (row && row->Text() == "5519") above = row;
+      }
+      ASSERT_NE(above, nullptr) << c.Window;
+      const double pitch = above->Rect().width() / 4;
+      for (int i = 0; i < 4; ++i) {
+        const double column = above->mapToScene(above->Rect().left() + (i + 0.5) * pitch, 0).x();
+        EXPECT_NEAR(result.mapToScene(result.CellOf(i).center()).x(), column, 1) << c.Window << ", digit " << i;
+      }
+    });
+  }
 }
 
 TEST_F(Frame, TheLayoutCheckSeesEachKindOfFault) {

@@ -29,7 +29,9 @@ class ExerciseFixture : public testing::Test {
   // Lets the robot play actions, expecting no fault, and returns what it found.
   std::vector<robot::Outcome> Play(const QStringList& actions, Whole count);
 
-  // Types the keys, of which "|" is Tab, and presses the check button. Nothing when the window ignores the check.
+  // Types the keys, of which "|" is Tab and a name in braces, such as "{Left}", the key of that name.
+  static void PressKeys(robot::Pupil& pupil, const QString& keys);
+  // Types the keys as PressKeys does, and presses the check button. Nothing when the window ignores the check.
   std::optional<bool> Verdict(robot::Pupil& pupil, const QString& typed = {});
   // The same where the check has to be taken.
   bool Check(robot::Pupil& pupil, const QString& typed = {});

@@ -34,8 +34,9 @@ class SignComparison final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     const Comparison comparison = read_(problem);
     Frame().SetInstruction(comparison.Question);
-    AnswerBox& box =
-        Named("txtDau", SetAnswer<Fields>().AddBox(Work(), {{}, kSignBox}, SignRules(comparison.Order), kSignStyle));
+    auto& answer = SetAnswer<Fields>();
+    answer.LetKeypadWriteOver();
+    AnswerBox& box = Named("txtDau", answer.AddBox(Work(), {{}, kSignBox}, SignRules(comparison.Order), kSignStyle));
     AsSolution(box.AddSolution()).SetColour(palette::kSolution.OnBoard);
     PlaceInRowAround({&AddNumber(comparison.Numbers[0]), &box, &AddNumber(comparison.Numbers[1])}, 0, 0, kGap);
   }

@@ -42,6 +42,9 @@ enum class To {
   QuotientStop,
   // The box after the one that Left finds from the units of the working's last line but one.
   AfterLeftOfLastLineButOne,
+  // The last box of the changed remainder, its units: the changed remainder is the first line of the working
+  // written, left to right.
+  ChangedRemainderEnd,
 };
 
 enum Layout : std::uint8_t { kEven = 1, kCarried = 2, kEitherLayout = kEven | kCarried };
@@ -76,7 +79,7 @@ constexpr Arrow kArrows[] = {
     {kBigQuotient, From::Last, kRight, To::First, kSmallQuotient},
     {kBigQuotient, From::Any, kLeft, To::Previous},
     {kBigQuotient, From::First, kLeft, To::QuotientStop, kSmallWorking, kEven},
-    {kBigQuotient, From::First, kLeft, To::First, kSmallWorking, kCarried, kAlone},  // the changed remainder
+    {kBigQuotient, From::First, kLeft, To::ChangedRemainderEnd, kSmallWorking, kCarried, kAlone},
     {kBigQuotient, From::First, kLeft, To::AfterLeftOfLastLineButOne, kSmallWorking, kCarried, kWord},
     {kBigQuotient, From::First, kLeft, To::Stay, kResult, kCarried, kWord},
     {kBigQuotient, From::First, kLeft, To::QuotientStop, kBigWorking},
@@ -299,6 +302,10 @@ int TwoUnitDivisionBoxes::BoxToward(int index, Qt::Key key) const {
       case To::QuotientStop: {
         const auto first_line = toward.Boxes.lower_bound({0, 0});
         return first_line != toward.Boxes.end() && first_line->first.first == 0 ? first_line->second : -1;
+      }
+      case To::ChangedRemainderEnd: {
+        const int first = BoxAt(arrow.Toward, 0);
+        return first < 0 ? -1 : toward.At(places_[first].Row, 0);
       }
       case To::AfterLeftOfLastLineButOne: {
         if (toward.Boxes.empty()) return -1;

@@ -131,7 +131,7 @@ TEST_F(MeasureWindows, ColumnsExpectEachColumnAndTheNormalisedResult) {
 }
 
 // The caret, the keys of the keypad and the hint go together: after a click on the result's second box, and in a
-// division after Left from the first quotient box, which leads to the first box of the changed remainder, whether a
+// division after Left from the first quotient box, which leads to the last box of the changed remainder, whether a
 // small part is added to it or not.
 TEST_F(MeasureWindows, KeypadAndHintWriteWhereTheCaretIs) {
   context_.Settings.ShowReward = false;
@@ -157,7 +157,13 @@ TEST_F(MeasureWindows, KeypadAndHintWriteWhereTheCaretIs) {
 
       pupil.Click(boxes.Box(boxes.BoxAt(Part::BigQuotient, 0)));
       pupil.Press(Qt::Key_Left);
-      const int changed = boxes.BoxAt(Part::SmallWorking, 0);
+      // The changed remainder is written first of the small part's working, on a line of its own.
+      const int first = boxes.BoxAt(Part::SmallWorking, 0);
+      int changed = first;
+      while (changed + 1 < boxes.Count() && boxes.PlaceOf(changed + 1).In == Part::SmallWorking &&
+             boxes.PlaceOf(changed + 1).Row == boxes.PlaceOf(first).Row) {
+        ++changed;
+      }
       EXPECT_EQ(CurrentBox(window), changed) << what.toStdString();
       pupil.ClickKeypad("9");
       EXPECT_EQ(boxes.Box(changed).Text(), "9") << what.toStdString();
@@ -263,26 +269,77 @@ TEST_F(MeasureWindows, MoneyIsCalculatedInOneLine) {
                                    });
 }
 
+Problem Change(Whole level, Whole set, Whole amount, bool fewest = false) {
+  return Problem{.ResultValue = amount, .ProblemOption = set, .UnitIndex = level, .ClockFace = fewest ? 1 : 0};
+}
+
 // Any counts that make the amount are right, unless the teacher asks for the fewest notes; a count is a natural number.
 TEST_F(MeasureWindows, NotesChangeAnAmount) {
   context_.Settings.ShowReward = false;
-  const auto change = [](Whole level, Whole set, Whole amount, bool fewest = false) {
-    return Problem{.ResultValue = amount, .ProblemOption = set, .UnitIndex = level, .ClockFace = fewest ? 1 : 0};
-  };
   ExpectVerdicts("frmDoiTienTVN", {
-                                      {change(1, 1, 900), "1|2|"},
-                                      {change(1, 1, 900), "|4|1"},
-                                      {change(1, 1, 900), "|4|2", false},
-                                      {change(1, 1, 900), "|04|1", false},
-                                      {change(1, 1, 900, true), "|4|1", false},
-                                      {change(1, 1, 900, true), "1|2|"},
-                                      {change(1, 1, 900, true), "1|2|0"},
+                                      {Change(1, 1, 900), "1|2|"},
+                                      {Change(1, 1, 900), "|4|1"},
+                                      {Change(1, 1, 900), "|4|2", false},
+                                      {Change(1, 1, 900), "|04|1", false},
+                                      {Change(1, 1, 900, true), "|4|1", false},
+                                      {Change(1, 1, 900, true), "1|2|"},
+                                      {Change(1, 1, 900, true), "1|2|0"},
                                       // 9 notes of 500 + 5 of 100, rows from the largest note.
-                                      {change(2, 2, 5000), "|||9||5"},
-                                      {change(3, 3, 99900), "1|2||1|2||1|2"},
+                                      {Change(2, 2, 5000), "|||9||5"},
+                                      {Change(3, 3, 99900), "1|2||1|2||1|2"},
                                       // The largest amount of the largest board, counted in the smallest note.
-                                      {change(3, 3, 100000), "||||||||1000"},
+                                      {Change(3, 3, 100000), "||||||||1000"},
                                   });
+}
+
+// Up and Down go from row to row. Right at the end of a count crosses to the row beside it, Left at the end back;
+// elsewhere they move the caret. The fifth of nine rows has none beside it, and three rows stand in one column.
+TEST_F(MeasureWindows, NoteRowsCrossBetweenTheirColumns) {
+  const struct {
+    Problem Posed;
+    const char* Keys;
+    const char* Rows;
+  } cases[] = {
+      {Change(1, 1, 900), "1{Right}2{Down}{Left}3", "12|3|"},
+      {Change(2, 2, 5000), "1{Right}4{Left}7", "17|||4||"},
+      {Change(2, 2, 5000), "12{Left}{Right}{Right}3{Up}{Left}4", "12||4|3||"},
+      {Change(2, 2, 5000), "{Down}{Down}1{Right}4{Down}5", "||1|||45"},
+      {Change(3, 3, 99900), "{Down}{Down}{Down}1{Right}2{Left}3", "|||13|||||2"},
+      {Change(3, 3, 99900), "{Down}{Down}{Down}{Down}1{Right}2", "||||12||||"},
+  };
+  Visit("frmDoiTienTVN", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const auto& c : cases) {
+      window.Pose(c.Posed);
+      PressKeys(pupil, c.Keys);
+      EXPECT_EQ(Boxes(window), c.Rows) << c.Keys;
+    }
+  });
+}
+
+// A box that holds no count is marked alone, under either rule; counts with a wrong total are marked all together.
+TEST_F(MeasureWindows, NoteCountsMarkWhatIsWrong) {
+  const struct {
+    Problem Posed;
+    const char* Typed;
+    const char* Wrong;  // a mark for each row
+  } cases[] = {
+      {Change(1, 1, 800), "00|1", "x--"},
+      {Change(1, 1, 800, true), "1|05|1", "-x-"},
+      {Change(1, 1, 800), "1|1", "xxx"},
+      {Change(1, 1, 800, true), "1|2|", "-xx"},
+  };
+  Visit("frmDoiTienTVN", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const auto& c : cases) {
+      window.Pose(c.Posed);
+      EXPECT_FALSE(Check(pupil, c.Typed)) << c.Typed;
+      const auto& answer = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
+      QString wrong;
+      for (int i = 0; i < answer.Count(); ++i) {
+        wrong += answer.Box(i).CurrentState() == AnswerBox::State::Wrong ? u'x' : u'-';
+      }
+      EXPECT_EQ(wrong, c.Wrong) << c.Typed;
+    }
+  });
 }
 
 Problem Conversion(Whole kind, Whole layout, Whole side, Whole from, Whole to, Whole n1, Whole places, Whole n2,

@@ -17,11 +17,11 @@ TEST_F(PlaceValue, RowsTakeThePartsOfTheNumberWithTheirZeros) {
   } cases[] = {
       {"frmPhanTichSo", {.ResultReal = 0}, "0", "0", true},
       {"frmPhanTichSo", {.ResultReal = 1'045'678}, "1045678", "1|045|6|7|8", true},
-      {"frmPhanTichSo", {.ResultReal = 99}, "999", "9|99", false},
+      {"frmPhanTichSo", {.ResultReal = 99}, "998", "9|9", true},
       {"frmPhanTichSo", {.ResultReal = 123'456'789'012}, "123456789013", "123|456|789|0|1|3", false},
       {"frmPhanTichCT", {.ResultReal = 1'045, .ProblemKind = 1}, "1045", "1|0|4|5", true},
       {"frmPhanTichCT", {.ResultReal = 1'045'678, .ProblemKind = 2}, "145|678", "1|45|678", false},
-      {"frmPhanTichCT", {.ResultReal = 20'005, .ProblemKind = 3}, "20005|20005", "2|0|0|0|5|20|005", true},
+      {"frmPhanTichCT", {.ResultReal = 20'005, .ProblemKind = 3}, "2000520005", "2|0|0|0|5|20|005", true},
       {"frmPhanTichCT", {.ResultReal = 123'456'789'012, .ProblemKind = 3}, "1234", "1|2|3|4||||||||||||", false},
   };
   for (const auto& c : cases) {
@@ -46,6 +46,8 @@ TEST_F(PlaceValue, HintAndKeypadFollowTheCurrentBoxAcrossTheTables) {
     pupil.Press(Qt::Key_Up);
     pupil.ClickKeypad("7");
     EXPECT_EQ(Boxes(window), "||||7|045");
+    EXPECT_EQ(CurrentBox(window), 5);  // the full box moves on, as it does for a typed digit
+    pupil.Press(Qt::Key_Backtab);
     pupil.Press(Qt::Key_Backtab);
     pupil.Click(Command::Hint);
     EXPECT_EQ(Boxes(window), "|||5|7|045");

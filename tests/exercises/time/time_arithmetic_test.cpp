@@ -283,7 +283,7 @@ TEST_F(TimeArithmetic, ArrowsInADivisionFollowTheirTable) {
       // 2 giờ 15 phút : 3: 0 remainder 2; 120 and the sum 135 (typed 5, 3, 1); 45 with "1" "5" / "0".
       {"frmClockDiv2",
        Divided({2, 15}, 3),
-       {{L, {kBigQuotient, 0}, {kSmallWorking, 0}},  {R, {kBigQuotient, 0}, {kSmallQuotient, 0}},
+       {{L, {kBigQuotient, 0}, {kSmallWorking, 2}},  {R, {kBigQuotient, 0}, {kSmallQuotient, 0}},
         {R, {kBigWorking, 0}, {kSmallWorking, 0}},   {L, {kSmallWorking, 0}, {kBigWorking, 0}},
         {L, {kSmallWorking, 1}, {kSmallWorking, 0}}, {R, {kSmallWorking, 1}, {kSmallWorking, 2}},
         {R, {kSmallWorking, 2}, {kBigQuotient, 0}},  {R, {kSmallWorking, 3}, {kBigQuotient, 0}},

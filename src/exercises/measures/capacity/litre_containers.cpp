@@ -163,6 +163,7 @@ class LitreContainers final : public ExerciseWindow {
     const int rows = scene.First.size() > 3 || scene.Second.size() > 3 ? 2 : 1;
     const QRectF first = AddGroup(scene.First, 0, rows);
     AddGroup(scene.Second, first.right() + kFrameGap, rows);
+    fields_->LetKeypadWriteOver();
     AddBox({first.right() + (kFrameGap - kSignBox.width()) / 2, first.center().y() - kSignBox.height() / 2},
            SignRules(scene.Order()), kSignBox);
   }

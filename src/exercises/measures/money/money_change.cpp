@@ -17,10 +17,35 @@ constexpr double kColumnGap = 500;
 constexpr int kCountLength = 5;
 constexpr TextStyle kQuestionText{.Points = 17, .Colour = palette::kHeading.OnBoard};
 
-// Counts of notes, one box a note, the largest note first, every box marked as the change judges it.
+// Counts of notes, one box a note, the largest note first, in one column of rows or in two side by side, each box
+// marked as the change judges it. A box that holds no count is marked alone.
 class NoteCounts final : public Fields {
  public:
   explicit NoteCounts(NoteChange change) : change_(std::move(change)) {}
+
+  // The rows from `first` on stand in a second column, each beside the row of the first column that it follows by
+  // `first`; Right at the end of a count crosses to the row beside it, and Left back.
+  void SetSecondColumn(int first) { second_column_ = first; }
+
+  bool Mark() override {
+    bool counts = true;
+    for (int i = 0; i < Count(); ++i) {
+      if (NoteChange::IsCount(Box(i).Text())) continue;
+      Box(i).SetState(AnswerBox::State::Wrong);
+      counts = false;
+    }
+    return counts && Fields::Mark();
+  }
+
+  // Up and Down go to the row before or after; Left and Right move the caret, and cross between the columns.
+  void PressKey(Qt::Key key) override {
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return Fields::PressKey(key);
+    AnswerBox& box = Current();
+    const int caret = box.Caret();
+    const int across = Across(CurrentBox(), key);
+    if (caret == box.Text().size() && across >= 0) return SetCurrentBox(across);
+    box.SetCaret(caret + (key == Qt::Key_Right ? 1 : -1));
+  }
 
  protected:
   int NextBoxIndex(int index) const override { return std::min(index + 1, Count() - 1); }
@@ -33,7 +58,15 @@ class NoteCounts final : public Fields {
   }
 
  private:
+  // The row beside `index` that the arrow leads to; -1 where there is none.
+  int Across(int index, Qt::Key key) const {
+    if (key == Qt::Key_Right && index + second_column_ < Count()) return index + second_column_;
+    if (key == Qt::Key_Left && index >= second_column_) return index - second_column_;
+    return -1;
+  }
+
   NoteChange change_;
+  int second_column_ = 0;
 };
 
 // An amount of money changed into notes of a set: the pupil writes how many of each note.
@@ -63,6 +96,7 @@ class MoneyChange final : public ExerciseWindow {
     auto& counts = SetAnswer<NoteCounts>(*change);
     const int rows = static_cast<int>(notes.size());
     const int first_column = rows <= 3 ? rows : rows == 6 ? 3 : 5;
+    counts.SetSecondColumn(first_column);
     const double box_width = kCountLength * kCell.width();
     const TextStyle solution = kSolutionLine;
     const double solution_width = solution.Width("00000") + kLabelGap;

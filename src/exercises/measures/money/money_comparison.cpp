@@ -205,7 +205,9 @@ class MoneyComparison final : public ExerciseWindow {
   }
 
   AnswerBox& SignBox(Whole left, Whole right) {
-    AnswerBox& box = SetAnswer<Fields>().AddBox(Work(), {{}, kSignBox}, SignRules(left <=> right), kSignStyle);
+    auto& answer = SetAnswer<Fields>();
+    answer.LetKeypadWriteOver();
+    AnswerBox& box = answer.AddBox(Work(), {{}, kSignBox}, SignRules(left <=> right), kSignStyle);
     AsSolution(box.AddSolution()).SetColour(palette::kSolution.OnBoard);
     return box;
   }

@@ -47,6 +47,8 @@ std::optional<NoteChange> NoteChange::Of(const Problem& problem) {
   return change;
 }
 
+bool NoteChange::IsCount(const QString& entry) { return CountIn(entry).has_value(); }
+
 QString NoteChange::Question() const {
   QStringList values;
   for (auto note = Notes.rbegin(); note != Notes.rend(); ++note) values << QString("%1đ").arg(*note);

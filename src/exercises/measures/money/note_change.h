@@ -23,6 +23,8 @@ struct NoteChange {
   static std::optional<NoteChange> Of(const Problem& problem);
 
   QString Question() const;
+  // Whether an entry holds a count: empty, which counts 0, or a number written without a leading zero.
+  static bool IsCount(const QString& entry);
   // Whether the entry for one note is right, given those for all notes. An empty entry counts 0; a count is written
   // without a leading zero.
   bool IsEntryRight(const QStringList& entries, int note) const;

@@ -107,7 +107,9 @@ class MeasureComparison final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     const ComparedMeasures measures = ComparedMeasuresOf(problem);
     if (!measures.IsValid) return;
-    AnswerBox& box = SetAnswer<Fields>().AddBox(Work(), {{}, kSignBox}, SignRules(measures.Order), kSignStyle);
+    auto& answer = SetAnswer<Fields>();
+    answer.LetKeypadWriteOver();
+    AnswerBox& box = answer.AddBox(Work(), {{}, kSignBox}, SignRules(measures.Order), kSignStyle);
     AsSolution(box.AddSolution()).SetColour(palette::kSolution.OnBoard);
     PlaceInRowAround({&Measure(measures.First, measures.Power), &box, &Measure(measures.Second, measures.Power)}, 0, 0,
                      kGap);

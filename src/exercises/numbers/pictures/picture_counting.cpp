@@ -18,17 +18,6 @@ constexpr QRectF kAnswerBox{0, 0, 950, 740};
 // Where a picture gets its tag: towards its lower right corner, so that the thing itself stays in view.
 QPointF TagPlace(const QRectF& picture) { return picture.center() + QPointF(1, 1) * picture.width() * 0.27; }
 
-// A full box refuses the keyboard's digits, but a key of the keypad takes the place of a single digit.
-class CountField final : public SingleField {
- public:
-  using SingleField::SingleField;
-
-  void KeypadKey(const QString& command) override {
-    if (Field().Rules().MaxLength == 1) Clear();
-    SingleField::KeypadKey(command);
-  }
-};
-
 // A window whose answer is a number of pictures, and whose hint counts them with tags.
 class CountingWindow : public ExerciseWindow {
  public:
@@ -41,7 +30,9 @@ class CountingWindow : public ExerciseWindow {
   CountingTags& AddTags() { return *(tags_ = &Named("TimerDem", Page().Add<CountingTags>())); }
 
   AnswerBox& AddAnswerBox(Item& parent, Whole number, AnswerBox::Side solution_side) {
-    auto& answer = SetAnswer<CountField>(parent, BoxRules{QString::number(number)}, BoxStyle{kNumberText});
+    // A full box refuses the keyboard's digits, but a key of the keypad takes the place of a single digit.
+    auto& answer = SetAnswer<SingleField>(parent, BoxRules{QString::number(number)}, BoxStyle{kNumberText});
+    answer.LetKeypadWriteOver();
     box_ = &Named("txtKetQua", answer.Field());
     box_->SetArea(kAnswerBox);
     AsSolution(box_->AddSolution(solution_side));

@@ -19,9 +19,9 @@ constexpr TextStyle kRowText{.Points = 22};
 constexpr QSizeF kBox{840, 450};
 constexpr double kRowPitch = 480;
 constexpr double kRowGap = 130;
-constexpr int kMostTypedDigits = 6;
 
-// One or two tables of rows, each row taking a part of the number.
+// One or two tables of rows, each row taking a part of the number and no more digits than it has. Typing and the
+// keypad alike go on to the next row when a row is full, from the last row of the first table into the second.
 class PartFields final : public Fields {
  public:
   PartFields() : Fields(Advance::AtExpectedLength) {}
@@ -33,13 +33,6 @@ class PartFields final : public Fields {
     if (!Current().Accepted(character)) return;
     Current().SetCaret(static_cast<int>(Current().Text().size()));
     Fields::Type(character);
-  }
-
-  // Unlike the keyboard, the keypad stays in its row.
-  void KeypadKey(const QString& command) override {
-    const int row = CurrentBox();
-    Fields::KeypadKey(command);
-    SetCurrentBox(row);
   }
 
   void Hint() override {
@@ -55,8 +48,6 @@ class PartFields final : public Fields {
   }
 
  private:
-  int NextBoxIndex(int index) const override { return BoxToward(index, Qt::Key_Down); }
-
   int BoxToward(int index, Qt::Key key) const override {
     if (key == Qt::Key_Up && index > 0 && index != second_table_) return index - 1;
     if (key == Qt::Key_Down && index + 1 < Count() && index + 1 != second_table_) return index + 1;
@@ -80,7 +71,8 @@ class PlaceValueWindow : public ExerciseWindow {
 
   void AddRow(PartFields& fields, const NumberPart& part, QPointF top_left) {
     const QRectF box(top_left, kBox);
-    fields.AddBox(Work(), box, {.Expected = part.Digits, .MaxLength = kMostTypedDigits}, {.Text = kRowText});
+    fields.AddBox(Work(), box, {.Expected = part.Digits, .MaxLength = static_cast<int>(part.Digits.size())},
+                  {.Text = kRowText});
     PlaceInRow({&Work().Add<Label>(part.Name, kRowText)}, box.right() + kRowGap, box.center().y());
     auto& solution = AsSolution(Work().Add<Label>(part.Digits, kRowText.Coloured(palette::kSolution.OnBoard)));
     PlaceInRowEndingAt({&solution}, box.left() - kRowGap, box.center().y());

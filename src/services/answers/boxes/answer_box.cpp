@@ -139,8 +139,9 @@ void AnswerBox::Paint(QPainter& painter) {
   }
 
   const TextStyle shown = ShownStyle();
-  const QStringList lines = ShownLines(shown);
   const bool has_caret = current_ && !wrong && rules_.MaxLength > 1;
+  if (style_.InColumns) return PaintInColumns(painter, shown, has_caret);
+  const QStringList lines = ShownLines(shown);
   QRectF area = TextArea();
   area.setHeight(area.height() / style_.Lines);
   qsizetype caret = caret_;  // counted from the start of the line
@@ -153,11 +154,34 @@ void AnswerBox::Paint(QPainter& painter) {
   }
 }
 
-void AnswerBox::PaintCaret(QPainter& painter, const QRectF& area, const QString& line, qsizetype position) const {
-  const TextStyle shown = ShownStyle();
+double AnswerBox::XAt(const QRectF& area, const QString& line, qsizetype position, const TextStyle& shown) const {
   const double spare = area.width() - shown.Width(line);
   const double indent = style_.Alignment & Qt::AlignHCenter ? spare / 2 : style_.Alignment & Qt::AlignRight ? spare : 0;
-  const double x = area.left() + indent + shown.Width(line.left(position));
+  return area.left() + indent + shown.Width(line.left(position));
+}
+
+void AnswerBox::PaintCaret(QPainter& painter, const QRectF& area, const QString& line, qsizetype position) const {
+  const TextStyle shown = ShownStyle();
+  PaintCaretAt(painter, XAt(area, line, position, shown), area, shown);
+}
+
+QRectF AnswerBox::CellOf(qsizetype index) const {
+  if (style_.InColumns) {
+    const double pitch = Rect().width() / rules_.MaxLength;
+    return {Rect().right() - static_cast<double>(text_.size() - index) * pitch, Rect().top(), pitch, Rect().height()};
+  }
+  const TextStyle shown = ShownStyle();
+  const QRectF area = TextArea();
+  const double left = XAt(area, text_, index, shown);
+  return {left, area.top(), XAt(area, text_, index + 1, shown) - left, area.height()};
+}
+
+void AnswerBox::PaintInColumns(QPainter& painter, const TextStyle& shown, bool has_caret) const {
+  for (qsizetype i = 0; i < text_.size(); ++i) DrawLine(painter, CellOf(i), text_[i], shown);
+  if (has_caret) PaintCaretAt(painter, CellOf(caret_).left(), Rect(), shown);
+}
+
+void AnswerBox::PaintCaretAt(QPainter& painter, double x, const QRectF& area, const TextStyle& shown) const {
   const double reach = shown.LineHeight() * 0.35;
   painter.setPen(QPen(palette::kCurrent.On(style_.Fill), 16));
   painter.drawLine(QLineF(x, area.center().y() - reach, x, area.center().y() + reach));

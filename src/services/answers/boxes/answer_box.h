@@ -30,6 +30,9 @@ struct BoxStyle {
   QColor Fill = colour::kBoardShade;
   Qt::Alignment Alignment = Qt::AlignHCenter;
   int Lines = 1;  // with more, words wrap
+  // Each character centred in a cell of its own, as the digits of written columns are: the box is MaxLength cells
+  // wide, and its text ends at its right.
+  bool InColumns = false;
 };
 
 // One box of an answer. It shows its text and state; the answer that it belongs to decides what keys do.
@@ -53,6 +56,9 @@ class AnswerBox : public Item {
   void SetText(const QString& text, State state = State::Typed);
   // Replaces `count` characters from `start` and leaves the caret after the new ones.
   void Replace(int start, int count, const QString& text);
+  // Where the character at `index` stands: in a cell of its own in a box in columns, else in the line of a box of one
+  // line.
+  QRectF CellOf(qsizetype index) const;
   int Caret() const { return caret_; }
   void SetCaret(int position);
 
@@ -75,7 +81,11 @@ class AnswerBox : public Item {
   QRectF TextArea() const;
   TextStyle ShownStyle() const;
   QStringList ShownLines(const TextStyle& shown) const;
+  // Where `position` of a line of text falls in `area`.
+  double XAt(const QRectF& area, const QString& line, qsizetype position, const TextStyle& shown) const;
   void PaintCaret(QPainter& painter, const QRectF& area, const QString& line, qsizetype position) const;
+  void PaintInColumns(QPainter& painter, const TextStyle& shown, bool has_caret) const;
+  void PaintCaretAt(QPainter& painter, double x, const QRectF& area, const TextStyle& shown) const;
 
   BoxRules rules_;
   BoxStyle style_;

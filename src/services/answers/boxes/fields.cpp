@@ -1,6 +1,23 @@
 #include "services/answers/boxes/fields.h"
 
+#include "platform/media/movie.h"
+
 namespace quorvia {
+
+void Fields::SetCurrentBox(int index) {
+  const bool moves = index != CurrentBox();
+  BoxAnswer::SetCurrentBox(index);
+  if (moves) Current().SetCaret(static_cast<int>(Current().Text().size()));
+}
+
+void Fields::Type(QChar character) {
+  if (!Current().IsFull() || !KeepsHighlight()) BoxAnswer::Type(character);
+}
+
+void Fields::KeypadKey(const QString& command) {
+  if (keypad_writes_over_ && Current().Rules().MaxLength == 1 && command != kEraseKey) Current().SetText({});
+  BoxAnswer::KeypadKey(command);
+}
 
 void Fields::PressKey(Qt::Key key) {
   AnswerBox& field = Current();
@@ -13,7 +30,6 @@ void Fields::PressKey(Qt::Key key) {
     if (key == Qt::Key_End) return field.SetCaret(length);
   }
   BoxAnswer::PressKey(key);
-  if (&Current() != &field) Current().SetCaret(static_cast<int>(Current().Text().size()));
 }
 
 int Fields::BoxToward(int index, Qt::Key key) const {

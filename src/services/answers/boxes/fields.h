@@ -17,6 +17,15 @@ class Fields : public BoxAnswer {
   // By default Left and Up lead to the previous field and Right and Down to the next. This sets another way.
   void Link(int from, Qt::Key arrow, int to) { links_[{from, arrow}] = to; }
 
+  // The caret goes to the end of the text of a field that the highlight moves to.
+  void SetCurrentBox(int index) override;
+  // A full field that typing cannot leave, the last one, takes no more keys; elsewhere a field of one character is
+  // typed over.
+  void Type(QChar character) override;
+  // From now on a key of the keypad takes the place of the text of a field of one character, also where a full field
+  // takes no typed key.
+  void LetKeypadWriteOver() { keypad_writes_over_ = true; }
+  void KeypadKey(const QString& command) override;
   // Left and Right move the caret within the text, and leave the field only at its ends.
   void PressKey(Qt::Key key) override;
 
@@ -25,9 +34,12 @@ class Fields : public BoxAnswer {
   int BoxToward(int index, Qt::Key key) const override;
   void Backspace() override;
   bool IsComplete(int index) const override;
+  // Whether the current field keeps the highlight when it is full, having none to move on to.
+  bool KeepsHighlight() const { return NextBoxIndex(CurrentBox()) == CurrentBox(); }
 
  private:
   Advance advance_;
+  bool keypad_writes_over_ = false;
   std::map<std::pair<int, Qt::Key>, int> links_;
 };
 

@@ -9,8 +9,4 @@ SingleField::SingleField(Item& parent, BoxRules rules, const BoxStyle& style) {
   AddBox(parent, {0, 0, width, height}, std::move(rules), style);
 }
 
-void SingleField::Type(QChar character) {
-  if (!Field().IsFull()) Fields::Type(character);
-}
-
 }  // namespace quorvia

@@ -11,8 +11,6 @@ class SingleField : public Fields {
   SingleField(Item& parent, BoxRules rules, const BoxStyle& style = {});
 
   AnswerBox& Field() const { return Box(0); }
-
-  void Type(QChar character) override;
 };
 
 }  // namespace quorvia

@@ -8,7 +8,10 @@ AnswerBox& TwoUnitBoxes::AddNumber(Item& parent, const QRectF& cells, Whole expe
                                    const BoxStyle& style) {
   const QString text = QString::number(expected);
   writings_.push_back(writing);
-  return AddBox(parent, cells, {.Expected = text, .MaxLength = static_cast<int>(text.size())}, style);
+  // The digits of a column result stand under the columns' digits.
+  BoxStyle shown = style;
+  shown.InColumns = writing == Writing::UnitsFirst;
+  return AddBox(parent, cells, {.Expected = text, .MaxLength = static_cast<int>(text.size())}, shown);
 }
 
 void TwoUnitBoxes::SetCurrentBox(int index) {
