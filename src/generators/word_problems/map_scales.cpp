@@ -18,9 +18,10 @@ Whole ZerosBetween(MapUnit on_map, GroundUnit on_ground) {
 }
 
 std::optional<MapScale> MakeMapScaleFromDistance(RandomSource& random, MapUnit unit, Whole kilometres) {
-  // The handy divisors that bring the distance down to the size of a map, or else the smallest that does.
+  // The handy divisors that bring the distance down to the size of a map in a book, at most 20 cm, or else the
+  // smallest that does.
   std::vector<Whole> heads;
-  for (Whole on_map = unit == MapUnit::Millimetre ? 500 : 50; on_map >= 1; --on_map) {
+  for (Whole on_map = unit == MapUnit::Millimetre ? 200 : 20; on_map >= 1; --on_map) {
     const Whole head = kilometres / on_map;
     if (kilometres % on_map == 0 && (heads.empty() || head <= kLargestScaleHead)) heads.push_back(head);
   }
