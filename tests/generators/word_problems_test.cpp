@@ -81,6 +81,7 @@ TEST(UnitReduction, HasTwoDifferentCounts) {
     EXPECT_THAT((std::array{easy.FirstCount, easy.SecondCount}), testing::Each(IsWithin(2, 9)));
     for (const UnitReduction& problem : {easy, MakeWordProblemData21(random, type).value()}) {
       EXPECT_NE(problem.FirstCount, problem.SecondCount);
+      EXPECT_GE(problem.UnitValue, 2);
       EXPECT_THAT(problem.FirstTotal(), IsWithin(2, Pow10(type + 1)));
     }
   });
@@ -143,9 +144,11 @@ TEST(MapScale, TheMapTimesTheScaleIsTheRealDistance) {
     const Whole kilometres = random.RandomBetween(1, 10'000);
     const MapScale of_place = MakeWordProblemData1(random, kilometres).value();
     EXPECT_EQ(of_place.OnGround, kilometres);
-    // A place's distance fits a map in a book: at most 20 cm, a decimetre having one decimal.
-    EXPECT_LE(of_place.OnMap.Mantissa, of_place.UnitOnMap == MapUnit::Millimetre ? 200 : 20);
-    for (const MapScale& map : {of_place, MakeWordProblemData9(random)}) {
+    const MapScale drawn = MakeWordProblemData9(random);
+    EXPECT_LE(drawn.Scale, 20'000'000);
+    for (const MapScale& map : {of_place, drawn}) {
+      // A distance fits a map in a book: at most 20 cm, a decimetre having one decimal.
+      EXPECT_LE(map.OnMap.Mantissa, map.UnitOnMap == MapUnit::Millimetre ? 200 : 20);
       const ScaledDecimal millimetres{map.OnGround * Pow10(static_cast<Whole>(map.UnitOnGround))};
       EXPECT_EQ(map.OnMap * ScaledDecimal{map.Scale * Pow10(static_cast<Whole>(map.UnitOnMap))}, millimetres);
       EXPECT_THAT(map.OnMap.Mantissa, IsWithin(1, map.UnitOnMap == MapUnit::Centimetre ? 50 : 500));

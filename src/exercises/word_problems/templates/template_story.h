@@ -17,8 +17,9 @@ namespace quorvia {
 enum class WrittenPart { Full = 0, Solution = 1, Answer = 2 };
 WrittenPart WrittenPartOf(const Problem& problem);
 
-// The group of things that a story's mask lets it tell of: one drawn among those the mask names, or `previous` for
-// a mask that is none of those the table uses; 0 for "0000", a story without things.
+// The group of things that a story's mask lets it tell of: one drawn among those the mask names, its last digit
+// standing for group 1 and its first for group 4, or `previous` for a text that is no mask; 0 for "0000", a story
+// without things.
 Whole GroupOfMask(const QString& mask, Whole previous, RandomSource& random);
 
 // The slots of a one-step problem: OperationCode 0 to 3, AnswerBig X, AnswerSmall Y (a sum or difference) or
