@@ -94,17 +94,19 @@ std::optional<TwoNumbers> DrawTwoNumbersOfKind(RandomSource& random, Whole kind,
   const WholeRange given = story ? WholeRange{story->minA, story->MaxA} : kPlainRange;
   const Whole ftype = story ? story->Ftype : 0;
   const bool ages = story && TellsAges(*story);
+  // A story of a ratio may bound it, such as the boys of a class to its girls.
+  const OptionalBounds ratios = story ? OptionalBounds{story->MinB, story->MaxB} : OptionalBounds{};
   for (int i = 0; i < kMostDraws; ++i) {
     std::optional<TwoNumbers> drawn;
     if (kind == 1) {
       drawn = MakeWordProblemData13(
           random, given, story ? OptionalBounds{story->MinB, story->MaxB} : OptionalBounds{1, kPlainRange.High});
     } else if (kind == 2) {
-      drawn = for_diagram ? MakeWordProblemData14(random, given, {}, ftype)
-                          : MakeWordProblemData15(random, given, {}, ftype);
+      drawn = for_diagram ? MakeWordProblemData14(random, given, ratios, ftype)
+                          : MakeWordProblemData15(random, given, ratios, ftype);
     } else {
-      drawn =
-          for_diagram ? MakeWordProblemData7(random, given, {}, ftype) : MakeWordProblemData8(random, given, {}, ftype);
+      drawn = for_diagram ? MakeWordProblemData7(random, given, ratios, ftype)
+                          : MakeWordProblemData8(random, given, ratios, ftype);
     }
     if (!drawn || !ages || AreParentAndChildAges(drawn->Larger(), drawn->Smaller())) return drawn;
   }

@@ -33,8 +33,9 @@ bool TellsAges(const Find2Number& story);
 bool AreParentAndChildAges(Whole parent, Whole child);
 
 // The numbers of a problem of `kind`, 1 sum and difference, 2 sum and ratio, 3 difference and ratio: within the
-// bounds of a story's record, or 1 to 50 with no story, and such as the story can tell. Ratios have terms up to 20
-// when `for_diagram`. None when the bounds allow none.
+// bounds of a story's record (minA to MaxA, and MinB to MaxB for the difference or the ratio, 0 for no bound), or 1
+// to 50 with no story, and such as the story can tell. Ratios have terms up to 20 when `for_diagram`. None when the
+// bounds allow none.
 std::optional<TwoNumbers> DrawTwoNumbersOfKind(RandomSource& random, Whole kind, const Find2NumberB* story,
                                                bool for_diagram);
 

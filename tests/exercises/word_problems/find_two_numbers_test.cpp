@@ -145,8 +145,13 @@ TEST(TwoNumberStories, DrawOnlyWhatATextbookPrints) {
         const Whole smaller = std::min(problem.AnswerBig, problem.AnswerSmall);
         EXPECT_GT(larger, smaller) << told;
         if (kind != 1) {
-          EXPECT_TRUE(Gcd(problem.Operand2, problem.Operand3) == 1 && problem.Operand3 > 1)
-              << told << ": " << problem.Operand2 << "/" << problem.Operand3;
+          const Whole m = problem.Operand2;
+          const Whole n = problem.Operand3;
+          EXPECT_TRUE(Gcd(m, n) == 1 && n > 1) << told << ": " << m << "/" << n;
+          // A record may bound its ratio, such as the boys of a class to its girls.
+          const double ratio = static_cast<double>(m) / static_cast<double>(n);
+          EXPECT_TRUE(record.MinB == 0 || ratio >= record.MinB) << told << ": " << m << "/" << n;
+          EXPECT_TRUE(record.MaxB == 0 || ratio <= record.MaxB) << told << ": " << m << "/" << n;
         }
         if (TellsAges(record)) {
           EXPECT_THAT(larger, testing::AllOf(testing::Ge(20), testing::Le(60))) << told;
