@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpoiltPanel{"AnhDem/50x50/TQPercent.gif", Damage::Missing, InputPanel(InputWindow::frmInputDiemDt, 19),
                     "OptProbType=1;TxtInvalue(0)=40;TxtInvalue(1)=10", "TQPercent.gif"},
         SpoiltPanel{"AnhDem/50x50/Find2Number_B.gif", Damage::Missing, InputPanel(InputWindow::frmInputDiemDt, 20),
-                    "OptProType=1;OptItype=1;TxtInPNum0=12;TxtInPNum1=8", "Find2Number_B.gif"},
+                    "OptProType=1;OptItype=1;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=8", "Find2Number_B.gif"},
         SpoiltPanel{"AnhDem/50x50/ContentQ.gif", Damage::Missing, InputPanel(InputWindow::frmInputTinhtoanDL, 8),
                     "OptOp_tq1=0;8;5", "ContentQ.gif"},
         SpoiltPanel{"AnhDem/50x50/debaitd2.gif", Damage::Garbage, InputPanel(InputWindow::frmInputTinhtoanDL, 6),

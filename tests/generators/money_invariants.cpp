@@ -46,7 +46,9 @@ bool IsShoppingList(const Problem& p) {
   const Whole change = paid - Total(prices);
   if (paid >= LimitOf(p.MoneyLevel)) return false;
   if (p.MoneyLevel > 1) return std::ranges::min(prices) >= 1000 && change >= 100;
-  return std::ranges::min(prices) >= 100 && change >= 0 && AddsWithoutCarry(prices) &&
+  // Money is left when the change is asked.
+  const Whole least_change = p.ProblemVariant == 1 ? 1 : 0;
+  return std::ranges::min(prices) >= 100 && change >= least_change && AddsWithoutCarry(prices) &&
          AddsWithoutCarry(std::array{Total(prices), change});
 }
 

@@ -81,6 +81,7 @@ TEST(UnitReduction, HasTwoDifferentCounts) {
     EXPECT_THAT((std::array{easy.FirstCount, easy.SecondCount}), testing::Each(IsWithin(2, 9)));
     for (const UnitReduction& problem : {easy, MakeWordProblemData21(random, type).value()}) {
       EXPECT_NE(problem.FirstCount, problem.SecondCount);
+      EXPECT_GE(problem.UnitValue, 2);
       EXPECT_THAT(problem.FirstTotal(), IsWithin(2, Pow10(type + 1)));
     }
   });
@@ -105,6 +106,8 @@ TEST(TwoNumbers, ArePositiveAndKeepTheBounds) {
     EXPECT_TRUE(numbers.First % m == 0 && numbers.First * n == numbers.Second * m);
     EXPECT_LE(std::max(m, n), largest_term);
     EXPECT_TRUE(ftype == 0 || (ftype == 1 ? m > n : m < n)) << m << "/" << n;
+    // As a textbook states a ratio: in lowest terms, and no whole number over 1.
+    EXPECT_TRUE(Gcd(m, n) == 1 && n > 1) << m << "/" << n;
   });
 }
 
@@ -129,7 +132,8 @@ TEST(Motion, TheDistanceIsSpeedTimesTime) {
       EXPECT_TRUE(motion.Distance.Mantissa > 0 && motion.Distance.Places <= 1);
     }
     EXPECT_THAT(hours.Speed.MantissaAt(1) / 10 * hours.Time, IsWithin(bounds.Distance.Low, bounds.Distance.High));
-    EXPECT_GE(per_minute.Time, 60);
+    // A time told in hours and minutes has some of each.
+    for (const Whole minutes : {per_minute.Time, per_hour.Time}) EXPECT_TRUE(minutes > 60 && minutes % 60 != 0);
   });
   RandomSource random(1);
   EXPECT_FALSE(MakeWordProblemData27(random, {{1, 59}, {1, 5}}));
@@ -140,7 +144,11 @@ TEST(MapScale, TheMapTimesTheScaleIsTheRealDistance) {
     const Whole kilometres = random.RandomBetween(1, 10'000);
     const MapScale of_place = MakeWordProblemData1(random, kilometres).value();
     EXPECT_EQ(of_place.OnGround, kilometres);
-    for (const MapScale& map : {of_place, MakeWordProblemData9(random)}) {
+    const MapScale drawn = MakeWordProblemData9(random);
+    EXPECT_LE(drawn.Scale, 20'000'000);
+    for (const MapScale& map : {of_place, drawn}) {
+      // A distance fits a map in a book: at most 20 cm, a decimetre having one decimal.
+      EXPECT_LE(map.OnMap.Mantissa, map.UnitOnMap == MapUnit::Millimetre ? 200 : 20);
       const ScaledDecimal millimetres{map.OnGround * Pow10(static_cast<Whole>(map.UnitOnGround))};
       EXPECT_EQ(map.OnMap * ScaledDecimal{map.Scale * Pow10(static_cast<Whole>(map.UnitOnMap))}, millimetres);
       EXPECT_THAT(map.OnMap.Mantissa, IsWithin(1, map.UnitOnMap == MapUnit::Centimetre ? 50 : 500));

@@ -129,8 +129,11 @@ TEST_F(MeasurePanels, AcceptAndRefuseAnAmountToChange) {
 TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
   const InputRequest shopping{InputWindow::frmInputCalenders, "07"};
   const std::pair<const char*, const char*> cases[] = {
-      {"OptPri=0;300;400;700", "accepted"},
+      {"OptPri=0;300;400;800", "accepted"},
       {"OptPri=0;300;400;600", "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!"},
+      // Money is left after shopping, and each good costs something.
+      {"OptPri=0;300;400;700", "Số tiền mang theo phải nhiều hơn số tiền mua hàng, để còn lại tiền!"},
+      {"OptPri=0;300;0;700", "Giá mỗi món hàng phải lớn hơn 0!"},
       {"OptPri=0;Cmbsoluong=4;100;100;100;100;900", "số lượng tối đa là 3!"},
       {"OptPri=1;Cmbsoluong=5;100;100;100;100;100;900", "số lượng tối đa là 4!"},
       {"OptPri=1;10000;1;20000", "Chỉ được nhập giá dưới 10000!"},
@@ -142,8 +145,8 @@ TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
       {"OptPri=0;Cmbsoluong=4;Command6;100;100;100;100;900", "số lượng tối đa là 3!"},
   };
   ExpectVerdicts(shopping, cases);
-  EXPECT_EQ(Submit(shopping, "OptPri=0;300;400;700"), "accepted");
-  EXPECT_THAT(problem_.ItemList, ElementsAre(300, 400, 0, 0, 0, 700));
+  EXPECT_EQ(Submit(shopping, "OptPri=0;300;400;800"), "accepted");
+  EXPECT_THAT(problem_.ItemList, ElementsAre(300, 400, 0, 0, 0, 800));
   EXPECT_EQ(Submit(shopping, "OptProbT=0;OptHAnhHien=0;OptPri=0;300;400"), "accepted");
   EXPECT_THAT(problem_.ItemList, ElementsAre(300, 400, 0, 0, 0, 0));
   EXPECT_THAT((std::array{problem_.QuestionType, problem_.ProblemVariant, problem_.NumberLimit}), ElementsAre(0, 0, 2));
@@ -154,7 +157,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
     EXPECT_EQ(problem_.ItemList.size(), level == 0 ? 3U : 4U);
     EXPECT_LE(problem_.NumberLimit, level == 0 ? 3 : 4);
   }
-  // What the panel draws it accepts: no carry at level 1, money enough at every level.
+  // What the panel draws it accepts: no carry at level 1, money to spare at every level.
   for (int level = 0; level < 3; ++level) {
     for (int count = 2; count <= level + 3; ++count) {
       for (int i = 0; i < 20; ++i) {

@@ -9,6 +9,9 @@ const InputRequest kMotion = InputPanel(InputWindow::frmInputData2, 7);
 
 using MotionPanel = InputFixture;
 
+const char* const kHoursAndMinutes =
+    "Thời gian phải lớn hơn 1 giờ và không phải là số giờ tròn, để đổi ra giờ và phút!";
+
 // Boxes: TxtInpPhysic(0) the distance, (1) the speed, (2) the time; the one asked is worked out.
 TEST_F(MotionPanel, TheAskedQuantityIsWorkedOutExactlyOrRefused) {
   const std::pair<const char*, const char*> cases[] = {
@@ -29,9 +32,13 @@ TEST_F(MotionPanel, TheAskedQuantityIsWorkedOutExactlyOrRefused) {
       {"OptTphysic=2;OptType=1;TxtInpPhysic(0)=7000;TxtInpPhysic(1)=70", "accepted"},
       {"OptTphysic=2;OptType=1;TxtInpPhysic(0)=4500;TxtInpPhysic(1)=100",
        "Giá trị thời gian phải nguyên >=60. Bạn cần sinh lại bộ dữ liệu!"},
-      // The distance at 45 km/h in 50 minutes is 37,5 km; 37 km is no whole number of minutes.
-      {"OptTphysic=2;OptType=2;TxtInpPhysic(0)=37,5;TxtInpPhysic(1)=45", "accepted"},
-      {"OptTphysic=2;OptType=2;TxtInpPhysic(0)=37;TxtInpPhysic(1)=45", "Dữ liệu không hợp lệ. Cần nhập lại!"},
+      // The distance at 45 km/h in 90 minutes is 67,5 km; 67 km is no whole number of minutes.
+      {"OptTphysic=2;OptType=2;TxtInpPhysic(0)=67,5;TxtInpPhysic(1)=45", "accepted"},
+      {"OptTphysic=2;OptType=2;TxtInpPhysic(0)=67;TxtInpPhysic(1)=45", "Dữ liệu không hợp lệ. Cần nhập lại!"},
+      // A time in hours and minutes has some of each: not 50 minutes, nor 2 hours.
+      {"OptTphysic=2;OptType=2;TxtInpPhysic(0)=37,5;TxtInpPhysic(1)=45", kHoursAndMinutes},
+      {"OptTphysic=2;OptType=2;TxtInpPhysic(0)=90;TxtInpPhysic(1)=45", kHoursAndMinutes},
+      {"OptTphysic=2;OptType=1;TxtInpPhysic(0)=7200;TxtInpPhysic(1)=60", kHoursAndMinutes},
   };
   ExpectVerdicts(kMotion, cases);
 }
@@ -45,8 +52,8 @@ TEST_F(MotionPanel, WritesTheThreeQuantitiesAndAStoryOfTheKind) {
   EXPECT_EQ(Submit(kMotion, "TxtInpPhysic(0)=100;TxtInpPhysic(2)=8"), "accepted");
   EXPECT_THAT(written(), ElementsAre(1, 0, 0, 100, 0, 125, 1, 8));
   EXPECT_THAT(p.ProblemMode, testing::AllOf(testing::Ge(0), testing::Le(1)));
-  EXPECT_EQ(Submit(kMotion, "OptTphysic=2;OptType=2;TxtInpPhysic(0)=37,5;TxtInpPhysic(1)=45"), "accepted");
-  EXPECT_THAT(written(), ElementsAre(3, 2, 0, 375, 1, 45, 0, 50));
+  EXPECT_EQ(Submit(kMotion, "OptTphysic=2;OptType=2;TxtInpPhysic(0)=67,5;TxtInpPhysic(1)=45"), "accepted");
+  EXPECT_THAT(written(), ElementsAre(3, 2, 0, 675, 1, 45, 0, 90));
   EXPECT_THAT(p.ProblemMode, testing::AllOf(testing::Ge(8), testing::Le(9)));
 
   // The worked-out box follows the typing.

@@ -1,3 +1,4 @@
+#include "teacher_input/checks/word_problems/percentages.h"
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -36,6 +37,44 @@ TEST_F(PercentPanel, AcceptsWhatEndsAndRefusesWhatDoesNot) {
   };
   for (const auto& [values, verdict] : cases) {
     EXPECT_TRUE(Submit(kPercent, values).startsWith(verdict)) << values;
+  }
+}
+
+// A story that counts people, things or money asks for a whole number of them; a measure may have decimals.
+TEST(PercentStories, APartThatIsCountedIsWhole) {
+  struct Case {
+    bool FromStory;
+    const char* Unit;
+    Whole Type;
+    const char* Number;
+    const char* Percent;
+    const char* Verdict;
+  };
+  const Case cases[] = {
+      {true, "học sinh", 2, "215", "33", "Không thể có 70,95 học sinh. Hãy nhập lại để được một số tự nhiên!"},
+      {true, "học sinh", 2, "200", "33", "accepted"},
+      {true, "đồng", 2, "1000050", "1,5", "Không thể có 15000,75 đồng. Hãy nhập lại để được một số tự nhiên!"},
+      {true, "kg", 2, "215", "33", "accepted"},
+      {true, "học sinh", 3, "7", "40", "Không thể có 17,5 học sinh. Hãy nhập lại để được một số tự nhiên!"},
+      {true, "học sinh", 3, "7", "20", "accepted"},
+      {true, "kg", 3, "7", "40", "accepted"},
+      {false, "", 2, "215", "33", "accepted"},
+  };
+  for (const Case& c : cases) {
+    const input::PercentEntries entries{.Type = c.Type,
+                                        .FromStory = c.FromStory,
+                                        .StoryUnit = c.Unit,
+                                        .First = c.Type == 2 ? c.Number : "",
+                                        .Second = c.Type == 3 ? c.Number : "",
+                                        .Percent = c.Percent};
+    Problem draft;
+    QString verdict = "accepted";
+    try {
+      input::TestInpPercent(entries, draft);
+    } catch (const input::Refusal& refusal) {
+      verdict = refusal.Reason;
+    }
+    EXPECT_EQ(verdict, c.Verdict) << c.Unit << " " << c.Number << " " << c.Percent;
   }
 }
 

@@ -24,6 +24,9 @@ TEST_F(StoryTemplatePanels, AcceptAndRefuseTheNumbersOfAStory) {
       {kOneStep, "OptOp_tq1=0;999;999", "accepted"},
       {kTwoStep, "OptOp=3;84;4", "accepted"},
       {kTwoStep, "OptOp=3;85;4", "Số thứ nhất phải chia hết cho thừa số!"},
+      // No story makes a number 1 time larger or smaller.
+      {kTwoStep, "OptOp=3;84;1", "Số lần giảm đi phải lớn hơn 1!"},
+      {kTwoStep, "OptOp=2;100;1", "Số lần gấp phải lớn hơn 1!"},
       {kTwoStep, "OptOp=1;25;25", "accepted"},
       {kTwoStep, "OptOp=1;24;25", "Số thứ 2>=0!"},
       {kTwoStep, "OptOp=2;100;10", "accepted"},

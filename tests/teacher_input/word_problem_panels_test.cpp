@@ -114,47 +114,120 @@ TEST_F(WordProblemPanels, AUnitReductionSharesWhollyAndAsksForAWholeCount) {
   EXPECT_EQ(problem_.Operand2Real, 90);
 }
 
-TEST_F(WordProblemPanels, TwoNumbersAgreeWithWhatIsGivenAndTheLargerComesFirst) {
+TEST_F(WordProblemPanels, TwoNumbersAreTypedOnTheSecondPageOrFoundFromWhatIsGiven) {
   const std::pair<const char*, const char*> cases[] = {
+      // The numbers are typed on the page that its button opens.
       {"OptItype=0", "Bạn chưa nhập dữ liệu!"},
-      {"OptItype=0;TxtInPNum0=12;TxtInPNum1=0", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
-      {"OptItype=0;TxtInPNum0=1,5;TxtInPNum1=2", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
-      {"OptItype=0;TxtInPNum0=123456;TxtInPNum1=2", "vượt quá 99999"},
-      {"OptItype=2;TxtInPNum0=12;TxtInPNum1=12", "không được bằng số thứ 2"},
-      {"OptItype=0;TxtInPNum0=12;TxtInPNum1=8;TxtInPNum3=5", "Hiệu phải bằng"},
-      {"OptItype=1;TxtInPNum0=12;TxtInPNum1=8;TxtInPNum2=21", "Tổng phải bằng"},
-      {"OptItype=1;TxtInPNum0=12;TxtInPNum1=8;TxtInPNum4=2;TxtInPNum5=3", "Tỷ số m/n phải bằng"},
-      {"OptItype=1;ChkDRType=1;TxtInPNum0=21;TxtInPNum1=1", "không được vượt quá 20"},
-      {"OptItype=1;ChkDRType=0;TxtInPNum0=21;TxtInPNum1=1", "accepted"},
-      {"OptItype=0;TxtInPNum0=8;TxtInPNum1=8", "accepted"},
+      {"OptItype=0;cmdnhapDL", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+      {"OptItype=0;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=0", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+      {"OptItype=0;cmdnhapDL;TxtInPNum0=1,5;TxtInPNum1=2", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+      {"OptItype=2;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=12", "không được bằng số thứ 2"},
+      {"OptItype=1;ChkDRType=1;cmdnhapDL;TxtInPNum0=21;TxtInPNum1=1", "không được vượt quá 20"},
+      {"OptItype=1;ChkDRType=0;cmdnhapDL;TxtInPNum0=21;TxtInPNum1=1", "accepted"},
+      {"OptItype=0;cmdnhapDL;TxtInPNum0=8;TxtInPNum1=8", "accepted"},
+      // What is given finds the two numbers, when they are whole; else they are left empty.
+      {"OptItype=0;cmdnhapDL;TxtInPNum2=64;TxtInPNum3=10", "accepted"},
+      {"OptItype=0;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=8;TxtInPNum3=5", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+      {"OptItype=1;cmdnhapDL;TxtInPNum2=20;TxtInPNum4=3;TxtInPNum5=2", "accepted"},
+      {"OptItype=2;cmdnhapDL;TxtInPNum3=4;TxtInPNum4=3;TxtInPNum5=2", "accepted"},
   };
   for (const auto& [values, reason] : cases) {
     EXPECT_THAT(Submit(kTwoNumbers, values).toStdString(), testing::HasSubstr(reason)) << values;
   }
 
   // Typing 12 and 8 fills their sum, difference and ratio; the ratio turned round swaps the numbers.
-  ASSERT_EQ(Submit(kTwoNumbers, "OptItype=2;OptSolut=1;TxtInPNum0=8;TxtInPNum1=12;Command10"), "accepted");
+  {
+    const auto dialog = Open(kTwoNumbers);
+    ASSERT_THAT(robot::FillInput(*dialog, {"OptItype=2", "cmdnhapDL", "TxtInPNum0=12", "TxtInPNum1=8"}),
+                testing::IsEmpty());
+    QStringList boxes;
+    for (int i = 2; i < 6; ++i) boxes.append(dialog->findChild<QLineEdit*>(QString("TxtInPNum%1").arg(i))->text());
+    EXPECT_EQ(boxes, QStringList({"20", "4", "3", "2"}));
+    ASSERT_THAT(robot::FillInput(*dialog, {"Command10"}), testing::IsEmpty());
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("TxtInPNum4")->text(), "2");
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("TxtInPNum5")->text(), "3");
+  }
+  ASSERT_EQ(Submit(kTwoNumbers, "OptItype=2;OptSolut=1;cmdnhapDL;TxtInPNum0=8;TxtInPNum1=12;Command10"), "accepted");
   EXPECT_EQ(problem_.ProblemVariant, 3);
   EXPECT_EQ(problem_.ProblemMode, 2);
   EXPECT_EQ(std::tuple(problem_.AnswerBig, problem_.AnswerSmall), std::tuple(12, 8));
   EXPECT_EQ(std::tuple(problem_.Operand1, problem_.Operand2, problem_.Operand3), std::tuple(4, 3, 2));
-  ASSERT_EQ(Submit(kTwoNumbers, "OptItype=1;TxtInPNum0=8;TxtInPNum1=12"), "accepted");
+  ASSERT_EQ(Submit(kTwoNumbers, "OptItype=1;cmdnhapDL;TxtInPNum0=8;TxtInPNum1=12"), "accepted");
   EXPECT_EQ(std::tuple(problem_.AnswerBig, problem_.AnswerSmall), std::tuple(12, 8));
   EXPECT_EQ(std::tuple(problem_.Operand1, problem_.Operand2, problem_.Operand3), std::tuple(20, 2, 3));
 
+  // A textbook problem copied the other way round: Tổng 64 and Hiệu 10 are 37 and 27, a sum of 20 in the ratio 3/2
+  // is 12 and 8, and a difference of 4 in that ratio is 12 and 8 too.
+  const std::tuple<const char*, Whole, Whole, Whole, Whole, Whole> found[] = {
+      {"OptItype=0;cmdnhapDL;TxtInPNum2=64;TxtInPNum3=10", 37, 27, 64, 10, 0},
+      {"OptItype=1;cmdnhapDL;TxtInPNum2=20;TxtInPNum4=3;TxtInPNum5=2", 12, 8, 20, 3, 2},
+      {"OptItype=2;cmdnhapDL;TxtInPNum3=4;TxtInPNum4=3;TxtInPNum5=2", 12, 8, 4, 3, 2},
+      // A ratio that is not in lowest terms is kept as the teacher typed it.
+      {"OptItype=1;cmdnhapDL;TxtInPNum2=20;TxtInPNum4=6;TxtInPNum5=4", 12, 8, 20, 6, 4},
+  };
+  for (const auto& [values, big, small, given, m, n] : found) {
+    ASSERT_EQ(Submit(kTwoNumbers, values), "accepted") << values;
+    EXPECT_EQ(
+        std::tuple(problem_.AnswerBig, problem_.AnswerSmall, problem_.Operand1, problem_.Operand2, problem_.Operand3),
+        std::tuple(big, small, given, m, n))
+        << values;
+  }
+  // Givens that find no two whole numbers say so, and leave the numbers empty.
+  const std::pair<const char*, const char*> not_whole[] = {
+      {"OptItype=0;cmdnhapDL;TxtInPNum2=21;TxtInPNum3=10", "tổng và hiệu"},
+      {"OptItype=0;cmdnhapDL;TxtInPNum2=10;TxtInPNum3=10", "tổng và hiệu"},
+      {"OptItype=1;cmdnhapDL;TxtInPNum2=21;TxtInPNum4=3;TxtInPNum5=2", "tổng và tỉ số"},
+      {"OptItype=2;cmdnhapDL;TxtInPNum3=5;TxtInPNum4=5;TxtInPNum5=3", "hiệu và tỉ số"},
+      {"OptItype=2;cmdnhapDL;TxtInPNum3=5;TxtInPNum4=3;TxtInPNum5=3", "hiệu và tỉ số"},
+  };
+  for (const auto& [values, given] : not_whole) {
+    const auto dialog = Open(kTwoNumbers);
+    ASSERT_THAT(robot::FillInput(*dialog, QString(values).split(u';')), testing::IsEmpty()) << values;
+    EXPECT_EQ(dialog->Message(), QString("Không có hai số tự nhiên khác 0 nào có %1 như vậy!").arg(given)) << values;
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("TxtInPNum0")->text(), "") << values;
+  }
+
   // Stories come from the table of the kind chosen last, and say which number is the larger.
   for (int i = 0; i < 10; ++i) {
-    ASSERT_EQ(Submit(kTwoNumbers, "OptProType=1;OptItype=0;OptItype=2;Command8"), "accepted");
+    ASSERT_EQ(Submit(kTwoNumbers, "OptProType=1;OptItype=0;OptItype=2;cmdnhapDL;Command8"), "accepted");
     EXPECT_EQ(problem_.ProblemOption, 2);
     EXPECT_EQ(problem_.ProblemVariant, 3);
     EXPECT_GT(problem_.AnswerBig, problem_.AnswerSmall);
   }
-  // What the panel draws for a story of either ratio kind passes its own check, which holds it to the story's larger
-  // number.
-  for (const Whole kind : {1, 2}) {
+  // What the panel draws for a story of any kind passes its own check, which holds it to the story's larger number
+  // and to the ages that people have.
+  for (const Whole kind : {0, 1, 2}) {
     for (int i = 0; i < 100; ++i) {
-      ASSERT_EQ(Submit(kTwoNumbers, QString("OptProType=1;OptItype=%1;Command8").arg(kind)), "accepted") << kind;
+      ASSERT_EQ(Submit(kTwoNumbers, QString("OptProType=1;OptItype=%1;cmdnhapDL;Command8").arg(kind)), "accepted")
+          << kind;
     }
+  }
+}
+
+// A story of a mother and her child, or a father and his, has the ages that people have.
+TEST_F(WordProblemPanels, AgesAreThoseOfAParentAndAChild) {
+  const std::tuple<Whole, const char*, const char*, const char*> cases[] = {
+      {0, "Tổng số tuổi", "TxtInPNum0=40;TxtInPNum1=12", "accepted"},
+      {0, "Tổng số tuổi", "TxtInPNum0=52;TxtInPNum1=28", "Tuổi bố phải từ 20 đến 60, tuổi con phải dưới 20"},
+      // The child's age is m parts, the first number, and the mother's n parts.
+      {2, "Mẹ hơn con", "TxtInPNum0=8;TxtInPNum1=32", "accepted"},
+      {2, "Mẹ hơn con", "TxtInPNum0=270;TxtInPNum1=300", "Tuổi mẹ phải từ 20 đến 60, tuổi con phải dưới 20"},
+      {2, "Mẹ hơn con", "TxtInPNum0=1;TxtInPNum1=19", "Tuổi mẹ phải từ 20 đến 60"},
+      {2, "Mẹ hơn con", "TxtInPNum0=15;TxtInPNum1=30", "hai người hơn kém nhau ít nhất 18 tuổi"},
+  };
+  for (const auto& [kind, story, numbers, verdict] : cases) {
+    // The table's story is drawn; the panel is opened until it is the one of ages.
+    bool told = false;
+    for (int tries = 0; tries < 100 && !told; ++tries) {
+      const auto dialog = Open(kTwoNumbers);
+      ASSERT_THAT(robot::FillInput(*dialog, {"OptProType=1", QString("OptItype=%1").arg(kind)}), testing::IsEmpty());
+      if (!dialog->findChild<QLabel*>("LblDeFind2")->text().startsWith(story)) continue;
+      told = true;
+      ASSERT_THAT(robot::FillInput(*dialog, ("cmdnhapDL;" + QString(numbers)).split(u';')), testing::IsEmpty());
+      const QString outcome = robot::PressOk(*dialog) ? "accepted" : dialog->Message();
+      EXPECT_THAT(outcome.toStdString(), testing::HasSubstr(verdict)) << numbers;
+    }
+    EXPECT_TRUE(told) << story;
   }
 }
 

@@ -6,6 +6,7 @@ namespace quorvia {
 namespace {
 
 constexpr std::array<Whole, 8> kAnimals = {60, 41, 42, 44, 68, 315, 219, 223};
+constexpr std::array<Whole, 4> kFarmAnimals = {60, 41, 42, 223};  // chickens, ducks, rabbits, pigs
 constexpr std::array<Whole, 12> kToys = {43, 57, 49, 410, 141, 142, 143, 144, 145, 146, 147, 148};
 constexpr std::array<Whole, 17> kSchoolThings = {412, 413, 414, 420, 321, 224, 125, 126, 127,
                                                  128, 129, 130, 131, 132, 133, 134, 135};
@@ -26,6 +27,11 @@ std::span<const Whole> ObjectCodesOfGroup(Whole group) {
     default:
       return {};
   }
+}
+
+std::span<const Whole> ObjectCodesForStory(Whole group, const QString& story) {
+  if (group == 1 && story.contains("trại")) return kFarmAnimals;
+  return ObjectCodesOfGroup(group);
 }
 
 QString MaskOfGroup(Whole group) {

@@ -31,8 +31,11 @@ void MakeShoppingList(Whole level, Problem& problem, RandomSource& random) {
 
   Whole payment = 0;
   if (level == 1) {
-    problem.ItemList = DrawPricesWithoutCarry(random, problem.NumberLimit, {100, 10, 1});
-    payment = DrawPaymentWithoutBorrow(random, Total(problem.ItemList));
+    // Money is left after shopping, when that is asked.
+    do {
+      problem.ItemList = DrawPricesWithoutCarry(random, problem.NumberLimit, {100, 10, 1});
+      payment = DrawPaymentWithoutBorrow(random, Total(problem.ItemList));
+    } while (problem.ProblemVariant == 1 && payment == Total(problem.ItemList));
   } else {
     const Whole limit = MoneyLevelLimit(level);
     const Whole tenth = limit / 10;

@@ -7,7 +7,8 @@ namespace quorvia {
 namespace {
 
 constexpr Whole kLargestScale = 1'000'000'000;
-constexpr Whole kLargestScaleHead = 100;  // what stands before the zeros of a scale
+constexpr Whole kLargestFreeScale = 20'000'000;  // of a map not of given places
+constexpr Whole kLargestScaleHead = 100;         // what stands before the zeros of a scale
 constexpr Whole kLongestDistance = 32767;
 
 Whole PlacesOf(MapUnit unit) { return unit == MapUnit::Decimetre ? 1 : 0; }
@@ -18,9 +19,10 @@ Whole ZerosBetween(MapUnit on_map, GroundUnit on_ground) {
 }
 
 std::optional<MapScale> MakeMapScaleFromDistance(RandomSource& random, MapUnit unit, Whole kilometres) {
-  // The handy divisors that bring the distance down to the size of a map, or else the smallest that does.
+  // The handy divisors that bring the distance down to the size of a map in a book, at most 20 cm, or else the
+  // smallest that does.
   std::vector<Whole> heads;
-  for (Whole on_map = unit == MapUnit::Millimetre ? 500 : 50; on_map >= 1; --on_map) {
+  for (Whole on_map = unit == MapUnit::Millimetre ? 200 : 20; on_map >= 1; --on_map) {
     const Whole head = kilometres / on_map;
     if (kilometres % on_map == 0 && (heads.empty() || head <= kLargestScaleHead)) heads.push_back(head);
   }
@@ -49,11 +51,12 @@ MapScale MakeWordProblemData9(RandomSource& random) {
 
 MapScale MakeWordProblemData25(RandomSource& random, MapUnit unit_on_map, GroundUnit unit_on_ground) {
   const Whole places = PlacesOf(unit_on_map);
-  const Whole on_map = random.RandomBetween(1, unit_on_map == MapUnit::Centimetre ? 50 : 500);
-  const Whole head = random.RandomBetween(1, kLargestScaleHead);
+  // At most 20 cm on a map of a scale up to 1 : 20 000 000, which is 4000 km.
+  const Whole on_map = random.RandomBetween(1, unit_on_map == MapUnit::Millimetre ? 200 : 20);
   const Whole fewest_zeros = ZerosBetween(unit_on_map, unit_on_ground);
+  const Whole head = random.RandomBetween(1, std::min(kLargestScaleHead, kLargestFreeScale / Pow10(fewest_zeros)));
   const Whole zeros_for_distance = places + TruncateNumber(Log10(RoundToEven(1e9 / (on_map * head))));
-  const Whole most_zeros = std::min<Whole>(zeros_for_distance, DigitCount(kLargestScale / head) - 1);
+  const Whole most_zeros = std::min<Whole>(zeros_for_distance, DigitCount(kLargestFreeScale / head) - 1);
   const Whole zeros = random.RandomBetween(fewest_zeros, std::max(fewest_zeros, most_zeros));
   return {
       unit_on_map, unit_on_ground, head * Pow10(zeros), {on_map, places}, on_map * head * Pow10(zeros - fewest_zeros)};

@@ -22,9 +22,9 @@ struct MapScale {
   void StoreIn(Problem& problem) const;
 };
 
-// Drawn distances in drawn units.
+// Drawn distances in drawn units: at most 20 cm on a map of a scale up to 1 : 20 000 000.
 MapScale MakeWordProblemData9(RandomSource& random);
-// Drawn distances in the given units.
+// Drawn distances in the given units, within the same bounds.
 MapScale MakeWordProblemData25(RandomSource& random, MapUnit unit_on_map, GroundUnit unit_on_ground);
 // A map for the given real distance; none when the distance is not positive or too large.
 std::optional<MapScale> MakeWordProblemData1(RandomSource& random, Whole kilometres);

@@ -7,11 +7,16 @@ namespace {
 
 constexpr Whole kMinutesPerHour = 60;
 
+// A time in minutes that is told in hours and minutes has both: it is longer than an hour, and not whole hours.
+bool HasHoursAndMinutes(Whole minutes) { return minutes > kMinutesPerHour && minutes % kMinutesPerHour != 0; }
+
+// With a `least_time` of an hour, the time is in minutes and is told in hours and minutes.
 std::optional<Motion> DrawWholeTime(RandomSource& random, const MotionBounds& bounds, Whole least_time) {
   return FirstSoundAttempt(random, [&](DrawAttempt& draw) {
     const auto [shortest, longest] = bounds.Distance;
     const Whole whole_speed = draw.From(bounds.Speed.WithoutZero().UpTo(longest / least_time));
     const Whole time = draw.Cofactor(whole_speed, {std::max(shortest, least_time * whole_speed), longest});
+    draw.Require(least_time < kMinutesPerHour || HasHoursAndMinutes(time));
     const Whole tenths = 10 * whole_speed + (random.Heads() ? 0 : random.RandomBetween(1, 9));
     return Motion{ScaledDecimal{tenths * time, 1}.Trimmed(), ScaledDecimal{tenths, 1}.Trimmed(), time};
   });
@@ -36,6 +41,7 @@ std::optional<Motion> MakeWordProblemData23(RandomSource& random, const MotionBo
     const Whole speed = DrawMultipleAround(draw, speed_step, bounds.Speed);
     const WholeRange products{bounds.Distance.Low * kMinutesPerHour, bounds.Distance.High * kMinutesPerHour};
     const Whole minutes = DrawMultipleAround(draw, 6 / speed_step, products, speed);
+    draw.Require(HasHoursAndMinutes(minutes));
     return Motion{ScaledDecimal{speed * minutes / 6, 1}.Trimmed(), {speed}, minutes};
   });
 }

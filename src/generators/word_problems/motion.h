@@ -28,9 +28,9 @@ struct Motion {
 std::optional<Motion> MakeWordProblemData16(RandomSource& random, const MotionBounds& bounds);
 inline constexpr auto& MakeWordProblemData17 = MakeWordProblemData16;
 inline constexpr auto& MakeWordProblemData18 = MakeWordProblemData16;
-// A time in minutes, at a whole speed per hour.
+// A time in minutes, at a whole speed per hour; it is longer than an hour and not whole hours.
 std::optional<Motion> MakeWordProblemData23(RandomSource& random, const MotionBounds& bounds);
-// A time of at least 60 minutes, at a speed per minute.
+// A time of more than 60 minutes, and not whole hours, at a speed per minute.
 std::optional<Motion> MakeWordProblemData27(RandomSource& random, const MotionBounds& bounds);
 
 }  // namespace quorvia

@@ -1,5 +1,6 @@
 #include "generators/word_problems/two_numbers.h"
 
+#include "core/arithmetic.h"
 #include "generators/attempt.h"
 
 namespace quorvia {
@@ -17,7 +18,19 @@ constexpr RatioForm kWide{100, 1};  // not wider, since the list of ratios grows
 constexpr double kSmallestRatio = 0.1;
 constexpr double kLargestRatio = 100;
 
+constexpr WholeRange kPlainRange{1, 50};
+constexpr WholeRange kParentAges{20, 60};
+constexpr Whole kOldestChild = 19;
+constexpr Whole kLeastAgeGap = 18;
+
 double GivenOr(double bound, double otherwise) { return bound == 0 ? otherwise : bound; }
+
+// A ratio is stated as a textbook states it: in lowest terms, and not as a whole number over 1.
+void KeepStatedRatios(std::vector<Fraction>& ratios) {
+  std::erase_if(ratios, [](const Fraction& ratio) {
+    return ratio.Denominator == 1 || Gcd(ratio.Numerator, ratio.Denominator) != 1;
+  });
+}
 
 FractionOrder OrderOf(Whole ftype) {
   if (ftype == 0) return FractionOrder::AsGiven;
@@ -40,10 +53,7 @@ std::optional<TwoNumbers> SumAndRatio(RandomSource& random, WholeRange sums, Opt
   const Whole most_parts = std::min(RoundToEven(sums.High / 2.0), 2 * form.LargestTerm);
   std::vector<Fraction> ratios = FractionsBySum(most_parts, form.LargestTerm, OrderOf(ftype));
   FilterFractionsInRange(GivenOr(bounds.Low, kSmallestRatio), GivenOr(bounds.High, kLargestRatio), ratios);
-  // A story that names the larger number has no two equal numbers.
-  if (ftype == 1 || ftype == 2) {
-    std::erase_if(ratios, [](const Fraction& ratio) { return ratio.Numerator == ratio.Denominator; });
-  }
+  KeepStatedRatios(ratios);
   return ScaleSomeRatio(random, ratios, &TwoNumbers::Sum, sums);
 }
 
@@ -60,6 +70,7 @@ std::optional<TwoNumbers> DifferenceAndRatio(RandomSource& random, WholeRange di
       const double most = bounds.High > 0 && bounds.High < 1 ? bounds.High : 0.9;
       FilterFractionsInRange(GivenOr(bounds.Low, kSmallestRatio), most, ratios);
     }
+    KeepStatedRatios(ratios);
     return ScaleSomeRatio(random, ratios, &TwoNumbers::Difference, differences);
   };
   if (ftype == 1 || ftype == 2) return draw(ftype == 1);
@@ -70,6 +81,37 @@ std::optional<TwoNumbers> DifferenceAndRatio(RandomSource& random, WholeRange di
 }
 
 }  // namespace
+
+bool TellsAges(const Find2Number& story) { return story.Unit.trimmed() == "tuổi"; }
+
+bool AreParentAndChildAges(Whole parent, Whole child) {
+  return kParentAges.Holds(parent) && child >= 1 && child <= kOldestChild && parent - child >= kLeastAgeGap;
+}
+
+std::optional<TwoNumbers> DrawTwoNumbersOfKind(RandomSource& random, Whole kind, const Find2NumberB* story,
+                                               bool for_diagram) {
+  constexpr int kMostDraws = 1000;
+  const WholeRange given = story ? WholeRange{story->minA, story->MaxA} : kPlainRange;
+  const Whole ftype = story ? story->Ftype : 0;
+  const bool ages = story && TellsAges(*story);
+  // A story of a ratio may bound it, such as the boys of a class to its girls.
+  const OptionalBounds ratios = story ? OptionalBounds{story->MinB, story->MaxB} : OptionalBounds{};
+  for (int i = 0; i < kMostDraws; ++i) {
+    std::optional<TwoNumbers> drawn;
+    if (kind == 1) {
+      drawn = MakeWordProblemData13(
+          random, given, story ? OptionalBounds{story->MinB, story->MaxB} : OptionalBounds{1, kPlainRange.High});
+    } else if (kind == 2) {
+      drawn = for_diagram ? MakeWordProblemData14(random, given, ratios, ftype)
+                          : MakeWordProblemData15(random, given, ratios, ftype);
+    } else {
+      drawn = for_diagram ? MakeWordProblemData7(random, given, ratios, ftype)
+                          : MakeWordProblemData8(random, given, ratios, ftype);
+    }
+    if (!drawn || !ages || AreParentAndChildAges(drawn->Larger(), drawn->Smaller())) return drawn;
+  }
+  return std::nullopt;
+}
 
 std::optional<TwoNumbers> MakeWordProblemData13(RandomSource& random, WholeRange sums, OptionalBounds differences) {
   const WholeRange allowed =

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/numbers/fraction_lists.h"
+#include "core/tables/records.h"
 #include "generators/whole_range.h"
 
 // Two whole numbers to be found from their sum, difference or ratio. There are none when the bounds allow none.
@@ -25,11 +26,25 @@ struct TwoNumbers {
   Whole Difference() const { return Larger() - Smaller(); }
 };
 
+// Whether a story tells the ages of a parent and a child, the parent's being the larger number.
+bool TellsAges(const Find2Number& story);
+// Ages that a parent and a child have: the parent 20 to 60 years old, the child under 20 and at least 18 years
+// younger.
+bool AreParentAndChildAges(Whole parent, Whole child);
+
+// The numbers of a problem of `kind`, 1 sum and difference, 2 sum and ratio, 3 difference and ratio: within the
+// bounds of a story's record (minA to MaxA, and MinB to MaxB for the difference or the ratio, 0 for no bound), or 1
+// to 50 with no story, and such as the story can tell. Ratios have terms up to 20 when `for_diagram`. None when the
+// bounds allow none.
+std::optional<TwoNumbers> DrawTwoNumbersOfKind(RandomSource& random, Whole kind, const Find2NumberB* story,
+                                               bool for_diagram);
+
 // Sum and difference. The first number is the larger.
 std::optional<TwoNumbers> MakeWordProblemData13(RandomSource& random, WholeRange sums, OptionalBounds differences);
 
 // `ftype` is that of the story's template: 1 makes the first number the larger, 2 the smaller, and 0 either.
-// Sum and ratio, with terms up to 20, which a diagram can show. The two numbers may be equal.
+// Ratios are drawn in lowest terms, and none is a whole number.
+// Sum and ratio, with terms up to 20, which a diagram can show.
 std::optional<TwoNumbers> MakeWordProblemData14(RandomSource& random, WholeRange sums, OptionalBounds ratios,
                                                 Whole ftype);
 // Sum and ratio, with larger terms too.

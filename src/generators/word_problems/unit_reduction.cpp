@@ -1,11 +1,23 @@
 #include "generators/word_problems/unit_reduction.h"
 
+#include <algorithm>
+
 namespace quorvia {
 namespace {
 
-UnitReduction Draw(RandomSource& random, Whole most_first, Whole most_total, Whole most_second) {
-  const Whole first = random.RandomBetween(2, most_first);
-  const Whole unit_value = random.RandomBetween(1, most_total / first);
+// Each item holds at least 2, since a story of one thing an item, such as one book on each shelf, is told by no
+// book. With many items the value of one is drawn first, so that it is seldom small.
+UnitReduction Draw(RandomSource& random, Whole most_first, Whole most_total, Whole most_second, bool value_first) {
+  constexpr Whole kLeast = 2;
+  Whole first = 0;
+  Whole unit_value = 0;
+  if (value_first) {
+    unit_value = random.RandomBetween(kLeast, most_total / kLeast);
+    first = random.RandomBetween(kLeast, std::min(most_first, most_total / unit_value));
+  } else {
+    first = random.RandomBetween(kLeast, most_first);
+    unit_value = random.RandomBetween(kLeast, most_total / first);
+  }
   const Whole second = random.RandomBetween(2, most_second);
   if (second != first) return {first, unit_value, second};
   return {first, unit_value, first < most_first ? first + 1 : random.RandomBetween(2, first - 1)};
@@ -14,13 +26,13 @@ UnitReduction Draw(RandomSource& random, Whole most_first, Whole most_total, Who
 }  // namespace
 
 UnitReduction MakeWordProblemData11(RandomSource& random, Whole data_type) {
-  return Draw(random, 9, data_type == 1 ? 100 : 1000, 9);
+  return Draw(random, 9, data_type == 1 ? 100 : 1000, 9, false);
 }
 
 std::optional<UnitReduction> MakeWordProblemData21(RandomSource& random, Whole data_type) {
   if (data_type < 1 || data_type > 3) return std::nullopt;
   const Whole most_count = data_type == 1 ? 50 : 99;
-  return Draw(random, most_count, Pow10(data_type + 1), most_count - 1);
+  return Draw(random, most_count, Pow10(data_type + 1), most_count - 1, true);
 }
 
 }  // namespace quorvia

@@ -16,6 +16,7 @@ struct UnitReduction {
   Whole SecondTotal() const { return SecondCount * UnitValue; }
 };
 
+// An item's value is at least 2.
 // One-digit counts, and a first total within 100 (data type 1) or 1000. The second total is asked.
 UnitReduction MakeWordProblemData11(RandomSource& random, Whole data_type);
 // The same numbers, for the question after the second count.

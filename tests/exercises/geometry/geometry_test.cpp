@@ -196,8 +196,12 @@ TEST(GeometryInput, PanelsAcceptAndRefuseAsTheFiguresAllow) {
   EXPECT_EQ(circle(1, 1, "51"), "Độ dài bán kính không lớn hơn 50!");
   EXPECT_EQ(circle(1, 2, "20"), "20");
   EXPECT_EQ(circle(2, 2, "20"), "40");  // the area is asked from the radius
-  EXPECT_EQ(circle(1, 1, "0"), "Đường kính phải là một số nguyên!");
-  EXPECT_EQ(circle(1, 1, "12.5"), "Đường kính phải là một số nguyên!");
+  // A refusal names what was asked.
+  EXPECT_EQ(circle(1, 1, "0"), "Bán kính phải lớn hơn 0, vì hình tròn có bán kính bằng 0 chỉ là một điểm!");
+  EXPECT_EQ(circle(1, 2, "0"), "Đường kính phải lớn hơn 0, vì hình tròn có đường kính bằng 0 chỉ là một điểm!");
+  EXPECT_EQ(circle(2, 2, "0"), "Bán kính phải lớn hơn 0, vì hình tròn có bán kính bằng 0 chỉ là một điểm!");
+  EXPECT_EQ(circle(1, 1, "12.5"), "Bán kính phải là một số nguyên!");
+  EXPECT_EQ(circle(1, 2, "12.5"), "Đường kính phải là một số nguyên!");
 
   const auto solid = [](Whole shape, const QStringList& entries) -> QString {
     Problem draft;

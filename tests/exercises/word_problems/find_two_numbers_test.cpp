@@ -5,6 +5,7 @@
 
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/two_numbers/two_number_work.h"
+#include "generators/word_problems/two_numbers.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -110,6 +111,62 @@ TEST(TwoNumberSegments, FollowTheKindAndTheWayOfWorking) {
   const TwoSegments difference = SegmentsOf(Ratio(3, 30, 2, 5, 50, 20), work);
   EXPECT_EQ(std::tuple(difference.First, difference.Second, difference.Difference, difference.Sum),
             std::tuple(5, 2, QString("30"), QString()));
+}
+
+// The records of a kind's story table.
+std::vector<Find2NumberB> StoryRecords(Whole kind) {
+  const Problem problem{.ProblemVariant = kind};
+  const QString path = QDir(ProgramDir()).filePath(QString("Common/") + TemplateFileOf(KindOf(problem)));
+  std::vector<Find2NumberB> records;
+  if (kind == 1) {
+    const auto read = DataSource::LoadSumDifferenceTemplates(path);
+    EXPECT_TRUE(read) << path.toStdString();
+    if (read) {
+      for (const Find2Number& record : *read) records.push_back({record});
+    }
+  } else if (const auto read = DataSource::LoadRatioTemplates(path)) {
+    records = *read;
+  }
+  EXPECT_FALSE(records.empty()) << path.toStdString();
+  return records;
+}
+
+// What a story tells is what a textbook prints: ratios in lowest terms and not whole, the ages of a parent and a
+// child that people have, and a larger number that the story calls the larger.
+TEST(TwoNumberStories, DrawOnlyWhatATextbookPrints) {
+  RandomSource random(5);
+  for (const Whole kind : {1, 2, 3}) {
+    for (const Find2NumberB& record : StoryRecords(kind)) {
+      const std::string told = record.Content.toStdString();
+      for (int draw = 0; draw < 300; ++draw) {
+        Problem problem{.ProblemMode = 1, .ProblemOption = 2, .ProblemVariant = kind, .UnitIndex = 1};
+        ASSERT_TRUE(DrawTwoNumbers(problem, &record, random)) << told;
+        const Whole larger = std::max(problem.AnswerBig, problem.AnswerSmall);
+        const Whole smaller = std::min(problem.AnswerBig, problem.AnswerSmall);
+        EXPECT_GT(larger, smaller) << told;
+        if (kind != 1) {
+          const Whole m = problem.Operand2;
+          const Whole n = problem.Operand3;
+          EXPECT_TRUE(Gcd(m, n) == 1 && n > 1) << told << ": " << m << "/" << n;
+          // A record may bound its ratio, such as the boys of a class to its girls.
+          const double ratio = static_cast<double>(m) / static_cast<double>(n);
+          EXPECT_TRUE(record.MinB == 0 || ratio >= record.MinB) << told << ": " << m << "/" << n;
+          EXPECT_TRUE(record.MaxB == 0 || ratio <= record.MaxB) << told << ": " << m << "/" << n;
+        }
+        if (TellsAges(record)) {
+          EXPECT_THAT(larger, testing::AllOf(testing::Ge(20), testing::Le(60))) << told;
+          EXPECT_THAT(smaller, testing::AllOf(testing::Ge(1), testing::Le(19))) << told;
+          EXPECT_GE(larger - smaller, 18) << told;
+        }
+      }
+    }
+  }
+  // Ages are told by the stories of a parent and a child alone.
+  int ages = 0;
+  for (const Whole kind : {1, 2, 3}) {
+    for (const Find2NumberB& record : StoryRecords(kind)) ages += TellsAges(record);
+  }
+  EXPECT_EQ(ages, 2);
 }
 
 // Every record of the story tables draws numbers that its layout shows soundly and that its own answer passes.

@@ -6,6 +6,7 @@
 #include "core/tables/data_source.h"
 #include "core/tables/object_groups.h"
 #include "exercises/word_problems/story_text.h"
+#include "exercises/word_problems/templates/template_story.h"
 #include "generators/word_problems/one_step.h"
 #include "support/testing.h"
 
@@ -88,6 +89,31 @@ TEST(StoryTables, OneStepStoriesServeEveryOperationSizeAndGroup) {
     EXPECT_EQ(story.Cate == "0000", !used.contains("<Ob>")) << story.Content;
     EXPECT_EQ(story.Cate == "0000", !story.Unit1.isEmpty()) << story.Content;
   }
+}
+
+// A story tells of each group of things that its mask names, and of no other; a farm keeps no pets.
+TEST(StoryTables, AStoryTellsOfTheThingsThatSuitIt) {
+  const std::vector<DataStructure> objects = Objects();
+  RandomSource random(3);
+  for (const Datastructure1& story : OneStepStories()) {
+    std::set<Whole> named;
+    for (Whole group = 1; group <= kObjectGroupCount; ++group) {
+      if (story.Cate[static_cast<int>(kObjectGroupCount - group)] == u'1') named.insert(group);
+    }
+    if (named.empty()) named.insert(0);
+    std::set<Whole> drawn;
+    for (int draw = 0; draw < 200; ++draw) drawn.insert(GroupOfMask(story.Cate, -1, random));
+    EXPECT_EQ(drawn, named) << story.Content;
+    for (const Whole group : drawn) {
+      for (const Whole code : ObjectCodesForStory(group, story.Content)) {
+        const std::vector<DataStructure> things = DataSource::Search(objects, code, group);
+        ASSERT_FALSE(things.empty()) << code;
+        const bool pet = QRegularExpression("con (mèo|chó|cá|chim)$").match(things[0].Name).hasMatch();
+        EXPECT_FALSE(pet && story.Content.contains("trại")) << story.Content << ": " << things[0].Name;
+      }
+    }
+  }
+  EXPECT_EQ(GroupOfMask("", 3, random), 3);
 }
 
 TEST(StoryTables, EveryOneStepStoryIsToldWholeWithItsNumbersAndEveryObjectItSuits) {

@@ -19,11 +19,13 @@ std::vector<Datastructure1> SuitingStories(const Problem& problem, const Counter
 }  // namespace
 
 bool DrawCounterStory(Problem& problem, const CounterTables& tables, RandomSource& random) {
-  const std::span<const Whole> codes = ObjectCodesOfGroup(problem.QuestionSubType);
   const std::vector<Datastructure1> stories = SuitingStories(problem, tables);
-  if (codes.empty() || stories.empty()) return false;
-  problem.ProblemKind = random.RandomItem(std::vector<Whole>(codes.begin(), codes.end()));
+  if (stories.empty()) return false;
   problem.ProblemMode = random.RandomBetween(0, static_cast<double>(stories.size()) - 1);
+  const std::span<const Whole> codes =
+      ObjectCodesForStory(problem.QuestionSubType, stories[problem.ProblemMode].Content);
+  if (codes.empty()) return false;
+  problem.ProblemKind = random.RandomItem(std::vector<Whole>(codes.begin(), codes.end()));
   return !ThingsOf(problem, tables).empty();
 }
 

@@ -1,5 +1,8 @@
 #include "exercises/word_problems/templates/template_story.h"
 
+#include <QRegularExpression>
+
+#include "core/tables/object_groups.h"
 #include "exercises/word_problems/story_text.h"
 #include "generators/word_problems/one_step.h"
 
@@ -77,16 +80,16 @@ WrittenPart WrittenPartOf(const Problem& problem) {
 }
 
 Whole GroupOfMask(const QString& mask, Whole previous, RandomSource& random) {
-  if (mask == "1111") return random.RandomBetween(1, 4);
-  if (mask == "0111") return random.RandomBetween(1, 3);
-  if (mask == "0011") return random.RandomBetween(1, 2);
-  if (mask == "0001") return 1;
-  if (mask == "0110") return random.RandomBetween(2, 3);
-  if (mask == "0010") return 2;
-  if (mask == "0100") return 3;
-  if (mask == "1000") return 4;
-  if (mask == "0000") return 0;
-  return previous;
+  static const QRegularExpression kMask("^[01]{4}$");
+  if (!kMask.match(mask).hasMatch()) return previous;
+  // The last digit stands for group 1, the first for group 4.
+  std::vector<Whole> groups;
+  for (Whole group = 1; group <= kObjectGroupCount; ++group) {
+    if (mask[static_cast<int>(kObjectGroupCount - group)] == u'1') groups.push_back(group);
+  }
+  if (groups.empty()) return 0;
+  const bool in_a_run = groups.back() - groups.front() + 1 == std::ssize(groups);
+  return in_a_run ? random.RandomBetween(groups.front(), groups.back()) : random.RandomItem(groups);
 }
 
 bool DrawOneStepProblem(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random) {

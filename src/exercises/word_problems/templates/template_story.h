@@ -17,8 +17,9 @@ namespace quorvia {
 enum class WrittenPart { Full = 0, Solution = 1, Answer = 2 };
 WrittenPart WrittenPartOf(const Problem& problem);
 
-// The group of things that a story's mask lets it tell of: one drawn among those the mask names, or `previous` for
-// a mask that is none of those the table uses; 0 for "0000", a story without things.
+// The group of things that a story's mask lets it tell of: one drawn among those the mask names, its last digit
+// standing for group 1 and its first for group 4, or `previous` for a text that is no mask; 0 for "0000", a story
+// without things.
 Whole GroupOfMask(const QString& mask, Whole previous, RandomSource& random);
 
 // The second number of a story's step, p of a one-step story that multiplies or divides or D of the first step of a

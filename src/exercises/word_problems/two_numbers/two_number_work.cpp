@@ -9,7 +9,6 @@
 namespace quorvia {
 namespace {
 
-constexpr WholeRange kPlainRange{1, 50};
 const QString kBox = "[]";
 
 QString N(Whole n) { return QString::number(n); }
@@ -48,21 +47,7 @@ bool ShowsDiagram(const Problem& problem) {
 
 bool DrawTwoNumbers(Problem& problem, const Find2NumberB* record, RandomSource& random) {
   const TwoNumberKind kind = KindOf(problem);
-  const WholeRange given = record ? WholeRange{record->minA, record->MaxA} : kPlainRange;
-  const Whole ftype = record && kind != TwoNumberKind::SumAndDifference ? record->Ftype : 0;
-  std::optional<TwoNumbers> drawn;
-  switch (kind) {
-    case TwoNumberKind::SumAndDifference:
-      drawn = MakeWordProblemData13(random, given,
-                                    record ? OptionalBounds{record->MinB, record->MaxB} : OptionalBounds{1, 50});
-      break;
-    case TwoNumberKind::SumAndRatio:
-      drawn = MakeWordProblemData14(random, given, {}, ftype);
-      break;
-    case TwoNumberKind::DifferenceAndRatio:
-      drawn = MakeWordProblemData7(random, given, {}, ftype);
-      break;
-  }
+  const std::optional<TwoNumbers> drawn = DrawTwoNumbersOfKind(random, static_cast<Whole>(kind), record, true);
   if (!drawn) return false;
   const bool story = record != nullptr;
   if (kind == TwoNumberKind::SumAndDifference) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/number_text.h"
+#include "core/text.h"
 #include "generators/geometry/quadrilateral.h"
 
 namespace quorvia::input {
@@ -32,9 +33,11 @@ double RealOf(const ScaledDecimal& value) {
 void TestInpCircle(Whole question, Whole given, const QString& value, Problem& draft) {
   const QString text = value.trimmed();
   Require(!text.isEmpty(), "Bạn chưa nhập đủ dữ liệu!");
-  Require(IsNaturalNumber(text) && text != "0", "Đường kính phải là một số nguyên!");
   const bool diameter = question == 1 && given == 2;
+  const QString named = diameter ? "đường kính" : "bán kính";
+  Require(IsNaturalNumber(text), Capitalised(named) + " phải là một số nguyên!");
   const Whole size = DigitsNumber(text).value_or(kLargestNumber);
+  Require(size > 0, Capitalised(named) + " phải lớn hơn 0, vì hình tròn có " + named + " bằng 0 chỉ là một điểm!");
   Require(diameter || size <= kLargestRadius, "Độ dài bán kính không lớn hơn 50!");
   Require(!diameter || size <= kLargestDiameter, "Độ dài đường kính không lớn hơn 100!");
   draft.ProblemVariant = question;

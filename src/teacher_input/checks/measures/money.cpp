@@ -97,6 +97,8 @@ void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSo
   }
   const Whole sum = std::accumulate(prices.begin(), prices.end(), Whole{0});
   Require(!entries.AsksChange || sum <= money, "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!");
+  Require(std::ranges::none_of(prices, [](Whole price) { return price == 0; }), "Giá mỗi món hàng phải lớn hơn 0!");
+  Require(!entries.AsksChange || sum < money, "Số tiền mang theo phải nhiều hơn số tiền mua hàng, để còn lại tiền!");
   draft.QuestionType = 0;
   draft.ProblemVariant = entries.AsksChange ? 1 : 0;
   draft.QuestionSubType = std::clamp<Whole>(entries.Category, 1, 3);

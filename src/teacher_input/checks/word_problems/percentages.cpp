@@ -36,6 +36,12 @@ std::optional<ScaledDecimal> ExactQuotient(Whole numerator, Whole denominator, W
 
 }  // namespace
 
+bool CountsWholes(const QString& unit) {
+  static const QStringList kMeasures{"mm", "cm",  "dm", "m", "dam", "hm",  "km",  "g",  "dag", "hg", "kg", "yến",
+                                     "tạ", "tấn", "ml", "l", "mm²", "cm²", "dm²", "m²", "km²", "ha", "%"};
+  return !unit.trimmed().isEmpty() && !kMeasures.contains(unit.trimmed());
+}
+
 void TestInpPercent(const PercentEntries& entries, Problem& draft) {
   const bool shows_first = entries.Type != 3;
   const bool shows_second = entries.Type != 2;
@@ -93,6 +99,11 @@ void TestInpPercent(const PercentEntries& entries, Problem& draft) {
     }
   }
   for (const ScaledDecimal& number : {whole, part}) Require(number.Mantissa <= kLargestResult * 1000, kTooLarge);
+  if (entries.FromStory && entries.Type != 1 && CountsWholes(entries.StoryUnit)) {
+    const ScaledDecimal& asked = entries.Type == 2 ? part : whole;
+    Require(asked.Places == 0, QString("Không thể có %1 %2. Hãy nhập lại để được một số tự nhiên!")
+                                   .arg(FormatTrimmed(asked), entries.StoryUnit.trimmed()));
+  }
   draft.ProblemVariant = entries.Type;
   draft.SetOperands(whole, part);
   draft.SetResultDecimal(percent);

@@ -21,13 +21,18 @@ struct PercentEntries {
   Whole Type = 1;
   bool FromStory = false;
   PercentBounds Bounds;
+  QString StoryUnit;  // of the number that the story asks
   QString First;
   QString Second;
   QString Percent;
 };
 
+// Whether a story's unit counts people, things or money, which come in whole numbers; a measure such as kg does not.
+bool CountsWholes(const QString& unit);
+
 // Writes the whole, the part and the percentage, each exactly, or refuses: the numbers of a type are whole and not 0,
-// and the percentage, and for type 3 the number found, end after a few decimals.
+// and the percentage, and for type 3 the number found, end after a few decimals; the number that a story asks in a
+// unit that counts is whole.
 void TestInpPercent(const PercentEntries& entries, Problem& draft);
 
 }  // namespace quorvia::input

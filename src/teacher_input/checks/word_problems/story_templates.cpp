@@ -51,10 +51,12 @@ void CheckTD(const StoryChoice& choice, const Entries& entries, Problem& draft) 
       found = first - number;
       break;
     case 3:
+      Require(number >= 2, "Số lần gấp phải lớn hơn 1!");
       Require(first * number <= kLargestProduct, "Tích số thứ nhất và thừa số phải <1000!");
       found = first * number;
       break;
     case 4:
+      Require(number >= 2, "Số lần giảm đi phải lớn hơn 1!");
       Require(first % number == 0, "Số thứ nhất phải chia hết cho thừa số!");
       found = first / number;
       break;

@@ -21,7 +21,8 @@ struct StoryChoice {
 // least 0, a product up to 1000 and a whole quotient.
 void TestDatatq1(const StoryChoice& choice, const Entries& entries, Problem& draft);
 
-// X and the number D of the first step of a two-step story, with the same bounds; the second quantity is X op D.
+// X and the number D of the first step of a two-step story, with the same bounds, and a D of at least 2 that is a
+// number of times; the second quantity is X op D.
 void CheckTD(const StoryChoice& choice, const Entries& entries, Problem& draft);
 
 // X op D, as the panel shows it while the teacher types: a quotient with its decimals; empty where there is none.

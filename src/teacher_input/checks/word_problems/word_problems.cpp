@@ -3,11 +3,14 @@
 #include <numeric>
 #include <tuple>
 
+#include "core/arithmetic.h"
+#include "core/text.h"
+#include "generators/word_problems/two_numbers.h"
+
 namespace quorvia::input {
 namespace {
 
 constexpr Whole kWholePercent = 10000;  // hundredths of a per cent
-constexpr Whole kLargestTwoNumber = 99999;
 // A segment diagram draws a part for each unit of the ratio's terms.
 constexpr Whole kLargestDiagramTerm = 20;
 
@@ -68,31 +71,30 @@ void TestInpTQUnit(const UnitReductionEntries& entries, Problem& draft) {
 }
 
 void TestInpFind2Number(const TwoNumberEntries& entries, RandomSource& random, Problem& draft) {
-  Require(!entries.First.isEmpty() || !entries.Second.isEmpty(), "Bạn chưa nhập dữ liệu!");
+  Require(entries.DirectEntry, "Bạn chưa nhập dữ liệu!");
   const std::optional<Whole> first = Number(entries.First);
   const std::optional<Whole> second = Number(entries.Second);
-  const QString invalid = "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!";
-  Require(first && second && *first != 0 && *second != 0, invalid);
-  Require(*first <= kLargestTwoNumber && *second <= kLargestTwoNumber, "Mỗi số không được vượt quá 99999!");
-  const bool sums = entries.Kind != 3;
-  const bool differences = entries.Kind != 2;
-  const bool ratios = entries.Kind != 1;
+  Require(first && second && *first != 0 && *second != 0, "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!");
   Require(entries.Kind != 3 || *first != *second, "Trường hợp hiệu tỷ, số thứ nhất không được bằng số thứ 2!");
-
-  // What the problem states must be true of the two numbers.
+  const bool sums = entries.Kind != 3;
+  const bool ratios = entries.Kind != 1;
   const Whole larger = std::max(*first, *second);
   const Whole smaller = std::min(*first, *second);
-  if (sums) Require(Number(entries.Sum) == *first + *second, "Tổng phải bằng số thứ nhất + số thứ 2!");
-  if (differences) Require(Number(entries.Difference) == larger - smaller, "Hiệu phải bằng số lớn − số bé!");
+  if (const auto& names = entries.AgeNames) {
+    Require(AreParentAndChildAges(larger, smaller), Capitalised(names->first) + " phải từ 20 đến 60, " + names->second +
+                                                        " phải dưới 20 và hai người hơn kém nhau ít nhất 18 tuổi!");
+  }
+
+  // The ratio as typed when it is that of the two numbers, else in lowest terms.
   Whole m = 0;
   Whole n = 0;
   if (ratios) {
     const std::optional<Whole> top = Number(entries.RatioFirst);
     const std::optional<Whole> bottom = Number(entries.RatioSecond);
-    Require(top && bottom && *top != 0 && *bottom != 0 && *top * *second == *bottom * *first,
-            "Tỷ số m/n phải bằng số thứ nhất : số thứ 2!");
-    m = *top;
-    n = *bottom;
+    const bool typed = top && bottom && *top != 0 && *bottom != 0 && *top * *second == *bottom * *first;
+    const Whole g = Gcd(*first, *second);
+    m = typed ? *top : *first / g;
+    n = typed ? *bottom : *second / g;
     Require(!entries.ShowsDiagram || std::max(m, n) <= kLargestDiagramTerm,
             "Để vẽ được sơ đồ, m và n không được vượt quá 20!");
     if (entries.FromTable && entries.Ftype == 1) Require(*first > *second, "Theo đề bài, số thứ nhất phải là số lớn!");
@@ -115,6 +117,40 @@ void TestInpFind2Number(const TwoNumberEntries& entries, RandomSource& random, P
     draft.ProblemKind = random.RandomBetween(1, 2);
     draft.QuestionSubType = random.RandomBetween(1, 2);
   }
+}
+
+GivenNumbers NumbersFromGivens(const TwoNumberEntries& entries) {
+  const std::optional<Whole> sum = Number(entries.Sum);
+  const std::optional<Whole> difference = Number(entries.Difference);
+  const std::optional<Whole> m = Number(entries.RatioFirst);
+  const std::optional<Whole> n = Number(entries.RatioSecond);
+  GivenNumbers given;
+  const auto found = [&](Whole a, Whole b) {
+    if (a > 0 && b > 0) given.Numbers = {a, b};
+  };
+  switch (entries.Kind) {
+    case 1:
+      given.Complete = sum && difference;
+      if (given.Complete && *sum > *difference && (*sum - *difference) % 2 == 0) {
+        found((*sum + *difference) / 2, (*sum - *difference) / 2);
+      }
+      break;
+    case 2:
+      given.Complete = sum && m && n;
+      if (given.Complete && *m + *n > 0 && *sum % (*m + *n) == 0) found(*sum / (*m + *n) * *m, *sum / (*m + *n) * *n);
+      break;
+    default: {
+      given.Complete = difference && m && n;
+      const Whole parts = given.Complete ? std::abs(*m - *n) : 0;
+      if (parts > 0 && *difference % parts == 0) found(*difference / parts * *m, *difference / parts * *n);
+    }
+  }
+  return given;
+}
+
+QString NotWholeNumbersReason(Whole kind) {
+  const QString given = kind == 1 ? "tổng và hiệu" : (kind == 2 ? "tổng và tỉ số" : "hiệu và tỉ số");
+  return "Không có hai số tự nhiên khác 0 nào có " + given + " như vậy!";
 }
 
 void TestInpTQType1HS(const CounterProblemEntries& entries, Problem& draft) {

@@ -29,7 +29,8 @@ struct UnitReductionEntries {
 void TestInpTQUnit(const UnitReductionEntries& entries, Problem& draft);
 
 // Two numbers and what is given of them: their sum and difference (kind 1), sum and ratio (2) or difference and ratio
-// (3). A story's `Ftype` says which of them is the larger: 1 the first, 2 the second, 0 either.
+// (3). A story's `Ftype` says which of them is the larger: 1 the first, 2 the second, 0 either. The numbers are typed
+// on a second page, which `DirectEntry` says was opened.
 struct TwoNumberEntries {
   Whole Kind = 1;
   Whole Style = 1;  // 1 with the diagram, 2 worked without it, 3 the numbers alone
@@ -37,6 +38,9 @@ struct TwoNumberEntries {
   bool FromTable = false;
   Whole Record = 0;
   Whole Ftype = 0;
+  // Of a story that tells the ages of a parent and a child: their names, such as "tuổi mẹ" and "tuổi con".
+  std::optional<std::pair<QString, QString>> AgeNames;
+  bool DirectEntry = true;
   QString First;
   QString Second;
   QString Sum;
@@ -46,6 +50,16 @@ struct TwoNumberEntries {
 };
 // Also draws which way a sum and a difference are worked.
 void TestInpFind2Number(const TwoNumberEntries& entries, RandomSource& random, Problem& draft);
+
+// What the boxes that a kind gives, such as the sum and the difference, say of the two numbers.
+struct GivenNumbers {
+  bool Complete = false;  // each of those boxes holds a number
+  // The first and the second number, when they come out whole and not 0; in kind 1 the larger first.
+  std::optional<std::pair<Whole, Whole>> Numbers;
+};
+GivenNumbers NumbersFromGivens(const TwoNumberEntries& entries);
+// Why the givens of a kind found no two numbers.
+QString NotWholeNumbersReason(Whole kind);
 
 // A sum or a difference within 20 about things of a group, with a story that the panel may have drawn.
 struct CounterProblemEntries {

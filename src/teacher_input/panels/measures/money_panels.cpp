@@ -125,7 +125,7 @@ void ShoppingPanel(Panel& panel) {
     std::vector<Whole> drawn;
     Whole sum = 0;
     if (level.Index() == 0) {
-      // No column carries in the sum, and the money needs no borrowing from it.
+      // No column carries in the sum, and the money needs no borrowing from it; some money is left.
       Whole hundreds = 0, tens = 0, units = 0;
       for (int k = 0; k < n; ++k) {
         const Whole h = random.RandomBetween(1, 8 - (n - 1 - k) - hundreds);
@@ -137,7 +137,7 @@ void ShoppingPanel(Panel& panel) {
         drawn.push_back(100 * h + 10 * t + u);
       }
       sum = 100 * hundreds + 10 * tens + units;
-      money.SetNumber(100 * random.RandomBetween(hundreds, 9) + 10 * random.RandomBetween(tens, 9) +
+      money.SetNumber(100 * random.RandomBetween(hundreds + 1, 9) + 10 * random.RandomBetween(tens, 9) +
                       random.RandomBetween(units, 9));
     } else {
       const Whole least = level.Index() == 1 ? 1000 : 10000;

@@ -37,12 +37,14 @@ void PercentPanel(Panel& panel) {
   struct Chosen {
     Whole Story = -1;
     PercentBounds Bounds;
+    QString Unit;
   };
   auto chosen = std::make_shared<Chosen>();
   const auto entries = [&, chosen] {
     return PercentEntries{.Type = type.Index() + 1,
                           .FromStory = source.Index() == 1,
                           .Bounds = chosen->Bounds,
+                          .StoryUnit = chosen->Unit,
                           .First = first.text(),
                           .Second = second.text(),
                           .Percent = percent.text()};
@@ -60,6 +62,7 @@ void PercentPanel(Panel& panel) {
     chosen->Story = panel.Random().RandomItem(suitable);
     const PercentRatio& story = stories[chosen->Story];
     chosen->Bounds = {AsWhole(story.minA), AsWhole(story.MaxA), AsWhole(story.MinP), AsWhole(story.MaxP)};
+    chosen->Unit = story.Unit;
   };
   const auto empty = [&] {
     first.clear();

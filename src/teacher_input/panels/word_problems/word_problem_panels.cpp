@@ -198,7 +198,8 @@ void UnitReductionPanel(Panel& panel) {
   panel.OnAccept([entries](Problem& draft) { TestInpTQUnit(entries(), draft); });
 }
 
-// Two numbers to be found, what is given of them, and a story of the kind's table or numbers alone.
+// Two numbers to be found, what is given of them, and a story of the kind's table or numbers alone. The first page
+// chooses the kind, the source and the solution; its button opens the second, where the numbers are typed, for good.
 void TwoNumberPanel(Panel& panel) {
   Options& kind = panel.AddOptions(
       "OptItype", "Dạng toán",
@@ -218,27 +219,75 @@ void TwoNumberPanel(Panel& panel) {
   const Boxes ratio = panel.AddBoxPair("TxtInPNum4", "TxtInPNum5", "Tỷ số m/n:", "/", Digits(5));
   Box& ratio_first = *ratio[0];
   Box& ratio_second = *ratio[1];
+  QWidget& ratio_row = *ratio_first.parentWidget();
   diagram.Select(1);
 
   auto records = std::make_shared<std::vector<Find2NumberB>>();
   auto chosen = std::make_shared<StoryChoice>();
+  auto direct_entry = std::make_shared<bool>(false);
+  // Set while boxes are filled from others, which are not derived again from them.
+  auto deriving = std::make_shared<bool>(false);
   const auto kind_of = [&] { return Whole{kind.Index() + 1}; };
   const auto file_of = [kind_of] {
     return kind_of() == 1 ? kSumDifferenceTemplateFile
                           : (kind_of() == 2 ? kSumRatioTemplateFile : kDifferenceRatioTemplateFile);
   };
-  const auto derive = [&] {
+  const auto record = [&, records, chosen]() -> const Find2NumberB* {
+    return source.Index() == 1 && chosen->Chosen >= 0 ? &(*records)[chosen->Chosen] : nullptr;
+  };
+  const auto entries = [&, chosen, record, kind_of, direct_entry] {
+    const Find2NumberB* story = record();
+    return TwoNumberEntries{.Kind = kind_of(),
+                            .Style = style.Index() + 1,
+                            .ShowsDiagram = kind_of() == 1 || diagram.IsTicked(),
+                            .FromTable = source.Index() == 1,
+                            .Record = chosen->Chosen,
+                            .Ftype = story && kind_of() != 1 ? story->Ftype : 0,
+                            .AgeNames = story && TellsAges(*story)
+                                            ? std::optional(std::pair{story->X_unit.trimmed(), story->Y_unit.trimmed()})
+                                            : std::nullopt,
+                            .DirectEntry = *direct_entry,
+                            .First = first.text(),
+                            .Second = second.text(),
+                            .Sum = sum.text(),
+                            .Difference = difference.text(),
+                            .RatioFirst = ratio_first.text(),
+                            .RatioSecond = ratio_second.text()};
+  };
+  // The sum, the difference and the ratio in lowest terms of the two numbers.
+  const auto derive = [&, deriving] {
     const auto a = DigitsNumber(first.text());
     const auto b = DigitsNumber(second.text());
-    if (!a || !b) return;
+    if (*deriving || !a || !b) return;
+    *deriving = true;
     sum.SetNumber(*a + *b);
     difference.SetNumber(std::abs(*a - *b));
     const Whole g = std::max<Whole>(std::gcd(*a, *b), 1);
     ratio_first.SetNumber(*a / g);
     ratio_second.SetNumber(*b / g);
+    *deriving = false;
+  };
+  // The two numbers of what the kind gives, as a textbook problem states them, when they come out whole; none while
+  // the givens are incomplete.
+  const auto derive_numbers = [&, deriving, entries, kind_of] {
+    if (*deriving) return;
+    const GivenNumbers given = NumbersFromGivens(entries());
+    *deriving = true;
+    first.clear();
+    second.clear();
+    if (given.Numbers) {
+      first.SetNumber(given.Numbers->first);
+      second.SetNumber(given.Numbers->second);
+    }
+    given.Complete && !given.Numbers ? panel.ShowRefusal(NotWholeNumbersReason(kind_of())) : panel.HideMessage();
+    *deriving = false;
   };
   first.OnChange(derive);
   second.OnChange(derive);
+  first.OnLeave(derive);
+  second.OnLeave(derive);
+  for (Box* given : {&sum, &difference, &ratio_first, &ratio_second}) given->OnChange(derive_numbers);
+
   const auto show = [&, records, chosen, file_of] {
     const bool from_table = source.Index() == 1;
     story.setVisible(from_table);
@@ -264,9 +313,6 @@ void TwoNumberPanel(Panel& panel) {
   };
   kind.OnChoice([&, kind_of, search] {
     diagram.setVisible(kind_of() != 1);
-    sum.setVisible(kind_of() != 3);
-    difference.setVisible(kind_of() != 2);
-    ratio_first.parentWidget()->setVisible(kind_of() != 1);
     search();
     panel.HideMessage();
   });
@@ -275,24 +321,21 @@ void TwoNumberPanel(Panel& panel) {
     panel.HideMessage();
   });
 
-  panel.AddButton("Command8", "Tự động sinh", [&, records, chosen, kind_of, file_of, derive] {
+  // The controls of the first page and of the second, once all are made.
+  auto pages = std::make_shared<std::pair<std::vector<QWidget*>, std::vector<QWidget*>>>();
+  QPushButton& open = panel.AddButton("cmdnhapDL", "Nhập trực tiếp dữ liệu", [&, pages, direct_entry, kind_of] {
+    *direct_entry = true;
+    for (QWidget* control : pages->first) control->hide();
+    for (QWidget* control : pages->second) control->show();
+    sum.setVisible(kind_of() != 3);
+    difference.setVisible(kind_of() != 2);
+    ratio_row.setVisible(kind_of() != 1);
+    for (Box* box : {&first, &second, &sum, &difference, &ratio_first, &ratio_second}) box->clear();
+  });
+  QPushButton& draw = panel.AddButton("Command8", "Tự động sinh", [&, chosen, record, kind_of, file_of, derive] {
     Require(source.Index() == 0 || chosen->Chosen >= 0, TableFault(file_of()));
-    const Find2NumberB* record = source.Index() == 1 ? &(*records)[chosen->Chosen] : nullptr;
-    const WholeRange given = record ? WholeRange{record->minA, record->MaxA} : WholeRange{1, 50};
-    const Whole ftype = record && kind_of() != 1 ? record->Ftype : 0;
-    const bool drawable = kind_of() == 1 || diagram.IsTicked();
-    RandomSource& random = panel.Random();
-    std::optional<TwoNumbers> drawn;
-    if (kind_of() == 1) {
-      drawn = MakeWordProblemData13(random, given,
-                                    record ? OptionalBounds{record->MinB, record->MaxB} : OptionalBounds{1, 50});
-    } else if (kind_of() == 2) {
-      drawn =
-          drawable ? MakeWordProblemData14(random, given, {}, ftype) : MakeWordProblemData15(random, given, {}, ftype);
-    } else {
-      drawn =
-          drawable ? MakeWordProblemData7(random, given, {}, ftype) : MakeWordProblemData8(random, given, {}, ftype);
-    }
+    const std::optional<TwoNumbers> drawn =
+        DrawTwoNumbersOfKind(panel.Random(), kind_of(), record(), kind_of() == 1 || diagram.IsTicked());
     Require(drawn.has_value(), "Không sinh được dữ liệu cho đề bài này!");
     first.SetNumber(drawn->First);
     second.SetNumber(drawn->Second);
@@ -301,31 +344,24 @@ void TwoNumberPanel(Panel& panel) {
       ratio_first.SetNumber(drawn->Ratio.Numerator);
       ratio_second.SetNumber(drawn->Ratio.Denominator);
     }
+    panel.HideMessage();
   });
-  panel.AddButton("Command9", "Tự động ->", derive);
+  QPushButton& fill = panel.AddButton("Command9", "Tự động ->", derive);
   // The ratio read the other way round is that of the numbers swapped, which derive it again.
-  panel.AddButton("Command10", "Đảo tỷ số", [&] {
+  QPushButton& swap = panel.AddButton("Command10", "Đảo tỷ số", [&] {
     const QString a = first.text();
     first.setText(second.text());
     second.setText(a);
   });
 
-  panel.OnAccept([&, records, chosen, kind_of, file_of](Problem& draft) {
-    const bool from_table = source.Index() == 1;
-    Require(!from_table || chosen->Chosen >= 0, TableFault(file_of()));
-    TestInpFind2Number({.Kind = kind_of(),
-                        .Style = style.Index() + 1,
-                        .ShowsDiagram = kind_of() == 1 || diagram.IsTicked(),
-                        .FromTable = from_table,
-                        .Record = chosen->Chosen,
-                        .Ftype = from_table && kind_of() != 1 ? (*records)[chosen->Chosen].Ftype : 0,
-                        .First = first.text(),
-                        .Second = second.text(),
-                        .Sum = sum.text(),
-                        .Difference = difference.text(),
-                        .RatioFirst = ratio_first.text(),
-                        .RatioSecond = ratio_second.text()},
-                       panel.Random(), draft);
+  *pages = {{&kind, &diagram, &source, &style, &open},
+            {&first, &second, &sum, &difference, &ratio_row, &draw, &fill, &swap}};
+  for (QWidget* control : pages->second) control->hide();
+
+  panel.OnAccept([&, entries, file_of](Problem& draft) {
+    const TwoNumberEntries typed = entries();
+    Require(!typed.DirectEntry || !typed.FromTable || typed.Record >= 0, TableFault(file_of()));
+    TestInpFind2Number(typed, panel.Random(), draft);
   });
 }
 
@@ -374,13 +410,13 @@ void CounterProblemPanel(Panel& panel) {
     const std::vector<Datastructure1> suiting =
         stories ? DataSource::SearchTQhs(*stories, operation.Index(), MaskOfGroup(kind))
                 : std::vector<Datastructure1>{};
-    const std::span<const Whole> codes = ObjectCodesOfGroup(kind);
     Require(!suiting.empty(), TableFault(kOneStepTemplateFile));
+    const auto place = static_cast<Whole>(random.RandomBetween(0, static_cast<double>(suiting.size()) - 1));
+    const std::span<const Whole> codes = ObjectCodesForStory(kind, suiting[place].Content);
     Require(things && !codes.empty(), TableFault(kObjectNameListFile));
     const Whole code = random.RandomItem(std::vector<Whole>(codes.begin(), codes.end()));
     const std::vector<DataStructure> named = DataSource::Search(*things, code, kind);
     Require(!named.empty(), TableFault(kObjectNameListFile));
-    const auto place = static_cast<Whole>(random.RandomBetween(0, static_cast<double>(suiting.size()) - 1));
     *drawn = std::pair{code, place};
     first.SetNumber(numbers.Operand1);
     second.SetNumber(numbers.Operand2);
