@@ -39,7 +39,7 @@ constexpr BoxStyle kBoxStyle{.Text{.Points = 22, .Colour = palette::kEntry.OnBoa
 constexpr TextStyle kExpectedText{.Points = 20, .Colour = palette::kSolution.OnBoard};
 constexpr TextStyle kNoteText{.Points = 13, .Colour = colour::kGold, .Typeface = Face::Sans};
 // The note on turning the ruler, under the question at the right, where no segment reaches.
-constexpr QRectF kNote{6500, 660, 2800, 610};
+constexpr QRectF kNote{6300, 600, 3000, 700};
 // The drawing exercise: the right segment's row, and how near the pupil's must be for a hint to leave it.
 constexpr double kAboveRuler = 650;
 constexpr double kRowShift = 400;
