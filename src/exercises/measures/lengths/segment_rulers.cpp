@@ -168,12 +168,13 @@ class DrawnSegment final : public Answer {
   }
 
   // Pressed with the pencil along the ruler's top edge from its 0, as long as the judging scale asks for or a unit
-  // too long or too short.
+  // too long or too short; never longer than the ruler's scale.
   void Demonstrate(Hand& hand, Attempt attempt) override {
     Whole length = s_.Asked;
     if (attempt == Attempt::Spoiled) {
       const Whole step = s_.Unit == RulerUnit::Millimetre ? 5 : 1;
-      const bool shorter = length > ShortestDrawn(s_.Unit) && (length == LongestDrawn(s_.Unit) || hand.Choose(2) == 0);
+      const bool shorter =
+          length > ShortestDrawn(s_.Unit) && (length + step > LongestDrawn(s_.Unit) || hand.Choose(2) == 0);
       length += shorter ? -step : step;
     }
     const double judged = s_.Unit == RulerUnit::Decimetre    ? 1640.0 * length
