@@ -253,7 +253,8 @@ TEST_F(RulerWindows, TheRulerAtRestHidesNothingThatIsRead) {
         const std::array<QPointF, 4> corners = ruler.Ruler().Body();
         QPainterPath body;
         body.addPolygon(ruler.mapToParent(QPolygonF(corners.begin(), corners.end())));
-        const QRectF note = window.Find("lblNote")->Area();
+        const Item& note_label = *window.Find("lblNote");
+        const QRectF note = note_label.mapRectToParent(note_label.Occupies()->Area);
         std::vector<QLineF> lines;
         std::vector<QRectF> read;
         for (const Whole slot : problem.ItemList) {

@@ -39,7 +39,7 @@ constexpr BoxStyle kBoxStyle{.Text{.Points = 22, .Colour = palette::kEntry.OnBoa
 constexpr TextStyle kExpectedText{.Points = 20, .Colour = palette::kSolution.OnBoard};
 constexpr TextStyle kNoteText{.Points = 13, .Colour = colour::kGold, .Typeface = Face::Sans};
 // The note on turning the ruler, under the question at the right, where no segment reaches.
-constexpr QRectF kNote{6500, 660, 2800, 610};
+constexpr QRectF kNote{6300, 600, 3000, 700};
 // The drawing exercise: the right segment's row, and how near the pupil's must be for a hint to leave it.
 constexpr double kAboveRuler = 650;
 constexpr double kRowShift = 400;
@@ -168,12 +168,13 @@ class DrawnSegment final : public Answer {
   }
 
   // Pressed with the pencil along the ruler's top edge from its 0, as long as the judging scale asks for or a unit
-  // too long or too short.
+  // too long or too short; never longer than the ruler's scale.
   void Demonstrate(Hand& hand, Attempt attempt) override {
     Whole length = s_.Asked;
     if (attempt == Attempt::Spoiled) {
       const Whole step = s_.Unit == RulerUnit::Millimetre ? 5 : 1;
-      const bool shorter = length > ShortestDrawn(s_.Unit) && (length == LongestDrawn(s_.Unit) || hand.Choose(2) == 0);
+      const bool shorter =
+          length > ShortestDrawn(s_.Unit) && (length + step > LongestDrawn(s_.Unit) || hand.Choose(2) == 0);
       length += shorter ? -step : step;
     }
     const double judged = s_.Unit == RulerUnit::Decimetre    ? 1640.0 * length
