@@ -82,7 +82,7 @@ class LetterExpressionCheck {
     if (first_ == Subtract) Require(p1_ >= p2_, N1() + " phải >= " + N2());
     if (first_ == Add) {
       Require(p1_ + p2_ <= kLargestExpressionValue,
-              "Tổng " + N1() + " + " + N2() + "phải là số không vượt quá 7 chữ số");
+              "Tổng " + N1() + " + " + N2() + " phải là số không vượt quá 7 chữ số");
     }
   }
 
@@ -147,7 +147,7 @@ class LetterExpressionCheck {
     } else if (Is(Divide, Subtract)) {
       Require(p3_ < p2_, kWrong + N2() + " phải > " + N3());
       Require(Divides(p2_ - p3_, p1_),
-              kWrong + N2() + " phải >= " + N3() + " và " + N1() + " phai chia het cho (" + N2() + " - " + N3() + ")");
+              kWrong + N2() + " phải >= " + N3() + " và " + N1() + " phải chia hết cho (" + N2() + " - " + N3() + ")");
     }
   }
 

@@ -157,7 +157,7 @@ void TestInpTQType1HS(const CounterProblemEntries& entries, Problem& draft) {
   constexpr Whole kLargest = 20;
   Require(!entries.First.isEmpty() && !entries.Second.isEmpty(), "Bạn chưa nhập đủ dữ liệu.");
   for (const QString& entry : {entries.First, entries.Second}) {
-    Require(IsNaturalNumber(entry), entry + "không phải số tự nhiên");
+    Require(IsNaturalNumber(entry), entry + " không phải số tự nhiên");
   }
   const Whole first = *DigitsNumber(entries.First);
   const Whole second = *DigitsNumber(entries.Second);
