@@ -166,6 +166,17 @@ TEST_F(CountingWindows, CountTheFiguresOfAScene) {
                                     {Scene(5, 1), "4"},
                                     {Scene(2, 0), "a2"},
                                 });
+  // A key of the keypad is the whole count, in place of the one before.
+  Visit("frmGroupIMG", "1131", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(Scene(1, 3));
+    pupil.ClickKeypad("7");
+    pupil.ClickKeypad("8");
+    EXPECT_EQ(Boxes(window), "8");
+    pupil.ClickKeypad(kEraseKey);
+    EXPECT_EQ(Boxes(window), "");
+    pupil.ClickKeypad("8");
+    EXPECT_TRUE(Check(pupil));
+  });
 }
 
 Problem Segments(Whole question, Whole layout, std::vector<Whole> lengths) {
