@@ -206,6 +206,15 @@ TEST_F(CountingWindows, NameTheLongerAndTheShorterSegment) {
     EXPECT_FALSE(Check(pupil));
     EXPECT_TRUE(IsShown(window, "txtDA(3)") && Texts(window).contains("CD"));
 
+    // Up and Down lead to the box above or below, and nowhere from the row at the top or the bottom.
+    const std::pair<Qt::Key, int> moves[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 2}, {Qt::Key_Right, 3},
+                                             {Qt::Key_Up, 1},   {Qt::Key_Up, 1},   {Qt::Key_Left, 0}};
+    window.Pose(Segments(3, 1, {2, 6}));
+    for (const auto& [key, box] : moves) {
+      pupil.Press(key);
+      EXPECT_EQ(CurrentBox(window), box);
+    }
+
     // Colouring wants some paint before it is checked; the other segment loses the asked paint.
     window.Pose(Segments(2, 1, {2, 6}));
     EXPECT_EQ(Verdict(pupil), std::nullopt);
