@@ -339,6 +339,13 @@ class frmNhanBietGoc final : public ExerciseWindow {
         if (!expected.isEmpty()) AsSolution(box.AddSolution(AnswerBox::Side::Below));
       }
     }
+    // Up and Down lead between the rows, to the box above or below.
+    for (int column = 0; column < columns; ++column) {
+      answer.Link(column, Qt::Key_Up, column);
+      answer.Link(column, Qt::Key_Down, columns + column);
+      answer.Link(columns + column, Qt::Key_Up, column);
+      answer.Link(columns + column, Qt::Key_Down, columns + column);
+    }
   }
 
   // A check puts the set squares back at the foot of the board, so that they cover no answer.

@@ -116,6 +116,8 @@ class frmGeomLines final : public WorkedWindow {
       sheet.Place(row);
     }
     sheet.AnswerRow(*answer_, sum, Judged::AsNaturalNumber, kDigits, unit, 1);
+    // Down leads from the line of the sum to the answer below it.
+    for (int box = 0; box + 1 < answer_->Count(); ++box) answer_->Link(box, Qt::Key_Down, answer_->Count() - 1);
   }
 };
 

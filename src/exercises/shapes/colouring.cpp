@@ -671,6 +671,13 @@ class frmToMauDT final : public PaintingWindow {
         names_solutions_.push_back(&solution);
       }
     }
+    // Up and Down lead between the rows, to the box above or below.
+    for (int box = 0; box < 2; ++box) {
+      names.Link(box, Qt::Key_Up, box);
+      names.Link(box, Qt::Key_Down, box + 2);
+      names.Link(box + 2, Qt::Key_Up, box);
+      names.Link(box + 2, Qt::Key_Down, box + 2);
+    }
     std::vector<const Item*> buttons;
     for (int i = 0; i < 2; ++i) {
       buttons.push_back(&Named(

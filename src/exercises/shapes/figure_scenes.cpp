@@ -1,6 +1,7 @@
 #include "core/geometry/counting_pictures.h"
 #include "exercises/shapes/count_fields.h"
 #include "exercises/shapes/shape_exercises.h"
+#include "platform/media/movie.h"
 #include "platform/stage/label.h"
 #include "services/blocks/figures/scene_painting.h"
 #include "services/frame/exercise_list.h"
@@ -34,11 +35,16 @@ class ScenePicture final : public Item {
   std::optional<int> numbered_;
 };
 
-// The count in its box; the hint numbers the figures to count.
+// The count in its box; the hint numbers the figures to count. No scene holds ten figures of a kind, so a key of
+// the keypad stands for the whole count and takes the place of the one before.
 class SceneFigureCount final : public CountFields {
  public:
   explicit SceneFigureCount(std::function<void()> number) : number_(std::move(number)) {}
   void Hint() override { number_(); }
+  void KeypadKey(const QString& command) override {
+    if (command == kEraseKey) return CountFields::KeypadKey(command);
+    Current().SetText(command);
+  }
 
  private:
   std::function<void()> number_;

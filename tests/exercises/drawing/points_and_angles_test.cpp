@@ -217,6 +217,20 @@ TEST_F(AngleKinds, JudgeTheWordsAndTheNamesOfTheAngles) {
                                    });
 }
 
+// Three angles give two rows of three name boxes; Up and Down lead to the box above or below.
+TEST_F(AngleKinds, ArrowsLeadBetweenTheRowsOfNames) {
+  const std::pair<Qt::Key, int> moves[] = {{Qt::Key_Down, 3}, {Qt::Key_Down, 3}, {Qt::Key_Right, 4},
+                                           {Qt::Key_Up, 1},   {Qt::Key_Up, 1},   {Qt::Key_Right, 2},
+                                           {Qt::Key_Down, 5}, {Qt::Key_Left, 4}};
+  Visit("frmNhanBietGoc", "G4102", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(Angles(2, {1, 3, 7}));
+    for (const auto& [key, box] : moves) {
+      pupil.Press(key);
+      EXPECT_EQ(CurrentBox(window), box);
+    }
+  });
+}
+
 TEST_F(AngleKinds, ButtonsWriteTheWordAndTheHintFillsTheRest) {
   Visit("frmNhanBietGoc", "G4102", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose(Angles(3, {0, 4, 8}));

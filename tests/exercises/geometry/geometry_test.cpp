@@ -1,5 +1,6 @@
 #include "teacher_input/checks/geometry/geometry.h"
 
+#include "services/answers/boxes/box_answer.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -134,6 +135,40 @@ TEST_F(Geometry, BrokenLinesAddTheGivenLengthsInAnyOrderAsNaturalNumbers) {
                                   {BrokenLine({12, 5, 8}, 1), "24", false},
                                   {BrokenLine({400, 300, 299}, 1, 1), "999"},
                                   {BrokenLine({1, 998}, 0, 1), "1|998999999"}});
+}
+
+// Down leads under a fraction's bar, and from the line of a sum to its answer; the other arrows go to the next or
+// the previous box.
+TEST_F(Geometry, ArrowsFollowTheLinesOfTheSolution) {
+  const struct {
+    const char* Window;
+    Problem Posed;
+    int From;
+    Qt::Key Key;
+    int To;
+  } moves[] = {
+      // (a + b) over 2, x h = half x h: a, +, b, then 2 under the bar.
+      {"frmGeomRectangle", Plane(5, 2, 11, 20, 8), 0, Qt::Key_Down, 3},
+      {"frmGeomRectangle", Plane(5, 2, 11, 20, 8), 1, Qt::Key_Down, 3},
+      {"frmGeomRectangle", Plane(5, 2, 11, 20, 8), 2, Qt::Key_Down, 3},
+      {"frmGeomRectangle", Plane(5, 2, 11, 20, 8), 3, Qt::Key_Up, 2},
+      {"frmGeomRectangle", Plane(5, 2, 11, 20, 8), 3, Qt::Key_Down, 4},
+      {"frmGeomRectangle", Plane(4, 2, 12, 30), 0, Qt::Key_Down, 3},
+      {"frmGeomRectangle", Plane(2, 1, 12, 30), 0, Qt::Key_Down, 1},
+      // a + b + c = sum, and the answer below.
+      {"frmGeomLines", BrokenLine({5, 7, 3}), 0, Qt::Key_Down, 4},
+      {"frmGeomLines", BrokenLine({5, 7, 3}), 3, Qt::Key_Down, 4},
+      {"frmGeomLines", BrokenLine({5, 7, 3}), 4, Qt::Key_Up, 3},
+      {"frmGeomLines", BrokenLine({5, 7, 3}), 1, Qt::Key_Up, 0},
+  };
+  for (const auto& move : moves) {
+    Visit(move.Window, "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      window.Pose(move.Posed);
+      pupil.Click(dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer()).Box(move.From));
+      pupil.Press(move.Key);
+      EXPECT_EQ(CurrentBox(window), move.To) << move.Window << " from " << move.From;
+    });
+  }
 }
 
 // The hint gives each length that no other box holds, a repeated one as often as it is given, then the total.

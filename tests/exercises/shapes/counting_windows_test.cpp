@@ -166,6 +166,17 @@ TEST_F(CountingWindows, CountTheFiguresOfAScene) {
                                     {Scene(5, 1), "4"},
                                     {Scene(2, 0), "a2"},
                                 });
+  // A key of the keypad is the whole count, in place of the one before.
+  Visit("frmGroupIMG", "1131", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(Scene(1, 3));
+    pupil.ClickKeypad("7");
+    pupil.ClickKeypad("8");
+    EXPECT_EQ(Boxes(window), "8");
+    pupil.ClickKeypad(kEraseKey);
+    EXPECT_EQ(Boxes(window), "");
+    pupil.ClickKeypad("8");
+    EXPECT_TRUE(Check(pupil));
+  });
 }
 
 Problem Segments(Whole question, Whole layout, std::vector<Whole> lengths) {
@@ -194,6 +205,15 @@ TEST_F(CountingWindows, NameTheLongerAndTheShorterSegment) {
     EXPECT_EQ(Boxes(window), "CD|AB|AB|AB");
     EXPECT_FALSE(Check(pupil));
     EXPECT_TRUE(IsShown(window, "txtDA(3)") && Texts(window).contains("CD"));
+
+    // Up and Down lead to the box above or below, and nowhere from the row at the top or the bottom.
+    const std::pair<Qt::Key, int> moves[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 2}, {Qt::Key_Right, 3},
+                                             {Qt::Key_Up, 1},   {Qt::Key_Up, 1},   {Qt::Key_Left, 0}};
+    window.Pose(Segments(3, 1, {2, 6}));
+    for (const auto& [key, box] : moves) {
+      pupil.Press(key);
+      EXPECT_EQ(CurrentBox(window), box);
+    }
 
     // Colouring wants some paint before it is checked; the other segment loses the asked paint.
     window.Pose(Segments(2, 1, {2, 6}));

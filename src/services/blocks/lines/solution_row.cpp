@@ -56,12 +56,18 @@ SolutionRow& SolutionRow::Unit(const QString& unit, int power, UnitLabel::Bracke
 SolutionRow& SolutionRow::Fraction(const Builder& numerator, const Builder& denominator) {
   auto& fraction = group_->Add<Item>();
   SolutionRow above(fraction, answer_, style_);
+  const int first_above = answer_.Count();
   answer_.SetSolutionsAbove(true);
   numerator(above);
   answer_.SetSolutionsAbove(false);
   Item& top = above.Place(0, 0);
   SolutionRow below(fraction, answer_, style_);
+  const int first_below = answer_.Count();
   denominator(below);
+  // Down leads from any box above the bar to the first one under it.
+  if (answer_.Count() > first_below) {
+    for (int box = first_above; box < first_below; ++box) answer_.Link(box, Qt::Key_Down, first_below);
+  }
   Item& bottom = below.Place(0, 0);
   const double width = std::max(top.Rect().width(), bottom.Rect().width()) + 2 * kBarOverhang;
   top.setPos((width - top.Rect().width()) / 2, 0);
