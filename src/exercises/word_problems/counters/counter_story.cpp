@@ -46,7 +46,8 @@ std::optional<CounterStory> TellCounterStory(const Problem& problem, const Count
 }
 
 const char* MissingCounterTable(const Problem& problem, const CounterTables& tables) {
-  return ThingsOf(problem, tables).empty() ? kObjectNameListFile : kOneStepTemplateFile;
+  const bool has_story = problem.ProblemMode >= 0 && problem.ProblemMode < std::ssize(SuitingStories(problem, tables));
+  return has_story ? kObjectNameListFile : kOneStepTemplateFile;
 }
 
 }  // namespace quorvia
