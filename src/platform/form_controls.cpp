@@ -110,16 +110,6 @@ class StorableValidator final : public QValidator {
   QString dropped_;
 };
 
-class VisibleValidator final : public QValidator {
- public:
-  using QValidator::QValidator;
-
-  State validate(QString& text, int& cursor) const override {
-    DropInvisibleCharacters(text, cursor);
-    return Acceptable;
-  }
-};
-
 }  // namespace
 
 void DropInvisibleCharacters(QString& text, int& cursor) {
@@ -127,8 +117,6 @@ void DropInvisibleCharacters(QString& text, int& cursor) {
   cursor -= static_cast<int>(std::count_if(text.begin(), text.begin() + cursor, is_invisible));
   text.removeIf(is_invisible);
 }
-
-void DropInvisibleCharacters(QLineEdit& box) { box.setValidator(new VisibleValidator(&box)); }
 
 QPushButton* MakeCommandButton(const QString& name, const QString& caption, std::function<void()> command) {
   auto* button = MakeControl<QPushButton>(name, caption);
@@ -146,10 +134,10 @@ QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons) {
 
 StoredLine::StoredLine(int width, const QString& dropped) { setValidator(new StorableValidator(this, width, dropped)); }
 
+// A key that replaces a selection is taken as it is.
 void StoredLine::keyPressEvent(QKeyEvent* event) {
-  if (!types_telex_) return QLineEdit::keyPressEvent(event);
-  del();  // what is selected gives way to the key
-  const std::optional<TelexChange> change = TelexChangeOf(text().left(cursorPosition()), *event);
+  const std::optional<TelexChange> change =
+      types_telex_ && !hasSelectedText() ? TelexChangeOf(text().left(cursorPosition()), *event) : std::nullopt;
   if (!change) return QLineEdit::keyPressEvent(event);
   setSelection(change->From, cursorPosition() - change->From);
   insert(change->Text);
@@ -187,12 +175,10 @@ QSize StoredParagraph::sizeHint() const {
 void StoredParagraph::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->ignore();
   QTextCursor cursor = textCursor();
-  const QString line = cursor.block().text();
-  const int in_line =
-      cursor.positionInBlock() - (cursor.hasSelection() ? cursor.position() - cursor.selectionStart() : 0);
-  const std::optional<TelexChange> change = TelexChangeOf(line.left(in_line), *event);
+  const std::optional<TelexChange> change =
+      cursor.hasSelection() ? std::nullopt
+                            : TelexChangeOf(cursor.block().text().left(cursor.positionInBlock()), *event);
   if (!change) return QPlainTextEdit::keyPressEvent(event);
-  cursor.removeSelectedText();
   cursor.setPosition(cursor.block().position() + change->From, QTextCursor::KeepAnchor);
   cursor.insertText(change->Text);
   setTextCursor(cursor);

@@ -25,9 +25,7 @@ QPushButton* MakeCommandButton(const QString& name, const QString& caption, std:
 QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons);
 
 // Takes the characters that cannot be seen, such as a zero-width space that came along with a number copied from a
-// web page, out of what is typed or pasted into the box.
-void DropInvisibleCharacters(QLineEdit& box);
-// The same for a text and the position of a cursor in it.
+// web page, out of a text that is typed or pasted into a box, and keeps the cursor where it was among the others.
 void DropInvisibleCharacters(QString& text, int& cursor);
 
 // The boxes below are for texts that go into a file. They join letters with their tone marks, and take neither a

@@ -49,8 +49,8 @@ std::optional<CounterStory> TellCounterStory(const Problem& problem, const Count
 
 const char* MissingCounterTable(const Problem& problem, const CounterTables& tables) {
   // Without a story for the problem, the things it would name cannot be looked for either.
-  const bool has_story = !SuitingStories(problem, tables).empty();
-  return has_story && ThingsOf(problem, tables).empty() ? kObjectNameListFile : kOneStepTemplateFile;
+  const bool has_story = problem.ProblemMode >= 0 && problem.ProblemMode < std::ssize(SuitingStories(problem, tables));
+  return has_story ? kObjectNameListFile : kOneStepTemplateFile;
 }
 
 }  // namespace quorvia

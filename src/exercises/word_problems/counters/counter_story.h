@@ -45,7 +45,8 @@ struct CounterStory {
 
 // None when the problem's thing or story is not in the tables.
 std::optional<CounterStory> TellCounterStory(const Problem& problem, const CounterTables& tables, Whole x, Whole y);
-// The file of the table that lacks what TellCounterStory did not find: the things, or else the stories.
+// The file of the table that lacks what TellCounterStory did not find: the stories when none is the problem's, or else
+// the things.
 const char* MissingCounterTable(const Problem& problem, const CounterTables& tables);
 
 }  // namespace quorvia
