@@ -78,5 +78,19 @@ TEST(ForwardKeyAfterFullBox, BackKeysMoveAtOnce) {
   EXPECT_EQ(typed.front().Answered, true);
 }
 
+// A full last box leads on to a box before it that is still empty, such as the sign written last of a step.
+TEST(FullLastBox, LeadsToTheEmptyBoxBeforeIt) {
+  RunContext context{.AppDir = ProgramDir(), .Random = RandomSource(5), .ActionGrade = 4, .ActionRole = Role::Teacher};
+  Program program(context, QSize(1024, 768));
+  std::vector<robot::Outcome> outcomes;
+  // 1234567 plus or minus a number: the result fills its box of seven digits.
+  robot::Robot robot(program, {.Count = 1, .Inputs = {"CboKieuBT=0;CboDangCuthe=0;Command7;10;99;1234567"}},
+                     [&](const robot::Outcome& outcome) { outcomes.push_back(outcome); });
+  robot.Play("E4107");
+  ASSERT_EQ(outcomes.size(), 1);
+  EXPECT_EQ(outcomes.front().AcceptsRight, true);
+  EXPECT_EQ(outcomes.front().RefusesWrong, true);
+}
+
 }  // namespace
 }  // namespace quorvia

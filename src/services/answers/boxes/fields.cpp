@@ -32,6 +32,14 @@ void Fields::PressKey(Qt::Key key) {
   BoxAnswer::PressKey(key);
 }
 
+int Fields::NextBoxIndex(int index) const {
+  if (index + 1 < Count()) return index + 1;
+  for (int earlier = 0; earlier < index; ++earlier) {
+    if (IsEmptyBox(earlier)) return earlier;
+  }
+  return index;
+}
+
 int Fields::BoxToward(int index, Qt::Key key) const {
   if (const auto link = links_.find({index, key}); link != links_.end()) return link->second;
   if (key == Qt::Key_Left || key == Qt::Key_Up) return std::max(index - 1, 0);

@@ -30,7 +30,8 @@ class Fields : public BoxAnswer {
   void PressKey(Qt::Key key) override;
 
  protected:
-  int NextBoxIndex(int index) const override { return std::min(index + 1, Count() - 1); }
+  // The next field, and from the last one the first that is still empty, if any.
+  int NextBoxIndex(int index) const override;
   int BoxToward(int index, Qt::Key key) const override;
   void Backspace() override;
   bool IsComplete(int index) const override;
