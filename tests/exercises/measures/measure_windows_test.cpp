@@ -375,6 +375,31 @@ TEST_F(MeasureWindows, ConversionsJudgeEachBoxByValue) {
                                   });
 }
 
+// A measure given in two units is written without a smaller part that is 0; a box for it stays.
+TEST_F(MeasureWindows, ConversionsLeaveOutAGivenPartThatIsZero) {
+  const auto written = [](const Problem& problem) {
+    const ConversionLine line = ConversionLineOf(problem);
+    QStringList parts;
+    for (int i = 0; i < static_cast<int>(line.Parts.size()); ++i) {
+      if (i == line.EqualsAt) parts << "=";
+      const ConversionLine::Part& part = line.Parts[i];
+      parts << (part.IsBox ? '[' + part.Number + ']' : part.Number) + ' ' + part.Unit;
+    }
+    return parts.join(' ');
+  };
+  const struct {
+    Problem Shown;
+    QString Line;
+  } cases[] = {
+      {Conversion(kLength, 3, 1, 2, 1, 5, 0, 50, 0), "5 dm = [50] cm"},
+      {Conversion(kLength, 3, 1, 2, 1, 5, 0, 54, 4), "5 dm 4 cm = [54] cm"},
+      {Conversion(kLength, 3, 2, 2, 1, 5, 0, 50, 0), "[5] dm [0] cm = 50 cm"},
+      {Conversion(kLength, 3, 2, 1, 3, 300, 0, 3, 0), "[300] cm = 3 m"},
+      {Conversion(kLength, 3, 1, 1, 3, 300, 0, 3, 0), "300 cm = [3] m [0] cm"},
+  };
+  for (const auto& [shown, line] : cases) EXPECT_EQ(written(shown), line);
+}
+
 Problem Compared(Whole mode, Whole kind, Whole u1, Whole u2, TwoUnitNumber first, TwoUnitNumber second) {
   return {.ProblemMode = mode,
           .ProblemOption = u2,
