@@ -167,17 +167,27 @@ const InvariantFamily kConversionRules([](InvariantTable& table) {
   table.Add("FCU5205", "one side is a decimal", [](const Problem& p) { return p.ProblemOption == 2; });
 });
 
+// In two units, one quantity has both parts, the smaller below the step between the units, and the other is a
+// count of the smaller unit alone.
 bool ComparisonFitsItsLayout(const Problem& p) {
   if (p.ProblemMode == 1) return p.Quantity1Small == 0 && p.Quantity2Small == 0;
-  return p.ProblemMode == 3 && std::min(p.Quantity1Small, p.Quantity2Small) == 0 &&
-         Within(p.Quantity1Small + p.Quantity2Small, 1, Factor(p.ProblemVariant, p.UnitIndex - p.ProblemOption) - 1);
+  const Whole step = Factor(p.ProblemVariant, p.UnitIndex - p.ProblemOption);
+  const auto in_two_units = [step](Whole big, Whole small) { return big > 0 && Within(small, 1, step - 1); };
+  const auto alone = [](Whole big, Whole small) { return big == 0 && small > 0; };
+  return p.ProblemMode == 3 &&
+         ((in_two_units(p.Quantity1Big, p.Quantity1Small) && alone(p.Quantity2Big, p.Quantity2Small)) ||
+          (alone(p.Quantity1Big, p.Quantity1Small) && in_two_units(p.Quantity2Big, p.Quantity2Small)));
 }
+
+// The count of a quantity that is not in two units; the larger part of one that is.
+Whole LeadingCount(Whole big, Whole small) { return big > 0 ? big : small; }
 
 void AddComparisonRules(InvariantTable& table, const QString& codes, const Syllabus& row) {
   table.Add(codes, "the quantities fit the layout", ComparisonFitsItsLayout);
   table.Add(codes, "units and numbers are those practised", [row](const Problem& p) {
     return row.Covers(p.ProblemVariant, p.UnitIndex, p.ProblemOption) && std::abs(p.UnitIndex - p.ProblemOption) <= 3 &&
-           Within(p.Quantity1Big, 1, row.Limit) && Within(p.Quantity2Big, 1, row.Limit);
+           Within(LeadingCount(p.Quantity1Big, p.Quantity1Small), 1, row.Limit) &&
+           Within(LeadingCount(p.Quantity2Big, p.Quantity2Small), 1, row.Limit);
   });
 }
 
@@ -198,7 +208,7 @@ const InvariantFamily kComparisonRules([](InvariantTable& table) {
   AddComparisonRules(table, "1243", {"", kLength, 1, 1, 100});
   for (const Syllabus& row : kComparisons) AddComparisonRules(table, Coded("FSU", row.Numbers), row);
   table.Add(Coded("FSU", "2202 3102 4102 4106 4110 4113 5105"), "the side of the larger unit has two units",
-            [](const Problem& p) { return (p.UnitIndex > p.ProblemOption ? p.Quantity1Small : p.Quantity2Small) > 0; });
+            [](const Problem& p) { return (p.UnitIndex > p.ProblemOption ? p.Quantity1Big : p.Quantity2Big) > 0; });
 });
 
 }  // namespace

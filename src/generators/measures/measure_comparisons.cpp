@@ -48,7 +48,9 @@ void MakeMeasureComparison(const ComparisonRow& row, Problem& problem, RandomSou
   TwoUnitNumber first{ranges.Leading.Draw(random)};
   if (two_units) first.Small = random.RandomBetween(1, ConversionFactor(row.Kind, units.First, units.Second) - 1);
   const bool equal = row.Written == OftenEqual && random.RandomBetween(1, 4) == 1;
-  TwoUnitNumber second{equal ? first.Big : ranges.Other.Draw(random)};
+  const Whole other = equal ? first.Big : ranges.Other.Draw(random);
+  // Against an amount in two units stands a count of the smaller unit, as 35 cm against 3 dm 5 cm.
+  TwoUnitNumber second = two_units ? TwoUnitNumber{0, other} : TwoUnitNumber{other};
   const bool second_leads = row.Written == SmallerHasTwoUnits ? !second_is_larger : second_is_larger;
   if (second_leads) std::swap(first, second);
 

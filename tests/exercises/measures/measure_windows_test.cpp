@@ -1,4 +1,5 @@
 #include "core/numbers/two_unit_number.h"
+#include "exercises/measures/units/unit_conversion.h"
 #include "generators/measures/units.h"
 #include "platform/media/picture.h"
 #include "services/answers/boxes/box_answer.h"
@@ -374,6 +375,31 @@ TEST_F(MeasureWindows, ConversionsJudgeEachBoxByValue) {
                                   });
 }
 
+// A measure given in two units is written without a smaller part that is 0; a box for it stays.
+TEST_F(MeasureWindows, ConversionsLeaveOutAGivenPartThatIsZero) {
+  const auto written = [](const Problem& problem) {
+    const ConversionLine line = ConversionLineOf(problem);
+    QStringList parts;
+    for (int i = 0; i < static_cast<int>(line.Parts.size()); ++i) {
+      if (i == line.EqualsAt) parts << "=";
+      const ConversionLine::Part& part = line.Parts[i];
+      parts << (part.IsBox ? '[' + part.Number + ']' : part.Number) + ' ' + part.Unit;
+    }
+    return parts.join(' ');
+  };
+  const struct {
+    Problem Shown;
+    QString Line;
+  } cases[] = {
+      {Conversion(kLength, 3, 1, 2, 1, 5, 0, 50, 0), "5 dm = [50] cm"},
+      {Conversion(kLength, 3, 1, 2, 1, 5, 0, 54, 4), "5 dm 4 cm = [54] cm"},
+      {Conversion(kLength, 3, 2, 2, 1, 5, 0, 50, 0), "[5] dm [0] cm = 50 cm"},
+      {Conversion(kLength, 3, 2, 1, 3, 300, 0, 3, 0), "[300] cm = 3 m"},
+      {Conversion(kLength, 3, 1, 1, 3, 300, 0, 3, 0), "300 cm = [3] m [0] cm"},
+  };
+  for (const auto& [shown, line] : cases) EXPECT_EQ(written(shown), line);
+}
+
 Problem Compared(Whole mode, Whole kind, Whole u1, Whole u2, TwoUnitNumber first, TwoUnitNumber second) {
   return {.ProblemMode = mode,
           .ProblemOption = u2,
@@ -397,6 +423,30 @@ TEST_F(MeasureWindows, ComparisonsExpectTheSignOfExactTotals) {
                                     {Compared(1, kArea, 6, 0, {3, 0}, {3000000000000, 0}), "="},
                                     {Compared(1, kArea, 6, 0, {3, 0}, {3000000000000, 0}), "<", false},
                                 });
+}
+
+// A measure in two units is written without a part that is 0: a count of the smaller unit alone stands against
+// one in both units.
+TEST_F(MeasureWindows, ComparedMeasuresLeaveOutAPartThatIsZero) {
+  const auto written = [](const std::vector<ComparedMeasures::Amount>& amounts) {
+    QStringList parts;
+    for (const auto& [number, unit] : amounts) parts << number + ' ' + unit;
+    return parts.join(' ');
+  };
+  const struct {
+    Problem Shown;
+    QString First;
+    QString Second;
+  } cases[] = {
+      {Compared(3, kLength, 2, 1, {3, 5}, {0, 35}), "3 dm 5 cm", "35 cm"},
+      {Compared(3, kLength, 2, 1, {3, 5}, {35, 0}), "3 dm 5 cm", "35 dm"},
+      {Compared(3, kMass, 3, 5, {0, 21722}, {613, 8}), "21722 kg", "613 tạ 8 kg"},
+  };
+  for (const auto& [shown, first, second] : cases) {
+    const ComparedMeasures measures = ComparedMeasuresOf(shown);
+    EXPECT_EQ(written(measures.First), first);
+    EXPECT_EQ(written(measures.Second), second);
+  }
 }
 
 // Whatever feedback the settings show, a checked answer stays as it was until redo.

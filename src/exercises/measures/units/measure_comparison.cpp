@@ -58,8 +58,10 @@ ComparedMeasures ComparedMeasuresOf(const Problem& problem) {
     case 3: {
       const QString big = MeasureUnitName(kind, larger, flag).Symbol;
       const QString small = MeasureUnitName(kind, smaller, flag).Symbol;
+      // A part that is 0 is left out: 35 cm stands against 3 dm 5 cm, and 35 dm against it too.
       const auto amount = [&](Whole count_big, Whole count_small) {
-        std::vector<ComparedMeasures::Amount> parts{{QString::number(count_big), big}};
+        std::vector<ComparedMeasures::Amount> parts;
+        if (count_big != 0 || count_small == 0) parts.push_back({QString::number(count_big), big});
         if (count_small != 0) parts.push_back({QString::number(count_small), small});
         return parts;
       };

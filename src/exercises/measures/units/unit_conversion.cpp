@@ -67,12 +67,15 @@ ConversionLine ConversionLineOf(const Problem& problem) {
       }
       break;
     case 3:
+      // A given measure in two units leaves out a smaller part that is 0: 5 dm = 50 cm, not 5 dm 0 cm.
       if (!to_larger) {
         left = right_side ? std::vector{given(n1, from), given(r, to)} : std::vector{box(n1, from), box(r, to)};
         right = {right_side ? box(n2, to) : given(n2, to)};
+        if (right_side && problem.ResultValue == 0) left.pop_back();
       } else {
         left = {right_side ? given(n1, from) : box(n1, from)};
         right = right_side ? std::vector{box(n2, to), box(o3, from)} : std::vector{given(n2, to), given(o3, from)};
+        if (!right_side && problem.Operand3 == 0) right.pop_back();
       }
       break;
     default:
