@@ -22,6 +22,8 @@ elseif(QUORVIA_SANITIZE)
   # The instrumentation makes GCC's flow analysis report variables that are in fact initialised.
   add_compile_options(-Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
+elseif(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_compile_options(-O0 -g)
 else()
   add_compile_options(-O2)
 endif()
