@@ -22,6 +22,13 @@ elseif(QUORVIA_SANITIZE)
   # The instrumentation makes GCC's flow analysis report variables that are in fact initialised.
   add_compile_options(-Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
+elseif(QUORVIA_CHECK_ODR)
+  # A link that compares the definitions of all sources and fails where one name has two; nothing is optimised,
+  # which keeps it quick.
+  add_compile_options(-O0 -flto)
+  add_link_options(-flto=auto -Werror=odr -Werror=lto-type-mismatch)
+elseif(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_compile_options(-O0 -g)
 else()
   add_compile_options(-O2)
 endif()
