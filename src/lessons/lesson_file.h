@@ -10,8 +10,8 @@ inline constexpr char kLessonExtension[] = ".math";
 inline constexpr char kLessonFolder[] = "Common/Maths";
 
 // Two of the reasons for which reading and writing fail.
-inline constexpr char kWrongVersionMessage[] = "File su dung khong dung phien ban!";
-inline constexpr char kReadOnlyFileMessage[] = "File co thuoc tinh chi doc, khong the thuc hien chuc nang nay!";
+inline constexpr char kWrongVersionMessage[] = "File sử dụng không đúng phiên bản!";
+inline constexpr char kReadOnlyFileMessage[] = "File có thuộc tính chỉ đọc, không thể thực hiện chức năng này!";
 
 // Asks for no password; OpenLessonFile does. Texts come without leading and trailing blanks. The `fingerprint`, when
 // given, becomes that of the bytes read (see FingerprintOf).

@@ -93,7 +93,7 @@ bool WriteLessonOrTell(QWidget* parent, const QString& path, const LessonHeader&
   const Result<> written = WriteLessonFile(path, lesson, fingerprint);
   if (written) return true;
   if (written.Reason() == kReadOnlyFileMessage) {
-    ShowMessage(parent, written.Reason(), MessageIcon::None, "Thong bao");
+    ShowMessage(parent, written.Reason(), MessageIcon::None, "Thông báo");
   } else {
     ShowMessage(parent, "Không ghi được bài giảng vào tệp.\n" + written.Reason(), MessageIcon::Warning);
   }

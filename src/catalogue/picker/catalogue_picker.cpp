@@ -137,7 +137,7 @@ class frmAddEditActions final : public QDialog {
 
   void Choose() {
     if (IsReadOnlyFile(task_.LessonPath))
-      return ShowMessage(this, kReadOnlyFileMessage, MessageIcon::None, "Thong bao");
+      return ShowMessage(this, kReadOnlyFileMessage, MessageIcon::None, "Thông báo");
     fault_->setText(Fault());
     fault_->setVisible(!fault_->text().isEmpty());
     if (!fault_->text().isEmpty()) return;

@@ -142,7 +142,7 @@ class frmEditMathFile final : public ShellWindow {
 
   bool MayWrite() {
     if (!IsReadOnlyFile(open_.LessonPath)) return true;
-    ShowMessage(&Display(), kReadOnlyFileMessage, MessageIcon::None, "Thong bao");
+    ShowMessage(&Display(), kReadOnlyFileMessage, MessageIcon::None, "Thông báo");
     return false;
   }
 

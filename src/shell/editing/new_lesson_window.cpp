@@ -93,7 +93,7 @@ class frmNewMathFile final : public LessonForm {
 
   bool MayReplace(const QString& path) {
     if (!AskYesNo(this, "File " + path + " da ton tai! Ban co muon ghi de khong?", MessageIcon::Question,
-                  "Thong bao")) {
+                  "Thông báo")) {
       return false;
     }
     if (!IsReadOnlyFile(path) && QFileInfo(Folder().path()).isWritable()) return true;
