@@ -124,6 +124,10 @@ TEST_F(CounterWindows, TheBoardTakesTheFirstGroupAwayAndTakesNoDropsOnceTheFormI
     EXPECT_EQ(Verdict(pupil, "d3|4|4|+3|7|7|"), true);
     pupil.Click(Command::Redo);
     EXPECT_EQ(Verdict(pupil, "3|4|3|-4|7|7|"), false);
+    pupil.Click(Command::Redo);
+    context_.Settings.ShowSolution = false;
+    EXPECT_EQ(Verdict(pupil, "3|4|3|+4|7|8|"), false);
+    EXPECT_TRUE(Texts(window).contains("7")) << "the board shows the solution whatever the settings say";
     EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty());
   });
 }

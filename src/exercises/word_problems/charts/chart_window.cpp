@@ -25,7 +25,8 @@ const TextStyle kAnswerText{.Points = 17};
 class frmTQChart final : public ExerciseWindow {
  public:
   explicit frmTQChart(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
+      : ExerciseWindow(classroom, {.Background = 0,
+                                   .Layout = kWideBoardWithKeyColumn,
                                    .Input = InputPanel(InputWindow::frmInputData2, 4),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 

@@ -193,6 +193,7 @@ class frmTQType1_GV final : public CounterStoryWindow {
                                        .TitleRole = Role::Teacher,
                                        .MakesOwnProblems = true,
                                        .ChecksEmptyAnswer = true,
+                                       .AlwaysShowsSolution = true,
                                        .IsScored = false}) {}
 
  private:
