@@ -40,6 +40,12 @@ class frmTQChart final : public ExerciseWindow {
     Pose(problem);
   }
 
+  // The action that mixes the three kinds of questions draws its kind again for every problem.
+  void NextProblem() override {
+    if (Context().ActionCode == "C4104") Context().ProblemCode = Random().RandomItem({"C4101", "C4102", "C4103"});
+    ExerciseWindow::NextProblem();
+  }
+
   void MakeFormProblem(Problem& problem) override {
     if (problem.ProblemVariant != 1) problem.ProblemVariant = 2;
     missing_ = !DrawChartProblem(problem, Records(problem.ProblemVariant), Random());
