@@ -42,11 +42,13 @@ inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
 }  // namespace story_look
 
 // The frame of a story solved in writing: the wide board beside the column of keys, which stays hidden until a box
-// is chosen.
-inline FrameOptions WrittenStoryFrame(int background, const QString& keypad, const InputRequest& input) {
+// is chosen; `pictures` is the pair of feedback pictures.
+inline FrameOptions WrittenStoryFrame(int background, const QString& keypad, const InputRequest& input,
+                                      int pictures = 1) {
   return {.Background = background,
           .Layout = kWideBoardWithKeyColumn,
           .Keypad = keypad,
+          .PictureKind = pictures,
           .Input = input,
           .Lock = TypingLock::HiddenKeypad};
 }
@@ -55,8 +57,9 @@ inline FrameOptions WrittenStoryFrame(int background, const QString& keypad, con
 // wrong.
 class WrittenStoryWindow : public ExerciseWindow {
  protected:
-  WrittenStoryWindow(Classroom& classroom, int background, const QString& keypad, const InputRequest& input)
-      : ExerciseWindow(classroom, WrittenStoryFrame(background, keypad, input)) {}
+  WrittenStoryWindow(Classroom& classroom, int background, const QString& keypad, const InputRequest& input,
+                     int pictures = 1)
+      : ExerciseWindow(classroom, WrittenStoryFrame(background, keypad, input, pictures)) {}
 
   void ShowCorrectAnswer(bool shown) override {
     ExerciseWindow::ShowCorrectAnswer(shown);
@@ -80,8 +83,8 @@ class StoryTableWindow : public WrittenStoryWindow {
   using Reader = Result<std::vector<Record>> (*)(const QString& path);
 
   StoryTableWindow(Classroom& classroom, int background, const QString& keypad, const InputRequest& input,
-                   const char* file, Reader read)
-      : WrittenStoryWindow(classroom, background, keypad, input), file_(file), read_(read) {}
+                   const char* file, Reader read, int pictures = 1)
+      : WrittenStoryWindow(classroom, background, keypad, input, pictures), file_(file), read_(read) {}
 
   // The stories of the table; none when it cannot be read.
   std::vector<Record> Stories() { return LoadTemplates(Display().Media(), file_, read_); }

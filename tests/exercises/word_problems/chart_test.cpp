@@ -1,4 +1,5 @@
 #include <deque>
+#include <set>
 
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/charts/chart_question.h"
@@ -157,6 +158,13 @@ TEST_F(ChartWindow, EveryRecordOfTheTableIsDrawnLaidOutAndAnswered) {
     }
   }
   ExpectVerdicts("frmTQChart", cases);
+}
+
+// The mixed action asks every kind of question in one sitting, not only the kind that it began with.
+TEST_F(ChartWindow, TheMixedActionDrawsItsKindOfQuestionForEveryProblem) {
+  std::set<Whole> kinds;
+  for (const robot::Outcome& outcome : Play({"C4104"}, 30)) kinds.insert(outcome.Data.ProblemOption);
+  EXPECT_EQ(kinds, (std::set<Whole>{1, 2, 3}));
 }
 
 TEST_F(ChartWindow, AnEmptyCheckCountsNothingAndTheHintWritesTheAnswer) {

@@ -93,6 +93,7 @@ struct Board {
     for (int cell = 0; cell < count; ++cell) Hand.DragBetween(Middle("ImgSelect(0)"), Cell(box, cell % 10));
   }
   QString Story() const { return dynamic_cast<Label&>(*Window.Find("LblDeB")).Text(); }
+  bool IsStoryShown() const { return Window.Find("LblDeB")->isVisible(); }
 };
 
 TEST_F(CounterWindows, TheBoardTakesTheFirstGroupAwayAndTakesNoDropsOnceTheFormIsChosen) {
@@ -107,7 +108,9 @@ TEST_F(CounterWindows, TheBoardTakesTheFirstGroupAwayAndTakesNoDropsOnceTheFormI
     pupil.DragBetween(board.Cell(1, 1), board.Middle("btnFlash(4)"));  // and one thrown away
     board.Fill(0, 11);                                                 // a full group takes no more
     EXPECT_EQ(board.Story(), "Nhà Lan nuôi 13 con gà, mẹ đã bán đi 10 con gà. Hỏi nhà Lan còn lại bao nhiêu con gà?");
+    EXPECT_FALSE(board.IsStoryShown()) << "the story is told once the form is chosen";
     EXPECT_EQ(Verdict(pupil, "n13-103|3|"), true);
+    EXPECT_TRUE(board.IsStoryShown());
     pupil.Click(Command::Redo);
     board.Fill(1, 1);
     EXPECT_EQ(Verdict(pupil, "13-103|3|"), true) << "the story stays as it was when the form was chosen";
@@ -121,6 +124,10 @@ TEST_F(CounterWindows, TheBoardTakesTheFirstGroupAwayAndTakesNoDropsOnceTheFormI
     EXPECT_EQ(Verdict(pupil, "d3|4|4|+3|7|7|"), true);
     pupil.Click(Command::Redo);
     EXPECT_EQ(Verdict(pupil, "3|4|3|-4|7|7|"), false);
+    pupil.Click(Command::Redo);
+    context_.Settings.ShowSolution = false;
+    EXPECT_EQ(Verdict(pupil, "3|4|3|+4|7|8|"), false);
+    EXPECT_TRUE(Texts(window).contains("7")) << "the board shows the solution whatever the settings say";
     EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty());
   });
 }

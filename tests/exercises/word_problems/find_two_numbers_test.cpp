@@ -93,6 +93,18 @@ TEST_F(FindTwoNumbersWindow, TheHintOfTheSmallerNumberFollowsThePupilsForm) {
   });
 }
 
+// Without solutions shown, a wrong answer is told by its grey boxes alone.
+TEST_F(FindTwoNumbersWindow, AWrongAnswerIsToldOnlyWhereSolutionsAreShown) {
+  for (const bool shows_solution : {false, true}) {
+    context_.Settings.ShowSolution = shows_solution;
+    Visit("frmFind2number", "FF2N4101a", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      window.Pose(SumAndDifference(1, 1, 3));
+      EXPECT_EQ(Verdict(pupil, "1830"), false);
+      EXPECT_EQ(window.Frame().ShowsFeedbackPicture() || window.Frame().ShowsFeedbackAnimation(), shows_solution);
+    });
+  }
+}
+
 // The larger number is on top, save in a story of kind 2, whose rows keep the order of m and n parts.
 TEST(TwoNumberSegments, FollowTheKindAndTheWayOfWorking) {
   const TwoNumberWork work{.First = "Số lớn", .Second = "Số bé"};

@@ -25,7 +25,8 @@ const TextStyle kAnswerText{.Points = 17};
 class frmTQChart final : public ExerciseWindow {
  public:
   explicit frmTQChart(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
+      : ExerciseWindow(classroom, {.Background = 0,
+                                   .Layout = kWideBoardWithKeyColumn,
                                    .Input = InputPanel(InputWindow::frmInputData2, 4),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
@@ -37,6 +38,12 @@ class frmTQChart final : public ExerciseWindow {
     DrawAskedItems(problem, std::ssize(problem.ItemList), Random());
     missing_ = false;
     Pose(problem);
+  }
+
+  // The action that mixes the three kinds of questions draws its kind again for every problem.
+  void NextProblem() override {
+    if (Context().ActionCode == "C4104") Context().ProblemCode = Random().RandomItem({"C4101", "C4102", "C4103"});
+    ExerciseWindow::NextProblem();
   }
 
   void MakeFormProblem(Problem& problem) override {

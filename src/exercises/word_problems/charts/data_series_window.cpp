@@ -207,10 +207,12 @@ class OrderingSlots final : public Fields {
 class frmThongkeDL final : public ExerciseWindow {
  public:
   explicit frmThongkeDL(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyRow,
+      : ExerciseWindow(classroom, {.Background = 0,
+                                   .Layout = kWideBoardWithKeyRow,
                                    .Instruction = "Cho dãy số liệu sau:",
                                    .Input = InputPanel(InputWindow::frmInputData2, 12),
-                                   .ChecksEmptyAnswer = true}) {}
+                                   .ChecksEmptyAnswer = true,
+                                   .RewardsAfterCheck = false}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override { DrawSeriesProblem(problem, Random()); }

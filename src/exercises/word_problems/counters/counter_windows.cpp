@@ -84,8 +84,12 @@ class CounterStoryWindow : public ExerciseWindow {
     answer_ = &SetAnswer<CounterAnswer>([this, story = std::move(story), place](bool full) {
       LayOutCounterWork(Work(), *answer_, story(), full, place);
       Frame().SetKeypad(kWorkKeypad);
+      FormChosen();
     });
   }
+
+  // What the window shows besides the work once its form is chosen.
+  virtual void FormChosen() {}
 
   void ShowCorrectAnswer(bool shown) override {
     ExerciseWindow::ShowCorrectAnswer(shown);
@@ -189,6 +193,7 @@ class frmTQType1_GV final : public CounterStoryWindow {
                                        .TitleRole = Role::Teacher,
                                        .MakesOwnProblems = true,
                                        .ChecksEmptyAnswer = true,
+                                       .AlwaysShowsSolution = true,
                                        .IsScored = false}) {}
 
  private:
@@ -209,6 +214,8 @@ class frmTQType1_GV final : public CounterStoryWindow {
     const Whole most = 2 * kBoardColumns * kRows;
     story_label_ = &AddStory(Work(), TellCounterStory(problem, Tables(), most, most)->Text);
     story_label_->SetText(told->Text);
+    // The story is told once the groups are made and the form of the work is chosen.
+    story_label_->hide();
     const double top = story_label_->Area().bottom() + kGap;
     const auto locked = [this] { return IsTypingLocked() || (answer_ && answer_->IsChosen()); };
     pictures_ = &Work().Add<DragBoard>(DragBoard::Rules{.CrossesBoxes = true,
@@ -239,6 +246,10 @@ class frmTQType1_GV final : public CounterStoryWindow {
 
   void ShowCounts() {
     if (story_label_) story_label_->SetText(Story().Text);
+  }
+
+  void FormChosen() override {
+    if (story_label_) story_label_->show();
   }
 
   void OnButton(Command command) override {

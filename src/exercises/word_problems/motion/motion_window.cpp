@@ -24,7 +24,7 @@ class frmTQphysics final : public StoryTableWindow<TQphysics> {
  public:
   explicit frmTQphysics(Classroom& classroom)
       : StoryTableWindow(classroom, 0, story_look::kDecimalKeypad, InputPanel(InputWindow::frmInputData2, 7),
-                         kMotionTemplateFile, DataSource::LoadMotionTemplates) {}
+                         kMotionTemplateFile, DataSource::LoadMotionTemplates, 2) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {

@@ -30,7 +30,7 @@ class frmTQType1_General final : public ExerciseWindow {
  public:
   explicit frmTQType1_General(Classroom& classroom)
       : ExerciseWindow(classroom,
-                       WrittenStoryFrame(3, kTemplateKeypad, InputPanel(InputWindow::frmInputTinhtoanDL, 8))) {}
+                       WrittenStoryFrame(1, kTemplateKeypad, InputPanel(InputWindow::frmInputTinhtoanDL, 8))) {}
 
  private:
   std::vector<Datastructure1> Stories() {

@@ -48,9 +48,12 @@ void DrawProblemCode(RunContext& context) {
 class frmFind2number final : public ExerciseWindow {
  public:
   explicit frmFind2number(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
+      : ExerciseWindow(classroom, {.Background = 0,
+                                   .Layout = kWideBoardWithKeyColumn,
+                                   .PictureKind = 2,
                                    .Input = InputPanel(InputWindow::frmInputDiemDt, 20),
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+                                   .Lock = TypingLock::HiddenKeypad,
+                                   .WrongFeedbackOnlyWithSolution = true}) {}
 
  private:
   void BeforeDrawing(RunContext& context) override { DrawProblemCode(context); }
