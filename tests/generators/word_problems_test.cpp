@@ -64,6 +64,10 @@ TEST(OneStepStories, KeepToTheirDataType) {
       const auto [a, b, result, remainder] = row.Make(random, operation, type + 1).value();
       EXPECT_THAT((std::array{a, b, result}), testing::Each(IsWithin(1, row.Limits[type])));
       EXPECT_TRUE(operation == Divide ? result * b == a : result == Apply(operation, a, b));
+      // A share of a story, what each of its groups holds, is at least 2.
+      if (operation == Multiply || operation == Divide) {
+        EXPECT_GE(operation == Multiply ? a : result, 2);
+      }
       if (row.Regroupings[type]) {
         EXPECT_EQ(CountRegroupings(operation, a, b), row.Regroupings[type]);
       }

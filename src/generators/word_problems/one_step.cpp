@@ -54,19 +54,22 @@ Calculation TwoDigitsNoCarry(RandomSource& random, Operation operation) {
   return Difference(10 * tens + units, 10 * taken_tens + taken_units);
 }
 
+// Each of the groups of a story holds at least two: no book tells of one can of oil a house or one kilogram a sack.
+constexpr Whole kLeastShare = 2;
+
 // count x factor, or that product divided by the factor.
 Calculation TimesOrShared(Operation operation, Whole count, Whole factor) {
   return operation == Multiply ? Product(count, factor) : Quotient(count * factor, factor);
 }
 
 Calculation TableFact(RandomSource& random, Operation operation, Whole last_table) {
-  const Whole count = random.RandomBetween(1, 10);
+  const Whole count = random.RandomBetween(kLeastShare, 10);
   return TimesOrShared(operation, count, random.RandomBetween(2, last_table));
 }
 
 Calculation MakeMulDivWordData(RandomSource& random, Operation operation, Whole data_type) {
   const Whole factor = random.RandomBetween(2, 9);
-  return TimesOrShared(operation, random.RandomBetween(1, LimitOf(data_type) / factor), factor);
+  return TimesOrShared(operation, random.RandomBetween(kLeastShare, LimitOf(data_type) / factor), factor);
 }
 
 void AddWordProblem1250(CodeTable& table, const QString& code, Whole variant,

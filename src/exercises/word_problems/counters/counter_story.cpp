@@ -22,8 +22,7 @@ bool DrawCounterStory(Problem& problem, const CounterTables& tables, RandomSourc
   const std::vector<Datastructure1> stories = SuitingStories(problem, tables);
   if (stories.empty()) return false;
   problem.ProblemMode = random.RandomBetween(0, static_cast<double>(stories.size()) - 1);
-  const std::span<const Whole> codes =
-      ObjectCodesForStory(problem.QuestionSubType, stories[problem.ProblemMode].Content);
+  const std::span<const Whole> codes = ObjectCodesForStory(problem.QuestionSubType, stories[problem.ProblemMode]);
   if (codes.empty()) return false;
   problem.ProblemKind = random.RandomItem(std::vector<Whole>(codes.begin(), codes.end()));
   return !ThingsOf(problem, tables).empty();

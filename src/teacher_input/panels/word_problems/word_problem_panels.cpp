@@ -412,7 +412,7 @@ void CounterProblemPanel(Panel& panel) {
                 : std::vector<Datastructure1>{};
     Require(!suiting.empty(), TableFault(kOneStepTemplateFile));
     const auto place = static_cast<Whole>(random.RandomBetween(0, static_cast<double>(suiting.size()) - 1));
-    const std::span<const Whole> codes = ObjectCodesForStory(kind, suiting[place].Content);
+    const std::span<const Whole> codes = ObjectCodesForStory(kind, suiting[place]);
     Require(things && !codes.empty(), TableFault(kObjectNameListFile));
     const Whole code = random.RandomItem(std::vector<Whole>(codes.begin(), codes.end()));
     const std::vector<DataStructure> named = DataSource::Search(*things, code, kind);
