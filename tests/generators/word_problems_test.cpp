@@ -42,6 +42,7 @@ struct StoryRow {
   std::vector<Operation> Operations;
   std::array<Whole, 3> Limits;  // by data type
   std::array<std::optional<int>, 3> Regroupings;
+  bool Compares = false;  // the difference is no larger than the first amount, which is at least 10 beyond 20
 };
 
 TEST(OneStepStories, KeepToTheirDataType) {
@@ -54,7 +55,8 @@ TEST(OneStepStories, KeepToTheirDataType) {
       {5, MakeWordProblemData5, {Multiply, Divide}, {100, 100, 100}},
       {3, MakeWordProblemData3, {Add, Subtract, Multiply, Divide}, {20, 100, 1000}},
       {19, MakeWordProblemData19, {Multiply, Divide}, {20, 90, 90}},
-      {28, MakeWordProblemData28, {Add, Subtract, Multiply, Divide}, {20, 100, 1000}},
+      {20, MakeWordProblemData20, {Add, Subtract}, {20, 100, 100}, {}, true},
+      {28, MakeWordProblemData28, {Add, Subtract, Multiply, Divide}, {20, 100, 1000}, {}, true},
   };
   for (const StoryRow& row : rows) {
     SCOPED_TRACE(row.Number);
@@ -65,6 +67,10 @@ TEST(OneStepStories, KeepToTheirDataType) {
       EXPECT_THAT((std::array{a, b, result}), testing::Each(IsWithin(1, row.Limits[type])));
       EXPECT_TRUE(operation == Divide ? result * b == a : result == Apply(operation, a, b));
       // A share of a story, what each of its groups holds, is at least 2.
+      if (row.Compares && (operation == Add || operation == Subtract)) {
+        EXPECT_LE(b, a);
+        EXPECT_GE(a, type == 0 ? 1 : 10);
+      }
       if (operation == Multiply || operation == Divide) {
         EXPECT_GE(operation == Multiply ? a : result, 2);
       }
