@@ -157,8 +157,9 @@ TEST(MapScale, TheMapTimesTheScaleIsTheRealDistance) {
     const MapScale drawn = MakeWordProblemData9(random);
     EXPECT_LE(drawn.Scale, 20'000'000);
     for (const MapScale& map : {of_place, drawn}) {
-      // A distance fits a map in a book: at most 20 cm, a decimetre having one decimal.
-      EXPECT_LE(map.OnMap.Mantissa, map.UnitOnMap == MapUnit::Millimetre ? 200 : 20);
+      // A distance fits a map in a book and a ruler: 1 to 20 cm, a decimetre having one decimal.
+      EXPECT_THAT(map.OnMap.Mantissa, IsWithin(map.UnitOnMap == MapUnit::Millimetre ? 10 : 1,
+                                               map.UnitOnMap == MapUnit::Millimetre ? 200 : 20));
       const ScaledDecimal millimetres{map.OnGround * Pow10(static_cast<Whole>(map.UnitOnGround))};
       EXPECT_EQ(map.OnMap * ScaledDecimal{map.Scale * Pow10(static_cast<Whole>(map.UnitOnMap))}, millimetres);
       EXPECT_THAT(map.OnMap.Mantissa, IsWithin(1, map.UnitOnMap == MapUnit::Centimetre ? 50 : 500));
@@ -167,6 +168,7 @@ TEST(MapScale, TheMapTimesTheScaleIsTheRealDistance) {
   });
   RandomSource random(1);
   for (const Whole kilometres : {0, 32'749, 40'000}) EXPECT_FALSE(MakeWordProblemData1(random, kilometres));
+  for (int draw = 0; draw < 50; ++draw) EXPECT_LE(MakeWordProblemData1(random, 520, 20'000'000)->Scale, 20'000'000);
 }
 
 TEST(Charts, BarsAreComparableAndSharesAreExactPercentages) {
