@@ -136,6 +136,11 @@ TimeScaling MakeTimeProblemT5205c(RandomSource& random, Whole unit, Whole story)
   return {unit, {big, DrawSmallPart(random)}, factor};
 }
 
+TimeScalingRanges TimeScalingRangesOf(Whole unit, Whole story) {
+  const PairRule& rule = RuleOf(kAmountAndFactor, unit, story);
+  return {rule.First, rule.Second, rule.Tied == ProductAtMost ? rule.Bound : 0};
+}
+
 TimeScaling MakeTimeProblemT5205d(RandomSource& random, Whole unit, Whole story) {
   const TimeScaling product = MakeTimeProblemT5205c(random, unit, story);
   const Whole dividend = product.Amount.InSmallUnits(kSixty) * product.Factor;
