@@ -1,6 +1,9 @@
 #include "core/tables/object_groups.h"
 
+#include <algorithm>
 #include <array>
+
+#include "core/tables/data_source.h"
 
 namespace quorvia {
 namespace {
@@ -57,6 +60,12 @@ std::span<const Whole> ObjectCodesForStory(Whole group, const Datastructure1& st
     default:
       return {};
   }
+}
+
+std::vector<Datastructure1> PictureStories(const std::vector<Datastructure1>& stories, Whole type, Whole group) {
+  std::vector<Datastructure1> told = DataSource::SearchTQhs(stories, type, MaskOfGroup(group));
+  std::erase_if(told, [](const Datastructure1& story) { return story.datatype != 1; });
+  return told;
 }
 
 QString MaskOfGroup(Whole group) {

@@ -68,6 +68,10 @@ TEST(StoryTables, OneStepStoriesServeEveryOperationSizeAndGroup) {
     EXPECT_FALSE(DataSource::Search1(stories, type, 1).empty()) << type;
     for (Whole group = 1; type <= 1 && group <= kObjectGroupCount; ++group) {
       EXPECT_FALSE(DataSource::SearchTQhs(stories, type, MaskOfGroup(group)).empty()) << type << " " << group;
+      // A picture of at most twenty things tells a story of small numbers.
+      const std::vector<Datastructure1> pictured = PictureStories(stories, type, group);
+      EXPECT_FALSE(pictured.empty()) << type << " " << group;
+      for (const Datastructure1& story : pictured) EXPECT_EQ(story.datatype, 1) << story.Content;
     }
   }
   for (const Datastructure1& story : stories) {

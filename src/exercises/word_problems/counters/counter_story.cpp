@@ -12,8 +12,7 @@ std::vector<DataStructure> ThingsOf(const Problem& problem, const CounterTables&
 }
 
 std::vector<Datastructure1> SuitingStories(const Problem& problem, const CounterTables& tables) {
-  return DataSource::SearchTQhs(tables.Stories, problem.OperationCode == 0 ? 0 : 1,
-                                MaskOfGroup(problem.QuestionSubType));
+  return PictureStories(tables.Stories, problem.OperationCode == 0 ? 0 : 1, problem.QuestionSubType);
 }
 
 }  // namespace
