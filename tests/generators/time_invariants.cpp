@@ -65,6 +65,13 @@ const InvariantFamily kTimeStories([](InvariantTable& table) {
   table.Add("T5205d", "an exact division", [](const Problem& p) {
     return p.OperationCode == 3 && p.QuestionType >= 2 && First(p) % p.QuestionType == 0;
   });
+  table.Add("T5205c T5205d", "one thing takes the time it takes", [](const Problem& p) {
+    // The longest that one takes, in the small unit, by unit (minutes and seconds, hours and minutes) and story.
+    constexpr Whole kLongest[2][3] = {{100 * 60 + 59, 3 * 60 + 59, 20 * 60 + 59}, {2 * 60 + 59, 60 + 59, 2 * 60 + 59}};
+    const Whole one = p.OperationCode == 2 ? First(p) : First(p) / p.QuestionType;
+    const Whole all = one * p.QuestionType;  // under a day of seconds, or three days of minutes
+    return one <= kLongest[p.UnitIndex - 1][p.ProblemMode - 1] && all < (p.UnitIndex == 1 ? 24 * 3600 : 3 * 24 * 60);
+  });
 });
 
 const InvariantFamily kCalendars([](InvariantTable& table) {

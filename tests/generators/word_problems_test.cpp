@@ -42,6 +42,7 @@ struct StoryRow {
   std::vector<Operation> Operations;
   std::array<Whole, 3> Limits;  // by data type
   std::array<std::optional<int>, 3> Regroupings;
+  bool Compares = false;  // the difference is no larger than the first amount, which is at least 10 beyond 20
 };
 
 TEST(OneStepStories, KeepToTheirDataType) {
@@ -54,7 +55,8 @@ TEST(OneStepStories, KeepToTheirDataType) {
       {5, MakeWordProblemData5, {Multiply, Divide}, {100, 100, 100}},
       {3, MakeWordProblemData3, {Add, Subtract, Multiply, Divide}, {20, 100, 1000}},
       {19, MakeWordProblemData19, {Multiply, Divide}, {20, 90, 90}},
-      {28, MakeWordProblemData28, {Add, Subtract, Multiply, Divide}, {20, 100, 1000}},
+      {20, MakeWordProblemData20, {Add, Subtract}, {20, 100, 100}, {}, true},
+      {28, MakeWordProblemData28, {Add, Subtract, Multiply, Divide}, {20, 100, 1000}, {}, true},
   };
   for (const StoryRow& row : rows) {
     SCOPED_TRACE(row.Number);
@@ -64,6 +66,14 @@ TEST(OneStepStories, KeepToTheirDataType) {
       const auto [a, b, result, remainder] = row.Make(random, operation, type + 1).value();
       EXPECT_THAT((std::array{a, b, result}), testing::Each(IsWithin(1, row.Limits[type])));
       EXPECT_TRUE(operation == Divide ? result * b == a : result == Apply(operation, a, b));
+      // A share of a story, what each of its groups holds, is at least 2.
+      if (row.Compares && (operation == Add || operation == Subtract)) {
+        EXPECT_LE(b, a);
+        EXPECT_GE(a, type == 0 ? 1 : 10);
+      }
+      if (operation == Multiply || operation == Divide) {
+        EXPECT_GE(operation == Multiply ? a : result, 2);
+      }
       if (row.Regroupings[type]) {
         EXPECT_EQ(CountRegroupings(operation, a, b), row.Regroupings[type]);
       }
@@ -147,8 +157,9 @@ TEST(MapScale, TheMapTimesTheScaleIsTheRealDistance) {
     const MapScale drawn = MakeWordProblemData9(random);
     EXPECT_LE(drawn.Scale, 20'000'000);
     for (const MapScale& map : {of_place, drawn}) {
-      // A distance fits a map in a book: at most 20 cm, a decimetre having one decimal.
-      EXPECT_LE(map.OnMap.Mantissa, map.UnitOnMap == MapUnit::Millimetre ? 200 : 20);
+      // A distance fits a map in a book and a ruler: 1 to 20 cm, a decimetre having one decimal.
+      EXPECT_THAT(map.OnMap.Mantissa, IsWithin(map.UnitOnMap == MapUnit::Millimetre ? 10 : 1,
+                                               map.UnitOnMap == MapUnit::Millimetre ? 200 : 20));
       const ScaledDecimal millimetres{map.OnGround * Pow10(static_cast<Whole>(map.UnitOnGround))};
       EXPECT_EQ(map.OnMap * ScaledDecimal{map.Scale * Pow10(static_cast<Whole>(map.UnitOnMap))}, millimetres);
       EXPECT_THAT(map.OnMap.Mantissa, IsWithin(1, map.UnitOnMap == MapUnit::Centimetre ? 50 : 500));
@@ -157,6 +168,7 @@ TEST(MapScale, TheMapTimesTheScaleIsTheRealDistance) {
   });
   RandomSource random(1);
   for (const Whole kilometres : {0, 32'749, 40'000}) EXPECT_FALSE(MakeWordProblemData1(random, kilometres));
+  for (int draw = 0; draw < 50; ++draw) EXPECT_LE(MakeWordProblemData1(random, 520, 20'000'000)->Scale, 20'000'000);
 }
 
 TEST(Charts, BarsAreComparableAndSharesAreExactPercentages) {

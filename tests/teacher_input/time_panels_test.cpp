@@ -41,15 +41,18 @@ TEST_F(TimePanels, AcceptAndRefuseAmountsOfTime) {
       {kTimeStory, "OptDonViTG=1;OptPhepToan=1;40;10;31;10", "Phút trong bộ dữ liệu thứ hai phải > 4 và <31"},
       {kTimeStory, "OptDonViTG=1;OptPhepToan=2;7;10;42", "accepted"},
       {kTimeStory, "OptDonViTG=1;OptPhepToan=2;7;10;43", "Thừa số phải > 1 và < 43"},
-      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;CboLVan=2;7;10;11", "Thừa số phải > 1 và < 11"},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;CboLVan=2;7;10;7", "Thừa số phải > 1 và < 7"},
       {kTimeStory, "OptPhepToan=3;20;20;3", "Giờ x 60 + Phút phải chia hết cho 3"},
-      {kTimeStory, "OptPhepToan=3;40;30;3", "accepted"},
+      {kTimeStory, "OptPhepToan=3;4;30;3", "accepted"},
       {kTimeStory, "OptPhepToan=3;40;;3", "Bạn chưa nhập đủ dữ liệu!"},
       {kTimeStory, "OptPhepToan=3;40;3x;3", "Sai kiểu dữ liệu. Bạn chỉ được nhập số"},
-      // A quotient keeps to the story's ranges of the product, so no dividend outgrows its board.
-      {kTimeStory, "OptPhepToan=3;99999;30;2", "Giờ trong kết quả của phép chia phải > 9 và < 101"},
+      // A quotient keeps to the story's ranges of the product, so no dividend outgrows its board, and no bicycle
+      // takes a day to make.
+      {kTimeStory, "OptPhepToan=3;99999;30;2", "Giờ trong kết quả của phép chia phải > 0 và < 3"},
+      {kTimeStory, "OptPhepToan=3;40;30;3", "Giờ trong kết quả của phép chia phải > 0 và < 3"},
+      {kTimeStory, "OptPhepToan=2;CboLVan=2;2;10;11", "Thừa số phải > 11 và < 19"},
       {kTimeStory, "OptPhepToan=3;20;0;2", "Phút trong bộ dữ liệu thời gian phải > 0 và < 60"},
-      {kTimeStory, "OptPhepToan=3;20;30;99999", "Số chia phải > 1 và < 201"},
+      {kTimeStory, "OptPhepToan=3;20;30;99999", "Số chia phải > 1 và < 9"},
   };
   for (const auto& [request, values, verdict] : cases) {
     EXPECT_EQ(Submit(request, values), verdict) << values;
@@ -64,10 +67,10 @@ TEST_F(TimePanels, WriteTheAmountsIntoTheirSlots) {
       ElementsAre(6, 1, 3, 7, 1, 9));
   EXPECT_EQ(Submit(kCarriedQuotient, "optTime=3;15;0;7"), "accepted");
   EXPECT_THAT((std::array{p.UnitIndex, p.Quantity1Big, p.Quantity1Small, p.QuestionType}), ElementsAre(4, 15, 0, 7));
-  EXPECT_EQ(Submit(kTimeStory, "OptDonViTG=1;OptPhepToan=3;CboLVan=1;45;30;2"), "accepted");
+  EXPECT_EQ(Submit(kTimeStory, "OptDonViTG=1;OptPhepToan=3;CboLVan=1;45;30;14"), "accepted");
   EXPECT_THAT(
       (std::array{p.UnitIndex, p.OperationCode, p.ProblemMode, p.Quantity1Big, p.Quantity1Small, p.QuestionType}),
-      ElementsAre(1, 3, 2, 45, 30, 2));
+      ElementsAre(1, 3, 2, 45, 30, 14));
 }
 
 // The stories are a drop-down list, refilled with the stories of each unit pair and operation, the first chosen.

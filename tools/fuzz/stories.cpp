@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const MapPlaceRecord& place : places->Records) {
       Problem problem;
       problem.ProblemMode = 1;
-      const auto map = MakeWordProblemData1(random, place.Distance);
+      const auto map = MapOfPlace(random, place);
       if (!map) continue;
       map->StoreIn(problem);
       if (IsSoundMapScale(problem)) (void)TellMapScale(problem, place);

@@ -1,16 +1,34 @@
 #include "core/tables/object_groups.h"
 
+#include <algorithm>
 #include <array>
+
+#include "core/tables/data_source.h"
 
 namespace quorvia {
 namespace {
 
 constexpr std::array<Whole, 8> kAnimals = {60, 41, 42, 44, 68, 315, 219, 223};
-constexpr std::array<Whole, 4> kFarmAnimals = {60, 41, 42, 223};  // chickens, ducks, rabbits, pigs
+constexpr std::array<Whole, 4> kFarmAnimals = {60, 41, 42, 223};            // chickens, ducks, rabbits, pigs
+constexpr std::array<Whole, 6> kHomeAnimals = {60, 41, 42, 223, 315, 219};  // and fish and birds
 constexpr std::array<Whole, 12> kToys = {43, 57, 49, 410, 141, 142, 143, 144, 145, 146, 147, 148};
 constexpr std::array<Whole, 17> kSchoolThings = {412, 413, 414, 420, 321, 224, 125, 126, 127,
                                                  128, 129, 130, 131, 132, 133, 134, 135};
 constexpr std::array<Whole, 11> kFood = {46, 411, 217, 218, 222, 136, 137, 138, 139, 140, 255};
+
+// Balls, balloons, dice and toy cars.
+constexpr std::array<Whole, 4> kSmallToys = {43, 49, 145, 141};
+// Notebooks, books, pencils, pens, ballpoints, rulers, crayons, paper clips, sheets of paper and labels.
+constexpr std::array<Whole, 10> kSmallSchoolThings = {412, 413, 414, 420, 321, 224, 127, 131, 134, 135};
+// Apples, oranges, bananas, biscuits, sweets, eggs, pears and mangoes.
+constexpr std::array<Whole, 8> kSmallFood = {46, 411, 217, 218, 222, 136, 137, 138};
+
+// A story of a trade that counts its things by the ten, where large things are counted too.
+bool TellsOfTrade(const Datastructure1& story) {
+  const bool trades =
+      story.Content.contains("cửa hàng") || story.Content.contains("chợ") || story.Content.contains("Bếp ăn");
+  return trades && story.datatype <= 2;
+}
 
 }  // namespace
 
@@ -29,9 +47,25 @@ std::span<const Whole> ObjectCodesOfGroup(Whole group) {
   }
 }
 
-std::span<const Whole> ObjectCodesForStory(Whole group, const QString& story) {
-  if (group == 1 && story.contains("trại")) return kFarmAnimals;
-  return ObjectCodesOfGroup(group);
+std::span<const Whole> ObjectCodesForStory(Whole group, const Datastructure1& story) {
+  if (group == 1) return story.Content.contains("trại") ? std::span<const Whole>(kFarmAnimals) : kHomeAnimals;
+  if (TellsOfTrade(story)) return ObjectCodesOfGroup(group);
+  switch (group) {
+    case 2:
+      return kSmallToys;
+    case 3:
+      return kSmallSchoolThings;
+    case 4:
+      return kSmallFood;
+    default:
+      return {};
+  }
+}
+
+std::vector<Datastructure1> PictureStories(const std::vector<Datastructure1>& stories, Whole type, Whole group) {
+  std::vector<Datastructure1> told = DataSource::SearchTQhs(stories, type, MaskOfGroup(group));
+  std::erase_if(told, [](const Datastructure1& story) { return story.datatype != 1; });
+  return told;
 }
 
 QString MaskOfGroup(Whole group) {

@@ -90,13 +90,16 @@ constexpr StoryRules kDifferenceTerms{{
     {{5, 25}, {9, 50}, MoreByAtLeast, 4},
 }};
 
+// What one thing takes, and how many there are: a lap of a stadium takes minutes, an exercise a quarter of an hour,
+// a bicycle an hour or two, an orbit of the earth an hour and a half, and the flight from Hà Nội to Thành phố Hồ Chí
+// Minh some two hours, which the train takes twelve to eighteen times over.
 constexpr StoryRules kAmountAndFactor{{
     {{1, 100}, {2, 300}, ProductAtMost, 300},
-    {{10, 60}, {2, 50}},
-    {{3, 40}, {2, 10}},
-    {{10, 100}, {2, 200}},
-    {{3, 50}, {2, 100}},
-    {{1, 4}, {10, 30}},
+    {{1, 3}, {10, 50}},
+    {{3, 20}, {2, 6}},
+    {{1, 2}, {2, 8}},
+    {{1, 1}, {2, 16}},
+    {{1, 2}, {12, 18}},
 }};
 
 void Store(Problem& problem, const TimeSum& sum) { problem.SetQuantities(sum.First, sum.Second); }
@@ -131,6 +134,11 @@ TimeSum MakeTimeProblemT5205b(RandomSource& random, Whole unit, Whole story) {
 TimeScaling MakeTimeProblemT5205c(RandomSource& random, Whole unit, Whole story) {
   const auto [big, factor] = RuleOf(kAmountAndFactor, unit, story).Draw(random);
   return {unit, {big, DrawSmallPart(random)}, factor};
+}
+
+TimeScalingRanges TimeScalingRangesOf(Whole unit, Whole story) {
+  const PairRule& rule = RuleOf(kAmountAndFactor, unit, story);
+  return {rule.First, rule.Second, rule.Tied == ProductAtMost ? rule.Bound : 0};
 }
 
 TimeScaling MakeTimeProblemT5205d(RandomSource& random, Whole unit, Whole story) {

@@ -25,6 +25,15 @@ Calculation AddSubWithin(RandomSource& random, Operation operation, Whole limit,
   return Difference(first, random.RandomBetween(1, first - 1));
 }
 
+// A story that compares two amounts tells of a difference no larger than the amount it is compared with, and of
+// amounts of at least ten where they reach a hundred: no class plants 2 trees and the next one 92 more.
+Calculation ComparedWithin(RandomSource& random, Operation operation, Whole limit) {
+  const Whole least_first = limit > 20 ? 10 : 1;
+  if (operation == Subtract) return AddSubWithin(random, operation, limit, least_first);
+  const Whole first = random.RandomBetween(least_first, limit - 1);
+  return Sum(first, random.RandomBetween(1, std::min(first, limit - first)));
+}
+
 Calculation MakeAddSubWithin20(RandomSource& random, Operation operation) {
   return AddSubWithin(random, operation, 20);
 }
@@ -54,19 +63,22 @@ Calculation TwoDigitsNoCarry(RandomSource& random, Operation operation) {
   return Difference(10 * tens + units, 10 * taken_tens + taken_units);
 }
 
+// Each of the groups of a story holds at least two: no book tells of one can of oil a house or one kilogram a sack.
+constexpr Whole kLeastShare = 2;
+
 // count x factor, or that product divided by the factor.
 Calculation TimesOrShared(Operation operation, Whole count, Whole factor) {
   return operation == Multiply ? Product(count, factor) : Quotient(count * factor, factor);
 }
 
 Calculation TableFact(RandomSource& random, Operation operation, Whole last_table) {
-  const Whole count = random.RandomBetween(1, 10);
+  const Whole count = random.RandomBetween(kLeastShare, 10);
   return TimesOrShared(operation, count, random.RandomBetween(2, last_table));
 }
 
 Calculation MakeMulDivWordData(RandomSource& random, Operation operation, Whole data_type) {
   const Whole factor = random.RandomBetween(2, 9);
-  return TimesOrShared(operation, random.RandomBetween(1, LimitOf(data_type) / factor), factor);
+  return TimesOrShared(operation, random.RandomBetween(kLeastShare, LimitOf(data_type) / factor), factor);
 }
 
 void AddWordProblem1250(CodeTable& table, const QString& code, Whole variant,
@@ -124,7 +136,8 @@ StoryCalculation MakeWordProblemData3(RandomSource& random, Operation operation,
 }
 
 StoryCalculation MakeWordProblemData20(RandomSource& random, Operation operation, Whole data_type) {
-  return MakeWordProblemData10(random, operation, data_type);
+  if (!IsAdditive(operation) || !IsDataType(data_type)) return std::nullopt;
+  return ComparedWithin(random, operation, data_type == 1 ? 20 : 100);
 }
 
 StoryCalculation MakeWordProblemData19(RandomSource& random, Operation operation, Whole data_type) {
@@ -135,7 +148,7 @@ StoryCalculation MakeWordProblemData19(RandomSource& random, Operation operation
 StoryCalculation MakeWordProblemData28(RandomSource& random, Operation operation, Whole data_type) {
   if (!IsDataType(data_type)) return std::nullopt;
   if (!IsAdditive(operation)) return MakeMulDivWordData(random, operation, data_type);
-  return AddSubWithin(random, operation, LimitOf(data_type), data_type == 3 ? 10 : 1);
+  return ComparedWithin(random, operation, LimitOf(data_type));
 }
 
 }  // namespace quorvia

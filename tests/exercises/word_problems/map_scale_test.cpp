@@ -31,8 +31,9 @@ TEST(MapScaleStory, EveryPlaceOfTheTableMakesAMapOfBothWorlds) {
   RandomSource random(5);
   for (std::size_t i = 0; i < places.size(); ++i) {
     for (int draw = 0; draw < 20; ++draw) {
-      const auto map = MakeWordProblemData1(random, places[i].Distance);
+      const auto map = MapOfPlace(random, places[i]);
       ASSERT_TRUE(map) << i;
+      EXPECT_LE(map->Scale, places[i].MapKind != 0 ? 20'000'000 : 1'000'000'000) << "a map of Vietnam shows it all";
       Problem problem = Map(1 + draw % 2, 0, 0, 6, 0, 0, {});
       problem.ProblemMode = 1;
       map->StoreIn(problem);

@@ -68,6 +68,10 @@ TEST(StoryTables, OneStepStoriesServeEveryOperationSizeAndGroup) {
     EXPECT_FALSE(DataSource::Search1(stories, type, 1).empty()) << type;
     for (Whole group = 1; type <= 1 && group <= kObjectGroupCount; ++group) {
       EXPECT_FALSE(DataSource::SearchTQhs(stories, type, MaskOfGroup(group)).empty()) << type << " " << group;
+      // A picture of at most twenty things tells a story of small numbers.
+      const std::vector<Datastructure1> pictured = PictureStories(stories, type, group);
+      EXPECT_FALSE(pictured.empty()) << type << " " << group;
+      for (const Datastructure1& story : pictured) EXPECT_EQ(story.datatype, 1) << story.Content;
     }
   }
   for (const Datastructure1& story : stories) {
@@ -91,8 +95,20 @@ TEST(StoryTables, OneStepStoriesServeEveryOperationSizeAndGroup) {
   }
 }
 
-// A story tells of each group of things that its mask names, and of no other; a farm keeps no pets.
+// A story tells of each group of things that its mask names, and of no other; a farm keeps no pets, and what a child,
+// a basket or a teacher holds, or a shop sells by the hundred, is counted by the dozen.
 TEST(StoryTables, AStoryTellsOfTheThingsThatSuitIt) {
+  struct Unsuited {
+    const char* Story;  // the start of its text
+    const char* Thing;
+  };
+  const Unsuited unsuited[] = {
+      {"Nhà Lan nuôi", "con chó"},   {"Nhà Lan nuôi", "con mèo"},          {"Mỗi nhà nuôi", "con mèo"},
+      {"Mai có", "cái trống"},       {"Hùng có", "chiếc tàu hỏa đồ chơi"}, {"An có", "quả dưa hấu"},
+      {"Mỗi bạn có", "quả dứa"},     {"Trong rổ", "quả dưa hấu"},          {"Mẹ mua về", "quả dưa hấu"},
+      {"Cô giáo có", "quả địa cầu"}, {"Ngày thứ nhất", "cái cặp sách"},    {"Tháng trước", "cái kèn"},
+  };
+
   const std::vector<DataStructure> objects = Objects();
   RandomSource random(3);
   for (const Datastructure1& story : OneStepStories()) {
@@ -105,11 +121,15 @@ TEST(StoryTables, AStoryTellsOfTheThingsThatSuitIt) {
     for (int draw = 0; draw < 200; ++draw) drawn.insert(GroupOfMask(story.Cate, -1, random));
     EXPECT_EQ(drawn, named) << story.Content;
     for (const Whole group : drawn) {
-      for (const Whole code : ObjectCodesForStory(group, story.Content)) {
+      for (const Whole code : ObjectCodesForStory(group, story)) {
         const std::vector<DataStructure> things = DataSource::Search(objects, code, group);
         ASSERT_FALSE(things.empty()) << code;
         const bool pet = QRegularExpression("con (mèo|chó|cá|chim)$").match(things[0].Name).hasMatch();
         EXPECT_FALSE(pet && story.Content.contains("trại")) << story.Content << ": " << things[0].Name;
+        for (const Unsuited& pair : unsuited) {
+          EXPECT_FALSE(story.Content.startsWith(pair.Story) && things[0].Name == pair.Thing)
+              << story.Content << ": " << things[0].Name;
+        }
       }
     }
   }

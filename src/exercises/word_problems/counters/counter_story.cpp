@@ -12,8 +12,7 @@ std::vector<DataStructure> ThingsOf(const Problem& problem, const CounterTables&
 }
 
 std::vector<Datastructure1> SuitingStories(const Problem& problem, const CounterTables& tables) {
-  return DataSource::SearchTQhs(tables.Stories, problem.OperationCode == 0 ? 0 : 1,
-                                MaskOfGroup(problem.QuestionSubType));
+  return PictureStories(tables.Stories, problem.OperationCode == 0 ? 0 : 1, problem.QuestionSubType);
 }
 
 }  // namespace
@@ -22,8 +21,7 @@ bool DrawCounterStory(Problem& problem, const CounterTables& tables, RandomSourc
   const std::vector<Datastructure1> stories = SuitingStories(problem, tables);
   if (stories.empty()) return false;
   problem.ProblemMode = random.RandomBetween(0, static_cast<double>(stories.size()) - 1);
-  const std::span<const Whole> codes =
-      ObjectCodesForStory(problem.QuestionSubType, stories[problem.ProblemMode].Content);
+  const std::span<const Whole> codes = ObjectCodesForStory(problem.QuestionSubType, stories[problem.ProblemMode]);
   if (codes.empty()) return false;
   problem.ProblemKind = random.RandomItem(std::vector<Whole>(codes.begin(), codes.end()));
   return !ThingsOf(problem, tables).empty();

@@ -6,6 +6,7 @@
 
 #include "core/problem.h"
 #include "core/tables/records.h"
+#include "generators/word_problems/map_scales.h"
 
 namespace quorvia {
 
@@ -40,6 +41,9 @@ struct MapScaleStory {
   QString Answer() const { return AsksRealDistance ? Real : OnMap; }
   QString AnswerUnit() const { return AsksRealDistance ? RealUnit : MapUnit; }
 };
+
+// A map for the real distance between two places of the place table; a map of Vietnam shows the whole country.
+std::optional<MapScale> MapOfPlace(RandomSource& random, const MapPlaceRecord& place);
 
 // The unit of a power of ten of the millimetre; empty for any other power.
 QString MapUnitText(Whole power);

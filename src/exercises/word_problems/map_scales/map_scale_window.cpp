@@ -64,7 +64,7 @@ class frmTQMapScale final : public WrittenStoryWindow {
   // The map, its scale and the distance on it for the real distance of a row of the place table.
   bool DrawForPlace(Problem& problem, const std::vector<MapPlaceRecord>& places) {
     if (problem.EntryIndex < 0 || problem.EntryIndex >= std::ssize(places)) return false;
-    const auto map = MakeWordProblemData1(Random(), places[problem.EntryIndex].Distance);
+    const auto map = MapOfPlace(Random(), places[problem.EntryIndex]);
     if (!map) return false;
     map->StoreIn(problem);
     return true;

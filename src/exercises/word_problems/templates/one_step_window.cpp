@@ -47,7 +47,7 @@ class frmTQType1_General final : public ExerciseWindow {
   std::optional<QString> ThingOf(const Datastructure1& story) {
     object_group_ = GroupOfMask(story.Cate.trimmed(), object_group_, Random());
     if (object_group_ < 1 || object_group_ > kObjectGroupCount) return QString();
-    const Whole code = Random().RandomItem(ObjectCodesForStory(object_group_, story.Content));
+    const Whole code = Random().RandomItem(ObjectCodesForStory(object_group_, story));
     const std::vector<DataStructure> things = DataSource::Search(
         LoadTemplates(Display().Media(), kObjectNameListFile, DataSource::LoadItems), code, object_group_);
     if (things.empty()) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/time/time_units.h"
+#include "generators/time/time_stories.h"
 
 namespace quorvia::input {
 namespace {
@@ -165,6 +166,7 @@ void CheckDifference(const StoryWords& w, Whole unit, Whole story, Whole A, Whol
 
 // The amount and the factor of a product, by unit pair and story: the range of the big units and of the factor, and
 // for the first story in minutes a bound on their product.
+// A story's own ranges, the ones that its problems are drawn from.
 struct ProductRule {
   Whole LeastBig;
   Whole MostBig;
@@ -174,9 +176,8 @@ struct ProductRule {
 };
 
 ProductRule ProductRuleOf(Whole unit, Whole story) {
-  constexpr ProductRule kMinutes[] = {{1, 100, 2, 300, 300}, {10, 60, 2, 50}, {3, 40, 2, 10}};
-  constexpr ProductRule kHours[] = {{10, 100, 2, 200}, {3, 50, 2, 100}, {1, 4, 10, 30}};
-  return (unit == 1 ? kMinutes : kHours)[story - 1];
+  const TimeScalingRanges ranges = TimeScalingRangesOf(unit, story);
+  return {ranges.Amount.Low, ranges.Amount.High, ranges.Factor.Low, ranges.Factor.High, ranges.MostProduct};
 }
 
 QString Bounds(Whole least, Whole most) { return "> " + Number(least - 1) + " và < " + Number(most + 1); }

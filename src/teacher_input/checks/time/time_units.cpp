@@ -23,6 +23,8 @@ void TestInpTimeUnit(const Entries& entries, const TimeConversion& choices, Prob
     Require(in_range && divides != compound, small + bound + " và " + small +
                                                  (compound ? " phải không chia hết cho " : " phải chia hết cho ") +
                                                  QString::number(ratio));
+    // Less than one big unit has no big part to write: 2 phút is not 0 giờ 2 phút.
+    Require(!compound || x > ratio, small + QString(" phải > %1 để đổi được ra ").arg(ratio) + big + " và " + small);
   } else if (!compound) {
     Require(in_range, big + bound);
   } else {

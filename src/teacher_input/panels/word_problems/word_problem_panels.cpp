@@ -408,11 +408,10 @@ void CounterProblemPanel(Panel& panel) {
     auto things =
         things_path.isEmpty() ? Result<std::vector<DataStructure>>(Failure{}) : DataSource::LoadItems(things_path);
     const std::vector<Datastructure1> suiting =
-        stories ? DataSource::SearchTQhs(*stories, operation.Index(), MaskOfGroup(kind))
-                : std::vector<Datastructure1>{};
+        stories ? PictureStories(*stories, operation.Index(), kind) : std::vector<Datastructure1>{};
     Require(!suiting.empty(), TableFault(kOneStepTemplateFile));
     const auto place = static_cast<Whole>(random.RandomBetween(0, static_cast<double>(suiting.size()) - 1));
-    const std::span<const Whole> codes = ObjectCodesForStory(kind, suiting[place].Content);
+    const std::span<const Whole> codes = ObjectCodesForStory(kind, suiting[place]);
     Require(things && !codes.empty(), TableFault(kObjectNameListFile));
     const Whole code = random.RandomItem(std::vector<Whole>(codes.begin(), codes.end()));
     const std::vector<DataStructure> named = DataSource::Search(*things, code, kind);
