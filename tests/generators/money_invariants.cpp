@@ -13,6 +13,16 @@ using Prices = std::span<const Whole>;
 Whole LimitOf(Whole level) { return level == 1 ? 1000 : level == 2 ? 10'000 : 100'000; }
 Whole Total(Prices prices) { return std::accumulate(prices.begin(), prices.end(), Whole{0}); }
 
+// What a shop asks and what a parent carries, by level: prices in whole hundreds of đồng, whole thousands at
+// level 3, and money taken along in the level's largest notes.
+struct Round {
+  Whole Price = 0;
+  Whole Money = 0;
+};
+constexpr std::array<Round, 3> kRound{{{100, 100}, {100, 1000}, {1000, 10'000}}};
+const Round& RoundOf(Whole level) { return kRound.at(level - 1); }
+bool IsMultiple(Whole n, Whole step) { return n % step == 0; }
+
 Whole DigitSum(Whole n) { return n == 0 ? 0 : n % 10 + DigitSum(n / 10); }
 
 // Every carry takes 9 from the sum of the digits.
@@ -44,11 +54,12 @@ bool IsShoppingList(const Problem& p) {
   const Prices prices = Prices(p.ItemList).first(p.NumberLimit);
   const Whole paid = p.ItemList.back();
   const Whole change = paid - Total(prices);
-  if (paid >= LimitOf(p.MoneyLevel)) return false;
+  const Round& round = RoundOf(p.MoneyLevel);
+  // Money is always left.
+  if (paid >= LimitOf(p.MoneyLevel) || change <= 0 || !IsMultiple(paid, round.Money)) return false;
+  if (!std::ranges::all_of(prices, [&](Whole price) { return IsMultiple(price, round.Price); })) return false;
   if (p.MoneyLevel > 1) return std::ranges::min(prices) >= 1000 && change >= 100;
-  // Money is left when the change is asked.
-  const Whole least_change = p.ProblemVariant == 1 ? 1 : 0;
-  return std::ranges::min(prices) >= 100 && change >= least_change && AddsWithoutCarry(prices) &&
+  return std::ranges::min(prices) >= 100 && AddsWithoutCarry(prices) &&
          AddsWithoutCarry(std::array{Total(prices), change});
 }
 
@@ -64,14 +75,15 @@ bool AreBanknotes(const Problem& p) {
 }
 
 bool IsMoneyOperation(const Problem& p) {
-  const auto is_sum = [&](Whole sum) { return Within(sum, 100, LimitOf(p.MoneyLevel)); };
+  const Whole step = RoundOf(p.MoneyLevel).Price;
+  const auto is_sum = [&](Whole sum) { return Within(sum, 100, LimitOf(p.MoneyLevel)) && IsMultiple(sum, step); };
   if (p.OperationCode == 0) return p.MoneyLevel == 2 && is_sum(p.Operand1) && is_sum(p.Operand2) && is_sum(p.Operand3);
   if (p.OperationCode == 1) {
     return is_sum(p.Operand2) && (p.EntryIndex == 1 ? p.Operand3 == 0 : is_sum(p.Operand3)) &&
            is_sum(p.Operand1 - p.Operand2 - p.Operand3);
   }
   return is_sum(p.Operand1) && Within(p.QuestionType, 2, 9) &&
-         (p.OperationCode == 2 || p.Operand1 % p.QuestionType == 0);
+         (p.OperationCode == 2 || (p.Operand1 % p.QuestionType == 0 && is_sum(p.Operand1 / p.QuestionType)));
 }
 
 const InvariantFamily kMoney([](InvariantTable& table) {
@@ -87,9 +99,10 @@ const InvariantFamily kMoney([](InvariantTable& table) {
               [kind](const Problem& p) { return p.ClockFace == kind && IsComparison(p); });
   }
 
-  table.Add("TVN2202 TVN3202 TVN3211 TVNS5204", "the payment covers the prices", IsShoppingList);
+  table.Add("TVN2202 TVN3202 TVN3211 TVNS5204", "prices a shop asks, and money carried that covers them",
+            IsShoppingList);
   table.Add("TVN2202a TVN3202a TVN3211a TVNS5204a", "the notes exist and fit the level", AreBanknotes);
-  table.Add("TVN3206 TVN3215 TVNS5207", "the result is a whole sum above 0", IsMoneyOperation);
+  table.Add("TVN3206 TVN3215 TVNS5207", "the sums are ones a shop asks, and so is the result", IsMoneyOperation);
 });
 
 }  // namespace

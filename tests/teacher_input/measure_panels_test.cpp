@@ -137,7 +137,11 @@ TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
       {"OptPri=0;Cmbsoluong=4;100;100;100;100;900", "số lượng tối đa là 3!"},
       {"OptPri=1;Cmbsoluong=5;100;100;100;100;100;900", "số lượng tối đa là 4!"},
       {"OptPri=1;10000;1;20000", "Chỉ được nhập giá dưới 10000!"},
-      {"OptPri=1;9999;1;20000", "accepted"},
+      {"OptPri=1;9900;100;20000", "accepted"},
+      // A shop asks whole hundreds of đồng, and a parent carries them in notes.
+      {"OptPri=0;291;102;800", "Giá mỗi món hàng phải là số tròn trăm!"},
+      {"OptPri=1;9999;100;20000", "Giá mỗi món hàng phải là số tròn trăm!"},
+      {"OptPri=0;300;400;798", "Số tiền mang theo phải là số tròn trăm!"},
       {"05;400;700", "Bạn chưa nhập đủ dữ liệu!"},
       {";400;700", "Bạn chưa nhập đủ dữ liệu!"},
       {"300;400", "Bạn chưa nhập Giá trị tiền hiện có!"},

@@ -1,7 +1,5 @@
 #include "generators/money/money_calculations.h"
 
-#include <numeric>
-
 #include "generators/money/prices.h"
 #include "generators/whole_range.h"
 
@@ -11,17 +9,6 @@ namespace {
 // ItemList holds up to five prices and then the sum that is handed over.
 constexpr std::size_t kMostPrices = 5;
 
-Whole Total(const std::vector<Whole>& prices) { return std::accumulate(prices.begin(), prices.end(), Whole{0}); }
-
-// A three-digit sum from which `total` is taken without a borrow.
-Whole DrawPaymentWithoutBorrow(RandomSource& random, Whole total) {
-  Whole payment = 0;
-  for (Whole position = 2; position >= 0; --position) {
-    payment = 10 * payment + random.RandomBetween(DigitAt(total, position), 9);
-  }
-  return payment;
-}
-
 void MakeShoppingList(Whole level, Problem& problem, RandomSource& random) {
   problem.MoneyLevel = level;
   problem.QuestionSubType = random.RandomBetween(1, 3);  // the category of the goods
@@ -29,22 +16,10 @@ void MakeShoppingList(Whole level, Problem& problem, RandomSource& random) {
   problem.QuestionType = 0;
   problem.NumberLimit = random.RandomBetween(2, level + 2);
 
-  Whole payment = 0;
-  if (level == 1) {
-    // Money is left after shopping, when that is asked.
-    do {
-      problem.ItemList = DrawPricesWithoutCarry(random, problem.NumberLimit, {100, 10, 1});
-      payment = DrawPaymentWithoutBorrow(random, Total(problem.ItemList));
-    } while (problem.ProblemVariant == 1 && payment == Total(problem.ItemList));
-  } else {
-    const Whole limit = MoneyLevelLimit(level);
-    const Whole tenth = limit / 10;
-    problem.ItemList =
-        DrawCappedSum(random, problem.NumberLimit, {.LeastTerm = 1000, .Reserve = tenth, .Cap = 9 * tenth - 1});
-    payment = random.RandomBetween(Total(problem.ItemList) + limit / 100, limit - 1);
-  }
+  const ShoppingList list = DrawShoppingList(random, level, problem.NumberLimit);
+  problem.ItemList = list.Prices;
   problem.ItemList.resize(kMostPrices);
-  problem.ItemList.push_back(payment);
+  problem.ItemList.push_back(list.Money);
 }
 
 // All notes that the level can show are drawn; the first NumberLimit of them count.
@@ -63,30 +38,32 @@ void MakeBanknotesOfAnyLevel(Problem& problem, RandomSource& random) {
   problem.ItemList.resize(4);
 }
 
-// Levels 2 and 3; level 3 has no addition.
+// Levels 2 and 3, with sums in the level's price steps; level 3 has no addition.
 void MakeMoneyOperation(Whole level, Problem& problem, RandomSource& random) {
-  const WholeRange sums{100, MoneyLevelLimit(level)};
+  const Whole step = PriceStep(level);
+  const auto draw_sum = [&](Whole limit) { return step * random.RandomBetween(1, limit / step); };
+  const Whole limit = MoneyLevelLimit(level);
   problem.MoneyLevel = level;
   problem.OperationCode = random.RandomBetween(level == 3 ? 1 : 0, 3);
   problem.EntryIndex = random.RandomBetween(0, 1);  // a subtraction takes away two sums (0) or one (1)
   switch (problem.MainOperation()) {
     case Operation::Add:
-      problem.Operand1 = sums.Draw(random);
-      problem.Operand2 = sums.Draw(random);
-      problem.Operand3 = sums.Draw(random);
+      problem.Operand1 = draw_sum(limit);
+      problem.Operand2 = draw_sum(limit);
+      problem.Operand3 = draw_sum(limit);
       break;
     case Operation::Subtract:
-      problem.Operand2 = sums.Draw(random);
-      problem.Operand3 = problem.EntryIndex == 0 ? sums.Draw(random) : 0;
-      problem.Operand1 = problem.Operand2 + problem.Operand3 + sums.Draw(random);
+      problem.Operand2 = draw_sum(limit);
+      problem.Operand3 = problem.EntryIndex == 0 ? draw_sum(limit) : 0;
+      problem.Operand1 = problem.Operand2 + problem.Operand3 + draw_sum(limit);
       break;
     case Operation::Multiply:
-      problem.Operand1 = sums.Draw(random);
+      problem.Operand1 = draw_sum(limit);
       problem.QuestionType = random.RandomBetween(2, 9);
       break;
     case Operation::Divide:
       problem.QuestionType = random.RandomBetween(2, 9);
-      problem.Operand1 = problem.QuestionType * random.RandomBetween(sums.Low, sums.High / problem.QuestionType);
+      problem.Operand1 = problem.QuestionType * draw_sum(limit / problem.QuestionType);
       break;
   }
 }

@@ -1,5 +1,7 @@
 #include "generators/money/prices.h"
 
+#include <algorithm>
+
 namespace quorvia {
 
 void DrawShownNotes(Whole level, Problem& problem, RandomSource& random) {
@@ -26,6 +28,22 @@ std::vector<Whole> DrawCappedSum(RandomSource& random, Whole count, const Capped
     left -= terms.back();
   }
   return terms;
+}
+
+ShoppingList DrawShoppingList(RandomSource& random, Whole level, Whole count) {
+  const Whole tenth = MoneyLevelLimit(level) / 10;
+  const Whole step = PriceStep(level);
+  ShoppingList list{
+      .Prices = DrawCappedSum(
+          random, count,
+          {.LeastTerm = std::min<Whole>(tenth, 1000) / step, .Reserve = tenth / step, .Cap = (9 * tenth - 1) / step})};
+  Whole total = 0;
+  for (Whole& price : list.Prices) {
+    price *= step;
+    total += price;
+  }
+  list.Money = tenth * random.RandomBetween(total / tenth + 1, 9);
+  return list;
 }
 
 std::vector<Whole> DrawPricesWithoutCarry(RandomSource& random, Whole count, const std::array<Whole, 3>& place_values) {

@@ -82,6 +82,7 @@ void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSo
   if (entries.AsksChange) {
     Require(IsNaturalNumber(entries.Money), "Bạn chưa nhập Giá trị tiền hiện có!");
     money = DigitsNumber(entries.Money).value_or(0);
+    Require(money % 100 == 0, "Số tiền mang theo phải là số tròn trăm!");
   }
   const auto count = static_cast<Whole>(entries.Prices.size());
   Require(
@@ -94,6 +95,7 @@ void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSo
   for (const QString& price : entries.Prices) {
     prices.push_back(DigitsNumber(price).value_or(0));
     Require(prices.back() < limit, QString("Chỉ được nhập giá dưới %1!").arg(limit));
+    Require(prices.back() % 100 == 0, "Giá mỗi món hàng phải là số tròn trăm!");
   }
   const Whole sum = std::accumulate(prices.begin(), prices.end(), Whole{0});
   Require(!entries.AsksChange || sum <= money, "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!");

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 
+#include "generators/money/prices.h"
 #include "teacher_input/checks/measures/money.h"
 #include "teacher_input/panels/panels.h"
 
@@ -50,7 +51,10 @@ void MoneyOperationPanel(Panel& panel) {
     static const Whole kLowest[] = {100, 1000, 10000};
     const Whole lo = kLowest[level.Index()];
     const Whole hi = lo * 10;
-    const auto amount = [&] { return random.RandomBetween(static_cast<double>(lo), static_cast<double>(hi - 1)); };
+    // Sums a shop asks: whole hundreds of đồng, whole thousands at the highest level.
+    const Whole step = PriceStep(level.Index() + 1);
+    const auto amount_below = [&](Whole limit) { return step * random.RandomBetween(lo / step, (limit - 1) / step); };
+    const auto amount = [&] { return amount_below(hi); };
     if (sign() == Operation::Add) {
       first.SetNumber(amount());
       second.SetNumber(amount());
@@ -64,9 +68,7 @@ void MoneyOperationPanel(Panel& panel) {
     } else {
       const Whole n = random.RandomBetween(2, 9);
       factor.SetNumber(n);
-      first.SetNumber(sign() == Operation::Multiply
-                          ? amount()
-                          : n * random.RandomBetween(static_cast<double>(lo), static_cast<double>((hi - 1) / n)));
+      first.SetNumber(sign() == Operation::Multiply ? amount() : n * amount_below(hi / n));
     }
     panel.HideMessage();
   });
@@ -122,34 +124,9 @@ void ShoppingPanel(Panel& panel) {
     const auto n = static_cast<int>(count.Number());
     const int most = level.Index() == 0 ? 3 : level.Index() == 1 ? 4 : 5;
     if (n > most) return panel.ShowRefusal(QString("Số lượng chọn tối đa là %1!").arg(most));
-    std::vector<Whole> drawn;
-    Whole sum = 0;
-    if (level.Index() == 0) {
-      // No column carries in the sum, and the money needs no borrowing from it; some money is left.
-      Whole hundreds = 0, tens = 0, units = 0;
-      for (int k = 0; k < n; ++k) {
-        const Whole h = random.RandomBetween(1, 8 - (n - 1 - k) - hundreds);
-        const Whole t = random.RandomBetween(0, 9 - tens);
-        const Whole u = random.RandomBetween(0, 9 - units);
-        hundreds += h;
-        tens += t;
-        units += u;
-        drawn.push_back(100 * h + 10 * t + u);
-      }
-      sum = 100 * hundreds + 10 * tens + units;
-      money.SetNumber(100 * random.RandomBetween(hundreds + 1, 9) + 10 * random.RandomBetween(tens, 9) +
-                      random.RandomBetween(units, 9));
-    } else {
-      const Whole least = level.Index() == 1 ? 1000 : 10000;
-      const Whole cap = level.Index() == 1 ? 8999 : 89999;
-      for (int k = 1; k <= n; ++k) {
-        drawn.push_back(
-            random.RandomBetween(static_cast<double>(least), static_cast<double>(cap - (n - k) * least - sum)));
-        sum += drawn.back();
-      }
-      money.SetNumber(random.RandomBetween(static_cast<double>(sum + least / 10), static_cast<double>(least * 10 - 1)));
-    }
-    prices.SetNumbers(drawn);
+    const ShoppingList drawn = DrawShoppingList(random, level.Index() + 1, n);
+    money.SetNumber(drawn.Money);
+    prices.SetNumbers(drawn.Prices);
     panel.HideMessage();
   });
   const auto show_goods = [&, prices] {
