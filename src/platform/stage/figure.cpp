@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/stage/label.h"
+
 namespace quorvia {
 namespace {
 
@@ -13,7 +15,49 @@ double Offset(double shown_middle, double whole_low, double whole_high, double r
                     std::max(reach_low - whole_low, reach_high - whole_high));
 }
 
+// A wider text that fits the figure no larger is not worth its longer lines.
+constexpr double kWorthRewrapping = 1.01;
+constexpr int kWidthSteps = 24;
+
 }  // namespace
+
+void WrapToFit(Figure& figure, Label& text, double narrowest, double widest, const QSizeF& reach) {
+  const QRectF before = text.Area();
+  // What stays where it is, and what stands below the text; what shows, and all.
+  QRectF shown_beside, shown_below, beside, below;
+  std::vector<Item*> moved;
+  for (QGraphicsItem* child : figure.childItems()) {
+    auto* item = static_cast<Item*>(child);
+    if (item == &text) continue;
+    const QRectF area = item->mapRectToParent(item->Rect() | Extent(*item));
+    const bool is_below = item->y() >= before.bottom() - 1;
+    (is_below ? below : beside) |= area;
+    if (item->isVisible()) (is_below ? shown_below : shown_beside) |= area;
+    if (is_below) moved.push_back(item);
+  }
+  const QSizeF room = figure.Room().size();
+  const QSizeF whole_room = reach.isEmpty() ? room : reach;
+  const auto zoom_at = [&](double width) {
+    const QRectF story(before.topLeft(), QSizeF(width, text.Style().WrappedHeight(text.Text(), width)));
+    const double grown = story.bottom() - before.bottom();
+    const QRectF shown = shown_beside | story | shown_below.translated(0, grown);
+    const QRectF whole = beside | story | below.translated(0, grown);
+    return std::min({figure.LargestZoom(), room.width() / shown.width(), room.height() / shown.height(),
+                     whole_room.width() / whole.width(), whole_room.height() / whole.height()});
+  };
+  double best_width = before.width();
+  double best = zoom_at(best_width) * kWorthRewrapping;
+  for (int step = 0; step <= kWidthSteps; ++step) {
+    const double width = narrowest + (widest - narrowest) * step / kWidthSteps;
+    if (const double zoom = zoom_at(width); zoom > best) {
+      best = zoom;
+      best_width = width;
+    }
+  }
+  text.SetWidth(best_width);
+  const double grown = text.Area().bottom() - before.bottom();
+  for (Item* item : moved) item->moveBy(0, grown);
+}
 
 QRectF Extent(const QGraphicsItem& group, bool shown_only) {
   QRectF extent;

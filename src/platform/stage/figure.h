@@ -4,6 +4,8 @@
 
 namespace quorvia {
 
+class Label;
+
 // A group that is laid out at its natural size, in any coordinates, and then shown as a whole in the middle of the
 // room it has: magnified for the back of the class where there is space, reduced where there is not.
 // What the descendants of `group` cover, in the group's coordinates; with `shown_only`, those that show.
@@ -31,5 +33,11 @@ class Figure : public Item {
   QRectF room_;
   double largest_zoom_;
 };
+
+// Wraps `text`, a label of `figure` that hangs from its top, at the width from `narrowest` to `widest` at which the
+// figure fits its room largest, and moves what stands below the text by as much as the text grew or shrank. A story
+// above a tall board so takes fewer lines, and one beside a wide board more, before the figure is reduced. With a
+// `reach`, what shows fits the room and what is hidden too fits the reach, as in FitAround.
+void WrapToFit(Figure& figure, Label& text, double narrowest, double widest, const QSizeF& reach = {});
 
 }  // namespace quorvia

@@ -85,10 +85,15 @@ void ExerciseWindow::StartFreshTry() {
   QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
-void ExerciseWindow::CentreProblem() {
+QRectF ExerciseWindow::ProblemReach() const {
   const BoardLayout& layout = options_.Layout;
   const QRectF keys = options_.KeepsKeypadAfterCheck ? QRectF() : layout.Keypad;
-  work_->FitAround(WorkRoom(), page_->mapRectFromScene(layout.Work | keys));
+  return page_->mapRectFromScene(layout.Work | keys);
+}
+
+void ExerciseWindow::CentreProblem() {
+  const BoardLayout& layout = options_.Layout;
+  work_->FitAround(WorkRoom(), ProblemReach());
   const bool meets_animation = std::ranges::any_of(solution_, [&](const Item* item) {
     return item->mapRectToScene(item->Rect() | item->childrenBoundingRect()).intersects(layout.FeedbackAnimation);
   });

@@ -62,6 +62,8 @@ class ExerciseWindow : public StageWindow {
   Item& Page() const { return *page_; }
   // A figure on the page that is fitted into the layout's work area once the problem is laid out.
   Figure& Work() const { return *work_; }
+  // Where a problem that CentresProblem may reach with its hidden solution, in the page's coordinates.
+  QRectF ProblemReach() const;
   // Hides an item of the page until a wrong check shows the solution.
   template <typename T>
   T& AsSolution(T& item) {
