@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLineF>
+
 #include <QColor>
 #include <QString>
 
@@ -61,6 +63,7 @@ class PieChartPanel : public Item {
 
   std::vector<ChartItem> items_;
   Whole total_;
+  std::vector<QLineF> leaders_;  // from the edge of a slice to its label, where that was moved off the slice
 };
 
 }  // namespace quorvia
