@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/stage/figure.h"
 #include "platform/stage/label.h"
 
 namespace quorvia {
@@ -10,18 +11,21 @@ namespace quorvia {
 using namespace story_look;
 
 namespace {
-// A wrapped text takes about this much more room than its width on one line.
-constexpr double kWrapAllowance = 1.08;
+// The narrowest and the widest that a story may be wrapped, as shares of its width and of the board's room; on a board
+// that must be reduced below that share, the lines are long enough.
+constexpr double kNarrowestShare = 0.75;
+constexpr double kReadableZoom = 0.72;
 }  // namespace
 
-double PlaceStory(Item& work, const QString& text, double width, double top) {
-  const int lines = static_cast<int>(std::ceil(kStory.Width(text) * kWrapAllowance / width));
-  const double height = std::max(lines, 1) * kStory.LineHeight() * 1.1;
-  Named("LblDeB", work.Add<Label>(text, kStory, QRectF(0, top, width, height), Qt::AlignLeft | Qt::AlignTop));
-  return height;
+double PlaceStory(Figure& work, const QString& text, double width, double top) {
+  auto& story =
+      Named("LblDeB", work.Add<Label>(text, kStory, QRectF(0, top, width, 0), Qt::AlignLeft | Qt::AlignTop));
+  story.SetWidth(width);
+  work.WrapFirst(story, width * kNarrowestShare, std::max(width, work.Room().width() / kReadableZoom));
+  return story.Rect().height();
 }
 
-StoryColumn::StoryColumn(Item& work, WorkedSolution& answer, double width, double indent)
+StoryColumn::StoryColumn(Figure& work, WorkedSolution& answer, double width, double indent)
     : work_(&work), answer_(&answer), width_(width), indent_(indent) {}
 
 void StoryColumn::Note(const QString& text) {

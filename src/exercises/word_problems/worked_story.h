@@ -17,6 +17,7 @@
 // left, sentences and lines of boxes indented after them, from the top down.
 namespace quorvia {
 
+class Figure;
 class Item;
 class Label;
 
@@ -99,13 +100,14 @@ class StoryTableWindow : public WrittenStoryWindow {
   Reader read_;
 };
 
-// The story at `top`, `width` wide and as tall as its wrapped lines; returns its height.
-double PlaceStory(Item& work, const QString& text, double width, double top);
+// The story at `top`, `width` wide and as tall as its wrapped lines; returns its height. Once the board is laid out,
+// the story takes fewer lines or more, as lets the board be fitted largest.
+double PlaceStory(Figure& work, const QString& text, double width, double top);
 
 // A board laid out from the top down, whose lines stand `indent` from the left.
 class StoryColumn {
  public:
-  StoryColumn(Item& work, WorkedSolution& answer, double width, double indent);
+  StoryColumn(Figure& work, WorkedSolution& answer, double width, double indent);
 
   // Why the problem is not as it would be, above the story.
   void Note(const QString& text);
@@ -134,7 +136,7 @@ class StoryColumn {
  private:
   void PlaceAnswer(SolutionRow& row, const Label& heading);
 
-  Item* work_;
+  Figure* work_;
   WorkedSolution* answer_;
   double width_;
   double indent_;

@@ -68,7 +68,19 @@ QRectF Extent(const QGraphicsItem& group, bool shown_only) {
   return extent;
 }
 
+void Figure::WrapFirst(Label& text, double narrowest, double widest, const QSizeF& reach) {
+  pending_ = Wrapping{&text, narrowest, widest, reach};
+}
+
+void Figure::WrapPending() {
+  if (!pending_) return;
+  const Wrapping wrapping = *pending_;
+  pending_.reset();
+  WrapToFit(*this, *wrapping.Text, wrapping.Narrowest, wrapping.Widest, wrapping.Reach);
+}
+
 void Figure::Fit() {
+  WrapPending();
   const QRectF extent = Extent(*this);
   if (extent.isEmpty()) return;
   const double zoom = std::min({largest_zoom_, room_.width() / extent.width(), room_.height() / extent.height()});
@@ -78,6 +90,7 @@ void Figure::Fit() {
 }
 
 void Figure::FitAround(const QRectF& room, const QRectF& reach) {
+  WrapPending();
   const QRectF whole = Extent(*this);
   const QRectF shown = Extent(*this, true);
   if (shown.isEmpty() || !reach.contains(room)) return FitInto(room);

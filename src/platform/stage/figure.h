@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/stage/item.h"
 
 namespace quorvia {
@@ -22,6 +24,9 @@ class Figure : public Item {
   double LargestZoom() const { return largest_zoom_; }
   void SetLargestZoom(double zoom) { largest_zoom_ = zoom; }
 
+  // The next fit first wraps `text` as WrapToFit does, once the rest of the figure is laid out.
+  void WrapFirst(Label& text, double narrowest, double widest, const QSizeF& reach = {});
+
   // Hidden items count too, so that nothing moves when they appear.
   void Fit();
   void FitInto(const QRectF& room);
@@ -30,8 +35,17 @@ class Figure : public Item {
   void FitAround(const QRectF& room, const QRectF& reach);
 
  private:
+  void WrapPending();
+
   QRectF room_;
   double largest_zoom_;
+  struct Wrapping {
+    Label* Text;
+    double Narrowest;
+    double Widest;
+    QSizeF Reach;
+  };
+  std::optional<Wrapping> pending_;
 };
 
 // Wraps `text`, a label of `figure` that hangs from its top, at the width from `narrowest` to `widest` at which the
