@@ -18,8 +18,7 @@ constexpr double kReadableZoom = 0.72;
 }  // namespace
 
 double PlaceStory(Figure& work, const QString& text, double width, double top) {
-  auto& story =
-      Named("LblDeB", work.Add<Label>(text, kStory, QRectF(0, top, width, 0), Qt::AlignLeft | Qt::AlignTop));
+  auto& story = Named("LblDeB", work.Add<Label>(text, kStory, QRectF(0, top, width, 0), Qt::AlignLeft | Qt::AlignTop));
   story.SetWidth(width);
   work.WrapFirst(story, width * kNarrowestShare, std::max(width, work.Room().width() / kReadableZoom));
   return story.Rect().height();

@@ -85,7 +85,6 @@ void Figure::Fit() {
   if (extent.isEmpty()) return;
   const double zoom = std::min({largest_zoom_, room_.width() / extent.width(), room_.height() / extent.height()});
   setScale(zoom);
-  if (qEnvironmentVariableIsSet("QV_SMALLEST")) qWarning("FIT %.0f x %.0f room %.0f x %.0f zoom %.2f", extent.width(), extent.height(), room_.width(), room_.height(), zoom);
   setPos(room_.center() - extent.center() * zoom);
 }
 
@@ -98,7 +97,6 @@ void Figure::FitAround(const QRectF& room, const QRectF& reach) {
   const double zoom = std::min({largest_zoom_, room.width() / shown.width(), room.height() / shown.height(),
                                 reach.width() / whole.width(), reach.height() / whole.height()});
   setScale(zoom);
-  if (qEnvironmentVariableIsSet("QV_SMALLEST")) qWarning("FITAROUND shown %.0f x %.0f whole %.0f x %.0f room %.0f x %.0f reach %.0f x %.0f zoom %.2f", shown.width(), shown.height(), whole.width(), whole.height(), room.width(), room.height(), reach.width(), reach.height(), zoom);
   setPos(Offset(shown.center().x() * zoom, whole.left() * zoom, whole.right() * zoom, room.center().x(), reach.left(),
                 reach.right()),
          Offset(shown.center().y() * zoom, whole.top() * zoom, whole.bottom() * zoom, room.center().y(), reach.top(),

@@ -157,6 +157,13 @@ TEST_F(ChartWindow, EveryRecordOfTheTableIsDrawnLaidOutAndAnswered) {
     }
   }
   ExpectVerdicts("frmTQChart", cases);
+  // The charts' labels and legends and the longest descriptions are still read from the back of the class.
+  Visit("frmTQChart", "C4101", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Case& c : cases) {
+      window.Pose(c.Posed);
+      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << c.Typed;
+    }
+  });
 }
 
 TEST_F(ChartWindow, AnEmptyCheckCountsNothingAndTheHintWritesTheAnswer) {

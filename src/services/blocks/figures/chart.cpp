@@ -150,7 +150,8 @@ BarChartPanel::BarChartPanel(Item* parent, const std::vector<ChartItem>& items)
     const double top = kPlotBottom - HeightOf(static_cast<double>(items_[i].Value), axis_top_);
     Add<Label>(QString::number(items_[i].Value), kChartHeading.Coloured(colour::kInk),
                QRectF(left + 40, top - 330, slot - 80, 300));
-    Add<Label>(items_[i].Name, kChartText, QRectF(left + 30, kPlotBottom + 40, slot - 60, kPanel.height() - kPlotBottom - 80));
+    Add<Label>(items_[i].Name, kChartText,
+               QRectF(left + 30, kPlotBottom + 40, slot - 60, kPanel.height() - kPlotBottom - 80));
   }
   AddLegend(*this, "Chú giải:", NamesOf(items_), BarColour);
 }

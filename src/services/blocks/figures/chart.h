@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QLineF>
-
 #include <QColor>
+#include <QLineF>
 #include <QString>
 
 #include <vector>
