@@ -32,7 +32,10 @@ class Chrome {
 
   MovieItem& Keypad() const { return *keypad_; }
   void SetKeypad(const QString& movie_file);
-  void SetInstruction(const QString& text) { instruction_->SetText(text); }
+  // One line, or two where the text is too long for one.
+  void SetInstruction(const QString& text);
+  // The foot of an instruction that takes two lines, on the stage; none for one line.
+  std::optional<double> InstructionFoot() const;
   void ShowScore(Whole score);
   void ChangeMascot();
   void ShowMascot(bool shown);
@@ -52,6 +55,7 @@ class Chrome {
   MovieItem* title_;
   Item* board_;
   Label* instruction_;
+  QRectF instruction_line_;  // the instruction's area when it takes one line
   Label* score_;
   PictureItem* mascot_ = nullptr;
   MovieItem* keypad_;

@@ -79,16 +79,29 @@ void ExerciseWindow::StartFreshTry() {
   solution_.clear();
   room_beside_solution_.reset();
   page_->RemoveChildren();
-  work_ = &page_->Add<Figure>(WorkRoom());
+  const QRectF layout_room = page_->mapRectFromScene(options_.Layout.Work);
+  work_ = &page_->Add<Figure>(layout_room);
   LayOutProblem(problem_);
+  // The room goes below the instruction that the problem has set, unless the window chose a room of its own.
+  if (work_->Room() == layout_room) work_->FitInto(WorkRoom());
   options_.CentresProblem ? CentreProblem() : work_->Fit();
   QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
+QRectF ExerciseWindow::BelowInstruction(const QRectF& room) const {
+  const std::optional<double> foot = chrome_.InstructionFoot();
+  if (!foot) return room;
+  QRectF below = room;
+  below.setTop(std::max(room.top(), page_->mapFromScene(0, *foot).y()));
+  return below;
+}
+
+QRectF ExerciseWindow::WorkRoom() const { return BelowInstruction(page_->mapRectFromScene(options_.Layout.Work)); }
+
 QRectF ExerciseWindow::ProblemReach() const {
   const BoardLayout& layout = options_.Layout;
   const QRectF keys = options_.KeepsKeypadAfterCheck ? QRectF() : layout.Keypad;
-  return page_->mapRectFromScene(layout.Work | keys);
+  return WorkRoom() | page_->mapRectFromScene(keys);
 }
 
 void ExerciseWindow::CentreProblem() {
