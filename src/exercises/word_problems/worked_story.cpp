@@ -11,16 +11,14 @@ namespace quorvia {
 using namespace story_look;
 
 namespace {
-// The narrowest and the widest that a story may be wrapped, as shares of its width and of the board's room; on a board
-// that must be reduced below that share, the lines are long enough.
+// The narrowest that a story may be wrapped, as a share of its width.
 constexpr double kNarrowestShare = 0.75;
-constexpr double kReadableZoom = 0.72;
 }  // namespace
 
 double PlaceStory(Figure& work, const QString& text, double width, double top) {
   auto& story = Named("LblDeB", work.Add<Label>(text, kStory, QRectF(0, top, width, 0), Qt::AlignLeft | Qt::AlignTop));
   story.SetWidth(width);
-  work.WrapFirst(story, width * kNarrowestShare, std::max(width, work.Room().width() / kReadableZoom));
+  work.WrapFirst(story, width * kNarrowestShare, std::max(width, work.ReadableWidth()));
   return story.Rect().height();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/stage/figure.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/stage/label.h"
 
@@ -23,27 +24,38 @@ constexpr int kWidthSteps = 24;
 
 void WrapToFit(Figure& figure, Label& text, double narrowest, double widest, const QSizeF& reach) {
   const QRectF before = text.Area();
-  // What stays where it is, and what stands below the text; what shows, and all.
-  QRectF shown_beside, shown_below, beside, below;
-  std::vector<Item*> moved;
+  // What stands below the text and what beside it reaches lowest moves down as the text grows, what stands right of
+  // it moves right as it widens, and the rest stays; each is measured as all of it, and as what shows.
+  enum Side { kStays, kBelow, kRight };
+  std::array<QRectF, 3> shown;
+  std::array<QRectF, 3> whole;
+  std::vector<std::pair<Item*, Side>> moved;
   for (QGraphicsItem* child : figure.childItems()) {
     auto* item = static_cast<Item*>(child);
     if (item == &text) continue;
     const QRectF area = item->mapRectToParent(item->Rect() | Extent(*item));
-    const bool is_below = item->y() >= before.bottom() - 1;
-    (is_below ? below : beside) |= area;
-    if (item->isVisible()) (is_below ? shown_below : shown_beside) |= area;
-    if (is_below) moved.push_back(item);
+    const Side side = item->y() >= before.bottom() - 1 ? kBelow : item->x() >= before.right() - 1 ? kRight : kStays;
+    whole[side] |= area;
+    if (item->isVisible()) shown[side] |= area;
+    if (side != kStays) moved.emplace_back(item, side);
   }
+  const double beside_foot = (whole[kStays] | whole[kRight]).bottom();
+  const auto lowered = [&](double bottom) {
+    return QPointF(0, std::max(bottom, beside_foot) - std::max(before.bottom(), beside_foot));
+  };
   const QSizeF room = figure.Room().size();
   const QSizeF whole_room = reach.isEmpty() ? room : reach;
   const auto zoom_at = [&](double width) {
     const QRectF story(before.topLeft(), QSizeF(width, text.Style().WrappedHeight(text.Text(), width)));
-    const double grown = story.bottom() - before.bottom();
-    const QRectF shown = shown_beside | story | shown_below.translated(0, grown);
-    const QRectF whole = beside | story | below.translated(0, grown);
-    return std::min({figure.LargestZoom(), room.width() / shown.width(), room.height() / shown.height(),
-                     whole_room.width() / whole.width(), whole_room.height() / whole.height()});
+    const QPointF down = lowered(story.bottom());
+    const QPointF across(width - before.width(), 0);
+    const auto all = [&](const std::array<QRectF, 3>& parts) {
+      return parts[kStays] | story | parts[kBelow].translated(down) | parts[kRight].translated(across);
+    };
+    const QRectF seen = all(shown);
+    const QRectF every = all(whole);
+    return std::min({figure.LargestZoom(), room.width() / seen.width(), room.height() / seen.height(),
+                     whole_room.width() / every.width(), whole_room.height() / every.height()});
   };
   double best_width = before.width();
   double best = zoom_at(best_width) * kWorthRewrapping;
@@ -55,8 +67,12 @@ void WrapToFit(Figure& figure, Label& text, double narrowest, double widest, con
     }
   }
   text.SetWidth(best_width);
-  const double grown = text.Area().bottom() - before.bottom();
-  for (Item* item : moved) item->moveBy(0, grown);
+  const QPointF down = lowered(text.Area().bottom());
+  const QPointF across(text.Area().width() - before.width(), 0);
+  for (const auto& [item, side] : moved) {
+    const QPointF by = side == kBelow ? down : across;
+    item->moveBy(by.x(), by.y());
+  }
 }
 
 QRectF Extent(const QGraphicsItem& group, bool shown_only) {

@@ -19,8 +19,6 @@ namespace {
 
 constexpr double kTextWidth = 9600;
 constexpr double kQuestionHeight = 520;
-// The zoom of the board below which the story's lines are long enough.
-constexpr double kReadableZoom = 0.72;
 constexpr double kGap = 160;
 constexpr double kPictureGap = 420;
 constexpr double kWidestRow = 13000;  // of notes and coins
@@ -124,7 +122,7 @@ class MoneyWordProblem final : public ExerciseWindow {
     auto& story = Work().Add<Label>(words.Items + '\n' + words.Question, kQuestionText, QRectF(0, 0, kTextWidth, 0),
                                     Qt::AlignLeft | Qt::AlignTop);
     story.SetWidth(kTextWidth);
-    Work().WrapFirst(story, kTextWidth * 0.75, Work().Room().width() / kReadableZoom);
+    Work().WrapFirst(story, kTextWidth * 0.75, Work().ReadableWidth());
 
     const double top = story.Area().bottom() + kGap;
     std::vector<Item*> row;
