@@ -23,6 +23,8 @@ class Figure : public Item {
       : Item(parent), room_(room), largest_zoom_(largest_zoom) {}
 
   const QRectF& Room() const { return room_; }
+  // The room of the next fit.
+  void SetRoom(const QRectF& room) { room_ = room; }
   // The widest that a line may be and still read from the back of the class, the figure fitted across its room.
   double ReadableWidth() const { return room_.width() / kReadableZoom; }
   double LargestZoom() const { return largest_zoom_; }

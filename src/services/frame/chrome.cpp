@@ -44,6 +44,7 @@ Chrome::Chrome(Item& stage, Classroom& classroom, const FrameOptions& options, c
   if (options.IsScored) AddBanner(stage);
   AddScore(stage);
   AddBoard(stage, options);
+  on_instruction_ = handlers.OnInstruction;  // for the instructions that the window sets once it is made
   if (!layout.Mascot.isEmpty()) mascot_ = &Named("imgAnimal", stage.Add<PictureItem>("", layout.Mascot));
 
   keypad_ = &Named("swfdayso", stage.Add<MovieItem>("", layout.Keypad));
@@ -85,6 +86,7 @@ void Chrome::SetInstruction(const QString& text) {
   if (area.height() < two_lines && kInstruction.Width(text) > area.width()) area.setHeight(two_lines);
   instruction_->SetArea(area);
   instruction_->SetText(text);
+  if (on_instruction_) on_instruction_();
 }
 
 std::optional<double> Chrome::InstructionFoot() const {

@@ -18,6 +18,7 @@ class Chrome {
   struct Handlers {
     std::function<void(Command)> OnButton;
     std::function<void(const QString&)> OnKeypad;
+    std::function<void()> OnInstruction;  // it was set, and may take another number of lines
   };
 
   Chrome(Item& stage, Classroom& classroom, const FrameOptions& options, const Handlers& handlers);
@@ -56,6 +57,7 @@ class Chrome {
   Item* board_;
   Label* instruction_;
   QRectF instruction_line_;  // the instruction's area when it takes one line
+  std::function<void()> on_instruction_;
   Label* score_;
   PictureItem* mascot_ = nullptr;
   MovieItem* keypad_;

@@ -24,7 +24,8 @@ ExerciseWindow::ExerciseWindow(Classroom& classroom, const FrameOptions& options
                      QGuiApplication::inputMethod()->commit();  // a word that is still being composed counts
                      OnButton(command);
                    },
-               .OnKeypad = [this](const QString& command) { OnKeypad(command); }}),
+               .OnKeypad = [this](const QString& command) { OnKeypad(command); },
+               .OnInstruction = [this] { FollowInstruction(); }}),
       page_(&chrome_.Board().Add<Item>(chrome_.Board().Rect())) {
   if (options.Background) {
     SetBackground(BackgroundPicture(Display(), *options.Background));
@@ -79,13 +80,18 @@ void ExerciseWindow::StartFreshTry() {
   solution_.clear();
   room_beside_solution_.reset();
   page_->RemoveChildren();
-  const QRectF layout_room = page_->mapRectFromScene(options_.Layout.Work);
-  work_ = &page_->Add<Figure>(layout_room);
+  given_room_ = WorkRoom();
+  work_ = &page_->Add<Figure>(given_room_);
   LayOutProblem(problem_);
-  // The room goes below the instruction that the problem has set, unless the window chose a room of its own.
-  if (work_->Room() == layout_room) work_->FitInto(WorkRoom());
   options_.CentresProblem ? CentreProblem() : work_->Fit();
   QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+// The problem's room goes below the instruction that the problem has set, unless the window chose a room of its own.
+void ExerciseWindow::FollowInstruction() {
+  if (!work_ || work_->Room() != given_room_) return;
+  given_room_ = WorkRoom();
+  work_->SetRoom(given_room_);
 }
 
 QRectF ExerciseWindow::BelowInstruction(const QRectF& room) const {

@@ -104,6 +104,7 @@ class ExerciseWindow : public StageWindow {
   void DrawProblem();
   void StartFreshTry();
   void CentreProblem();
+  void FollowInstruction();
   void ReopenAnswer();
   // The layout's room for the problem, below an instruction that takes two lines.
   QRectF WorkRoom() const;
@@ -118,6 +119,7 @@ class ExerciseWindow : public StageWindow {
   bool teachers_problem_ = false;
   Item* page_;
   Figure* work_ = nullptr;
+  QRectF given_room_;  // the room that the frame gave work_
   std::vector<Item*> solution_;
   std::optional<QRectF> room_beside_solution_;
   std::unique_ptr<Answer> answer_;
