@@ -62,7 +62,7 @@ constexpr DivisionKind kKinds[] = {
 
 constexpr QRectF kHeader{6550, 150, 3600, 580};  // on the board, beside the instruction
 constexpr double kLargestZoom = 2;
-constexpr double kSolutionMargin = 130;
+constexpr double kSolutionMargin = 100;
 
 // How the room is shared once the solution shows.
 struct Halves {
@@ -70,16 +70,21 @@ struct Halves {
   QRectF PupilsWork;
 };
 
-// Side by side, or one above the other where a long, flat division comes out larger that way.
+// Side by side, or one above the other where a long, flat division comes out larger that way. The solution's half
+// is larger by its plate's margins, so that both divisions are shown at one size.
 Halves ShareRoom(const QRectF& room, QSizeF division) {
   constexpr double kGap = 2 * kSolutionMargin;
-  const QSizeF narrow((room.width() - kGap) / 2, room.height());
-  const QSizeF flat(room.width(), (room.height() - kGap) / 2);
+  constexpr double kMargins = 2 * kSolutionMargin;
+  const QSizeF narrow((room.width() - kGap - kMargins) / 2, room.height());
+  const QSizeF flat(room.width(), (room.height() - kGap - kMargins) / 2);
   const auto shown_width = [&](QSizeF half) { return division.scaled(half, Qt::KeepAspectRatio).width(); };
-  QRectF first(room.topLeft(), shown_width(flat) > shown_width(narrow) ? flat : narrow);
-  QRectF second = first;
+  const bool stacked = shown_width(flat) > shown_width(narrow);
+  const QSizeF pupils = stacked ? flat : narrow;
+  const QSizeF solution =
+      stacked ? QSizeF(room.width(), pupils.height() + kMargins) : QSizeF(pupils.width() + kMargins, room.height());
+  QRectF second(QPointF(), pupils);
   second.moveBottomRight(room.bottomRight());
-  return {first, second};
+  return {QRectF(room.topLeft(), solution), second};
 }
 
 // A long division: the pupil writes the quotient and the working, one character to a box.
