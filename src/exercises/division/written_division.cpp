@@ -2,6 +2,7 @@
 
 #include "exercises/division/division_exercises.h"
 #include "platform/rectangles.h"
+#include "platform/stage/figure.h"
 #include "platform/stage/shapes.h"
 #include "services/frame/exercise_list.h"
 #include "services/long_division/division_boxes.h"
@@ -61,6 +62,8 @@ constexpr DivisionKind kKinds[] = {
 };
 
 constexpr QRectF kHeader{6550, 150, 3600, 580};  // on the board, beside the instruction
+const TextStyle kHeaderText{.Points = 23};
+constexpr double kHeaderGap = 120;
 constexpr double kLargestZoom = 2;
 constexpr double kSolutionMargin = 100;
 
@@ -106,15 +109,15 @@ class WrittenDivision final : public ExerciseWindow {
     const ScaledDecimal dividend{problem.Operand1, kind_.HasDecimalDividend ? problem.Operand1Places : 0};
     const ScaledDecimal divisor{problem.Operand2, kind_.HasDecimalDivisor ? problem.Operand2Places : 0};
     if (dividend.Mantissa < 0 || divisor.Mantissa <= 0) return;
-    if (kind_.HasDecimalDivisor) AddHeader(dividend, divisor);
 
     const LongDivision division = DivideInSteps(MoveComma(dividend, divisor.Places), divisor.Mantissa, kind_.Form);
     const int struck_zeros = kind_.StrikesZeros ? static_cast<int>(problem.QuestionType) : 0;
     Named("picPT", Work()).SetLargestZoom(kLargestZoom);
     auto& board = Work().Add<DivisionBoard>(division, struck_zeros);
+    if (kind_.HasDecimalDivisor) AddHeader(dividend, divisor, board);
     SetAnswer<DivisionBoxes>(board, division, board.Grid(),
                              kind_.Form == DivisionForm::Decimal ? kDigitsAndComma : kDigits);
-    const Halves halves = ShareRoom(Work().Room(), board.childrenBoundingRect().size());
+    const Halves halves = ShareRoom(Work().Room(), Extent(Work()).size());
     AddSolution(halves.Solution, division, struck_zeros);
     MakeWayForSolution(halves.PupilsWork);
   }
@@ -128,9 +131,16 @@ class WrittenDivision final : public ExerciseWindow {
     solution.Fit();
   }
 
-  void AddHeader(ScaledDecimal dividend, ScaledDecimal divisor) {
+  // Beside the instruction, or where it has no room there, over the division's right end.
+  void AddHeader(ScaledDecimal dividend, ScaledDecimal divisor, const Item& board) {
     const QString text = QString("%1 : %2 =").arg(FormatTrimmed(dividend), FormatTrimmed(divisor));
-    Page().Add<Label>(text, TextStyle{.Points = 23}, kHeader, Qt::AlignRight | Qt::AlignVCenter);
+    if (kHeaderText.Width(text) <= kHeader.width()) {
+      Page().Add<Label>(text, kHeaderText, kHeader, Qt::AlignRight | Qt::AlignVCenter);
+      return;
+    }
+    auto& header = Work().Add<Label>(text, kHeaderText);
+    const QRectF division = board.mapRectToParent(board.childrenBoundingRect());
+    header.setPos(division.right() - header.Rect().width(), division.top() - header.Rect().height() - kHeaderGap);
   }
 
   void CheckAnswer() override {

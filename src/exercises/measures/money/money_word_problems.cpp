@@ -21,8 +21,7 @@ constexpr double kTextWidth = 9600;
 constexpr double kQuestionHeight = 520;
 constexpr double kGap = 160;
 constexpr double kPictureGap = 420;
-constexpr double kWidestRow = 13000;  // of notes and coins
-constexpr double kGoodsSide = 1500;   // 100 px
+constexpr double kGoodsSide = 1500;  // 100 px
 constexpr double kUnitGap = 90;
 constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kPriceText{.Points = 17, .Colour = palette::kRight.OnBoard};
@@ -86,7 +85,7 @@ class MoneyWordProblem final : public ExerciseWindow {
     expected_ = std::accumulate(money.begin(), money.end(), Whole{0},
                                 [](Whole sum, const Money& one) { return sum + one.Value; });
 
-    // Four that are not all coins and would be too wide for one row stand in two, the coins above.
+    // Four that are not all coins and would be too wide to read in one row stand in two, the coins above.
     const auto notes = std::ranges::count(money, false, &Money::Coin);
     if (count == 4 && notes >= 2) std::ranges::stable_partition(money, &Money::Coin);
     std::vector<Item*> pictures;
@@ -97,7 +96,7 @@ class MoneyWordProblem final : public ExerciseWindow {
       width += pictures.back()->Area().width() + kPictureGap;
     }
     std::vector<std::vector<Item*>> rows{pictures};
-    if (count == 4 && notes >= 2 && width > kWidestRow) {
+    if (count == 4 && notes >= 2 && width > Work().ReadableWidth()) {
       rows = {{pictures[0], pictures[1]}, {pictures[2], pictures[3]}};
     }
     return PlacePictureRows(rows, kTextWidth / 2, kQuestionHeight + kGap);
