@@ -27,7 +27,7 @@ inline const TextStyle kHeading{.Points = 17, .Colour = palette::kHeading.OnBoar
 inline const TextStyle kWords{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
 inline const TextStyle kNote{.Points = 13, .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans, .Bold = false};
 inline const TextStyle kEntry{.Points = 19, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
-inline constexpr double kBoxHeight = 560;
+inline constexpr double kBoxHeight = 540;
 inline const SolutionRowStyle kRow{.Given = kWords, .Entry = {.Text = kEntry}, .BoxHeight = kBoxHeight, .Gap = 70};
 inline constexpr double kGap = 110;
 // The stories worked in lines of decimal numbers: the width of their column, the indent of its lines, and the keys
@@ -38,7 +38,7 @@ inline constexpr auto kDecimalKeys = "0123456789,";
 inline constexpr auto kTimesOrDivideKeys = "x:";
 inline constexpr auto kDecimalKeypad = "SoNhanChiaPhay.swf";
 // A line of boxes with room under it for their solution.
-inline constexpr double kSolutionRoom = 380;
+inline constexpr double kSolutionRoom = 340;
 inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
 }  // namespace story_look
 
