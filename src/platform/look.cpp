@@ -37,6 +37,10 @@ QFont TextStyle::Font() const {
 
 double TextStyle::Width(const QString& text) const { return QFontMetricsF(Font()).horizontalAdvance(text); }
 
+double TextStyle::WrappedHeight(const QString& text, double width) const {
+  return QFontMetricsF(Font()).boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignLeft | Qt::TextWordWrap, text).height();
+}
+
 void DrawLine(QPainter& painter, const QRectF& area, const QString& text, const TextStyle& style,
               Qt::Alignment alignment) {
   const QFont font = style.Font();

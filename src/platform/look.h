@@ -45,8 +45,11 @@ struct TextStyle {
   bool Bold = true;
 
   TextStyle Coloured(QColor other) const { return {Points, other, Typeface, Bold}; }
+  TextStyle Resized(double points) const { return {points, Colour, Typeface, Bold}; }
   QFont Font() const;
   double Width(const QString& text) const;
+  // The height of `text` wrapped into lines of `width`.
+  double WrappedHeight(const QString& text, double width) const;
   double LineHeight() const { return Points * kTwipsPerPoint * 1.15; }
 };
 

@@ -141,12 +141,16 @@ bool InputDialog::event(QEvent* event) {
   return QDialog::event(event);
 }
 
-// The dialog grows when a message or further rows need the room. It never shrinks, which would pull a button away
-// from under the mouse.
+// The dialog grows downwards when a message or further rows need the room, its width and its place kept once it shows,
+// so that a message wraps under the buttons and no button moves away from under the mouse. It never shrinks, and it
+// moves only to stay on the screen or around rows that need more width.
 void InputDialog::FitAndPlace() {
   ensurePolished();
-  const QSize before = isVisible() ? size() : QSize(0, 0);
-  const int wide = std::max(before.width(), layout()->totalSizeHint().width());
+  const bool shown = isVisible();
+  const QSize before = shown ? size() : QSize(0, 0);
+  // Once it shows, only rows that cannot be narrower widen it; a message wraps.
+  const int wide =
+      shown ? std::max(before.width(), layout()->totalMinimumSize().width()) : layout()->totalSizeHint().width();
   const int high =
       layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wide) : layout()->totalSizeHint().height();
   const QSize needed(wide, std::max(before.height(), high));
@@ -154,6 +158,7 @@ void InputDialog::FitAndPlace() {
   setFixedSize(needed);
 
   const QRect screen = parentWidget()->geometry();
+  if (shown && wide == before.width() && geometry().bottom() <= screen.bottom()) return;
   const int top = std::min<int>(screen.height() * kTopOnScreen, (screen.height() - height()) / 2);
   move(screen.center().x() - width() / 2, screen.top() + std::max(top, 0));
 }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
@@ -63,6 +64,27 @@ TEST_F(TeacherInput, JunkInAnyBoxGetsAMessage) {
         EXPECT_NE(dialog->Message(), "");
       }
     }
+  }
+}
+
+// A second click on the same place presses the same button: neither a message nor a choice that shows more moves it.
+TEST_F(TeacherInput, TheButtonsStayWhereTheyWere) {
+  const std::pair<InputRequest, QStringList> cases[] = {
+      {InputKind("03"), {"abc"}},
+      {kFindX, {"abc"}},
+      {InputPanel(InputWindow::frmInputDiemDt, 20), {"OptProType=1"}},
+  };
+  for (const auto& [request, values] : cases) {
+    const auto dialog = Open(request);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const auto& ok = *dialog->findChild<QPushButton*>("Command1");
+    const QPoint place = ok.mapToGlobal(QPoint());
+    const QSize size = dialog->size();
+    robot::FillInput(*dialog, values);
+    robot::PressOk(*dialog);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(ok.mapToGlobal(QPoint()), place) << request.Code;
+    EXPECT_EQ(dialog->width(), size.width()) << request.Code;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "exercises/division/division_exercises.h"
 #include "platform/rectangles.h"
+#include "platform/stage/figure.h"
 #include "platform/stage/shapes.h"
 #include "services/frame/exercise_list.h"
 #include "services/long_division/division_boxes.h"
@@ -61,8 +62,10 @@ constexpr DivisionKind kKinds[] = {
 };
 
 constexpr QRectF kHeader{6550, 150, 3600, 580};  // on the board, beside the instruction
+const TextStyle kHeaderText{.Points = 23};
+constexpr double kHeaderGap = 120;
 constexpr double kLargestZoom = 2;
-constexpr double kSolutionMargin = 130;
+constexpr double kSolutionMargin = 100;
 
 // How the room is shared once the solution shows.
 struct Halves {
@@ -70,16 +73,21 @@ struct Halves {
   QRectF PupilsWork;
 };
 
-// Side by side, or one above the other where a long, flat division comes out larger that way.
+// Side by side, or one above the other where a long, flat division comes out larger that way. The solution's half
+// is larger by its plate's margins, so that both divisions are shown at one size.
 Halves ShareRoom(const QRectF& room, QSizeF division) {
   constexpr double kGap = 2 * kSolutionMargin;
-  const QSizeF narrow((room.width() - kGap) / 2, room.height());
-  const QSizeF flat(room.width(), (room.height() - kGap) / 2);
+  constexpr double kMargins = 2 * kSolutionMargin;
+  const QSizeF narrow((room.width() - kGap - kMargins) / 2, room.height());
+  const QSizeF flat(room.width(), (room.height() - kGap - kMargins) / 2);
   const auto shown_width = [&](QSizeF half) { return division.scaled(half, Qt::KeepAspectRatio).width(); };
-  QRectF first(room.topLeft(), shown_width(flat) > shown_width(narrow) ? flat : narrow);
-  QRectF second = first;
+  const bool stacked = shown_width(flat) > shown_width(narrow);
+  const QSizeF pupils = stacked ? flat : narrow;
+  const QSizeF solution =
+      stacked ? QSizeF(room.width(), pupils.height() + kMargins) : QSizeF(pupils.width() + kMargins, room.height());
+  QRectF second(QPointF(), pupils);
   second.moveBottomRight(room.bottomRight());
-  return {first, second};
+  return {QRectF(room.topLeft(), solution), second};
 }
 
 // A long division: the pupil writes the quotient and the working, one character to a box.
@@ -101,15 +109,15 @@ class WrittenDivision final : public ExerciseWindow {
     const ScaledDecimal dividend{problem.Operand1, kind_.HasDecimalDividend ? problem.Operand1Places : 0};
     const ScaledDecimal divisor{problem.Operand2, kind_.HasDecimalDivisor ? problem.Operand2Places : 0};
     if (dividend.Mantissa < 0 || divisor.Mantissa <= 0) return;
-    if (kind_.HasDecimalDivisor) AddHeader(dividend, divisor);
 
     const LongDivision division = DivideInSteps(MoveComma(dividend, divisor.Places), divisor.Mantissa, kind_.Form);
     const int struck_zeros = kind_.StrikesZeros ? static_cast<int>(problem.QuestionType) : 0;
     Named("picPT", Work()).SetLargestZoom(kLargestZoom);
     auto& board = Work().Add<DivisionBoard>(division, struck_zeros);
+    if (kind_.HasDecimalDivisor) AddHeader(dividend, divisor, board);
     SetAnswer<DivisionBoxes>(board, division, board.Grid(),
                              kind_.Form == DivisionForm::Decimal ? kDigitsAndComma : kDigits);
-    const Halves halves = ShareRoom(Work().Room(), board.childrenBoundingRect().size());
+    const Halves halves = ShareRoom(Work().Room(), Extent(Work()).size());
     AddSolution(halves.Solution, division, struck_zeros);
     MakeWayForSolution(halves.PupilsWork);
   }
@@ -123,9 +131,16 @@ class WrittenDivision final : public ExerciseWindow {
     solution.Fit();
   }
 
-  void AddHeader(ScaledDecimal dividend, ScaledDecimal divisor) {
+  // Beside the instruction, or where it has no room there, over the division's right end.
+  void AddHeader(ScaledDecimal dividend, ScaledDecimal divisor, const Item& board) {
     const QString text = QString("%1 : %2 =").arg(FormatTrimmed(dividend), FormatTrimmed(divisor));
-    Page().Add<Label>(text, TextStyle{.Points = 23}, kHeader, Qt::AlignRight | Qt::AlignVCenter);
+    if (kHeaderText.Width(text) <= kHeader.width()) {
+      Page().Add<Label>(text, kHeaderText, kHeader, Qt::AlignRight | Qt::AlignVCenter);
+      return;
+    }
+    auto& header = Work().Add<Label>(text, kHeaderText);
+    const QRectF division = board.mapRectToParent(board.childrenBoundingRect());
+    header.setPos(division.right() - header.Rect().width(), division.top() - header.Rect().height() - kHeaderGap);
   }
 
   void CheckAnswer() override {

@@ -286,7 +286,7 @@ class frmNhanBietGoc final : public ExerciseWindow {
       tool.setVisible(i == 0 || has_straight);
       set_squares_.push_back(&Named(QString("ImgEke%1").arg(i), tool));
     }
-    drawing::FitIntoRoom(*board_);
+    drawing::FitIntoRoom(*board_, BelowInstruction(drawing::kRoom));
   }
 
   void LayOutWords(Question question, const std::vector<const AngleFigure*>& figures,

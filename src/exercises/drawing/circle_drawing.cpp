@@ -417,7 +417,7 @@ class frmDrawCircle final : public ExerciseWindow {
     SetAnswer<CircleAnswer>(*drawing_, centimetres_, [this] {
       if (!blinker_->IsRunning()) blinker_->Start();
     });
-    drawing::FitIntoRoom(area);
+    drawing::FitIntoRoom(area, BelowInstruction(drawing::kRoom));
     turning_ = false;
     ChooseRuler(true);
   }

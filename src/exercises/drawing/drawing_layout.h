@@ -13,6 +13,6 @@ inline constexpr BoardLayout kLayout{
 inline constexpr QRectF kRoom{120, 760, 8510, 5080};
 
 // Shows an item of its own twips as large as it fits into a room of its parent, in the room's middle.
-void FitIntoRoom(Item& item, const QRectF& room = kRoom);
+void FitIntoRoom(Item& item, const QRectF& room);
 
 }  // namespace quorvia::drawing

@@ -181,7 +181,7 @@ class frmNoiHinhYC final : public ExerciseWindow {
     worked.hide();
     SetAnswer<FigureCount>(board, pattern_, problem.QuestionType, worked, WorkedStrokes(pattern_, lines),
                            [this] { return IsTypingLocked(); });
-    drawing::FitIntoRoom(board);
+    drawing::FitIntoRoom(board, BelowInstruction(drawing::kRoom));
   }
 
   void ShowCorrectAnswer(bool shown) override {

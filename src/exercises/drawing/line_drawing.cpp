@@ -452,7 +452,7 @@ class frmVeDTVuongGocSongSong final : public ExerciseWindow {
     }
     if (kind == DrawKind::ThroughPoint)
       board.Add<DrawingTool>(DrawingTool::Kind::Ruler, kRuler, kView.topLeft(), ruler_);
-    drawing::FitIntoRoom(board);
+    drawing::FitIntoRoom(board, BelowInstruction(drawing::kRoom));
   }
 
   // The window shows no solution of its own; the hint draws one.

@@ -22,11 +22,11 @@ constexpr double kRowMiddles[] = {3950, 4750};
 constexpr double kSolutionGap = 20;
 constexpr double kRowLeft = 600;
 constexpr double kGap = 120;
-constexpr QSizeF kBox{2600, 450};
+constexpr QSizeF kBox{3100, 500};
 constexpr int kLongestAnswer = 15;  // "không vuông góc" fits exactly
-constexpr QRectF kButtons[] = {{600, 5520, 2700, 520}, {3500, 5520, 2700, 520}};
+constexpr QRectF kButtons[] = {{600, 5500, 2800, 640}, {3550, 5500, 2800, 640}};
 constexpr TextStyle kRowText{.Points = 16, .Colour = colour::kHeading, .Typeface = Face::Sans};
-constexpr TextStyle kNameText{.Points = 14, .Colour = colour::kWhite, .Typeface = Face::Sans};
+constexpr TextStyle kNameText{.Points = 17, .Colour = colour::kWhite, .Typeface = Face::Sans};
 constexpr TextStyle kAnswerText{.Points = 17, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
 constexpr QColor kButtonFill{0x2F, 0x80, 0xC9};
 
@@ -149,6 +149,15 @@ QStringList AnswerWords(Whole kind) {
 }
 
 QPointF OnBoard(QPointF design) { return design - kView.topLeft(); }
+
+// A line's name, larger than the design's and centred where the design puts the middle of its name.
+void AddName(Item& board, const NamedLine& named) {
+  constexpr double kDesignPoints = 14;
+  const TextStyle design = kNameText.Resized(kDesignPoints);
+  auto& label = board.Add<Label>(named.Name, kNameText);
+  const QPointF middle = OnBoard(named.NameAt) + QPointF(design.Width(named.Name), design.LineHeight()) / 2;
+  label.setPos(middle - label.Rect().center());
+}
 
 // The lines of the figures in chalk.
 class ChalkLines final : public Item {
@@ -282,7 +291,7 @@ class frmsongsong_vuonggoc final : public ExerciseWindow {
       const LineFigure& figure = FigureOf(kind, pair == 0 ? problem.Operand1 : problem.Operand2);
       for (const NamedLine& named : figure.Lines) {
         lines.push_back(named.Line.translated(-kView.topLeft()));
-        if (*named.Name) board.Add<Label>(named.Name, kNameText, OnBoard(named.NameAt));
+        if (*named.Name) AddName(board, named);
       }
       const QString first = pair == 0 ? "d1" : "d3";
       const QString second = pair == 0 ? "d2" : "d4";
@@ -310,7 +319,7 @@ class frmsongsong_vuonggoc final : public ExerciseWindow {
       tools_.push_back(&board.Add<DrawingTool>(DrawingTool::Kind::SetSquare, place, kView.topLeft(), set_square_));
     }
     fields.SetControls(buttons, tools_.front());
-    drawing::FitIntoRoom(board);
+    drawing::FitIntoRoom(board, BelowInstruction(drawing::kRoom));
   }
 
   void CheckAnswer() override {

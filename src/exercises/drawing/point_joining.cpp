@@ -165,7 +165,7 @@ class frmNoiDiemDT final : public ExerciseWindow {
     board_ = &Named("Pic", Page().Add<DrawingBoard>(kView, points, dots));
     SetAnswer<SegmentCount>(*board_, problem.ProblemVariant, Random(), [this] { return IsTypingLocked(); });
     board_->SetGrid({.Origin = kFirstDot, .Step = kStep, .Columns = kColumns, .Rows = kRows});
-    drawing::FitIntoRoom(*board_);
+    drawing::FitIntoRoom(*board_, BelowInstruction(drawing::kRoom));
   }
 
   void ShowCorrectAnswer(bool shown) override {

@@ -323,7 +323,7 @@ class frmVeDiemTrongNgoai final : public ExerciseWindow {
         &Named("Pic", Page().Add<PointPlacing>(kind, inside, outside, Random(), [this] { return IsTypingLocked(); }));
     points_->OnToolChange = [this] { ShowTools(); };
     SetAnswer<AnswerOf>(*points_);
-    drawing::FitIntoRoom(*points_);
+    drawing::FitIntoRoom(*points_, BelowInstruction(drawing::kRoom));
     ShowTools();
   }
 

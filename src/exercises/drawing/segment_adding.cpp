@@ -136,7 +136,7 @@ class frmKeThemDT final : public ExerciseWindow {
     auto& board = Named("Pic", Page().Add<DrawingBoard>(QRectF({}, kView.size()), GridPointsOf(figure), dots));
     board.SetGrid({.Origin = QPointF(1340, 1610) - kView.topLeft(), .Step{840, 797.5}, .Columns = 8, .Rows = 5});
     SetAnswer<AddedSegments>(board, figure, [this] { return IsTypingLocked(); });
-    drawing::FitIntoRoom(board);
+    drawing::FitIntoRoom(board, BelowInstruction(drawing::kRoom));
   }
 
   void ShowCorrectAnswer(bool shown) override {

@@ -340,7 +340,7 @@ class frmXepHinh final : public ExerciseWindow {
     board_->OnFull = [this] { CheckAnswer(); };
     board_->OnSourcePressed = [this] { answer_->ShowSolution(false); };
     board_->OnReopened = [this] { Frame().SetButtonsDisabled(false); };
-    drawing::FitIntoRoom(scene, kRoom);
+    drawing::FitIntoRoom(scene, BelowInstruction(kRoom));
   }
 
   // A board with a piece missing is wrong without breaking the run of right answers.

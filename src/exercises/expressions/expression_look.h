@@ -10,6 +10,8 @@
 // What the windows that work out the value of an expression share.
 namespace quorvia {
 
+class Figure;
+
 // The solution and the feedback take the place of the keys, which a check hides; each window sets its own work room.
 inline constexpr BoardLayout kExpressionBoard{
     .Board = kWideBoardWithKeyRow.Board, .Keypad{1400, 5850, 9200, 850}, .FeedbackAnimation{7450, 5350, 1650, 1450}};
@@ -40,6 +42,12 @@ inline const BoxStyle kExpressionBoxes{.Text{.Points = 24, .Colour = palette::kE
 inline const BoxRules kExpressionNumberRules{
     .Accepts = "0123456789+-x:", .MaxLength = kExpressionNumberLength, .TranslatesSigns = true};
 inline const BoxRules kExpressionSignRules{.Accepts = "0123456789+-x:", .MaxLength = 1, .TranslatesSigns = true};
+
+// The worked value that a wrong check shows in `solution`: "Kết quả là:" and the expression, then a line for each of
+// `steps` beginning with "=". The heading and the expression stand before the first step where that lets the lines be
+// fitted as large, and on lines of their own above it where they are wide.
+void LayOutWorkedValue(Figure& solution, const QString& expression, const QStringList& steps, const TextStyle& style,
+                       double pitch);
 
 // An expression written word by word, such as "a x (b - 3)", with its signs as they are printed.
 inline QString PrintedExpression(const QString& text) {

@@ -1,5 +1,7 @@
 #include "exercises/geometry/worked_sheet.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 
 #include "exercises/geometry/geometry_look.h"
@@ -10,18 +12,41 @@ namespace quorvia {
 
 using namespace geometry;
 
+namespace {
+
+// A long question takes no more lines than this where the figure beside it can give way, down to the smallest share
+// of its panel; the figure's letters keep their size.
+constexpr double kQuestionLines = 3;
+constexpr double kSmallestDrawing = 0.7;
+constexpr double kDrawingStep = 0.05;
+
+}  // namespace
+
 Label& WorkedSheet::Question(const QString& text) {
-  const int lines = static_cast<int>(std::ceil(kQuestionText.Width(text) * 1.08 / kQuestionWidth));
-  const double height = std::max(lines, 1) * kQuestionText.LineHeight() * 1.1;
-  auto& question = Named("lblCauHoi(1)", page_.Add<Label>(text, kQuestionText, QRectF(0, 0, kQuestionWidth, height),
-                                                          Qt::AlignLeft | Qt::AlignTop));
-  bottom_ = height;
+  const double gap = kDrawingArea.left() - kQuestionWidth;
+  const auto width_beside = [&](const QRectF& drawing) { return drawing.left() - gap; };
+  const double most = kQuestionLines * QFontMetricsF(kQuestionText.Font()).lineSpacing() + 1;
+  for (double share = 1; share > kSmallestDrawing - kDrawingStep / 2; share -= kDrawingStep) {
+    const QSizeF size = kDrawingArea.size() * share;
+    drawing_area_ = QRectF(QPointF(kDrawingArea.right() - size.width(), kDrawingArea.top()), size);
+    if (kQuestionText.WrappedHeight(text, width_beside(drawing_area_)) <= most) break;
+  }
+  auto& question =
+      Named("lblCauHoi(1)", page_.Add<Label>(text, kQuestionText, QRectF(0, 0, width_beside(drawing_area_), 0),
+                                             Qt::AlignLeft | Qt::AlignTop));
+  question.SetWidth(width_beside(drawing_area_));
+  bottom_ = question.Area().bottom();
+  if (drawing_) {
+    drawing_->SetArea(drawing_area_);
+    drawing_bottom_ = drawing_area_.bottom();
+  }
   return question;
 }
 
 Drawing& WorkedSheet::AddDrawing() {
-  drawing_bottom_ = kDrawingArea.bottom();
-  return Named("Picnen", page_.Add<Drawing>(kDrawingArea));
+  drawing_bottom_ = drawing_area_.bottom();
+  drawing_ = &Named("Picnen", page_.Add<Drawing>(drawing_area_));
+  return *drawing_;
 }
 
 void WorkedSheet::Given(const QStringList& given) {
@@ -38,18 +63,28 @@ void WorkedSheet::Given(const QStringList& given) {
 
 void WorkedSheet::Caption(const QString& text, bool with_heading) {
   StartBlock();
+  constexpr double kIndent = 150;
+  const double width = kCaptionText.Width(text);
   if (with_heading) {
     auto& heading = page_.Add<Label>("Lời giải:", kHeadingText);
     heading.setPos(0, bottom_ + kLineGap);
-    bottom_ = heading.Area().bottom();
     Keep(heading);
+    // The caption goes on the heading's line where it has room there, short of the figure.
+    const double left = heading.Area().right() + kLineGap;
+    const double reach = heading.y() < drawing_bottom_ ? drawing_area_.left() - kLineGap : drawing_area_.right();
+    if (!text.isEmpty() && left + width <= reach) {
+      auto& caption = Named("lblCTraLoi", page_.Add<Label>(text, kCaptionText));
+      caption.setPos(left, heading.Area().center().y() - caption.Rect().height() / 2);
+      bottom_ = std::max(heading.Area().bottom(), caption.Area().bottom());
+      Keep(caption);
+      return;
+    }
+    bottom_ = heading.Area().bottom();
   }
   if (text.isEmpty()) return;
   // Beside the figure a long caption goes on in a second line short of it.
-  constexpr double kIndent = 150;
   const double top = bottom_ + kLineGap / 2;
-  const double room = kDrawingArea.left() - kLineGap - kIndent;
-  const double width = kCaptionText.Width(text);
+  const double room = drawing_area_.left() - kLineGap - kIndent;
   Label* caption = nullptr;
   if (top < drawing_bottom_ && width > room) {
     const int lines = static_cast<int>(std::ceil(width * 1.08 / room));
@@ -67,7 +102,7 @@ void WorkedSheet::Caption(const QString& text, bool with_heading) {
 SolutionRow WorkedSheet::Row(WorkedSolution& answer) const { return SolutionRow(page_, answer, kRowStyle); }
 
 double WorkedSheet::NextTop(double width) const {
-  const bool passes_drawing = width > kDrawingArea.left() - kLineGap;
+  const bool passes_drawing = width > drawing_area_.left() - kLineGap;
   return (passes_drawing ? std::max(bottom_, drawing_bottom_) : bottom_) + kLineGap;
 }
 
@@ -158,7 +193,7 @@ void WorkedSheet::FlowIntoColumns() {
     for (std::size_t j = 0; j < k; ++j) first_lines |= areas[j];
     QRectF second;
     for (std::size_t j = k; j < blocks_.size(); ++j) second |= areas[j];
-    const QPointF move(std::max(kDrawingArea.left(), first_lines.right() + kColumnGap) - second.left(),
+    const QPointF move(std::max(drawing_area_.left(), first_lines.right() + kColumnGap) - second.left(),
                        drawing_bottom_ + kLineGap - second.top());
     const double fitted = zoom(placed_head | first_lines | second.translated(move));
     if (fitted > best) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "exercises/geometry/geometry_look.h"
 #include "services/blocks/figures/drawing.h"
 #include "services/blocks/lines/solution_row.h"
 #include "services/blocks/moving/fading_hint.h"
@@ -51,8 +52,10 @@ class WorkedSheet {
 
   Figure& page_;
   std::vector<std::vector<Item*>> blocks_;
-  double bottom_ = 0;  // of the last line
+  double bottom_ = 0;                             // of the last line
+  QRectF drawing_area_ = geometry::kDrawingArea;  // smaller beside a long question
   double drawing_bottom_ = 0;
+  Drawing* drawing_ = nullptr;
   Item* answer_row_ = nullptr;
 };
 

@@ -511,7 +511,7 @@ constexpr QSizeF kNameBox{750, 520};
 // From one row of names to the next, so that the name shown above a wrong box of the second row stands clear of the
 // first row.
 constexpr double kNameRowPitch = 1100;
-constexpr QSizeF kNameButton{900, 520};
+constexpr QSizeF kNameButton{1150, 700};  // its name at about the size of the sentences
 constexpr QColor kNameButtonFill{0x2F, 0x80, 0xC9};
 const QStringList kSegmentNames{"AB", "CD"};
 
@@ -684,7 +684,7 @@ class frmToMauDT final : public PaintingWindow {
           QString("cmdAB(%1)").arg(i),
           Work().Add<TextButton>(
               kSegmentNames[i],
-              QRectF(QPointF(1500 + i * 1300, top + kNameRowPitch + 900 - kNameButton.height() / 2), kNameButton),
+              QRectF(QPointF(1500 + i * 1500, top + kNameRowPitch + 900 - kNameButton.height() / 2), kNameButton),
               kNameButtonFill, [&names, i] { names.Write(kSegmentNames[i]); })));
     }
     names.SetButtons(std::move(buttons));

@@ -14,7 +14,7 @@ constexpr TextStyle kQuestionText{.Points = 21, .Colour = palette::kHeading.OnBo
 const BoxStyle kBoxStyle{.Text{.Points = 26, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
 constexpr QRectF kScene{0, 0, 7605, 4395};  // about 507 by 293 pixels
 constexpr QSizeF kBox{900, 600};
-constexpr double kQuestionMiddle = 4950;
+constexpr double kQuestionGap = 310;  // between the scene and the question
 constexpr double kGap = 120;
 const char* const kKindNames[] = {"hình vuông", "hình tròn", "hình chữ nhật", "hình tam giác"};
 
@@ -71,13 +71,17 @@ class frmGroupIMG final : public ExerciseWindow {
     const int scene = static_cast<int>(std::clamp<Whole>(problem.QuestionType, 1, kScenes));
     kind_ = static_cast<int>(std::clamp<Whole>(problem.Operand1, 0, 3));
     picture_ = &Named(QString("picHome(%1)").arg(scene - 1), Work().Add<ScenePicture>(kScene, scene));
+    // The question wraps under the scene, beside its box and the box's solution, rather than pass the scene's width.
+    const QString text = QString("Bạn hãy đếm xem hình trên có bao nhiêu ") + kKindNames[kind_] + "?";
+    const double widest = kScene.width() - kGap - kBox.width();
     auto& question = Named(
-        "lblCauhoi",
-        Work().Add<Label>(QString("Bạn hãy đếm xem hình trên có bao nhiêu ") + kKindNames[kind_] + "?", kQuestionText));
+        "lblCauhoi", Work().Add<Label>(text, kQuestionText, QRectF(0, 0, widest, 0), Qt::AlignLeft | Qt::AlignVCenter));
+    question.SetWidth(std::min(widest, kQuestionText.Width(text) + 1));
     auto& count = SetAnswer<SceneFigureCount>([this] { picture_->Number(kind_); });
     auto& box = Named("txtKetQua", count.AddCount(Work(), {{}, kBox}, SceneCount(scene, kind_), 2, kBoxStyle));
     const double width = question.Area().width() + kGap + kBox.width();
-    PlaceInRow({&question, &box}, kScene.center().x() - width / 2, kQuestionMiddle, kGap);
+    PlaceInRow({&question, &box}, kScene.center().x() - width / 2,
+               kScene.bottom() + kQuestionGap + question.Rect().height() / 2, kGap);
     Named("lblKQDung", AsSolution(box.AddSolution(AnswerBox::Side::Right))).moveBy(kGap, 0);
   }
 

@@ -164,7 +164,14 @@ class frmWeekDisplay final : public CalendarWindow {
     auto& prompt = Named("LblTraLoi", Work().Add<Label>(question->Prompt, kPromptText));
     const std::optional<WordKeys> keys = question->AsksForWeekday ? std::optional(WordKeys::Weekdays) : std::nullopt;
     auto& box = AddAnswerBox(question->Answer, keys);
-    PlaceInRow({&prompt, &box}, kPanelLeft, question_area.bottom() + 700, kGap);
+    // The box follows the prompt where the panel has room for both, else it stands under it.
+    const double row = question_area.bottom() + 700;
+    if (prompt.Rect().width() + kGap + box.Rect().width() <= kPanelWidth) {
+      PlaceInRow({&prompt, &box}, kPanelLeft, row, kGap);
+    } else {
+      PlaceInRow({&prompt}, kPanelLeft, row);
+      PlaceInRow({&box}, kPanelLeft, row + kLineHeight);
+    }
     auto& solution = Named("lblDA", AddSolution(question->Answer));
     PlaceInRow({&solution}, box.Area().left(), box.Area().bottom() + kLineHeight / 2 + 80);
   }

@@ -61,10 +61,11 @@ class frmTQTimeMonth final : public ExerciseWindow {
     const bool shows_calendar = problem.TimeProblemFlag == -1;
     const double width = shows_calendar ? kBesideCalendar : kWidth;
     const QString sentence = DateStorySentence(story);
-    const double lines = QuestionLines(sentence, width);
-    double bottom = lines * kQuestionText.LineHeight();
-    Named("lblCH",
-          Work().Add<Label>(sentence, kQuestionText, QRectF(0, 0, width, bottom), Qt::AlignLeft | Qt::AlignVCenter));
+    auto& question = Named(
+        "lblCH", Work().Add<Label>(sentence, kQuestionText, QRectF(0, 0, width, 0), Qt::AlignLeft | Qt::AlignTop));
+    question.SetWidth(width);
+    WrapStory(Work(), question);
+    double bottom = question.Area().bottom();
     if (shows_calendar) {
       auto& sheet = Work().Add<MonthSheet>(
           QPointF(width + kCalendarGap, 0), problem.CalendarMonth, problem.CalendarYear,

@@ -47,13 +47,13 @@ class frmTQTimeDay final : public ExerciseWindow {
                          .End = problem.SecondQuantity()};
     const QString sentence = DayStorySentence(story);
     if (sentence.isEmpty()) return;
-    const double lines = QuestionLines(sentence, kSentenceWidth);
-    Named("lblcauhoi",
-          Work().Add<Label>(sentence, kQuestionText, QRectF(0, 0, kSentenceWidth, lines * kQuestionText.LineHeight()),
-                            Qt::AlignLeft | Qt::AlignVCenter));
+    auto& question = Named("lblcauhoi", Work().Add<Label>(sentence, kQuestionText, QRectF(0, 0, kSentenceWidth, 0),
+                                                          Qt::AlignLeft | Qt::AlignTop));
+    question.SetWidth(kSentenceWidth);
+    WrapStory(Work(), question);
     Named("ImgMinhHoa", Work().Add<PictureItem>(DayStoryPicture(story.Set, story.Story, Random().Heads()), kPicture));
 
-    const double row = std::max(lines * kQuestionText.LineHeight(), kPicture.bottom()) + 600;
+    const double row = std::max(question.Area().bottom(), kPicture.bottom()) + 600;
     auto& heading = Named("Image3", Work().Add<Label>("Trả lời:", kHeadingText));
     std::vector<Item*> items{&heading};
     auto& boxes = SetAnswer<Fields>(Fields::Advance::WhenFull);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/time/time_units.h"
+#include "platform/stage/figure.h"
+#include "platform/stage/label.h"
 #include "services/answers/boxes/answer_box.h"
 #include "services/blocks/columns/two_unit_columns_board.h"
 #include "services/palette.h"
@@ -40,6 +42,12 @@ inline constexpr double kBoxHeight = 680;
 inline constexpr double kGap = 150;
 inline constexpr double kWidth = 8600;
 inline constexpr double kCalendarGap = 350;
+
+// Once the board is laid out, the question takes fewer lines or more, as lets the board be fitted largest.
+inline void WrapStory(Figure& work, Label& question) {
+  const double width = question.Rect().width();
+  work.WrapFirst(question, width * 0.75, std::max(width, work.ReadableWidth()));
+}
 
 // The lines the question takes at this width, with room for where its words break.
 inline double QuestionLines(const QString& question, double width) {

@@ -46,7 +46,7 @@ int DigitsOf(std::initializer_list<Whole> numbers) {
   return digits;
 }
 
-TemplateBoard::TemplateBoard(Item& work, WorkedSolution& answer, Judged judged, int length, bool beside)
+TemplateBoard::TemplateBoard(Figure& work, WorkedSolution& answer, Judged judged, int length, bool beside)
     : work_(&work), answer_(&answer), judged_(judged), length_(length), beside_(beside) {}
 
 void TemplateBoard::Story(const QString& text) {

@@ -14,6 +14,7 @@
 // each under its sentence, and the answer, laid out from the top down.
 namespace quorvia {
 
+class Figure;
 class Item;
 
 inline constexpr char kTemplateKeypad[] = "daysodoc.swf";
@@ -54,7 +55,7 @@ class TemplateBoard {
   TemplateBoard() = default;
   // Number boxes take `length` digits and are judged as `judged` says. With `beside`, the summary stands on the left
   // and what follows it on the right, under a story as wide as both.
-  TemplateBoard(Item& work, WorkedSolution& answer, Judged judged, int length, bool beside = false);
+  TemplateBoard(Figure& work, WorkedSolution& answer, Judged judged, int length, bool beside = false);
 
   void Story(const QString& text);
   // A heading at the left, beside what follows it.
@@ -79,7 +80,7 @@ class TemplateBoard {
   double Indent() const;
   int NumberBox(class SolutionRow& row, Whole value) const;
 
-  Item* work_ = nullptr;
+  Figure* work_ = nullptr;
   WorkedSolution* answer_ = nullptr;
   Judged judged_ = Judged::AsNaturalNumber;
   int length_ = 3;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/stage/figure.h"
 #include "platform/stage/label.h"
 
 namespace quorvia {
@@ -10,18 +11,18 @@ namespace quorvia {
 using namespace story_look;
 
 namespace {
-// A wrapped text takes about this much more room than its width on one line.
-constexpr double kWrapAllowance = 1.08;
+// The narrowest that a story may be wrapped, as a share of its width.
+constexpr double kNarrowestShare = 0.75;
 }  // namespace
 
-double PlaceStory(Item& work, const QString& text, double width, double top) {
-  const int lines = static_cast<int>(std::ceil(kStory.Width(text) * kWrapAllowance / width));
-  const double height = std::max(lines, 1) * kStory.LineHeight() * 1.1;
-  Named("LblDeB", work.Add<Label>(text, kStory, QRectF(0, top, width, height), Qt::AlignLeft | Qt::AlignTop));
-  return height;
+double PlaceStory(Figure& work, const QString& text, double width, double top) {
+  auto& story = Named("LblDeB", work.Add<Label>(text, kStory, QRectF(0, top, width, 0), Qt::AlignLeft | Qt::AlignTop));
+  story.SetWidth(width);
+  work.WrapFirst(story, width * kNarrowestShare, std::max(width, work.ReadableWidth()));
+  return story.Rect().height();
 }
 
-StoryColumn::StoryColumn(Item& work, WorkedSolution& answer, double width, double indent)
+StoryColumn::StoryColumn(Figure& work, WorkedSolution& answer, double width, double indent)
     : work_(&work), answer_(&answer), width_(width), indent_(indent) {}
 
 void StoryColumn::Note(const QString& text) {

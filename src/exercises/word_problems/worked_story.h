@@ -17,6 +17,7 @@
 // left, sentences and lines of boxes indented after them, from the top down.
 namespace quorvia {
 
+class Figure;
 class Item;
 class Label;
 
@@ -26,7 +27,7 @@ inline const TextStyle kHeading{.Points = 17, .Colour = palette::kHeading.OnBoar
 inline const TextStyle kWords{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
 inline const TextStyle kNote{.Points = 13, .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans, .Bold = false};
 inline const TextStyle kEntry{.Points = 19, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
-inline constexpr double kBoxHeight = 560;
+inline constexpr double kBoxHeight = 540;
 inline const SolutionRowStyle kRow{.Given = kWords, .Entry = {.Text = kEntry}, .BoxHeight = kBoxHeight, .Gap = 70};
 inline constexpr double kGap = 110;
 // The stories worked in lines of decimal numbers: the width of their column, the indent of its lines, and the keys
@@ -37,7 +38,7 @@ inline constexpr auto kDecimalKeys = "0123456789,";
 inline constexpr auto kTimesOrDivideKeys = "x:";
 inline constexpr auto kDecimalKeypad = "SoNhanChiaPhay.swf";
 // A line of boxes with room under it for their solution.
-inline constexpr double kSolutionRoom = 380;
+inline constexpr double kSolutionRoom = 340;
 inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
 }  // namespace story_look
 
@@ -102,13 +103,14 @@ class StoryTableWindow : public WrittenStoryWindow {
   Reader read_;
 };
 
-// The story at `top`, `width` wide and as tall as its wrapped lines; returns its height.
-double PlaceStory(Item& work, const QString& text, double width, double top);
+// The story at `top`, `width` wide and as tall as its wrapped lines; returns its height. Once the board is laid out,
+// the story takes fewer lines or more, as lets the board be fitted largest.
+double PlaceStory(Figure& work, const QString& text, double width, double top);
 
 // A board laid out from the top down, whose lines stand `indent` from the left.
 class StoryColumn {
  public:
-  StoryColumn(Item& work, WorkedSolution& answer, double width, double indent);
+  StoryColumn(Figure& work, WorkedSolution& answer, double width, double indent);
 
   // Why the problem is not as it would be, above the story.
   void Note(const QString& text);
@@ -137,7 +139,7 @@ class StoryColumn {
  private:
   void PlaceAnswer(SolutionRow& row, const Label& heading);
 
-  Item* work_;
+  Figure* work_;
   WorkedSolution* answer_;
   double width_;
   double indent_;

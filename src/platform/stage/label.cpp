@@ -52,6 +52,11 @@ void Label::SetText(const QString& text) {
   update();
 }
 
+void Label::SetWidth(double width) {
+  SetArea({pos(), QSizeF(width, Style().WrappedHeight(text_, width))});
+  SetText(text_);
+}
+
 void Label::SetColour(QColor colour) {
   style_.Colour = colour;
   update();

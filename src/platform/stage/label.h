@@ -14,6 +14,10 @@ class Label : public Item {
         Qt::Alignment alignment = Qt::AlignCenter);
 
   const QString& Text() const { return text_; }
+  // The style at its full size.
+  TextStyle Style() const { return style_.Resized(full_points_); }
+  // A text within a fixed area, which hangs from its top, takes `width` and as many lines as it then needs.
+  void SetWidth(double width);
   void SetText(const QString& text);
   void SetColour(QColor colour);
 

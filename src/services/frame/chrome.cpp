@@ -20,6 +20,7 @@ constexpr QRectF kVerdict{2740, 40, 6800, 1120};
 constexpr int kFeedbackAnimations = 8;
 constexpr double kBoardMargin = 330;
 constexpr TextStyle kInstruction{.Points = 19, .Colour = palette::kHeading.OnBoard};
+constexpr double kInstructionMargin = 40;  // around the two lines of a long instruction
 constexpr TextStyle kBoardHeading{.Points = 24, .Colour = colour::kWhite, .Typeface = Face::Friendly};
 
 // A picture that nothing else may lie under.
@@ -43,6 +44,7 @@ Chrome::Chrome(Item& stage, Classroom& classroom, const FrameOptions& options, c
   if (options.IsScored) AddBanner(stage);
   AddScore(stage);
   AddBoard(stage, options);
+  on_instruction_ = handlers.OnInstruction;  // for the instructions that the window sets once it is made
   if (!layout.Mascot.isEmpty()) mascot_ = &Named("imgAnimal", stage.Add<PictureItem>("", layout.Mascot));
 
   keypad_ = &Named("swfdayso", stage.Add<MovieItem>("", layout.Keypad));
@@ -73,8 +75,23 @@ void Chrome::AddBoard(Item& stage, const FrameOptions& options) {
     Named("Label1", board_->Add<Label>(options.Heading, kBoardHeading, QRectF(kBoardMargin, 110, width, 600)));
     instruction_area = QRectF(kBoardMargin, 720, width, 1000);
   }
-  instruction_ =
-      &board_->Add<Label>(options.Instruction, kInstruction, instruction_area, Qt::AlignLeft | Qt::AlignVCenter);
+  instruction_line_ = instruction_area;
+  instruction_ = &board_->Add<Label>("", kInstruction, instruction_area, Qt::AlignLeft | Qt::AlignVCenter);
+  SetInstruction(options.Instruction);
+}
+
+void Chrome::SetInstruction(const QString& text) {
+  QRectF area = instruction_line_;
+  const double two_lines = 2 * kInstruction.LineHeight() + kInstructionMargin;
+  if (area.height() < two_lines && kInstruction.Width(text) > area.width()) area.setHeight(two_lines);
+  instruction_->SetArea(area);
+  instruction_->SetText(text);
+  if (on_instruction_) on_instruction_();
+}
+
+std::optional<double> Chrome::InstructionFoot() const {
+  if (instruction_->Rect().height() <= instruction_line_.height()) return std::nullopt;
+  return instruction_->mapRectToScene(instruction_->Rect()).bottom();
 }
 
 void Chrome::AddScore(Item& stage) {

@@ -18,6 +18,7 @@ class Chrome {
   struct Handlers {
     std::function<void(Command)> OnButton;
     std::function<void(const QString&)> OnKeypad;
+    std::function<void()> OnInstruction;  // it was set, and may take another number of lines
   };
 
   Chrome(Item& stage, Classroom& classroom, const FrameOptions& options, const Handlers& handlers);
@@ -32,7 +33,10 @@ class Chrome {
 
   MovieItem& Keypad() const { return *keypad_; }
   void SetKeypad(const QString& movie_file);
-  void SetInstruction(const QString& text) { instruction_->SetText(text); }
+  // One line, or two where the text is too long for one.
+  void SetInstruction(const QString& text);
+  // The foot of an instruction that takes two lines, on the stage; none for one line.
+  std::optional<double> InstructionFoot() const;
   void ShowScore(Whole score);
   void ChangeMascot();
   void ShowMascot(bool shown);
@@ -52,6 +56,8 @@ class Chrome {
   MovieItem* title_;
   Item* board_;
   Label* instruction_;
+  QRectF instruction_line_;  // the instruction's area when it takes one line
+  std::function<void()> on_instruction_;
   Label* score_;
   PictureItem* mascot_ = nullptr;
   MovieItem* keypad_;

@@ -24,7 +24,8 @@ ExerciseWindow::ExerciseWindow(Classroom& classroom, const FrameOptions& options
                      QGuiApplication::inputMethod()->commit();  // a word that is still being composed counts
                      OnButton(command);
                    },
-               .OnKeypad = [this](const QString& command) { OnKeypad(command); }}),
+               .OnKeypad = [this](const QString& command) { OnKeypad(command); },
+               .OnInstruction = [this] { FollowInstruction(); }}),
       page_(&chrome_.Board().Add<Item>(chrome_.Board().Rect())) {
   if (options.Background) {
     SetBackground(BackgroundPicture(Display(), *options.Background));
@@ -79,16 +80,39 @@ void ExerciseWindow::StartFreshTry() {
   solution_.clear();
   room_beside_solution_.reset();
   page_->RemoveChildren();
-  work_ = &page_->Add<Figure>(WorkRoom());
+  given_room_ = WorkRoom();
+  work_ = &page_->Add<Figure>(given_room_);
   LayOutProblem(problem_);
   options_.CentresProblem ? CentreProblem() : work_->Fit();
   QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
-void ExerciseWindow::CentreProblem() {
+// The problem's room goes below the instruction that the problem has set, unless the window chose a room of its own.
+void ExerciseWindow::FollowInstruction() {
+  if (!work_ || work_->Room() != given_room_) return;
+  given_room_ = WorkRoom();
+  work_->SetRoom(given_room_);
+}
+
+QRectF ExerciseWindow::BelowInstruction(const QRectF& room) const {
+  const std::optional<double> foot = chrome_.InstructionFoot();
+  if (!foot) return room;
+  QRectF below = room;
+  below.setTop(std::max(room.top(), page_->mapFromScene(0, *foot).y()));
+  return below;
+}
+
+QRectF ExerciseWindow::WorkRoom() const { return BelowInstruction(page_->mapRectFromScene(options_.Layout.Work)); }
+
+QRectF ExerciseWindow::ProblemReach() const {
   const BoardLayout& layout = options_.Layout;
   const QRectF keys = options_.KeepsKeypadAfterCheck ? QRectF() : layout.Keypad;
-  work_->FitAround(WorkRoom(), page_->mapRectFromScene(layout.Work | keys));
+  return WorkRoom() | page_->mapRectFromScene(keys);
+}
+
+void ExerciseWindow::CentreProblem() {
+  const BoardLayout& layout = options_.Layout;
+  work_->FitAround(WorkRoom(), ProblemReach());
   const bool meets_animation = std::ranges::any_of(solution_, [&](const Item* item) {
     return item->mapRectToScene(item->Rect() | item->childrenBoundingRect()).intersects(layout.FeedbackAnimation);
   });

@@ -62,6 +62,10 @@ class ExerciseWindow : public StageWindow {
   Item& Page() const { return *page_; }
   // A figure on the page that is fitted into the layout's work area once the problem is laid out.
   Figure& Work() const { return *work_; }
+  // `room` on the page, below an instruction that takes two lines.
+  QRectF BelowInstruction(const QRectF& room) const;
+  // Where a problem that CentresProblem may reach with its hidden solution, in the page's coordinates.
+  QRectF ProblemReach() const;
   // Hides an item of the page until a wrong check shows the solution.
   template <typename T>
   T& AsSolution(T& item) {
@@ -100,8 +104,10 @@ class ExerciseWindow : public StageWindow {
   void DrawProblem();
   void StartFreshTry();
   void CentreProblem();
+  void FollowInstruction();
   void ReopenAnswer();
-  QRectF WorkRoom() const { return page_->mapRectFromScene(options_.Layout.Work); }
+  // The layout's room for the problem, below an instruction that takes two lines.
+  QRectF WorkRoom() const;
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   void inputMethodEvent(QInputMethodEvent* event) override;
@@ -113,6 +119,7 @@ class ExerciseWindow : public StageWindow {
   bool teachers_problem_ = false;
   Item* page_;
   Figure* work_ = nullptr;
+  QRectF given_room_;  // the room that the frame gave work_
   std::vector<Item*> solution_;
   std::optional<QRectF> room_beside_solution_;
   std::unique_ptr<Answer> answer_;

@@ -158,6 +158,13 @@ TEST_F(ChartWindow, EveryRecordOfTheTableIsDrawnLaidOutAndAnswered) {
     }
   }
   ExpectVerdicts("frmTQChart", cases);
+  // The charts' labels and legends and the longest descriptions are still read from the back of the class.
+  Visit("frmTQChart", "C4101", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Case& c : cases) {
+      window.Pose(c.Posed);
+      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << c.Typed;
+    }
+  });
 }
 
 // The mixed action asks every kind of question in one sitting, not only the kind that it began with.

@@ -6,6 +6,7 @@
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/two_numbers/two_number_work.h"
 #include "generators/word_problems/two_numbers.h"
+#include "services/answers/boxes/stepped_fields.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -103,6 +104,17 @@ TEST_F(FindTwoNumbersWindow, AWrongAnswerIsToldOnlyWhereSolutionsAreShown) {
       EXPECT_EQ(window.Frame().ShowsFeedbackPicture() || window.Frame().ShowsFeedbackAnimation(), shows_solution);
     });
   }
+}
+
+TEST_F(FindTwoNumbersWindow, ARightAnswerTurnsEveryBoxGreen) {
+  Visit("frmFind2number", "FF2N4101a", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(SumAndDifference(1, 1));
+    ASSERT_TRUE(Check(pupil, "48123636181812303018"));
+    const auto& fields = dynamic_cast<const SteppedFields&>(*window.CurrentAnswer());
+    for (int box = 0; box < fields.Count(); ++box) {
+      EXPECT_EQ(fields.Box(box).CurrentState(), AnswerBox::State::Right) << box;
+    }
+  });
 }
 
 // The larger number is on top, save in a story of kind 2, whose rows keep the order of m and n parts.
@@ -222,6 +234,13 @@ TEST_F(FindTwoNumbersWindow, EveryStoryRecordIsDrawnLaidOutAndAnswered) {
     }
   }
   ExpectVerdicts("frmFind2number", cases);
+  // The longest stories with their diagrams are still read from the back of the class.
+  Visit("frmFind2number", "FF2N4201a", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Case& c : cases) {
+      window.Pose(c.Posed);
+      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << c.Typed;
+    }
+  });
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(TemplateWindows, EveryStoryLaysOutSoundlyAtItsLargestInEachPart) {
                                           static_cast<Whole>(i));
           window.Pose(problem);
           EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << window_id << " " << i << " " << option;
-          EXPECT_GE(robot::SmallestTextScale(window), 0.62) << window_id << " " << i << " " << option;
+          EXPECT_GE(robot::SmallestTextScale(window), 0.7) << window_id << " " << i << " " << option;
         }
       }
     });

@@ -142,15 +142,10 @@ class frmMathExpress2 final : public ExerciseWindow {
   void LayOutSolution(const LetterExpression& expression, const QString& task) {
     auto& solution =
         AsSolution(Page().Add<Figure>(Page().mapRectFromScene(kExpressionSolutionRoom), kExpressionSolutionZoom));
-    auto& lines = solution.Add<StepLines>(kSolution, kSolutionPitch);
-    const QString value = QString::number(expression.Value());
-    Label& first = lines.AddText(task);
-    lines.AddRow({&first}, {&lines.AddText(PrintedExpression(expression.Substituted()))});
-    if (expression.HasTwoOperations()) lines.AddRow({}, {&lines.AddText(PrintedExpression(expression.Step()))});
-    lines.AddRow({}, {&lines.AddText(value)});
-    auto& heading = solution.Add<Label>("Kết quả là:", kExpressionHeading);
-    PlaceInRowEndingAt({&heading}, first.Area().left() - 2 * StepLines::kGap, first.Area().center().y());
-    solution.Fit();
+    QStringList steps{PrintedExpression(expression.Substituted())};
+    if (expression.HasTwoOperations()) steps.append(PrintedExpression(expression.Step()));
+    steps.append(QString::number(expression.Value()));
+    LayOutWorkedValue(solution, task, steps, kSolution, kSolutionPitch);
   }
 
   QStringList names_;

@@ -45,16 +45,9 @@ class frmMathExpres final : public ExerciseWindow {
   void LayOutSolution(const NumericExpression& expression, const QString& written) {
     auto& solution =
         AsSolution(Page().Add<Figure>(Page().mapRectFromScene(kExpressionSolutionRoom), kExpressionSolutionZoom));
-    auto& lines = solution.Add<StepLines>(kSolution, kSolutionPitch);
-    const QString value = QString::number(expression.Value());
-    Label& first = lines.AddText(written);
-    lines.AddRow({&first},
-                 {&lines.AddText(expression.HasTwoOperations() ? PrintedExpression(expression.DefaultStep().join(u' '))
-                                                               : value)});
-    if (expression.HasTwoOperations()) lines.AddRow({}, {&lines.AddText(value)});
-    auto& heading = solution.Add<Label>("Kết quả là:", kExpressionHeading);
-    PlaceInRowEndingAt({&heading}, first.Area().left() - 2 * StepLines::kGap, first.Area().center().y());
-    solution.Fit();
+    QStringList steps{QString::number(expression.Value())};
+    if (expression.HasTwoOperations()) steps.prepend(PrintedExpression(expression.DefaultStep().join(u' ')));
+    LayOutWorkedValue(solution, written, steps, kSolution, kSolutionPitch);
   }
 };
 

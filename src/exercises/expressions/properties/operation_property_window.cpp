@@ -8,8 +8,8 @@ namespace quorvia {
 namespace {
 
 constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({1060, 2150, 9880, 3500});
-// Below the board's title and a two-line instruction.
-constexpr BoardLayout kTitledLayout = kWideBoardWithKeyRow.WithWork({1060, 3150, 9880, 2800});
+// Below the board's title and a two-line instruction, and above the feedback animation.
+constexpr BoardLayout kTitledLayout = kWideBoardWithKeyRow.WithWork({1060, 3150, 9880, 2550});
 
 // A window of the laws of the operations: lines of work, whose corrections show with the solution.
 class PropertyWindow : public ExerciseWindow {

@@ -8,7 +8,7 @@
 namespace quorvia {
 namespace {
 
-constexpr double kPitch = 720;
+constexpr double kPitch = 660;
 constexpr double kBoxHeight = 555;
 constexpr double kBoxPadding = 170;
 constexpr double kSmallestBox = 555;
@@ -21,9 +21,6 @@ const BoxStyle kBoxes{.Text{.Points = 24, .Colour = palette::kEntry.OnBoard}};
 const QRegularExpression kBox(R"(\[(\d+)\])");
 const QString kComparisonSigns = "<>=";
 
-// The least share of its size at which a correction is set, to let the lines be larger.
-constexpr double kLeastCorrectionShare = 0.85;
-
 // What the items cover, in their parent's coordinates.
 QRectF Cover(const std::vector<Item*>& items) {
   QRectF cover;
@@ -31,12 +28,72 @@ QRectF Cover(const std::vector<Item*>& items) {
   return cover;
 }
 
+// The width of items chained `StepLines::kGap` apart.
+double Chained(const std::vector<double>& widths) {
+  double width = 0;
+  for (const double each : widths) width += each + StepLines::kGap;
+  return widths.empty() ? 0 : width - StepLines::kGap;
+}
+
+double BoxWidth(int longest) { return std::max(kSmallestBox, kBoxes.Text.Width(QString(longest, u'0')) + kBoxPadding); }
+
 }  // namespace
 
 QString PrintedWork(QString text) { return text.replace(u'x', u'×').replace(u'-', u'−'); }
 
+// Whether the expression of each way stands on a line of its own, above its first "=", so that the lines with their
+// corrections are narrower; that is chosen where the work would be reduced otherwise, and is fitted larger so.
+bool WorkLayout::ExpressionsApart(const Figure& parent, const std::vector<PropertyLine>& lines) const {
+  if (lines.size() == 1) return false;  // its correction stands under it
+  const SteppedRows& rows = fields_.Rows();
+  int box = 0;
+  double left = 0;  // before the "=" column, in one row and apart
+  double right = 0;
+  double left_apart = 0;
+  double right_apart = 0;
+  int apart_rows = 0;
+  for (const PropertyLine& line : lines) {
+    std::vector<double> after;
+    qsizetype from = 0;
+    const auto add_text = [&](qsizetype to) {
+      const QString text = line.After.mid(from, to - from).trimmed();
+      if (!text.isEmpty()) after.push_back(kGiven.Width(PrintedWork(text)));
+    };
+    for (const QRegularExpressionMatch& match : kBox.globalMatch(line.After)) {
+      add_text(match.capturedStart());
+      after.push_back(BoxWidth(std::max(rows.LongestEntry(box++), 1)));
+      from = match.capturedEnd();
+    }
+    add_text(line.After.size());
+    const double correction =
+        StepLines::kGap + kCorrection.Width(Corrected({.After = line.After, .HasEquals = line.HasEquals}, {}));
+    const double heading = line.Heading.isEmpty() ? 0 : kHeading.Width(line.Heading) + StepLines::kGap;
+    const double expression = line.Before.isEmpty() ? 0 : kGiven.Width(PrintedWork(line.Before)) + StepLines::kGap;
+    if (!line.HasEquals) {
+      const double whole = heading + expression + Chained(after) + correction;
+      right = std::max(right, whole);
+      right_apart = std::max(right_apart, whole);
+      continue;
+    }
+    after.insert(after.begin(), kGiven.Width("="));
+    left = std::max(left, heading + expression);
+    right = std::max(right, Chained(after) + correction);
+    left_apart = std::max(left_apart, heading);
+    right_apart = std::max({right_apart, expression, Chained(after) + correction});
+    if (!line.Before.isEmpty()) ++apart_rows;
+  }
+  const QSizeF room = parent.Room().size();
+  const auto zoom = [&](double width, double height) {
+    return std::min({parent.LargestZoom(), room.width() / width, room.height() / height});
+  };
+  const auto count = static_cast<double>(lines.size());
+  const double in_one_row = zoom(left + right, count * kPitch);
+  return in_one_row < 1 && zoom(left_apart + right_apart, (count + apart_rows) * kPitch) > in_one_row * 1.01;
+}
+
 WorkLayout::WorkLayout(Figure& parent, const std::vector<PropertyLine>& lines, SteppedFields& fields)
     : fields_(fields) {
+  const bool apart = ExpressionsApart(parent, lines);
   auto& work = parent.Add<StepLines>(kGiven, kPitch);
   std::vector<Item*> written;
   std::vector<const Item*> line_ends;
@@ -56,7 +113,7 @@ WorkLayout::WorkLayout(Figure& parent, const std::vector<PropertyLine>& lines, S
       add_text(match.capturedStart());
       const int index = fields.Count();
       const int longest = std::max(rows.LongestEntry(index), 1);
-      const double width = std::max(kSmallestBox, kBoxes.Text.Width(QString(longest, u'0')) + kBoxPadding);
+      const double width = BoxWidth(longest);
       BoxRules rules{.MaxLength = longest};
       if (rows.KindOf(index) == EntryKind::Sign) rules.Accepts = kComparisonSigns;
       after.push_back(&fields.AddNext(work, {width, kBoxHeight}, std::move(rules), kBoxes));
@@ -64,7 +121,13 @@ WorkLayout::WorkLayout(Figure& parent, const std::vector<PropertyLine>& lines, S
       from = match.capturedEnd();
     }
     add_text(line.After.size());
-    if (line.HasEquals) {
+    if (apart && line.HasEquals && !line.Before.isEmpty()) {
+      Item* expression = before.back();
+      before.pop_back();
+      work.AddRowFromColumn({expression}, before);
+      written.push_back(&work.AddRow({}, after));
+      before.push_back(expression);
+    } else if (line.HasEquals) {
       written.push_back(&work.AddRow(before, after));
     } else {
       before.insert(before.end(), after.begin(), after.end());
@@ -77,18 +140,26 @@ WorkLayout::WorkLayout(Figure& parent, const std::vector<PropertyLine>& lines, S
     corrections_.push_back(correction);
   }
 
-  // The zoom of the lines alone, lowered until every correction has room for its share beside its line.
+  // The zoom of the lines alone, lowered until every correction has room beside its line; the correction of a single
+  // line stands under it.
   const QRectF lines_cover = Cover(written);
   const QSizeF room = parent.Room().size();
-  double zoom =
-      std::min({parent.LargestZoom(), room.width() / lines_cover.width(), room.height() / lines_cover.height()});
+  const bool under = lines.size() == 1;
+  const double height = lines_cover.height() + (under ? kCorrection.LineHeight() : 0);
+  double zoom = std::min({parent.LargestZoom(), room.width() / lines_cover.width(), room.height() / height});
   std::vector<QRectF> places;
   for (std::size_t i = 0; i < corrections_.size(); ++i) {
     const QRectF end = line_ends[i]->Area();
     const QString text = Corrected(corrections_[i], {});
+    if (under) {
+      places.emplace_back(written.front()->Area().left(), lines_cover.bottom(), kCorrection.Width(text),
+                          kCorrection.LineHeight());
+      zoom = std::min(zoom, room.width() / std::max(lines_cover.width(), places.back().width()));
+      continue;
+    }
     places.emplace_back(end.right() + StepLines::kGap, end.center().y() - kCorrection.LineHeight() / 2,
                         kCorrection.Width(text), kCorrection.LineHeight());
-    const double needed = places.back().left() - lines_cover.left() + places.back().width() * kLeastCorrectionShare;
+    const double needed = places.back().right() - lines_cover.left();
     zoom = std::min(zoom, room.width() / needed);
   }
   const double right = lines_cover.left() + room.width() / zoom;

@@ -11,7 +11,7 @@ class Figure;
 // Lays written work out in lines, its "=" in one column and each way under its heading, with a box for every
 // "[n]", and beside each line the line as it should read, which a wrong check shows where a box of it is wrong.
 // The corrections take no room of their own: the lines are as large as the figure's room allows while each
-// correction still reads at nearly its full size, set smaller where it would pass the room's edge.
+// correction still reads at its full size.
 class WorkLayout {
  public:
   WorkLayout(Figure& parent, const std::vector<PropertyLine>& lines, SteppedFields& fields);
@@ -21,13 +21,14 @@ class WorkLayout {
 
  private:
   struct Correction {
-    Label* Text;
+    Label* Text = nullptr;
     QString After;
     std::vector<int> Boxes;
     bool HasEquals = true;
   };
 
   QString Corrected(const Correction& correction, const QStringList& texts) const;
+  bool ExpressionsApart(const Figure& parent, const std::vector<PropertyLine>& lines) const;
 
   SteppedFields& fields_;
   std::vector<Correction> corrections_;

@@ -9,6 +9,7 @@
 #include "exercises/measures/money/money_words.h"
 #include "platform/media/media_library.h"
 #include "platform/media/picture.h"
+#include "platform/stage/figure.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/single_field.h"
 #include "services/frame/exercise_list.h"
@@ -17,9 +18,7 @@ namespace quorvia {
 namespace {
 
 constexpr double kTextWidth = 9600;
-constexpr double kItemsHeight = 1420;
 constexpr double kQuestionHeight = 520;
-constexpr double kTwoLines = 1000;
 constexpr double kGap = 160;
 constexpr double kPictureGap = 420;
 constexpr double kGoodsSide = 1500;  // 100 px
@@ -86,13 +85,19 @@ class MoneyWordProblem final : public ExerciseWindow {
     expected_ = std::accumulate(money.begin(), money.end(), Whole{0},
                                 [](Whole sum, const Money& one) { return sum + one.Value; });
 
-    // Four that are not all coins stand in two rows, the coins above.
+    // Four that are not all coins and would be too wide to read in one row stand in two, the coins above.
     const auto notes = std::ranges::count(money, false, &Money::Coin);
     if (count == 4 && notes >= 2) std::ranges::stable_partition(money, &Money::Coin);
-    std::vector<std::vector<Item*>> rows(count == 4 && notes >= 2 ? 2 : 1);
-    for (std::size_t i = 0; i < money.size(); ++i) {
-      const QString file = QString("%1%2.gif").arg(money[i].Value).arg(money[i].Coin ? "vx" : "t");
-      rows[rows.size() == 2 ? i / 2 : 0].push_back(&PictureOf(MoneyPicture(file)));
+    std::vector<Item*> pictures;
+    double width = -kPictureGap;
+    for (const Money& each : money) {
+      const QString file = QString("%1%2.gif").arg(each.Value).arg(each.Coin ? "vx" : "t");
+      pictures.push_back(&PictureOf(MoneyPicture(file)));
+      width += pictures.back()->Area().width() + kPictureGap;
+    }
+    std::vector<std::vector<Item*>> rows{pictures};
+    if (count == 4 && notes >= 2 && width > Work().ReadableWidth()) {
+      rows = {{pictures[0], pictures[1]}, {pictures[2], pictures[3]}};
     }
     return PlacePictureRows(rows, kTextWidth / 2, kQuestionHeight + kGap);
   }
@@ -112,12 +117,13 @@ class MoneyWordProblem final : public ExerciseWindow {
     const ShoppingWords words = ShoppingSentences(
         {.Category = problem.QuestionSubType, .AsksChange = asks_change, .Prices = prices, .Money = money}, names,
         Random());
-    auto& items = Work().Add<Label>(words.Items, kQuestionText, QRectF(0, 0, kTextWidth, kItemsHeight),
+    // The story takes fewer lines or more, as lets the board be fitted largest, once the board is laid out.
+    auto& story = Work().Add<Label>(words.Items + '\n' + words.Question, kQuestionText, QRectF(0, 0, kTextWidth, 0),
                                     Qt::AlignLeft | Qt::AlignTop);
-    Work().Add<Label>(words.Question, kQuestionText, QRectF(0, items.Area().bottom(), kTextWidth, kTwoLines),
-                      Qt::AlignLeft | Qt::AlignTop);
+    story.SetWidth(kTextWidth);
+    Work().WrapFirst(story, kTextWidth * 0.75, Work().ReadableWidth());
 
-    const double top = kItemsHeight + kTwoLines + kGap;
+    const double top = story.Area().bottom() + kGap;
     std::vector<Item*> row;
     for (Whole i = 0; i < count; ++i) {
       const QString file = i < std::ssize(goods) ? MoneyPicture(goods[i].FileAnh) : QString();

@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
+#include "platform/stage/figure.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/fields.h"
 #include "services/blocks/lines/unit_label.h"
@@ -101,6 +102,9 @@ BoxRules ConversionBoxRules(const QString& expected) {
 
 namespace {
 
+// The second line of a conversion too wide for one, with room for the solutions under the first.
+constexpr double kConversionLinePitch = 2 * kBoxHeight;
+
 // One measure written in two units, with one or two boxes for the pupil's side of the equation.
 class UnitConversion final : public WrongBoxSolutionsWindow {
  public:
@@ -121,19 +125,33 @@ class UnitConversion final : public WrongBoxSolutionsWindow {
     ForgetSolutions();
     double left = 0;
     const double middle = kBoxHeight / 2;
+    std::vector<Item*> after_equals;
     for (int i = 0; i < static_cast<int>(line.Parts.size()); ++i) {
-      if (i == line.EqualsAt) left = PlaceInRow({&Work().Add<Label>("=", kLineText)}, left, middle) + kGap;
+      if (i == line.EqualsAt) {
+        after_equals.push_back(&Work().Add<Label>("=", kLineText));
+        left = PlaceInRow({after_equals.back()}, left, middle) + kGap;
+      }
       const ConversionLine::Part& part = line.Parts[i];
       if (part.IsBox) {
         const BoxRules rules = ConversionBoxRules(part.Number);
         const QRectF area(left, 0, rules.MaxLength * kCharacter + kCharacter, kBoxHeight);
         AnswerBox& box = boxes.AddBox(Work(), area, rules, kBoxStyle);
         KeepSolution(box);
+        if (!after_equals.empty()) after_equals.push_back(&box);
         left = area.right() + kUnitGap;
       } else {
-        left = PlaceInRow({&Work().Add<Label>(part.Number, kLineText)}, left, middle) + kUnitGap;
+        auto& number = Work().Add<Label>(part.Number, kLineText);
+        if (!after_equals.empty()) after_equals.push_back(&number);
+        left = PlaceInRow({&number}, left, middle) + kUnitGap;
       }
-      left = PlaceInRow({&Work().Add<UnitLabel>(part.Unit, line.Power, kLineText)}, left, middle) + kGap;
+      auto& unit = Work().Add<UnitLabel>(part.Unit, line.Power, kLineText);
+      if (!after_equals.empty()) after_equals.push_back(&unit);
+      left = PlaceInRow({&unit}, left, middle) + kGap;
+    }
+    // A line too wide to read from the back of the class goes on under itself from its "=".
+    if (left > Work().ReadableWidth() && !after_equals.empty()) {
+      const double shift = after_equals.front()->x();
+      for (Item* item : after_equals) item->moveBy(-shift, kConversionLinePitch);
     }
   }
 };

@@ -3,6 +3,7 @@
 #include "exercises/word_problems/charts/chart_question.h"
 #include "exercises/word_problems/word_problem_exercises.h"
 #include "platform/media/media_library.h"
+#include "platform/stage/figure.h"
 #include "platform/stage/label.h"
 #include "platform/stage/screen.h"
 #include "services/answers/boxes/fields.h"
@@ -13,7 +14,8 @@ namespace quorvia {
 namespace {
 
 constexpr double kWidth = 9000;
-constexpr double kChartTop = 800;
+// The widest that the description may be, which still lets the board be read from the back of the class.
+constexpr double kWidestLine = 11000;
 constexpr double kGap = 120;
 constexpr int kLongestAnswer = 7;
 // A comma or a colon is written, to be found wrong: the answer is a natural number.
@@ -71,14 +73,15 @@ class frmTQChart final : public ExerciseWindow {
     Frame().SetInstruction(chart.IsPie ? "Quan sát biểu đồ hình quạt rồi trả lời câu hỏi:"
                                        : "Quan sát biểu đồ cột rồi trả lời câu hỏi:");
 
-    Work().Add<Label>(chart.Description, kStoryText, QRectF(0, 0, kWidth, kChartTop - kGap),
-                      Qt::AlignLeft | Qt::AlignVCenter);
+    auto& description =
+        Work().Add<Label>(chart.Description, kStoryText, QRectF(0, 0, kWidth, 0), Qt::AlignLeft | Qt::AlignTop);
+    description.SetWidth(kWidth);
     Item& drawn = chart.IsPie ? static_cast<Item&>(Work().Add<PieChartPanel>(chart.Items, chart.Total))
                               : Work().Add<BarChartPanel>(chart.Items);
-    drawn.setPos(0, kChartTop);
-    const double question_top = drawn.Area().bottom() + kGap;
-    auto& question = Work().Add<Label>(chart.Question, kStoryText, QRectF(0, question_top, kWidth, 650),
-                                       Qt::AlignLeft | Qt::AlignVCenter);
+    drawn.setPos(0, description.Area().bottom() + kGap);
+    auto& question = Work().Add<Label>(chart.Question, kStoryText, QRectF(0, drawn.Area().bottom() + kGap, kWidth, 0),
+                                       Qt::AlignLeft | Qt::AlignTop);
+    question.SetWidth(kWidth);
 
     auto& caption = Work().Add<Label>("Đáp số:", TextStyle{.Colour = palette::kHeading.OnBoard});
     auto& answer = SetAnswer<Fields>();
@@ -90,6 +93,7 @@ class frmTQChart final : public ExerciseWindow {
     auto& unit = Work().Add<Label>("(" + chart.Unit + ")", TextStyle{.Colour = palette::kHeading.OnBoard});
     PlaceInRowAround({&caption, &field, &unit}, kWidth / 2, question.Area().bottom() + kGap + height / 2, 150);
     AsSolution(field.AddSolution());
+    WrapToFit(Work(), description, kWidth, kWidestLine);
   }
 
   bool missing_ = false;

@@ -6,6 +6,7 @@
 #include "exercises/word_problems/word_problem_exercises.h"
 #include "platform/media/media_library.h"
 #include "platform/media/picture.h"
+#include "platform/stage/figure.h"
 #include "platform/stage/label.h"
 #include "platform/stage/screen.h"
 #include "services/answers/drag_board.h"
@@ -18,8 +19,8 @@ namespace {
 
 constexpr double kWidth = 9400;
 constexpr double kGap = 150;
-constexpr double kCell = 720;  // a counter and the room around it
-constexpr double kCounter = 640;
+constexpr double kCell = 670;  // a counter and the room around it
+constexpr double kCounter = 600;
 constexpr double kTrayHeight = 2 * kCell + 100;
 constexpr double kTrayGap = 300;
 constexpr int kRows = 2;
@@ -43,11 +44,14 @@ CounterTables ReadCounterTables(MediaLibrary& media) {
   return tables;
 }
 
-// The story on as many lines as it needs at its full size, with room for the words that wrapping moves on.
-Label& AddStory(Item& parent, const QString& text) {
-  const double lines = std::max(1.0, std::ceil(kStoryText.Width(text) * 1.12 / kWidth));
-  return Named("LblDeB", parent.Add<Label>(text, kStoryText, QRectF(0, 0, kWidth, lines * kStoryText.LineHeight()),
-                                           Qt::AlignLeft | Qt::AlignVCenter));
+// The story on as many lines as it needs at its full size; once the board is laid out, on fewer lines or more, as lets
+// the board be fitted largest.
+Label& AddStory(Figure& work, const QString& text) {
+  auto& story =
+      Named("LblDeB", work.Add<Label>(text, kStoryText, QRectF(0, 0, kWidth, 0), Qt::AlignLeft | Qt::AlignTop));
+  story.SetWidth(kWidth);
+  work.WrapFirst(story, kWidth * 0.75, std::max(kWidth, work.ReadableWidth()));
+  return story;
 }
 
 // The windows of a counter word problem: the tables they tell it from, and the work that the pupil writes once its

@@ -7,8 +7,8 @@ namespace quorvia {
 namespace {
 
 constexpr double kColumnGap = 400;
-constexpr double kSolutionWidth = 5000;
-constexpr double kLinePitch = 620;
+constexpr double kSolutionWidth = 5600;
+constexpr double kLinePitch = 570;
 // A row of boxes with room under it for their solution.
 constexpr double kRowPitch = 540 + 360;
 constexpr double kIndent = 250;
@@ -32,9 +32,11 @@ double SummaryWidth(const CounterStory& story) {
   return kIndent + std::max(rows, kWordsText.Width(story.Question));
 }
 
-// The solution's sentence stands on one line at its full size.
-double SolutionWidth(const CounterStory& story) {
-  return std::max(kSolutionWidth, kIndent + kWordsText.Width(story.Solution) * 1.05);
+// The solution's column; a sentence too long for it takes two lines at its full size, rather than widen the board.
+double SolutionWidth() { return kSolutionWidth; }
+double SentenceHeight(const CounterStory& story) {
+  const double lines = kWordsText.WrappedHeight(story.Solution, SolutionWidth() - kIndent) > kLinePitch ? 2 : 1;
+  return kLinePitch + (lines - 1) * kWordsText.LineHeight();
 }
 
 }  // namespace
@@ -91,8 +93,8 @@ void LayOutCounterWork(Item& parent, CounterAnswer& answer, const CounterStory& 
     auto& label = parent.Add<Label>(text, kHeadingText);
     label.setPos(at.x(), at.y() + (kLinePitch - label.Rect().height()) / 2);
   };
-  const auto words = [&](const QString& text, QPointF at, double width) {
-    parent.Add<Label>(text, kWordsText, QRectF(at, QSizeF(width, kLinePitch)), Qt::AlignLeft | Qt::AlignVCenter);
+  const auto words = [&](const QString& text, QPointF at, double width, double height = kLinePitch) {
+    parent.Add<Label>(text, kWordsText, QRectF(at, QSizeF(width, height)), Qt::AlignLeft | Qt::AlignVCenter);
   };
   const auto number = [&](SolutionRow& row, Whole value) -> SolutionRow& {
     return row.Entry(QString::number(value), Judged::AsNaturalNumber, kNumberLength, kNumberKeys);
@@ -117,8 +119,8 @@ void LayOutCounterWork(Item& parent, CounterAnswer& answer, const CounterStory& 
   }
 
   heading("Giải:", {left, top});
-  words(story.Solution, {left + kIndent, top + kLinePitch}, SolutionWidth(story) - kIndent);
-  top += kLinePitch;
+  words(story.Solution, {left + kIndent, top + kLinePitch}, SolutionWidth() - kIndent, SentenceHeight(story));
+  top += SentenceHeight(story);
   SolutionRow calculation(parent, answer, kRowStyle);
   number(calculation, story.X);
   calculation.Entry(story.Sign(), Judged::AsText, 1, kSignKeys);
@@ -133,7 +135,7 @@ void LayOutCounterWork(Item& parent, CounterAnswer& answer, const CounterStory& 
 }
 
 QSizeF CounterWorkSize(const CounterStory& story) {
-  return {SummaryWidth(story) + kColumnGap + SolutionWidth(story), kHeight};
+  return {SummaryWidth(story) + kColumnGap + SolutionWidth(), kHeight + SentenceHeight(story) - kLinePitch};
 }
 
 }  // namespace quorvia

@@ -6,6 +6,7 @@
 #include "exercises/word_problems/two_numbers/two_number_work.h"
 #include "exercises/word_problems/word_problem_exercises.h"
 #include "platform/media/media_library.h"
+#include "platform/stage/figure.h"
 #include "platform/stage/label.h"
 #include "platform/stage/screen.h"
 #include "services/answers/boxes/stepped_fields.h"
@@ -16,13 +17,13 @@ namespace quorvia {
 namespace {
 
 constexpr double kWidth = 9000;
-constexpr double kGap = 160;
-constexpr double kLinePitch = 680;
+// The widest that a line may be, which still lets the board be read from the back of the class.
+constexpr double kWidestLine = 10400;
+constexpr double kGap = 120;
+constexpr double kLinePitch = 640;
 constexpr double kBoxHeight = 540;
 constexpr double kBoxPadding = 170;
 constexpr double kIndent = 300;
-// A wrapped text takes about this much more room than its width on one line.
-constexpr double kWrapAllowance = 1.15;
 constexpr double kAnswerGap = 120;
 const TextStyle kStoryText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
 const TextStyle kGiven{.Points = 18, .Colour = palette::kGiven.OnBoard};
@@ -53,6 +54,7 @@ class frmFind2number final : public ExerciseWindow {
                                    .PictureKind = 2,
                                    .Input = InputPanel(InputWindow::frmInputDiemDt, 20),
                                    .Lock = TypingLock::HiddenKeypad,
+                                   .CentresProblem = true,
                                    .WrongFeedbackOnlyWithSolution = true}) {}
 
  private:
@@ -112,13 +114,10 @@ class frmFind2number final : public ExerciseWindow {
     TwoNumberWork work = WorkOf(problem, record);
     Frame().SetInstruction("Giải bài toán sau:");
 
-    double top = 0;
-    // As many lines as the story needs at its full size, with room for the words that wrapping moves on.
-    const double story_lines = std::max(2.0, std::ceil(kStoryText.Width(work.Question) * kWrapAllowance / kWidth));
-    auto& question = Work().Add<Label>(work.Question, kStoryText,
-                                       QRectF(0, 0, kWidth, kStoryText.LineHeight() * (story_lines + 0.2)),
-                                       Qt::AlignLeft | Qt::AlignVCenter);
-    top = question.Area().bottom() + kGap;
+    auto& question =
+        Work().Add<Label>(work.Question, kStoryText, QRectF(0, 0, kWidth, 0), Qt::AlignLeft | Qt::AlignTop);
+    question.SetWidth(kWidth);
+    double top = question.Area().bottom() + kGap;
     if (ShowsDiagram(problem)) {
       auto& diagram = Work().Add<TwoNumberDiagram>(SegmentsOf(problem, work));
       diagram.setPos(kIndent, top);
@@ -149,16 +148,15 @@ class frmFind2number final : public ExerciseWindow {
         correction.Under = &fields_->AddNext(Work(), {box_width, kBoxHeight}, BoxRules{.MaxLength = longest}, kBoxes);
         answer_items.push_back(correction.Under);
         if (!line.Unit.isEmpty()) answer_items.push_back(&Work().Add<Label>(line.Unit, kGiven));
-        correction.Text = &Work().Add<Label>(CorrectedLine(line, rows, row), kCorrection);
-        correction.Text->hide();
+        correction.Text = &AsSolution(Work().Add<Label>(CorrectedLine(line, rows, row), kCorrection));
         corrections_.push_back(std::move(correction));
         ++row;
         continue;
       }
       if (row == 0) {
         auto& label = Work().Add<Label>("Giải:", kHeading);
-        label.setPos(0, top + kLinePitch / 2 - label.Rect().height() / 2);
-        top += kLinePitch;
+        label.setPos(0, top);
+        top = label.Area().bottom();
       }
       const double middle = top + kLinePitch / 2;
       auto& caption = Work().Add<Label>(line.Caption, kGiven);
@@ -174,16 +172,16 @@ class frmFind2number final : public ExerciseWindow {
       }
       if (!line.Unit.isEmpty()) items.push_back(&Work().Add<Label>(line.Unit, kGiven));
       const double end = PlaceInRow(items, kIndent + caption_width + kGap, middle, 80);
-      correction.Text = &Work().Add<Label>(CorrectedLine(line, rows, row), kCorrection);
-      correction.Text->setPos(end + kGap * 2, middle - correction.Text->Rect().height() / 2);
-      correction.Text->hide();
+      correction.Text = &AsSolution(Work().Add<Label>(CorrectedLine(line, rows, row), kCorrection));
+      correction.Text->setPos(end + kGap, middle - correction.Text->Rect().height() / 2);
       corrections_.push_back(std::move(correction));
       top += kLinePitch;
       ++row;
     }
     const double answer_left = answer_heading.Rect().width() + kGap;
     answer_heading.setPos(0, top + kLinePitch / 2 - answer_heading.Rect().height() / 2);
-    // Both numbers on one line where it has room, else a line each.
+    // Both numbers on one line where it has room, each solution under its box; else a line each, with its solution
+    // after it, as the lines of the working have theirs.
     std::vector<Item*> one_line;
     for (const std::vector<Item*>& answer_items : answer_lines) {
       if (!one_line.empty()) one_line.push_back(nullptr);
@@ -191,17 +189,25 @@ class frmFind2number final : public ExerciseWindow {
     }
     double width = answer_left;
     for (const Item* item : one_line) width += item ? item->Rect().width() + kAnswerGap : kAnswerGap;
-    if (width <= kWidth) answer_lines = {one_line};
+    const bool on_one_line = width <= kWidestLine;
+    if (on_one_line) answer_lines = {one_line};
+    auto answer_correction = std::ranges::find_if(corrections_, [](const Correction& c) { return c.Under; });
     for (std::vector<Item*>& answer_items : answer_lines) {
       std::erase(answer_items, nullptr);
-      PlaceInRow(answer_items, answer_left, top + kLinePitch / 2, kAnswerGap);
-      top += kLinePitch + kCorrection.LineHeight();
+      const double middle = top + kLinePitch / 2;
+      const double end = PlaceInRow(answer_items, answer_left, middle, kAnswerGap);
+      if (!on_one_line) {
+        Label& text = *answer_correction++->Text;
+        text.setPos(end + kGap, middle - text.Rect().height() / 2);
+      }
+      top += kLinePitch + (on_one_line ? kCorrection.LineHeight() : 0);
     }
     for (Correction& correction : corrections_) {
-      if (!correction.Under) continue;
+      if (!correction.Under || !on_one_line) continue;
       const QRectF box = correction.Under->Area();
       correction.Text->setPos(box.center().x() - correction.Text->Rect().width() / 2, box.bottom());
     }
+    WrapToFit(Work(), question, kWidth * 0.8, kWidestLine, ProblemReach().size());
   }
 
   void ShowCorrectAnswer(bool shown) override {

@@ -20,6 +20,8 @@ bool SteppedFields::Mark() {
   for (int index = 0; index < Count(); ++index) {
     if (wrong[index]) {
       Box(index).SetState(AnswerBox::State::Wrong);
+    } else if (right) {
+      Box(index).SetState(AnswerBox::State::Right);
     } else if ((!keeps_marks_ || right) && Box(index).CurrentState() == AnswerBox::State::Wrong) {
       // A mark may wait for the key that corrects its box, but never outlives an answer found right.
       Box(index).SetState(AnswerBox::State::Typed);

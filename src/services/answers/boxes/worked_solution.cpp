@@ -43,7 +43,9 @@ AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QStr
   AnswerBox& box = AddBox(parent, area, std::move(rules), style);
   judged_.push_back(judged);
   TextStyle shown = style.Text.Coloured(palette::kSolution.OnBoard);
-  shown.Points *= kSolutionShare;
+  // A sign is one thin stroke or two, which reads only at the size of the box's own text.
+  const bool is_sign = expected.size() == 1 && QStringView(u"+-x:<>=×−").contains(expected.front());
+  if (!is_sign) shown.Points *= kSolutionShare;
   Label& solution = box.Add<Label>(expected, shown);
   solution.setPos(box.Rect().center().x() - solution.Rect().width() / 2,
                   above_ ? -solution.Rect().height() : box.Rect().bottom());

@@ -14,26 +14,26 @@ namespace {
 
 // Both charts stand on one light panel, whose size is that of the charts' room on the board.
 constexpr QSizeF kPanel{9000, 3300};
-constexpr double kLegendLeft = 6500;
+constexpr double kLegendLeft = 5700;
 constexpr double kLegendTop = 380;
 constexpr double kLegendRow = 460;
 constexpr double kSwatch = 300;
 
 // The bars' plot.
 constexpr double kAxisLeft = 900;
-constexpr double kAxisRight = 6100;
+constexpr double kAxisRight = 5400;
 constexpr double kPlotTop = 420;
-constexpr double kPlotBottom = 2750;
+constexpr double kPlotBottom = 2600;
 
 // The pie: its top point and radius.
 constexpr QPointF kPieTop{3100, 620};
 constexpr double kRadius = 1150;
-constexpr double kLabelGap = 40;
+constexpr double kLabelGap = 80;
 constexpr double kLabelSpacing = 20;
 
-const TextStyle kChartText{.Points = 11, .Colour = colour::kInk, .Typeface = Face::Sans};
-const TextStyle kChartHeading{.Points = 11, .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = true};
-const TextStyle kScaleText{.Points = 10, .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = false};
+const TextStyle kChartText{.Points = 13, .Colour = colour::kInk, .Typeface = Face::Sans};
+const TextStyle kChartHeading{.Points = 13, .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = true};
+const TextStyle kScaleText{.Points = 12, .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = false};
 
 constexpr QColor kPanelFill = colour::kCream;
 constexpr QColor kGrid{0xD9, 0xCF, 0xB8};
@@ -150,7 +150,8 @@ BarChartPanel::BarChartPanel(Item* parent, const std::vector<ChartItem>& items)
     const double top = kPlotBottom - HeightOf(static_cast<double>(items_[i].Value), axis_top_);
     Add<Label>(QString::number(items_[i].Value), kChartHeading.Coloured(colour::kInk),
                QRectF(left + 40, top - 330, slot - 80, 300));
-    Add<Label>(items_[i].Name, kChartText, QRectF(left + 30, kPlotBottom + 60, slot - 60, 460));
+    Add<Label>(items_[i].Name, kChartText,
+               QRectF(left + 30, kPlotBottom + 40, slot - 60, kPanel.height() - kPlotBottom - 80));
   }
   AddLegend(*this, "Chú giải:", NamesOf(items_), BarColour);
 }
@@ -189,7 +190,7 @@ PieChartPanel::PieChartPanel(Item* parent, const std::vector<ChartItem>& items, 
   for (const ChartItem& item : items_) {
     const QString percent = PercentText(item.Value, total_);
     const double share = total_ > 0 ? 100.0 * static_cast<double>(item.Value) / static_cast<double>(total_) : 0;
-    const QSizeF box(kChartHeading.Width(percent) + 60, 300);
+    const QSizeF box(kChartHeading.Width(percent) + 60, kChartHeading.LineHeight());
     const double middle = 3.14 * (2 * before + share) / 100;
     const LabelOffset offset = PieLabelOffset(kRadius + kLabelGap, middle, box);
     labels.push_back({percent, middle, QRectF(kPieTop + QPointF(offset.Right, offset.Down - kLabelGap), box)});
@@ -227,7 +228,14 @@ PieChartPanel::PieChartPanel(Item* parent, const std::vector<ChartItem>& items, 
       highest = (*k)->Area.top() - kLabelSpacing;
     }
   }
-  for (const PercentLabel& label : labels) Add<Label>(label.Text, kChartHeading, label.Area);
+  for (const PercentLabel& label : labels) {
+    Add<Label>(label.Text, kChartHeading, label.Area);
+    // A label that had to move away from its slice points back to it.
+    const QPointF slice = centre + QPointF(std::sin(label.Middle), -std::cos(label.Middle)) * kRadius;
+    const QPointF near(std::clamp(slice.x(), label.Area.left(), label.Area.right()),
+                       std::clamp(slice.y(), label.Area.top(), label.Area.bottom()));
+    if (QLineF(slice, near).length() > 2 * kLabelGap) leaders_.emplace_back(slice, near);
+  }
   AddLegend(*this, "Chú thích:", legend,
             [count = static_cast<int>(items_.size())](int index) { return SliceColour(index, count); });
 }
@@ -245,6 +253,8 @@ void PieChartPanel::Paint(QPainter& painter) {
     painter.drawPie(circle, static_cast<int>(std::lround(start)), static_cast<int>(std::lround(span)));
     start += span;
   }
+  painter.setPen(QPen(colour::kInk, 12));
+  for (const QLineF& leader : leaders_) painter.drawLine(leader);
 }
 
 }  // namespace quorvia

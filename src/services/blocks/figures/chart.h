@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLineF>
 #include <QString>
 
 #include <vector>
@@ -61,6 +62,7 @@ class PieChartPanel : public Item {
 
   std::vector<ChartItem> items_;
   Whole total_;
+  std::vector<QLineF> leaders_;  // from the edge of a slice to its label, where that was moved off the slice
 };
 
 }  // namespace quorvia

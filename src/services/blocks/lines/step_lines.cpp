@@ -20,7 +20,11 @@ Label& StepLines::AddRow(const std::vector<Item*>& before, const std::vector<Ite
   return equals;
 }
 
-void StepLines::AddRowFromColumn(const std::vector<Item*>& items) { PlaceInRow(items, 0, NextMiddle(), gap_); }
+void StepLines::AddRowFromColumn(const std::vector<Item*>& items, const std::vector<Item*>& before) {
+  const double middle = NextMiddle();
+  PlaceInRowEndingAt(before, -gap_, middle, gap_);
+  PlaceInRow(items, 0, middle, gap_);
+}
 
 Label& StepLines::AddCorrection(const Item& item, const QString& text, Beside side, std::optional<TextStyle> style) {
   const TextStyle shown = style.value_or(style_.Coloured(palette::kSolution.OnBoard));

@@ -20,8 +20,8 @@ class StepLines final : public Item {
 
   // A row whose first items end before the "=" column and whose others follow the "=". Returns the "=".
   Label& AddRow(const std::vector<Item*>& before, const std::vector<Item*>& after);
-  // A row that begins at the "=" column, with no "=" of its own.
-  void AddRowFromColumn(const std::vector<Item*>& items);
+  // A row that begins at the "=" column, with no "=" of its own, after what stands before the column.
+  void AddRowFromColumn(const std::vector<Item*>& items, const std::vector<Item*>& before = {});
   // The next row is this much lower; rows are `pitch` apart otherwise.
   void Skip(double height) { next_middle_ += height; }
   double MiddleOfLastRow() const { return next_middle_ - pitch_; }

@@ -25,7 +25,11 @@ QString Readable(const QString& text) { return QString(text).replace(u'+', u',')
 // A story of up to four lines, which its row keeps whole.
 void WrapStory(QLabel& story) {
   story.setWordWrap(true);
-  story.setMinimumHeight(story.fontMetrics().lineSpacing() * 4);
+  story.setFixedHeight(story.fontMetrics().lineSpacing() * 4);
+  // Its room stays while it is hidden, so that showing it moves no button.
+  QSizePolicy policy = story.sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  story.setSizePolicy(policy);
 }
 
 // A story chosen among several, stepped through with the buttons before and after it.
