@@ -2,8 +2,6 @@
 
 #include <QTimer>
 
-#include <map>
-
 #include "services/answers/boxes/box_answer.h"
 #include "services/blocks/columns/digit_row.h"
 
@@ -40,27 +38,10 @@ std::vector<robot::Outcome> ExerciseFixture::Play(const QStringList& actions, Wh
 }
 
 void ExerciseFixture::PressKeys(robot::Pupil& pupil, const QString& keys) {
-  static const std::map<QString, Qt::Key> kNamed{
-      {"Tab", Qt::Key_Tab},
-      {"Backtab", Qt::Key_Backtab},
-      {"Left", Qt::Key_Left},
-      {"Right", Qt::Key_Right},
-      {"Up", Qt::Key_Up},
-      {"Down", Qt::Key_Down},
-      {"Backspace", Qt::Key_Backspace},
-      {"Delete", Qt::Key_Delete},
-      {"Enter", Qt::Key_Return},
-  };
-  for (qsizetype i = 0; i < keys.size(); ++i) {
-    if (keys[i] == u'|') {
-      pupil.Press(Qt::Key_Tab);
-    } else if (const qsizetype end = keys.indexOf(u'}', i); keys[i] == u'{' && end > i) {
-      pupil.Press(kNamed.at(keys.mid(i + 1, end - i - 1)));
-      i = end;
-    } else {
-      pupil.Type(keys[i]);
-    }
-  }
+  const bool prefers_mouse = pupil.PrefersMouse();
+  pupil.PreferMouse(false);
+  pupil.Enter(QString(keys).replace(u'|', "{Tab}"));
+  pupil.PreferMouse(prefers_mouse);
 }
 
 std::optional<bool> ExerciseFixture::Verdict(robot::Pupil& pupil, const QString& typed) {
