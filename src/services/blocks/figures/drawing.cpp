@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/rectangles.h"
 
 namespace quorvia {
@@ -91,6 +94,46 @@ QPointF Drawing::OnPanel(QPointF at) const {
   const QRectF extent = Extent();
   const double scale = Scale();
   return Rect().center() + QPointF((at.x() - extent.center().x()) * scale, (extent.center().y() - at.y()) * scale);
+}
+
+QRectF Drawing::LetterArea(QPointF at, const QString& text, QPointF offset) const {
+  // Letters and figures, whose ink is about three quarters of the type's size high.
+  return RectAround(OnPanel(at) + offset, {kLetterStyle.Width(text), kLetterStyle.Points * 20 * 0.75});
+}
+
+std::vector<QRectF> Drawing::LetterAreas() const {
+  std::vector<QRectF> areas;
+  for (const Letter& letter : letters_) areas.push_back(LetterArea(letter.At, letter.Text, letter.Offset));
+  return areas;
+}
+
+bool Drawing::CrossesStroke(const QRectF& area) const {
+  const QRectF wide = area.adjusted(-kLineWidth / 2, -kLineWidth / 2, kLineWidth / 2, kLineWidth / 2);
+  const std::array<QLineF, 4> sides{
+      QLineF(wide.topLeft(), wide.topRight()), QLineF(wide.topRight(), wide.bottomRight()),
+      QLineF(wide.bottomRight(), wide.bottomLeft()), QLineF(wide.bottomLeft(), wide.topLeft())};
+  for (const Line& line : lines_) {
+    const QLineF drawn(OnPanel(line.From), OnPanel(line.To));
+    if (wide.contains(drawn.p1()) || wide.contains(drawn.p2())) return true;
+    if (std::ranges::any_of(sides, [&](const QLineF& side) {
+          return drawn.intersects(side, nullptr) == QLineF::BoundedIntersection;
+        })) {
+      return true;
+    }
+  }
+  const double scale = Scale();
+  for (const Circle& circle : circles_) {
+    const QPointF centre = OnPanel(circle.Centre);
+    const double radius = circle.Radius * scale;
+    const QPointF nearest(std::clamp(centre.x(), wide.left(), wide.right()),
+                          std::clamp(centre.y(), wide.top(), wide.bottom()));
+    double farthest = 0;
+    for (const QPointF corner : {wide.topLeft(), wide.topRight(), wide.bottomLeft(), wide.bottomRight()}) {
+      farthest = std::max(farthest, QLineF(centre, corner).length());
+    }
+    if (QLineF(centre, nearest).length() <= radius && radius <= farthest) return true;
+  }
+  return false;
 }
 
 void Drawing::Paint(QPainter& painter) {
