@@ -220,8 +220,11 @@ TEST_F(Geometry, SizeLettersStandClearOfEachOtherAndOfTheLines) {
                                       Solid(0, 3, 49.99),
                                       Solid(1, 1, 0.5, 0.5, 0.5),
                                       Solid(1, 2, 49.99, 0.5, 0.5),
+                                      Solid(1, 2, 0.5, 49.99, 0.5),
+                                      Solid(1, 3, 0.5, 0.5, 49.99),
                                       Solid(1, 2, 12, 5, 3),
                                       Solid(1, 1, 40, 10, 45),
+                                      Solid(1, 2, 49.99, 49.99, 1),
                                       Solid(1, 3, 1, 49.99, 49.99),
                                       Solid(1, 2, 3, 4, 2)};
     for (const Problem& problem : solids) {

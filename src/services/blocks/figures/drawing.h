@@ -56,6 +56,8 @@ class Drawing : public Item {
 
   void Paint(QPainter& painter) override;
   QRectF Extent() const;
+  // What the figure and its letters cover at this scale, with the origin of the units at (0, 0).
+  QRectF Covered(double scale) const;
 
   std::vector<Line> lines_;
   std::vector<QPointF> points_;
