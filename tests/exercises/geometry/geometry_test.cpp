@@ -199,6 +199,18 @@ TEST_F(Geometry, CaptionsStandClearOfTheFigure) {
   });
 }
 
+// A solution of two lines and the answer beside a question of four lines goes on in a second column, its captions
+// wrapping, rather than shrinking its text.
+TEST_F(Geometry, LongSolutionsTakeTwoColumnsBeforeTheirTextShrinks) {
+  Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Problem& problem : {Solid(1, 1, 38, 30, 28), Solid(1, 1, 45, 34, 35), Solid(1, 1, 12, 5, 3)}) {
+      window.Pose(problem);
+      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << problem.ResultReal;
+      EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
+    }
+  });
+}
+
 // The sizes written on a solid or a circle stand clear of each other and of every line, however small or long the
 // figure, beside a short question and a long one.
 TEST_F(Geometry, SizeLettersStandClearOfEachOtherAndOfTheLines) {
