@@ -99,7 +99,8 @@ class frmGeomCircle final : public FormulaHintWindow {
     answer_ = &answer;
   }
 
-  // The circle, its centre, and its radius or diameter with its length.
+  // The circle, its centre, and its radius or diameter with its length, above the line inside the circle, or above
+  // the circle where it would cross the outline there.
   static void DrawCircle(Drawing& drawing, double radius, bool shows_radius, const QString& label) {
     const double drawn = radius * kTwipsPerUnit + kLeastRadius;
     drawing.SetExtent({-kPanel / 2, -kPanel / 2, kPanel, kPanel});
@@ -107,7 +108,14 @@ class frmGeomCircle final : public FormulaHintWindow {
     drawing.AddCircle({0, 0}, drawn);
     drawing.AddPoint({0, 0});
     drawing.AddLine({shows_radius ? 0 : -drawn, 0}, {drawn, 0});
-    drawing.AddLetter({shows_radius ? drawn / 2 : 0, 0}, label, {0, -200});
+    const QPointF on_line(shows_radius ? drawn / 2 : 0, 0);
+    constexpr QPointF kAboveLine{0, -240};
+    if (!drawing.CrossesStroke(drawing.LetterArea(on_line, label, kAboveLine))) {
+      drawing.AddLetter(on_line, label, kAboveLine);
+    } else {
+      const QRectF ink = drawing.LetterArea({0, drawn}, label);
+      drawing.AddLetter({0, drawn}, label, {0, -ink.height() / 2 - 120});
+    }
   }
 };
 

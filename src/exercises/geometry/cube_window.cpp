@@ -54,9 +54,17 @@ void DrawSolid(Drawing& drawing, bool cube, const SolidSizes& sizes) {
     dx = std::sqrt(std::max(w * w - dy * dy, 0.0));
   }
   const double s = TwipsPerUnit(l);
-  const double across = l * s;
-  const double up = h * s;
-  const QPointF back(dx * s, dy * s);
+  // A very small or very flat solid has its short edges drawn longer, at least this long and this share of the
+  // longest, and its depth a third of that, so that its sizes stand apart.
+  constexpr double kLeastEdge = 1100;
+  constexpr double kLeastShare = 0.45;
+  QPointF back(dx * s, dy * s);
+  const double least = std::max(kLeastEdge, kLeastShare * std::max({l * s, h * s, std::hypot(back.x(), back.y())}));
+  const double across = std::max(l * s, least);
+  const double up = std::max(h * s, least);
+  if (const double depth = std::hypot(back.x(), back.y()); depth < least / 3) {
+    back = depth > 0 ? back * (least / 3 / depth) : QPointF(1, 1) * (least / 3 / std::sqrt(2.0));
+  }
   const std::array<QPointF, 8> corner{
       QPointF(0, 0),         QPointF(across, 0),         QPointF(across, up),       QPointF(0, up),
       QPointF(0, up) + back, QPointF(across, up) + back, QPointF(across, 0) + back, back};

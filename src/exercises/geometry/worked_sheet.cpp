@@ -85,18 +85,12 @@ void WorkedSheet::Caption(const QString& text, bool with_heading) {
   // Beside the figure a long caption goes on in a second line short of it.
   const double top = bottom_ + kLineGap / 2;
   const double room = drawing_area_.left() - kLineGap - kIndent;
-  Label* caption = nullptr;
-  if (top < drawing_bottom_ && width > room) {
-    const int lines = static_cast<int>(std::ceil(width * 1.08 / room));
-    caption = &page_.Add<Label>(text, kCaptionText, QRectF(kIndent, top, room, lines * kCaptionText.LineHeight() * 1.1),
-                                Qt::AlignLeft | Qt::AlignTop);
-  } else {
-    caption = &page_.Add<Label>(text, kCaptionText);
-    caption->setPos(kIndent, top);
-  }
-  Named("lblCTraLoi", *caption);
-  bottom_ = caption->Area().bottom();
-  Keep(*caption);
+  auto& caption = Named("lblCTraLoi",
+                        page_.Add<Label>(text, kCaptionText, QRectF(kIndent, top, 0, 0), Qt::AlignLeft | Qt::AlignTop));
+  caption.SetWidth(top < drawing_bottom_ && width > room ? room : std::ceil(width) + 1);
+  captions_.push_back(&caption);
+  bottom_ = caption.Area().bottom();
+  Keep(caption);
 }
 
 SolutionRow WorkedSheet::Row(WorkedSolution& answer) const { return SolutionRow(page_, answer, kRowStyle); }
@@ -158,9 +152,40 @@ void WorkedSheet::Keep(Item& item) {
   blocks_.back().push_back(&item);
 }
 
+WorkedSheet::Wrapped WorkedSheet::WrapCaptions(std::size_t first, std::size_t end) const {
+  constexpr double kLeastWidth = 4000;
+  const auto is_caption = [&](const Item* item) { return std::ranges::find(captions_, item) != captions_.end(); };
+  double lines_width = kLeastWidth;
+  for (std::size_t j = first; j < end; ++j) {
+    for (const Item* item : blocks_[j]) {
+      if (!is_caption(item)) lines_width = std::max(lines_width, item->mapRectToParent(item->Rect()).right());
+    }
+  }
+  Wrapped wrapped;
+  double down = 0;
+  for (std::size_t j = first; j < end; ++j) {
+    for (const Item* item : blocks_[j]) {
+      QRectF area = item->mapRectToParent(item->Rect() | Extent(*item)).translated(0, down);
+      wrapped.Down.push_back(down);
+      wrapped.Width.push_back(0);
+      if (is_caption(item) && area.right() > lines_width) {
+        const auto* caption = static_cast<const Label*>(item);
+        const double width = lines_width - area.left();
+        const double height = kCaptionText.WrappedHeight(caption->Text(), width);
+        down += height - area.height();
+        area = QRectF(area.topLeft(), QSizeF(width, height));
+        wrapped.Width.back() = width;
+      }
+      wrapped.Area |= area;
+    }
+  }
+  return wrapped;
+}
+
 // Tries each block as the head of a second column, which starts under the figure and right of the first column, and
-// keeps the split at which the page is fitted largest, when that is clearly larger than in one column. The answer row
-// never goes over alone, far from the lines that lead to it.
+// keeps the split at which the page is fitted largest, when that is clearly larger than in one column. The captions
+// of both columns wrap to the width of their lines. The answer row never goes over alone, far from the lines that
+// lead to it.
 void WorkedSheet::FlowIntoColumns() {
   constexpr double kColumnGap = 2 * kLineGap;
   constexpr double kWorthIt = 1.05;
@@ -188,13 +213,11 @@ void WorkedSheet::FlowIntoColumns() {
   std::size_t split = 0;
   QPointF shift;
   for (std::size_t k = 1; k + 1 < blocks_.size(); ++k) {
-    // The second column stands right of the lines of the first, not right of the figure that it goes under.
-    QRectF first_lines;
-    for (std::size_t j = 0; j < k; ++j) first_lines |= areas[j];
-    QRectF second;
-    for (std::size_t j = k; j < blocks_.size(); ++j) second |= areas[j];
-    const QPointF move(std::max(drawing_area_.left(), first_lines.right() + kColumnGap) - second.left(),
-                       drawing_bottom_ + kLineGap - second.top());
+    // The second column stands right of the lines of the first, under the question and the figure.
+    const QRectF first_lines = WrapCaptions(0, k).Area;
+    const QRectF second = WrapCaptions(k, blocks_.size()).Area;
+    const QPointF move(first_lines.right() + kColumnGap - second.left(),
+                       std::max(drawing_bottom_, placed_head.bottom()) + kLineGap - second.top());
     const double fitted = zoom(placed_head | first_lines | second.translated(move));
     if (fitted > best) {
       best = fitted;
@@ -203,9 +226,19 @@ void WorkedSheet::FlowIntoColumns() {
     }
   }
   if (split == 0) return;
-  for (std::size_t j = split; j < blocks_.size(); ++j) {
-    for (Item* item : blocks_[j]) item->moveBy(shift.x(), shift.y());
-  }
+  const auto settle = [&](std::size_t first, std::size_t end, QPointF move) {
+    const Wrapped wrapped = WrapCaptions(first, end);
+    std::size_t n = 0;
+    for (std::size_t j = first; j < end; ++j) {
+      for (Item* item : blocks_[j]) {
+        if (wrapped.Width[n] > 0) static_cast<Label*>(item)->SetWidth(wrapped.Width[n]);
+        item->moveBy(move.x(), move.y() + wrapped.Down[n]);
+        ++n;
+      }
+    }
+  };
+  settle(0, split, {});
+  settle(split, blocks_.size(), shift);
 }
 
 }  // namespace quorvia

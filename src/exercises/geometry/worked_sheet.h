@@ -14,8 +14,9 @@ class Label;
 
 // The page of a geometry problem: the question with the figure beside it, then the worked solution line under line,
 // each line below the figure when it would reach it. Every line keeps room under its boxes for their solution.
-// A solution too long for the room goes on in a second column under the figure, so that its text is not shrunk out of
-// reach of the back of the class; that is settled when the sheet is done, as it goes out of scope.
+// A solution too long for the room goes on in a second column under the figure, its captions wrapping to the width
+// of the lines of their column, so that its text is not shrunk out of reach of the back of the class; that is settled
+// when the sheet is done, as it goes out of scope.
 class WorkedSheet {
  public:
   explicit WorkedSheet(Figure& page) : page_(page) {}
@@ -48,10 +49,19 @@ class WorkedSheet {
   // A caption with its lines, or the answer row with its hint, which stay together in one column.
   void StartBlock() { blocks_.emplace_back(); }
   void Keep(Item& item);
+  // What the blocks from `first` to `end` cover with their captions wrapped to their lines' width, and for each of
+  // their items, in the order of the blocks, how far it moves down for that and the width it wraps to (0 if none).
+  struct Wrapped {
+    QRectF Area;
+    std::vector<double> Down;
+    std::vector<double> Width;
+  };
+  Wrapped WrapCaptions(std::size_t first, std::size_t end) const;
   void FlowIntoColumns();
 
   Figure& page_;
   std::vector<std::vector<Item*>> blocks_;
+  std::vector<Label*> captions_;                  // that stand on lines of their own, and may wrap
   double bottom_ = 0;                             // of the last line
   QRectF drawing_area_ = geometry::kDrawingArea;  // smaller beside a long question
   double drawing_bottom_ = 0;

@@ -1,6 +1,8 @@
 #include "teacher_input/checks/geometry/geometry.h"
 
+#include "platform/rectangles.h"
 #include "services/answers/boxes/box_answer.h"
+#include "services/blocks/figures/drawing.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -193,6 +195,67 @@ TEST_F(Geometry, CaptionsStandClearOfTheFigure) {
       window.Pose(problem);
       EXPECT_FALSE(on_scene(*window.Find("lblCTraLoi")).intersects(on_scene(*window.Find("Picnen"))))
           << problem.ProblemVariant << " " << problem.ProblemOption;
+    }
+  });
+}
+
+// A solution of two lines and the answer beside a question of four lines goes on in a second column, its captions
+// wrapping, rather than shrinking its text.
+TEST_F(Geometry, LongSolutionsTakeTwoColumnsBeforeTheirTextShrinks) {
+  Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Problem& problem : {Solid(1, 1, 38, 30, 28), Solid(1, 1, 45, 34, 35), Solid(1, 1, 12, 5, 3)}) {
+      window.Pose(problem);
+      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << problem.ResultReal;
+      EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
+    }
+  });
+}
+
+// The sizes written on a solid or a circle stand clear of each other and of every line, however small or long the
+// figure, beside a short question and a long one.
+TEST_F(Geometry, SizeLettersStandClearOfEachOtherAndOfTheLines) {
+  const auto expect_clear = [](const ExerciseWindow& window, const QString& what) {
+    const auto* drawing = dynamic_cast<const Drawing*>(window.Find("Picnen"));
+    ASSERT_NE(drawing, nullptr);
+    const std::vector<QRectF> letters = drawing->LetterAreas();
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      EXPECT_FALSE(drawing->CrossesStroke(letters[i])) << what << " letter " << i;
+      EXPECT_TRUE(Inset(drawing->Rect(), 30).contains(letters[i])) << what << " letter " << i;
+      for (std::size_t j = 0; j < i; ++j) {
+        EXPECT_FALSE(letters[i].intersects(letters[j])) << what << " " << j << i;
+      }
+    }
+  };
+  Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
+    const std::vector<Problem> solids{Solid(0, 1, 0.5),
+                                      Solid(0, 2, 1),
+                                      Solid(0, 3, 49.99),
+                                      Solid(1, 1, 0.5, 0.5, 0.5),
+                                      Solid(1, 2, 49.99, 0.5, 0.5),
+                                      Solid(1, 2, 0.5, 49.99, 0.5),
+                                      Solid(1, 3, 0.5, 0.5, 49.99),
+                                      Solid(1, 2, 12, 5, 3),
+                                      Solid(1, 1, 40, 10, 45),
+                                      Solid(1, 2, 49.99, 49.99, 1),
+                                      Solid(1, 3, 1, 49.99, 49.99),
+                                      Solid(1, 2, 3, 4, 2)};
+    for (const Problem& problem : solids) {
+      window.Pose(problem);
+      expect_clear(window, QString("solid %1 %2 %3 %4")
+                               .arg(problem.ProblemVariant)
+                               .arg(problem.ResultReal)
+                               .arg(problem.Operand1Real)
+                               .arg(problem.Operand2Real));
+    }
+  });
+  Visit("frmGeomCircle", "", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Whole variant : {1, 2}) {
+      for (const Whole option : {1, 2}) {
+        for (const Whole diameter : {1, 2, 4, 7, 15, 40, 99, 100}) {
+          window.Pose(Circle(variant, option, diameter));
+          expect_clear(window, QString("circle %1 %2 %3").arg(variant).arg(option).arg(diameter));
+        }
+      }
     }
   });
 }

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/rectangles.h"
 
 namespace quorvia {
@@ -63,34 +66,85 @@ QRectF Drawing::Extent() const {
   return extent.value_or(QRectF());
 }
 
+QRectF Drawing::Covered(double scale) const {
+  const QRectF extent = Extent();
+  // An extent that fills the panel may reach under the frame: its edges are only room.
+  const QRectF stretch(QPointF(extent.left(), -extent.bottom()) * scale, extent.size() * scale);
+  const double under_frame = std::min({kFrame, stretch.width() / 2, stretch.height() / 2});
+  QRectF covered = Inset(stretch, under_frame);
+  for (const Letter& letter : letters_) {
+    const QPointF centre = QPointF(letter.At.x(), -letter.At.y()) * scale + letter.Offset;
+    covered |= RectAround(centre, {LetterWidth(letter.Text), kLetterStyle.LineHeight()});
+  }
+  return covered;
+}
+
 double Drawing::Scale() const {
   const QRectF extent = Extent();
   if (extent.width() <= 0 && extent.height() <= 0) return 0;
   const double across = extent.width() > 0 ? Rect().width() * fill_ / extent.width() : 1e9;
   const double up = extent.height() > 0 ? Rect().height() * fill_ / extent.height() : 1e9;
-  double scale = std::min(across, up);
-  // A letter keeps its offset from the figure whatever the scale, so the figure is drawn smaller where a letter would
-  // otherwise cross the frame.
-  const QSizeF room = Inset(Rect(), kFrame).size() / 2;
-  const auto keep_inside = [&scale](double from_centre, double offset, double half_room) {
-    if (from_centre > 0 && half_room - offset > 0) scale = std::min(scale, (half_room - offset) / from_centre);
+  const double scale = std::min(across, up);
+  // A letter keeps its offset from the figure whatever the scale, so the figure is drawn smaller where the letters
+  // would otherwise cross the frame: at the largest scale at which the figure and its letters fit inside it together.
+  const QSizeF room = Inset(Rect(), kFrame).size();
+  const auto fits = [&](double s) {
+    const QSizeF size = Covered(s).size();
+    return size.width() <= room.width() && size.height() <= room.height();
   };
-  for (const Letter& letter : letters_) {
-    const QSizeF half(LetterWidth(letter.Text) / 2, kLetterStyle.LineHeight() / 2);
-    const double right = letter.At.x() - extent.center().x();
-    const double down = extent.center().y() - letter.At.y();
-    keep_inside(right, letter.Offset.x(), room.width() - half.width());
-    keep_inside(-right, -letter.Offset.x(), room.width() - half.width());
-    keep_inside(down, letter.Offset.y(), room.height() - half.height());
-    keep_inside(-down, -letter.Offset.y(), room.height() - half.height());
+  if (fits(scale)) return scale;
+  double low = 0;
+  double high = scale;
+  for (int step = 0; step < 40; ++step) {
+    const double middle = (low + high) / 2;
+    (fits(middle) ? low : high) = middle;
   }
-  return scale;
+  return low;
 }
 
 QPointF Drawing::OnPanel(QPointF at) const {
-  const QRectF extent = Extent();
   const double scale = Scale();
-  return Rect().center() + QPointF((at.x() - extent.center().x()) * scale, (extent.center().y() - at.y()) * scale);
+  return Rect().center() - Covered(scale).center() + QPointF(at.x(), -at.y()) * scale;
+}
+
+QRectF Drawing::LetterArea(QPointF at, const QString& text, QPointF offset) const {
+  // Letters and figures, whose ink is about three quarters of the type's size high.
+  return RectAround(OnPanel(at) + offset, {kLetterStyle.Width(text), kLetterStyle.Points * 20 * 0.75});
+}
+
+std::vector<QRectF> Drawing::LetterAreas() const {
+  std::vector<QRectF> areas;
+  for (const Letter& letter : letters_) areas.push_back(LetterArea(letter.At, letter.Text, letter.Offset));
+  return areas;
+}
+
+bool Drawing::CrossesStroke(const QRectF& area) const {
+  const QRectF wide = area.adjusted(-kLineWidth / 2, -kLineWidth / 2, kLineWidth / 2, kLineWidth / 2);
+  const std::array<QLineF, 4> sides{
+      QLineF(wide.topLeft(), wide.topRight()), QLineF(wide.topRight(), wide.bottomRight()),
+      QLineF(wide.bottomRight(), wide.bottomLeft()), QLineF(wide.bottomLeft(), wide.topLeft())};
+  for (const Line& line : lines_) {
+    const QLineF drawn(OnPanel(line.From), OnPanel(line.To));
+    if (wide.contains(drawn.p1()) || wide.contains(drawn.p2())) return true;
+    if (std::ranges::any_of(sides, [&](const QLineF& side) {
+          return drawn.intersects(side, nullptr) == QLineF::BoundedIntersection;
+        })) {
+      return true;
+    }
+  }
+  const double scale = Scale();
+  for (const Circle& circle : circles_) {
+    const QPointF centre = OnPanel(circle.Centre);
+    const double radius = circle.Radius * scale;
+    const QPointF nearest(std::clamp(centre.x(), wide.left(), wide.right()),
+                          std::clamp(centre.y(), wide.top(), wide.bottom()));
+    double farthest = 0;
+    for (const QPointF corner : {wide.topLeft(), wide.topRight(), wide.bottomLeft(), wide.bottomRight()}) {
+      farthest = std::max(farthest, QLineF(centre, corner).length());
+    }
+    if (QLineF(centre, nearest).length() <= radius && radius <= farthest) return true;
+  }
+  return false;
 }
 
 void Drawing::Paint(QPainter& painter) {

@@ -31,6 +31,11 @@ class Drawing : public Item {
   double Scale() const;
   // Where a point in units lies on the panel.
   QPointF OnPanel(QPointF at) const;
+  // What the ink of a letter put at `at` would cover on the panel, and of each letter, in the order they were added.
+  QRectF LetterArea(QPointF at, const QString& text, QPointF offset = {}) const;
+  std::vector<QRectF> LetterAreas() const;
+  // Whether a rectangle on the panel crosses a line or the outline of a circle.
+  bool CrossesStroke(const QRectF& area) const;
 
  private:
   struct Line {
@@ -51,6 +56,8 @@ class Drawing : public Item {
 
   void Paint(QPainter& painter) override;
   QRectF Extent() const;
+  // What the figure and its letters cover at this scale, with the origin of the units at (0, 0).
+  QRectF Covered(double scale) const;
 
   std::vector<Line> lines_;
   std::vector<QPointF> points_;
