@@ -36,17 +36,20 @@ constexpr int kPointCount = 5;
 constexpr Whole kInside = 1;
 constexpr Whole kOutside = 2;
 
-// The figure's part of the board, and where each statement, box and shown answer stands beside it.
-constexpr QRectF kFigureArea{150, 850, 4100, 2650};
+// What the points, their letters and the figure cover of the small figure's twips, and the zoom at which they are
+// drawn, which uses the height of the board beside the statements: the figure is drawn to be read from the back of
+// the class.
+constexpr QRectF kFigureArea{200, 900, 3700, 2400};
+constexpr double kFigureZoom = 1.3;
 constexpr QPointF kCornerToDot{37.5, 67.5};
 constexpr QSizeF kLetterBox{150, 225};
 constexpr double kDotRadius = 55;
-constexpr double kStatementLeft = 4500;
-constexpr double kRowTop = 0;
-constexpr double kRowStep = 530;
-constexpr QSizeF kStatement{3500, 450};
-constexpr QSizeF kBox{1150, 450};
-constexpr double kBoxLeft = 8100;
+// Where each statement, box and shown answer stands beside the figure.
+constexpr double kFigureGap = 300;
+constexpr double kRowStep = 600;
+constexpr double kRowHeight = 450;
+constexpr double kBoxGap = 150;
+constexpr QSizeF kBox{1150, kRowHeight};
 constexpr int kBoxLength = 4;
 
 constexpr TextStyle kStatementText{.Points = 17};
@@ -145,21 +148,34 @@ class frmDiemTrongNgoaiDS final : public WrongBoxSolutionsWindow {
     const PlaneFigure figure = PlaneFigure::Of(KindOf(shown), FigureScale::Judging);
     std::vector<int> points;
     for (const Whole point : shown.ItemList) points.push_back(static_cast<int>(std::clamp<Whole>(point, 0, 23)));
-    Named("Pic", Work().Add<PointsAndFigure>(figure, points)).setPos(0, 0);
+    auto& picture = Named("Pic", Work().Add<PointsAndFigure>(figure, points));
+    picture.setScale(kFigureZoom);
+    const double rows_height = (kPointCount - 1) * kRowStep + kRowHeight;
+    picture.setPos(0, (rows_height - kFigureArea.height() * kFigureZoom) / 2);
+
+    QStringList statements;
+    for (int i = 0; i < kPointCount; ++i) {
+      statements << QString("Điểm %1 ở %2 %3")
+                        .arg(PointLetters()[i], shown.NumberList[i] == kInside ? "trong" : "ngoài",
+                             kFigureNames[static_cast<int>(figure.Kind) - 1]);
+    }
+    double statement_width = 0;
+    for (const QString& statement : statements) {
+      statement_width = std::max(statement_width, kStatementText.Width(statement));
+    }
+    const double statement_left = kFigureArea.width() * kFigureZoom + kFigureGap;
+    const double box_left = statement_left + statement_width + kBoxGap;
 
     auto& answer = SetAnswer<TrueOrFalse>([this] { return IsTypingLocked(); });
     ForgetSolutions();
     for (int i = 0; i < kPointCount; ++i) {
       const bool names_inside = shown.NumberList[i] == kInside;
-      const QString statement = QString("Điểm %1 ở %2 %3")
-                                    .arg(PointLetters()[i], names_inside ? "trong" : "ngoài",
-                                         kFigureNames[static_cast<int>(figure.Kind) - 1]);
-      const double top = kRowTop + i * kRowStep;
+      const double top = i * kRowStep;
       Named(QString("LblYc%1").arg(i),
-            Work().Add<Label>(statement, kStatementText, QRectF(QPointF(kStatementLeft, top), kStatement),
+            Work().Add<Label>(statements[i], kStatementText, QRectF(statement_left, top, statement_width, kRowHeight),
                               Qt::AlignLeft | Qt::AlignVCenter));
       const bool is_inside = figure.Contains(kFixedPoints[points[i]].Corner);
-      AnswerBox& box = answer.AddBox(Work(), QRectF(QPointF(kBoxLeft, top), kBox),
+      AnswerBox& box = answer.AddBox(Work(), QRectF(QPointF(box_left, top), kBox),
                                      WordRules(names_inside == is_inside ? kTrue : kFalse, kBoxLength), kBoxStyle);
       Named(QString("txtda%1").arg(i), box);
       KeepSolution(box, AnswerBox::Side::Right);

@@ -130,6 +130,20 @@ TEST_F(PointJudgingWindow, TakesTheWordsInAnyCaseAndNoneWithoutTheirMarks) {
                                         });
 }
 
+// Each figure beside its longest statements and their answers reads from the back of the class: the figure gives way
+// before the statements shrink.
+TEST_F(PointJudgingWindow, ShowsTheStatementsWholeBesideEachFigure) {
+  Visit("frmDiemTrongNgoaiDS", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const int figure : {1, 2, 3}) {
+      Problem problem = Statements(figure);
+      problem.NumberList = {2, 2, 2, 2, 2};  // "ngoài" is the longer word
+      window.Pose(problem);
+      Check(pupil, "DDungs|DDungs|DDungs|DDungs|DDungs");
+      EXPECT_GE(robot::SmallestTextScale(window), 0.8) << figure;
+    }
+  });
+}
+
 TEST_F(PointJudgingWindow, AFullBoxSendsTheNextLetterOnAndTheLastBoxKeepsTheHint) {
   Visit("frmDiemTrongNgoaiDS", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose(Statements(1));

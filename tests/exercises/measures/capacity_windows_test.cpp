@@ -4,6 +4,7 @@
 #include "exercises/measures/capacity/pouring.h"
 #include "exercises/measures/scales/scales.h"
 #include "platform/media/picture.h"
+#include "services/answers/boxes/box_answer.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -194,6 +195,26 @@ TEST_F(CapacityWindows, ScalesShowTheirWeights) {
     EXPECT_TRUE(Check(pupil));
     EXPECT_GT(context_.Score, score);
   });
+}
+
+// The sign box between two groups of containers, with the correction under it, reads on the board about as large as
+// the one between two measures, though the groups are shown at a smaller zoom.
+TEST_F(CapacityWindows, TheSignBetweenGroupsIsAsLargeAsBetweenMeasures) {
+  const auto sign_height = [&](const QString& window_id, const Problem& problem) {
+    double height = 0;
+    Visit(window_id, "", [&](ExerciseWindow& window, robot::Pupil&) {
+      window.Pose(problem);
+      const AnswerBox& box = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer()).Box(0);
+      height = box.mapRectToScene(box.Rect()).height();
+    });
+    return height;
+  };
+  const Problem measures{
+      .ProblemMode = 1, .ProblemOption = 1, .ProblemVariant = 1, .UnitIndex = 1, .Quantity1Big = 7, .Quantity2Big = 8};
+  const double between_measures = sign_height("frmSoSanhDL", measures);
+  const double between_groups =
+      sign_height("frmdoluongLit", LitreProblem(LitreKind::Comparing, {5, 0, 10, 2, 3, 4}, {7, 1, 4, 1, 2, 3}, 3, 3));
+  EXPECT_GE(between_groups, 0.8 * between_measures);
 }
 
 // Whatever feedback the settings show, a checked answer stays as it was until redo: no key, weight or pour

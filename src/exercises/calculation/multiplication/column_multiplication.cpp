@@ -9,6 +9,10 @@ namespace {
 constexpr QRectF kStatement{1400, 150, 6400, 580};
 constexpr QRectF kSolutionRoom{250, 880, 3600, 4420};
 constexpr QRectF kRoomBesideSolution{4250, 880, 3600, 4420};
+// The rows of a long multiplication are many, so that its height sets its size on the board: its columns are wider
+// than those of other written calculations, each box as wide as the digit in it, and the columns take more of the
+// board's width.
+constexpr double kCellWidth = 340;
 
 // A written multiplication with a box for every digit. After a wrong answer a worked copy stands to its left.
 class ColumnMultiplication : public ExerciseWindow {
@@ -19,9 +23,9 @@ class ColumnMultiplication : public ExerciseWindow {
 
  protected:
   void LayOutColumn(const ColumnProduct& product) {
-    SetAnswer<MultiplicationBoxes>(Work().Add<MultiplicationColumns>(product));
+    SetAnswer<MultiplicationBoxes>(Work().Add<MultiplicationColumns>(product, kCellWidth));
     auto& solution = AsSolution(Page().Add<Figure>(kSolutionRoom));
-    solution.Add<MultiplicationColumns>(product).FillIn(kSolutionText);
+    solution.Add<MultiplicationColumns>(product, kCellWidth).FillIn(kSolutionText);
     solution.Fit();
     MakeWayForSolution(kRoomBesideSolution);
   }

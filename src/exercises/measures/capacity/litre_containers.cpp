@@ -27,7 +27,13 @@ constexpr double kFrameGap = 1100;
 constexpr double kLineGap = 300;
 constexpr double kUnitGap = 90;
 constexpr QSizeF kBox{855, 560};
-constexpr QSizeF kSignBox{600, 700};
+constexpr double kSignGap = 200;  // between a group of containers and the sign box
+// The wide groups of containers are shown at about half the zoom of a comparison of two measures, whose sign box this
+// one matches on the board.
+constexpr double kSignZoom = 1.8;
+constexpr QSizeF kSignBox = measure_line::kSignBox * kSignZoom;
+const BoxStyle kSignStyle{.Text =
+                              measure_line::kSignStyle.Text.Resized(measure_line::kSignStyle.Text.Points * kSignZoom)};
 constexpr QColor kPatch{0xFF, 0xFD, 0xF4};
 constexpr double kPatchMargin = 90;
 constexpr TextStyle kAmountText{.Points = 19, .Colour = colour::kBlue, .Typeface = Face::Friendly};
@@ -118,8 +124,8 @@ class LitreContainers final : public ExerciseWindow {
     PlaceInRowAround({&label}, at.x(), at.y());
   }
 
-  AnswerBox& AddBox(QPointF top_left, BoxRules rules, QSizeF size = kBox) {
-    AnswerBox& box = fields_->AddBox(Work(), {top_left, size}, std::move(rules), EntryBoxStyle());
+  AnswerBox& AddBox(QPointF top_left, BoxRules rules, QSizeF size = kBox, const BoxStyle& style = EntryBoxStyle()) {
+    AnswerBox& box = fields_->AddBox(Work(), {top_left, size}, std::move(rules), style);
     solutions_.push_back(&AsSolution(box.AddSolution()));
     solutions_.back()->SetColour(palette::kSolution.OnBoard);
     return box;
@@ -161,11 +167,12 @@ class LitreContainers final : public ExerciseWindow {
 
   void LayOutComparison(const LitreScene& scene) {
     const int rows = scene.First.size() > 3 || scene.Second.size() > 3 ? 2 : 1;
+    const QSizeF sign = kSignBox;
     const QRectF first = AddGroup(scene.First, 0, rows);
-    AddGroup(scene.Second, first.right() + kFrameGap, rows);
+    AddGroup(scene.Second, first.right() + sign.width() + 2 * kSignGap, rows);
     fields_->LetKeypadWriteOver();
-    AddBox({first.right() + (kFrameGap - kSignBox.width()) / 2, first.center().y() - kSignBox.height() / 2},
-           SignRules(scene.Order()), kSignBox);
+    AddBox({first.right() + kSignGap, first.center().y() - sign.height() / 2}, SignRules(scene.Order()), sign,
+           kSignStyle);
   }
 
   // A calculation with its box and unit, from `left` on the line `middle`; returns its right end.

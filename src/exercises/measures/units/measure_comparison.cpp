@@ -86,8 +86,6 @@ ComparedMeasures ComparedMeasuresOf(const Problem& problem) {
 namespace {
 
 constexpr TextStyle kLineText{.Points = 32, .Colour = palette::kGiven.OnBoard};
-constexpr BoxStyle kSignStyle{.Text{.Points = 36, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
-constexpr QSizeF kSignBox{800, 900};
 constexpr double kGap = 260;      // between the measures and the sign
 constexpr double kUnitGap = 100;  // between a number and its unit
 constexpr double kPartGap = 200;  // between the two parts of a measure
@@ -111,7 +109,8 @@ class MeasureComparison final : public ExerciseWindow {
     if (!measures.IsValid) return;
     auto& answer = SetAnswer<Fields>();
     answer.LetKeypadWriteOver();
-    AnswerBox& box = answer.AddBox(Work(), {{}, kSignBox}, SignRules(measures.Order), kSignStyle);
+    AnswerBox& box =
+        answer.AddBox(Work(), {{}, measure_line::kSignBox}, SignRules(measures.Order), measure_line::kSignStyle);
     AsSolution(box.AddSolution()).SetColour(palette::kSolution.OnBoard);
     PlaceInRowAround({&Measure(measures.First, measures.Power), &box, &Measure(measures.Second, measures.Power)}, 0, 0,
                      kGap);

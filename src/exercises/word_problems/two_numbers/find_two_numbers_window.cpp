@@ -118,7 +118,8 @@ class frmFind2number final : public ExerciseWindow {
         Work().Add<Label>(work.Question, kStoryText, QRectF(0, 0, kWidth, 0), Qt::AlignLeft | Qt::AlignTop);
     question.SetWidth(kWidth);
     double top = question.Area().bottom() + kGap;
-    if (ShowsDiagram(problem)) {
+    const bool has_diagram = ShowsDiagram(problem);
+    if (has_diagram) {
       auto& diagram = Work().Add<TwoNumberDiagram>(SegmentsOf(problem, work));
       diagram.setPos(kIndent, top);
       top = diagram.Area().bottom() + kGap;
@@ -171,11 +172,16 @@ class frmFind2number final : public ExerciseWindow {
         }
       }
       if (!line.Unit.isEmpty()) items.push_back(&Work().Add<Label>(line.Unit, kGiven));
-      const double end = PlaceInRow(items, kIndent + caption_width + kGap, middle, 80);
-      correction.Text = &AsSolution(Work().Add<Label>(CorrectedLine(line, rows, row), kCorrection));
-      correction.Text->setPos(end + kGap, middle - correction.Text->Rect().height() / 2);
+      const double start = kIndent + caption_width + kGap;
+      const double end = PlaceInRow(items, start, middle, 80);
+      // A solution after its line, or, where the two would be wider than a line may be and no diagram takes the
+      // board's height, under it, rather than have the board reduced.
+      Label& text = *(correction.Text = &AsSolution(Work().Add<Label>(CorrectedLine(line, rows, row), kCorrection)));
+      const bool beside = has_diagram || end + kGap + text.Rect().width() <= kWidestLine;
+      if (beside) text.setPos(end + kGap, middle - text.Rect().height() / 2);
+      if (!beside) text.setPos(start, middle + kBoxHeight / 2);
       corrections_.push_back(std::move(correction));
-      top += kLinePitch;
+      top += kLinePitch + (beside ? 0 : kCorrection.LineHeight());
       ++row;
     }
     const double answer_left = answer_heading.Rect().width() + kGap;

@@ -12,10 +12,10 @@ MultiplicationBoxes::MultiplicationBoxes(MultiplicationColumns& columns) : Chara
   if (columns.DecimalRow()) AddRow(columns, *columns.DecimalRow(), ++last_row_, kDigitsAndComma);
 }
 
-void MultiplicationBoxes::AddRow(Item& parent, const MultiplicationColumns::Row& row, int number,
+void MultiplicationBoxes::AddRow(MultiplicationColumns& columns, const MultiplicationColumns::Row& row, int number,
                                  const QString& accepts) {
-  const int shift = qRound(-row.Cells.right() / kCell.width());
-  AddRun(parent, row.Cells, row.Text, accepts);
+  const int shift = qRound(-row.Cells.right() / columns.CellWidth());
+  AddRun(columns, row.Cells, row.Text, accepts);
   for (int i = 0; i < row.Text.size(); ++i) cells_.push_back({shift + i, number});
 }
 

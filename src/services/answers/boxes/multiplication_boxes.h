@@ -21,7 +21,8 @@ class MultiplicationBoxes : public CharacterBoxes {
     int Row;
   };
 
-  void AddRow(Item& parent, const MultiplicationColumns::Row& row, int number, const QString& accepts);
+  void AddRow(MultiplicationColumns& columns, const MultiplicationColumns::Row& row, int number,
+              const QString& accepts);
   std::optional<int> FindCell(int column, int row) const;
   // The boxes at the two ends of a row, if there is such a row.
   std::optional<int> Rightmost(int row) const;

@@ -11,15 +11,11 @@ namespace {
 constexpr double kSignGap = 100;
 constexpr double kRuleGap = 50;
 
-QRectF Cells(const QString& number, double top) {
-  const qsizetype from_comma = number.size() - IntegerDigitsText(number).size();
-  return CellsEndingAt({from_comma * kCell.width(), top}, number.size());
-}
-
 }  // namespace
 
-DecimalColumns::DecimalColumns(Item* parent, const QStringList& rows, const QString& sign, const QString& result)
-    : Item(parent), rule_top_(rows.size() * kCell.height() + kRuleGap / 2) {
+DecimalColumns::DecimalColumns(Item* parent, const QStringList& rows, const QString& sign, const QString& result,
+                               double cell_width)
+    : Item(parent), cell_width_(cell_width), rule_top_(rows.size() * kCell.height() + kRuleGap / 2) {
   QRectF numbers;
   for (qsizetype i = 0; i < rows.size(); ++i) {
     numbers |= Add<DigitRow>(rows[i], Cells(rows[i], i * kCell.height())).Area();
@@ -30,6 +26,11 @@ DecimalColumns::DecimalColumns(Item* parent, const QStringList& rows, const QStr
 
   const double right = std::max(numbers.right(), Cells(result, 0).right());
   Add<Rule>(QRectF(left, rule_top_, right - left, Rule::kThickness));
+}
+
+QRectF DecimalColumns::Cells(const QString& number, double top) const {
+  const qsizetype from_comma = number.size() - IntegerDigitsText(number).size();
+  return CellsEndingAt({from_comma * cell_width_, top}, number.size(), cell_width_);
 }
 
 QRectF DecimalColumns::CellsUnderRule(const QString& number, int line) const {

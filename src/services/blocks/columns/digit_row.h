@@ -8,9 +8,9 @@ namespace quorvia {
 // The cell of one character in every written calculation, at the default TextStyle.
 inline constexpr QSizeF kCell{260, 465};
 
-// The cells of `count` characters in a row that ends at `top_right`.
-inline QRectF CellsEndingAt(QPointF top_right, qsizetype count) {
-  return {top_right.x() - kCell.width() * count, top_right.y(), kCell.width() * count, kCell.height()};
+// The cells of `count` characters in a row that ends at `top_right`, each `width` wide.
+inline QRectF CellsEndingAt(QPointF top_right, qsizetype count, double width = kCell.width()) {
+  return {top_right.x() - width * count, top_right.y(), width * count, kCell.height()};
 }
 
 // A text painted one character to a cell, so that digits stand exactly in their columns.

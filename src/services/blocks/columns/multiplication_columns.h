@@ -16,7 +16,10 @@ class MultiplicationColumns : public Item {
     QRectF Cells;
   };
 
-  MultiplicationColumns(Item* parent, const ColumnProduct& product);
+  // Every column is `cell_width` wide.
+  MultiplicationColumns(Item* parent, const ColumnProduct& product, double cell_width = kCell.width());
+
+  double CellWidth() const { return cell_width_; }
 
   // The partial products, each a column further left, then their sum if there are several.
   const std::vector<Row>& WholeRows() const { return whole_rows_; }
@@ -26,6 +29,7 @@ class MultiplicationColumns : public Item {
   void FillIn(const TextStyle& style);
 
  private:
+  double cell_width_;
   std::vector<Row> whole_rows_;
   std::optional<Row> decimal_row_;
 };
