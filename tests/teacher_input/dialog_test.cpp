@@ -73,6 +73,7 @@ TEST_F(TeacherInput, TheButtonsStayWhereTheyWere) {
       {InputKind("03"), {"abc"}},
       {kFindX, {"abc"}},
       {InputPanel(InputWindow::frmInputDiemDt, 20), {"OptProType=1"}},
+      {InputPanel(InputWindow::frmInputTinhtoanDL, 2), {"optTime=khối lượng"}},
   };
   for (const auto& [request, values] : cases) {
     const auto dialog = Open(request);

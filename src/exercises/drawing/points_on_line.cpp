@@ -104,7 +104,7 @@ constexpr bool DotsStandApart() {
 static_assert(DotsStandApart());
 constexpr TextStyle kAnswerText{.Points = 24, .Colour = colour::kOrange};
 constexpr BoxStyle kBoxStyle{.Text{.Points = 24}};
-constexpr QRectF kCo{7250, 4350, 600, 650};
+constexpr QRectF kCo{7150, 4350, 600, 650};  // as far from its box as "điểm" is on the other side
 constexpr QRectF kBox{7850, 4350, 800, 650};
 constexpr QRectF kDiem{8750, 4350, 1100, 650};
 constexpr QRectF kSolutionWord{8750, 5050, 1100, 650};
@@ -195,7 +195,8 @@ class frmDiemTrenDuongDoan final : public ExerciseWindow {
                       kBoxStyle);
     Named("txtDa", box);
     AsSolution(box.AddSolution());
-    AsSolution(Work().Add<Label>("điểm", kSolutionText, kSolutionWord, Qt::AlignLeft | Qt::AlignVCenter));
+    AsSolution(Work().Add<Label>("điểm", kSolutionText.Resized(kAnswerText.Points), kSolutionWord,
+                                 Qt::AlignLeft | Qt::AlignVCenter));
   }
 };
 

@@ -123,6 +123,12 @@ QStringList Numbered(int first, int last, const QString& pattern) {
   return texts;
 }
 
+void KeepRoomWhenHidden(QWidget& widget) {
+  QSizePolicy policy = widget.sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget.setSizePolicy(policy);
+}
+
 void Choice::Select(int index) {
   index_ = index;
   ShowSelected();

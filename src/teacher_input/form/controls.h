@@ -65,6 +65,9 @@ struct Boxes : std::vector<Box*> {
 // The texts of a choice among the numbers from `first` to `last`.
 QStringList Numbered(int first, int last, const QString& pattern = "%1");
 
+// The widget's room stays in its layout while it is hidden, so that showing or hiding it moves no button.
+void KeepRoomWhenHidden(QWidget& widget);
+
 // One of several texts, the first to begin with. Choosing in code does all that the teacher's click does.
 class Choice : public QWidget {
  public:

@@ -27,6 +27,7 @@ void QuantityPanel(Panel& panel, Operation first_operation) {
   Options& kind = panel.AddOptions("optTime", "Chọn độ đo:", {"độ dài", "diện tích", "thể tích", "khối lượng"});
   List& unit = panel.AddList("cmbDVdo", "Chọn đơn vị đo:", UnitsOfKind(1));
   Tick& hectare_litre = panel.AddTick("Check1", "Chọn độ đo lít");
+  KeepRoomWhenHidden(hectare_litre);  // for the kinds that have no such unit
   List& operation =
       panel.AddList("cmbPT", "Chọn phép toán:", {"Phép cộng(+)", "Phép trừ(-)", "Phép nhân(x)", "Phép chia(:)"});
   Options& form = panel.AddOptions("optKDTT", "Khuôn dạng tính toán:", {"đơn giản", "phức hợp"});

@@ -26,10 +26,7 @@ QString Readable(const QString& text) { return QString(text).replace(u'+', u',')
 void WrapStory(QLabel& story) {
   story.setWordWrap(true);
   story.setFixedHeight(story.fontMetrics().lineSpacing() * 4);
-  // Its room stays while it is hidden, so that showing it moves no button.
-  QSizePolicy policy = story.sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  story.setSizePolicy(policy);
+  KeepRoomWhenHidden(story);
 }
 
 // A story chosen among several, stepped through with the buttons before and after it.
