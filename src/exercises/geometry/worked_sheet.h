@@ -16,8 +16,8 @@ class Label;
 // each line below the figure when it would reach it. Every line keeps room under its boxes for their solution.
 // A solution too long for the room goes on in a second column under the figure, its captions wrapping to the width
 // of the lines of their column, so that its text is not shrunk out of reach of the back of the class; that is settled
-// when the sheet is done, as it goes out of scope. Over two columns the question may then take the width of the
-// first and the figure stand larger above the second.
+// when the sheet is done, as it goes out of scope. Then the question may wrap over a wider line, with the figure
+// above the second column or beside the lines of the only one.
 class WorkedSheet {
  public:
   explicit WorkedSheet(Figure& page) : page_(page) {}
@@ -58,7 +58,8 @@ class WorkedSheet {
     std::vector<double> Width;
   };
   Wrapped WrapCaptions(std::size_t first, std::size_t end) const;
-  void FlowIntoColumns();
+  // The first block of the second column, or the number of blocks where they stay in one.
+  std::size_t FlowIntoColumns();
   void WidenHead(std::size_t split);
 
   Figure& page_;
