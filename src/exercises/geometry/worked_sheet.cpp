@@ -35,6 +35,7 @@ Label& WorkedSheet::Question(const QString& text) {
       Named("lblCauHoi(1)", page_.Add<Label>(text, kQuestionText, QRectF(0, 0, width_beside(drawing_area_), 0),
                                              Qt::AlignLeft | Qt::AlignTop));
   question.SetWidth(width_beside(drawing_area_));
+  question_ = &question;
   bottom_ = question.Area().bottom();
   if (drawing_) {
     drawing_->SetArea(drawing_area_);
@@ -145,7 +146,7 @@ FadingHint& WorkedSheet::AddHint(const QSizeF& size) {
   return Named("lblHelp", hint);
 }
 
-WorkedSheet::~WorkedSheet() { FlowIntoColumns(); }
+WorkedSheet::~WorkedSheet() { WidenHead(FlowIntoColumns()); }
 
 void WorkedSheet::Keep(Item& item) {
   if (blocks_.empty()) StartBlock();
@@ -183,24 +184,19 @@ WorkedSheet::Wrapped WorkedSheet::WrapCaptions(std::size_t first, std::size_t en
 }
 
 // Tries each block as the head of a second column, which starts under the figure and right of the first column, and
-// keeps the split at which the page is fitted largest, when that is clearly larger than in one column. The captions
-// of both columns wrap to the width of their lines. The answer row never goes over alone, far from the lines that
+// keeps the split at which the page is fitted largest, when that is clearly larger than in one column; of the splits
+// that fit it about as large, the one whose columns are most nearly as tall. The captions of both columns wrap to the
+// width of their lines. The answer row never goes over alone, far from the lines that
 // lead to it.
-void WorkedSheet::FlowIntoColumns() {
+std::size_t WorkedSheet::FlowIntoColumns() {
   constexpr double kColumnGap = 2 * kLineGap;
   constexpr double kWorthIt = 1.05;
-  if (drawing_bottom_ == 0 || blocks_.size() < 2) return;
-  const auto cover = [](const std::vector<Item*>& items) {
-    QRectF area;
-    for (const Item* item : items) area |= item->mapRectToParent(item->Rect() | Extent(*item));
-    return area;
-  };
+  constexpr double kAsLarge = 0.99;
+  if (drawing_bottom_ == 0 || blocks_.size() < 3) return blocks_.size();
   const QRectF room = page_.Room();
   const auto zoom = [&](const QRectF& extent) {
     return std::min({page_.LargestZoom(), room.width() / extent.width(), room.height() / extent.height()});
   };
-  std::vector<QRectF> areas;
-  for (const auto& block : blocks_) areas.push_back(cover(block));
   const QRectF whole = Extent(page_);
   QRectF placed_head;  // what stays where it is: the question, the figure and what was put beside them
   for (const QGraphicsItem* child : page_.childItems()) {
@@ -209,23 +205,31 @@ void WorkedSheet::FlowIntoColumns() {
         std::ranges::any_of(blocks_, [&](const auto& block) { return std::ranges::find(block, item) != block.end(); });
     if (!in_block) placed_head |= item->mapRectToParent(item->Rect() | Extent(*item));
   }
-  double best = zoom(whole) * kWorthIt;
-  std::size_t split = 0;
-  QPointF shift;
+  struct Split {
+    std::size_t At;
+    QPointF Shift;
+    double Fitted;
+    double Uneven;  // how much taller one column is than the other
+  };
+  std::vector<Split> splits;
   for (std::size_t k = 1; k + 1 < blocks_.size(); ++k) {
     // The second column stands right of the lines of the first, under the question and the figure.
     const QRectF first_lines = WrapCaptions(0, k).Area;
     const QRectF second = WrapCaptions(k, blocks_.size()).Area;
     const QPointF move(first_lines.right() + kColumnGap - second.left(),
                        std::max(drawing_bottom_, placed_head.bottom()) + kLineGap - second.top());
-    const double fitted = zoom(placed_head | first_lines | second.translated(move));
-    if (fitted > best) {
-      best = fitted;
-      split = k;
-      shift = move;
-    }
+    const QRectF moved = second.translated(move);
+    splits.push_back(
+        {k, move, zoom(placed_head | first_lines | moved), std::abs(first_lines.bottom() - moved.bottom())});
   }
-  if (split == 0) return;
+  const double largest = std::ranges::max(splits, {}, &Split::Fitted).Fitted;
+  if (largest <= zoom(whole) * kWorthIt) return blocks_.size();
+  const Split* chosen = nullptr;
+  for (const Split& candidate : splits) {
+    if (candidate.Fitted >= largest * kAsLarge && (!chosen || candidate.Uneven < chosen->Uneven)) chosen = &candidate;
+  }
+  const std::size_t split = chosen->At;
+  const QPointF shift = chosen->Shift;
   const auto settle = [&](std::size_t first, std::size_t end, QPointF move) {
     const Wrapped wrapped = WrapCaptions(first, end);
     std::size_t n = 0;
@@ -239,6 +243,87 @@ void WorkedSheet::FlowIntoColumns() {
   };
   settle(0, split, {});
   settle(split, blocks_.size(), shift);
+  return split;
+}
+
+// Over two columns the question takes the width of the first column's lines, in fewer lines, and the figure the
+// width above the second, where the page is fitted no smaller for it. Over one column the question may take the whole
+// width and the figure stand beside the lines, no smaller than it was drawn, where the page is fitted clearly larger.
+void WorkedSheet::WidenHead(std::size_t split) {
+  constexpr double kColumnGap = 2 * kLineGap;
+  constexpr double kWorthIt = 1.05;
+  if (!question_ || !drawing_ || blocks_.empty()) return;
+  const auto cover = [&](std::size_t first, std::size_t end) {
+    QRectF area;
+    for (std::size_t j = first; j < end; ++j) {
+      for (const Item* item : blocks_[j]) area |= item->mapRectToParent(item->Rect() | Extent(*item));
+    }
+    return area;
+  };
+  const bool one_column = split == blocks_.size();
+  const QRectF first = cover(0, split);
+  const QRectF second = cover(split, blocks_.size());
+  const QRectF question = question_->Area();
+  // What stands under the question, such as what it gives, goes up or down with it.
+  std::vector<Item*> under;
+  for (QGraphicsItem* child : page_.childItems()) {
+    auto* item = static_cast<Item*>(child);
+    const bool in_block =
+        std::ranges::any_of(blocks_, [&](const auto& block) { return std::ranges::find(block, item) != block.end(); });
+    if (!in_block && item != question_ && item != drawing_ && item->y() >= question.bottom()) under.push_back(item);
+  }
+  const QRectF room = page_.Room();
+  const auto zoom = [&](const QRectF& extent) {
+    return std::min({page_.LargestZoom(), room.width() / extent.width(), room.height() / extent.height()});
+  };
+  struct Head {
+    double QuestionWidth = 0;
+    QRectF Figure;
+    double Down = 0;
+    double SecondDown = 0;
+    double Zoom = 0;
+  };
+  const auto lay_out = [&](double question_width, QSizeF figure_size) {
+    Head head{question_width};
+    head.Down = question.top() + kQuestionText.WrappedHeight(question_->Text(), question_width) - question.bottom();
+    QRectF under_area;
+    for (const Item* item : under) {
+      under_area |= item->mapRectToParent(item->Rect() | Extent(*item)).translated(0, head.Down);
+    }
+    const QRectF new_question(question.topLeft(), QSizeF(question_width, question.height() + head.Down));
+    const QRectF lines = first.translated(0, head.Down);
+    head.Figure = one_column ? QRectF(QPointF(lines.right() + kColumnGap, lines.top()), figure_size)
+                             : QRectF(QPointF(second.left(), kDrawingArea.top()), figure_size);
+    head.SecondDown =
+        std::max({head.Figure.bottom(), new_question.bottom(), under_area.bottom()}) + kLineGap - second.top();
+    QRectF widened = new_question | head.Figure | under_area | lines;
+    if (!one_column) widened |= second.translated(0, head.SecondDown);
+    head.Zoom = zoom(widened);
+    return head;
+  };
+  const double now = zoom(Extent(page_));
+  Head best;
+  if (one_column) {
+    best.Zoom = now * kWorthIt;
+    // The figure was drawn for its panel beside the question, and its letters keep clear of it at that size or larger.
+    const double drawn = drawing_area_.width() / kDrawingArea.width();
+    for (double share = 1; share > drawn - kDrawingStep / 2; share -= kDrawingStep) {
+      const QSizeF size = kDrawingArea.size() * share;
+      if (const Head head = lay_out(first.right() + kColumnGap + size.width(), size); head.Zoom > best.Zoom)
+        best = head;
+    }
+  } else if (first.right() >= question.width()) {
+    const Head head = lay_out(
+        first.right(), QSizeF(std::max(second.right(), kDrawingArea.right()) - second.left(), kDrawingArea.height()));
+    if (head.Zoom >= now) best = head;
+  }
+  if (best.QuestionWidth == 0) return;
+  question_->SetWidth(best.QuestionWidth);
+  drawing_->SetArea(best.Figure);
+  for (Item* item : under) item->moveBy(0, best.Down);
+  for (std::size_t j = 0; j < blocks_.size(); ++j) {
+    for (Item* item : blocks_[j]) item->moveBy(0, j < split ? best.Down : best.SecondDown);
+  }
 }
 
 }  // namespace quorvia

@@ -16,7 +16,8 @@ class Label;
 // each line below the figure when it would reach it. Every line keeps room under its boxes for their solution.
 // A solution too long for the room goes on in a second column under the figure, its captions wrapping to the width
 // of the lines of their column, so that its text is not shrunk out of reach of the back of the class; that is settled
-// when the sheet is done, as it goes out of scope.
+// when the sheet is done, as it goes out of scope. Then the question may wrap over a wider line, with the figure
+// above the second column or beside the lines of the only one.
 class WorkedSheet {
  public:
   explicit WorkedSheet(Figure& page) : page_(page) {}
@@ -57,7 +58,9 @@ class WorkedSheet {
     std::vector<double> Width;
   };
   Wrapped WrapCaptions(std::size_t first, std::size_t end) const;
-  void FlowIntoColumns();
+  // The first block of the second column, or the number of blocks where they stay in one.
+  std::size_t FlowIntoColumns();
+  void WidenHead(std::size_t split);
 
   Figure& page_;
   std::vector<std::vector<Item*>> blocks_;
@@ -66,6 +69,7 @@ class WorkedSheet {
   QRectF drawing_area_ = geometry::kDrawingArea;  // smaller beside a long question
   double drawing_bottom_ = 0;
   Drawing* drawing_ = nullptr;
+  Label* question_ = nullptr;
   Item* answer_row_ = nullptr;
 };
 

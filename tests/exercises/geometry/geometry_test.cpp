@@ -1,5 +1,6 @@
 #include "teacher_input/checks/geometry/geometry.h"
 
+#include "exercises/geometry/geometry_look.h"
 #include "platform/rectangles.h"
 #include "services/answers/boxes/box_answer.h"
 #include "services/blocks/figures/drawing.h"
@@ -206,6 +207,20 @@ TEST_F(Geometry, LongSolutionsTakeTwoColumnsBeforeTheirTextShrinks) {
     for (const Problem& problem : {Solid(1, 1, 38, 30, 28), Solid(1, 1, 45, 34, 35), Solid(1, 1, 12, 5, 3)}) {
       window.Pose(problem);
       EXPECT_GE(robot::SmallestTextScale(window), 0.7) << problem.ResultReal;
+      EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
+    }
+  });
+}
+
+// Over a solution in two columns the figure stands above the second one, no smaller than beside a short question.
+TEST_F(Geometry, TwoColumnsGiveTheFigureItsFullSize) {
+  Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Problem& problem : {Solid(1, 2, 46.5, 32.2, 32.2), Solid(1, 2, 38.5, 30.5, 28.5)}) {
+      window.Pose(problem);
+      const auto* drawing = dynamic_cast<const Drawing*>(window.Find("Picnen"));
+      ASSERT_NE(drawing, nullptr);
+      EXPECT_GE(drawing->Rect().width(), geometry::kDrawingArea.width()) << problem.ResultReal;
+      EXPECT_GE(drawing->Rect().height(), geometry::kDrawingArea.height()) << problem.ResultReal;
       EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
     }
   });
