@@ -49,6 +49,14 @@ TEST_F(SettingsFile, CompletesAFileAndKeepsWhatItHeld) {
             "[INFOQUORVIA]\nTimedefaulse=7\nKieuTomauND=True\nAppCodeDefault=True\nShowInforBH=True\n");
 }
 
+// A file that begins with several byte order marks reads the same before and after it is saved.
+TEST_F(SettingsFile, ReadsAFileOfSeveralByteOrderMarksAsItsSavedCopy) {
+  const UserSettings read = Load("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[PRACTICE]\r\ngiftDisplay=Tru$e\r\n");
+  EXPECT_FALSE(read.ShowReward);
+  ASSERT_TRUE(SaveSettings(path_, read));
+  EXPECT_EQ(LoadSettings(path_), read);
+}
+
 TEST_F(SettingsFile, ReadsTheNumberAtTheStartOfAValueAndBringsItIntoRange) {
   const std::pair<QByteArray, int> cases[] = {
       {" 12.5 điểm", 12}, {"13.5", 14}, {"20.", 20}, {"\"40\"", 40},

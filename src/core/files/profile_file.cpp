@@ -13,7 +13,8 @@ bool SameName(const QString& written, const QString& name) {
 
 ProfileFile::ProfileFile(QByteArray bytes) {
   constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.startsWith(kByteOrderMark)) bytes.remove(0, kByteOrderMark.size());
+  // Every mark is taken off, as a save writes none: one left would hide the first heading until the next save.
+  while (bytes.startsWith(kByteOrderMark)) bytes.remove(0, kByteOrderMark.size());
   // Latin-1 brings every byte back unchanged, in whatever encoding someone wrote a comment.
   lines_ = QString::fromLatin1(bytes).remove(u'\r').split(u'\n');
   if (lines_.back().isEmpty()) lines_.removeLast();
