@@ -67,6 +67,17 @@ void ExerciseFixture::ExpectVerdicts(const QString& window_id, const std::vector
   });
 }
 
+void ExerciseFixture::ExpectMoves(const std::vector<BoxMove>& moves) {
+  for (const BoxMove& move : moves) {
+    Visit(move.Window, "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      window.Pose(move.Posed);
+      pupil.Click(dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer()).Box(move.From));
+      pupil.Press(move.Key);
+      EXPECT_EQ(CurrentBox(window), move.To) << move.Window << " from " << move.From << " by " << move.Key;
+    });
+  }
+}
+
 QString ExerciseFixture::Boxes(const ExerciseWindow& window) {
   const auto& answer = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
   QStringList texts;

@@ -22,6 +22,14 @@ class ExerciseFixture : public testing::Test {
     const char* Typed;
     bool IsRight = true;
   };
+  // A key pressed in a window's problem with the highlight on one box, and the box that it should lead to.
+  struct BoxMove {
+    const char* Window;
+    Problem Posed;
+    int From;
+    Qt::Key Key;
+    int To;
+  };
 
   // Opens a window on a problem code, runs the script in it and closes it. Small windows that open meanwhile are
   // listed in `popups_`; the continue question is answered with `continue_button_`.
@@ -38,6 +46,8 @@ class ExerciseFixture : public testing::Test {
   // Poses each problem, types its keys, presses check and expects the check to take place and give the case's
   // verdict, with a sound layout.
   void ExpectVerdicts(const QString& window_id, const std::vector<Case>& cases);
+  // Poses each problem, clicks the box that a move starts from, presses its key and expects the highlight on its box.
+  void ExpectMoves(const std::vector<BoxMove>& moves);
 
   // The texts of a window's answer boxes in writing order, separated by "|".
   static QString Boxes(const ExerciseWindow& window);

@@ -200,7 +200,7 @@ TEST_F(LetterExpressions, HintsFinishTheOrderBegunAndWalkOn) {
   Visit("frmMathExpress2", "E4107", [&](ExerciseWindow& window, Pupil& pupil) {
     for (const Case& c : cases) {
       window.Pose(Posed(c.Posed));
-      for (const QChar key : QString(c.Typed)) key == u'|' ? pupil.Press(Qt::Key_Tab) : pupil.Type(key);
+      PressKeys(pupil, c.Typed);
       for (int index = 0; index < Answer(window).Count(); ++index) {
         if (!Answer(window).Box(index).IsEmpty()) continue;
         pupil.Click(Answer(window).Box(index));

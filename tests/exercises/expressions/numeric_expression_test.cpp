@@ -144,7 +144,7 @@ TEST_F(NumericExpressions, HintsCompleteTheOrderThatThePupilHasBegun) {
   Visit("frmMathExpres", "FMath3102", [&](ExerciseWindow& window, Pupil& pupil) {
     for (const Case& c : cases) {
       window.Pose(c.Posed);
-      for (const QChar key : QString(c.Typed)) key == u'|' ? pupil.Press(Qt::Key_Tab) : pupil.Type(key);
+      PressKeys(pupil, c.Typed);
       HintEmptyBoxes(window, pupil);
       EXPECT_EQ(Boxes(window), c.Completed) << c.Typed;
       EXPECT_TRUE(Check(pupil)) << c.Completed;

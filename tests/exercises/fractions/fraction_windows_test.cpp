@@ -162,13 +162,7 @@ TEST_F(FractionWindows, CountASkippedCommonDenominatorAsWrong) {
 // The arrows lead across to the box of the same line in the next fraction, or to a whole part, and up and down within
 // a fraction; at either end of the line they stay.
 TEST_F(FractionWindows, LetTheArrowsFollowTheLine) {
-  const struct {
-    const char* Window;
-    Problem Posed;
-    int From;
-    Qt::Key Arrow;
-    int To;
-  } moves[] = {
+  ExpectMoves({
       // 2/4 = 1/2: boxes 0 and 1, then 2 and 3.
       {"frmPSCongTru", TwoFractions({1, 4}, {1, 4}, Operation::Add), 0, Qt::Key_Right, 2},
       {"frmPSCongTru", TwoFractions({1, 4}, {1, 4}, Operation::Add), 3, Qt::Key_Left, 1},
@@ -186,16 +180,7 @@ TEST_F(FractionWindows, LetTheArrowsFollowTheLine) {
       // Every box of the common denominators leads to the next.
       {"frmquydongMS", TwoFractions({1, 2}, {1, 3}, Operation::Add), 1, Qt::Key_Down, 2},
       {"frmquydongMS", TwoFractions({1, 2}, {1, 3}, Operation::Add), 2, Qt::Key_Left, 1},
-  };
-  for (const auto& move : moves) {
-    Visit(move.Window, "", [&](ExerciseWindow& window, Pupil& pupil) {
-      window.Pose(move.Posed);
-      auto& boxes = dynamic_cast<BoxAnswer&>(*window.CurrentAnswer());
-      boxes.SetCurrentBox(move.From);
-      pupil.Press(move.Arrow);
-      EXPECT_EQ(CurrentBox(window), move.To) << move.Window << " from " << move.From;
-    });
-  }
+  });
 }
 
 // Under the sums a hint fills only an empty box, and costs its point all the same; elsewhere it writes over an entry.

@@ -143,13 +143,7 @@ TEST_F(Geometry, BrokenLinesAddTheGivenLengthsInAnyOrderAsNaturalNumbers) {
 // Down leads under a fraction's bar, and from the line of a sum to its answer; the other arrows go to the next or
 // the previous box.
 TEST_F(Geometry, ArrowsFollowTheLinesOfTheSolution) {
-  const struct {
-    const char* Window;
-    Problem Posed;
-    int From;
-    Qt::Key Key;
-    int To;
-  } moves[] = {
+  ExpectMoves({
       // (a + b) over 2, x h = half x h: a, +, b, then 2 under the bar.
       {"frmGeomRectangle", Plane(5, 2, 11, 20, 8), 0, Qt::Key_Down, 3},
       {"frmGeomRectangle", Plane(5, 2, 11, 20, 8), 1, Qt::Key_Down, 3},
@@ -163,15 +157,7 @@ TEST_F(Geometry, ArrowsFollowTheLinesOfTheSolution) {
       {"frmGeomLines", BrokenLine({5, 7, 3}), 3, Qt::Key_Down, 4},
       {"frmGeomLines", BrokenLine({5, 7, 3}), 4, Qt::Key_Up, 3},
       {"frmGeomLines", BrokenLine({5, 7, 3}), 1, Qt::Key_Up, 0},
-  };
-  for (const auto& move : moves) {
-    Visit(move.Window, "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
-      window.Pose(move.Posed);
-      pupil.Click(dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer()).Box(move.From));
-      pupil.Press(move.Key);
-      EXPECT_EQ(CurrentBox(window), move.To) << move.Window << " from " << move.From;
-    });
-  }
+  });
 }
 
 // The hint gives each length that no other box holds, a repeated one as often as it is given, then the total.

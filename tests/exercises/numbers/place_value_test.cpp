@@ -27,7 +27,7 @@ TEST_F(PlaceValue, RowsTakeThePartsOfTheNumberWithTheirZeros) {
   for (const auto& c : cases) {
     Visit(c.window, "N419", [&](ExerciseWindow& window, Pupil& pupil) {
       window.Pose(c.problem);
-      for (const QChar key : QString(c.typed)) key == u'|' ? pupil.Press(Qt::Key_Tab) : pupil.Type(key);
+      PressKeys(pupil, c.typed);
       EXPECT_EQ(Boxes(window), c.rows);
       EXPECT_EQ(Check(pupil), c.right) << c.rows;
       EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << c.rows;

@@ -119,7 +119,7 @@ TEST_F(UnitReductionWindow, EveryStoryLaysOutSoundlyAtItsLargestInEachPresentati
 TEST_F(UnitReductionWindow, TheHintOfTheSecondFactorFollowsThePupilsOrder) {
   Visit("frmTQUnitReduction", "FUR_3201", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose(Reduction(0, 1, 12, 3, 7));
-    for (const QChar key : QString("12|:3|4|7|x")) key == u'|' ? pupil.Press(Qt::Key_Tab) : pupil.Type(key);
+    PressKeys(pupil, "12|:3|4|7|x");
     pupil.Click(Command::Hint);
     EXPECT_EQ(Boxes(window), "12|:|3|4|7|x|4||");
     pupil.Type("2");
