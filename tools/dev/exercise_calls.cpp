@@ -10,6 +10,21 @@ namespace {
 
 constexpr QSize kRobotScreen{1200, 900};
 
+// --screen WIDTHxHEIGHT: the screen the windows are fitted to, so that shots show a projector's or a small laptop's.
+QSize TakeScreen(Arguments& arguments) {
+  const std::optional<QString> text = arguments.TakeText("--screen");
+  if (!text) return kRobotScreen;
+  const QStringList sides = text->split('x');
+  bool wide = false;
+  bool high = false;
+  const QSize screen = sides.size() == 2 ? QSize(sides[0].toInt(&wide), sides[1].toInt(&high)) : QSize();
+  if (!wide || !high || screen.width() < 640 || screen.height() < 480 || screen.width() > 7680 ||
+      screen.height() > 4320) {
+    throw UsageError("--screen takes WIDTHxHEIGHT, from 640x480 to 7680x4320");
+  }
+  return screen;
+}
+
 void RequireAction(const QString& action) {
   if (WindowsOf(action).isEmpty()) throw UsageError("unknown action code " + action);
 }
@@ -72,6 +87,7 @@ int OpenCall(Arguments& arguments) {
 int MonkeyCall(Arguments& arguments) {
   RunContext context = arguments.TakeContext();
   const Whole moves = arguments.TakeCount(100);
+  const QSize screen = TakeScreen(arguments);
   const int given_grade = context.ActionGrade;
   RandomSource& random = context.Random;
   for (const QString& action : TakeActions(arguments)) {
@@ -81,7 +97,7 @@ int MonkeyCall(Arguments& arguments) {
                         .ShowSolution = random.Heads(),
                         .FeedbackStyle = static_cast<Feedback>(random.RandomBetween(0, 3))};
     // A program of its own for each action, since the monkey may well end it.
-    Program program(context, kRobotScreen);
+    Program program(context, screen);
     robot::Monkey monkey(program, random);
     monkey.Play(action, moves);
     QStringList windows = monkey.WindowsSeen().values();
@@ -99,9 +115,10 @@ int PlayCall(Arguments& arguments) {
   while (const auto input = arguments.TakeText("--input")) options.Inputs.append(*input);
   while (const auto answer = arguments.TakeText("--answer")) options.Answers.append(*answer);
   if (!options.Inputs.isEmpty()) context.ActionRole = Role::Teacher;
+  const QSize screen = TakeScreen(arguments);
   const QStringList actions = TakeActions(arguments);
 
-  Program program(context, kRobotScreen);
+  Program program(context, screen);
   bool faulty = false;
   robot::Robot robot(program, options, [&](const robot::Outcome& outcome) {
     PrintLine(ToJson(outcome));

@@ -25,11 +25,11 @@ constexpr Call kCalls[] = {
     {"lesson", "IN [OUT]", Needs::NoWindows, LessonCall},
     {"words", "< NUMBERS (one a line)", Needs::NoWindows, WordsCall},
     {"open", "ACTION [--teacher] [--seed S] [--grade G]", Needs::Display, OpenCall},
-    {"monkey", "ACTION... | --all [--seed S] [--count N] [--grade G]", Needs::UnseenWindows, MonkeyCall},
+    {"monkey", "ACTION... | --all [--seed S] [--count N] [--grade G] [--screen WxH]", Needs::UnseenWindows, MonkeyCall},
     {"catalogue-editor", "[--seed S]", Needs::Display, CatalogueEditorCall},
     {"menus", "[--seed S]", Needs::Display, MenusCall},
     {"play",
-     "ACTION... | --all [--seed S] [--count N] [--grade G] [--teacher] [--every-code] [--shots DIR] "
+     "ACTION... | --all [--seed S] [--count N] [--grade G] [--teacher] [--every-code] [--shots DIR] [--screen WxH] "
      "[--input \"A;B;...\"]... [--answer \"A;B{Tab};...\"]...",
      Needs::UnseenWindows, PlayCall},
 };
