@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
 namespace quorvia {
 namespace {
 
@@ -24,7 +26,33 @@ QPointF Baseline(const QRectF& area, const QString& text, const QFontMetricsF& m
   return {area.left() + indent, area.center().y() + metrics.capHeight() / 2};
 }
 
+TextListening::Heard& Listener() {
+  static TextListening::Heard listener;
+  return listener;
+}
+
+int& AsideDepth() {
+  static int depth = 0;
+  return depth;
+}
+
 }  // namespace
+
+TextListening::TextListening(Heard heard) { Listener() = std::move(heard); }
+
+TextListening::~TextListening() { Listener() = nullptr; }
+
+bool TextListening::Active() { return static_cast<bool>(Listener()); }
+
+TextListening::Aside::Aside() { ++AsideDepth(); }
+
+TextListening::Aside::~Aside() { --AsideDepth(); }
+
+void TextListening::Note(const QPainter& painter, const QFont& font, const QString& text) {
+  if (!Active() || AsideDepth() > 0 || text.trimmed().isEmpty()) return;
+  const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+  Listener()(text, size * std::sqrt(std::abs(painter.deviceTransform().determinant())));
+}
 
 QFont TextStyle::Font() const {
   QFont font(FamilyOf(Typeface));
@@ -46,6 +74,7 @@ void DrawLine(QPainter& painter, const QRectF& area, const QString& text, const 
   const QFont font = style.Font();
   painter.setFont(font);
   painter.setPen(style.Colour);
+  TextListening::Note(painter, font, text);
   painter.drawText(Baseline(area, text, QFontMetricsF(font), alignment), text);
 }
 

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QRectF>
 
+#include <functional>
+
 class QPainter;
 
 // The program's colours and type. Lengths on the stage are twips; a point is 20 of them and a picture's pixel 15.
@@ -11,6 +13,10 @@ namespace quorvia {
 
 inline constexpr double kTwipsPerPoint = 20;
 inline constexpr double kTwipsPerPixel = 15;
+// The size of an exercise's instruction, the text a pupil reads most; from the back of a classroom nothing that a
+// pupil must read or press reads well below seven tenths of it.
+inline constexpr double kOrdinaryPoints = 19;
+inline constexpr double kReadablePoints = kOrdinaryPoints * 0.7;
 // The wood around a blackboard, whatever its size.
 inline constexpr double kBoardFrameWidth = 180;
 
@@ -57,6 +63,29 @@ struct TextStyle {
 // that share a middle line look level.
 void DrawLine(QPainter& painter, const QRectF& area, const QString& text, const TextStyle& style,
               Qt::Alignment alignment = Qt::AlignHCenter);
+// Tells a listener each text as it is painted, with the size of its letters in pixels of the paint device. A layout
+// check listens while it renders a window; while one listens, kept renderings are drawn anew, so that no text escapes.
+class TextListening {
+ public:
+  using Heard = std::function<void(const QString& text, double pixels)>;
+  explicit TextListening(Heard heard);
+  ~TextListening();
+  TextListening(const TextListening&) = delete;
+  TextListening& operator=(const TextListening&) = delete;
+
+  static bool Active();
+  // Every painting of a text calls this with the font it sets.
+  static void Note(const QPainter& painter, const QFont& font, const QString& text);
+
+  // While one stands, texts are painted unheard: ornaments such as the program's name under a window.
+  struct Aside {
+    Aside();
+    ~Aside();
+    Aside(const Aside&) = delete;
+    Aside& operator=(const Aside&) = delete;
+  };
+};
+
 // Where DrawLine puts ink.
 QRectF LineInk(const QRectF& area, const QString& text, const TextStyle& style,
                Qt::Alignment alignment = Qt::AlignHCenter);

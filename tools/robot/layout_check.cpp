@@ -1,7 +1,11 @@
 #include "robot/layout_check.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <cmath>
 
+#include "platform/look.h"
 #include "platform/stage/screen.h"
 #include "platform/stage/stage_window.h"
 
@@ -68,6 +72,38 @@ double SmallestTextScale(StageWindow& window) {
     smallest = std::min(smallest, footprint->Shrink * std::sqrt(std::abs(zoom.determinant())));
   }
   return smallest;
+}
+
+std::vector<PaintedText> PaintedTexts(StageWindow& window) {
+  // A tenth of a pixel a twip: texts are told by their font, so the image need not be sharp.
+  constexpr double kScale = 0.1;
+  std::vector<PaintedText> texts;
+  const TextListening listening([&texts](const QString& text, double pixels) {
+    texts.push_back({text, pixels / kScale / kTwipsPerPoint});
+  });
+  const QRectF stage = StageWindow::kStage;
+  QImage image((stage.size() * kScale).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  window.scene()->render(&painter, QRectF(QPointF(), image.size()), stage);
+  return texts;
+}
+
+void KeepSmallest(std::vector<PaintedText>& texts, const PaintedText& text) {
+  const auto same = std::ranges::find(texts, text.Text, &PaintedText::Text);
+  if (same == texts.end()) {
+    texts.push_back(text);
+  } else {
+    same->Points = std::min(same->Points, text.Points);
+  }
+}
+
+std::vector<PaintedText> SmallTexts(StageWindow& window) {
+  std::vector<PaintedText> small;
+  for (const PaintedText& text : PaintedTexts(window)) {
+    if (text.Points < kReadablePoints) KeepSmallest(small, text);
+  }
+  return small;
 }
 
 }  // namespace quorvia::robot

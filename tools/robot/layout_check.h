@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace quorvia {
 class StageWindow;
 }
@@ -14,5 +16,17 @@ QStringList LayoutFaults(StageWindow& window);
 
 // The smallest share of its designed size at which a visible text or box is drawn, the zoom of its figure included.
 double SmallestTextScale(StageWindow& window);
+
+// A text as the window paints it, with the size of its letters in points of the stage, every zoom included.
+struct PaintedText {
+  QString Text;
+  double Points = 0;
+};
+// Every text that drawing the window whole paints: labels, boxes, controls, and the texts inside pictures and figures.
+std::vector<PaintedText> PaintedTexts(StageWindow& window);
+// Adds `text` to `texts`, or keeps the smaller size of the same text there.
+void KeepSmallest(std::vector<PaintedText>& texts, const PaintedText& text);
+// Those of them painted smaller than a pupil reads from the back of the class, each text once at its smallest.
+std::vector<PaintedText> SmallTexts(StageWindow& window);
 
 }  // namespace quorvia::robot

@@ -168,6 +168,7 @@ void Robot::Inspect(ExerciseWindow& window, Outcome& outcome, const QString& sho
   outcome.Layout += LayoutFaults(window);
   outcome.Layout.removeDuplicates();
   outcome.TextScale = std::min(outcome.TextScale, SmallestTextScale(window));
+  for (const PaintedText& text : SmallTexts(window)) KeepSmallest(outcome.SmallTexts, text);
 }
 
 void Robot::Shoot(QWidget& window, Outcome& outcome, const QString& shot_name) {

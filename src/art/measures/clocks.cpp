@@ -58,6 +58,7 @@ void PaintDial(QPainter& painter, QPointF centre, double radius, int hour, int m
   painter.setPen(ink);
   for (int number = 1; number <= 12; ++number) {
     const QPointF place = Towards(centre, number * 30, radius * 0.63);
+    TextListening::Note(painter, painter.font(), QString::number(number));
     painter.drawText(RectAround(place, QSizeF(radius * 0.4, radius * 0.3)), Qt::AlignCenter, QString::number(number));
   }
   const double hour_angle = (hour % 12 + minute / 60.0) * 30;
@@ -151,6 +152,7 @@ void PaintDigitalClock(QPainter& painter, int hour, int minute) {
   font.setHintingPreference(QFont::PreferNoHinting);
   painter.setFont(font);
   painter.setPen(QColor(0x8C, 0xF0, 0x9B));
+  TextListening::Note(painter, painter.font(), time);
   painter.drawText(screen, Qt::AlignCenter, time);
 }
 

@@ -40,6 +40,7 @@ void PaintTitle(QPainter& painter, int grade, const QString& role) {
 }
 
 void PaintFooter(QPainter& painter, QSizeF size) {
+  const TextListening::Aside ornament;
   DrawCaption(painter, {{}, size}, "Quorvia · Cùng em học toán", 190, {0xEA, 0xF8, 0xE4});
 }
 

@@ -180,7 +180,7 @@ Picture Picture::FromFile(const QString& path) {
 
 void Picture::Paint(QPainter& painter, const QRectF& target) const {
   const QTransform to_device = painter.deviceTransform();
-  if (to_device.isRotating() || to_device.m11() < 0) return PaintUncached(painter, target);
+  if (to_device.isRotating() || to_device.m11() < 0 || TextListening::Active()) return PaintUncached(painter, target);
   const QRect pixels = to_device.mapRect(target).toRect();
   if (IsNull() || pixels.isEmpty()) return;
   const QTransform stretch = QTransform::fromScale(pixels.width() / target.width(), pixels.height() / target.height());
@@ -192,7 +192,7 @@ void Picture::Paint(QPainter& painter, const QRectF& target) const {
 
 void Picture::PaintAsDrawn(QPainter& painter, const QRectF& target) const {
   const QTransform to_device = painter.deviceTransform();
-  if (to_device.isRotating() || to_device.m11() < 0) return PaintUncached(painter, target);
+  if (to_device.isRotating() || to_device.m11() < 0 || TextListening::Active()) return PaintUncached(painter, target);
   const QRectF place = to_device.mapRect(target);
   const QRect pixels = place.toAlignedRect();
   if (IsNull() || pixels.isEmpty()) return;
@@ -267,7 +267,10 @@ void Picture::PaintUncached(QPainter& painter, const QRectF& target) const {
 void PaintKept(QPainter& painter, const QString& key, const QRectF& area, const std::function<void(QPainter&)>& drawing,
                Placing placing) {
   const QTransform to_device = painter.deviceTransform();
-  if (to_device.type() > QTransform::TxScale || to_device.m11() <= 0 || to_device.m22() <= 0) return drawing(painter);
+  if (to_device.type() > QTransform::TxScale || to_device.m11() <= 0 || to_device.m22() <= 0 ||
+      TextListening::Active()) {
+    return drawing(painter);
+  }
   QRectF mapped = to_device.mapRect(area);
   // A rendering for whole pixels serves wherever the area starts.
   const QPointF shift =

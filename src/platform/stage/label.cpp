@@ -97,10 +97,12 @@ void Label::Paint(QPainter& painter) {
     if (!wraps_) return DrawLine(on, Rect(), text_, style_, alignment_.value_or(Qt::AlignLeft));
     on.setFont(style_.Font());
     on.setPen(style_.Colour);
-    on.drawText(Rect(), *alignment_ | Qt::TextWordWrap, fits_ ? text_ : Shortened(text_, style_.Font(), Rect()));
+    const QString shown = fits_ ? text_ : Shortened(text_, style_.Font(), Rect());
+    TextListening::Note(on, style_.Font(), shown);
+    on.drawText(Rect(), *alignment_ | Qt::TextWordWrap, shown);
   };
   // A start shows its texts as the last start drew them, which costs less than drawing their letters.
-  if (!StartRenderings::Lasts() || text_.isEmpty()) return draw(painter);
+  if (!StartRenderings::Lasts() || text_.isEmpty() || TextListening::Active()) return draw(painter);
   const QRectF ink = wraps_ ? WrappedRect() : LineInk(Rect(), text_, style_, alignment_.value_or(Qt::AlignLeft));
   const double margin = style_.Points * kTwipsPerPoint * kInkMargin;
   const QString key = QString("text %1|%2|%3|%4|%5x%6")

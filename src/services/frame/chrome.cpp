@@ -19,7 +19,7 @@ constexpr QRectF kScorePlate{780, 180, 1900, 690};
 constexpr QRectF kVerdict{2740, 40, 6800, 1120};
 constexpr int kFeedbackAnimations = 8;
 constexpr double kBoardMargin = 330;
-constexpr TextStyle kInstruction{.Points = 19, .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kInstruction{.Points = kOrdinaryPoints, .Colour = palette::kHeading.OnBoard};
 constexpr double kInstructionMargin = 40;  // around the two lines of a long instruction
 constexpr TextStyle kBoardHeading{.Points = 24, .Colour = colour::kWhite, .Typeface = Face::Friendly};
 

@@ -44,6 +44,7 @@ class UnknownLetter final : public Item {
     font.setItalic(true);
     painter.setFont(font);
     painter.setPen(kStyle.Colour);
+    TextListening::Note(painter, font, letter_);
     painter.drawText(QPointF(0, LineInk(Rect(), "H", {}).bottom()), letter_);
   }
 
