@@ -71,7 +71,7 @@ void PaintThought(QPainter& painter, QSizeF, double progress) {
   const QRectF bubble = SquareAround({1780, 330}, 560 - 120 * std::pow(1 - progress, 4));
   FillPill(painter, bubble, colour::kWhite);
   FillPill(painter, Inset(bubble, 30), colour::kBlue);
-  DrawCaption(painter, bubble, "?", 400, colour::kWhite);
+  DrawCaption(painter, bubble, "?", 440, colour::kWhite);
 }
 
 // The disc behind the hero sets it off from sky and board alike.

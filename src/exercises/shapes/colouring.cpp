@@ -31,6 +31,8 @@ constexpr double kTipLength = 600;
 constexpr double kTipOverlap = 120;
 constexpr QSizeF kCross{1275, 1125};
 constexpr double kPaletteLeft = 8500;
+constexpr double kPaletteWidth = 1300;
+constexpr double kPaletteStep = 1050;  // from one paint to the next
 constexpr QSizeF kBlob{1100, 850};
 constexpr QRectF kColourBox{8540, 3250, 1035, 1005};
 constexpr TextStyle kColourNameText{.Points = 15, .Colour = colour::kInk, .Typeface = Face::Sans};
@@ -372,10 +374,11 @@ class PaintingWindow : public ExerciseWindow {
 
  protected:
   std::vector<PaintBlob*> AddPalette() {
-    palette_ = &Work().Add<Item>(QRectF(kPaletteLeft, 0, 1300, kColourBox.bottom()));
+    palette_ = &Work().Add<Item>(QRectF(kPaletteLeft, 0, kPaletteWidth, kColourBox.bottom()));
     std::vector<PaintBlob*> blobs;
     for (int i = 0; i < 3; ++i) {
-      blobs.push_back(&Named(kPaints[i].Name, palette_->Add<PaintBlob>(QPointF(0, i * 1050), kPaints[i].Colour)));
+      blobs.push_back(
+          &Named(kPaints[i].Name, palette_->Add<PaintBlob>(QPointF(0, i * kPaletteStep), kPaints[i].Colour)));
     }
     picked_.reset();
     colour_box_ = &Named("PicColorSelect", Work().Add<Swatch>(kColourBox));
@@ -648,7 +651,8 @@ class frmToMauDT final : public PaintingWindow {
     }
     Frame().SetInstruction("Đoạn thẳng nào dài hơn, đoạn thẳng nào ngắn hơn?");
     NoPalette();
-    Work().Add<Item>(QRectF(kPaletteLeft, 0, 1300, kColourBox.bottom()));  // keeps the rows clear of the feedback
+    // The name buttons stand where the paints would, and keep the rows clear of the feedback.
+    Work().Add<Item>(QRectF(kPaletteLeft, 0, kPaletteWidth, kColourBox.bottom()));
     for (ColouredSegment* segment : segments) segment->setAcceptedMouseButtons(Qt::NoButton);
     const QString longer = kSegmentNames[ab_longer ? 0 : 1];
     const QString shorter = kSegmentNames[ab_longer ? 1 : 0];
@@ -684,7 +688,7 @@ class frmToMauDT final : public PaintingWindow {
           QString("cmdAB(%1)").arg(i),
           Work().Add<TextButton>(
               kSegmentNames[i],
-              QRectF(QPointF(1500 + i * 1500, top + kNameRowPitch + 900 - kNameButton.height() / 2), kNameButton),
+              QRectF(QPointF(kPaletteLeft + (kPaletteWidth - kNameButton.width()) / 2, i * kPaletteStep), kNameButton),
               kNameButtonFill, [&names, i] { names.Write(kSegmentNames[i]); })));
     }
     names.SetButtons(std::move(buttons));
