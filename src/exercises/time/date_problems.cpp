@@ -74,7 +74,7 @@ class frmTQTimeMonth final : public ExerciseWindow {
     }
     if (problem.ProblemVariant != kEndDate && problem.ProblemVariant != kDays) return;
 
-    const double row = bottom + 650;
+    const double row = bottom + kAnswerBelow;
     std::vector<Item*> items{&Named("Image3", Work().Add<Label>("Trả lời:", kHeadingText))};
     auto& boxes = SetAnswer<Fields>(Fields::Advance::WhenFull);
     const auto words = [&](const QString& text) { items.push_back(&Work().Add<Label>(text, kWordsText)); };

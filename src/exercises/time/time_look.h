@@ -42,6 +42,8 @@ inline constexpr double kBoxHeight = 680;
 inline constexpr double kGap = 150;
 inline constexpr double kWidth = 8600;
 inline constexpr double kCalendarGap = 350;
+// From the foot of the story or the calendar to the middle of the answer's row.
+inline constexpr double kAnswerBelow = 520;
 
 // Once the board is laid out, the question takes fewer lines or more, as lets the board be fitted largest.
 inline void WrapStory(Figure& work, Label& question) {
