@@ -21,7 +21,8 @@ inline UnitNames TimeUnitNames(Whole big_unit) { return {TimeUnitName(big_unit),
 inline Whole SmallUnitsIn(Whole big_unit) { return TimeUnitRatio(big_unit - 1); }
 
 inline constexpr TextStyle kGivenText{.Colour = palette::kGiven.OnBoard};
-inline constexpr TextStyle kSolutionLine{.Points = 17, .Colour = palette::kSolution.OnBoard};
+// A line of the solution, as large as the numbers it mends.
+inline constexpr TextStyle kSolutionRowText{.Colour = palette::kSolution.OnBoard};
 
 // Where an item's children reach, in its parent's coordinates.
 inline QRectF Extent(const Item& item) { return item.mapRectToParent(item.childrenBoundingRect()); }
