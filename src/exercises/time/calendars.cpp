@@ -164,9 +164,9 @@ class frmWeekDisplay final : public CalendarWindow {
                           .Weekday = problem.ResultPlaces});
     if (!question) return;
     const QRectF question_area(kPanelLeft, 400, kPanelWidth, kLineHeight * 2);
-    Named("lblCauHoi",
-          Work().Add<Label>(question->Question, kQuestionText, question_area, Qt::AlignLeft | Qt::AlignVCenter));
-    auto& prompt = Named("LblTraLoi", Work().Add<Label>(question->Prompt, kPromptText));
+    Named("lblCauHoi", Work().Add<Label>(question->Question.simplified(), kQuestionText, question_area,
+                                         Qt::AlignLeft | Qt::AlignVCenter));
+    auto& prompt = Named("LblTraLoi", Work().Add<Label>(question->Prompt.simplified(), kPromptText));
     const std::optional<WordKeys> keys = question->AsksForWeekday ? std::optional(WordKeys::Weekdays) : std::nullopt;
     auto& box = AddAnswerBox(question->Answer, keys);
     // The box follows the prompt where the panel has room for both, else it stands under it.
