@@ -13,11 +13,11 @@ namespace quorvia {
 QSizeF scales_art::WeightSize(int kind) {
   switch (kind) {
     case 0:
-      return QSizeF(32, 37) * kTwipsPerPixel;
+      return QSizeF(54, 62) * kTwipsPerPixel;
     case 1:
-      return QSizeF(38, 44) * kTwipsPerPixel;
+      return QSizeF(58, 68) * kTwipsPerPixel;
     default:
-      return QSizeF(44, 52) * kTwipsPerPixel;
+      return QSizeF(62, 74) * kTwipsPerPixel;
   }
 }
 
@@ -128,7 +128,7 @@ void PaintDial(QPainter& painter, int lean) {
   FillOval(painter, RectAround(centre, {12, 12}), colour::kInk);
 }
 
-// A weight with its knob, its value cast on its front.
+// A weight with its knob, its value cast on its front: the number as large as the front allows, its unit under it.
 void PaintWeight(QPainter& painter, int kind, bool grams) {
   const QSizeF size = scales_art::WeightSize(kind) / kTwipsPerPixel;
   const double w = size.width();
@@ -156,9 +156,10 @@ void PaintWeight(QPainter& painter, int kind, bool grams) {
   painter.restore();
   static constexpr int kKilograms[] = {1, 2, 5};
   static constexpr int kGrams[] = {100, 200, 500};
-  const QString value = grams ? QString("%1g").arg(kGrams[kind]) : QString("%1kg").arg(kKilograms[kind]);
+  const QString number = QString::number(grams ? kGrams[kind] : kKilograms[kind]);
   const QColor ink = grams ? QColor(0x6B, 0x45, 0x00) : colour::kWhite;
-  DrawCaption(painter, QRectF(w * 0.08, h * 0.42, w * 0.84, h * 0.46), value, h * 0.3, ink);
+  DrawCaption(painter, QRectF(w * 0.07, h * 0.32, w * 0.86, h * 0.42), number, h * 0.4, ink);
+  DrawCaption(painter, QRectF(w * 0.15, h * 0.72, w * 0.7, h * 0.24), grams ? "g" : "kg", h * 0.22, ink);
 }
 
 // ---- The items that are weighed, each on 100 x 69 px with its foot on the bottom edge.

@@ -19,7 +19,7 @@ inline constexpr QSizeF kItemSize{100 * kTwipsPerPixel, 69 * kTwipsPerPixel};
 // A weight of the kind 0 to 2 (the smallest first) fills its picture, its foot on the bottom edge.
 QSizeF WeightSize(int kind);
 // The pan's dish has its surface this far below the top of its picture; its post reaches down into the stand.
-inline constexpr QSizeF kPanSize{2000, 1200};
+inline constexpr QSizeF kPanSize{2600, 1200};
 inline constexpr double kPanSurface = 150;
 inline constexpr QSizeF kStandSize{5200, 1500};
 inline constexpr QSizeF kDialSize{1100, 1100};

@@ -38,7 +38,7 @@ constexpr KeypadDesign kKeypads[] = {
 constexpr double kTallestKey = 900;
 // Shares of a key's height.
 constexpr double kCaptionHeight = 0.6;
-constexpr double kWordHeight = 0.46;
+constexpr double kWordHeight = 0.5;
 constexpr double kNarrowestKey = 0.85;
 constexpr double kGap = 0.09;
 
@@ -54,7 +54,7 @@ class Key final : public Item {
   double Proportion() const {
     if (caption_.size() <= 2) return kNarrowestKey;
     const TextStyle style{.Typeface = Face::Friendly};
-    return style.Width(caption_) / (style.Points * kTwipsPerPoint) * kWordHeight + 0.4;
+    return style.Width(caption_) / (style.Points * kTwipsPerPoint) * kWordHeight + 0.3;
   }
 
  private:

@@ -21,11 +21,16 @@ constexpr int kBoxLength = 8;
 constexpr QSizeF kBox{2500, 680};
 constexpr double kGap = 150;
 constexpr double kLineHeight = 760;
-constexpr double kSheetGap = 300;
+constexpr double kSheetGap = 200;
 constexpr double kBelowSheets = 380;
 constexpr auto kWeekdayKeypad = "button.swf";
 
-constexpr BoardLayout kCalendarBoard = kWideBoardWithKeyColumn.WithWork({1060, 1560, 8000, 5300});
+// Two pages of a month take the width of the board but for a column of keys wide enough for the weekdays' names.
+constexpr BoardLayout kCalendarBoard = [] {
+  BoardLayout layout = kWideBoardWithKeyColumn.WithWork({1000, 1560, 8100, 5300});
+  layout.Keypad = {9200, 1560, 1900, 5300};
+  return layout;
+}();
 
 // The calendar windows share one box, for a word or for a number, and the answer shown beside it after a wrong check.
 class CalendarWindow : public ExerciseWindow {
@@ -159,9 +164,9 @@ class frmWeekDisplay final : public CalendarWindow {
                           .Weekday = problem.ResultPlaces});
     if (!question) return;
     const QRectF question_area(kPanelLeft, 400, kPanelWidth, kLineHeight * 2);
-    Named("lblCauHoi",
-          Work().Add<Label>(question->Question, kQuestionText, question_area, Qt::AlignLeft | Qt::AlignVCenter));
-    auto& prompt = Named("LblTraLoi", Work().Add<Label>(question->Prompt, kPromptText));
+    Named("lblCauHoi", Work().Add<Label>(question->Question.simplified(), kQuestionText, question_area,
+                                         Qt::AlignLeft | Qt::AlignVCenter));
+    auto& prompt = Named("LblTraLoi", Work().Add<Label>(question->Prompt.simplified(), kPromptText));
     const std::optional<WordKeys> keys = question->AsksForWeekday ? std::optional(WordKeys::Weekdays) : std::nullopt;
     auto& box = AddAnswerBox(question->Answer, keys);
     // The box follows the prompt where the panel has room for both, else it stands under it.

@@ -66,15 +66,17 @@ class frmTQTimeMonth final : public ExerciseWindow {
     question.SetWidth(width);
     WrapStory(Work(), question);
     double bottom = question.Area().bottom();
+    double right = width;
     if (shows_calendar) {
       auto& sheet = Work().Add<MonthSheet>(
           QPointF(width + kCalendarGap, 0), problem.CalendarMonth, problem.CalendarYear,
           MonthSheet::Options{.PagesBack = true, .PagesOn = true, .MarkedDay = problem.FromUnitIndex});
       bottom = std::max(bottom, Named("PicCalendar", sheet).Area().bottom());
+      right = sheet.Area().right();
     }
     if (problem.ProblemVariant != kEndDate && problem.ProblemVariant != kDays) return;
 
-    const double row = bottom + 650;
+    const double row = bottom + kAnswerBelow;
     std::vector<Item*> items{&Named("Image3", Work().Add<Label>("Trả lời:", kHeadingText))};
     auto& boxes = SetAnswer<Fields>(Fields::Advance::WhenFull);
     const auto words = [&](const QString& text) { items.push_back(&Work().Add<Label>(text, kWordsText)); };
@@ -104,9 +106,14 @@ class frmTQTimeMonth final : public ExerciseWindow {
       words("ngày");
       solution = QString("%1 ngày").arg(problem.DaySpan);
     }
-    PlaceInRow(items, 0, row, kGap);
+    const double row_end = PlaceInRow(items, 0, row, kGap);
+    // The solution follows the answer where the board is wide enough, else it stands under the boxes.
     auto& shown = Named("lblDA", AsSolution(Work().Add<Label>(solution, kSolutionText)));
-    PlaceInRow({&shown}, items[1]->Area().left(), row + kBox.height() + kGap);
+    if (row_end + 2 * kGap + shown.Rect().width() <= right) {
+      PlaceInRow({&shown}, row_end + 2 * kGap, row);
+    } else {
+      PlaceInRow({&shown}, items[1]->Area().left(), row + kBox.height() + kGap);
+    }
   }
 };
 

@@ -19,18 +19,19 @@ constexpr QColor kMarkedDay = colour::kBlue;
 constexpr QColor kRule{0xEA, 0xDC, 0xB8};
 
 constexpr double kRadius = 220;
-constexpr double kSide = 140;
+// The cells are as narrow as keeps a gap between "CN" and "T2", so that two pages fit side by side.
+constexpr double kSide = 40;
 constexpr double kBandHeight = 720;
 constexpr double kHeadsTop = kBandHeight + 60;
-constexpr double kHeadsHeight = 440;
+constexpr double kHeadsHeight = 480;
 constexpr double kCellsTop = kHeadsTop + kHeadsHeight;
-constexpr QSizeF kCell{620, 520};
-constexpr double kArrowSize = 560;
+constexpr QSizeF kCell{790, 540};
+constexpr double kArrowSize = 520;
+
+static_assert(MonthSheet::kSize.width() == 2 * kSide + 7 * kCell.width());
+static_assert(MonthSheet::kSize.height() == kCellsTop + 6 * kCell.height() + 50);
 
 const char* const kHeads[]{"CN", "T2", "T3", "T4", "T5", "T6", "T7"};
-
-const TextStyle kHeadText{.Points = 15, .Colour = colour::kInk, .Typeface = Face::Friendly};
-const TextStyle kDayText{.Points = 17, .Colour = colour::kInk, .Typeface = Face::Sans};
 
 // Sunday red and Saturday green, as printed calendars have them.
 QColor ColumnInk(int column) {
@@ -61,8 +62,11 @@ class DayCell final : public Item {
 
  private:
   void Paint(QPainter& painter) override {
-    const double side = std::min(Rect().width(), Rect().height()) * 0.86;
-    const QRectF disc(Rect().center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    const QString text = QString::number(day_);
+    // A round mark, or a pill round a number of two digits.
+    const double height = Rect().height() * 0.9;
+    const double width = std::min(Rect().width(), std::max(height, MonthSheet::kDayText.Width(text) + height * 0.35));
+    const QRectF disc(Rect().center() - QPointF(width / 2, height / 2), QSizeF(width, height));
     QColor ink = ColumnInk(column_);
     if (marked_) {
       FillPill(painter, disc, kMarkedDay);
@@ -70,9 +74,10 @@ class DayCell final : public Item {
     } else if (lit_ || IsHovered()) {
       painter.setPen(QPen(kLitRing, 40));
       painter.setBrush(kLitDay);
-      painter.drawEllipse(disc.adjusted(20, 20, -20, -20));
+      const QRectF ring = disc.adjusted(20, 20, -20, -20);
+      painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
     }
-    DrawLine(painter, Rect(), QString::number(day_), kDayText.Coloured(ink));
+    DrawLine(painter, Rect(), text, MonthSheet::kDayText.Coloured(ink));
   }
 
   int column_;
@@ -127,7 +132,7 @@ MonthSheet::MonthSheet(Item* parent, QPointF top_left, Whole month, Whole year, 
   const double top = (kBandHeight - kArrowSize) / 2;
   for (const int step : {-1, 1}) {
     if (!(step < 0 ? options_.PagesBack : options_.PagesOn)) continue;
-    const double left = step < 0 ? kSide - 40 : kSize.width() - kSide + 40 - kArrowSize;
+    const double left = step < 0 ? top : kSize.width() - top - kArrowSize;
     auto& arrow = Add<PageArrow>(QRectF(left, top, kArrowSize, kArrowSize), step);
     arrow.OnClick([this, step] { Page(step); });
     arrows_[step < 0 ? 0 : 1] = &Named(step < 0 ? "ImgNext(0)" : "ImgNext(1)", arrow);
@@ -165,9 +170,9 @@ void MonthSheet::Paint(QPainter& painter) {
   below.addRect(QRectF(0, kBandHeight, Rect().width(), kRadius));
   painter.fillPath(band.subtracted(below), kBand);
   // Between the arrows, which may stand at either end of the band.
-  const double inset = kSide + kArrowSize;
+  const double inset = (kBandHeight + kArrowSize) / 2 + 40;
   DrawCaption(painter, QRectF(inset, 0, Rect().width() - 2 * inset, kBandHeight),
-              QString("Tháng %1   Năm %2").arg(month_).arg(year_), kBandHeight * 0.48, colour::kWhite);
+              QString("Tháng %1  Năm %2").arg(month_).arg(year_), kHeadText.Points * kTwipsPerPoint, colour::kWhite);
 
   for (int column = 0; column < 7; ++column) {
     const QRectF head(kSide + column * kCell.width(), kHeadsTop, kCell.width(), kHeadsHeight);
@@ -181,16 +186,20 @@ void MonthSheet::Paint(QPainter& painter) {
 
 namespace {
 
+constexpr double kRings = 200;  // the rings above the page
 constexpr double kWeekBandHeight = 760;
-constexpr QSizeF kWeekCell{1400, 1050};
-constexpr double kWeekSide = 300;
-constexpr double kWeekTop = kWeekBandHeight + 200;
-constexpr double kWeekGap = 150;
+constexpr double kWeekSide = 200;
+constexpr double kWeekTop = kRings + kWeekBandHeight + 150;
+constexpr double kRowHeight = 580;
+constexpr double kRowGap = 80;
+constexpr double kNameWidth = 2750;
+constexpr double kRowRadius = 120;
 
-const char* const kWeekdayHeads[]{"Thứ hai", "Thứ ba", "Thứ tư", "Thứ năm", "Thứ sáu", "Thứ bảy", "Chủ nhật"};
-const TextStyle kWeekdayHeadText{.Points = 13, .Colour = colour::kWhite, .Typeface = Face::Friendly};
-const TextStyle kWeekDayText{.Points = 26, .Colour = colour::kInk, .Typeface = Face::Sans};
-const TextStyle kDateText{.Points = 22, .Colour = colour::kWhite, .Typeface = Face::Friendly};
+static_assert(WeekSheet::kSize.height() == kWeekTop + 7 * kRowHeight + 6 * kRowGap + 150);
+
+const char* const kWeekdayNames[]{"Thứ hai", "Thứ ba", "Thứ tư", "Thứ năm", "Thứ sáu", "Thứ bảy", "Chủ nhật"};
+const TextStyle kWeekDayText = WeekSheet::kNameText.Coloured(colour::kInk).Resized(30);
+const TextStyle kDateText{.Points = 26, .Colour = colour::kWhite, .Typeface = Face::Friendly};
 
 }  // namespace
 
@@ -199,7 +208,7 @@ WeekSheet::WeekSheet(Item* parent, QPointF top_left, QDate date)
 
 void WeekSheet::Paint(QPainter& painter) {
   // The stand behind the page, and the rings that hold it.
-  const QRectF page = Rect().adjusted(0, 200, 0, 0);
+  const QRectF page = Rect().adjusted(0, kRings, 0, 0);
   FillRounded(painter, page.translated(0, 60), kRadius, kPaperEdge.darker(112));
   FillRounded(painter, page, kRadius, kPaper);
   QPainterPath band;
@@ -209,26 +218,25 @@ void WeekSheet::Paint(QPainter& painter) {
   painter.fillPath(band.subtracted(below), kBand);
   for (const double x : {page.width() * 0.25, page.width() * 0.75}) {
     painter.setPen(QPen(QColor(0x8A, 0x95, 0xA0), 70, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(x, 40), QPointF(x, 380));
+    painter.drawLine(QPointF(x, 40), QPointF(x, kRings + 180));
   }
   DrawLine(painter, QRectF(page.left(), page.top() + 60, page.width(), kWeekBandHeight - 60), FormatDateDMY(date_),
            kDateText);
 
-  // Monday to Wednesday, Thursday to Saturday, and Sunday alone.
+  // Monday to Sunday one under another, each name on a tab of its colour and its day beside it.
   for (int i = 0; i < 7; ++i) {
-    const double left = kWeekSide + (i % 3) * (kWeekCell.width() + kWeekGap);
-    const double top = page.top() + kWeekTop - 200 + (i / 3) * (kWeekCell.height() + kWeekGap);
-    const QRectF cell(left, top, kWeekCell.width(), kWeekCell.height());
-    const QColor head = i == 6 ? colour::kRed : i == 5 ? colour::kGreen : colour::kBlue;
-    FillRounded(painter, cell, 120, colour::kWhite);
-    QPainterPath top_part;
-    top_part.addRoundedRect(QRectF(cell.left(), cell.top(), cell.width(), 500), 120, 120);
-    QPainterPath lower;
-    lower.addRect(QRectF(cell.left(), cell.top() + 380, cell.width(), 200));
-    painter.fillPath(top_part.subtracted(lower), head);
-    DrawLine(painter, QRectF(cell.left(), cell.top(), cell.width(), 380), kWeekdayHeads[i], kWeekdayHeadText);
-    DrawLine(painter, QRectF(cell.left(), cell.top() + 380, cell.width(), cell.height() - 380),
-             QString::number(days_[i]), kWeekDayText.Coloured(head.darker(120)));
+    const QRectF row(kWeekSide, kWeekTop + i * (kRowHeight + kRowGap), Rect().width() - 2 * kWeekSide, kRowHeight);
+    const QColor tab = i == 6 ? colour::kRed : i == 5 ? colour::kGreen : colour::kBlue;
+    FillRounded(painter, row, kRowRadius, colour::kWhite);
+    QPainterPath name_part;
+    name_part.addRoundedRect(QRectF(row.left(), row.top(), kNameWidth + kRowRadius, row.height()), kRowRadius,
+                             kRowRadius);
+    QPainterPath right_part;
+    right_part.addRect(QRectF(row.left() + kNameWidth, row.top(), kRowRadius, row.height()));
+    painter.fillPath(name_part.subtracted(right_part), tab);
+    DrawLine(painter, QRectF(row.left(), row.top(), kNameWidth, row.height()), kWeekdayNames[i], kNameText);
+    DrawLine(painter, QRectF(row.left() + kNameWidth, row.top(), row.width() - kNameWidth, row.height()),
+             QString::number(days_[i]), kWeekDayText.Coloured(tab.darker(120)));
   }
 }
 

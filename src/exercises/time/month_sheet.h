@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/time/calendar.h"
+#include "platform/look.h"
 #include "platform/stage/item.h"
 
 namespace quorvia {
@@ -20,7 +21,11 @@ class MonthSheet final : public Item {
     std::optional<Whole> MarkedDay;
   };
 
-  static constexpr QSizeF kSize{4620, 4380};
+  static constexpr QSizeF kSize{5610, 4550};
+  // The days and the weekday heads, as large as the text of a question on the board: the heads' capitals stand as high
+  // as a question's, in a type that is a little wider.
+  static constexpr TextStyle kDayText{.Points = 26, .Colour = colour::kInk, .Typeface = Face::Sans};
+  static constexpr TextStyle kHeadText{.Points = 24, .Colour = colour::kInk, .Typeface = Face::Friendly};
 
   MonthSheet(Item* parent, QPointF top_left, Whole month, Whole year, const Options& options);
 
@@ -51,11 +56,13 @@ class MonthSheet final : public Item {
 // The month after (step 1) or before (step -1) a month, with its year.
 std::pair<Whole, Whole> MonthBeside(Whole month, Whole year, int step);
 
-// The week around a date on a desk calendar: the date at its head and the days from Monday to Sunday under their
-// weekday names, in rows of three, three and one.
+// The week around a date on a desk calendar: the date at its head and the days from Monday to Sunday one under
+// another, each beside its weekday's name.
 class WeekSheet final : public Item {
  public:
-  static constexpr QSizeF kSize{5100, 4650};
+  static constexpr QSizeF kSize{4200, 5800};
+  // The weekday names, as large as the text of a question on the board.
+  static constexpr TextStyle kNameText{.Points = 26, .Colour = colour::kWhite, .Typeface = Face::Friendly};
 
   WeekSheet(Item* parent, QPointF top_left, QDate date);
 

@@ -96,7 +96,7 @@ class TimeColumns final : public ExerciseWindow {
     boxes.AddNumber(board, board.BigResultCells(), columns.ColumnResult.Big, Writing::UnitsFirst, EntryBoxStyle());
     boxes.AddNumber(board, board.SmallResultCells(), columns.ColumnResult.Small, Writing::UnitsFirst, EntryBoxStyle());
     const double left = board.RuleLeft();
-    auto& column_solution = AsSolution(Work().Add<Label>(AmountText(columns.ColumnResult, units), kSolutionLine,
+    auto& column_solution = AsSolution(Work().Add<Label>(AmountText(columns.ColumnResult, units), kSolutionRowText,
                                                          QPointF(left, Extent(board).bottom() + kSolutionGap)));
 
     const double carried_top = column_solution.Area().bottom() + kResultGap;
@@ -114,7 +114,7 @@ class TimeColumns final : public ExerciseWindow {
     }
     // The solution names a zero part that the boxes leave out.
     auto& carried_solution =
-        AsSolution(Work().Add<Label>(AmountText(columns.CarriedResult, units, multiplies_), kSolutionLine,
+        AsSolution(Work().Add<Label>(AmountText(columns.CarriedResult, units, multiplies_), kSolutionRowText,
                                      QPointF(carried.x(), carried.Area().bottom() + kSolutionGap)));
     solutions_ = {{&column_solution, 0, first_carried}, {&carried_solution, first_carried, boxes.Count()}};
   }

@@ -58,7 +58,7 @@ class TimeDivision final : public ExerciseWindow {
     PlaceInRow({&result_caption, &result}, 0, Extent(board).bottom() + kResultGap + kCell.height() / 2, kLabelGap);
     boxes.AddResult(result, result.BigCells(), division.Quotient.Big, EntryBoxStyle());
     if (has_small) boxes.AddResult(result, result.SmallCells(), division.Quotient.Small, EntryBoxStyle());
-    AsSolution(Work().Add<Label>(AmountText(division.Quotient, units, !has_small), kSolutionLine,
+    AsSolution(Work().Add<Label>(AmountText(division.Quotient, units, !has_small), kSolutionRowText,
                                  QPointF(result.x(), result.Area().bottom() + kSolutionGap)));
   }
 

@@ -21,7 +21,8 @@ inline UnitNames TimeUnitNames(Whole big_unit) { return {TimeUnitName(big_unit),
 inline Whole SmallUnitsIn(Whole big_unit) { return TimeUnitRatio(big_unit - 1); }
 
 inline constexpr TextStyle kGivenText{.Colour = palette::kGiven.OnBoard};
-inline constexpr TextStyle kSolutionLine{.Points = 17, .Colour = palette::kSolution.OnBoard};
+// A line of the solution, as large as the numbers it mends.
+inline constexpr TextStyle kSolutionRowText{.Colour = palette::kSolution.OnBoard};
 
 // Where an item's children reach, in its parent's coordinates.
 inline QRectF Extent(const Item& item) { return item.mapRectToParent(item.childrenBoundingRect()); }
@@ -42,6 +43,8 @@ inline constexpr double kBoxHeight = 680;
 inline constexpr double kGap = 150;
 inline constexpr double kWidth = 8600;
 inline constexpr double kCalendarGap = 350;
+// From the foot of the story or the calendar to the middle of the answer's row.
+inline constexpr double kAnswerBelow = 520;
 
 // Once the board is laid out, the question takes fewer lines or more, as lets the board be fitted largest.
 inline void WrapStory(Figure& work, Label& question) {

@@ -25,6 +25,8 @@ constexpr double kPanelSolutionGap = 60;
 constexpr TextStyle kSentenceText{.Points = 17, .Colour = palette::kGiven.OnBoard, .Bold = false};
 constexpr TextStyle kResultText{.Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kCaption{.Points = 17, .Colour = palette::kHeading.OnBoard};
+// The answer's solution keeps to the size of the sentence, in the room left above the feedback.
+const TextStyle kResultSolution = kSolutionRowText.Resized(kCaption.Points);
 
 // A word problem on an amount of time, solved with the operation written out: in columns, or as a long division; the
 // result is then written with the small units carried.
@@ -65,7 +67,7 @@ class TimeWordProblem final : public ExerciseWindow {
     boxes.AddNumber(board, board.BigResultCells(), columns.ColumnResult.Big, Writing::UnitsFirst, EntryBoxStyle());
     boxes.AddNumber(board, board.SmallResultCells(), columns.ColumnResult.Small, Writing::UnitsFirst, EntryBoxStyle());
     column_solution_ =
-        &AsSolution(Work().Add<Label>(AmountText(columns.ColumnResult, units), kSolutionLine,
+        &AsSolution(Work().Add<Label>(AmountText(columns.ColumnResult, units), kSolutionRowText,
                                       QPointF(board.RuleLeft(), board.BigResultCells().bottom() + kPanelSolutionGap)));
 
     auto& result = AddResultRow(columns.CarriedResult, units, true, result_left);
@@ -99,7 +101,7 @@ class TimeWordProblem final : public ExerciseWindow {
   }
 
   Label& AddResultSolution(const TwoUnitAmountRow& row, const QString& text) {
-    return AsSolution(Page().Add<Label>(text, kSolutionLine, QPointF(row.x(), row.Area().bottom() + kSolutionGap)));
+    return AsSolution(Page().Add<Label>(text, kResultSolution, QPointF(row.x(), row.Area().bottom() + kSolutionGap)));
   }
 
   // In columns each line of the solution shows only when a box of its own is wrong: the column result's under the

@@ -68,7 +68,7 @@ class frmTQTimeYear final : public ExerciseWindow {
     }
     if (question.isEmpty()) return;
 
-    const double row = bottom + 700;
+    const double row = bottom + kAnswerBelow;
     auto& heading = Named("Image3", Work().Add<Label>("Trả lời:", kHeadingText));
     PlaceInRow({&heading}, 0, row);
     const double answer_left = heading.Area().right() + 2 * kGap;

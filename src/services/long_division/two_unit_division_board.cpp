@@ -27,7 +27,6 @@ double Bottom(const std::vector<WrittenCell>& cells) {
 TwoUnitDivisionBoard::TwoUnitDivisionBoard(Item* parent, const TwoUnitDivision& division, const UnitNames& units,
                                            const TextStyle& style)
     : Item(parent) {
-  const TextStyle words = UnitWordStyle(style);
   const double middle = kCell.height() / 2;
   const QString big = QString::number(division.Dividend.Big);
   const QString small = QString::number(division.Dividend.Small);
@@ -39,15 +38,15 @@ TwoUnitDivisionBoard::TwoUnitDivisionBoard(Item* parent, const TwoUnitDivision& 
   small_last_column_ = static_cast<int>(sum.size()) - 1;
 
   Add<DigitRow>(big, QRectF(0, 0, Width(big.size()), kCell.height()), style);
-  double right = PlaceInRow({&AddUnitWord(*this, units.Big, units.BigPower, words)}, Width(big.size()) + kGap, middle);
+  double right = PlaceInRow({&AddUnitWord(*this, units.Big, units.BigPower, style)}, Width(big.size()) + kGap, middle);
   // The small part's column: its number on the first line, and below it what is written of it.
   const qsizetype column_digits = std::max(shows_small ? small.size() : 0, has_column ? sum.size() : 0);
   double column_right = right + kPartGap + Width(column_digits);
   if (shows_small || has_column) {
     if (shows_small) Add<DigitRow>(small, CellsEndingAt({column_right, 0}, small.size()), style);
-    right = column_right + kGap + UnitWordWidth(units.Small, units.SmallPower, words);
+    right = column_right + kGap + UnitWordWidth(units.Small, units.SmallPower, style);
     if (shows_small)
-      PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, words)}, column_right + kGap, middle);
+      PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, style)}, column_right + kGap, middle);
   }
 
   const double bar_left = right + kPartGap;
@@ -60,34 +59,34 @@ TwoUnitDivisionBoard::TwoUnitDivisionBoard(Item* parent, const TwoUnitDivision& 
   const double last_top = grid.RowTop(division.Big, static_cast<int>(division.Big.Rows.size()) - 1);
   double quotient_right = quotient_left + Width(division.Big.Quotient.size());
   quotient_right =
-      PlaceInRow({&AddUnitWord(*this, units.Big, units.BigPower, words)}, quotient_right + kGap, quotient_top + middle);
+      PlaceInRow({&AddUnitWord(*this, units.Big, units.BigPower, style)}, quotient_right + kGap, quotient_top + middle);
 
   if (division.Small) {
     double small_top = last_top;  // the top of the number that the small division divides
     const int conversion_row = static_cast<int>(division.Small->Rows.size());
     if (has_column) {
       AddRun(QString::number(division.Converted), column_right, last_top, conversion_row, false);
-      PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, words)}, column_right + kGap, last_top + middle);
+      PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, style)}, column_right + kGap, last_top + middle);
       if (shows_small) {
         const double line_top = last_top + kCell.height() + kRuleGap;
         const double line_left = column_right - Width(column_digits) - kGap;
         Add<Rule>(QRectF(line_left, line_top,
-                         column_right + kGap + UnitWordWidth(units.Small, units.SmallPower, words) - line_left,
+                         column_right + kGap + UnitWordWidth(units.Small, units.SmallPower, style) - line_left,
                          Rule::kThickness),
                   style.Colour);
         small_top = line_top + Rule::kThickness + kRuleGap;
         AddRun(sum, column_right, small_top, conversion_row + 1, true);
-        PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, words)}, column_right + kGap,
+        PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, style)}, column_right + kGap,
                    small_top + middle);
       }
     } else {
       Add<DigitRow>(small, CellsEndingAt({column_right, last_top}, small.size()), style);
-      PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, words)}, column_right + kGap, last_top + middle);
+      PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, style)}, column_right + kGap, last_top + middle);
     }
     const DivisionGrid small_grid{{column_right, small_top}, {quotient_right + kPartGap, quotient_top}};
     AddCells(*division.Small, small_grid, true);
     quotient_right = small_grid.QuotientCorner.x() + Width(division.Small->Quotient.size());
-    quotient_right = PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, words)}, quotient_right + kGap,
+    quotient_right = PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, style)}, quotient_right + kGap,
                                 quotient_top + middle);
   }
 

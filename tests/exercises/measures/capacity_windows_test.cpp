@@ -184,6 +184,30 @@ TEST_F(CapacityWindows, ScalesShowTheirWeights) {
     window.Pose(WeighingProblem(1, 0, 0, 700));
     EXPECT_EQ(placed(), "quacan2g.gif quacan1g.gif ");
 
+    // The weights stand side by side on the shelf and, three of the largest, on their pan, clear of the other pan and
+    // of the keys.
+    const auto expect_apart = [&](const QStringList& names) {
+      for (int i = 0; i < names.size(); ++i) {
+        for (int j = i + 1; j < names.size(); ++j) {
+          const Item* a = window.Find(names[i]);
+          const Item* b = window.Find(names[j]);
+          ASSERT_TRUE(a && b) << names[i].toStdString() << " " << names[j].toStdString();
+          const QRectF common = a->mapRectToScene(a->Rect()) & b->mapRectToScene(b->Rect());
+          EXPECT_TRUE(common.width() < 40 || common.height() < 40)
+              << names[i].toStdString() << " " << names[j].toStdString();
+        }
+      }
+    };
+    window.Pose(WeighingProblem(0, 1, 0, 7));
+    expect_apart({"imgDrag(0)", "imgDrag(1)", "imgDrag(2)", "imgDiacan(1)", "swfdayso"});
+    const Item& pan = *window.Find("imgDiacan(1)");
+    for (int i = 0; i < 3; ++i) {
+      const QPointF foot = window.Find(QString("imgVo(%1)").arg(i))->Area().bottomLeft();
+      pupil.Drag(*window.Find("imgDrag(2)"), pan, foot - QPointF(0, 500));
+    }
+    EXPECT_EQ(placed(), "quacan2.gif quacan2.gif quacan2.gif");
+    expect_apart({"imgVo(0)", "imgVo(1)", "imgVo(2)", "imgDiacan(0)"});
+
     window.Pose(WeighingProblem(0, 1, 0, 3));
     EXPECT_EQ(placed(), "  ");
     const Whole score = context_.Score;

@@ -1,3 +1,6 @@
+#include <QFontMetricsF>
+
+#include "exercises/time/month_sheet.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -66,6 +69,11 @@ Problem Week(QDate today, Whole kind, Whole day = 0, Whole weekday = 1) {
 
 class CalendarWindows : public ExerciseFixture {};
 
+// How high the capitals of a text stand on the stage, drawn in `style` by `item` at `shrink` of its size.
+double CapitalsOnStage(const QGraphicsItem& item, const TextStyle& style, double shrink = 1) {
+  return QFontMetricsF(style.Font()).capHeight() * shrink * std::sqrt(std::abs(item.sceneTransform().determinant()));
+}
+
 // Weekdays are typed in Telex in either letter case; numbers are compared as written.
 TEST_F(CalendarWindows, JudgeWeekdaysAndNumbersAsTyped) {
   ExpectVerdicts("frmCalender1", {
@@ -102,6 +110,42 @@ TEST_F(CalendarWindows, JudgeWeekdaysAndNumbersAsTyped) {
                                        {Week(context_.Today, 6), "29"},
                                        {Week(context_.Today, 6), "28", false},
                                    });
+}
+
+// A pupil at the back reads the days and the weekdays of a calendar as well as the question about them, and the
+// board is not reduced below what reads for their sake.
+TEST_F(CalendarWindows, ShowTheirDaysAndWeekdaysAsLargeAsTheQuestion) {
+  context_.Today = QDate(2028, 2, 29);
+  struct Sheet {
+    const char* Window;
+    const char* Code;
+    Problem Posed;
+    const char* Calendar;
+    const char* Question;
+    std::vector<TextStyle> Texts;
+  };
+  const std::vector<TextStyle> month{MonthSheet::kDayText, MonthSheet::kHeadText};
+  const std::vector<Sheet> sheets{
+      {"frmCalender1", "T2102", Calendar(0, 1, 29, 2, 2028), "PicM1", "lblQuestion(1)", month},
+      {"frmCalender2", "T3201", Calendar(1, 6, 1, 12, 2028), "Picture6", "lblQuestion(0)", month},
+      {"frmTQTimeMonth", "T4102c", DateSpan(3, 1, QDate(2027, 12, 20), 20), "PicCalendar", "lblCH", month},
+      {"frmTQTimeYear", "T4101", Years(3, 2000), "PicCalender", "lblcauhoi", month},
+      {"frmWeekDisplay", "1225", Week(context_.Today, 4), "Lich", "lblCauHoi", {WeekSheet::kNameText}},
+  };
+  for (const Sheet& sheet : sheets) {
+    Visit(sheet.Window, sheet.Code, [&](ExerciseWindow& window, robot::Pupil&) {
+      window.Pose(sheet.Posed);
+      const Item* calendar = window.Find(sheet.Calendar);
+      const auto* question = dynamic_cast<const Label*>(window.Find(sheet.Question));
+      ASSERT_TRUE(calendar && question) << sheet.Window;
+      const double asked = CapitalsOnStage(*question, question->Style(), question->Occupies()->Shrink);
+      for (const TextStyle& text : sheet.Texts) {
+        EXPECT_GE(CapitalsOnStage(*calendar, text), asked) << sheet.Window << " " << text.Points;
+      }
+      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << sheet.Window;
+      EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << sheet.Window;
+    });
+  }
 }
 
 TEST_F(CalendarWindows, WordKeysWriteOverTheBoxAndTheEraseKeyEmptiesIt) {

@@ -122,6 +122,38 @@ TEST_F(TimeArithmetic, ColumnsTakeUnitsFirstAndEveryShownBoxDecides) {
                                          false}});
 }
 
+// The words of the units, and the solutions under a wrong row, read as large as the sum above the columns.
+TEST_F(TimeArithmetic, ColumnsWriteTheirUnitsAsLargeAsTheirNumbers) {
+  const auto on_stage = [](const Label& label) {
+    return label.Style().Points * label.Occupies()->Shrink * std::sqrt(std::abs(label.sceneTransform().determinant()));
+  };
+  const std::vector<std::pair<const char*, Problem>> posed{{"frmClockAdd", Sum(Operation::Add, {30, 25}, {17, 45})},
+                                                           {"frmClockMulti", Scaled({9999, 0}, 9, 6)}};
+  for (const auto& [window_id, problem] : posed) {
+    Visit(window_id, "", [&](ExerciseWindow& window, Pupil& pupil) {
+      window.Pose(problem);
+      EXPECT_FALSE(Check(pupil, "1111111111111"));
+      const Label* statement = nullptr;
+      std::vector<const Label*> labels;
+      for (QGraphicsItem* item : window.scene()->items()) {
+        const auto* label = dynamic_cast<const Label*>(item);
+        if (!label || !label->isVisible()) continue;
+        const bool states_sum = label->Text().contains(u'+') || label->Text().contains(u'×');
+        if (states_sum && label->Text().size() > 1) statement = label;
+        labels.push_back(label);
+      }
+      ASSERT_TRUE(statement) << window_id;
+      int unit_words = 0;
+      for (const Label* label : labels) {
+        if (!statement->parentItem()->isAncestorOf(label)) continue;
+        unit_words += label->Text() == TimeUnitName(problem.UnitIndex);
+        EXPECT_GE(on_stage(*label), on_stage(*statement) * 0.999) << window_id << " " << label->Text().toStdString();
+      }
+      EXPECT_GE(unit_words, 2) << window_id;
+    });
+  }
+}
+
 // A wrong answer of a word problem shows the answer's solution with its big units, though there are none, and the
 // column result's only when a column box is wrong.
 TEST_F(TimeArithmetic, AWordProblemShowsTheSolutionOfTheWrongLineOnly) {

@@ -23,9 +23,11 @@ constexpr double kItemPanMiddle = 1200;
 constexpr double kWeightsPanMiddle = 4000;
 constexpr QRectF kStand{0, 2500, scales_art::kStandSize.width(), scales_art::kStandSize.height()};
 constexpr QPointF kDialMiddle{2600, 3250};
-constexpr double kPlaceGap = 670;  // between the middles of the places on the weights' pan
-constexpr double kRestingMiddles[] = {5950, 6750, 7550};
-constexpr QRectF kShelf{5450, kLevel, 2500, 110};
+// Between the middles of the places on the weights' pan, and of the weights that rest on the shelf: the largest weights
+// stand side by side.
+constexpr double kPlaceGap = 900;
+constexpr double kRestingMiddles[] = {5820, 6720, 7650};
+constexpr QRectF kShelf{5350, kLevel, 2750, 110};
 constexpr double kAnswerLeft = 5350;
 constexpr double kAnswerMiddle = 3300;
 constexpr double kGap = 100;

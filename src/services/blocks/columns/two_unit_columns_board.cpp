@@ -14,7 +14,6 @@ constexpr double kRowGap = 40;
 constexpr double kRuleGap = 50;
 constexpr double kRuleOverhang = 100;  // left of the widest number
 constexpr double kSignGap = 80;
-constexpr double kWordRatio = 0.72;  // of the numbers' size
 
 int Digits(Whole n) { return DigitCount(n); }
 
@@ -36,12 +35,6 @@ double UnitWordWidth(const QString& word, int power, const TextStyle& words) {
   return UnitLabel::Width(word, power, words);
 }
 
-TextStyle UnitWordStyle(const TextStyle& numbers) {
-  TextStyle words = numbers;
-  words.Points = numbers.Points * kWordRatio;
-  return words;
-}
-
 QString AmountText(TwoUnitNumber amount, const UnitNames& units, bool leaves_out_zeros) {
   QStringList parts;
   if (!leaves_out_zeros || amount.Big != 0) {
@@ -57,7 +50,6 @@ TwoUnitColumnsBoard::TwoUnitColumnsBoard(Item* parent, const TwoUnitColumns& col
                                          const TextStyle& style, bool leaves_out_zeros)
     : Item(parent) {
   const bool multiplies = columns.Sign == Operation::Multiply;
-  const TextStyle words = UnitWordStyle(style);
   const Whole second_small = multiplies ? columns.Factor : columns.Bottom.Small;
   const bool has_small_column = !leaves_out_zeros || columns.Top.Small != 0 || (!multiplies && second_small != 0) ||
                                 columns.ColumnResult.Small != 0;
@@ -73,7 +65,7 @@ TwoUnitColumnsBoard::TwoUnitColumnsBoard(Item* parent, const TwoUnitColumns& col
 
   const double big_right = big_digits * kCell.width();
   const double big_word_left = big_right + kNumberGap;
-  const double big_word_end = big_word_left + UnitWordWidth(units.Big, units.BigPower, words);
+  const double big_word_end = big_word_left + UnitWordWidth(units.Big, units.BigPower, style);
   const double small_right = big_word_end + kColumnGap + small_digits * kCell.width();
   const double small_word_left = small_right + kNumberGap;
   const double row_height = kCell.height() + kRowGap;
@@ -85,8 +77,8 @@ TwoUnitColumnsBoard::TwoUnitColumnsBoard(Item* parent, const TwoUnitColumns& col
     if (writes_small) Add<DigitRow>(QString::number(small), CellsEndingAt({small_right, top}, Digits(small)), style);
     if (!has_words) return;
     const double middle = top + kCell.height() / 2;
-    PlaceInRow({&AddUnitWord(*this, units.Big, units.BigPower, words)}, big_word_left, middle);
-    if (writes_small) PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, words)}, small_word_left, middle);
+    PlaceInRow({&AddUnitWord(*this, units.Big, units.BigPower, style)}, big_word_left, middle);
+    if (writes_small) PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, style)}, small_word_left, middle);
   };
   add_row(0, columns.Top.Big, columns.Top.Small, true);
   if (factor_under_big) {
@@ -97,7 +89,7 @@ TwoUnitColumnsBoard::TwoUnitColumnsBoard(Item* parent, const TwoUnitColumns& col
 
   const double rule_top = 2 * row_height + kRuleGap / 2;
   const double word_end =
-      has_small_column ? small_word_left + UnitWordWidth(units.Small, units.SmallPower, words) : big_word_end;
+      has_small_column ? small_word_left + UnitWordWidth(units.Small, units.SmallPower, style) : big_word_end;
   rule_left_ = -kRuleOverhang;
   Add<Rule>(QRectF(rule_left_, rule_top, word_end - rule_left_, Rule::kThickness), style.Colour);
 
@@ -108,23 +100,22 @@ TwoUnitColumnsBoard::TwoUnitColumnsBoard(Item* parent, const TwoUnitColumns& col
   big_result_ = CellsEndingAt({big_right, result_top}, Digits(columns.ColumnResult.Big));
   small_result_ = CellsEndingAt({small_right, result_top}, Digits(columns.ColumnResult.Small));
   const double middle = result_top + kCell.height() / 2;
-  PlaceInRow({&AddUnitWord(*this, units.Big, units.BigPower, words)}, big_word_left, middle);
+  PlaceInRow({&AddUnitWord(*this, units.Big, units.BigPower, style)}, big_word_left, middle);
   if (has_small_result_) {
-    PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, words)}, small_word_left, middle);
+    PlaceInRow({&AddUnitWord(*this, units.Small, units.SmallPower, style)}, small_word_left, middle);
   }
 }
 
 TwoUnitAmountRow::TwoUnitAmountRow(Item* parent, TwoUnitNumber amount, const UnitNames& units, bool leaves_out_zeros,
                                    const TextStyle& style)
     : Item(parent) {
-  const TextStyle words = UnitWordStyle(style);
   const double middle = kCell.height() / 2;
   double left = 0;
   const auto add_part = [&](Whole number, const QString& word, int power, QRectF& cells) {
     if (leaves_out_zeros && number == 0) return;
     if (left > 0) left += kColumnGap;
     cells = CellsEndingAt({left + Digits(number) * kCell.width(), 0}, Digits(number));
-    left = PlaceInRow({&AddUnitWord(*this, word, power, words)}, cells.right() + kNumberGap, middle);
+    left = PlaceInRow({&AddUnitWord(*this, word, power, style)}, cells.right() + kNumberGap, middle);
   };
   add_part(amount.Big, units.Big, units.BigPower, big_);
   add_part(amount.Small, units.Small, units.SmallPower, small_);

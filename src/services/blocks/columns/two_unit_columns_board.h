@@ -20,13 +20,10 @@ double UnitWordWidth(const QString& word, int power, const TextStyle& words);
 // The word in a line of text, its power as a superscript: "m²".
 QString UnitWordText(const QString& word, int power);
 
-// The style of the unit words beside numbers of `numbers`' style.
-TextStyle UnitWordStyle(const TextStyle& numbers);
-
 // Amounts of two units in columns: the first amount above the second or above the factor, each number right-aligned
-// against its unit's word, the sign left of the rule, and under the rule the room of the column result.
-// A board that leaves out zeros writes no small number that is 0, and no small column at all where every small number
-// is 0; a factor then stands under the big number.
+// against its unit's word, which is written as large as the numbers, the sign left of the rule, and under the rule the
+// room of the column result. A board that leaves out zeros writes no small number that is 0, and no small column at all
+// where every small number is 0; a factor then stands under the big number.
 class TwoUnitColumnsBoard : public Item {
  public:
   TwoUnitColumnsBoard(Item* parent, const TwoUnitColumns& columns, const UnitNames& units, const TextStyle& style = {},
