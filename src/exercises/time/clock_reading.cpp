@@ -18,8 +18,8 @@ const BoxStyle kBoxStyle{.Text{.Points = 30}};
 
 // In the figure's own twips, which is then fitted to the board.
 constexpr double kWidth = 8000;
-constexpr QRectF kClock{0, 0, 3000, 3000};
-constexpr QRectF kSky{3700, 250, 3900, 2600};
+constexpr QRectF kClock{0, 0, 3400, 3400};
+constexpr QRectF kSky{4100, 400, 3900, 2600};
 constexpr QRectF kActivityClock{0, 0, 2700, 2700};
 constexpr QRectF kActivityPicture{3300, 0, 3930, 2700};  // 275 by 189 pixels
 constexpr double kDigitWidth = 320;
