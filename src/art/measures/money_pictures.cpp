@@ -168,7 +168,7 @@ void PaintNote(QPainter& painter, const Note& note, QSizeF size) {
     }
   }
   DrawCaption(painter, figures_room, Figures(note.Value), 700, ink);
-  DrawCaption(painter, QRectF(figures_room.left(), face.top() + 800, figures_room.width(), 324), "đồng", 480, ink);
+  DrawCaption(painter, QRectF(figures_room.left(), face.top() + 810, figures_room.width(), 324), "đồng", 500, ink);
 }
 
 void PaintCoin(QPainter& painter, int value, bool gold, QSizeF size) {

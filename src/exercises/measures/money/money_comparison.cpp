@@ -20,10 +20,10 @@ namespace quorvia {
 namespace {
 
 constexpr double kSideWidth = 4300;
-constexpr double kSideMargin = 200;
+constexpr double kSideMargin = 150;
 constexpr double kSignRoom = 1200;  // between the two sides
 constexpr double kGap = 160;
-constexpr double kQuestionHeight = 560;
+constexpr double kQuestionHeight = 480;
 constexpr double kGoodsSide = 1500;
 constexpr QSizeF kSignBox{900, 1000};
 constexpr double kTextsKept = 0.8;  // the share of their size that the texts keep at the least, where they can
