@@ -99,4 +99,12 @@ QStringList ExerciseFixture::Texts(const StageWindow& window) {
   return texts;
 }
 
+QStringList ExerciseFixture::UnreadableTexts(StageWindow& window) {
+  QStringList texts;
+  for (const robot::PaintedText& text : robot::SmallTexts(window)) {
+    texts.append(QString("%1 at %2 pt").arg(text.Text).arg(text.Points, 0, 'f', 1));
+  }
+  return texts;
+}
+
 }  // namespace quorvia

@@ -54,6 +54,8 @@ class ExerciseFixture : public testing::Test {
   static int CurrentBox(const ExerciseWindow& window);
   // The window's visible labels and rows of digits.
   static QStringList Texts(const StageWindow& window);
+  // The texts that the window paints smaller than a pupil reads from the back of the class, each as "text at N pt".
+  static QStringList UnreadableTexts(StageWindow& window);
 
   RunContext context_{.AppDir = ProgramDir(), .Random = RandomSource(1), .ActionGrade = 2};
   Program program_{context_, QSize(1024, 768)};

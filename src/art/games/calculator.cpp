@@ -10,9 +10,10 @@ namespace quorvia {
 namespace {
 
 constexpr QRectF kBody{0, 0, 3600, 4600};
-constexpr QRectF kDisplay{240, 260, 3120, 850};
-constexpr QPointF kFirstKey{200, 1270};
-constexpr QSizeF kKeyCell{800, 620};
+constexpr QRectF kDisplay{180, 260, 3240, 850};
+constexpr QPointF kFirstKey{140, 1270};
+constexpr QSizeF kKeyCell{830, 620};
+constexpr double kCaptionMargin = 50;  // at least, on either side of a key's caption
 constexpr int kKeysInRow = 4;
 constexpr QColor kGlass{0xDD, 0xEB, 0xCF};
 
@@ -52,9 +53,11 @@ QSizeF SizeOf(const KeyDesign& key) { return {kKeyCell.width() * key.Span, kKeyC
 
 void PaintCalculatorKey(QPainter& painter, const QRectF& cell, const KeyDesign& key, QColor fill) {
   const QRectF face = FillRaised(painter, Inset(cell, 40), 130, 45, fill, fill.darker(140));
+  // Words and digits are written alike; a sign alone is larger, as it is thinner.
   const QString caption = key.Caption;
-  const double height = caption.size() > 1 ? 290 : caption[0].isDigit() ? 380 : 500;
-  DrawCaption(painter, face, caption, height, qGray(key.Face.rgb()) > 180 ? colour::kInk : colour::kWhite);
+  const double height = caption.size() > 1 || caption[0].isDigit() ? 380 : 500;
+  DrawCaption(painter, face.adjusted(kCaptionMargin, 0, -kCaptionMargin, 0), caption, height,
+              qGray(key.Face.rgb()) > 180 ? colour::kInk : colour::kWhite);
 }
 
 void Press(PocketCalculator& calculator, const KeyDesign& key) {

@@ -46,20 +46,21 @@ void Stroke(QPainter& painter, QColor colour, double width) {
 }
 
 // A dial with its sixty minute marks and twelve numbers. The hour hand moves on with the minutes, as on a real clock.
+// The numbers are what a child reads, so they are as large as the ring between the marks and the hands allows.
 void PaintDial(QPainter& painter, QPointF centre, double radius, int hour, int minute, QColor ink = colour::kInk) {
   Disc(painter, centre, radius, kDial);
   for (int mark = 0; mark < 60; ++mark) {
     const bool at_hour = mark % 5 == 0;
     Stroke(painter, ink, radius * (at_hour ? 0.045 : 0.02));
-    painter.drawLine(Towards(centre, mark * 6, radius * (at_hour ? 0.8 : 0.86)),
-                     Towards(centre, mark * 6, radius * 0.93));
+    painter.drawLine(Towards(centre, mark * 6, radius * (at_hour ? 0.84 : 0.88)),
+                     Towards(centre, mark * 6, radius * 0.94));
   }
-  painter.setFont(Numerals(radius * 0.24));
+  painter.setFont(Numerals(radius * 0.3));
   painter.setPen(ink);
   for (int number = 1; number <= 12; ++number) {
-    const QPointF place = Towards(centre, number * 30, radius * 0.63);
+    const QPointF place = Towards(centre, number * 30, radius * 0.64);
     TextListening::Note(painter, painter.font(), QString::number(number));
-    painter.drawText(RectAround(place, QSizeF(radius * 0.4, radius * 0.3)), Qt::AlignCenter, QString::number(number));
+    painter.drawText(RectAround(place, QSizeF(radius * 0.5, radius * 0.36)), Qt::AlignCenter, QString::number(number));
   }
   const double hour_angle = (hour % 12 + minute / 60.0) * 30;
   Stroke(painter, kHourHand, radius * 0.1);
@@ -101,10 +102,10 @@ void PaintRoundClock(QPainter& painter, int hour, int minute) {
 void PaintFlowerClock(QPainter& painter, int hour, int minute) {
   const QColor petals[] = {{0xFF, 0x8F, 0xB1}, {0xFF, 0xB3, 0xC9}};
   for (int petal = 0; petal < 12; ++petal) {
-    Disc(painter, Towards(kMiddle, petal * 30 + 15, 72), 27, petals[petal % 2]);
+    Disc(painter, Towards(kMiddle, petal * 30 + 15, 76), 24, petals[petal % 2]);
   }
-  Disc(painter, kMiddle, 72, colour::kGold);
-  PaintDial(painter, kMiddle, 66, hour, minute, QColor(0x8A, 0x2E, 0x5B));
+  Disc(painter, kMiddle, 76, colour::kGold);
+  PaintDial(painter, kMiddle, 70, hour, minute, QColor(0x8A, 0x2E, 0x5B));
 }
 
 void PaintWristWatch(QPainter& painter, int hour, int minute) {
@@ -112,28 +113,29 @@ void PaintWristWatch(QPainter& painter, int hour, int minute) {
   FillRounded(painter, QRectF(66, 0, 68, 70), 10, strap);
   FillRounded(painter, QRectF(66, 130, 68, 70), 10, strap);
   for (const double y : {160.0, 176.0, 192.0}) Disc(painter, {100, y}, 3.5, strap.darker(150));
-  FillRounded(painter, QRectF(170, 88, 14, 24), 4, QColor(0xB8, 0xBF, 0xC6));
-  Disc(painter, kMiddle, 78, QColor(0xB8, 0xBF, 0xC6));
-  Disc(painter, kMiddle, 72, QColor(0xE4, 0xE9, 0xEE));
-  PaintDial(painter, kMiddle, 66, hour, minute);
+  FillRounded(painter, QRectF(176, 88, 14, 24), 4, QColor(0xB8, 0xBF, 0xC6));
+  Disc(painter, kMiddle, 82, QColor(0xB8, 0xBF, 0xC6));
+  Disc(painter, kMiddle, 77, QColor(0xE4, 0xE9, 0xEE));
+  PaintDial(painter, kMiddle, 71, hour, minute);
 }
 
 void PaintHouseClock(QPainter& painter, int hour, int minute) {
-  PaintShadow(painter, {100, 195}, 170);
-  FillRounded(painter, QRectF(134, 14, 20, 44), 2, QColor(0x8A, 0x5A, 0x2B));
-  FillRounded(painter, QRectF(28, 66, 144, 128), 6, QColor(0xFF, 0xE9, 0xA8));
+  PaintShadow(painter, {100, 196}, 180);
+  FillRounded(painter, QRectF(136, 12, 20, 40), 2, QColor(0x8A, 0x5A, 0x2B));
+  FillRounded(painter, QRectF(22, 60, 156, 136), 6, QColor(0xFF, 0xE9, 0xA8));
   QPainterPath roof;
-  roof.moveTo(10, 76);
-  roof.lineTo(100, 6);
-  roof.lineTo(190, 76);
+  roof.moveTo(8, 68);
+  roof.lineTo(100, 4);
+  roof.lineTo(192, 68);
   roof.closeSubpath();
   Stroke(painter, QColor(0xB8, 0x50, 0x3C), 8);
   painter.setBrush(QColor(0xD9, 0x69, 0x4F));
   painter.drawPath(roof);
   // The little window under the roof's point, where a cuckoo would come out.
-  FillRounded(painter, QRectF(88, 38, 24, 24), 12, QColor(0x8A, 0x5A, 0x2B));
-  Disc(painter, {100, 132}, 62, QColor(0x8A, 0x5A, 0x2B));
-  PaintDial(painter, {100, 132}, 56, hour, minute);
+  Disc(painter, {100, 36}, 10, QColor(0x8A, 0x5A, 0x2B));
+  // The dial stands over the eaves, as large as the house is wide.
+  Disc(painter, {100, 128}, 70, QColor(0x8A, 0x5A, 0x2B));
+  PaintDial(painter, {100, 128}, 64, hour, minute);
 }
 
 void PaintDigitalClock(QPainter& painter, int hour, int minute) {

@@ -143,29 +143,32 @@ void PaintNote(QPainter& painter, const Note& note, QSizeF size) {
   DrawWaves(painter, face, Mix(note.Colour, tint, 0.55));
 
   // The emblem's medallion on the left; a polymer note has its clear window on the right edge.
-  const QPointF medallion(face.left() + 520, face.center().y() - 20);
+  const QPointF medallion(face.left() + 400, face.center().y());
   painter.setPen(Qt::NoPen);
   painter.setBrush(Mix(note.Colour, colour::kWhite, 0.88));
-  painter.drawEllipse(medallion, 400, 400);
-  DrawLotus(painter, medallion, 340, note.Colour, Mix(note.Colour, colour::kWhite, 0.6), 8);
-  QRectF figures_room(face.left() + 1000, face.top() + 200, face.width() - 1080, 700);
+  painter.drawEllipse(medallion, 330, 330);
+  DrawLotus(painter, medallion, 280, note.Colour, Mix(note.Colour, colour::kWhite, 0.6), 8);
+  QRectF figures_room(face.left() + 780, face.top() + 60, face.width() - 850, 620);
   if (note.Polymer) {
-    const QRectF window(face.right() - 420, face.top() + 170, 300, face.height() - 340);
+    const QRectF window(face.right() - 250, face.top() + 190, 180, face.height() - 380);
     FillPill(painter, window, QColor(0xF4, 0xFB, 0xFF));
     painter.setPen(QPen(note.Colour, 18));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(window, 150, 150);
-    DrawLotus(painter, window.center(), 110, Mix(note.Colour, colour::kWhite, 0.4), colour::kWhite, 6);
-    figures_room.setRight(window.left() - 60);
+    painter.drawRoundedRect(window, 90, 90);
+    DrawLotus(painter, window.center(), 75, Mix(note.Colour, colour::kWhite, 0.4), colour::kWhite, 6);
+    figures_room.setRight(window.left() - 50);
   }
 
-  // The value: small in two corners, and large in the middle over "đồng".
-  for (const double top : {face.top() + 40, face.bottom() - 230}) {
-    DrawCaption(painter, QRectF(face.left() + 70, top, 900, 190), Figures(note.Value), 190, ink, Qt::AlignLeft);
+  // The value is what a child reads: large in the middle over "đồng", which a note shows almost as large, so that both
+  // read from the back of a classroom on a note shown at half its size. The small values in two corners only repeat it.
+  {
+    const TextListening::Aside ornament;
+    for (const double top : {face.top() + 30, face.bottom() - 200}) {
+      DrawCaption(painter, QRectF(face.left() + 60, top, 700, 170), Figures(note.Value), 170, ink, Qt::AlignLeft);
+    }
   }
-  DrawCaption(painter, figures_room, Figures(note.Value), 640, ink);
-  DrawCaption(painter, QRectF(figures_room.left(), figures_room.bottom() - 40, figures_room.width(), 300), "đồng", 280,
-              ink);
+  DrawCaption(painter, figures_room, Figures(note.Value), 700, ink);
+  DrawCaption(painter, QRectF(figures_room.left(), face.top() + 810, figures_room.width(), 324), "đồng", 500, ink);
 }
 
 void PaintCoin(QPainter& painter, int value, bool gold, QSizeF size) {
@@ -183,23 +186,25 @@ void PaintCoin(QPainter& painter, int value, bool gold, QSizeF size) {
   painter.drawEllipse(disc);
   painter.setBrush(shine);
   painter.drawEllipse(Inset(disc, size.width() * 0.035));
-  // The raised rim: a ring of beads.
+  // The raised rim: a ring of beads, close to the edge to leave the middle to the value.
   const double radius = size.width() / 2;
   painter.setBrush(light);
-  for (int bead = 0; bead < 36; ++bead) {
-    const double angle = 2 * std::numbers::pi * bead / 36;
-    painter.drawEllipse(disc.center() + QPointF(std::cos(angle), std::sin(angle)) * radius * 0.84, radius * 0.035,
-                        radius * 0.035);
+  for (int bead = 0; bead < 40; ++bead) {
+    const double angle = 2 * std::numbers::pi * bead / 40;
+    painter.drawEllipse(disc.center() + QPointF(std::cos(angle), std::sin(angle)) * radius * 0.885, radius * 0.03,
+                        radius * 0.03);
   }
-  painter.setPen(QPen(dark, size.width() * 0.02));
+  painter.setPen(QPen(dark, size.width() * 0.015));
   painter.setBrush(Qt::NoBrush);
-  painter.drawEllipse(disc.center(), radius * 0.76, radius * 0.76);
+  painter.drawEllipse(disc.center(), radius * 0.83, radius * 0.83);
+  // The value fills the middle, as large as its line of the face allows; "đồng" under it repeats what every coin says,
+  // and is left as small as a coin's face needs.
   const QColor ink = gold ? QColor(0x6B, 0x45, 0x05) : QColor(0x3C, 0x44, 0x4C);
-  const double inner = radius * 1.3;
-  DrawCaption(painter, RectAround(disc.center() - QPointF(0, radius * 0.12), {inner, radius * 0.6}), Figures(value),
-              radius * 0.58, ink);
-  DrawCaption(painter, RectAround(disc.center() + QPointF(0, radius * 0.38), {inner, radius * 0.3}), "đồng",
-              radius * 0.3, ink);
+  DrawCaption(painter, RectAround(disc.center() - QPointF(0, radius * 0.16), {radius * 1.46, radius * 0.5}),
+              Figures(value), radius * 0.62, ink);
+  const TextListening::Aside ornament;
+  DrawCaption(painter, RectAround(disc.center() + QPointF(0, radius * 0.42), {radius * 1.2, radius * 0.3}), "đồng",
+              radius * 0.44, ink);
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ const BoxStyle kBoxStyle{.Text{.Points = 30}};
 
 // In the figure's own twips, which is then fitted to the board.
 constexpr double kWidth = 8000;
-constexpr QRectF kClock{0, 0, 3000, 3000};
-constexpr QRectF kSky{3700, 250, 3900, 2600};
-constexpr QRectF kActivityClock{0, 0, 2700, 2700};
-constexpr QRectF kActivityPicture{3300, 0, 3930, 2700};  // 275 by 189 pixels
+constexpr QRectF kClock{0, 0, 3400, 3400};
+constexpr QRectF kSky{4100, 400, 3900, 2600};
+constexpr QRectF kActivityClock{0, 0, 3300, 3300};
+constexpr QRectF kActivityPicture{3700, 0, 3200, 2200};  // of 275 by 189 pixels
 constexpr double kDigitWidth = 320;
 constexpr double kBoxMargin = 200;
 constexpr double kBoxHeight = 660;
@@ -73,14 +73,15 @@ class frmClockDisplay final : public ExerciseWindow {
         drawn_kind ? problem.ProblemKind : ChooseClockQuestionKind(Random(), problem.ClockLevel, hour, minute);
     double top = 0;
     if (IsTeachersProblem() && problem.ProblemVariant != 1) {
-      // The activity is shown beside the round clock, whichever face the teacher chose.
+      // The activity and its question stand beside the round clock, whichever face the teacher chose, which leaves
+      // the clock the room to show its numbers large.
       const Activity activity = DrawActivity(Random(), hour, minute);
       const ActivityQuestion question = MakeActivityQuestion(activity, hour, minute, kind);
       Named("swfClock", Work().Add<Clock>(kActivityClock, 1, hour, minute));
       Named("imgdemo", Work().Add<PictureItem>(activity.Picture, kActivityPicture));
-      top = kActivityClock.bottom() + kSpace;
-      top = AddText(question.Question, kQuestion, top, "lbltoando") + kSpace / 2;
-      AddRows(question.Answer, top);
+      top = AddText(question.Question, kQuestion, kActivityPicture.bottom() + kSpace / 2, "lbltoando",
+                    kActivityPicture.left());
+      AddRows(question.Answer, std::max(top, kActivityClock.bottom()) + kSpace);
       return;
     }
     Named("swfClock", Work().Add<Clock>(kClock, static_cast<int>(problem.ClockFace), hour, minute));
@@ -118,15 +119,17 @@ class frmClockDisplay final : public ExerciseWindow {
     return Named(QString("txtKQ(%1)").arg(boxes.Count()), boxes.AddBox(Work(), area, rules, kBoxStyle));
   }
 
-  // A line of text as wide as the figure, on as many lines as it needs. Returns its bottom.
-  double AddText(const QString& text, const TextStyle& style, double top, const QString& name) {
-    Named(name, Work().Add<Label>(text, style, TextArea(text, style, top), Qt::AlignLeft | Qt::AlignVCenter));
-    return TextArea(text, style, top).bottom();
+  // A text from `left` to the figure's right, on as many lines as it needs. Returns its bottom.
+  double AddText(const QString& text, const TextStyle& style, double top, const QString& name, double left = 0) {
+    const QRectF area = TextArea(text, style, top, left);
+    Named(name, Work().Add<Label>(text, style, area, Qt::AlignLeft | Qt::AlignVCenter));
+    return area.bottom();
   }
 
-  static QRectF TextArea(const QString& text, const TextStyle& style, double top) {
-    const double lines = std::ceil(style.Width(text) * 1.05 / kWidth);
-    return {0, top, kWidth, style.LineHeight() * std::max(1.0, lines)};
+  static QRectF TextArea(const QString& text, const TextStyle& style, double top, double left = 0) {
+    const double width = kWidth - left;
+    const double lines = std::ceil(style.Width(text) * 1.05 / width);
+    return {left, top, width, style.LineHeight() * std::max(1.0, lines)};
   }
 };
 

@@ -146,5 +146,11 @@ TEST_F(Reasoning, ACalculatorTaskScoresOnceAndTheGuideNever) {
   });
 }
 
+// The guide names the keys by pictures of them, whose words read as well as their digits.
+TEST_F(Reasoning, TheKeyGuideReadsFromTheBackOfTheClass) {
+  Visit("frmCalculate", "C5101",
+        [&](ExerciseWindow& window, Pupil&) { EXPECT_EQ(UnreadableTexts(window), QStringList()); });
+}
+
 }  // namespace
 }  // namespace quorvia

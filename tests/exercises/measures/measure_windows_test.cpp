@@ -1,6 +1,7 @@
 #include "core/numbers/two_unit_number.h"
 #include "exercises/measures/units/unit_conversion.h"
 #include "generators/measures/units.h"
+#include "generators/money/money_comparisons.h"
 #include "platform/media/picture.h"
 #include "services/answers/boxes/box_answer.h"
 #include "services/long_division/two_unit_division_boxes.h"
@@ -630,6 +631,54 @@ TEST_F(MeasureWindows, MoneyOnTheBoardIsCounted) {
     window.Pose(shown);
     for (int cell = 0; cell < 9; ++cell) EXPECT_NE(window.Find(QString("Imgvx(%1)").arg(cell)), nullptr) << cell;
   });
+}
+
+// The value on every note and coin, and the "đồng" of a note, read from the back of the class where the money windows
+// crowd their boards most: the most pieces, the widest values, notes and coins together.
+TEST_F(MeasureWindows, MoneyReadsFromTheBackOfTheClass) {
+  context_.Settings.ShowReward = false;
+  const auto compared = [](MoneyCompared kind, Whole each_side) {
+    Problem problem;
+    SetCompared(problem, kind);
+    problem.UnitIndex = 3;
+    problem.AnswerBig = problem.AnswerSmall = each_side;
+    return problem;
+  };
+  Problem dragged;
+  dragged.ProblemVariant = 1;
+  dragged.CalendarMonth = dragged.CalendarYear = 1;
+  dragged.NumberList = {200, 1000, 5000};
+  dragged.ItemList = {500000, 200000, 20000};
+  Problem shown;
+  shown.ProblemMode = 1;
+  shown.ProblemVariant = 2;
+  shown.NumberList = {200, 1000};
+  shown.ItemList = {500000, 100};
+  Problem counted;
+  counted.QuestionType = 1;
+  counted.NumberLimit = 4;
+  counted.MoneyLevel = 3;
+  counted.MoneyAmount1 = 500000;
+  counted.MoneyAmount2 = 200;
+  counted.MoneyAmount3 = 1000;
+  counted.MoneyAmount4 = 200000;
+  const std::tuple<const char*, const char*, Problem> cases[] = {
+      {"frmSoSanhTVN", "TVN3203b", compared(MoneyCompared::Notes, 3)},
+      {"frmSoSanhTVN", "TVN3203b", compared(MoneyCompared::Notes, 5)},
+      {"frmSoSanhTVN", "TVN3203a", compared(MoneyCompared::Coins, 5)},
+      {"frmLamquenTVN", "MO2215", dragged},
+      {"frmLamquenTVN", "MO2216", shown},
+      {"frmTinhtoanTVN", "TVN3202a", counted},
+  };
+  for (const auto& [window_id, code, problem] : cases) {
+    Visit(window_id, code, [&](ExerciseWindow& window, robot::Pupil&) {
+      // The pieces and whether a value is a coin or a note are drawn anew each time.
+      for (int draw = 0; draw < 4; ++draw) {
+        window.Pose(problem);
+        EXPECT_EQ(UnreadableTexts(window), QStringList()) << window_id << ' ' << draw;
+      }
+    });
+  }
 }
 
 // An area is written without a leading 0, a volume may have one.

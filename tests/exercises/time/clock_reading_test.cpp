@@ -1,3 +1,4 @@
+#include "art/measures/clocks.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -36,6 +37,24 @@ TEST_F(ClockReading, TheEraseKeyEmptiesTheCurrentBox) {
     pupil.ClickKeypad("0");
     EXPECT_EQ(Boxes(window), "40||");
     EXPECT_EQ(CurrentBox(window), 1);
+  });
+}
+
+// The numbers of every face read from the back of the class, the rows under the clock as long as they come, and so do
+// those of the smaller clock beside a teacher's activity.
+TEST_F(ClockReading, EveryFaceReadsFromTheBackOfTheClass) {
+  Visit("frmClockDisplay", "T3202c", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (int face = 1; face <= kClockFaces; ++face) {
+      for (const Whole variant : {1, 2}) {
+        Problem problem = Clock(5, 22, 35, variant);
+        problem.ClockFace = face;
+        problem.ClockWindowFlag = 1;
+        for (int draw = 0; draw < 3; ++draw) {  // the question is drawn anew each time
+          window.Pose(problem);
+          EXPECT_EQ(UnreadableTexts(window), QStringList()) << face << ' ' << variant;
+        }
+      }
+    }
   });
 }
 

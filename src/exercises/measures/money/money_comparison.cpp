@@ -19,20 +19,24 @@
 namespace quorvia {
 namespace {
 
-constexpr double kSideWidth = 4000;
-constexpr double kSideMargin = 200;
-constexpr double kSignRoom = 1500;  // between the two sides
+constexpr double kSideWidth = 4300;
+constexpr double kSideMargin = 150;
+constexpr double kSignRoom = 1200;  // between the two sides
 constexpr double kGap = 160;
-constexpr double kQuestionHeight = 560;
+constexpr double kQuestionHeight = 480;
 constexpr double kGoodsSide = 1500;
 constexpr QSizeF kSignBox{900, 1000};
 constexpr double kTextsKept = 0.8;  // the share of their size that the texts keep at the least, where they can
 constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kSideText{.Points = 17, .Colour = palette::kHeading.OnBoard};
-constexpr TextStyle kPriceText{.Points = 16, .Colour = palette::kRight.OnBoard};
+constexpr TextStyle kPriceText{.Points = 17, .Colour = palette::kRight.OnBoard};
 constexpr TextStyle kAmountText{.Points = 30, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kFaultText{.Points = 15, .Colour = palette::kWrong.OnBoard};
 constexpr BoxStyle kSignStyle{.Text{.Points = 36, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
+
+// The board has no instruction: the question heads the problem, which takes the instruction's room too, so that the
+// money reads large.
+constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({1060, 1600, 9880, 4050});
 
 // What a side may hold: the first child's follows the level, the second's is any.
 std::vector<Whole> ValuesFor(MoneyCompared compared, Whole level, bool first) {
@@ -49,7 +53,7 @@ class MoneyComparison final : public ExerciseWindow {
  public:
   explicit MoneyComparison(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kWideBoardWithKeyRow,
+                                   .Layout = kLayout,
                                    .Keypad = keypad::kComparison,
                                    .Input = InputPanel(InputWindow::frmInputTQTimer, 5),
                                    .Lock = TypingLock::HiddenKeypad}) {}
@@ -183,7 +187,7 @@ class MoneyComparison final : public ExerciseWindow {
   // five notes in one column would shrink every text on the board to half.
   // `price` is the room of the widest price under a picture.
   Arrangement Arranged(Whole count, QSizeF largest, QSizeF price, double pictures_top) const {
-    const QSizeF room = kWideBoardWithKeyRow.Work.size();
+    const QSizeF room = kLayout.Work.size();
     const double width = kSideWidth - 2 * kSideMargin;
     Arrangement best;
     double best_size = -1;

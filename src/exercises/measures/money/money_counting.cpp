@@ -37,6 +37,10 @@ constexpr int kMostDigits = 7;  // three notes of 500 000 and three coins of 500
 constexpr int kLastDraw = 21;   // tries at a free note place
 constexpr TextStyle kQuestionText{.Points = 20, .Colour = palette::kHeading.OnBoard};
 constexpr TextStyle kAnswerText{.Points = 22, .Colour = palette::kEntry.OnBoard};
+constexpr TextStyle kSolutionText{.Points = 20, .Colour = palette::kSolution.OnBoard};
+// The board has no instruction, and the money takes its room too, so that the values on the notes and coins read
+// large.
+constexpr BoardLayout kLayout = kWideBoardWithKeyColumn.WithWork({1060, 1600, 8000, 5200});
 
 enum class Piece { Coin, Note };
 
@@ -258,7 +262,7 @@ class MoneyCounting final : public ExerciseWindow {
  public:
   explicit MoneyCounting(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kWideBoardWithKeyColumn,
+                                   .Layout = kLayout,
                                    .BoardPicture = 1,
                                    .Keypad = keypad::kDigitColumn,
                                    .PictureKind = 2,
@@ -298,7 +302,7 @@ class MoneyCounting final : public ExerciseWindow {
       ShowRandomMoney(problem);
     }
 
-    const double answer_top = kRowTops[2] + kCell + kArrowHeight + kAnswerGap;
+    const double answer_top = kRowTops[2] + kCell + (drags ? kArrowHeight : 0) + kAnswerGap;
     auto& question = Named("lblCauhoi(0)", Work().Add<Label>("Có tất cả bao nhiêu tiền:", kQuestionText));
     answer_ = &SetAnswer<BoardTotal>(*board_, [this, drags](Hand& hand, Attempt) {
       if (drags) Handle(hand);
@@ -311,7 +315,7 @@ class MoneyCounting final : public ExerciseWindow {
     unit_ = &Named("lblda(0)", Work().Add<Label>("đồng", kQuestionText));
     question_ = &question;
     answer_top_ = answer_top + height / 2;
-    solution_ = &AsSolution(Work().Add<Label>("", kSolutionLine));
+    solution_ = &AsSolution(Work().Add<Label>("", kSolutionText));
     FitBox();
   }
 

@@ -24,8 +24,10 @@ constexpr double kPictureGap = 420;
 constexpr double kGoodsSide = 1500;  // 100 px
 constexpr double kUnitGap = 90;
 constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kPriceText{.Points = 17, .Colour = palette::kRight.OnBoard};
+constexpr TextStyle kPriceText{.Points = 19, .Colour = palette::kRight.OnBoard};
 constexpr TextStyle kHeadingText{.Colour = palette::kHeading.OnBoard};
+// The unit after the solution, as large as the unit after the box.
+constexpr TextStyle kSolutionUnit{.Colour = palette::kSolution.OnBoard};
 constexpr TextStyle kFaultText{.Points = 16, .Colour = palette::kWrong.OnBoard};
 
 // A note, or a coin where the value has both and the draw says so.
@@ -176,7 +178,7 @@ class MoneyWordProblem final : public ExerciseWindow {
     left = PlaceInRow({&field}, left, middle) + kUnitGap;
     PlaceInRow({&unit}, left, middle);
     auto& solution = AsSolution(field.AddSolution());
-    auto& solution_unit = AsSolution(Work().Add<Label>("đồng", kSolutionLine));
+    auto& solution_unit = AsSolution(Work().Add<Label>("đồng", kSolutionUnit));
     const QRectF shown = solution.mapRectToItem(&Work(), solution.Rect());
     PlaceInRow({&solution_unit}, shown.right() + kUnitGap, shown.center().y());
   }
