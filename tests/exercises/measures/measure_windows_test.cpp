@@ -75,6 +75,10 @@ TEST_F(MeasureWindows, ColumnsExpectEachColumnAndTheNormalisedResult) {
                                          {Sum(Subtract, kLength, kMetres, {5, 3}, {2, 3}),
                                           "3"
                                           "3"},
+                                         // Nothing at all is left: the result still has its box, for "0".
+                                         {Sum(Subtract, kLength, kMetres, {8, 0}, {8, 0}),
+                                          "0"
+                                          "0"},
                                          {Sum(Add, kArea, kMetres, {4, 40}, {2, 60}),
                                           "6"
                                           "001"

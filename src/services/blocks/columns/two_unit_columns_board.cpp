@@ -111,14 +111,15 @@ TwoUnitAmountRow::TwoUnitAmountRow(Item* parent, TwoUnitNumber amount, const Uni
     : Item(parent) {
   const double middle = kCell.height() / 2;
   double left = 0;
-  const auto add_part = [&](Whole number, const QString& word, int power, QRectF& cells) {
-    if (leaves_out_zeros && number == 0) return;
+  // A zero part is left out, but an amount of nothing at all still reads "0" of its larger unit.
+  const auto add_part = [&](Whole number, const QString& word, int power, QRectF& cells, bool may_be_left_out) {
+    if (leaves_out_zeros && number == 0 && may_be_left_out) return;
     if (left > 0) left += kColumnGap;
     cells = CellsEndingAt({left + Digits(number) * kCell.width(), 0}, Digits(number));
     left = PlaceInRow({&AddUnitWord(*this, word, power, style)}, cells.right() + kNumberGap, middle);
   };
-  add_part(amount.Big, units.Big, units.BigPower, big_);
-  add_part(amount.Small, units.Small, units.SmallPower, small_);
+  add_part(amount.Big, units.Big, units.BigPower, big_, amount.Small != 0);
+  add_part(amount.Small, units.Small, units.SmallPower, small_, true);
   SetArea({{}, childrenBoundingRect().bottomRight()});
 }
 
