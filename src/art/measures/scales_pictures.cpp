@@ -158,8 +158,8 @@ void PaintWeight(QPainter& painter, int kind, bool grams) {
   static constexpr int kGrams[] = {100, 200, 500};
   const QString number = QString::number(grams ? kGrams[kind] : kKilograms[kind]);
   const QColor ink = grams ? QColor(0x6B, 0x45, 0x00) : colour::kWhite;
-  DrawCaption(painter, QRectF(w * 0.07, h * 0.32, w * 0.86, h * 0.42), number, h * 0.4, ink);
-  DrawCaption(painter, QRectF(w * 0.15, h * 0.72, w * 0.7, h * 0.24), grams ? "g" : "kg", h * 0.22, ink);
+  DrawCaption(painter, QRectF(w * 0.07, h * 0.3, w * 0.86, h * 0.38), number, h * 0.37, ink);
+  DrawCaption(painter, QRectF(w * 0.12, h * 0.67, w * 0.76, h * 0.31), grams ? "g" : "kg", h * 0.3, ink);
 }
 
 // ---- The items that are weighed, each on 100 x 69 px with its foot on the bottom edge.
