@@ -68,9 +68,6 @@ const TextStyle kHeaderText{.Points = 23};
 constexpr double kHeaderGap = 120;
 constexpr double kLargestZoom = 2;
 constexpr double kSolutionMargin = 80;
-// Below the instruction down to the foot of the board and across to the keys, so that a long working reads from the
-// back of the class.
-constexpr QRectF kDivisionRoom{1060, 2150, 8180, 4790};
 
 // How the room is shared once the solution shows, and the zoom at which both divisions are then drawn. The pupil's
 // division is drawn at that zoom before too, so that it does not shrink when the solution comes beside it.
@@ -103,7 +100,7 @@ class WrittenDivision final : public ExerciseWindow {
   WrittenDivision(Classroom& classroom, const DivisionKind& kind)
       : ExerciseWindow(classroom,
                        {.Background = 3,
-                        .Layout = kWideBoardWithKeyColumn.WithWork(kDivisionRoom),
+                        .Layout = kWideBoardWithTallWork,
                         .Instruction = kind.Instruction,
                         .Keypad = kind.Form == DivisionForm::Decimal ? keypad::kDecimalColumn : keypad::kDigitColumn,
                         .Row = kind.Row,

@@ -14,7 +14,7 @@ constexpr double kRowGap = 40;
 constexpr double kRuleGap = 50;
 constexpr double kRuleOverhang = 100;  // left of the widest number
 constexpr double kSignGap = 80;
-constexpr double kWordRatio = 0.72;  // of the numbers' size
+constexpr double kWordRatio = 1;  // of the numbers' size: a unit reads as well as its number
 
 int Digits(Whole n) { return DigitCount(n); }
 
