@@ -1,5 +1,7 @@
 #include <QKeyEvent>
 
+#include <algorithm>
+
 #include "exercises/division/division_exercises.h"
 #include "platform/rectangles.h"
 #include "platform/stage/figure.h"
@@ -65,29 +67,31 @@ constexpr QRectF kHeader{6550, 150, 3600, 580};  // on the board, beside the ins
 const TextStyle kHeaderText{.Points = 23};
 constexpr double kHeaderGap = 120;
 constexpr double kLargestZoom = 2;
-constexpr double kSolutionMargin = 100;
+constexpr double kSolutionMargin = 80;
 
-// How the room is shared once the solution shows.
+// How the room is shared once the solution shows, and the zoom at which both divisions are then drawn. The pupil's
+// division is drawn at that zoom before too, so that it does not shrink when the solution comes beside it.
 struct Halves {
   QRectF Solution;
   QRectF PupilsWork;
+  double Zoom = 1;
 };
 
 // Side by side, or one above the other where a long, flat division comes out larger that way. The solution's half
-// is larger by its plate's margins, so that both divisions are shown at one size.
+// is larger by its plate's margins.
 Halves ShareRoom(const QRectF& room, QSizeF division) {
   constexpr double kGap = 2 * kSolutionMargin;
   constexpr double kMargins = 2 * kSolutionMargin;
-  const QSizeF narrow((room.width() - kGap - kMargins) / 2, room.height());
-  const QSizeF flat(room.width(), (room.height() - kGap - kMargins) / 2);
-  const auto shown_width = [&](QSizeF half) { return division.scaled(half, Qt::KeepAspectRatio).width(); };
-  const bool stacked = shown_width(flat) > shown_width(narrow);
-  const QSizeF pupils = stacked ? flat : narrow;
-  const QSizeF solution =
-      stacked ? QSizeF(room.width(), pupils.height() + kMargins) : QSizeF(pupils.width() + kMargins, room.height());
-  QRectF second(QPointF(), pupils);
-  second.moveBottomRight(room.bottomRight());
-  return {QRectF(room.topLeft(), solution), second};
+  const QSizeF narrow((room.width() - kGap - kMargins) / 2, room.height() - kMargins);
+  const QSizeF flat(room.width() - kMargins, (room.height() - kGap - kMargins) / 2);
+  const auto zoom_in = [&](QSizeF half) {
+    return std::min({kLargestZoom, half.width() / division.width(), half.height() / division.height()});
+  };
+  const bool stacked = zoom_in(flat) > zoom_in(narrow);
+  const QSizeF inner = stacked ? flat : narrow;
+  QRectF pupils(QPointF(), stacked ? QSizeF(room.width(), inner.height()) : QSizeF(inner.width(), room.height()));
+  pupils.moveBottomRight(room.bottomRight());
+  return {QRectF(room.topLeft(), inner + QSizeF(kMargins, kMargins)), pupils, zoom_in(inner)};
 }
 
 // A long division: the pupil writes the quotient and the working, one character to a box.
@@ -96,7 +100,7 @@ class WrittenDivision final : public ExerciseWindow {
   WrittenDivision(Classroom& classroom, const DivisionKind& kind)
       : ExerciseWindow(classroom,
                        {.Background = 3,
-                        .Layout = kWideBoardWithKeyColumn,
+                        .Layout = kWideBoardWithTallWork,
                         .Instruction = kind.Instruction,
                         .Keypad = kind.Form == DivisionForm::Decimal ? keypad::kDecimalColumn : keypad::kDigitColumn,
                         .Row = kind.Row,
@@ -112,29 +116,35 @@ class WrittenDivision final : public ExerciseWindow {
 
     const LongDivision division = DivideInSteps(MoveComma(dividend, divisor.Places), divisor.Mantissa, kind_.Form);
     const int struck_zeros = kind_.StrikesZeros ? static_cast<int>(problem.QuestionType) : 0;
-    Named("picPT", Work()).SetLargestZoom(kLargestZoom);
-    auto& board = Work().Add<DivisionBoard>(division, struck_zeros);
-    if (kind_.HasDecimalDivisor) AddHeader(dividend, divisor, board);
+    const QString header =
+        kind_.HasDecimalDivisor ? QString("%1 : %2 =").arg(FormatTrimmed(dividend), FormatTrimmed(divisor)) : "";
+    const bool header_on_work = kHeaderText.Width(header) > kHeader.width();
+    // A working too long to read beside its solution is written in lower lines.
+    const double readable_height = (Work().Room().height() - 2 * kSolutionMargin) / Figure::kReadableZoom -
+                                   (header_on_work ? kHeaderText.LineHeight() + kHeaderGap : 0);
+    const double line_height = LineHeightWithin(division, readable_height);
+    auto& board = Work().Add<DivisionBoard>(division, struck_zeros, TextStyle(), line_height);
+    if (!header.isEmpty()) AddHeader(header, header_on_work, board);
     SetAnswer<DivisionBoxes>(board, division, board.Grid(),
                              kind_.Form == DivisionForm::Decimal ? kDigitsAndComma : kDigits);
     const Halves halves = ShareRoom(Work().Room(), Extent(Work()).size());
-    AddSolution(halves.Solution, division, struck_zeros);
+    Named("picPT", Work()).SetLargestZoom(halves.Zoom);
+    AddSolution(halves, division, struck_zeros, line_height);
     MakeWayForSolution(halves.PupilsWork);
   }
 
   // On a darker ground, which sets it apart from the pupil's work.
-  void AddSolution(const QRectF& room, const LongDivision& division, int struck_zeros) {
-    auto& panel = AsSolution(Named("picKq", Page().Add<Plate>(room, colour::kBoardShade, kSolutionMargin)));
-    auto& solution = panel.Add<Figure>(Inset(panel.Rect(), kSolutionMargin), kLargestZoom);
-    auto& solved = solution.Add<DivisionBoard>(division, struck_zeros, kSolutionText);
+  void AddSolution(const Halves& halves, const LongDivision& division, int struck_zeros, double line_height) {
+    auto& panel = AsSolution(Named("picKq", Page().Add<Plate>(halves.Solution, colour::kBoardShade, kSolutionMargin)));
+    auto& solution = panel.Add<Figure>(Inset(panel.Rect(), kSolutionMargin), halves.Zoom);
+    auto& solved = solution.Add<DivisionBoard>(division, struck_zeros, kSolutionText, line_height);
     PrintCells(solved, division, solved.Grid(), kSolutionText);
     solution.Fit();
   }
 
   // Beside the instruction, or where it has no room there, over the division's right end.
-  void AddHeader(ScaledDecimal dividend, ScaledDecimal divisor, const Item& board) {
-    const QString text = QString("%1 : %2 =").arg(FormatTrimmed(dividend), FormatTrimmed(divisor));
-    if (kHeaderText.Width(text) <= kHeader.width()) {
+  void AddHeader(const QString& text, bool on_work, const Item& board) {
+    if (!on_work) {
       Page().Add<Label>(text, kHeaderText, kHeader, Qt::AlignRight | Qt::AlignVCenter);
       return;
     }

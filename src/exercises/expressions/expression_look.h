@@ -26,7 +26,7 @@ inline FrameOptions ExpressionFrame(const BoardLayout& layout, const InputReques
           .Input = input,
           .Lock = TypingLock::FeedbackAnimation};
 }
-inline constexpr QRectF kExpressionSolutionRoom{1140, 5150, 6150, 1750};
+inline constexpr QRectF kExpressionSolutionRoom{1140, 5150, 6150, 1650};  // clear of the board's foot
 inline constexpr double kExpressionSolutionZoom = 1.1;
 
 inline constexpr double kExpressionLinePitch = 720;
@@ -45,7 +45,8 @@ inline const BoxRules kExpressionSignRules{.Accepts = "0123456789+-x:", .MaxLeng
 
 // The worked value that a wrong check shows in `solution`: "Kết quả là:" and the expression, then a line for each of
 // `steps` beginning with "=". The heading and the expression stand before the first step where that lets the lines be
-// fitted as large, and on lines of their own above it where they are wide.
+// fitted as large; where they are wide, the expression takes a line of its own above it, after the heading or under
+// it, as the lines are fitted larger.
 void LayOutWorkedValue(Figure& solution, const QString& expression, const QStringList& steps, const TextStyle& style,
                        double pitch);
 

@@ -111,7 +111,7 @@ class MeasureCalculationWindow : public Window {
 };
 
 inline constexpr TextStyle kGivenText{.Colour = palette::kGiven.OnBoard};
-inline constexpr TextStyle kSolutionLine{.Points = 17, .Colour = palette::kSolution.OnBoard};
+inline constexpr TextStyle kSolutionLine{.Colour = palette::kSolution.OnBoard};
 
 inline BoxStyle EntryBoxStyle() { return {.Text = TextStyle{.Colour = palette::kEntry.OnBoard}}; }
 

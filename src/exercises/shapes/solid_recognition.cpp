@@ -20,20 +20,21 @@ constexpr int kSlots = 5;
 constexpr QSizeF kPicture{1500 + 120, 1500 + 120};  // 100 pixels and the frame's margin
 constexpr double kPitch = 2150;
 constexpr double kCaptionTop = kPicture.height() + 20;
-constexpr double kCaptionHeight = 420;
+constexpr double kCaptionHeight = 900;  // two lines
+constexpr double kCaptionGap = 100;     // between neighbours
 constexpr QSizeF kStar{700, 700};
 constexpr Blinker::Schedule kBlinking{.TickMilliseconds = 1000, .Changes = 3};
 constexpr QColor kStarBlue{0x42, 0x8B, 0xFF};
 constexpr QColor kStarGreen{0x3C, 0xD0, 0x50};
-constexpr TextStyle kCaptionText{.Points = 13, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+constexpr TextStyle kCaptionText{.Points = 19, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
 constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
-constexpr TextStyle kLabelText{.Points = 17, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-constexpr TextStyle kAnswerHeading{.Points = 18, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+constexpr TextStyle kLabelText{.Points = 20, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+constexpr TextStyle kAnswerHeading{.Points = 20, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
 const BoxStyle kBoxStyle{.Text{.Points = 20, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
 constexpr QSizeF kBox{560, 460};
 constexpr double kAnswersTop = kCaptionTop + kCaptionHeight + 200;
 // The boxes stand right of their labels, which are longer for objects.
-constexpr double kBoxLefts[] = {5400, 7100};
+constexpr double kBoxLefts[] = {5600, 7700};
 // The question stands in the problem's room, above the pictures, and takes the board's head.
 constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({1060, 1550, 9880, 4100});
 constexpr double kRowPitch = 600;
@@ -203,7 +204,9 @@ class frmHTruCau final : public ExerciseWindow {
           Work().Add<ChoosablePicture>(area, shown[i].Picture, palette::kEntry.OnBoard, QRectF(QPointF(), kStar)));
       Named(QString("lblminhhoa(%1)").arg(i),
             Work().Add<Label>(shown[i].Caption, kCaptionText,
-                              QRectF(area.center().x() - kPitch / 2, kCaptionTop, kPitch, kCaptionHeight)));
+                              QRectF(area.center().x() - (kPitch - kCaptionGap) / 2, kCaptionTop, kPitch - kCaptionGap,
+                                     kCaptionHeight),
+                              Qt::AlignHCenter | Qt::AlignTop));
       pictures_.push_back(&picture);
       toggles.push_back(&picture);
       wanted.push_back(shown[i].IsWanted);

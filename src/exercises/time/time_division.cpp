@@ -12,7 +12,7 @@ constexpr QRectF kHeader{6400, 150, 3700, 580};  // on the board, beside the ins
 constexpr double kLabelGap = 300;
 constexpr double kResultGap = 420;
 constexpr double kSolutionGap = 40;
-constexpr TextStyle kCaption{.Points = 17, .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kCaption{.Colour = palette::kHeading.OnBoard};
 
 // An amount of time divided by a number from 2 to 9 in the written layout: the big units, then the small ones, with
 // the big units' remainder changed and added when there is one; then the result.

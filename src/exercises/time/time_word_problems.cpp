@@ -18,7 +18,7 @@ constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({6050, 1650, 4900,
 // Above the feedback, which takes the foot of the board after a check.
 constexpr QRectF kSentencePlate{200, 230, 4850, 3020};  // on the board
 constexpr double kSentenceMargin = 140;
-constexpr QRectF kResultLine{200, 3390, 4850, 465};
+constexpr QRectF kResultLine{200, 3320, 4850, 465};
 constexpr double kResultGap = 200;
 constexpr double kSolutionGap = 40;
 constexpr double kPanelSolutionGap = 60;

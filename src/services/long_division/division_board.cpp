@@ -11,8 +11,10 @@ namespace {
 
 constexpr double kCommaWidth = 110;
 constexpr double kBarGap = 80;   // on either side of the upright bar
-constexpr double kRuleGap = 30;  // above and below a line across
+constexpr double kRuleGap = 30;  // above and below a line across, at the usual height of a line
 constexpr double kRuleRoom = Rule::kThickness + 2 * kRuleGap;
+// A digit of the usual style still stands clear of its box's outline in a line this high.
+constexpr double kLeastLineHeight = 340;
 
 // The slanting stroke that crosses out the digit of a cell.
 class Stroke final : public Item {
@@ -37,21 +39,34 @@ double DivisionGrid::ColumnLeft(const LongDivision& division, int place) const {
 double DivisionGrid::RowTop(const LongDivision& division, int row) const {
   const auto underlines = std::ranges::count_if(division.Rows.begin(), division.Rows.begin() + row,  //
                                                 &WorkingRow::IsProduct);
-  return UnitsCorner.y() + (row + 1) * kCell.height() + underlines * kRuleRoom;
+  return UnitsCorner.y() + kCell.height() + row * LineHeight + underlines * RuleRoom();
 }
 
 QRectF DivisionGrid::AreaOf(const LongDivision& division, const DivisionCell& cell) const {
   if (cell.IsInQuotient()) return {QuotientCorner + QPointF(cell.Column * kCell.width(), 0), kCell};
-  return {QPointF(ColumnLeft(division, cell.Column), RowTop(division, cell.Row)), kCell};
+  return {QPointF(ColumnLeft(division, cell.Column), RowTop(division, cell.Row)), QSizeF(kCell.width(), LineHeight)};
+}
+
+double DivisionGrid::RuleRoom() const { return Rule::kThickness + 2 * kRuleGap * LineHeight / kCell.height(); }
+
+// The working's foot lies at the dividend's line, the lines and the room of their rules below it.
+double LineHeightWithin(const LongDivision& division, double height) {
+  const auto lines = static_cast<double>(division.Rows.size());
+  const auto rules = static_cast<double>(std::ranges::count_if(division.Rows, &WorkingRow::IsProduct));
+  const double fitting =
+      (height - kCell.height() - rules * Rule::kThickness) / (lines + rules * 2 * kRuleGap / kCell.height());
+  return std::clamp(fitting, kLeastLineHeight, kCell.height());
 }
 
 void PrintCells(Item& parent, const LongDivision& division, const DivisionGrid& grid, const TextStyle& style) {
   for (const DivisionCell& cell : division.Cells) parent.Add<DigitRow>(cell.Digit, grid.AreaOf(division, cell), style);
 }
 
-DivisionBoard::DivisionBoard(Item* parent, const LongDivision& division, int struck_zeros, const TextStyle& style)
+DivisionBoard::DivisionBoard(Item* parent, const LongDivision& division, int struck_zeros, const TextStyle& style,
+                             double line_height)
     : Item(parent), style_(style) {
   grid_.UnitsCorner = {division.Dividend.section(u',', 0, 0).size() * kCell.width(), 0};
+  grid_.LineHeight = line_height;
   const double dividend_right = AddNumber(division.Dividend, 0, struck_zeros);
   const double working_right = grid_.ColumnLeft(division, division.Rows.back().LastPlace) + kCell.width();
   const double bar_left = std::max(dividend_right, working_right) + kBarGap;
@@ -87,7 +102,7 @@ void DivisionBoard::UnderlineProducts(const LongDivision& division) {
     const bool is_only_step = division.Quotient.size() == 1;
     const double left = is_only_step ? 0 : grid_.ColumnLeft(division, rows[std::max(row - 1, 0)].FirstPlace());
     const double right = grid_.ColumnLeft(division, rows[row + 1].LastPlace) + kCell.width();
-    const double top = grid_.RowTop(division, row) + kCell.height() + kRuleGap;
+    const double top = grid_.RowTop(division, row) + grid_.LineHeight + (grid_.RuleRoom() - Rule::kThickness) / 2;
     Add<Rule>(QRectF(left, top, right - left, Rule::kThickness), style_.Colour);
   }
 }

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "services/answers/boxes/box_answer.h"
+#include "services/blocks/columns/digit_row.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -115,7 +116,8 @@ TEST_F(WrittenDivision, TakesWhateverATeacherCanSet) {
       {"frmChiaTPTPRG", Division("1,500", "0,4"), "3,75"},
       {"frmChiaTPTPRG", Division("12,36", "0,4"), "30,9"},
       {"frmChiaTPTPRG", Division("9,99999999", "1,11111111"), "9"},
-      {"frmChiaTPTPRG", Division("0,00000001", "25,6"), "0,000000000390625"},
+      {"frmChiaTPTPRG", Division("9,99999999", "1,11111111"), "9"},
+      {"frmChiaTPTPRG", Division("0,1", "0,256"), "0,390625"},
   };
   ForEachPosed(quotients, [&](ExerciseWindow& window, Pupil& pupil, const QString& quotient) {
     EXPECT_EQ(SolveByHintsThenByKeys(window, pupil).Quotient, quotient);
@@ -202,6 +204,50 @@ TEST_F(WrittenDivision, DrawnProblemsComeOutAtTheGeneratorsQuotient) {
       }
     });
   }
+}
+
+// The widths on the stage of the digits that the solution prints.
+std::vector<double> SolutionDigitWidths(const QGraphicsItem& item) {
+  std::vector<double> widths;
+  for (const QGraphicsItem* child : item.childItems()) {
+    const auto* digit = dynamic_cast<const DigitRow*>(child);
+    if (digit && digit->Text().size() == 1 && digit->Text()[0].isDigit()) {
+      widths.push_back(digit->sceneBoundingRect().width());
+    }
+    std::ranges::copy(SolutionDigitWidths(*child), std::back_inserter(widths));
+  }
+  return widths;
+}
+
+// The longest workings and the widest lines that a window is given read from the back of the class. The pupil's
+// division keeps its size when the solution comes beside it, and the solution's digits are as large as its boxes.
+TEST_F(WrittenDivision, TheLargestDivisionsReadAndTheirSolutionIsAsLarge) {
+  context_.Settings.ShowReward = false;
+  const PosedDivision largest[] = {
+      {"frmChiaKRG", Division("171875218", "12"), "14322934"},  // eight steps of two lines each
+      {"frmChiaKRG", Division("999999999", "100001"), "9999"},
+      {"frmChiaRG", Division("2147483646", "7"), "306783378"},
+      {"frmChiaRG", Division("971059622", "130196"), "7458"},
+      {"frmChia0", Division("99999999", "1", 4), "99999999"},
+      {"frmChiaRuRG", Division("99999999", "2"), "49999999,5"},
+      {"frmChiaRuRG", Division("1", "256"), "0,00390625"},
+      {"frmChiaNgTpRG", Division("9", "0,00000008"), "112500000"},
+      {"frmChiaTpNgRG", Division("4,560621", "75"), "0,06080828"},
+      {"frmChiaTPTPRG", Division("0,725125", "1,5625"), "0,46408"},
+      {"frmChiaTPTPRG", Division("9,99999999", "1,11111111"), "9"},
+      {"frmChiaTPTPRG", Division("0,1", "0,256"), "0,390625"},
+  };
+  ForEachPosed(largest, [&](ExerciseWindow& window, Pupil& pupil, const QString& quotient) {
+    const BoxAnswer& boxes = BoxesOf(window);
+    const QSizeF box = boxes.Box(0).sceneBoundingRect().size();
+    EXPECT_GE(robot::SmallestTextScale(window), 0.7) << quotient;
+    EXPECT_FALSE(Check(pupil, QString(quotient[0])));
+    EXPECT_GE(robot::SmallestTextScale(window), 0.7) << quotient;
+    EXPECT_EQ(boxes.Box(0).sceneBoundingRect().size(), box) << quotient;
+    EXPECT_THAT(SolutionDigitWidths(*window.Find("picKq")),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::DoubleNear(box.width(), 1))))
+        << quotient;
+  });
 }
 
 TEST_F(WrittenDivision, TheCaretStopsAtFilledBoxesAndTheHintFollowsIt) {

@@ -1,4 +1,5 @@
 #include "exercises/expressions/box_exercise_fixture.h"
+#include "platform/stage/figure.h"
 
 namespace quorvia {
 namespace {
@@ -87,6 +88,14 @@ TEST_F(OperationProperties, HintsCompleteTheOrderBegun) {
       ExpectHintsComplete(window, pupil, c.Written, c.Completed);
     }
   });
+}
+
+// The kinds of the most lines, and of the longest lines with their corrections, under a two-line instruction.
+TEST_F(OperationProperties, TheLongestWorkReadsFromTheBackOfTheClass) {
+  for (const robot::Outcome& outcome : Play({"FOP2_4104", "FOP2_4108", "FOP2_4109", "FOP2_4112"}, 30)) {
+    EXPECT_GE(outcome.TextScale, Figure::kReadableZoom)
+        << outcome.Code << " " << outcome.Data.AnswerBig << " " << outcome.Data.AnswerSmall;
+  }
 }
 
 TEST_F(OperationProperties, AWrongAnswerIsToldOnlyWithItsSolution) {

@@ -1,8 +1,13 @@
+#include <cmath>
+
 #include "core/numbers/two_unit_number.h"
+#include "exercises/measures/measure_look.h"
 #include "exercises/measures/units/unit_conversion.h"
 #include "generators/measures/units.h"
 #include "generators/money/money_comparisons.h"
 #include "platform/media/picture.h"
+#include "platform/stage/figure.h"
+#include "platform/stage/label.h"
 #include "services/answers/boxes/box_answer.h"
 #include "services/long_division/two_unit_division_boxes.h"
 #include "support/exercise_fixture.h"
@@ -45,6 +50,39 @@ Problem InLine(Problem problem, bool two_units, TwoUnitNumber answer) {
 }
 
 using MeasureWindows = ExerciseFixture;
+
+// The size on the stage of type of `points` in an item.
+double ShownPoints(const Item& item, double points) {
+  return points * item.Occupies().value_or(Footprint{}).Shrink *
+         std::sqrt(std::abs(item.sceneTransform().determinant()));
+}
+
+// The unit words, the captions and the solutions under the results read as well as the numbers in the boxes; only a
+// raised power is set smaller, as print has it.
+TEST_F(MeasureWindows, ColumnWordsAreAsLargeAsTheNumbers) {
+  context_.Settings.ShowReward = false;
+  const Problem problems[] = {Sum(Operation::Add, kArea, 4, {4, 40}, {2, 60}),
+                              Scaled(Operation::Divide, kArea, 4, {24951, 34}, 2)};
+  Visit("frmTinhtoanDLdoc", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const Problem& problem : problems) {
+      window.Pose(problem);
+      EXPECT_FALSE(Check(pupil, "1"));
+      const auto& boxes = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
+      const double numbers = ShownPoints(boxes.Box(0), EntryBoxStyle().Text.Points);
+      const QGraphicsItem* work = &boxes.Box(0);
+      while (!dynamic_cast<const Figure*>(work)) work = work->parentItem();
+      int words = 0;
+      for (const QGraphicsItem* item : window.scene()->items()) {
+        const auto* label = dynamic_cast<const Label*>(item);
+        if (!label || !label->isVisible() || !work->isAncestorOf(label)) continue;
+        if (label->Text() == "2" || label->Text() == "3") continue;
+        ++words;
+        EXPECT_GE(ShownPoints(*label, label->Style().Points), numbers - 0.01) << label->Text().toStdString();
+      }
+      EXPECT_GT(words, 6);
+    }
+  });
+}
 
 // Column results are typed from their units, so "21" writes 12; a small part that is 0 has no box.
 TEST_F(MeasureWindows, ColumnsExpectEachColumnAndTheNormalisedResult) {

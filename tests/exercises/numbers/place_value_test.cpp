@@ -1,3 +1,6 @@
+#include <map>
+
+#include "platform/stage/label.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -31,6 +34,7 @@ TEST_F(PlaceValue, RowsTakeThePartsOfTheNumberWithTheirZeros) {
       EXPECT_EQ(Boxes(window), c.rows);
       EXPECT_EQ(Check(pupil), c.right) << c.rows;
       EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << c.rows;
+      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << c.rows;
     });
   }
 }
@@ -52,6 +56,21 @@ TEST_F(PlaceValue, HintAndKeypadFollowTheCurrentBoxAcrossTheTables) {
     pupil.Click(Command::Hint);
     EXPECT_EQ(Boxes(window), "|||5|7|045");
     EXPECT_EQ(CurrentBox(window), 4);
+  });
+}
+
+TEST_F(PlaceValue, TheTablesHeadingsAreAsLargeAsTheirRows) {
+  Visit("frmPhanTichCT", "N4114", [&](ExerciseWindow& window, Pupil&) {
+    window.Pose({.ResultReal = 20'005, .ProblemKind = 3});
+    std::map<QString, double> points;
+    for (const QGraphicsItem* item : window.scene()->items()) {
+      if (const auto* label = dynamic_cast<const Label*>(item)) {
+        points[label->Text()] = label->Style().Points * label->Occupies()->Shrink;
+      }
+    }
+    EXPECT_GE(points["Theo hàng:"], points["chục nghìn"]);
+    EXPECT_GE(points["Theo lớp:"], points["chục nghìn"]);
+    EXPECT_GT(points["chục nghìn"], 0);
   });
 }
 

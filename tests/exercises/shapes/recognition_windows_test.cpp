@@ -1,4 +1,5 @@
 #include "exercises/shapes/picture_choice.h"
+#include "platform/stage/label.h"
 #include "services/answers/drag_board.h"
 #include "services/answers/toggled_objects.h"
 #include "support/exercise_fixture.h"
@@ -169,6 +170,21 @@ TEST_F(RecognitionWindows, TheObjectsQuestionsReadTheirTable) {
     EXPECT_TRUE(texts.contains("Đáp số:"));
     EXPECT_FALSE(texts.join(' ').contains("Trong các trong các"));
     EXPECT_TRUE(Check(pupil, "22")) << "two cylinders and two balls, and a box of neither form";
+  });
+}
+
+// Every name of the table reads as large as the question, the longest on two lines under its picture.
+TEST_F(RecognitionWindows, TheObjectsNamesAreAsLargeAsTheQuestion) {
+  Visit("frmHTruCau", "G5212", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Whole first : {0, 5, 10, 15}) {
+      window.Pose(Solids(3, 6, {first, first + 1, first + 2, first + 3, first + 4}));
+      const auto& question = dynamic_cast<const Label&>(*window.Find("lblcauhoi"));
+      for (int i = 0; i < 5; ++i) {
+        const auto& name = dynamic_cast<const Label&>(*window.Find(QString("lblminhhoa(%1)").arg(i)));
+        EXPECT_GE(name.Style().Points * name.Occupies()->Shrink, question.Style().Points) << name.Text().toStdString();
+      }
+      EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty());
+    }
   });
 }
 

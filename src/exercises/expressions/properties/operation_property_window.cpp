@@ -7,7 +7,8 @@
 namespace quorvia {
 namespace {
 
-constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({1060, 2150, 9880, 3500});
+// Across the board, for the long lines of work with their corrections beside them.
+constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({900, 2150, 10200, 3500});
 // Below the board's title and a two-line instruction, and above the feedback animation.
 constexpr BoardLayout kTitledLayout = kWideBoardWithKeyRow.WithWork({1060, 3150, 9880, 2550});
 

@@ -8,7 +8,7 @@
 namespace quorvia {
 namespace {
 
-constexpr double kPitch = 660;
+constexpr double kPitch = 620;
 constexpr double kBoxHeight = 555;
 constexpr double kBoxPadding = 170;
 constexpr double kSmallestBox = 555;

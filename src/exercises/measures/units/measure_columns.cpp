@@ -17,7 +17,7 @@ constexpr double kSolutionGap = 40;
 constexpr double kResultGap = 320;  // above the answer row, below the column result's solution
 constexpr double kLabelGap = 300;
 constexpr double kDivisionResultGap = 420;
-constexpr TextStyle kCaption{.Points = 17, .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kCaption{.Colour = palette::kHeading.OnBoard};
 
 TwoUnitColumns ReadColumns(const Problem& problem) {
   const Whole ratio = RatioOf(problem);
@@ -40,7 +40,7 @@ class MeasureColumns final : public MeasureCalculationWindow<ExerciseWindow> {
  public:
   explicit MeasureColumns(Classroom& classroom)
       : MeasureCalculationWindow(classroom, {.Background = 0,
-                                             .Layout = kWideBoardWithKeyColumn,
+                                             .Layout = kWideBoardWithTallWork,
                                              .BoardPicture = 1,
                                              .Instruction = "Đặt tính rồi tính:",
                                              .Keypad = keypad::kDigitColumn,

@@ -111,7 +111,7 @@ class frmPhanTichCT final : public PlaceValueWindow {
  public:
   explicit frmPhanTichCT(Classroom& classroom)
       : PlaceValueWindow(classroom, {.Background = 3,
-                                     .Layout = kWideBoardWithKeyColumn,
+                                     .Layout = kWideBoardWithTallWork,
                                      .Instruction = kInstruction,
                                      .Input = InputKind("47"),
                                      .Lock = TypingLock::None}) {}
@@ -146,8 +146,9 @@ class frmPhanTichCT final : public PlaceValueWindow {
     }
   }
 
+  // As large as the rows, on a line of its own above them.
   void AddHeading(const QString& text, double left) {
-    Work().Add<Label>(text, TextStyle{17, palette::kHeading.OnBoard}, QPointF(left, -kRowPitch));
+    PlaceInRow({&Work().Add<Label>(text, kRowText.Coloured(palette::kHeading.OnBoard))}, left, -kRowPitch);
   }
 };
 
