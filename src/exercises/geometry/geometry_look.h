@@ -17,7 +17,8 @@ inline constexpr TextStyle kEntryText{.Points = 24, .Colour = palette::kEntry.On
 inline constexpr TextStyle kHintText{.Points = 22, .Colour = palette::kSolution.OnBoard};
 
 inline const BoxStyle kBoxStyle{.Text = kEntryText};
-inline const SolutionRowStyle kRowStyle{.Given = kSignText, .Entry = kBoxStyle};
+// What belongs in a wrong box shows under it as large as the box's own text, which the room under a row holds.
+inline const SolutionRowStyle kRowStyle{.Given = kSignText, .Entry = kBoxStyle, .SolutionShare = 1};
 
 inline constexpr double kQuestionWidth = 5600;
 inline constexpr QRectF kDrawingArea{6000, 0, 4000, 3000};

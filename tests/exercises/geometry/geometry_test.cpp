@@ -212,8 +212,8 @@ TEST_F(Geometry, TwoColumnsGiveTheFigureItsFullSize) {
   });
 }
 
-// The sizes written on a solid or a circle stand clear of each other and of every line, however small or long the
-// figure, beside a short question and a long one.
+// The letters and sizes written on a figure stand clear of each other and of every line, however small, long or
+// flat the figure, beside a short question and a long one.
 TEST_F(Geometry, SizeLettersStandClearOfEachOtherAndOfTheLines) {
   const auto expect_clear = [](const ExerciseWindow& window, const QString& what) {
     const auto* drawing = dynamic_cast<const Drawing*>(window.Find("Picnen"));
@@ -249,6 +249,27 @@ TEST_F(Geometry, SizeLettersStandClearOfEachOtherAndOfTheLines) {
                                .arg(problem.Operand2Real));
     }
   });
+  const auto expect_all_clear = [&](const QString& window_name, const std::vector<Problem>& problems) {
+    Visit(window_name, "", [&](ExerciseWindow& window, robot::Pupil&) {
+      for (std::size_t i = 0; i < problems.size(); ++i) {
+        window.Pose(problems[i]);
+        expect_clear(window, QString("%1 %2").arg(window_name).arg(i));
+      }
+    });
+  };
+  // The height of a trapezoid close to its slanted side, of a flat or a tall triangle, and the short segments of a
+  // broken line between long ones.
+  expect_all_clear("frmGeomRectangle",
+                   {Plane(1, 1, 12), Plane(2, 1, 12, 30), Plane(3, 1, 100, 130), Plane(3, 2, 20, 0, 15),
+                    Plane(3, 2, 10, 0, 100), Plane(4, 2, 12, 30), Plane(5, 2, 11, 20, 8), Plane(5, 2, 50, 53, 41),
+                    Plane(5, 2, 10, 100, 99), Plane(5, 2, 30, 90, 7)});
+  expect_all_clear("frmGeomTriangle",
+                   {Triangle(0, 1, {0, 176}, 45), Triangle(0, 1, {0, 100}, 10), Triangle(0, 1, {0, 11}, 100),
+                    Triangle(0, 1, {0, 20}, 20), Triangle(0, 0, {0, 13, 5, 12}), Triangle(1, 0, {0, 12, 6, 10, 11}),
+                    Triangle(1, 0, {0, 999, 998, 997, 996})});
+  expect_all_clear("frmGeomLines", {BrokenLine({142, 124, 151, 42, 44}, 0, 1), BrokenLine({5, 7, 3}),
+                                    BrokenLine({400, 300, 299}, 1, 1), BrokenLine({1, 998}, 0, 1), BrokenLine({1, 998}),
+                                    BrokenLine({300, 5, 300, 5, 300}, 0, 1), BrokenLine({300, 5, 300, 5, 300})});
   Visit("frmGeomCircle", "", [&](ExerciseWindow& window, robot::Pupil&) {
     for (const Whole variant : {1, 2}) {
       for (const Whole option : {1, 2}) {
