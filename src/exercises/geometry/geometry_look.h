@@ -26,7 +26,8 @@ inline constexpr double kLineGap = 160;
 // A row of boxes and the solution that appears under them.
 inline constexpr double kRowPitch = 1150;
 
-// The board, with the keys down its side, so that the figure has room beside the question.
-inline constexpr BoardLayout kGeometryBoard = kWideBoardWithKeyColumn;
+// The board, with the keys down its side, so that the figure has room beside the question; the room of the problem
+// reaches from just under the instruction nearly to the frame, for the long solutions.
+inline constexpr BoardLayout kGeometryBoard = kWideBoardWithKeyColumn.WithWork({1060, 2160, 8000, 4700});
 
 }  // namespace quorvia::geometry

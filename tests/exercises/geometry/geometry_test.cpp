@@ -186,27 +186,33 @@ TEST_F(Geometry, CaptionsStandClearOfTheFigure) {
   });
 }
 
-// A solution of two lines and the answer beside a question of four lines goes on in a second column, its captions
-// wrapping, rather than shrinking its text.
-TEST_F(Geometry, LongSolutionsTakeTwoColumnsBeforeTheirTextShrinks) {
+// A long solution goes on in a second column or beside a figure that gives way, its captions wrapping and its long
+// rows going on in a second line, rather than shrinking its text: the largest lateral areas that are drawn, the
+// largest volumes that the teacher may type, and every short form.
+TEST_F(Geometry, LongSolutionsMakeRoomBeforeTheirTextShrinks) {
   Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
-    for (const Problem& problem : {Solid(1, 1, 38, 30, 28), Solid(1, 1, 45, 34, 35), Solid(1, 1, 12, 5, 3)}) {
+    for (const Problem& problem :
+         {Solid(1, 1, 38, 30, 28), Solid(1, 1, 45, 34, 35), Solid(1, 1, 12, 5, 3), Solid(1, 1, 47.8, 33.2, 32.6),
+          Solid(1, 1, 31.1, 23.9, 21.9), Solid(1, 3, 49.99, 49.99, 49.99), Solid(0, 1, 49.99), Solid(0, 2, 49.99),
+          Solid(0, 3, 49.99), Solid(1, 2, 49.99, 49.99, 49.99, 1), Solid(1, 1, 49.99, 49.99, 49.99, 1)}) {
       window.Pose(problem);
-      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << problem.ResultReal;
+      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << problem.ResultReal << " " << problem.ProblemOption;
       EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
     }
   });
 }
 
-// Over a solution in two columns the figure stands above the second one, no smaller than beside a short question.
-TEST_F(Geometry, TwoColumnsGiveTheFigureItsFullSize) {
+// Over a long solution the figure gives way, to half its panel at the least, with its letters clear of its lines.
+TEST_F(Geometry, FiguresGiveWayNoFurtherThanTheirLettersLet) {
   Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
-    for (const Problem& problem : {Solid(1, 2, 46.5, 32.2, 32.2), Solid(1, 2, 38.5, 30.5, 28.5)}) {
+    for (const Problem& problem : {Solid(1, 2, 46.5, 32.2, 32.2), Solid(1, 2, 38.5, 30.5, 28.5),
+                                   Solid(1, 1, 47.8, 33.2, 32.6), Solid(1, 1, 49.99, 49.99, 49.99)}) {
       window.Pose(problem);
       const auto* drawing = dynamic_cast<const Drawing*>(window.Find("Picnen"));
       ASSERT_NE(drawing, nullptr);
-      EXPECT_GE(drawing->Rect().width(), geometry::kDrawingArea.width()) << problem.ResultReal;
-      EXPECT_GE(drawing->Rect().height(), geometry::kDrawingArea.height()) << problem.ResultReal;
+      EXPECT_GE(drawing->Rect().width(), geometry::kDrawingArea.width() / 2) << problem.ResultReal;
+      EXPECT_GE(drawing->Rect().height(), geometry::kDrawingArea.height() / 2 * 8 / 9) << problem.ResultReal;
+      EXPECT_TRUE(drawing->LettersStandClear()) << problem.ResultReal;
       EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
     }
   });

@@ -164,6 +164,18 @@ bool Drawing::CrossesStroke(const QRectF& area) const {
   return Crosses(area, scale, Origin(scale));
 }
 
+bool Drawing::LettersStandClear() const {
+  const std::vector<QRectF> letters = LetterAreas();
+  const QRectF inside = Inset(Rect(), kFrame);
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (!inside.contains(letters[i]) || CrossesStroke(letters[i])) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (letters[i].intersects(letters[j])) return false;
+    }
+  }
+  return true;
+}
+
 bool Drawing::Crosses(const QRectF& area, double scale, QPointF origin) const {
   const auto on_panel = [&](QPointF at) { return origin + QPointF(at.x(), -at.y()) * scale; };
   const QRectF wide = area.adjusted(-kLineWidth / 2, -kLineWidth / 2, kLineWidth / 2, kLineWidth / 2);

@@ -18,10 +18,11 @@ class Drawing : public Item {
   void AddLine(QPointF from, QPointF to, Stroke stroke = Stroke::Solid);
   void AddPoint(QPointF at);
   // A letter beside a point, moved from it by `offset` twips (y down), centred there; where it would cross a line or
-  // an earlier letter there, it moves on the same way until it stands clear.
+  // an earlier letter there, it moves on that way, or as near that way as it can, until it stands clear.
   void AddLetter(QPointF at, const QString& text, QPointF offset = {});
   // How wide a letter is drawn, in twips, so that a longer one can be moved further from a line.
   static double LetterWidth(const QString& text);
+
   void AddCircle(QPointF centre, double radius, Stroke stroke = Stroke::Solid);
   // The figure may take no more than this share of the panel's width and height.
   void SetFill(double share) { fill_ = share; }
@@ -37,6 +38,8 @@ class Drawing : public Item {
   std::vector<QRectF> LetterAreas() const;
   // Whether a rectangle on the panel crosses a line or the outline of a circle.
   bool CrossesStroke(const QRectF& area) const;
+  // Whether every letter stands inside the frame, clear of the lines and of the other letters.
+  bool LettersStandClear() const;
 
  private:
   struct Line {

@@ -80,6 +80,16 @@ SolutionRow& SolutionRow::Fraction(const Builder& numerator, const Builder& deno
   return *this;
 }
 
+SolutionRow& SolutionRow::Break() {
+  break_at_ = items_.size();
+  return *this;
+}
+
+std::vector<Item*> SolutionRow::ContinuedItems() const {
+  if (!break_at_ || *break_at_ >= items_.size()) return {};
+  return {items_.begin() + static_cast<std::ptrdiff_t>(*break_at_), items_.end()};
+}
+
 Item& SolutionRow::Place(double left, double middle) {
   PlaceInRow(items_, 0, 0, style_.Gap);
   const QRectF area = ChildrenArea(*group_);

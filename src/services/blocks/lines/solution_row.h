@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "services/answers/boxes/worked_solution.h"
 #include "services/blocks/lines/unit_label.h"
@@ -30,6 +31,8 @@ class SolutionRow {
   SolutionRow& Unit(const QString& unit, int power, UnitLabel::Brackets brackets = UnitLabel::Brackets::None);
   // The terms above and below a bar.
   SolutionRow& Fraction(const Builder& numerator, const Builder& denominator);
+  // Where the row may go on in a line of its own under it, as after its "=" where it is too long for its room.
+  SolutionRow& Break();
 
   // The index in the answer of the last box added.
   int LastBox() const { return answer_.Count() - 1; }
@@ -38,6 +41,9 @@ class SolutionRow {
   Item& Group() const { return *group_; }
   // Whether the solution of some boxes appears above the row.
   bool HasFraction() const { return has_fraction_; }
+  // What follows the break, if the row has one.
+  std::vector<Item*> ContinuedItems() const;
+  WorkedSolution& Answer() const { return answer_; }
 
   // The width of a box for so many of the characters that it accepts.
   double BoxWidth(int length, const QString& accepts) const;
@@ -48,6 +54,7 @@ class SolutionRow {
   SolutionRowStyle style_;
   std::vector<Item*> items_;
   bool has_fraction_ = false;
+  std::optional<std::size_t> break_at_;
 };
 
 }  // namespace quorvia
