@@ -306,10 +306,11 @@ std::size_t WorkedSheet::FlowIntoColumns() {
   }
   const double largest = std::ranges::max(splits, {}, &Split::Fitted).Fitted;
   if (largest <= zoom(whole) * kWorthIt) return blocks_.size();
-  // Of those fitted about as large, the one with the fewest broken rows, then the most even.
+  // Of those fitted about as large, the one with the fewest broken rows, then the most even; rows stay whole where
+  // that fits the page not much smaller.
   const Split* chosen = nullptr;
   for (const Split& candidate : splits) {
-    if (candidate.Fitted < largest * kAsLarge) continue;
+    if (candidate.Fitted < largest * (candidate.Broken == 0 ? 1 / kWorthIt : kAsLarge)) continue;
     if (!chosen || candidate.Broken < chosen->Broken ||
         (candidate.Broken == chosen->Broken && candidate.Uneven < chosen->Uneven)) {
       chosen = &candidate;
@@ -470,41 +471,49 @@ void WorkedSheet::WidenHead(std::size_t split) {
   // The largest figure at which the page is fitted largest: a smaller one only where the page is fitted larger.
   // The figure gives way no further than its letters stand clear in it.
   const QRectF drawn = drawing_->Area();
+  double least = 1;
   const auto try_shares = [&](const auto& head_at) {
-    for (double share = 1; share > kLeastDrawing - kDrawingStep / 2; share -= kDrawingStep) {
+    for (double share = 1; share > least - kDrawingStep / 2; share -= kDrawingStep) {
       const Head head = head_at(share);
-      if (head.Zoom <= best.Zoom * 1.001) continue;
+      if (head.Zoom <= best.Zoom * (head.BreakBeyond == kNoBreak ? 1.001 : kWorthIt)) continue;
       drawing_->SetArea(head.Figure);
       if (drawing_->LettersStandClear()) best = head;
     }
     drawing_->SetArea(drawn);
   };
-  // A figure too small for its letters gives way to any other place.
-  const bool clear = drawing_->LettersStandClear();
-  if (one_column) {
-    best.Zoom = clear ? now * kWorthIt : 0;
-    // The captions may wrap to the width of the lines of boxes, which leaves the figure more room beside them.
-    // A flatter panel may fit above a wide line beside which the figure has no room.
-    constexpr double kFlatter = 8.0 / 9;
-    // Rows too long may go on in a second line.
-    std::vector<std::pair<bool, double>> variants{{false, kNoBreak}};
-    for (const double limit : BreakLimits(0, split)) variants.emplace_back(true, limit);
-    for (const auto& [wraps, break_beyond] : variants) {
-      for (const double flat : {1.0, kFlatter}) {
-        try_shares([&](double share) {
-          return beside_lines(QSizeF(kDrawingArea.width() * share, kDrawingArea.height() * share * flat), wraps,
-                              break_beyond);
-        });
+  // The captions may wrap to the width of the lines of boxes, which leaves the figure more room beside them, and rows
+  // too long may go on in a second line; a flatter panel may fit above a wide line beside which it has no room.
+  std::vector<std::pair<bool, double>> variants{{false, kNoBreak}};
+  for (const double limit : BreakLimits(0, split)) variants.emplace_back(true, limit);
+  constexpr double kFlatter = 8.0 / 9;
+  const auto search = [&] {
+    if (one_column) {
+      for (const auto& [wraps, break_beyond] : variants) {
+        for (const double flat : {1.0, kFlatter}) {
+          try_shares([&](double share) {
+            return beside_lines(QSizeF(kDrawingArea.width() * share, kDrawingArea.height() * share * flat), wraps,
+                                break_beyond);
+          });
+        }
       }
+    } else {
+      // The question takes the width of the first column, and the figure the width above the second.
+      const double across = std::max(second.right(), kDrawingArea.right()) - second.left();
+      try_shares([&](double share) {
+        return lay_out(first.right(), QRectF(second.left(), kDrawingArea.top(), across, kDrawingArea.height() * share),
+                       first);
+      });
     }
-  } else {
-    // The question takes the width of the first column, and the figure the width above the second.
-    best.Zoom = clear ? now : 0;
-    const double across = std::max(second.right(), kDrawingArea.right()) - second.left();
-    try_shares([&](double share) {
-      return lay_out(first.right(), QRectF(second.left(), kDrawingArea.top(), across, kDrawingArea.height() * share),
-                     first);
-    });
+  };
+  // A figure too small for its letters gives way to any other place. The figure keeps the size it was drawn at, and
+  // gives way further only where the page would be fitted smaller than reads from the back of the class.
+  const bool clear = drawing_->LettersStandClear();
+  best.Zoom = !clear ? 0 : one_column ? now * kWorthIt : now;
+  least = one_column ? drawing_area_.width() / kDrawingArea.width() : 1;
+  search();
+  if (std::max(best.Zoom, now) < Figure::kReadableZoom) {
+    least = kLeastDrawing;
+    search();
   }
   if (best.QuestionWidth == 0) return;
   if (best.WrapsCaptions) Settle(0, split, {}, best.BreakBeyond);
