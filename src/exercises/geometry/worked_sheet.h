@@ -17,8 +17,10 @@ class Label;
 // each line below the figure when it would reach it. Every line keeps room under its boxes for their solution.
 // A solution too long for the room goes on in a second column under the figure, its captions wrapping to the width
 // of the lines of their column, so that its text is not shrunk out of reach of the back of the class; that is settled
-// when the sheet is done, as it goes out of scope. Then the question may wrap over a wider line, with the figure
-// above the second column or beside the lines of the only one.
+// when the sheet is done, as it goes out of scope, where a row with a break (SolutionRow::Break) may go on after its
+// "=" in a line of its own. Then the question may wrap over a wider line, with the figure above the second column, or
+// beside the question or the lines of the only one; where the page would not read from the back of the class, the
+// figure gives way down to half its panel, as far as its letters stand clear in it.
 class WorkedSheet {
  public:
   explicit WorkedSheet(Figure& page) : page_(page) {}

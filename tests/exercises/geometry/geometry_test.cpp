@@ -2,6 +2,7 @@
 
 #include "exercises/geometry/geometry_look.h"
 #include "platform/rectangles.h"
+#include "platform/stage/label.h"
 #include "services/answers/boxes/box_answer.h"
 #include "services/blocks/figures/drawing.h"
 #include "support/exercise_fixture.h"
@@ -158,6 +159,37 @@ TEST_F(Geometry, ArrowsFollowTheLinesOfTheSolution) {
       {"frmGeomLines", BrokenLine({5, 7, 3}), 4, Qt::Key_Up, 3},
       {"frmGeomLines", BrokenLine({5, 7, 3}), 1, Qt::Key_Up, 0},
   });
+}
+
+// What belongs in a wrong box shows as large as the box's own text, beside it or under it.
+TEST_F(Geometry, SolutionsShowAsLargeAsTheirBoxes) {
+  const auto expect_full_size = [&](const QString& window_id, const Problem& problem, const QString& wrong) {
+    Visit(window_id, "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      window.Pose(problem);
+      EXPECT_FALSE(Check(pupil, wrong)) << window_id;
+      int shown = 0;
+      for (const QGraphicsItem* graphics_item : window.scene()->items()) {
+        const auto* box = dynamic_cast<const AnswerBox*>(static_cast<const Item*>(graphics_item));
+        if (!box || !box->isVisible()) continue;
+        for (const QGraphicsItem* child : box->childItems()) {
+          const auto* label = dynamic_cast<const Label*>(static_cast<const Item*>(child));
+          if (!label || !label->isVisible()) continue;
+          ++shown;
+          EXPECT_GE(label->Style().Points, box->Style().Text.Points) << window_id << " " << label->Text();
+          EXPECT_DOUBLE_EQ(label->Occupies()->Shrink, 1) << window_id << " " << label->Text();
+        }
+      }
+      EXPECT_GT(shown, 0) << window_id;
+    });
+  };
+  expect_full_size("frmGeomRectangle", Plane(5, 2, 11, 20, 8), "11+202x815,5x8|124125");
+  expect_full_size("frmGeomRectangle", Plane(1, 1, 12), "4|+124848");
+  expect_full_size("frmGeomTriangle", Triangle(0, 1, {0, 5}, 3), "8");
+  expect_full_size("frmGeomCube", Solid(1, 2, 42, 30, 31),
+                   "4230214414431|4464304212604464126026984"
+                   "6985");
+  expect_full_size("frmVolume", {.QuestionType = 9, .MeasureUnitSymbol = "cm"}, "8");
+  expect_full_size("frmArea", {.QuestionType = 14, .MeasureUnitSymbol = "m"}, "15");
 }
 
 // The hint gives each length that no other box holds, a repeated one as often as it is given, then the total.
