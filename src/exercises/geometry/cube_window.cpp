@@ -180,7 +180,7 @@ class frmGeomCube final : public WorkedWindow {
       SolutionRow row = sheet.Row(*answer_);
       row.Entry(a, Judged::AsText, length, kDigitsAndComma).Text("x");
       row.Entry(second, Judged::AsText, length, kDigitsAndComma).Text("x");
-      row.Entry(third, Judged::AsText, length, kDigitsAndComma).Text("=");
+      row.Entry(third, Judged::AsText, length, kDigitsAndComma).Text("=").Break();
       row.Entry(value, Judged::AsText, Length(value), kDigitsAndComma).Unit(unit, power);
       answer_->AllowAnyOrder({0, 1, 2});
       sheet.Place(row);
@@ -222,7 +222,7 @@ class frmGeomCube final : public WorkedWindow {
     around.Text("(");
     entry(around, l, Length(l, w)).Text("+");
     entry(around, w, Length(l, w)).Text(")  x");
-    entry(around, "2", 1).Text("=");
+    entry(around, "2", 1).Text("=").Break();
     entry(around, p, Length(p)).Unit(unit, 1);
     answer_->AllowAnyOrder({0, 1});
     sheet.Place(around);
@@ -232,7 +232,7 @@ class frmGeomCube final : public WorkedWindow {
       sheet.Caption(caption, false);
       SolutionRow row = sheet.Row(*answer_);
       entry(row, a, Length(a, b)).Text("x");
-      entry(row, b, Length(a, b)).Text("=");
+      entry(row, b, Length(a, b)).Text("=").Break();
       entry(row, area, Length(area)).Unit(unit, 2);
       answer_->AllowAnyOrder({row.LastBox() - 2, row.LastBox() - 1});
       sheet.Place(row);
@@ -249,7 +249,7 @@ class frmGeomCube final : public WorkedWindow {
     SolutionRow sum = sheet.Row(*answer_);
     entry(sum, s_lateral, Length(s_lateral)).Text("+");
     entry(sum, s_base, Length(s_base)).Text("x");
-    entry(sum, "2", 1).Text("=");
+    entry(sum, "2", 1).Text("=").Break();
     entry(sum, s_total, Length(s_total)).Unit(unit, 2);
     sheet.Place(sum);
     sheet.AnswerRow(*answer_, s_total, Judged::AsText, kDigitsAndComma, unit, 2, 0, kAfterUnit);

@@ -17,7 +17,8 @@ inline constexpr TextStyle kEntryText{.Points = 24, .Colour = palette::kEntry.On
 inline constexpr TextStyle kHintText{.Points = 22, .Colour = palette::kSolution.OnBoard};
 
 inline const BoxStyle kBoxStyle{.Text = kEntryText};
-inline const SolutionRowStyle kRowStyle{.Given = kSignText, .Entry = kBoxStyle};
+// What belongs in a wrong box shows under it as large as the box's own text, which the room under a row holds.
+inline const SolutionRowStyle kRowStyle{.Given = kSignText, .Entry = kBoxStyle, .SolutionShare = 1};
 
 inline constexpr double kQuestionWidth = 5600;
 inline constexpr QRectF kDrawingArea{6000, 0, 4000, 3000};
@@ -25,7 +26,8 @@ inline constexpr double kLineGap = 160;
 // A row of boxes and the solution that appears under them.
 inline constexpr double kRowPitch = 1150;
 
-// The board, with the keys down its side, so that the figure has room beside the question.
-inline constexpr BoardLayout kGeometryBoard = kWideBoardWithKeyColumn;
+// The board, with the keys down its side, so that the figure has room beside the question; the room of the problem
+// reaches from just under the instruction nearly to the frame, for the long solutions.
+inline constexpr BoardLayout kGeometryBoard = kWideBoardWithKeyColumn.WithWork({1060, 2160, 8000, 4700});
 
 }  // namespace quorvia::geometry

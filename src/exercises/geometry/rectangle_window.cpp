@@ -72,7 +72,8 @@ void DrawPlaneFigure(Drawing& drawing, Quadrilateral figure, PlaneMeasure measur
       drawing.AddLine({shift + a, h}, {shift + a, 0}, Stroke::Dotted);
       drawing.AddLetter({shift + a / 2, h}, "a", {0, -kOut});
       drawing.AddLetter({b / 2, 0}, "b", {0, kOut});
-      drawing.AddLetter({shift + a, h / 2}, "h", {kOut * 0.8, 0});
+      // Inside, beside the height: outside it the slanted side may come close.
+      drawing.AddLetter({shift + a, h / 2}, "h", {-kOut * 0.8, 0});
       break;
     }
   }

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <limits>
 
 #include "exercises/geometry/geometry_look.h"
 #include "platform/stage/figure.h"
@@ -19,6 +20,11 @@ namespace {
 constexpr double kQuestionLines = 3;
 constexpr double kSmallestDrawing = 0.7;
 constexpr double kDrawingStep = 0.05;
+// Where the solution is long, the figure over it or beside it gives way further, before the text shrinks.
+constexpr double kLeastDrawing = 0.5;
+// A row broken after its "=" goes on in a line of its own, indented under the row, with the solution of its last box
+// after it, so that the new line needs no room under it.
+constexpr double kContinuationIndent = 600;
 
 }  // namespace
 
@@ -81,6 +87,7 @@ void WorkedSheet::Caption(const QString& text, bool with_heading) {
       return;
     }
     bottom_ = heading.Area().bottom();
+    heading_ = &heading;
   }
   if (text.isEmpty()) return;
   // Beside the figure a long caption goes on in a second line short of it.
@@ -90,6 +97,7 @@ void WorkedSheet::Caption(const QString& text, bool with_heading) {
                         page_.Add<Label>(text, kCaptionText, QRectF(kIndent, top, 0, 0), Qt::AlignLeft | Qt::AlignTop));
   caption.SetWidth(top < drawing_bottom_ && width > room ? room : std::ceil(width) + 1);
   captions_.push_back(&caption);
+  if (with_heading) under_heading_ = &caption;
   bottom_ = caption.Area().bottom();
   Keep(caption);
 }
@@ -110,7 +118,51 @@ Item& WorkedSheet::Place(SolutionRow& row, double indent) {
   // The solution of the lowest boxes hangs under the line.
   bottom_ = top + height + (kRowPitch - kRowStyle.BoxHeight);
   Keep(placed);
+  if (std::vector<Item*> rest = row.ContinuedItems(); !rest.empty()) {
+    breakables_.push_back({&placed, std::move(rest), &row.Answer(), row.LastBox()});
+  }
   return placed;
+}
+
+const WorkedSheet::Breakable* WorkedSheet::BreakableOf(const Item* item) const {
+  const auto found = std::ranges::find(breakables_, item, &Breakable::Row);
+  return found == breakables_.end() ? nullptr : &*found;
+}
+
+QPointF WorkedSheet::Continuation(const Breakable& row) {
+  return {kContinuationIndent - row.Rest.front()->x(), kRowPitch + kLineGap};
+}
+
+QRectF WorkedSheet::BrokenArea(const Breakable& row) const {
+  QRectF kept;
+  QRectF rest;
+  for (const QGraphicsItem* child : row.Row->childItems()) {
+    const auto* item = static_cast<const Item*>(child);
+    if (std::ranges::find(row.Rest, item) == row.Rest.end()) {
+      kept |= item->mapRectToParent(item->Rect() | Extent(*item));
+    } else {
+      rest |= item->mapRectToParent(item->Rect()).translated(Continuation(row));
+    }
+  }
+  rest.setRight(rest.right() + 2 * kRowStyle.Gap + row.Answer->Box(row.Box).Rect().width());
+  return row.Row->mapRectToParent(kept | rest);
+}
+
+void WorkedSheet::Break(const Breakable& row) {
+  const QPointF move = Continuation(row);
+  double right = 0;
+  for (Item* item : row.Rest) {
+    item->moveBy(move.x(), move.y());
+    right = std::max(right, item->mapRectToParent(item->Rect()).right());
+  }
+  const AnswerBox& box = row.Answer->Box(row.Box);
+  row.Answer->PutSolutionBeside(row.Box, right - box.x() + 2 * kRowStyle.Gap);
+  QRectF area;
+  for (const QGraphicsItem* child : row.Row->childItems()) {
+    const auto* item = static_cast<const Item*>(child);
+    area |= item->mapRectToParent(item->Rect());
+  }
+  row.Row->SetArea({row.Row->pos(), QSizeF(area.right(), area.bottom())});
 }
 
 Item& WorkedSheet::AnswerRow(WorkedSolution& answer, const QString& expected, Judged judged, const QString& keys,
@@ -153,13 +205,18 @@ void WorkedSheet::Keep(Item& item) {
   blocks_.back().push_back(&item);
 }
 
-WorkedSheet::Wrapped WorkedSheet::WrapCaptions(std::size_t first, std::size_t end) const {
+WorkedSheet::Wrapped WorkedSheet::WrapCaptions(std::size_t first, std::size_t end, double break_beyond) const {
   constexpr double kLeastWidth = 4000;
   const auto is_caption = [&](const Item* item) { return std::ranges::find(captions_, item) != captions_.end(); };
+  const auto breaks = [&](const Item* item) {
+    return BreakableOf(item) && item->mapRectToParent(item->Rect()).right() > break_beyond;
+  };
   double lines_width = kLeastWidth;
   for (std::size_t j = first; j < end; ++j) {
     for (const Item* item : blocks_[j]) {
-      if (!is_caption(item)) lines_width = std::max(lines_width, item->mapRectToParent(item->Rect()).right());
+      if (is_caption(item)) continue;
+      const QRectF area = breaks(item) ? BrokenArea(*BreakableOf(item)) : item->mapRectToParent(item->Rect());
+      lines_width = std::max(lines_width, area.right());
     }
   }
   Wrapped wrapped;
@@ -169,7 +226,12 @@ WorkedSheet::Wrapped WorkedSheet::WrapCaptions(std::size_t first, std::size_t en
       QRectF area = item->mapRectToParent(item->Rect() | Extent(*item)).translated(0, down);
       wrapped.Down.push_back(down);
       wrapped.Width.push_back(0);
-      if (is_caption(item) && area.right() > lines_width) {
+      wrapped.Broken.push_back(breaks(item));
+      if (wrapped.Broken.back()) {
+        const QRectF broken = BrokenArea(*BreakableOf(item)).translated(0, down);
+        down += broken.height() - area.height();
+        area = broken;
+      } else if (is_caption(item) && area.right() > lines_width) {
         const auto* caption = static_cast<const Label*>(item);
         const double width = lines_width - area.left();
         const double height = kCaptionText.WrappedHeight(caption->Text(), width);
@@ -178,6 +240,7 @@ WorkedSheet::Wrapped WorkedSheet::WrapCaptions(std::size_t first, std::size_t en
         wrapped.Width.back() = width;
       }
       wrapped.Area |= area;
+      wrapped.Areas.push_back(area);
     }
   }
   return wrapped;
@@ -199,56 +262,93 @@ std::size_t WorkedSheet::FlowIntoColumns() {
   };
   const QRectF whole = Extent(page_);
   QRectF placed_head;  // what stays where it is: the question, the figure and what was put beside them
+  QRectF text_head;    // the same without the figure, which may give way over the second column
   for (const QGraphicsItem* child : page_.childItems()) {
     const auto* item = static_cast<const Item*>(child);
     const bool in_block =
         std::ranges::any_of(blocks_, [&](const auto& block) { return std::ranges::find(block, item) != block.end(); });
-    if (!in_block) placed_head |= item->mapRectToParent(item->Rect() | Extent(*item));
+    if (in_block) continue;
+    const QRectF area = item->mapRectToParent(item->Rect() | Extent(*item));
+    placed_head |= area;
+    if (item != drawing_) text_head |= area;
   }
+  const double least_figure_bottom = kDrawingArea.top() + kDrawingArea.height() * kLeastDrawing;
   struct Split {
     std::size_t At;
     QPointF Shift;
     double Fitted;
     double Uneven;  // how much taller one column is than the other
+    double FirstBreak;
+    double SecondBreak;
+    int Broken;  // rows that go on in a second line
   };
   std::vector<Split> splits;
   for (std::size_t k = 1; k + 1 < blocks_.size(); ++k) {
-    // The second column stands right of the lines of the first, under the question and the figure.
-    const QRectF first_lines = WrapCaptions(0, k).Area;
-    const QRectF second = WrapCaptions(k, blocks_.size()).Area;
-    const QPointF move(first_lines.right() + kColumnGap - second.left(),
-                       std::max(drawing_bottom_, placed_head.bottom()) + kLineGap - second.top());
-    const QRectF moved = second.translated(move);
-    splits.push_back(
-        {k, move, zoom(placed_head | first_lines | moved), std::abs(first_lines.bottom() - moved.bottom())});
+    for (const double first_break : BreakLimits(0, k)) {
+      for (const double second_break : BreakLimits(k, blocks_.size())) {
+        // The second column stands right of the lines of the first, under the question and the figure.
+        const Wrapped first_wrapped = WrapCaptions(0, k, first_break);
+        const Wrapped second_wrapped = WrapCaptions(k, blocks_.size(), second_break);
+        const QRectF& first_lines = first_wrapped.Area;
+        const QRectF& second = second_wrapped.Area;
+        const QPointF move(first_lines.right() + kColumnGap - second.left(),
+                           std::max(drawing_bottom_, placed_head.bottom()) + kLineGap - second.top());
+        // As it will stand once the figure above it has given way.
+        const QRectF raised =
+            second.translated(move.x(), std::max(least_figure_bottom, text_head.bottom()) + kLineGap - second.top());
+        const auto broken =
+            std::ranges::count(first_wrapped.Broken, true) + std::ranges::count(second_wrapped.Broken, true);
+        splits.push_back({k, move, zoom(text_head | first_lines | raised),
+                          std::abs(first_lines.bottom() - raised.bottom()), first_break, second_break,
+                          static_cast<int>(broken)});
+      }
+    }
   }
   const double largest = std::ranges::max(splits, {}, &Split::Fitted).Fitted;
   if (largest <= zoom(whole) * kWorthIt) return blocks_.size();
+  // Of those fitted about as large, the one with the fewest broken rows, then the most even; rows stay whole where
+  // that fits the page not much smaller.
   const Split* chosen = nullptr;
   for (const Split& candidate : splits) {
-    if (candidate.Fitted >= largest * kAsLarge && (!chosen || candidate.Uneven < chosen->Uneven)) chosen = &candidate;
+    if (candidate.Fitted < largest * (candidate.Broken == 0 ? 1 / kWorthIt : kAsLarge)) continue;
+    if (!chosen || candidate.Broken < chosen->Broken ||
+        (candidate.Broken == chosen->Broken && candidate.Uneven < chosen->Uneven)) {
+      chosen = &candidate;
+    }
   }
   const std::size_t split = chosen->At;
-  const QPointF shift = chosen->Shift;
-  const auto settle = [&](std::size_t first, std::size_t end, QPointF move) {
-    const Wrapped wrapped = WrapCaptions(first, end);
-    std::size_t n = 0;
-    for (std::size_t j = first; j < end; ++j) {
-      for (Item* item : blocks_[j]) {
-        if (wrapped.Width[n] > 0) static_cast<Label*>(item)->SetWidth(wrapped.Width[n]);
-        item->moveBy(move.x(), move.y() + wrapped.Down[n]);
-        ++n;
-      }
-    }
-  };
-  settle(0, split, {});
-  settle(split, blocks_.size(), shift);
+  Settle(0, split, {}, chosen->FirstBreak);
+  Settle(split, blocks_.size(), chosen->Shift, chosen->SecondBreak);
   return split;
 }
 
-// Over two columns the question takes the width of the first column's lines, in fewer lines, and the figure the
-// width above the second, where the page is fitted no smaller for it. Over one column the question may take the whole
-// width and the figure stand beside the lines, no smaller than it was drawn, where the page is fitted clearly larger.
+std::vector<double> WorkedSheet::BreakLimits(std::size_t first, std::size_t end) const {
+  std::vector<double> limits{kNoBreak};
+  for (std::size_t j = first; j < end; ++j) {
+    for (const Item* item : blocks_[j]) {
+      if (BreakableOf(item)) limits.push_back(item->mapRectToParent(item->Rect()).right() - 1);
+    }
+  }
+  return limits;
+}
+
+void WorkedSheet::Settle(std::size_t first, std::size_t end, QPointF move, double break_beyond) {
+  const Wrapped wrapped = WrapCaptions(first, end, break_beyond);
+  std::size_t n = 0;
+  for (std::size_t j = first; j < end; ++j) {
+    for (Item* item : blocks_[j]) {
+      if (wrapped.Width[n] > 0) static_cast<Label*>(item)->SetWidth(wrapped.Width[n]);
+      if (wrapped.Broken[n]) Break(*BreakableOf(item));
+      item->moveBy(move.x(), move.y() + wrapped.Down[n]);
+      ++n;
+    }
+  }
+}
+
+// Over two columns the question takes the width of the first column's lines and the figure the width above the
+// second, where the page is fitted no smaller for it. Over one column the question may take the whole width and the
+// figure stand beside the lines, where the page is fitted clearly larger. Either way the figure gives way down to half
+// its panel where the page is fitted larger for that; its letters keep their size and stand clear of its lines.
 void WorkedSheet::WidenHead(std::size_t split) {
   constexpr double kColumnGap = 2 * kLineGap;
   constexpr double kWorthIt = 1.05;
@@ -280,10 +380,19 @@ void WorkedSheet::WidenHead(std::size_t split) {
     double QuestionWidth = 0;
     QRectF Figure;
     double Down = 0;
+    double LinesDown = 0;  // of the lines of the only column
     double SecondDown = 0;
     double Zoom = 0;
+    bool WrapsCaptions = false;
+    double BreakBeyond = kNoBreak;
+    bool Joins = false;
   };
-  const auto lay_out = [&](double question_width, QSizeF figure_size) {
+  // The question over `question_width`, the figure at `figure` and `lines` (all as they stand before the question
+  // grows or shrinks), and the second column under them.
+  // With `beside_question` the figure stands where it is given and the lines go on under it; else it goes up or down
+  // with them.
+  const auto lay_out = [&](double question_width, const QRectF& figure, const QRectF& lines,
+                           bool beside_question = false) {
     Head head{question_width};
     head.Down = question.top() + kQuestionText.WrappedHeight(question_->Text(), question_width) - question.bottom();
     QRectF under_area;
@@ -291,38 +400,152 @@ void WorkedSheet::WidenHead(std::size_t split) {
       under_area |= item->mapRectToParent(item->Rect() | Extent(*item)).translated(0, head.Down);
     }
     const QRectF new_question(question.topLeft(), QSizeF(question_width, question.height() + head.Down));
-    const QRectF lines = first.translated(0, head.Down);
-    head.Figure = one_column ? QRectF(QPointF(lines.right() + kColumnGap, lines.top()), figure_size)
-                             : QRectF(QPointF(second.left(), kDrawingArea.top()), figure_size);
+    head.LinesDown = beside_question ? std::max(head.Down, figure.bottom() + kLineGap - lines.top()) : head.Down;
+    head.Figure = one_column && !beside_question ? figure.translated(0, head.Down) : figure;
+    if (beside_question && under_area.intersects(figure)) return head;
     head.SecondDown =
         std::max({head.Figure.bottom(), new_question.bottom(), under_area.bottom()}) + kLineGap - second.top();
-    QRectF widened = new_question | head.Figure | under_area | lines;
+    QRectF widened = new_question | head.Figure | under_area | lines.translated(0, head.LinesDown);
     if (!one_column) widened |= second.translated(0, head.SecondDown);
     head.Zoom = zoom(widened);
     return head;
   };
+  // Over one column: the lines, with their captions wrapped to the width of the lines of boxes or not, and the
+  // caption under "Lời giải:" on its line where that makes the lines no wider; the figure right of the lines at the
+  // height where they leave it most room, and the question over the whole width.
+  const auto beside_lines = [&](QSizeF size, bool wraps, double break_beyond) {
+    std::vector<QRectF> areas = WrapCaptions(0, split, break_beyond).Areas;
+    if (!wraps) {
+      areas.clear();
+      for (std::size_t j = 0; j < split; ++j) {
+        for (const Item* item : blocks_[j]) areas.push_back(item->mapRectToParent(item->Rect() | Extent(*item)));
+      }
+    }
+    std::vector<const Item*> items;
+    for (std::size_t j = 0; j < split; ++j) items.insert(items.end(), blocks_[j].begin(), blocks_[j].end());
+    bool joins = false;
+    if (const auto at = std::ranges::find(items, under_heading_); under_heading_ && at != items.end()) {
+      const std::size_t p = at - items.begin();
+      double others = 0;
+      for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (items[i] != heading_ && i != p) others = std::max(others, areas[i].right());
+      }
+      if (RiseOfJoining(others) > 0) {
+        joins = true;
+        const QRectF heading = heading_->Area();
+        const double rise = areas[p].bottom() - heading.bottom();
+        const QSizeF line(kCaptionText.Width(under_heading_->Text()), kCaptionText.LineHeight());
+        areas[p] = QRectF(QPointF(heading.right() + kLineGap, heading.center().y() - line.height() / 2), line);
+        for (std::size_t i = p + 1; i < areas.size(); ++i) areas[i].translate(0, -rise);
+      }
+    }
+    QRectF lines;
+    for (const QRectF& area : areas) lines |= area;
+    Head chosen;
+    for (const QRectF& start : areas) {
+      const double top = std::max(start.top(), lines.top());
+      double left = 0;
+      for (const QRectF& area : areas) {
+        if (area.bottom() > top && area.top() < top + size.height()) {
+          left = std::max(left, area.right() + kColumnGap);
+        }
+      }
+      const QRectF figure(QPointF(left, top), size);
+      Head head = lay_out(std::max(lines.right(), figure.right()), figure, lines);
+      if (head.Zoom > chosen.Zoom * 1.001) chosen = head;
+    }
+    // Or beside the question, at the right end of the lines.
+    constexpr double kNarrowestQuestion = 4000;
+    if (const double width = lines.right() - size.width() - kColumnGap; width >= kNarrowestQuestion) {
+      const Head head =
+          lay_out(width, QRectF(QPointF(lines.right() - size.width(), question.top()), size), lines, true);
+      if (head.Zoom > chosen.Zoom * 1.001) chosen = head;
+    }
+    chosen.WrapsCaptions = wraps;
+    chosen.BreakBeyond = break_beyond;
+    chosen.Joins = joins;
+    return chosen;
+  };
   const double now = zoom(Extent(page_));
   Head best;
-  if (one_column) {
-    best.Zoom = now * kWorthIt;
-    // The figure was drawn for its panel beside the question, and its letters keep clear of it at that size or larger.
-    const double drawn = drawing_area_.width() / kDrawingArea.width();
-    for (double share = 1; share > drawn - kDrawingStep / 2; share -= kDrawingStep) {
-      const QSizeF size = kDrawingArea.size() * share;
-      if (const Head head = lay_out(first.right() + kColumnGap + size.width(), size); head.Zoom > best.Zoom)
-        best = head;
+  // The largest figure at which the page is fitted largest: a smaller one only where the page is fitted larger.
+  // The figure gives way no further than its letters stand clear in it.
+  const QRectF drawn = drawing_->Area();
+  double least = 1;
+  const auto try_shares = [&](const auto& head_at) {
+    for (double share = 1; share > least - kDrawingStep / 2; share -= kDrawingStep) {
+      const Head head = head_at(share);
+      if (head.Zoom <= best.Zoom * (head.BreakBeyond == kNoBreak ? 1.001 : kWorthIt)) continue;
+      drawing_->SetArea(head.Figure);
+      if (drawing_->LettersStandClear()) best = head;
     }
-  } else if (first.right() >= question.width()) {
-    const Head head = lay_out(
-        first.right(), QSizeF(std::max(second.right(), kDrawingArea.right()) - second.left(), kDrawingArea.height()));
-    if (head.Zoom >= now) best = head;
+    drawing_->SetArea(drawn);
+  };
+  // The captions may wrap to the width of the lines of boxes, which leaves the figure more room beside them, and rows
+  // too long may go on in a second line; a flatter panel may fit above a wide line beside which it has no room.
+  std::vector<std::pair<bool, double>> variants{{false, kNoBreak}};
+  for (const double limit : BreakLimits(0, split)) variants.emplace_back(true, limit);
+  constexpr double kFlatter = 8.0 / 9;
+  const auto search = [&] {
+    if (one_column) {
+      for (const auto& [wraps, break_beyond] : variants) {
+        for (const double flat : {1.0, kFlatter}) {
+          try_shares([&](double share) {
+            return beside_lines(QSizeF(kDrawingArea.width() * share, kDrawingArea.height() * share * flat), wraps,
+                                break_beyond);
+          });
+        }
+      }
+    } else {
+      // The question takes the width of the first column, and the figure the width above the second.
+      const double across = std::max(second.right(), kDrawingArea.right()) - second.left();
+      try_shares([&](double share) {
+        return lay_out(first.right(), QRectF(second.left(), kDrawingArea.top(), across, kDrawingArea.height() * share),
+                       first);
+      });
+    }
+  };
+  // A figure too small for its letters gives way to any other place. The figure keeps the size it was drawn at, and
+  // gives way further only where the page would be fitted smaller than reads from the back of the class.
+  const bool clear = drawing_->LettersStandClear();
+  best.Zoom = !clear ? 0 : one_column ? now * kWorthIt : now;
+  least = one_column ? drawing_area_.width() / kDrawingArea.width() : 1;
+  search();
+  if (std::max(best.Zoom, now) < Figure::kReadableZoom) {
+    least = kLeastDrawing;
+    search();
   }
   if (best.QuestionWidth == 0) return;
+  if (best.WrapsCaptions) Settle(0, split, {}, best.BreakBeyond);
+  if (best.Joins) JoinHeading(std::numeric_limits<double>::infinity());
   question_->SetWidth(best.QuestionWidth);
   drawing_->SetArea(best.Figure);
   for (Item* item : under) item->moveBy(0, best.Down);
   for (std::size_t j = 0; j < blocks_.size(); ++j) {
-    for (Item* item : blocks_[j]) item->moveBy(0, j < split ? best.Down : best.SecondDown);
+    for (Item* item : blocks_[j]) item->moveBy(0, j < split ? best.LinesDown : best.SecondDown);
+  }
+}
+
+// A caption that went under "Lời giải:" for the figure beside it goes up on the heading's line where it has room there
+// now, short of `reach`, and the lines under it go up with it.
+double WorkedSheet::RiseOfJoining(double reach) const {
+  if (!heading_ || !under_heading_) return 0;
+  const double right = heading_->Area().right() + kLineGap + kCaptionText.Width(under_heading_->Text());
+  return right > reach ? 0 : under_heading_->Area().bottom() - heading_->Area().bottom();
+}
+
+void WorkedSheet::JoinHeading(double reach) {
+  const double raised = RiseOfJoining(reach);
+  if (raised <= 0) return;
+  const double left = heading_->Area().right() + kLineGap;
+  under_heading_->SetWidth(std::ceil(kCaptionText.Width(under_heading_->Text())) + 1);
+  under_heading_->setPos(left, heading_->Area().center().y() - under_heading_->Rect().height() / 2);
+  bool after = false;
+  for (const auto& block : blocks_) {
+    for (Item* item : block) {
+      if (after) item->moveBy(0, -raised);
+      after = after || item == under_heading_;
+    }
   }
 }
 

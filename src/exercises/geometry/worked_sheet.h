@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "exercises/geometry/geometry_look.h"
@@ -16,8 +17,10 @@ class Label;
 // each line below the figure when it would reach it. Every line keeps room under its boxes for their solution.
 // A solution too long for the room goes on in a second column under the figure, its captions wrapping to the width
 // of the lines of their column, so that its text is not shrunk out of reach of the back of the class; that is settled
-// when the sheet is done, as it goes out of scope. Then the question may wrap over a wider line, with the figure
-// above the second column or beside the lines of the only one.
+// when the sheet is done, as it goes out of scope, where a row with a break (SolutionRow::Break) may go on after its
+// "=" in a line of its own. Then the question may wrap over a wider line, with the figure above the second column, or
+// beside the question or the lines of the only one; where the page would not read from the back of the class, the
+// figure gives way down to half its panel, as far as its letters stand clear in it.
 class WorkedSheet {
  public:
   explicit WorkedSheet(Figure& page) : page_(page) {}
@@ -52,24 +55,50 @@ class WorkedSheet {
   void Keep(Item& item);
   // What the blocks from `first` to `end` cover with their captions wrapped to their lines' width, and for each of
   // their items, in the order of the blocks, how far it moves down for that and the width it wraps to (0 if none).
+  // Rows longer than `break_beyond` go on in a second line, and the captions wrap to the width of the lines then.
   struct Wrapped {
     QRectF Area;
     std::vector<double> Down;
     std::vector<double> Width;
+    std::vector<QRectF> Areas;  // where each item then stands
+    std::vector<bool> Broken;
   };
-  Wrapped WrapCaptions(std::size_t first, std::size_t end) const;
+  static constexpr double kNoBreak = std::numeric_limits<double>::infinity();
+  Wrapped WrapCaptions(std::size_t first, std::size_t end, double break_beyond = kNoBreak) const;
+  // A row that may go on in a line of its own: what goes there, and the box whose solution then follows it.
+  struct Breakable {
+    Item* Row;
+    std::vector<Item*> Rest;
+    WorkedSolution* Answer;
+    int Box;
+  };
+  const Breakable* BreakableOf(const Item* item) const;
+  static QPointF Continuation(const Breakable& row);
+  // What the row covers when broken, on the page.
+  QRectF BrokenArea(const Breakable& row) const;
+  void Break(const Breakable& row);
+  // The lengths beyond which rows of these blocks may be broken: none, and just short of each breakable row.
+  std::vector<double> BreakLimits(std::size_t first, std::size_t end) const;
+  // Wraps the captions of the blocks from `first` to `end` to the width of their lines and moves the blocks by `move`.
+  void Settle(std::size_t first, std::size_t end, QPointF move, double break_beyond = kNoBreak);
   // The first block of the second column, or the number of blocks where they stay in one.
   std::size_t FlowIntoColumns();
   void WidenHead(std::size_t split);
+  // How far the lines go up when the caption under "Lời giải:" joins it on its line, short of `reach`; 0 if it cannot.
+  double RiseOfJoining(double reach) const;
+  void JoinHeading(double reach);
 
   Figure& page_;
   std::vector<std::vector<Item*>> blocks_;
-  std::vector<Label*> captions_;                  // that stand on lines of their own, and may wrap
+  std::vector<Label*> captions_;  // that stand on lines of their own, and may wrap
+  std::vector<Breakable> breakables_;
   double bottom_ = 0;                             // of the last line
   QRectF drawing_area_ = geometry::kDrawingArea;  // smaller beside a long question
   double drawing_bottom_ = 0;
   Drawing* drawing_ = nullptr;
   Label* question_ = nullptr;
+  Label* heading_ = nullptr;        // "Lời giải:"
+  Label* under_heading_ = nullptr;  // the caption on the line under it, where the figure left it no room beside it
   Item* answer_row_ = nullptr;
 };
 

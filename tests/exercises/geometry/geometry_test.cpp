@@ -2,6 +2,7 @@
 
 #include "exercises/geometry/geometry_look.h"
 #include "platform/rectangles.h"
+#include "platform/stage/label.h"
 #include "services/answers/boxes/box_answer.h"
 #include "services/blocks/figures/drawing.h"
 #include "support/exercise_fixture.h"
@@ -160,6 +161,37 @@ TEST_F(Geometry, ArrowsFollowTheLinesOfTheSolution) {
   });
 }
 
+// What belongs in a wrong box shows as large as the box's own text, beside it or under it.
+TEST_F(Geometry, SolutionsShowAsLargeAsTheirBoxes) {
+  const auto expect_full_size = [&](const QString& window_id, const Problem& problem, const QString& wrong) {
+    Visit(window_id, "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      window.Pose(problem);
+      EXPECT_FALSE(Check(pupil, wrong)) << window_id;
+      int shown = 0;
+      for (const QGraphicsItem* graphics_item : window.scene()->items()) {
+        const auto* box = dynamic_cast<const AnswerBox*>(static_cast<const Item*>(graphics_item));
+        if (!box || !box->isVisible()) continue;
+        for (const QGraphicsItem* child : box->childItems()) {
+          const auto* label = dynamic_cast<const Label*>(static_cast<const Item*>(child));
+          if (!label || !label->isVisible()) continue;
+          ++shown;
+          EXPECT_GE(label->Style().Points, box->Style().Text.Points) << window_id << " " << label->Text();
+          EXPECT_DOUBLE_EQ(label->Occupies()->Shrink, 1) << window_id << " " << label->Text();
+        }
+      }
+      EXPECT_GT(shown, 0) << window_id;
+    });
+  };
+  expect_full_size("frmGeomRectangle", Plane(5, 2, 11, 20, 8), "11+202x815,5x8|124125");
+  expect_full_size("frmGeomRectangle", Plane(1, 1, 12), "4|+124848");
+  expect_full_size("frmGeomTriangle", Triangle(0, 1, {0, 5}, 3), "8");
+  expect_full_size("frmGeomCube", Solid(1, 2, 42, 30, 31),
+                   "4230214414431|4464304212604464126026984"
+                   "6985");
+  expect_full_size("frmVolume", {.QuestionType = 9, .MeasureUnitSymbol = "cm"}, "8");
+  expect_full_size("frmArea", {.QuestionType = 14, .MeasureUnitSymbol = "m"}, "15");
+}
+
 // The hint gives each length that no other box holds, a repeated one as often as it is given, then the total.
 TEST_F(Geometry, BrokenLineHintsGiveEveryLengthOnce) {
   Visit("frmGeomLines", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
@@ -186,34 +218,40 @@ TEST_F(Geometry, CaptionsStandClearOfTheFigure) {
   });
 }
 
-// A solution of two lines and the answer beside a question of four lines goes on in a second column, its captions
-// wrapping, rather than shrinking its text.
-TEST_F(Geometry, LongSolutionsTakeTwoColumnsBeforeTheirTextShrinks) {
+// A long solution goes on in a second column or beside a figure that gives way, its captions wrapping and its long
+// rows going on in a second line, rather than shrinking its text: the largest lateral areas that are drawn, the
+// largest volumes that the teacher may type, and every short form.
+TEST_F(Geometry, LongSolutionsMakeRoomBeforeTheirTextShrinks) {
   Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
-    for (const Problem& problem : {Solid(1, 1, 38, 30, 28), Solid(1, 1, 45, 34, 35), Solid(1, 1, 12, 5, 3)}) {
+    for (const Problem& problem :
+         {Solid(1, 1, 38, 30, 28), Solid(1, 1, 45, 34, 35), Solid(1, 1, 12, 5, 3), Solid(1, 1, 47.8, 33.2, 32.6),
+          Solid(1, 1, 31.1, 23.9, 21.9), Solid(1, 3, 49.99, 49.99, 49.99), Solid(0, 1, 49.99), Solid(0, 2, 49.99),
+          Solid(0, 3, 49.99), Solid(1, 2, 49.99, 49.99, 49.99, 1), Solid(1, 1, 49.99, 49.99, 49.99, 1)}) {
       window.Pose(problem);
-      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << problem.ResultReal;
+      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << problem.ResultReal << " " << problem.ProblemOption;
       EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
     }
   });
 }
 
-// Over a solution in two columns the figure stands above the second one, no smaller than beside a short question.
-TEST_F(Geometry, TwoColumnsGiveTheFigureItsFullSize) {
+// Over a long solution the figure gives way, to half its panel at the least, with its letters clear of its lines.
+TEST_F(Geometry, FiguresGiveWayNoFurtherThanTheirLettersLet) {
   Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
-    for (const Problem& problem : {Solid(1, 2, 46.5, 32.2, 32.2), Solid(1, 2, 38.5, 30.5, 28.5)}) {
+    for (const Problem& problem : {Solid(1, 2, 46.5, 32.2, 32.2), Solid(1, 2, 38.5, 30.5, 28.5),
+                                   Solid(1, 1, 47.8, 33.2, 32.6), Solid(1, 1, 49.99, 49.99, 49.99)}) {
       window.Pose(problem);
       const auto* drawing = dynamic_cast<const Drawing*>(window.Find("Picnen"));
       ASSERT_NE(drawing, nullptr);
-      EXPECT_GE(drawing->Rect().width(), geometry::kDrawingArea.width()) << problem.ResultReal;
-      EXPECT_GE(drawing->Rect().height(), geometry::kDrawingArea.height()) << problem.ResultReal;
+      EXPECT_GE(drawing->Rect().width(), geometry::kDrawingArea.width() / 2) << problem.ResultReal;
+      EXPECT_GE(drawing->Rect().height(), geometry::kDrawingArea.height() / 2 * 8 / 9) << problem.ResultReal;
+      EXPECT_TRUE(drawing->LettersStandClear()) << problem.ResultReal;
       EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
     }
   });
 }
 
-// The sizes written on a solid or a circle stand clear of each other and of every line, however small or long the
-// figure, beside a short question and a long one.
+// The letters and sizes written on a figure stand clear of each other and of every line, however small, long or
+// flat the figure, beside a short question and a long one.
 TEST_F(Geometry, SizeLettersStandClearOfEachOtherAndOfTheLines) {
   const auto expect_clear = [](const ExerciseWindow& window, const QString& what) {
     const auto* drawing = dynamic_cast<const Drawing*>(window.Find("Picnen"));
@@ -249,6 +287,27 @@ TEST_F(Geometry, SizeLettersStandClearOfEachOtherAndOfTheLines) {
                                .arg(problem.Operand2Real));
     }
   });
+  const auto expect_all_clear = [&](const QString& window_name, const std::vector<Problem>& problems) {
+    Visit(window_name, "", [&](ExerciseWindow& window, robot::Pupil&) {
+      for (std::size_t i = 0; i < problems.size(); ++i) {
+        window.Pose(problems[i]);
+        expect_clear(window, QString("%1 %2").arg(window_name).arg(i));
+      }
+    });
+  };
+  // The height of a trapezoid close to its slanted side, of a flat or a tall triangle, and the short segments of a
+  // broken line between long ones.
+  expect_all_clear("frmGeomRectangle",
+                   {Plane(1, 1, 12), Plane(2, 1, 12, 30), Plane(3, 1, 100, 130), Plane(3, 2, 20, 0, 15),
+                    Plane(3, 2, 10, 0, 100), Plane(4, 2, 12, 30), Plane(5, 2, 11, 20, 8), Plane(5, 2, 50, 53, 41),
+                    Plane(5, 2, 10, 100, 99), Plane(5, 2, 30, 90, 7)});
+  expect_all_clear("frmGeomTriangle",
+                   {Triangle(0, 1, {0, 176}, 45), Triangle(0, 1, {0, 100}, 10), Triangle(0, 1, {0, 11}, 100),
+                    Triangle(0, 1, {0, 20}, 20), Triangle(0, 0, {0, 13, 5, 12}), Triangle(1, 0, {0, 12, 6, 10, 11}),
+                    Triangle(1, 0, {0, 999, 998, 997, 996})});
+  expect_all_clear("frmGeomLines", {BrokenLine({142, 124, 151, 42, 44}, 0, 1), BrokenLine({5, 7, 3}),
+                                    BrokenLine({400, 300, 299}, 1, 1), BrokenLine({1, 998}, 0, 1), BrokenLine({1, 998}),
+                                    BrokenLine({300, 5, 300, 5, 300}, 0, 1), BrokenLine({300, 5, 300, 5, 300})});
   Visit("frmGeomCircle", "", [&](ExerciseWindow& window, robot::Pupil&) {
     for (const Whole variant : {1, 2}) {
       for (const Whole option : {1, 2}) {

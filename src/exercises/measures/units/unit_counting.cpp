@@ -29,8 +29,9 @@ constexpr double kCaptionGap = 80;  // between that unit and its caption
 constexpr double kAnswerGap = 300;
 constexpr double kLabelGap = 90;
 constexpr int kAnswerLength = 2;
-constexpr TextStyle kUnitText{.Points = 18, .Colour = palette::kHeading.OnBoard};
-constexpr TextStyle kAnswerText{.Points = 22, .Colour = palette::kEntry.OnBoard};
+// The words, units and box read as a measure written on a line does.
+constexpr TextStyle kUnitText{.Points = measure_line::kLineText.Points, .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kAnswerText = measure_line::kBoxStyle.Text;
 
 enum class Counted { Squares, Cubes };
 
@@ -204,7 +205,7 @@ class UnitCounting : public ExerciseWindow {
     const QRectF piece = piece_->Area();
     caption_->setPos(piece.center().x() - caption_->Area().width() / 2, piece.bottom() + kCaptionGap);
 
-    auto& lead = Work().Add<Label>("Trả lời:", kGivenText);
+    auto& lead = Work().Add<Label>("Trả lời:", measure_line::kLineText);
     auto& answer = SetAnswer<UnitCount>([this](Hand& hand) { Handle(hand); });
     const QString expected = QString::number(count);
     BoxRules rules{.Expected = expected, .MaxLength = kAnswerLength};
@@ -222,7 +223,10 @@ class UnitCounting : public ExerciseWindow {
     auto& unit = Named("lblcauhoi(5)", Work().Add<UnitLabel>(problem.MeasureUnitSymbol, power, kUnitText));
     const double middle = figure.bottom() + kAnswerGap + height / 2;
     PlaceInRowAround({&lead, &box, &unit}, figure.center().x(), middle, kLabelGap);
-    AsSolution(box.AddSolution());
+    // What belongs in the box shows after the unit, where it takes no room under the row.
+    Label& solution = box.AddSolution(AnswerBox::Side::Right);
+    solution.moveBy(unit.Area().right() + kAnswerGap - box.Area().right(), 0);
+    AsSolution(solution);
   }
 
  private:

@@ -6,12 +6,6 @@
 #include "services/palette.h"
 
 namespace quorvia {
-namespace {
-
-constexpr double kSolutionShare = 0.75;  // of the box's type
-
-}  // namespace
-
 bool IsRightEntry(const QString& entry, const QString& expected, Judged judged) {
   const QString text = entry.trimmed();
   switch (judged) {
@@ -34,7 +28,7 @@ bool IsRightEntry(const QString& entry, const QString& expected, Judged judged) 
 }
 
 AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QString& expected, Judged judged,
-                                    const QString& accepts, int length, const BoxStyle& style) {
+                                    const QString& accepts, int length, const BoxStyle& style, double solution_share) {
   BoxRules rules{.Expected = expected,
                  .Accepts = accepts,
                  .MaxLength = std::max(length, 1),
@@ -45,7 +39,7 @@ AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QStr
   TextStyle shown = style.Text.Coloured(palette::kSolution.OnBoard);
   // A sign is one thin stroke or two, which reads only at the size of the box's own text.
   const bool is_sign = expected.size() == 1 && QStringView(u"+-x:<>=×−").contains(expected.front());
-  if (!is_sign) shown.Points *= kSolutionShare;
+  if (!is_sign) shown.Points *= solution_share;
   Label& solution = box.Add<Label>(expected, shown);
   solution.setPos(box.Rect().center().x() - solution.Rect().width() / 2,
                   above_ ? -solution.Rect().height() : box.Rect().bottom());

@@ -26,9 +26,10 @@ class WorkedSolution : public Fields {
  public:
   WorkedSolution() : Fields(Advance::WhenFull) {}
 
-  // A box that takes `length` characters of `accepts`; its solution appears under it.
+  // A box that takes `length` characters of `accepts`; its solution appears under it, in `solution_share` of the
+  // box's type, or in the box's own type for a sign.
   AnswerBox& AddEntry(Item& parent, const QRectF& area, const QString& expected, Judged judged, const QString& accepts,
-                      int length, const BoxStyle& style);
+                      int length, const BoxStyle& style, double solution_share);
   // Boxes added from now on show their solution above them, as the terms over a fraction bar do.
   void SetSolutionsAbove(bool above) { above_ = above; }
   // The box shows its solution on its own line, starting `left` twips right of the box's left edge, where the row

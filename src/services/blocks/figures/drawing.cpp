@@ -1,6 +1,7 @@
 #include "services/blocks/figures/drawing.h"
 
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,9 @@ constexpr TextStyle kLetterStyle{.Points = 24, .Colour = colour::kWhite, .Typefa
 const QColor kFigureColour = colour::kGold;
 const QColor kPanelColour = colour::kBoardShade;
 const QColor kFrameColour = colour::kBoardLine;
+
+// Letters and figures, whose ink is about three quarters of the type's size high.
+QSizeF InkSize(const QString& text) { return {kLetterStyle.Width(text), kLetterStyle.Points * 20 * 0.75}; }
 
 QPen PenFor(Drawing::Stroke stroke) {
   QPen pen(kFigureColour, stroke == Drawing::Stroke::Solid ? kLineWidth : kThinLineWidth);
@@ -66,15 +70,47 @@ QRectF Drawing::Extent() const {
   return extent.value_or(QRectF());
 }
 
+std::vector<QPointF> Drawing::LetterCentres(double scale) const {
+  constexpr double kStep = 40;
+  constexpr int kMostSteps = 15;
+  // The ways a letter may move, in turns of its offset: straight on first, then ever more aside.
+  constexpr double kTurns[] = {0, 45, -45, 90, -90, 135, -135, 180};
+  std::vector<QPointF> centres;
+  std::vector<QRectF> taken;
+  for (const Letter& letter : letters_) {
+    const QPointF start = QPointF(letter.At.x(), -letter.At.y()) * scale + letter.Offset;
+    const auto ink = [&](QPointF centre) { return RectAround(centre, InkSize(letter.Text)); };
+    const auto is_clear = [&](QPointF centre) {
+      return !Crosses(ink(centre), scale, {}) &&
+             std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(ink(centre)); });
+    };
+    QPointF centre = start;
+    const double length = std::hypot(letter.Offset.x(), letter.Offset.y());
+    if (length > 0 && !is_clear(start)) {
+      for (const double turn : kTurns) {
+        const QPointF step = QTransform().rotate(turn).map(letter.Offset * (kStep / length));
+        QPointF moved = start;
+        for (int i = 0; i < kMostSteps && !is_clear(moved); ++i) moved += step;
+        if (is_clear(moved)) {
+          centre = moved;
+          break;
+        }
+      }
+    }
+    centres.push_back(centre);
+    taken.push_back(ink(centre));
+  }
+  return centres;
+}
+
 QRectF Drawing::Covered(double scale) const {
   const QRectF extent = Extent();
   // An extent that fills the panel may reach under the frame: its edges are only room.
   const QRectF stretch(QPointF(extent.left(), -extent.bottom()) * scale, extent.size() * scale);
   const double under_frame = std::min({kFrame, stretch.width() / 2, stretch.height() / 2});
   QRectF covered = Inset(stretch, under_frame);
-  for (const Letter& letter : letters_) {
-    const QPointF centre = QPointF(letter.At.x(), -letter.At.y()) * scale + letter.Offset;
-    covered |= RectAround(centre, {LetterWidth(letter.Text), kLetterStyle.LineHeight()});
+  for (std::size_t i = 0; const QPointF& centre : LetterCentres(scale)) {
+    covered |= RectAround(centre, {LetterWidth(letters_[i++].Text), kLetterStyle.LineHeight()});
   }
   return covered;
 }
@@ -102,29 +138,52 @@ double Drawing::Scale() const {
   return low;
 }
 
+QPointF Drawing::Origin(double scale) const { return Rect().center() - Covered(scale).center(); }
+
 QPointF Drawing::OnPanel(QPointF at) const {
   const double scale = Scale();
-  return Rect().center() - Covered(scale).center() + QPointF(at.x(), -at.y()) * scale;
+  return Origin(scale) + QPointF(at.x(), -at.y()) * scale;
 }
 
 QRectF Drawing::LetterArea(QPointF at, const QString& text, QPointF offset) const {
-  // Letters and figures, whose ink is about three quarters of the type's size high.
-  return RectAround(OnPanel(at) + offset, {kLetterStyle.Width(text), kLetterStyle.Points * 20 * 0.75});
+  return RectAround(OnPanel(at) + offset, InkSize(text));
 }
 
 std::vector<QRectF> Drawing::LetterAreas() const {
+  const double scale = Scale();
+  const QPointF origin = Origin(scale);
   std::vector<QRectF> areas;
-  for (const Letter& letter : letters_) areas.push_back(LetterArea(letter.At, letter.Text, letter.Offset));
+  for (std::size_t i = 0; const QPointF& centre : LetterCentres(scale)) {
+    areas.push_back(RectAround(origin + centre, InkSize(letters_[i++].Text)));
+  }
   return areas;
 }
 
 bool Drawing::CrossesStroke(const QRectF& area) const {
+  const double scale = Scale();
+  return Crosses(area, scale, Origin(scale));
+}
+
+bool Drawing::LettersStandClear() const {
+  const std::vector<QRectF> letters = LetterAreas();
+  const QRectF inside = Inset(Rect(), kFrame);
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (!inside.contains(letters[i]) || CrossesStroke(letters[i])) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (letters[i].intersects(letters[j])) return false;
+    }
+  }
+  return true;
+}
+
+bool Drawing::Crosses(const QRectF& area, double scale, QPointF origin) const {
+  const auto on_panel = [&](QPointF at) { return origin + QPointF(at.x(), -at.y()) * scale; };
   const QRectF wide = area.adjusted(-kLineWidth / 2, -kLineWidth / 2, kLineWidth / 2, kLineWidth / 2);
   const std::array<QLineF, 4> sides{
       QLineF(wide.topLeft(), wide.topRight()), QLineF(wide.topRight(), wide.bottomRight()),
       QLineF(wide.bottomRight(), wide.bottomLeft()), QLineF(wide.bottomLeft(), wide.topLeft())};
   for (const Line& line : lines_) {
-    const QLineF drawn(OnPanel(line.From), OnPanel(line.To));
+    const QLineF drawn(on_panel(line.From), on_panel(line.To));
     if (wide.contains(drawn.p1()) || wide.contains(drawn.p2())) return true;
     if (std::ranges::any_of(sides, [&](const QLineF& side) {
           return drawn.intersects(side, nullptr) == QLineF::BoundedIntersection;
@@ -132,9 +191,8 @@ bool Drawing::CrossesStroke(const QRectF& area) const {
       return true;
     }
   }
-  const double scale = Scale();
   for (const Circle& circle : circles_) {
-    const QPointF centre = OnPanel(circle.Centre);
+    const QPointF centre = on_panel(circle.Centre);
     const double radius = circle.Radius * scale;
     const QPointF nearest(std::clamp(centre.x(), wide.left(), wide.right()),
                           std::clamp(centre.y(), wide.top(), wide.bottom()));
@@ -154,19 +212,22 @@ void Drawing::Paint(QPainter& painter) {
   painter.drawRoundedRect(Inset(Rect(), kFrame / 2), kRadius, kRadius);
   painter.setBrush(Qt::NoBrush);
   const double scale = Scale();
+  const QPointF origin = Origin(scale);
+  const auto on_panel = [&](QPointF at) { return origin + QPointF(at.x(), -at.y()) * scale; };
   for (const Circle& circle : circles_) {
     painter.setPen(PenFor(circle.Style));
-    painter.drawEllipse(OnPanel(circle.Centre), circle.Radius * scale, circle.Radius * scale);
+    painter.drawEllipse(on_panel(circle.Centre), circle.Radius * scale, circle.Radius * scale);
   }
   for (const Line& line : lines_) {
     painter.setPen(PenFor(line.Style));
-    painter.drawLine(OnPanel(line.From), OnPanel(line.To));
+    painter.drawLine(on_panel(line.From), on_panel(line.To));
   }
   painter.setPen(Qt::NoPen);
   painter.setBrush(colour::kOrange);
-  for (const QPointF& point : points_) painter.drawEllipse(OnPanel(point), kPointRadius, kPointRadius);
-  for (const Letter& letter : letters_) {
-    const QPointF centre = OnPanel(letter.At) + letter.Offset;
+  for (const QPointF& point : points_) painter.drawEllipse(on_panel(point), kPointRadius, kPointRadius);
+  for (std::size_t i = 0; const QPointF& placed : LetterCentres(scale)) {
+    const Letter& letter = letters_[i++];
+    const QPointF centre = origin + placed;
     const double width = LetterWidth(letter.Text);
     const double height = kLetterStyle.LineHeight();
     DrawLine(painter, QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height), letter.Text,

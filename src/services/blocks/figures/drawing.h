@@ -17,10 +17,12 @@ class Drawing : public Item {
 
   void AddLine(QPointF from, QPointF to, Stroke stroke = Stroke::Solid);
   void AddPoint(QPointF at);
-  // A letter beside a point, moved from it by `offset` twips (y down), centred there.
+  // A letter beside a point, moved from it by `offset` twips (y down), centred there; where it would cross a line or
+  // an earlier letter there, it moves on that way, or as near that way as it can, until it stands clear.
   void AddLetter(QPointF at, const QString& text, QPointF offset = {});
   // How wide a letter is drawn, in twips, so that a longer one can be moved further from a line.
   static double LetterWidth(const QString& text);
+
   void AddCircle(QPointF centre, double radius, Stroke stroke = Stroke::Solid);
   // The figure may take no more than this share of the panel's width and height.
   void SetFill(double share) { fill_ = share; }
@@ -36,6 +38,8 @@ class Drawing : public Item {
   std::vector<QRectF> LetterAreas() const;
   // Whether a rectangle on the panel crosses a line or the outline of a circle.
   bool CrossesStroke(const QRectF& area) const;
+  // Whether every letter stands inside the frame, clear of the lines and of the other letters.
+  bool LettersStandClear() const;
 
  private:
   struct Line {
@@ -56,8 +60,14 @@ class Drawing : public Item {
 
   void Paint(QPainter& painter) override;
   QRectF Extent() const;
+  // Where the letters stand at this scale, with the origin of the units at (0, 0): the centre of each.
+  std::vector<QPointF> LetterCentres(double scale) const;
   // What the figure and its letters cover at this scale, with the origin of the units at (0, 0).
   QRectF Covered(double scale) const;
+  // Whether an area crosses a line or an outline drawn at this scale, with the origin of the units at `origin`.
+  bool Crosses(const QRectF& area, double scale, QPointF origin) const;
+  // Where the origin of the units lies on the panel at this scale.
+  QPointF Origin(double scale) const;
 
   std::vector<Line> lines_;
   std::vector<QPointF> points_;

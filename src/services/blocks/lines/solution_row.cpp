@@ -43,7 +43,7 @@ SolutionRow& SolutionRow::Text(const QString& text) {
 SolutionRow& SolutionRow::Entry(const QString& expected, Judged judged, int length, const QString& accepts) {
   const QString name = QString("TxtNum(%1)").arg(answer_.Count());
   AnswerBox& box = answer_.AddEntry(*group_, {0, 0, BoxWidth(length, accepts), style_.BoxHeight}, expected, judged,
-                                    accepts, length, style_.Entry);
+                                    accepts, length, style_.Entry, style_.SolutionShare);
   items_.push_back(&Named(name, box));
   return *this;
 }
@@ -78,6 +78,16 @@ SolutionRow& SolutionRow::Fraction(const Builder& numerator, const Builder& deno
   items_.push_back(&fraction);
   has_fraction_ = true;
   return *this;
+}
+
+SolutionRow& SolutionRow::Break() {
+  break_at_ = items_.size();
+  return *this;
+}
+
+std::vector<Item*> SolutionRow::ContinuedItems() const {
+  if (!break_at_ || *break_at_ >= items_.size()) return {};
+  return {items_.begin() + static_cast<std::ptrdiff_t>(*break_at_), items_.end()};
 }
 
 Item& SolutionRow::Place(double left, double middle) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "services/answers/boxes/worked_solution.h"
 #include "services/blocks/lines/unit_label.h"
@@ -12,6 +13,8 @@ struct SolutionRowStyle {
   BoxStyle Entry;
   double BoxHeight = 620;
   double Gap = 60;
+  // The type of the solution under a box, as a share of the box's own; a sign is always shown at full size.
+  double SolutionShare = 0.75;
 };
 
 // One line of a worked solution, built left to right: captions, boxes, signs, a unit with its raised 2 or 3, and
@@ -28,6 +31,8 @@ class SolutionRow {
   SolutionRow& Unit(const QString& unit, int power, UnitLabel::Brackets brackets = UnitLabel::Brackets::None);
   // The terms above and below a bar.
   SolutionRow& Fraction(const Builder& numerator, const Builder& denominator);
+  // Where the row may go on in a line of its own under it, as after its "=" where it is too long for its room.
+  SolutionRow& Break();
 
   // The index in the answer of the last box added.
   int LastBox() const { return answer_.Count() - 1; }
@@ -36,6 +41,9 @@ class SolutionRow {
   Item& Group() const { return *group_; }
   // Whether the solution of some boxes appears above the row.
   bool HasFraction() const { return has_fraction_; }
+  // What follows the break, if the row has one.
+  std::vector<Item*> ContinuedItems() const;
+  WorkedSolution& Answer() const { return answer_; }
 
   // The width of a box for so many of the characters that it accepts.
   double BoxWidth(int length, const QString& accepts) const;
@@ -46,6 +54,7 @@ class SolutionRow {
   SolutionRowStyle style_;
   std::vector<Item*> items_;
   bool has_fraction_ = false;
+  std::optional<std::size_t> break_at_;
 };
 
 }  // namespace quorvia
