@@ -25,14 +25,12 @@ constexpr double kSignRoom = 1500;  // between the two sides
 constexpr double kGap = 160;
 constexpr double kQuestionHeight = 560;
 constexpr double kGoodsSide = 1500;
-constexpr QSizeF kSignBox{900, 1000};
 constexpr double kTextsKept = 0.8;  // the share of their size that the texts keep at the least, where they can
 constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kSideText{.Points = 17, .Colour = palette::kHeading.OnBoard};
 constexpr TextStyle kPriceText{.Points = 16, .Colour = palette::kRight.OnBoard};
 constexpr TextStyle kAmountText{.Points = 30, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kFaultText{.Points = 15, .Colour = palette::kWrong.OnBoard};
-constexpr BoxStyle kSignStyle{.Text{.Points = 36, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
 
 // What a side may hold: the first child's follows the level, the second's is any.
 std::vector<Whole> ValuesFor(MoneyCompared compared, Whole level, bool first) {

@@ -138,7 +138,7 @@ class frmSoSanhGV final : public TwoBoxBoard {
     AddNumbers(LeftNumber(kLineTop), RightNumber(kLineTop), kText);
     auto& answer = SetAnswer<BoardField>(Pictures(), [this] { return ComparisonSign(Comparison()); });
     answer.LetKeypadWriteOver();
-    Named("txtKetQua", answer.AddBox(Page(), Sign(kLineTop), SignRules(Comparison()), {.Text = kText}));
+    Named("txtKetQua", answer.AddBox(Page(), Sign(kLineTop), SignRules(Comparison()), kSignStyle));
   }
 };
 
