@@ -30,6 +30,7 @@ constexpr double kSourceWidth = 3000;        // the room of the note sources
 constexpr double kColumnGap = 200;
 constexpr double kHomeGap = 60;  // between the home frames of a column
 constexpr double kArrowHeight = 560;
+constexpr double kArrowGap = 60;  // between the last source and its arrow
 constexpr double kAnswerGap = 260;
 constexpr double kUnitGap = 90;
 constexpr double kSolutionGap = 40;
@@ -37,6 +38,10 @@ constexpr int kMostDigits = 7;  // three notes of 500 000 and three coins of 500
 constexpr int kLastDraw = 21;   // tries at a free note place
 constexpr TextStyle kQuestionText{.Points = 20, .Colour = palette::kHeading.OnBoard};
 constexpr TextStyle kAnswerText{.Points = 22, .Colour = palette::kEntry.OnBoard};
+const TextStyle kSolutionText = kQuestionText.Coloured(palette::kSolution.OnBoard);
+// The money's part of the figure, from the coin sources to the note sources and from the board to the arrows.
+constexpr QSizeF kMoneySize{kCell + kColumnGap + kBoardSize.width() + kColumnGap + kSourceWidth,
+                            kRowTops[2] + kCell + kArrowGap + kArrowHeight};
 
 enum class Piece { Coin, Note };
 
@@ -258,7 +263,7 @@ class MoneyCounting final : public ExerciseWindow {
  public:
   explicit MoneyCounting(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kWideBoardWithKeyColumn,
+                                   .Layout = kWideBoardWithKeyColumnAndNoInstruction,
                                    .BoardPicture = 1,
                                    .Keypad = keypad::kDigitColumn,
                                    .PictureKind = 2,
@@ -280,7 +285,14 @@ class MoneyCounting final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     const bool drags = problem.ProblemVariant == 1;
     const double board_left = kCell + kColumnGap;
-    board_ = &Named("Pic", Work().Add<MoneyBoard>(QPointF(board_left, 0)));
+    // The money gives way before the texts under it shrink: it is drawn as large as leaves the answer row and its
+    // solution their size in the room.
+    const double row_height = kAnswerText.LineHeight() * 1.15 + kSolutionGap + kSolutionText.LineHeight();
+    const QSizeF room = Work().Room().size();
+    money_ = &Work().Add<Item>(QRectF({}, kMoneySize));
+    money_->setScale(std::min(
+        {1.0, room.width() / kMoneySize.width(), (room.height() - kAnswerGap - row_height) / kMoneySize.height()}));
+    board_ = &Named("Pic", money_->Add<MoneyBoard>(QPointF(board_left, 0)));
     board_->TakesPiecesOff = drags;
     board_->IsLocked = [this] { return IsTypingLocked(); };
     board_->OnChange = [this] {
@@ -298,7 +310,7 @@ class MoneyCounting final : public ExerciseWindow {
       ShowRandomMoney(problem);
     }
 
-    const double answer_top = kRowTops[2] + kCell + kArrowHeight + kAnswerGap;
+    const double answer_top = money_->mapRectToParent(money_->Rect()).bottom() + kAnswerGap;
     auto& question = Named("lblCauhoi(0)", Work().Add<Label>("Có tất cả bao nhiêu tiền:", kQuestionText));
     answer_ = &SetAnswer<BoardTotal>(*board_, [this, drags](Hand& hand, Attempt) {
       if (drags) Handle(hand);
@@ -311,7 +323,7 @@ class MoneyCounting final : public ExerciseWindow {
     unit_ = &Named("lblda(0)", Work().Add<Label>("đồng", kQuestionText));
     question_ = &question;
     answer_top_ = answer_top + height / 2;
-    solution_ = &AsSolution(Work().Add<Label>("", kSolutionLine));
+    solution_ = &AsSolution(Work().Add<Label>("", kSolutionText));
     FitBox();
   }
 
@@ -320,7 +332,7 @@ class MoneyCounting final : public ExerciseWindow {
     AnswerBox& box = answer_->Box(0);
     const double width = BoxWidth(DigitsOf(board_->Total()));
     const double row_width = question_->Area().width() + kUnitGap + width + kUnitGap + unit_->Area().width();
-    const double left = kCell + kColumnGap + (kBoardSize.width() - row_width) / 2;
+    const double left = money_->mapToParent(board_->Area().center()).x() - row_width / 2;
     const double right = PlaceInRow({question_}, left, answer_top_) + kUnitGap;
     box.SetArea({{right, answer_top_ - box.Area().height() / 2}, QSizeF(width, box.Area().height())});
     PlaceInRow({unit_}, box.Area().right() + kUnitGap, answer_top_);
@@ -340,20 +352,20 @@ class MoneyCounting final : public ExerciseWindow {
     if (values.empty()) return;  // the teacher left this kind of money out
     for (int i = 0; i < 3; ++i) {
       const QRectF home(frame_left, kRowTops[i] + kHomeGap / 2, width, kCell - kHomeGap);
-      Work().Add<Plate>(home, colour::kBoardShade, 160);
+      money_->Add<Plate>(home, colour::kBoardShade, 160);
       homes_[piece == Piece::Coin ? 0 : 1][i] = home;
       sources.push_back(i < std::ssize(values) ? &AddSource(name.arg(i), home, piece, values[i]) : nullptr);
     }
-    auto& arrow = Named(
-        piece == Piece::Coin ? "ImgNextx" : "ImgNextg",
-        Work().Add<NextArrow>(QRectF(frame_left + (width - 1100) / 2, kRowTops[2] + kCell + 60, 1100, kArrowHeight)));
+    auto& arrow = Named(piece == Piece::Coin ? "ImgNextx" : "ImgNextg",
+                        money_->Add<NextArrow>(QRectF(frame_left + (width - 1100) / 2, kRowTops[2] + kCell + kArrowGap,
+                                                      1100, kArrowHeight)));
     arrow.OnClick([this, piece, values] {
       if (!IsTypingLocked()) MoveAlong(piece, values);
     });
   }
 
   Source& AddSource(const QString& name, const QRectF& home, Piece piece, Whole value) {
-    auto& source = Named(name, Work().Add<Source>(home, piece, value));
+    auto& source = Named(name, money_->Add<Source>(home, piece, value));
     source.OnPick = [this] { return !IsTypingLocked(); };
     source.OnDrop = [this, &source](const Draggable::Drop& drop) {
       if (board_->Drop(source.Kind(), source.Value(), board_->mapRectFromScene(drop.Area))) FitBox();
@@ -430,6 +442,7 @@ class MoneyCounting final : public ExerciseWindow {
     }
   }
 
+  Item* money_ = nullptr;
   MoneyBoard* board_ = nullptr;
   BoardTotal* answer_ = nullptr;
   Label* question_ = nullptr;
