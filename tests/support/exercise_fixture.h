@@ -54,6 +54,8 @@ class ExerciseFixture : public testing::Test {
   static int CurrentBox(const ExerciseWindow& window);
   // The window's visible labels and rows of digits.
   static QStringList Texts(const StageWindow& window);
+  // Expects the feedback animation to show on the board and over none of its pictures.
+  static void ExpectFeedbackOnTheBoard(const StageWindow& window, const QString& what);
 
   RunContext context_{.AppDir = ProgramDir(), .Random = RandomSource(1), .ActionGrade = 2};
   Program program_{context_, QSize(1024, 768)};

@@ -4,7 +4,6 @@
 #include "exercises/numbers/tables/number_sequence.h"
 #include "exercises/numbers/tables/operation_columns.h"
 #include "exercises/numbers/tables/option_calculations.h"
-#include "platform/media/picture.h"
 #include "services/answers/boxes/answer_box.h"
 #include "services/palette.h"
 #include "support/exercise_fixture.h"
@@ -22,19 +21,6 @@ class MissingNumbers : public ExerciseFixture {
     pupil.Click(Command::Check);
     EXPECT_THAT(robot::LayoutFaults(window), IsEmpty());
     return context_.LastCheckResult;
-  }
-
-  // The feedback stands on the board, clear of the pictures of both tables.
-  static void ExpectFeedbackOnTheBoardBesideTheTables(const ExerciseWindow& window, Whole picture) {
-    const Item* board = window.Find("PicTable");
-    const Item* feedback = window.Find("swfWR");
-    ASSERT_TRUE(board && feedback && feedback->isVisible());
-    const QRectF place = feedback->mapRectToScene(feedback->Rect());
-    EXPECT_TRUE(board->mapRectToScene(board->Rect()).contains(place)) << picture;
-    for (const QGraphicsItem* item : window.scene()->items(place)) {
-      const auto* table = dynamic_cast<const PictureItem*>(item);
-      EXPECT_FALSE(table && table->isVisible() && board->isAncestorOf(table)) << picture << ' ' << table->Path();
-    }
   }
 };
 
@@ -71,7 +57,7 @@ TEST_F(MissingNumbers, SequenceIsFilledFromTheLeftOnEveryPicture) {
       pupil.Enter("99449964998");
       EXPECT_FALSE(Check(window, pupil));
       EXPECT_THAT(Texts(window), Contains("9964"));
-      ExpectFeedbackOnTheBoardBesideTheTables(window, picture);
+      ExpectFeedbackOnTheBoard(window, QString::number(picture));
       pupil.Click(Command::Redo);
       EXPECT_THAT(Texts(window), Not(Contains("9964")));
     }
