@@ -12,7 +12,6 @@
 #include "services/answers/boxes/answer_box.h"
 #include "services/blocks/columns/two_unit_columns_board.h"
 #include "services/classroom.h"
-#include "services/frame/frame_options.h"
 #include "services/palette.h"
 
 // What the windows that calculate with measures share.
@@ -110,14 +109,6 @@ class MeasureCalculationWindow : public Window {
     this->Context().ProblemCode = code;
   }
 };
-
-// The wide board with its key column for a window that sets no instruction: its problem takes the instruction's line
-// too.
-inline constexpr BoardLayout kWideBoardWithKeyColumnAndNoInstruction{
-    .Board = kWideBoardWithKeyColumn.Board,
-    .Work{1060, 1650, 8000, 5150},
-    .Keypad = kWideBoardWithKeyColumn.Keypad,
-    .FeedbackAnimation = kWideBoardWithKeyColumn.FeedbackAnimation};
 
 inline constexpr TextStyle kGivenText{.Colour = palette::kGiven.OnBoard};
 inline constexpr TextStyle kSolutionLine{.Points = 17, .Colour = palette::kSolution.OnBoard};

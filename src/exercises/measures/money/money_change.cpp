@@ -75,7 +75,7 @@ class MoneyChange final : public ExerciseWindow {
  public:
   explicit MoneyChange(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kWideBoardWithKeyColumnAndNoInstruction,
+                                   .Layout = kWideBoardWithKeyColumn.WithoutInstruction(),
                                    .Keypad = keypad::kDigitColumn,
                                    .Input = InputPanel(InputWindow::frmInputTQTimer, 6),
                                    .Lock = TypingLock::HiddenKeypad}) {}

@@ -263,7 +263,7 @@ class MoneyCounting final : public ExerciseWindow {
  public:
   explicit MoneyCounting(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kWideBoardWithKeyColumnAndNoInstruction,
+                                   .Layout = kWideBoardWithKeyColumn.WithoutInstruction(),
                                    .BoardPicture = 1,
                                    .Keypad = keypad::kDigitColumn,
                                    .PictureKind = 2,
