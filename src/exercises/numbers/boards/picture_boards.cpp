@@ -29,7 +29,7 @@ class frmDemGV final : public TeacherBoard {
  private:
   // The feedback stands beside the count it judges, between the question and the count's box.
   static constexpr BoardLayout kLayout{
-      .Board = kWideBoardWithKeyRow.Board, .Keypad{1900, 6100, 8200, 780}, .FeedbackAnimation{7950, 1480, 1300, 1000}};
+      .Board = kWideBoardWithKeyRow.Board, .Keypad{1900, 6100, 8200, 780}, .FeedbackAnimation{8100, 1480, 1300, 1000}};
   static constexpr QRectF kBox{250, 1130, 7800, 3400};
   static constexpr QRectF kPalette{8280, 1130, 1850, 3400};
   static constexpr QRectF kAnswerBox{8730, 230, 950, 740};
