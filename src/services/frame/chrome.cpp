@@ -21,8 +21,6 @@ constexpr int kFeedbackAnimations = 8;
 constexpr double kBoardMargin = 330;
 constexpr TextStyle kInstruction{.Points = 19, .Colour = palette::kHeading.OnBoard};
 constexpr double kInstructionMargin = 40;  // around the two lines of a long instruction
-// Between a long instruction and the problem under it, as much as a line leaves between its text and the problem.
-constexpr double kBelowInstruction = 120;
 constexpr TextStyle kBoardHeading{.Points = 24, .Colour = colour::kWhite, .Typeface = Face::Friendly};
 
 // A picture that nothing else may lie under.
@@ -93,7 +91,7 @@ void Chrome::SetInstruction(const QString& text) {
 
 std::optional<double> Chrome::InstructionFoot() const {
   if (instruction_->Rect().height() <= instruction_line_.height()) return std::nullopt;
-  return instruction_->mapRectToScene(instruction_->Rect().adjusted(0, 0, 0, kBelowInstruction)).bottom();
+  return instruction_->mapRectToScene(instruction_->Rect()).bottom();
 }
 
 void Chrome::AddScore(Item& stage) {

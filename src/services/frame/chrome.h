@@ -35,7 +35,7 @@ class Chrome {
   void SetKeypad(const QString& movie_file);
   // One line, or two where the text is too long for one.
   void SetInstruction(const QString& text);
-  // Where a problem may start under an instruction that takes two lines, on the stage; none for one line.
+  // The foot of an instruction that takes two lines, on the stage; none for one line.
   std::optional<double> InstructionFoot() const;
   void ShowScore(Whole score);
   void ChangeMascot();

@@ -46,7 +46,7 @@ TEST_F(PointPlacingWindow, CountsTheDotsOnEachSideAndPlacesNoneNearAnOutline) {
        Asked(1, 1, 1),
        {{2400, 3500}, {3840, 2840}, {5520 - 800, 4040 - 600}, {7000, 2000}},
        true},
-      {"a press past the base but within its band", Asked(1, 1, 1), {{2400, 3500}, {3000, 4040}, {7000, 2000}}, true},
+      {"a press past the base but within its band", Asked(1, 1, 1), {{2400, 3500}, {3000, 4050}, {7000, 2000}}, true},
       {"the square's sides take no dots",
        Asked(2, 1, 1),
        {{3000, 3000}, {2160, 3000}, {3000, 1640}, {7000, 3000}},
