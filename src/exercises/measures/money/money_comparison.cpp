@@ -19,8 +19,6 @@
 namespace quorvia {
 namespace {
 
-// The question is the window's own, at the head of its problem.
-constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithoutInstruction();
 constexpr double kSideWidth = 4000;
 constexpr double kSideMargin = 200;
 constexpr double kSignRoom = 1500;  // between the two sides
@@ -49,7 +47,7 @@ class MoneyComparison final : public ExerciseWindow {
  public:
   explicit MoneyComparison(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kLayout,
+                                   .Layout = kWideBoardWithKeyRow,
                                    .Keypad = keypad::kComparison,
                                    .Input = InputPanel(InputWindow::frmInputTQTimer, 5),
                                    .Lock = TypingLock::HiddenKeypad}) {}
@@ -183,7 +181,7 @@ class MoneyComparison final : public ExerciseWindow {
   // five notes in one column would shrink every text on the board to half.
   // `price` is the room of the widest price under a picture.
   Arrangement Arranged(Whole count, QSizeF largest, QSizeF price, double pictures_top) const {
-    const QSizeF room = kLayout.Work.size();
+    const QSizeF room = kWideBoardWithKeyRow.Work.size();
     const double width = kSideWidth - 2 * kSideMargin;
     Arrangement best;
     double best_size = -1;

@@ -39,9 +39,8 @@ constexpr int kLastDraw = 21;   // tries at a free note place
 constexpr TextStyle kQuestionText{.Points = 20, .Colour = palette::kHeading.OnBoard};
 constexpr TextStyle kAnswerText{.Points = 22, .Colour = palette::kEntry.OnBoard};
 const TextStyle kSolutionText = kQuestionText.Coloured(palette::kSolution.OnBoard);
-// The money's part of the figure, from the coin sources to the note sources and from the board to the arrows.
-constexpr QSizeF kMoneySize{kCell + kColumnGap + kBoardSize.width() + kColumnGap + kSourceWidth,
-                            kRowTops[2] + kCell + kArrowGap + kArrowHeight};
+// The money's part of the figure, from the coin sources to the note sources.
+constexpr double kMoneyWidth = kCell + kColumnGap + kBoardSize.width() + kColumnGap + kSourceWidth;
 
 enum class Piece { Coin, Note };
 
@@ -287,11 +286,13 @@ class MoneyCounting final : public ExerciseWindow {
     const double board_left = kCell + kColumnGap;
     // The money gives way before the texts under it shrink: it is drawn as large as leaves the answer row and its
     // solution their size in the room.
+    // Only the money that is dragged has arrows under its sources.
+    const QSizeF money(kMoneyWidth, kRowTops[2] + kCell + (drags ? kArrowGap + kArrowHeight : 0));
     const double row_height = kAnswerText.LineHeight() * 1.15 + kSolutionGap + kSolutionText.LineHeight();
     const QSizeF room = Work().Room().size();
-    money_ = &Work().Add<Item>(QRectF({}, kMoneySize));
-    money_->setScale(std::min(
-        {1.0, room.width() / kMoneySize.width(), (room.height() - kAnswerGap - row_height) / kMoneySize.height()}));
+    money_ = &Work().Add<Item>(QRectF({}, money));
+    money_->setScale(
+        std::min({1.0, room.width() / money.width(), (room.height() - kAnswerGap - row_height) / money.height()}));
     board_ = &Named("Pic", money_->Add<MoneyBoard>(QPointF(board_left, 0)));
     board_->TakesPiecesOff = drags;
     board_->IsLocked = [this] { return IsTypingLocked(); };
