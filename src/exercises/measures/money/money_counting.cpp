@@ -286,11 +286,11 @@ class MoneyCounting final : public ExerciseWindow {
     const double board_left = kCell + kColumnGap;
     // The money gives way before the texts under it shrink: it is drawn as large as leaves the answer row and its
     // solution their size in the room.
-    // Only the money that is dragged has arrows under its sources.
-    const QSizeF money(kMoneyWidth, kRowTops[2] + kCell + (drags ? kArrowGap + kArrowHeight : 0));
+    // Only the money that is dragged has sources beside the board, and arrows under them.
+    const QSizeF money = drags ? QSizeF(kMoneyWidth, kRowTops[2] + kCell + kArrowGap + kArrowHeight) : kBoardSize;
     const double row_height = kAnswerText.LineHeight() * 1.15 + kSolutionGap + kSolutionText.LineHeight();
     const QSizeF room = Work().Room().size();
-    money_ = &Work().Add<Item>(QRectF({}, money));
+    money_ = &Work().Add<Item>();
     money_->setScale(
         std::min({1.0, room.width() / money.width(), (room.height() - kAnswerGap - row_height) / money.height()}));
     board_ = &Named("Pic", money_->Add<MoneyBoard>(QPointF(board_left, 0)));
@@ -311,7 +311,7 @@ class MoneyCounting final : public ExerciseWindow {
       ShowRandomMoney(problem);
     }
 
-    const double answer_top = money_->mapRectToParent(money_->Rect()).bottom() + kAnswerGap;
+    const double answer_top = MoneyExtent().bottom() + kAnswerGap;
     auto& question = Named("lblCauhoi(0)", Work().Add<Label>("Có tất cả bao nhiêu tiền:", kQuestionText));
     answer_ = &SetAnswer<BoardTotal>(*board_, [this, drags](Hand& hand, Attempt) {
       if (drags) Handle(hand);
@@ -333,7 +333,10 @@ class MoneyCounting final : public ExerciseWindow {
     AnswerBox& box = answer_->Box(0);
     const double width = BoxWidth(DigitsOf(board_->Total()));
     const double row_width = question_->Area().width() + kUnitGap + width + kUnitGap + unit_->Area().width();
-    const double left = money_->mapToParent(board_->Area().center()).x() - row_width / 2;
+    // Under the board, as far as the money reaches, so that a long total does not widen the figure.
+    const QRectF money = MoneyExtent();
+    const double left = std::clamp(money_->mapToParent(board_->Area().center()).x() - row_width / 2, money.left(),
+                                   std::max(money.right() - row_width, money.left()));
     const double right = PlaceInRow({question_}, left, answer_top_) + kUnitGap;
     box.SetArea({{right, answer_top_ - box.Area().height() / 2}, QSizeF(width, box.Area().height())});
     PlaceInRow({unit_}, box.Area().right() + kUnitGap, answer_top_);
@@ -343,6 +346,8 @@ class MoneyCounting final : public ExerciseWindow {
   }
 
   static double BoxWidth(int digits) { return kAnswerText.Width(QString(digits, u'0')) + 260; }
+
+  QRectF MoneyExtent() const { return money_->mapRectToParent(money_->childrenBoundingRect()); }
 
   // A column of three sources and the arrow under it; a value missing from the list leaves its place empty.
   void AddColumn(Piece piece, const std::vector<Whole>& values, double left) {
