@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "services/answers/boxes/either_order_fields.h"
+#include "services/answers/boxes/sign_box.h"
 #include "services/answers/boxes/two_unit_boxes.h"
 #include "services/answers/boxes/word_fields.h"
 #include "services/blocks/columns/digit_row.h"
@@ -187,6 +188,38 @@ TEST_F(Frame, AFullLastBoxTakesNoMoreKeysAndTheKeypadReplacesASign) {
       PressKeys(pupil, c.Typed);
       for (const QChar key : QString(c.Keypad)) pupil.ClickKeypad(key);
       EXPECT_EQ(Boxes(window), c.Boxes) << c.Window << ' ' << c.Typed;
+    });
+  }
+}
+
+// Every comparison corrects a wrong sign under its box in the box's own face and size, as large as the box draws its
+// sign: a low box for a large sign draws it whole, and so is its correction.
+TEST_F(Frame, AWrongSignIsCorrectedAtTheSizeOfItsBox) {
+  const struct {
+    const char* Window;
+    const char* Code;
+  } cases[] = {
+      {"frmSoSanhHS", "1102"},      {"frmSoSanh2So", "1214"},   {"frmSoSanhTVN", "TVN2203a"},
+      {"frmSoSanhTVN", "TVN2203d"}, {"frmSoSanhDL", "FSU4104"}, {"frmPSSoSanh", "4201"},
+  };
+  const auto drawn_points = [](const Item& item, const TextStyle& style) {
+    return style.Points * item.Occupies()->Shrink;
+  };
+  for (const auto& c : cases) {
+    Visit(c.Window, c.Code, [&](ExerciseWindow& window, Pupil& pupil) {
+      const AnswerBox& box = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer()).Box(0);
+      pupil.Type(box.Rules().Expected == "<" ? ">" : "<");
+      pupil.Click(Command::Check);
+      const Label* correction = nullptr;
+      for (const QGraphicsItem* child : box.childItems()) {
+        if (const auto* label = dynamic_cast<const Label*>(child); label && label->isVisible()) correction = label;
+      }
+      ASSERT_NE(correction, nullptr) << c.Window;
+      EXPECT_EQ(correction->Text(), box.Rules().Expected) << c.Window;
+      EXPECT_EQ(correction->Style().Typeface, box.Style().Text.Typeface) << c.Window;
+      EXPECT_DOUBLE_EQ(drawn_points(*correction, correction->Style()), drawn_points(box, box.Style().Text))
+          << c.Window << ' ' << c.Code;
+      EXPECT_EQ(box.Style().Text.Points, kSignStyle.Text.Points) << c.Window << " shares the look of a sign box";
     });
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "platform/media/picture.h"
 #include "services/answers/boxes/box_answer.h"
 #include "services/blocks/columns/digit_row.h"
 
@@ -87,6 +88,19 @@ QString ExerciseFixture::Boxes(const ExerciseWindow& window) {
 
 int ExerciseFixture::CurrentBox(const ExerciseWindow& window) {
   return dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer()).CurrentBox();
+}
+
+void ExerciseFixture::ExpectFeedbackOnTheBoard(const StageWindow& window, const QString& what) {
+  const Item* board = window.Find("PicTable");
+  const Item* feedback = window.Find("swfWR");
+  ASSERT_TRUE(board && feedback && feedback->isVisible()) << what;
+  const QRectF place = feedback->mapRectToScene(feedback->Rect());
+  EXPECT_TRUE(board->mapRectToScene(board->Rect()).contains(place)) << what;
+  for (const QGraphicsItem* item : window.scene()->items(place)) {
+    const auto* picture = dynamic_cast<const PictureItem*>(item);
+    if (picture && picture->isVisible() && board->isAncestorOf(picture))
+      ADD_FAILURE() << what << ' ' << picture->Path();
+  }
 }
 
 QStringList ExerciseFixture::Texts(const StageWindow& window) {

@@ -48,6 +48,8 @@ class ExerciseFixture : public testing::Test {
   void ExpectVerdicts(const QString& window_id, const std::vector<Case>& cases);
   // Poses each problem, clicks the box that a move starts from, presses its key and expects the highlight on its box.
   void ExpectMoves(const std::vector<BoxMove>& moves);
+  // Expects the feedback animation to show on the board and over none of its pictures.
+  static void ExpectFeedbackOnTheBoard(const StageWindow& window, const QString& what);
 
   // The texts of a window's answer boxes in writing order, separated by "|".
   static QString Boxes(const ExerciseWindow& window);

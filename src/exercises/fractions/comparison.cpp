@@ -10,8 +10,6 @@ namespace quorvia {
 namespace {
 
 constexpr TextStyle kNumberText{.Points = 36, .Colour = palette::kGiven.OnBoard};
-constexpr BoxStyle kSignStyle{.Text{.Points = 36, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
-constexpr QSizeF kSignBox{900, 1000};
 constexpr double kGap = 260;      // between a number and the sign
 constexpr double kPartGap = 100;  // between the whole part and the fraction of a mixed number
 

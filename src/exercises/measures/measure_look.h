@@ -25,8 +25,8 @@ constexpr double kGap = 200;      // between the things of the line
 constexpr double kUnitGap = 100;  // between a number and its unit
 constexpr double kCharacter = 300;
 constexpr double kBoxHeight = 760;
-// The box between two compared measures, for "<", "=" or ">".
-constexpr BoxStyle kSignStyle{.Text{.Points = 36, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
+// The box between two compared measures, for "<", "=" or ">", in kSignStyle: a little lower than kSignBox, as the
+// line of a measure is.
 constexpr QSizeF kSignBox{800, 900};
 }  // namespace measure_line
 

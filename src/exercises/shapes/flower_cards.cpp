@@ -19,6 +19,7 @@ constexpr BoardLayout kLayout{
     .Board = kWideBoardWithKeyRow.Board, .Work{1060, 2150, 8000, 4700}, .FeedbackAnimation{9250, 3200, 1700, 1400}};
 const char* const kShapeNames[] = {"hình tròn", "hình vuông", "hình chữ nhật", "hình tam giác"};
 constexpr int kObjectsOfAShape = 9;
+constexpr double kQuestionGap = 150;  // between the question of two lines and the cards
 const QColor kBacks[] = {{0x2E, 0x7D, 0x32}, {0xC2, 0x18, 0x5B}, {0xF5, 0x7F, 0x17}, {0x6A, 0x1B, 0x9A}};
 
 // The object that a face number stands for: shape group and picture, as 23 for the third square object.
@@ -125,6 +126,10 @@ class frmClickIMG final : public ExerciseWindow {
     const Whole count = std::clamp<Whole>(problem.NumberLimit, 3, 5);
     Frame().SetInstruction(
         QString("Bạn hãy lật các bông hoa lên để tìm %1 vật có dạng %2?").arg(count).arg(kShapeNames[target - 1]));
+    // The question takes two lines, which leave the cards as much room under them as one line does.
+    QRectF room = Work().Room();
+    room.setTop(room.top() + kQuestionGap);
+    Work().SetRoom(room);
     std::vector<Toggle*> cards;
     std::vector<bool> wanted;
     for (int card = 0; card < kCards; ++card) {

@@ -24,6 +24,13 @@ struct BoardLayout {
     layout.Work = work;
     return layout;
   }
+  // The same board for a window that sets no instruction: its problem takes the instruction's line too.
+  constexpr BoardLayout WithoutInstruction() const {
+    constexpr double kTopMargin = 250;
+    QRectF work = Work;
+    work.setTop(Board.top() + kTopMargin);
+    return WithWork(work);
+  }
 };
 
 // A board with the feedback animation and an animal beside it, and the keys along its foot or down its side. The words

@@ -386,6 +386,37 @@ TEST_F(MeasureWindows, NoteCountsMarkWhatIsWrong) {
   });
 }
 
+// The story of the largest change, with its nine rows and their solutions, and the question under the fullest board
+// of money read about as large as their boxes: the story wraps and the money gives way before a text shrinks.
+TEST_F(MeasureWindows, MoneyTextsKeepTheirSizeBesideTheirSolutions) {
+  context_.Settings.ShowReward = false;
+  Problem drags{.ProblemVariant = 1, .CalendarMonth = 1, .CalendarYear = 1};
+  drags.NumberList = {200, 500, 1000, 2000, 5000};
+  drags.ItemList = {100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000};
+  Problem shown{.ProblemMode = 1, .ProblemVariant = 2};
+  shown.NumberList = {5000};
+  shown.ItemList = {500000};
+  const struct {
+    const char* Window;
+    Problem Posed;
+    const char* Typed;
+  } cases[] = {
+      {"frmDoiTienTVN", Change(3, 3, 99900), "1"},
+      {"frmDoiTienTVN", Change(3, 3, 100000, true), "1|2"},
+      {"frmDoiTienTVN", Change(1, 1, 900), "1"},
+      {"frmLamquenTVN", drags, "1"},
+      {"frmLamquenTVN", shown, "1"},
+  };
+  for (const auto& c : cases) {
+    Visit(c.Window, "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      window.Pose(c.Posed);
+      EXPECT_FALSE(Check(pupil, c.Typed)) << c.Window;
+      EXPECT_GE(robot::SmallestTextScale(window), 0.85) << c.Window << ' ' << c.Posed.ResultValue;
+      EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << c.Window;
+    });
+  }
+}
+
 Problem Conversion(Whole kind, Whole layout, Whole side, Whole from, Whole to, Whole n1, Whole places, Whole n2,
                    Whole small = 0) {
   return {.ResultValue = from > to ? small : 0,

@@ -57,6 +57,7 @@ TEST_F(MissingNumbers, SequenceIsFilledFromTheLeftOnEveryPicture) {
       pupil.Enter("99449964998");
       EXPECT_FALSE(Check(window, pupil));
       EXPECT_THAT(Texts(window), Contains("9964"));
+      ExpectFeedbackOnTheBoard(window, QString::number(picture));
       pupil.Click(Command::Redo);
       EXPECT_THAT(Texts(window), Not(Contains("9964")));
     }

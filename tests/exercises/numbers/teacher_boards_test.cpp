@@ -120,6 +120,20 @@ TEST_F(TeacherBoards, EachDropIsCountedAloudWhileTheSoundIsOn) {
   });
 }
 
+// The feedback stands on the board beside the count that it judges, clear of a full board, whichever the verdict.
+TEST_F(TeacherBoards, TheFeedbackOfACountStandsOnTheBoard) {
+  Visit("frmDemGV", "1101g", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    const Teacher teacher{window, pupil, 8, 4};
+    teacher.Fill(0, 32);
+    for (const auto& [typed, right] : {std::pair{"31", false}, std::pair{"32", true}}) {
+      EXPECT_EQ(Verdict(pupil, typed), right);
+      ExpectFeedbackOnTheBoard(window, typed);
+      EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << typed;
+      pupil.Click(Command::Redo);
+    }
+  });
+}
+
 TEST_F(TeacherBoards, ANumberCardIsDraggedToTheTargetAndAWrongOneIsCorrected) {
   context_.Settings.ShowSolution = false;
   Visit("frmNhanbietso", "N1150", [&](ExerciseWindow& window, robot::Pupil& pupil) {

@@ -197,6 +197,24 @@ Problem Cards(Whole count, Whole shape, std::vector<Whole> faces) {
   return problem;
 }
 
+// The question of two lines leaves the cards under it as much room as a line leaves its problem.
+TEST_F(RecognitionWindows, TheCardsStandClearOfTheQuestion) {
+  Visit("frmClickIMG", "1130", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Whole shape : {1, 3, 4}) {
+      window.Pose(Cards(5, shape, {21, 11, 22, 41, 23, 31, 24, 12, 42, 32, 13, 43}));
+      double question_foot = 0;
+      for (const QGraphicsItem* item : window.scene()->items()) {
+        const auto* label = dynamic_cast<const Label*>(item);
+        if (label && label->Text().startsWith("Bạn hãy lật")) {
+          question_foot = label->mapRectToScene(label->Occupies()->Area).bottom();
+        }
+      }
+      const Item& card = *window.Find("PicIMG(0)");
+      EXPECT_GE(card.mapRectToScene(card.Rect()).top() - question_foot, 100) << shape;
+    }
+  });
+}
+
 // No more cards than there are objects to find can be up at once.
 TEST_F(RecognitionWindows, TheCardsHideTheObjectsToFind) {
   Visit("frmClickIMG", "1130", [&](ExerciseWindow& window, robot::Pupil& pupil) {

@@ -31,9 +31,8 @@ constexpr double kSignGap = 200;  // between a group of containers and the sign 
 // The wide groups of containers are shown at about half the zoom of a comparison of two measures, whose sign box this
 // one matches on the board.
 constexpr double kSignZoom = 1.8;
-constexpr QSizeF kSignBox = measure_line::kSignBox * kSignZoom;
-const BoxStyle kSignStyle{.Text =
-                              measure_line::kSignStyle.Text.Resized(measure_line::kSignStyle.Text.Points * kSignZoom)};
+constexpr QSizeF kGroupSignBox = measure_line::kSignBox * kSignZoom;
+const BoxStyle kGroupSignStyle{.Text = kSignStyle.Text.Resized(kSignStyle.Text.Points * kSignZoom)};
 constexpr QColor kPatch{0xFF, 0xFD, 0xF4};
 constexpr double kPatchMargin = 90;
 constexpr TextStyle kAmountText{.Points = 19, .Colour = colour::kBlue, .Typeface = Face::Friendly};
@@ -167,12 +166,12 @@ class LitreContainers final : public ExerciseWindow {
 
   void LayOutComparison(const LitreScene& scene) {
     const int rows = scene.First.size() > 3 || scene.Second.size() > 3 ? 2 : 1;
-    const QSizeF sign = kSignBox;
+    const QSizeF sign = kGroupSignBox;
     const QRectF first = AddGroup(scene.First, 0, rows);
     AddGroup(scene.Second, first.right() + sign.width() + 2 * kSignGap, rows);
     fields_->LetKeypadWriteOver();
     AddBox({first.right() + kSignGap, first.center().y() - sign.height() / 2}, SignRules(scene.Order()), sign,
-           kSignStyle);
+           kGroupSignStyle);
   }
 
   // A calculation with its box and unit, from `left` on the line `middle`; returns its right end.

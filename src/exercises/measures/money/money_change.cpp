@@ -10,12 +10,13 @@ namespace quorvia {
 namespace {
 
 constexpr double kQuestionWidth = 7600;
-constexpr double kQuestionHeight = 1500;
 constexpr double kRowGap = 100;
 constexpr double kLabelGap = 80;
 constexpr double kColumnGap = 500;
 constexpr int kCountLength = 5;
-constexpr TextStyle kQuestionText{.Points = 17, .Colour = palette::kHeading.OnBoard};
+// The story, the counts and their solutions read as large as the boxes.
+const TextStyle kQuestionText = kGivenText.Coloured(palette::kHeading.OnBoard);
+const TextStyle kSolutionText = kGivenText.Coloured(palette::kSolution.OnBoard);
 
 // Counts of notes, one box a note, the largest note first, in one column of rows or in two side by side, each box
 // marked as the change judges it. A box that holds no count is marked alone.
@@ -74,7 +75,7 @@ class MoneyChange final : public ExerciseWindow {
  public:
   explicit MoneyChange(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kWideBoardWithKeyColumn,
+                                   .Layout = kWideBoardWithKeyColumn.WithoutInstruction(),
                                    .Keypad = keypad::kDigitColumn,
                                    .Input = InputPanel(InputWindow::frmInputTQTimer, 6),
                                    .Lock = TypingLock::HiddenKeypad}) {}
@@ -88,18 +89,23 @@ class MoneyChange final : public ExerciseWindow {
     if (!change) return;
     const std::vector<Whole>& notes = change->Notes;
     const std::vector<Whole>& fewest = change->Fewest;
-    Work().Add<Label>(change->Question(), kQuestionText, QRectF(0, 0, kQuestionWidth, kQuestionHeight),
-                      Qt::AlignLeft | Qt::AlignTop);
+    // The story takes fewer lines or more, as lets the board be fitted largest, once the board is laid out.
+    auto& story = Work().Add<Label>(change->Question(), kQuestionText, QRectF(0, 0, kQuestionWidth, 0),
+                                    Qt::AlignLeft | Qt::AlignTop);
+    story.SetWidth(kQuestionWidth);
+    Work().WrapFirst(story, kQuestionWidth * 0.75, Work().ReadableWidth());
     auto& lead = Work().Add<Label>(QString("%1 đồng sẽ đổi được thành:").arg(change->Amount), kGivenText,
-                                   QPointF(0, kQuestionHeight + kRowGap));
+                                   QPointF(0, story.Area().bottom() + kRowGap));
 
     auto& counts = SetAnswer<NoteCounts>(*change);
     const int rows = static_cast<int>(notes.size());
     const int first_column = rows <= 3 ? rows : rows == 6 ? 3 : 5;
     counts.SetSecondColumn(first_column);
     const double box_width = kCountLength * kCell.width();
-    const TextStyle solution = kSolutionLine;
-    const double solution_width = solution.Width("00000") + kLabelGap;
+    double solution_width = 0;  // of the widest of the fewest counts, which show left of the boxes
+    for (const Whole count : fewest)
+      solution_width = std::max(solution_width, kSolutionText.Width(QString::number(count)));
+    solution_width += kLabelGap;
     const double top = lead.Area().bottom() + 2 * kRowGap;
     double column_left = solution_width;
     double widest_row = 0;
@@ -112,7 +118,7 @@ class MoneyChange final : public ExerciseWindow {
       PlaceInRow({&note}, area.right() + kLabelGap, area.center().y());
       widest_row = std::max(widest_row, note.Area().right() - column_left);
       // The fewest notes show left of the boxes; they are right under either rule.
-      auto& shown = AsSolution(Work().Add<Label>(QString::number(fewest[r]), solution));
+      auto& shown = AsSolution(Work().Add<Label>(QString::number(fewest[r]), kSolutionText));
       PlaceInRowEndingAt({&shown}, area.left() - kLabelGap, area.center().y());
     }
   }

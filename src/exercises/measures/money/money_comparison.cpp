@@ -25,14 +25,12 @@ constexpr double kSignRoom = 1200;  // between the two sides
 constexpr double kGap = 160;
 constexpr double kQuestionHeight = 480;
 constexpr double kGoodsSide = 1500;
-constexpr QSizeF kSignBox{900, 1000};
 constexpr double kTextsKept = 0.8;  // the share of their size that the texts keep at the least, where they can
 constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kSideText{.Points = 17, .Colour = palette::kHeading.OnBoard};
 constexpr TextStyle kPriceText{.Points = 17, .Colour = palette::kRight.OnBoard};
 constexpr TextStyle kAmountText{.Points = 30, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kFaultText{.Points = 15, .Colour = palette::kWrong.OnBoard};
-constexpr BoxStyle kSignStyle{.Text{.Points = 36, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
 
 // The board has no instruction: the question heads the problem, which takes the instruction's room too, so that the
 // money reads large.

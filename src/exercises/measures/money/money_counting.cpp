@@ -30,6 +30,7 @@ constexpr double kSourceWidth = 3000;        // the room of the note sources
 constexpr double kColumnGap = 200;
 constexpr double kHomeGap = 60;  // between the home frames of a column
 constexpr double kArrowHeight = 560;
+constexpr double kArrowGap = 60;  // between the last source and its arrow
 constexpr double kAnswerGap = 260;
 constexpr double kUnitGap = 90;
 constexpr double kSolutionGap = 40;
@@ -37,10 +38,9 @@ constexpr int kMostDigits = 7;  // three notes of 500 000 and three coins of 500
 constexpr int kLastDraw = 21;   // tries at a free note place
 constexpr TextStyle kQuestionText{.Points = 20, .Colour = palette::kHeading.OnBoard};
 constexpr TextStyle kAnswerText{.Points = 22, .Colour = palette::kEntry.OnBoard};
-constexpr TextStyle kSolutionText{.Points = 20, .Colour = palette::kSolution.OnBoard};
-// The board has no instruction, and the money takes its room too, so that the values on the notes and coins read
-// large.
-constexpr BoardLayout kLayout = kWideBoardWithKeyColumn.WithWork({1060, 1600, 8000, 5200});
+const TextStyle kSolutionText = kQuestionText.Coloured(palette::kSolution.OnBoard);
+// The money's part of the figure, from the coin sources to the note sources.
+constexpr double kMoneyWidth = kCell + kColumnGap + kBoardSize.width() + kColumnGap + kSourceWidth;
 
 enum class Piece { Coin, Note };
 
@@ -262,7 +262,7 @@ class MoneyCounting final : public ExerciseWindow {
  public:
   explicit MoneyCounting(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
-                                   .Layout = kLayout,
+                                   .Layout = kWideBoardWithKeyColumn.WithoutInstruction(),
                                    .BoardPicture = 1,
                                    .Keypad = keypad::kDigitColumn,
                                    .PictureKind = 2,
@@ -284,7 +284,16 @@ class MoneyCounting final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     const bool drags = problem.ProblemVariant == 1;
     const double board_left = kCell + kColumnGap;
-    board_ = &Named("Pic", Work().Add<MoneyBoard>(QPointF(board_left, 0)));
+    // The money gives way before the texts under it shrink: it is drawn as large as leaves the answer row and its
+    // solution their size in the room.
+    // Only the money that is dragged has sources beside the board, and arrows under them.
+    const QSizeF money = drags ? QSizeF(kMoneyWidth, kRowTops[2] + kCell + kArrowGap + kArrowHeight) : kBoardSize;
+    const double row_height = kAnswerText.LineHeight() * 1.15 + kSolutionGap + kSolutionText.LineHeight();
+    const QSizeF room = Work().Room().size();
+    money_ = &Work().Add<Item>();
+    money_->setScale(
+        std::min({1.0, room.width() / money.width(), (room.height() - kAnswerGap - row_height) / money.height()}));
+    board_ = &Named("Pic", money_->Add<MoneyBoard>(QPointF(board_left, 0)));
     board_->TakesPiecesOff = drags;
     board_->IsLocked = [this] { return IsTypingLocked(); };
     board_->OnChange = [this] {
@@ -302,7 +311,7 @@ class MoneyCounting final : public ExerciseWindow {
       ShowRandomMoney(problem);
     }
 
-    const double answer_top = kRowTops[2] + kCell + (drags ? kArrowHeight : 0) + kAnswerGap;
+    const double answer_top = MoneyExtent().bottom() + kAnswerGap;
     auto& question = Named("lblCauhoi(0)", Work().Add<Label>("Có tất cả bao nhiêu tiền:", kQuestionText));
     answer_ = &SetAnswer<BoardTotal>(*board_, [this, drags](Hand& hand, Attempt) {
       if (drags) Handle(hand);
@@ -324,7 +333,10 @@ class MoneyCounting final : public ExerciseWindow {
     AnswerBox& box = answer_->Box(0);
     const double width = BoxWidth(DigitsOf(board_->Total()));
     const double row_width = question_->Area().width() + kUnitGap + width + kUnitGap + unit_->Area().width();
-    const double left = kCell + kColumnGap + (kBoardSize.width() - row_width) / 2;
+    // Under the board, as far as the money reaches, so that a long total does not widen the figure.
+    const QRectF money = MoneyExtent();
+    const double left = std::clamp(money_->mapToParent(board_->Area().center()).x() - row_width / 2, money.left(),
+                                   std::max(money.right() - row_width, money.left()));
     const double right = PlaceInRow({question_}, left, answer_top_) + kUnitGap;
     box.SetArea({{right, answer_top_ - box.Area().height() / 2}, QSizeF(width, box.Area().height())});
     PlaceInRow({unit_}, box.Area().right() + kUnitGap, answer_top_);
@@ -335,6 +347,8 @@ class MoneyCounting final : public ExerciseWindow {
 
   static double BoxWidth(int digits) { return kAnswerText.Width(QString(digits, u'0')) + 260; }
 
+  QRectF MoneyExtent() const { return money_->mapRectToParent(money_->childrenBoundingRect()); }
+
   // A column of three sources and the arrow under it; a value missing from the list leaves its place empty.
   void AddColumn(Piece piece, const std::vector<Whole>& values, double left) {
     auto& sources = piece == Piece::Coin ? coin_sources_ : note_sources_;
@@ -344,20 +358,20 @@ class MoneyCounting final : public ExerciseWindow {
     if (values.empty()) return;  // the teacher left this kind of money out
     for (int i = 0; i < 3; ++i) {
       const QRectF home(frame_left, kRowTops[i] + kHomeGap / 2, width, kCell - kHomeGap);
-      Work().Add<Plate>(home, colour::kBoardShade, 160);
+      money_->Add<Plate>(home, colour::kBoardShade, 160);
       homes_[piece == Piece::Coin ? 0 : 1][i] = home;
       sources.push_back(i < std::ssize(values) ? &AddSource(name.arg(i), home, piece, values[i]) : nullptr);
     }
-    auto& arrow = Named(
-        piece == Piece::Coin ? "ImgNextx" : "ImgNextg",
-        Work().Add<NextArrow>(QRectF(frame_left + (width - 1100) / 2, kRowTops[2] + kCell + 60, 1100, kArrowHeight)));
+    auto& arrow = Named(piece == Piece::Coin ? "ImgNextx" : "ImgNextg",
+                        money_->Add<NextArrow>(QRectF(frame_left + (width - 1100) / 2, kRowTops[2] + kCell + kArrowGap,
+                                                      1100, kArrowHeight)));
     arrow.OnClick([this, piece, values] {
       if (!IsTypingLocked()) MoveAlong(piece, values);
     });
   }
 
   Source& AddSource(const QString& name, const QRectF& home, Piece piece, Whole value) {
-    auto& source = Named(name, Work().Add<Source>(home, piece, value));
+    auto& source = Named(name, money_->Add<Source>(home, piece, value));
     source.OnPick = [this] { return !IsTypingLocked(); };
     source.OnDrop = [this, &source](const Draggable::Drop& drop) {
       if (board_->Drop(source.Kind(), source.Value(), board_->mapRectFromScene(drop.Area))) FitBox();
@@ -434,6 +448,7 @@ class MoneyCounting final : public ExerciseWindow {
     }
   }
 
+  Item* money_ = nullptr;
   MoneyBoard* board_ = nullptr;
   BoardTotal* answer_ = nullptr;
   Label* question_ = nullptr;

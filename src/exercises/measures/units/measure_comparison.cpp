@@ -109,8 +109,7 @@ class MeasureComparison final : public ExerciseWindow {
     if (!measures.IsValid) return;
     auto& answer = SetAnswer<Fields>();
     answer.LetKeypadWriteOver();
-    AnswerBox& box =
-        answer.AddBox(Work(), {{}, measure_line::kSignBox}, SignRules(measures.Order), measure_line::kSignStyle);
+    AnswerBox& box = answer.AddBox(Work(), {{}, measure_line::kSignBox}, SignRules(measures.Order), kSignStyle);
     AsSolution(box.AddSolution()).SetColour(palette::kSolution.OnBoard);
     PlaceInRowAround({&Measure(measures.First, measures.Power), &box, &Measure(measures.Second, measures.Power)}, 0, 0,
                      kGap);

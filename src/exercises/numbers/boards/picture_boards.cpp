@@ -27,8 +27,9 @@ class frmDemGV final : public TeacherBoard {
                      {.CheckHidesSoundButton = true}) {}
 
  private:
+  // The feedback stands beside the count it judges, between the question and the count's box.
   static constexpr BoardLayout kLayout{
-      .Board = kWideBoardWithKeyRow.Board, .Keypad{1900, 6100, 8200, 780}, .FeedbackAnimation{4550, 6030, 1100, 850}};
+      .Board = kWideBoardWithKeyRow.Board, .Keypad{1900, 6100, 8200, 780}, .FeedbackAnimation{8100, 1480, 1300, 1000}};
   static constexpr QRectF kBox{250, 1130, 7800, 3400};
   static constexpr QRectF kPalette{8280, 1130, 1850, 3400};
   static constexpr QRectF kAnswerBox{8730, 230, 950, 740};
@@ -138,7 +139,7 @@ class frmSoSanhGV final : public TwoBoxBoard {
     AddNumbers(LeftNumber(kLineTop), RightNumber(kLineTop), kText);
     auto& answer = SetAnswer<BoardField>(Pictures(), [this] { return ComparisonSign(Comparison()); });
     answer.LetKeypadWriteOver();
-    Named("txtKetQua", answer.AddBox(Page(), Sign(kLineTop), SignRules(Comparison()), {.Text = kText}));
+    Named("txtKetQua", answer.AddBox(Page(), Sign(kLineTop), SignRules(Comparison()), kSignStyle));
   }
 };
 

@@ -72,7 +72,7 @@ class ComparisonWindow : public ExerciseWindow {
     const BoxRules rules = SignRules(numbers[0] <=> numbers[1]);
     auto& answer = SetAnswer<SignOrTray>(trays, wanted);
     answer.LetKeypadWriteOver();
-    AnswerBox& box = Named("txtKetQua", answer.AddBox(Page(), Sign(kLineTop), rules, {.Text = kText}));
+    AnswerBox& box = Named("txtKetQua", answer.AddBox(Page(), Sign(kLineTop), rules, kSignStyle));
     AsSolution(box.AddSolution());
     for (const int tray : {0, 1}) {
       trays[tray]->OnClick([this, &answer, tray] {

@@ -8,11 +8,12 @@
 namespace quorvia {
 namespace {
 
-// The tables need the whole board when the solution shows, so the feedback stands beside the buttons.
+// The feedback stands in the board's lower right corner, which the keys leave free after a check and the two tables of
+// the solution leave to it.
 constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
                               .Work{960, 2130, 10080, 3700},
                               .Keypad = kWideBoardWithKeyRow.Keypad,
-                              .FeedbackAnimation{8430, 7280, 1450, 1150}};
+                              .FeedbackAnimation{9640, 5750, 1400, 1100}};
 constexpr QRectF kRoomWithSolution{960, 2180, 10080, 4680};
 
 constexpr QSizeF kCellSize{735, 480};

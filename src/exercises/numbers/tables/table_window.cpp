@@ -6,7 +6,7 @@
 namespace quorvia {
 namespace {
 
-constexpr TextStyle kCaptionText{.Points = 17, .Colour = palette::kSolution.OnBoard};
+constexpr TextStyle kCaptionText{.Points = 20, .Colour = palette::kSolution.OnBoard};
 constexpr double kCaptionHeight = 470;
 constexpr double kGapBeside = 250;
 constexpr double kFlatRatio = 2.5;
@@ -51,7 +51,8 @@ Item& AddBlank(Item& panel, const NumberCell& cell, const CellLook& look, Blanks
 TableWindow::TableWindow(Classroom& classroom, const FrameOptions& options, const QRectF& room_with_solution)
     : ExerciseWindow(classroom, ForTable(options)),
       room_(options.Layout.Work),
-      room_with_solution_(room_with_solution) {}
+      room_with_solution_(room_with_solution),
+      feedback_(options.Layout.FeedbackAnimation) {}
 
 void TableWindow::LayOutTable(NumberTable table) {
   table_ = std::move(table);
@@ -66,7 +67,22 @@ void TableWindow::LayOutTable(NumberTable table) {
 void TableWindow::ShowCorrectAnswer(bool shown) {
   delete solution_;
   if (shown) AddSolution();
-  Work().FitInto(Page().mapRectFromScene(shown ? room_with_solution_ : room_));
+  Work().FitInto(Page().mapRectFromScene(shown ? RoomWithSolution() : room_));
+}
+
+bool TableWindow::IsFlat() const { return table_.Size.width() > kFlatRatio * table_.Size.height(); }
+
+// The feedback keeps its corner of the room: tables one above the other leave it its side, and tables side by side
+// its foot.
+QRectF TableWindow::RoomWithSolution() const {
+  QRectF room = room_with_solution_;
+  if (!room.intersects(feedback_)) return room;
+  if (IsFlat()) {
+    room.setRight(feedback_.left() - kGapBeside);
+  } else {
+    room.setBottom(feedback_.top());
+  }
+  return room;
 }
 
 Item& TableWindow::AddPanel(QPointF top_left) {
@@ -79,8 +95,7 @@ Item& TableWindow::AddPanel(QPointF top_left) {
 void TableWindow::AddSolution() {
   const double width = table_.Size.width();
   const double height = table_.Size.height();
-  const bool is_flat = width > kFlatRatio * height;
-  solution_ = &AddPanel(is_flat ? QPointF(0, height + kCaptionHeight) : QPointF(width + kGapBeside, 0));
+  solution_ = &AddPanel(IsFlat() ? QPointF(0, height + kCaptionHeight) : QPointF(width + kGapBeside, 0));
   solution_->Add<Label>("Đáp án:", kCaptionText, QRectF(0, -kCaptionHeight, width, kCaptionHeight),
                         Qt::AlignLeft | Qt::AlignVCenter);
   for (const NumberCell& cell : table_.Cells) {

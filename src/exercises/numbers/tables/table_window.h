@@ -36,18 +36,22 @@ struct NumberTable {
 // way.
 class TableWindow : public ExerciseWindow {
  protected:
-  // `room_with_solution` is the part of the stage that the two tables share.
+  // `room_with_solution` is the part of the stage that the two tables share, but for the corner of the feedback.
   TableWindow(Classroom& classroom, const FrameOptions& options, const QRectF& room_with_solution);
 
   void LayOutTable(NumberTable table);
 
  private:
   void ShowCorrectAnswer(bool shown) override;
+  // Whether the solution stands below the table rather than beside it.
+  bool IsFlat() const;
+  QRectF RoomWithSolution() const;
   Item& AddPanel(QPointF top_left);
   void AddSolution();
 
   QRectF room_;
   QRectF room_with_solution_;
+  QRectF feedback_;
   NumberTable table_;
   QPointer<Item> solution_;
 };
