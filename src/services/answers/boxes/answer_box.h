@@ -75,7 +75,6 @@ class AnswerBox : public Item {
   // The expected entry in the solution's colour, in an area like the box's own, which moves with the box.
   Label& AddSolution(Side side = Side::Below);
 
-  const BoxStyle& Style() const { return style_; }
   std::optional<Footprint> Occupies() const override;
 
  private:
