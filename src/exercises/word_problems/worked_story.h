@@ -38,7 +38,7 @@ inline constexpr auto kDecimalKeys = "0123456789,";
 inline constexpr auto kTimesOrDivideKeys = "x:";
 inline constexpr auto kDecimalKeypad = "SoNhanChiaPhay.swf";
 // A line of boxes with room under it for their solution.
-inline constexpr double kSolutionRoom = 340;
+inline constexpr double kSolutionRoom = 400;
 inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
 }  // namespace story_look
 

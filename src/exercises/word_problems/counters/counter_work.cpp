@@ -10,7 +10,7 @@ constexpr double kColumnGap = 400;
 constexpr double kSolutionWidth = 5600;
 constexpr double kLinePitch = 570;
 // A row of boxes with room under it for their solution.
-constexpr double kRowPitch = 540 + 360;
+constexpr double kRowPitch = 540 + 400;
 constexpr double kIndent = 250;
 constexpr double kBoxRoom = 900;  // of a box for two digits, with the gaps around it
 // Both columns: a heading, two rows and a line of words in the summary; a heading, a line and two rows in the solution.

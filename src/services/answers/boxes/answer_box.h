@@ -45,6 +45,7 @@ class AnswerBox : public Item {
   AnswerBox(Item* parent, const QRectF& area, BoxRules rules, const BoxStyle& style = {});
 
   const BoxRules& Rules() const { return rules_; }
+  const BoxStyle& Style() const { return style_; }
   const QString& Text() const { return text_; }
   bool IsEmpty() const { return text_.isEmpty(); }
   bool IsFull() const { return text_.size() >= rules_.MaxLength; }

@@ -83,6 +83,7 @@ class WorkedSolution : public Fields {
   std::vector<FractionBoxes> fractions_;
   std::vector<Label*> solutions_;
   std::vector<std::optional<double>> beside_;  // the left of a solution shown beside its row
+  std::vector<bool> above_of_;                 // whether a solution stands over its box
   bool above_ = false;
 };
 
