@@ -84,9 +84,11 @@ class CounterStoryWindow : public ExerciseWindow {
 
   // The work at `place`, in room for that of `widest`, of the story that `story` tells when its form is chosen.
   void SetWorkAnswer(QPointF place, const CounterStory& widest, std::function<CounterStory()> story) {
-    Work().Add<Item>(QRectF(place, CounterWorkSize(widest)));  // the room that the work takes once it is chosen
-    answer_ = &SetAnswer<CounterAnswer>([this, story = std::move(story), place](bool full) {
-      LayOutCounterWork(Work(), *answer_, story(), full, place);
+    const double readable = Work().ReadableWidth();
+    // The room that the work takes once it is chosen.
+    Work().Add<Item>(QRectF(place, CounterWorkSize(widest, readable)));
+    answer_ = &SetAnswer<CounterAnswer>([this, story = std::move(story), place, readable](bool full) {
+      LayOutCounterWork(Work(), *answer_, story(), full, place, readable);
       Frame().SetKeypad(kWorkKeypad);
       FormChosen();
     });
