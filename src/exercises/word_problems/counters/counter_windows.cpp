@@ -19,8 +19,8 @@ namespace {
 
 constexpr double kWidth = 9400;
 constexpr double kGap = 150;
-constexpr double kCell = 670;  // a counter and the room around it
-constexpr double kCounter = 600;
+constexpr double kCell = 600;  // a counter and the room around it
+constexpr double kCounter = 540;
 constexpr double kTrayHeight = 2 * kCell + 100;
 constexpr double kTrayGap = 300;
 constexpr int kRows = 2;

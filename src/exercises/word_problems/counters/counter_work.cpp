@@ -18,8 +18,8 @@ constexpr double kIndent = 250;
 constexpr int kNumberLength = 2;
 constexpr auto kNumberKeys = "0123456789";
 constexpr auto kSignKeys = "+-";
-const TextStyle kHeadingText{.Points = 17, .Colour = palette::kHeading.OnBoard};
-const TextStyle kWordsText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
+const TextStyle kHeadingText{.Points = 18, .Colour = palette::kHeading.OnBoard};
+const TextStyle kWordsText{.Points = 18, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
 const TextStyle kEntryText{.Points = 19, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
 const SolutionRowStyle kRowStyle{
     .Given = kWordsText, .Entry = {.Text = kEntryText}, .BoxHeight = kBoxHeight, .Gap = 70};
