@@ -9,7 +9,7 @@ namespace quorvia {
 namespace {
 
 // Between a box and the digits of its solution under or over it.
-constexpr double kSolutionGap = 40;
+constexpr double kSolutionGap = 20;
 
 }  // namespace
 
