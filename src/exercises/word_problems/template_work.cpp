@@ -22,7 +22,7 @@ constexpr double kGap = 110;
 constexpr double kCaptionGap = 120;
 constexpr double kBoxHeight = 560;
 // A line of boxes with room under it for their solution.
-constexpr double kRowPitch = kBoxHeight + 400;
+constexpr double kRowPitch = kBoxHeight + 380;
 // A line of the summary, whose solutions stand beside it.
 constexpr double kSummaryPitch = kBoxHeight + 160;
 constexpr double kSolutionGap = 200;

@@ -13,7 +13,7 @@ constexpr double kSolutionWidth = 5600;  // the least; a long calculation widens
 constexpr double kLinePitch = 570;
 constexpr double kBoxHeight = 540;
 // A row of boxes with room under it for their solution.
-constexpr double kRowPitch = kBoxHeight + 400;
+constexpr double kRowPitch = kBoxHeight + 380;
 constexpr double kIndent = 250;
 constexpr int kNumberLength = 2;
 constexpr auto kNumberKeys = "0123456789";
