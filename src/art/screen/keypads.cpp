@@ -39,13 +39,28 @@ constexpr double kTallestKey = 900;
 // Shares of a key's height.
 constexpr double kCaptionHeight = 0.6;
 constexpr double kWordHeight = 0.5;
+constexpr double kLineHeight = 0.34;  // of each line of a caption in two
 constexpr double kNarrowestKey = 0.85;
 constexpr double kGap = 0.09;
+// A caption of this many words or more takes two lines, so that a key of a narrow column can be tall enough for its
+// words to read as large as the board's text.
+constexpr int kWordsOnTwoLines = 3;
+
+// The caption on one line, or on two split at the blank nearest its middle.
+QStringList CaptionLines(const QString& caption) {
+  if (caption.count(u' ') + 1 < kWordsOnTwoLines) return {caption};
+  qsizetype split = -1;
+  for (qsizetype at = caption.indexOf(u' '); at >= 0; at = caption.indexOf(u' ', at + 1)) {
+    if (split < 0 || std::abs(at - caption.size() / 2) < std::abs(split - caption.size() / 2)) split = at;
+  }
+  return {caption.left(split), caption.mid(split + 1)};
+}
 
 class Key final : public Item {
  public:
   Key(Item* parent, const QString& design) : Item(parent), caption_(design.section("→", -1)) {
     command_ = design == "⌫" ? kEraseKey : design.section("→", 0, 0);
+    lines_ = CaptionLines(caption_);
   }
 
   const QString& Command() const { return command_; }
@@ -54,10 +69,16 @@ class Key final : public Item {
   double Proportion() const {
     if (caption_.size() <= 2) return kNarrowestKey;
     const TextStyle style{.Typeface = Face::Friendly};
-    return style.Width(caption_) / (style.Points * kTwipsPerPoint) * kWordHeight + 0.3;
+    double widest = 0;
+    for (const QString& line : lines_) widest = std::max(widest, style.Width(line));
+    return widest / (style.Points * kTwipsPerPoint) * LineShare() + 0.3;
   }
 
  private:
+  double LineShare() const {
+    return lines_.size() > 1 ? kLineHeight : caption_.size() > 1 ? kWordHeight : kCaptionHeight;
+  }
+
   void Paint(QPainter& painter) override {
     const ButtonLook look = IsPressed() ? ButtonLook::Pressed : IsHovered() ? ButtonLook::Hovered : ButtonLook::Plain;
     const QRectF face = PaintKey(painter, Rect(), look);
@@ -66,13 +87,18 @@ class Key final : public Item {
       sign.Paint(painter, sign.FittedInto(face));
       return;
     }
-    const double height = Rect().height() * (caption_.size() > 1 ? kWordHeight : kCaptionHeight);
+    const double height = Rect().height() * LineShare();
     const bool is_sign = !caption_.front().isLetterOrNumber();
-    DrawCaption(painter, Inset(face, face.height() * 0.08), caption_, is_sign ? height * 1.3 : height,
-                is_sign ? colour::kBlue.darker(125) : colour::kInk);
+    const QRectF room = Inset(face, face.height() * 0.08);
+    const double pitch = room.height() / lines_.size();
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+      DrawCaption(painter, QRectF(room.left(), room.top() + i * pitch, room.width(), pitch), lines_[i],
+                  is_sign ? height * 1.3 : height, is_sign ? colour::kBlue.darker(125) : colour::kInk);
+    }
   }
 
   QString caption_;
+  QStringList lines_;
   QString command_;
 };
 

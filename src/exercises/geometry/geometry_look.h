@@ -18,7 +18,7 @@ inline constexpr TextStyle kHintText{.Points = 22, .Colour = palette::kSolution.
 
 inline const BoxStyle kBoxStyle{.Text = kEntryText};
 // What belongs in a wrong box shows under it as large as the box's own text, which the room under a row holds.
-inline const SolutionRowStyle kRowStyle{.Given = kSignText, .Entry = kBoxStyle, .SolutionShare = 1};
+inline const SolutionRowStyle kRowStyle{.Given = kSignText, .Entry = kBoxStyle};
 
 inline constexpr double kQuestionWidth = 5600;
 inline constexpr QRectF kDrawingArea{6000, 0, 4000, 3000};

@@ -2,6 +2,7 @@
 #include "exercises/time/time_look.h"
 #include "exercises/time/time_templates.h"
 #include "platform/rectangles.h"
+#include "platform/stage/figure.h"
 #include "platform/stage/label.h"
 #include "platform/stage/shapes.h"
 #include "services/answers/boxes/two_unit_boxes.h"
@@ -16,13 +17,17 @@ using Writing = TwoUnitBoxes::Writing;
 // The sentence and the result on the left of the board, the working fitted into the right.
 constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({6050, 1650, 4900, 3950});
 // Above the feedback, which takes the foot of the board after a check.
-constexpr QRectF kSentencePlate{200, 230, 4850, 3020};  // on the board
+constexpr QRectF kSentencePlate{200, 230, 4850, 3020};  // on the board, for a sentence of the usual length
 constexpr double kSentenceMargin = 140;
+// A longer sentence widens its plate rather than shrink, and the working gives way, as far as this.
+constexpr double kWidestPlate = 7000;
+constexpr double kPlateStep = 50;
+constexpr double kWorkGap = 190;  // between the plate and the working
 constexpr QRectF kResultLine{200, 3320, 4850, 465};
 constexpr double kResultGap = 200;
 constexpr double kSolutionGap = 40;
 constexpr double kPanelSolutionGap = 60;
-constexpr TextStyle kSentenceText{.Points = 17, .Colour = palette::kGiven.OnBoard, .Bold = false};
+constexpr TextStyle kSentenceText{.Points = 18, .Colour = palette::kGiven.OnBoard, .Bold = false};
 constexpr TextStyle kResultText{.Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kCaption{.Points = 17, .Colour = palette::kHeading.OnBoard};
 // The answer's solution keeps to the size of the sentence, in the room left above the feedback.
@@ -42,9 +47,6 @@ class TimeWordProblem final : public ExerciseWindow {
     result_solution_ = nullptr;
     const UnitNames units = TimeUnitNames(problem.UnitIndex);
     const Whole ratio = std::max<Whole>(SmallUnitsIn(problem.UnitIndex), 1);
-    auto& plate = Page().Add<Plate>(kSentencePlate, colour::kBoardShade, 120);
-    Named("lblCH", plate.Add<Label>(TimeStorySentence(problem), kSentenceText, Inset(plate.Rect(), kSentenceMargin),
-                                    Qt::AlignLeft | Qt::AlignVCenter));
     auto& caption = Page().Add<Label>("Đáp số:", kCaption);
     PlaceInRow({&caption}, kResultLine.left(), kResultLine.center().y());
     const double result_left = caption.Area().right() + kResultGap;
@@ -59,6 +61,27 @@ class TimeWordProblem final : public ExerciseWindow {
     } else if (problem.QuestionType > 0) {
       LayOutDivision(DivideTwoUnitAmount(first, problem.QuestionType, ratio), units, result_left);
     }
+    AddSentence(TimeStorySentence(problem));
+  }
+
+  // A long sentence widens its plate rather than shrink, while the working beside it, whose figures are larger, may
+  // give way as far as the sentence's size.
+  void AddSentence(const QString& sentence) {
+    QRectF working = Work().Room();
+    const double least_zoom = kSentenceText.Points / kGivenText.Points;
+    const double widest = std::min(
+        kWidestPlate, working.right() - Extent(Work()).width() * least_zoom - kWorkGap - kSentencePlate.left());
+    QRectF area = kSentencePlate;
+    while (area.width() + kPlateStep <= widest &&
+           kSentenceText.WrappedHeight(sentence, area.width() - 2 * kSentenceMargin) >
+               area.height() - 2 * kSentenceMargin) {
+      area.setWidth(area.width() + kPlateStep);
+    }
+    working.setLeft(std::max(working.left(), area.right() + kWorkGap));
+    Work().SetRoom(working);
+    auto& plate = Page().Add<Plate>(area, colour::kBoardShade, 120);
+    Named("lblCH", plate.Add<Label>(sentence, kSentenceText, Inset(plate.Rect(), kSentenceMargin),
+                                    Qt::AlignLeft | Qt::AlignVCenter));
   }
 
   void LayOutColumns(const TwoUnitColumns& columns, const UnitNames& units, double result_left) {

@@ -26,7 +26,6 @@ constexpr double kRowPitch = kBoxHeight + 380;
 // A line of the summary, whose solutions stand beside it.
 constexpr double kSummaryPitch = kBoxHeight + 160;
 constexpr double kSolutionGap = 200;
-constexpr double kSolutionShare = 0.75;  // of the type of the boxes, as their solutions are set
 // A wrapped text takes about this much more room than its width on one line.
 constexpr double kWrapAllowance = 1.08;
 constexpr auto kSigns = "+-x:";
@@ -106,7 +105,7 @@ void TemplateBoard::Summary(const std::vector<SummaryLine>& lines) {
     const Item& placed = row.Place(left_ + column, middle);
     // Its solution follows the line, which needs no room beneath it then.
     answer_->PutSolutionBeside(box, placed.Rect().width() + kSolutionGap);
-    const double solution_width = kEntryText.Width(QString(length_, u'0')) * kSolutionShare;
+    const double solution_width = kEntryText.Width(QString(length_, u'0'));
     summary_right_ = std::max(summary_right_, placed.Area().right() + kSolutionGap + solution_width);
     top_ += kSummaryPitch;
   }

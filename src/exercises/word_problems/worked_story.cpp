@@ -13,6 +13,7 @@ using namespace story_look;
 namespace {
 // The narrowest that a story may be wrapped, as a share of its width.
 constexpr double kNarrowestShare = 0.75;
+constexpr double kSentenceRise = 30;
 }  // namespace
 
 double PlaceStory(Figure& work, const QString& text, double width, double top) {
@@ -41,13 +42,17 @@ Label& StoryColumn::Heading(const QString& text, double middle) {
 
 void StoryColumn::Caption(const QString& text) {
   auto& label = work_->Add<Label>(text, kWords);
-  label.setPos(indent_, top_);
+  label.setPos(indent_, SentenceTop());
   top_ = label.Area().bottom() + kGap / 2;
+  follows_row_ = false;
 }
+
+double StoryColumn::SentenceTop() const { return follows_row_ ? top_ - kSentenceRise : top_; }
 
 void StoryColumn::Place(SolutionRow& row) {
   row.Place(indent_, top_ + kBoxHeight / 2);
   top_ += kRowPitch;
+  follows_row_ = true;
 }
 
 void StoryColumn::PlaceAnswer(SolutionRow& row, const Label& heading) {

@@ -38,7 +38,7 @@ inline constexpr auto kDecimalKeys = "0123456789,";
 inline constexpr auto kTimesOrDivideKeys = "x:";
 inline constexpr auto kDecimalKeypad = "SoNhanChiaPhay.swf";
 // A line of boxes with room under it for their solution.
-inline constexpr double kSolutionRoom = 340;
+inline constexpr double kSolutionRoom = 350;
 inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
 }  // namespace story_look
 
@@ -118,7 +118,7 @@ class StoryColumn {
   // A heading at the left whose middle stands at `middle`.
   Label& Heading(const QString& text, double middle);
   // A heading beside the sentence that follows it.
-  void WorkingHeading(const QString& text) { Heading(text, top_ + story_look::kWords.LineHeight() / 2); }
+  void WorkingHeading(const QString& text) { Heading(text, SentenceTop() + story_look::kWords.LineHeight() / 2); }
   // A sentence at the indent.
   void Caption(const QString& text);
   SolutionRow Row() const { return SolutionRow(*work_, *answer_, story_look::kRow); }
@@ -138,12 +138,16 @@ class StoryColumn {
 
  private:
   void PlaceAnswer(SolutionRow& row, const Label& heading);
+  // Where the next sentence begins: one after a row of boxes rises into the room left for the row's solution by
+  // the leading over its letters, which holds no ink.
+  double SentenceTop() const;
 
   Figure* work_;
   WorkedSolution* answer_;
   double width_;
   double indent_;
   double top_ = 0;
+  bool follows_row_ = false;
 };
 
 }  // namespace quorvia

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QGridLayout>
 
+#include <algorithm>
+
 #include "platform/forms.h"
 #include "platform/look.h"
 #include "services/palette.h"
@@ -77,8 +79,16 @@ QLabel* Panel::MakeCaption(QWidget& control, const QString& text) {
 bool Panel::eventFilter(QObject* control, QEvent* event) {
   QLabel* caption = captions_.at(control);
   if (event->type() == QEvent::EnabledChange) caption->setEnabled(static_cast<QWidget*>(control)->isEnabled());
-  if (event->type() == QEvent::HideToParent) caption->hide();
-  if (event->type() == QEvent::ShowToParent) caption->show();
+  if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) {
+    caption->setVisible(event->type() == QEvent::ShowToParent);
+    // A row of boxes shows while any of its boxes does, and needs its new height at once, before the dialog measures
+    // its rows again: a size that it had only for a moment would stay, since the dialog never shrinks.
+    if (QWidget* row = static_cast<QWidget*>(control)->parentWidget(); row && row != this) {
+      const QList<Box*> boxes = row->findChildren<Box*>(Qt::FindDirectChildrenOnly);
+      row->setVisible(std::ranges::any_of(boxes, [](const Box* box) { return !box->isHidden(); }));
+      row->updateGeometry();
+    }
+  }
   return false;
 }
 

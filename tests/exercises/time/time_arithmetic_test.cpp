@@ -154,6 +154,25 @@ TEST_F(TimeArithmetic, ColumnsWriteTheirUnitsAsLargeAsTheirNumbers) {
   }
 }
 
+// Every story reads at its full size, or at most a step below it, with numbers of the drawn sizes: a long one on a
+// wider plate, with the working beside it, whose unit words are as large as its numbers.
+TEST_F(TimeArithmetic, EveryWordProblemsSentenceReadsAtItsFullSize) {
+  Visit("frmTQTimeOperation", "", [&](ExerciseWindow& window, Pupil&) {
+    for (const Whole unit : {1, 2}) {
+      for (const Whole story : {1, 2, 3}) {
+        for (const Problem& posed :
+             {Sum(Operation::Add, {99, 59}, {99, 59}, unit), Sum(Operation::Subtract, {99, 59}, {98, 59}, unit),
+              Scaled({99, 59}, 12, unit), Divided({32, 30}, 15, unit)}) {
+          window.Pose(Story(posed, story));
+          const Item& sentence = *window.Find("lblCH");
+          EXPECT_GE(sentence.Occupies()->Shrink, 0.94) << unit << ' ' << story << ' ' << posed.OperationCode;
+          EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << unit << ' ' << story;
+        }
+      }
+    }
+  });
+}
+
 // A wrong answer of a word problem shows the answer's solution with its big units, though there are none, and the
 // column result's only when a column box is wrong.
 TEST_F(TimeArithmetic, AWordProblemShowsTheSolutionOfTheWrongLineOnly) {

@@ -1,8 +1,11 @@
+#include <cmath>
 #include <deque>
 #include <set>
 
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/charts/chart_question.h"
+#include "platform/stage/label.h"
+#include "services/answers/boxes/answer_box.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -158,11 +161,32 @@ TEST_F(ChartWindow, EveryRecordOfTheTableIsDrawnLaidOutAndAnswered) {
     }
   }
   ExpectVerdicts("frmTQChart", cases);
-  // The charts' labels and legends and the longest descriptions are still read from the back of the class.
+  // The charts' labels and legends and the longest descriptions are still read from the back of the class, and what
+  // the chart says, its legend, names and numbers, is drawn at least three quarters as large as the answer.
+  const auto drawn_points = [](const QGraphicsItem& item, double points) {
+    return points * std::sqrt(std::abs(item.sceneTransform().determinant()));
+  };
   Visit("frmTQChart", "C4101", [&](ExerciseWindow& window, robot::Pupil&) {
     for (const Case& c : cases) {
       window.Pose(c.Posed);
       EXPECT_GE(robot::SmallestTextScale(window), 0.7) << c.Typed;
+      const AnswerBox* box = nullptr;
+      for (const QGraphicsItem* item : window.scene()->items()) {
+        if (!box) box = dynamic_cast<const AnswerBox*>(item);
+      }
+      ASSERT_TRUE(box);
+      const double answer = drawn_points(*box, box->Style().Text.Points);
+      int read = 0;
+      for (const QGraphicsItem* item : window.scene()->items()) {
+        const auto* label = dynamic_cast<const Label*>(item);
+        if (!label || !label->isVisible()) continue;
+        const QGraphicsItem* panel = label->parentItem();
+        if (!dynamic_cast<const BarChartPanel*>(panel) && !dynamic_cast<const PieChartPanel*>(panel)) continue;
+        ++read;
+        EXPECT_GE(drawn_points(*label, label->Style().Points * label->Occupies()->Shrink), 0.75 * answer)
+            << c.Typed << " " << label->Text().toStdString();
+      }
+      EXPECT_GT(read, 6) << c.Typed;
     }
   });
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest-spi.h>
 
+#include "core/tables/data_source.h"
+#include "core/tables/object_groups.h"
 #include "platform/stage/label.h"
 #include "services/blocks/moving/counting_tags.h"
 #include "support/exercise_fixture.h"
@@ -59,6 +61,56 @@ TEST_F(CounterWindows, TheHintCountsOnThroughBothGroupsOrCrossesOutWhatIsTakenAw
       EXPECT_EQ(counting.ShownCount(), tags);
       EXPECT_TRUE(Check(pupil, posed.OperationCode == 0 ? "n2|+1|3|3|" : "n9|-4|5|5|"));
     }
+  });
+}
+
+// The keys that choose the form are pressed as the round buttons are, and their words take two lines to be large.
+TEST_F(CounterWindows, TheKeysOfTheFormAreAsLargeAsTheWindowsButtons) {
+  for (const auto& [window_id, code] : {std::pair{"frmTQType1_HS", "1250"}, std::pair{"frmTQType1_GV", "TQ124"}}) {
+    Visit(window_id, code, [&](ExerciseWindow& window, robot::Pupil&) {
+      window.Pose(Counters(0, 8, 5));
+      const Item& button = *window.Frame().FindButton(Command::Check);
+      const QRectF round = button.mapRectToScene(button.Rect());
+      const MovieItem& keys = window.Frame().Keypad();
+      for (const char* form : {"D", "N"}) {
+        const QRectF key = keys.mapRectToScene(keys.Playing()->AreaOf(form).value());
+        EXPECT_GE(key.height(), round.height()) << window_id << " " << form;
+        EXPECT_GE(key.width(), round.width()) << window_id << " " << form;
+      }
+    });
+  }
+}
+
+// The longest things and captions take two lines in the summary rather than shrink the board.
+TEST_F(CounterWindows, EveryStoryOfEveryThingReadsInTheFullFormWithItsSolution) {
+  const auto things = DataSource::LoadItems(ProgramDir() + "/Common/" + kObjectNameListFile);
+  const auto stories = DataSource::LoadOneStepTemplates(ProgramDir() + "/Common/" + kOneStepTemplateFile);
+  ASSERT_TRUE(things && stories);
+  Visit("frmTQType1_HS", "1250", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    int posed = 0;
+    for (const Whole group : {1, 2, 3, 4}) {
+      for (const Whole operation : {0, 1}) {
+        const std::vector<Datastructure1> suiting = PictureStories(*stories, operation, group);
+        for (std::size_t story = 0; story < suiting.size(); ++story) {
+          for (const Whole thing : ObjectCodesForStory(group, suiting[story])) {
+            window.Pose({.Operand1 = operation == 0 ? 10 : 20,
+                         .Operand2 = 10,
+                         .OperationCode = operation,
+                         .QuestionSubType = group,
+                         .ProblemKind = thing,
+                         .ProblemMode = static_cast<Whole>(story)});
+            // Every number wrong, so that every solution shows.
+            EXPECT_FALSE(Check(pupil, operation == 0 ? "d1|1|1|-1|1|1|" : "d1|1|1|+1|1|1|"));
+            const std::string posed_as =
+                QString("%1 %2 %3 %4").arg(group).arg(operation).arg(story).arg(thing).toStdString();
+            EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << posed_as;
+            EXPECT_GE(robot::SmallestTextScale(window), 0.7) << posed_as;
+            ++posed;
+          }
+        }
+      }
+    }
+    EXPECT_GT(posed, 20);
   });
 }
 

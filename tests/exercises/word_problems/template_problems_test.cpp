@@ -1,4 +1,5 @@
 #include "core/tables/data_source.h"
+#include "platform/stage/label.h"
 #include "services/answers/boxes/box_answer.h"
 #include "support/exercise_fixture.h"
 
@@ -107,6 +108,28 @@ TEST_F(TemplateWindows, OperandsWrittenInTheOtherRightOrderAreNotMarkedWrong) {
       wrong.push_back(answer.Box(box).CurrentState() == AnswerBox::State::Wrong);
     }
     EXPECT_EQ(wrong, (std::vector<bool>{false, false, false, true, false}));
+  });
+}
+
+TEST_F(TemplateWindows, WhatBelongsInAWrongBoxIsWrittenUnderItAsLargeAsTheBoxsOwnText) {
+  Visit("frmTQType1_General2", "FTQ2_3101", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(TwoStep(1, 1, 1, 8, 5, 13, kMore));
+    EXPECT_FALSE(Check(pupil, "8|-5|12|8|+13|21|21"));
+    const auto& answer = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
+    QStringList shown;
+    for (int i = 0; i < answer.Count(); ++i) {
+      const AnswerBox& box = answer.Box(i);
+      for (const QGraphicsItem* child : box.childItems()) {
+        const auto* solution = dynamic_cast<const Label*>(child);
+        if (!solution || !solution->isVisible()) continue;
+        shown.append(solution->Text());
+        EXPECT_EQ(solution->Style().Points, box.Style().Text.Points) << solution->Text().toStdString();
+        EXPECT_GE(solution->mapRectToItem(&box, solution->Occupies()->Area).top(), box.Rect().bottom());
+      }
+    }
+    // The sign too, which would be a thin stroke at a smaller size.
+    EXPECT_EQ(shown, (QStringList{"+", "13"}));
+    EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty());
   });
 }
 

@@ -20,7 +20,8 @@ constexpr double kGap = 120;
 constexpr int kLongestAnswer = 7;
 // A comma or a colon is written, to be found wrong: the answer is a natural number.
 constexpr auto kTyped = "0123456789,:";
-const TextStyle kStoryText{.Points = 15, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+// The description and the question as large as the answer.
+const TextStyle kStoryText{.Points = 17, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
 const TextStyle kAnswerText{.Points = 17};
 
 // A question on a bar or pie chart, answered by one whole number.

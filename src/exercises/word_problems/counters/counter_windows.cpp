@@ -19,8 +19,8 @@ namespace {
 
 constexpr double kWidth = 9400;
 constexpr double kGap = 150;
-constexpr double kCell = 670;  // a counter and the room around it
-constexpr double kCounter = 600;
+constexpr double kCell = 600;  // a counter and the room around it
+constexpr double kCounter = 540;
 constexpr double kTrayHeight = 2 * kCell + 100;
 constexpr double kTrayGap = 300;
 constexpr int kRows = 2;
@@ -84,9 +84,11 @@ class CounterStoryWindow : public ExerciseWindow {
 
   // The work at `place`, in room for that of `widest`, of the story that `story` tells when its form is chosen.
   void SetWorkAnswer(QPointF place, const CounterStory& widest, std::function<CounterStory()> story) {
-    Work().Add<Item>(QRectF(place, CounterWorkSize(widest)));  // the room that the work takes once it is chosen
-    answer_ = &SetAnswer<CounterAnswer>([this, story = std::move(story), place](bool full) {
-      LayOutCounterWork(Work(), *answer_, story(), full, place);
+    const double readable = Work().ReadableWidth();
+    // The room that the work takes once it is chosen.
+    Work().Add<Item>(QRectF(place, CounterWorkSize(widest, readable)));
+    answer_ = &SetAnswer<CounterAnswer>([this, story = std::move(story), place, readable](bool full) {
+      LayOutCounterWork(Work(), *answer_, story(), full, place, readable);
       Frame().SetKeypad(kWorkKeypad);
       FormChosen();
     });

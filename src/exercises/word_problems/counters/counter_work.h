@@ -45,9 +45,11 @@ class CounterAnswer final : public WorkedSolution {
 };
 
 // Lays out the work of the chosen form from `top_left` on, its boxes joining `answer` in the order of writing: the
-// summary's two numbers, the calculation and the answer. The terms of a sum may be written in either order.
-void LayOutCounterWork(Item& parent, CounterAnswer& answer, const CounterStory& story, bool full, QPointF top_left);
+// summary's two numbers, the calculation and the answer. The terms of a sum may be written in either order. Where
+// both columns of the full form would be wider than `widest`, the summary's words take two lines.
+void LayOutCounterWork(Item& parent, CounterAnswer& answer, const CounterStory& story, bool full, QPointF top_left,
+                       double widest);
 // The room that the work of either form takes at most.
-QSizeF CounterWorkSize(const CounterStory& story);
+QSizeF CounterWorkSize(const CounterStory& story, double widest);
 
 }  // namespace quorvia

@@ -20,15 +20,16 @@ constexpr double kWidth = 9000;
 // The widest that a line may be, which still lets the board be read from the back of the class.
 constexpr double kWidestLine = 10400;
 constexpr double kGap = 120;
-constexpr double kLinePitch = 640;
+constexpr double kLinePitch = 590;
 constexpr double kBoxHeight = 540;
 constexpr double kBoxPadding = 170;
 constexpr double kIndent = 300;
 constexpr double kAnswerGap = 120;
-const TextStyle kStoryText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+// The story as large as the lines of the working.
+const TextStyle kStoryText{.Points = 17, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
 const TextStyle kGiven{.Points = 18, .Colour = palette::kGiven.OnBoard};
 const TextStyle kHeading{.Points = 18, .Colour = palette::kHeading.OnBoard};
-const TextStyle kCorrection{.Points = 16, .Colour = palette::kSolution.OnBoard};
+const TextStyle kCorrection{.Points = 17, .Colour = palette::kSolution.OnBoard};
 const BoxStyle kBoxes{.Text{.Points = 18, .Colour = palette::kEntry.OnBoard}};
 
 // The actions that mix problem codes draw one again for every problem.

@@ -10,17 +10,18 @@ namespace {
 
 constexpr double kLongest = 5200;  // the longer segment, in twips
 constexpr double kCaptionGap = 200;
-constexpr double kTopRow = 420;
-constexpr double kBottomRow = 1080;
-constexpr double kHeight = 1500;
+constexpr double kTopRow = 450;
+constexpr double kBottomRow = 1150;
+constexpr double kHeight = 1600;
 constexpr double kTick = 90;  // up and down from a segment; a tick between parts is shorter
 constexpr double kBraceGap = 90;
 constexpr double kBraceWidth = 180;
 constexpr double kLabelGap = 60;
 constexpr double kStroke = 30;
 
-const TextStyle kCaption{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-const TextStyle kMark{.Points = 16, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+// As large as the story over the diagram and the lines of the working under it.
+const TextStyle kCaption{.Points = 17, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+const TextStyle kMark{.Points = 17, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
 
 }  // namespace
 

@@ -6,6 +6,13 @@
 #include "services/palette.h"
 
 namespace quorvia {
+namespace {
+
+// Between a box and the digits of its solution under or over it.
+constexpr double kSolutionGap = 20;
+
+}  // namespace
+
 bool IsRightEntry(const QString& entry, const QString& expected, Judged judged) {
   const QString text = entry.trimmed();
   switch (judged) {
@@ -28,7 +35,7 @@ bool IsRightEntry(const QString& entry, const QString& expected, Judged judged) 
 }
 
 AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QString& expected, Judged judged,
-                                    const QString& accepts, int length, const BoxStyle& style, double solution_share) {
+                                    const QString& accepts, int length, const BoxStyle& style) {
   BoxRules rules{.Expected = expected,
                  .Accepts = accepts,
                  .MaxLength = std::max(length, 1),
@@ -36,16 +43,13 @@ AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QStr
                  .Matches = [expected, judged](const QString& text) { return IsRightEntry(text, expected, judged); }};
   AnswerBox& box = AddBox(parent, area, std::move(rules), style);
   judged_.push_back(judged);
-  TextStyle shown = style.Text.Coloured(palette::kSolution.OnBoard);
-  // A sign is one thin stroke or two, which reads only at the size of the box's own text.
-  const bool is_sign = expected.size() == 1 && QStringView(u"+-x:<>=×−").contains(expected.front());
-  if (!is_sign) shown.Points *= solution_share;
-  Label& solution = box.Add<Label>(expected, shown);
-  solution.setPos(box.Rect().center().x() - solution.Rect().width() / 2,
-                  above_ ? -solution.Rect().height() : box.Rect().bottom());
+  // What belongs in the box reads from as far as the box's own text does, so it is set at the same size.
+  Label& solution = box.Add<Label>(expected, style.Text.Coloured(palette::kSolution.OnBoard));
   solution.hide();
   solutions_.push_back(&solution);
   beside_.emplace_back();
+  above_of_.push_back(above_);
+  PlaceSolution(Count() - 1);
   return box;
 }
 
@@ -61,8 +65,12 @@ void WorkedSolution::PlaceSolution(int index) {
     solution.setPos(box.left() + *beside_[index], box.center().y() - solution.Rect().height() / 2);
     return;
   }
-  const bool above = solution.y() < 0;
-  solution.setPos(box.center().x() - solution.Rect().width() / 2, above ? -solution.Rect().height() : box.bottom());
+  // The line's leading is no room that the digits need: they stand a small gap from the box, and a sign on their
+  // line.
+  const QRectF digits = LineInk(solution.Rect(), "0", solution.Style());
+  const double top =
+      above_of_[index] ? box.top() - kSolutionGap - digits.bottom() : box.bottom() + kSolutionGap - digits.top();
+  solution.setPos(box.center().x() - solution.Rect().width() / 2, top);
 }
 
 const WorkedSolution::Group* WorkedSolution::GroupOf(int index) const {

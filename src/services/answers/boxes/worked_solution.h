@@ -26,10 +26,9 @@ class WorkedSolution : public Fields {
  public:
   WorkedSolution() : Fields(Advance::WhenFull) {}
 
-  // A box that takes `length` characters of `accepts`; its solution appears under it, in `solution_share` of the
-  // box's type, or in the box's own type for a sign.
+  // A box that takes `length` characters of `accepts`; its solution appears under it.
   AnswerBox& AddEntry(Item& parent, const QRectF& area, const QString& expected, Judged judged, const QString& accepts,
-                      int length, const BoxStyle& style, double solution_share);
+                      int length, const BoxStyle& style);
   // Boxes added from now on show their solution above them, as the terms over a fraction bar do.
   void SetSolutionsAbove(bool above) { above_ = above; }
   // The box shows its solution on its own line, starting `left` twips right of the box's left edge, where the row
@@ -84,6 +83,7 @@ class WorkedSolution : public Fields {
   std::vector<FractionBoxes> fractions_;
   std::vector<Label*> solutions_;
   std::vector<std::optional<double>> beside_;  // the left of a solution shown beside its row
+  std::vector<bool> above_of_;                 // whether a solution stands over its box
   bool above_ = false;
 };
 

@@ -13,27 +13,30 @@ namespace quorvia {
 namespace {
 
 // Both charts stand on one light panel, whose size is that of the charts' room on the board.
-constexpr QSizeF kPanel{9000, 3300};
-constexpr double kLegendLeft = 5700;
-constexpr double kLegendTop = 380;
-constexpr double kLegendRow = 460;
+constexpr QSizeF kPanel{9000, 2900};
+constexpr double kLegendLeft = 5550;
+constexpr double kLegendTop = 300;
+constexpr double kLegendRow = 430;
 constexpr double kSwatch = 300;
 
 // The bars' plot.
 constexpr double kAxisLeft = 900;
 constexpr double kAxisRight = 5400;
-constexpr double kPlotTop = 420;
-constexpr double kPlotBottom = 2600;
+constexpr double kPlotTop = 400;
+constexpr double kPlotBottom = 2150;
 
 // The pie: its top point and radius.
-constexpr QPointF kPieTop{3100, 620};
-constexpr double kRadius = 1150;
+constexpr QPointF kPieTop{3000, 450};
+constexpr double kRadius = 1000;
 constexpr double kLabelGap = 80;
 constexpr double kLabelSpacing = 20;
 
-const TextStyle kChartText{.Points = 13, .Colour = colour::kInk, .Typeface = Face::Sans};
-const TextStyle kChartHeading{.Points = 13, .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = true};
-const TextStyle kScaleText{.Points = 12, .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = false};
+// What a pupil reads to answer, the legend most of all, nearly as large as the question under the chart.
+const TextStyle kChartHeading{.Points = 15, .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = true};
+const TextStyle kLegendText{.Points = 16, .Colour = colour::kInk, .Typeface = Face::Sans};
+// A name under a narrow bar takes two lines of this size.
+const TextStyle kBarName{.Points = 14, .Colour = colour::kInk, .Typeface = Face::Sans};
+const TextStyle kScaleText{.Points = 13, .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = false};
 
 constexpr QColor kPanelFill = colour::kCream;
 constexpr QColor kGrid{0xD9, 0xCF, 0xB8};
@@ -65,14 +68,13 @@ class Swatch final : public Item {
 // The legend: a swatch and a name a row, under its heading.
 void AddLegend(Item& chart, const QString& heading, const std::vector<QString>& names,
                const std::function<QColor(int)>& colour_of) {
-  chart.Add<Label>(heading, kChartHeading,
-                   QRectF(kLegendLeft, kLegendTop - 60, kPanel.width() - kLegendLeft - 150, 300),
+  chart.Add<Label>(heading, kLegendText, QRectF(kLegendLeft, kLegendTop - 100, kPanel.width() - kLegendLeft - 150, 400),
                    Qt::AlignLeft | Qt::AlignVCenter);
   for (int i = 0; i < std::ssize(names); ++i) {
     const double top = kLegendTop + (i + 1) * kLegendRow;
     chart.Add<Swatch>(QRectF(kLegendLeft, top + 20, kSwatch, kSwatch), colour_of(i));
-    chart.Add<Label>(names[i], kChartText,
-                     QRectF(kLegendLeft + kSwatch + 120, top, kPanel.width() - kLegendLeft - kSwatch - 270, 340),
+    chart.Add<Label>(names[i], kLegendText,
+                     QRectF(kLegendLeft + kSwatch + 100, top - 30, kPanel.width() - kLegendLeft - kSwatch - 200, 400),
                      Qt::AlignLeft | Qt::AlignVCenter);
   }
 }
@@ -150,8 +152,8 @@ BarChartPanel::BarChartPanel(Item* parent, const std::vector<ChartItem>& items)
     const double top = kPlotBottom - HeightOf(static_cast<double>(items_[i].Value), axis_top_);
     Add<Label>(QString::number(items_[i].Value), kChartHeading.Coloured(colour::kInk),
                QRectF(left + 40, top - 330, slot - 80, 300));
-    Add<Label>(items_[i].Name, kChartText,
-               QRectF(left + 30, kPlotBottom + 40, slot - 60, kPanel.height() - kPlotBottom - 80));
+    Add<Label>(items_[i].Name, kBarName,
+               QRectF(left + 10, kPlotBottom + 20, slot - 20, kPanel.height() - kPlotBottom - 40));
   }
   AddLegend(*this, "Chú giải:", NamesOf(items_), BarColour);
 }

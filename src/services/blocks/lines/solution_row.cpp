@@ -43,7 +43,7 @@ SolutionRow& SolutionRow::Text(const QString& text) {
 SolutionRow& SolutionRow::Entry(const QString& expected, Judged judged, int length, const QString& accepts) {
   const QString name = QString("TxtNum(%1)").arg(answer_.Count());
   AnswerBox& box = answer_.AddEntry(*group_, {0, 0, BoxWidth(length, accepts), style_.BoxHeight}, expected, judged,
-                                    accepts, length, style_.Entry, style_.SolutionShare);
+                                    accepts, length, style_.Entry);
   items_.push_back(&Named(name, box));
   return *this;
 }

@@ -13,8 +13,6 @@ struct SolutionRowStyle {
   BoxStyle Entry;
   double BoxHeight = 620;
   double Gap = 60;
-  // The type of the solution under a box, as a share of the box's own; a sign is always shown at full size.
-  double SolutionShare = 0.75;
 };
 
 // One line of a worked solution, built left to right: captions, boxes, signs, a unit with its raised 2 or 3, and
