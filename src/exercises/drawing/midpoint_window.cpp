@@ -96,6 +96,11 @@ class MidpointBoard final : public Item, public LetteredDrawing {
   const LetterPlaces& Letters() const override { return letters_; }
 
   void SetOverlay(Item* overlay) { overlay_ = overlay; }
+  // Where the ruler rests, which the letters keep clear of.
+  void SetRulerRest(const QRectF& rest) {
+    ruler_rest_ = rest;
+    update();
+  }
 
   // For the robot: a press by the pen on the midpoint, or beside it along the segment.
   void Press(Hand& hand, Attempt attempt) const {
@@ -126,6 +131,7 @@ class MidpointBoard final : public Item, public LetteredDrawing {
   // The end letters stand beyond the ends and above the segment, the others above it where they keep clear.
   void PlaceLetters() {
     letters_.Clear(Rect());
+    letters_.AddArea(ruler_rest_);
     letters_.AddLine(QLineF(figure_.Start, figure_.End), kLineWidth);
     for (const QPointF dot : {figure_.Start, figure_.End}) letters_.AddDot(dot, kPointDotRadius);
     if (midpoint_shown_) letters_.AddDot(figure_.Junction, kPointDotRadius);
@@ -147,6 +153,7 @@ class MidpointBoard final : public Item, public LetteredDrawing {
 
   MidpointFigure figure_;
   LetterPlaces letters_;
+  QRectF ruler_rest_;
   Item* overlay_ = nullptr;
   std::function<bool()> may_mark_;
   std::function<bool()> is_erasing_;
@@ -237,6 +244,7 @@ class frmDoveTrungDiem final : public ExerciseWindow {
                                                           QPointF(), ruler_turns_));
     ruler.KeepBehind();
     ruler.setZValue(1);
+    board_->SetRulerRest(ruler.mapToItem(board_, ruler.shape()).boundingRect());
     auto& overlay = pic.Add<MarkOverlay>(pic.Rect(), *board_);
     overlay.setZValue(2);
     board_->SetOverlay(&overlay);

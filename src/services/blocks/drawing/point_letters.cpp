@@ -52,6 +52,7 @@ void LetterPlaces::Clear(const QRectF& bounds) {
   bounds_ = bounds;
   strokes_.clear();
   rings_.clear();
+  areas_.clear();
   placed_.clear();
 }
 
@@ -62,6 +63,8 @@ void LetterPlaces::AddCircle(QPointF centre, double radius, double width) {
 }
 
 void LetterPlaces::AddDot(QPointF centre, double radius) { rings_.push_back({centre, radius, 0, true}); }
+
+void LetterPlaces::AddArea(const QRectF& area) { areas_.push_back(area); }
 
 int LetterPlaces::Touches(const QRectF& ink, int skip) const {
   int touches = !bounds_.isEmpty() && !bounds_.contains(ink) ? kOutOfBounds : 0;
@@ -74,6 +77,7 @@ int LetterPlaces::Touches(const QRectF& ink, int skip) const {
     touches += ring.IsFilled ? nearest < ring.Radius + reach
                              : nearest < ring.Radius + reach && FarthestCorner(ring.Centre, ink) > ring.Radius - reach;
   }
+  for (const QRectF& area : areas_) touches += Inset(area, -kClearance).intersects(ink);
   for (int i = 0; i < Count(); ++i) {
     touches += i != skip && Inset(placed_[i].Ink, -kClearance).intersects(ink);
   }

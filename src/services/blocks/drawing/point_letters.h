@@ -27,6 +27,8 @@ class LetterPlaces {
   void AddLine(const QLineF& line, double width);
   void AddCircle(QPointF centre, double radius, double width);
   void AddDot(QPointF centre, double radius);
+  // Something else that no letter may cover, such as a tool at rest.
+  void AddArea(const QRectF& area);
   // Finds the place of `letter` for the point, `towards` being the side it would rather stand on, and returns its
   // index.
   int Place(QPointF point, const QString& letter, QPointF towards = {-1, -1});
@@ -64,6 +66,7 @@ class LetterPlaces {
   QRectF bounds_;
   std::vector<Stroke> strokes_;
   std::vector<Ring> rings_;
+  std::vector<QRectF> areas_;
   std::vector<Placed> placed_;
 };
 
