@@ -83,8 +83,6 @@ constexpr int kNameLength = 3;
 // check.
 constexpr QPointF kSetSquareStarts[] = {{11130, 2530}, {11130, 4230}};
 constexpr auto kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-// The board of the drawings, wider by a column on its right for the set squares, with the feedback over that column.
-constexpr BoardLayout kAngleLayout{.Board{600, 1250, 10900, 5950}, .FeedbackAnimation{9750, 1450, 1700, 1400}};
 
 QRectF OnBoard(QPointF design, QSizeF size) { return QRectF(design - kView.topLeft(), size); }
 
@@ -250,7 +248,7 @@ class AngleNames final : public Fields {
 class frmNhanBietGoc final : public ExerciseWindow {
  public:
   explicit frmNhanBietGoc(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kAngleLayout,
+      : ExerciseWindow(classroom, {.Layout = drawing::kLayoutWithToolColumn,
                                    .Instruction = "Dùng thước kiểm tra các góc dưới đây:",
                                    .Keypad = keypad::kNone,
                                    .Input = InputRequest{InputWindow::frmInputCalenders, "10"},

@@ -16,9 +16,9 @@
 namespace quorvia {
 namespace {
 
-// The board's part below its question, in the design's twips moved up by its top. Dot k stands in column k mod 10
-// and row k div 10.
-constexpr QRectF kView{0, 700, 9495, 5345};
+// The board's part below its question, in the design's twips moved up by its top, with a column right of the dots
+// where the set squares rest. Dot k stands in column k mod 10 and row k div 10.
+constexpr QRectF kView{0, 700, 11300, 5345};
 constexpr int kColumns = 10;
 constexpr int kRows = 6;
 constexpr QPointF kFirstDot{510, 1600};
@@ -26,7 +26,7 @@ constexpr QSizeF kStep{840, 800};
 // Out of these the pupil's stroke is dropped: between dots, and of the line through a point.
 constexpr QRectF kDotBand{100, 300, 8440, 5460};
 constexpr QRectF kLineBand{30, 30, 9260, 5750};
-constexpr QPointF kSetSquares[] = {{7680, 720}, {7680, 2040}};
+constexpr QPointF kSetSquares[] = {{9500, 2300}, {9500, 3900}};
 constexpr QPointF kRuler{480, 5000};
 constexpr int kFirstSetSquarePosition = 4;
 constexpr int kSegmentsAsked = 2;
@@ -89,8 +89,12 @@ class PointsAndLine final : public Item, public LetteredDrawing {
   };
 
   // `c` is where C stands.
-  PointsAndLine(Item* parent, const DrawingBoard& board, QPointF c, std::function<bool()> may_draw)
+  PointsAndLine(Item* parent, DrawingBoard& board, QPointF c, std::function<bool()> may_draw)
       : Item(parent, parent->Rect()), board_(board), c_(c), may_draw_(std::move(may_draw)) {
+    board_.SetDrawnOver([this](LetterPlaces& letters) {
+      for (const Point& point : points_) letters.AddDot(point.At, kRingRadius);
+      if (points_.size() == 2) letters.AddLine(QLineF(points_[0].At, points_[1].At), kLineWidth);
+    });
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::AllButtons);
   }
@@ -108,8 +112,6 @@ class PointsAndLine final : public Item, public LetteredDrawing {
   // The board's letters and those of the placed points, for what is drawn now.
   const LetterPlaces& Letters() const override {
     letters_ = board_.Letters();
-    for (const Point& point : points_) letters_.AddDot(point.At, kRingRadius);
-    if (points_.size() == 2) letters_.AddLine(QLineF(points_[0].At, points_[1].At), kLineWidth);
     own_letters_.clear();
     for (int i = 0; i < std::ssize(points_); ++i) {
       own_letters_.push_back(points_[i].IsC ? -1 : letters_.Place(points_[i].At, i == 0 ? "E" : "F", kLetterOffset));
@@ -193,7 +195,7 @@ class PointsAndLine final : public Item, public LetteredDrawing {
     }
   }
 
-  const DrawingBoard& board_;
+  DrawingBoard& board_;
   QPointF c_;
   std::function<bool()> may_draw_;
   mutable LetterPlaces letters_;
@@ -358,7 +360,7 @@ class SegmentPair final : public Answer {
 class frmVeDTVuongGocSongSong final : public ExerciseWindow {
  public:
   explicit frmVeDTVuongGocSongSong(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
+      : ExerciseWindow(classroom, {.Layout = drawing::kLayoutWithToolColumn,
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(InputWindow::frmInputClock, 10),
                                    .Lock = TypingLock::FeedbackAnimation}) {}
@@ -423,7 +425,7 @@ class frmVeDTVuongGocSongSong final : public ExerciseWindow {
     }
     if (kind == DrawKind::ThroughPoint)
       board.Add<DrawingTool>(DrawingTool::Kind::Ruler, kRuler, kView.topLeft(), ruler_);
-    drawing::FitIntoRoom(board, BelowInstruction(drawing::kRoom));
+    drawing::FitIntoRoom(board, BelowInstruction(drawing::kRoomWithToolColumn));
   }
 
   // The window shows no solution of its own; the hint draws one.

@@ -72,6 +72,7 @@ const LetterPlaces& DrawingBoard::Letters() const {
   for (const Dot& dot : dots_) {
     if (dot.IsShown) letters_.AddDot(dot.At, dot.HasRing ? kRingRadius : kPointRadius);
   }
+  if (drawn_over_) drawn_over_(letters_);
   for (int i = 0; i < std::ssize(dots_); ++i) {
     const QString letter = model_.Letter(i);
     if (dots_[i].IsShown && dots_[i].ShowsLetter && !letter.isEmpty()) {

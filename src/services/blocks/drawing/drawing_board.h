@@ -61,6 +61,8 @@ class DrawingBoard : public Item, public LetteredDrawing {
   std::optional<int> DotAt(QPointF point) const;
   // Placed afresh for what the board shows now.
   const LetterPlaces& Letters() const override;
+  // What else is drawn over the board, which its letters keep clear of too.
+  void SetDrawnOver(std::function<void(LetterPlaces&)> drawn) { drawn_over_ = std::move(drawn); }
   QPointF MarkCentre(int segment) const;
 
   // For the robot pupil, by mouse alone: a stroke from one dot to another, and a click on a segment's cross.
@@ -83,7 +85,9 @@ class DrawingBoard : public Item, public LetteredDrawing {
 
   DotBoard model_;
   std::vector<Dot> dots_;
-  mutable LetterPlaces letters_;
+  // At the size of the board's text where the board is fitted smaller, under an instruction of two lines.
+  mutable LetterPlaces letters_{kPointLetterText.Resized(22)};
+  std::function<void(LetterPlaces&)> drawn_over_;
   Rules rules_;
   std::optional<Grid> grid_;
   std::optional<int> start_;  // of the stroke being drawn
