@@ -2,10 +2,19 @@
 
 #include <QTimer>
 
+#include <cmath>
+
 #include "services/answers/boxes/box_answer.h"
 #include "services/blocks/columns/digit_row.h"
+#include "services/blocks/drawing/point_letters.h"
 
 namespace quorvia {
+namespace {
+
+// How much larger than its own twips an item is drawn on the stage.
+double Zoom(const QGraphicsItem& item) { return std::sqrt(std::abs(item.sceneTransform().determinant())); }
+
+}  // namespace
 
 WindowEnd ExerciseFixture::Visit(const QString& window_id, const QString& problem_code, const Script& script) {
   Screen& screen = program_.Room().Display;
@@ -97,6 +106,27 @@ QStringList ExerciseFixture::Texts(const StageWindow& window) {
     if (const auto* digits = dynamic_cast<const DigitRow*>(item)) texts.append(digits->Text());
   }
   return texts;
+}
+
+double ExerciseFixture::DrawnPoints(const ExerciseWindow& window, const QString& label) {
+  const auto* found = dynamic_cast<const Label*>(window.Find(label));
+  if (!found) return 0;
+  const std::optional<Footprint> footprint = found->Occupies();
+  return found->Style().Points * (footprint ? footprint->Shrink : 1) * Zoom(*found);
+}
+
+void ExerciseFixture::ExpectReadableLetters(const ExerciseWindow& window, double ordinary, const QString& what) {
+  int letters = 0;
+  for (const QGraphicsItem* item : window.scene()->items()) {
+    const auto* drawing = dynamic_cast<const LetteredDrawing*>(item);
+    if (!drawing || !item->isVisible()) continue;
+    const LetterPlaces& places = drawing->Letters();
+    EXPECT_GE(places.Style().Points * Zoom(*item), ordinary - 0.05) << what.toStdString();
+    for (int i = 0; i < places.Count(); ++i, ++letters) {
+      EXPECT_TRUE(places.IsClear(i)) << what.toStdString() << ": " << places.Letter(i).toStdString();
+    }
+  }
+  EXPECT_GT(letters, 0) << what.toStdString();
 }
 
 }  // namespace quorvia
