@@ -73,9 +73,9 @@ constexpr double kButtonGap = 100;
 constexpr double kButtonTops[] = {3900, 4980};
 constexpr double kButtonsRight = 10250;
 constexpr QColor kButtonFill{0x2F, 0x80, 0xC9};
-constexpr double kNameLefts[] = {4900, 6080, 7260};
+constexpr double kNameLefts[] = {4700, 6130, 7560};
 constexpr double kNameTops[] = {3800, 4920};
-constexpr QSizeF kNameBox{1100, 540};  // three capitals at their full size
+constexpr QSizeF kNameBox{1350, 540};  // three of the widest capitals at their full size
 constexpr double kCaptionGap = 100;
 constexpr int kWordLength = 5;
 constexpr int kNameLength = 3;
