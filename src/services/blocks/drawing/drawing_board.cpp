@@ -65,6 +65,7 @@ void DrawingBoard::DropStroke() {
 }
 
 const LetterPlaces& DrawingBoard::Letters() const {
+  letters_ = LetterPlaces(PointLetterTextIn(*this));
   letters_.Clear(Rect());
   for (const Segment& segment : model_.Segments()) {
     if (segment.IsShown) letters_.AddLine(QLineF(PlaceOf(segment.From), PlaceOf(segment.To)), kSegmentWidth);

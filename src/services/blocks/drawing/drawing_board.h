@@ -14,8 +14,9 @@ class Hand;
 // A board of lettered dots, in its own twips, on which the pupil joins dots with strokes: a press on a dot, a move,
 // and a press on another (or a drag from one to the other). The pointer is followed with no button held; a press on
 // the bare board or a move out of the drawing band drops the stroke. Crosses sit on the middle of the segments they
-// mark, and a click on one hands it to the window. A dot's letter stands toward its offset where it keeps clear of the
-// segments shown, the dots and the letters before it, else nearby.
+// mark, and a click on one hands it to the window. A dot's letter, as large on the stage as a board's text however
+// the board is fitted, stands toward its offset where it keeps clear of the segments shown, the dots and the letters
+// before it, else nearby.
 class DrawingBoard : public Item, public LetteredDrawing {
  public:
   // A dot takes presses in a square of this side around its point.
@@ -85,8 +86,7 @@ class DrawingBoard : public Item, public LetteredDrawing {
 
   DotBoard model_;
   std::vector<Dot> dots_;
-  // At the size of the board's text where the board is fitted smaller, under an instruction of two lines.
-  mutable LetterPlaces letters_{kPointLetterText.Resized(22)};
+  mutable LetterPlaces letters_;
   std::function<void(LetterPlaces&)> drawn_over_;
   Rules rules_;
   std::optional<Grid> grid_;

@@ -1,5 +1,6 @@
 #include "services/blocks/drawing/point_letters.h"
 
+#include <QGraphicsItem>
 #include <QPainter>
 
 #include <algorithm>
@@ -19,7 +20,7 @@ constexpr double kGap = 100;
 constexpr double kClearance = 25;
 // The sides tried round a point, and how much farther out each round of them stands.
 constexpr int kSides = 16;
-constexpr int kRounds = 4;
+constexpr int kRounds = 6;
 constexpr double kRoundStep = 90;
 constexpr int kOutOfBounds = 100;
 constexpr QSizeF kArea{600, 600};
@@ -47,6 +48,11 @@ bool Crosses(const QLineF& line, const QRectF& r) {
 }
 
 }  // namespace
+
+TextStyle PointLetterTextIn(const QGraphicsItem& item) {
+  const double zoom = std::sqrt(std::abs(item.sceneTransform().determinant()));
+  return kPointLetterText.Resized(zoom > 0 ? kPointLetterText.Points / zoom : kPointLetterText.Points);
+}
 
 void LetterPlaces::Clear(const QRectF& bounds) {
   bounds_ = bounds;

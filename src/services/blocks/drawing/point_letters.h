@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QString>
 
+class QGraphicsItem;
+
 #include <vector>
 
 #include "platform/look.h"
@@ -69,6 +71,10 @@ class LetterPlaces {
   std::vector<QRectF> areas_;
   std::vector<Placed> placed_;
 };
+
+// The letter of a point written in an item so that it reads on the stage at the size of kPointLetterText, however
+// much the item is shrunk to fit.
+TextStyle PointLetterTextIn(const QGraphicsItem& item);
 
 // A board that writes the letters of its points through LetterPlaces.
 class LetteredDrawing {
