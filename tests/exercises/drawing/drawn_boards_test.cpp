@@ -283,3 +283,29 @@ TEST_F(SegmentThroughC, IsJudgedAlikeWhicheverEndStandsOnC) {
 
 }  // namespace
 }  // namespace quorvia
+
+namespace quorvia {
+namespace {
+
+using FigureJoining = ExerciseFixture;
+
+// Every pattern with the worked answer of every count asked of it, shown by the hint: the letters of the dots and of
+// the worked answer stand clear of its lines and of each other, as large as the instruction.
+TEST_F(FigureJoining, LettersOfTheWorkedAnswerReadClearOfItsLines) {
+  Visit("frmNoiHinhYC", "G2107", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const Whole kind : {1, 2, 3, 4}) {
+      for (const Whole choice : {1, 2}) {
+        if (choice == 2 && kind != 1) continue;
+        for (const Whole count : FigureCounts(static_cast<JoinedFigure>(kind))) {
+          window.Pose({.QuestionType = count, .ProblemOption = choice, .ProblemVariant = kind});
+          pupil.Click(Command::Hint);
+          ExpectReadableLetters(window, 19,
+                                QString("kind %1, pattern %2, %3 figures").arg(kind).arg(choice).arg(count));
+        }
+      }
+    }
+  });
+}
+
+}  // namespace
+}  // namespace quorvia
