@@ -12,28 +12,28 @@
 namespace quorvia {
 namespace {
 
-// The board below its question, in the design's twips moved up by its top: the figures are drawn at three quarters of
-// the design's size, from its top left, and the board is wider by a column on the right for the set squares, so that
+// The board below its question, in the design's twips moved up by its top: the figures are drawn at two thirds of the
+// design's size, from its top left, and the board is wider by a column on the right for the set squares, so that
 // the rows and the buttons below the figures can be written larger. The feedback shows between the figures and the
 // set squares.
 constexpr BoardLayout kLinesLayout{.Board{600, 1250, 10900, 5950}, .FeedbackAnimation{7300, 2300, 1900, 1600}};
 constexpr QRectF kRoom{120, 760, 10660, 5080};
-constexpr QRectF kView{0, 600, 13000, 6270};
-constexpr double kFigureScale = 0.75;
+constexpr QRectF kView{0, 600, 13000, 6030};
+constexpr double kFigureScale = 0.65;
 // Right of the figures, one above the other, clear of the lines and the rows.
 constexpr QPointF kSetSquares[] = {{11200, 600}, {11200, 1950}};
 // The rows of the two pairs, apart enough that each row's solution stands on its outer side, above the first row
 // clear of the lines and below the second.
-constexpr double kRowMiddles[] = {3680, 4340};
+constexpr double kRowMiddles[] = {3340, 4000};
 constexpr double kSolutionGap = 20;
 constexpr double kRowLeft = 300;
 constexpr double kGap = 140;
-constexpr QSizeF kBox{3900, 600};
+constexpr QSizeF kBox{4150, 600};
 constexpr int kLongestAnswer = 15;  // "không vuông góc" fits exactly
-constexpr QRectF kButtons[] = {{1200, 5340, 4300, 900}, {5900, 5340, 4300, 900}};
-constexpr TextStyle kRowText{.Points = 22, .Colour = colour::kHeading, .Typeface = Face::Sans};
+constexpr QRectF kButtons[] = {{1000, 5000, 4800, 1000}, {6200, 5000, 4800, 1000}};
+constexpr TextStyle kRowText{.Points = 23.5, .Colour = colour::kHeading, .Typeface = Face::Sans};
 constexpr TextStyle kNameText{.Points = 23, .Colour = colour::kWhite, .Typeface = Face::Sans};
-constexpr TextStyle kAnswerText{.Points = 22, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
+constexpr TextStyle kAnswerText{.Points = 23.5, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
 constexpr QColor kButtonFill{0x2F, 0x80, 0xC9};
 
 struct NamedLine {
