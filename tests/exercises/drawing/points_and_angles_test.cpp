@@ -367,3 +367,57 @@ TEST(AngleSetSquares, ComeBackIntoSightWhereverTheyAreLetGo) {
 
 }  // namespace
 }  // namespace quorvia
+
+namespace quorvia {
+namespace {
+
+using SetSquareBoards = ExerciseFixture;
+
+// Whether a set square at rest covers any text, box or button of the window.
+void ExpectSetSquaresClearOfTexts(const ExerciseWindow& window, const QString& what) {
+  const QList<QGraphicsItem*> items = window.scene()->items();
+  for (const QGraphicsItem* item : items) {
+    const auto* tool = dynamic_cast<const DrawingTool*>(item);
+    if (!tool || !tool->isVisible()) continue;
+    const QPainterPath outline = tool->mapToScene(tool->shape());
+    for (const QGraphicsItem* other : items) {
+      const auto* placed = static_cast<const Item*>(other);
+      const std::optional<Footprint> footprint = placed->Occupies();
+      if (other == item || !other->isVisible() || !footprint || footprint->Area.isEmpty()) continue;
+      EXPECT_FALSE(outline.intersects(placed->mapRectToScene(footprint->Area)))
+          << what.toStdString() << ": " << footprint->Description.toStdString();
+    }
+  }
+}
+
+// The set squares rest where they hide no question, box or button, whichever figures and questions are shown.
+TEST_F(SetSquareBoards, RestClearOfEveryTextBoxAndButton) {
+  Visit("frmsongsong_vuonggoc", "G4103", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Whole kind : {0, 1}) {
+      for (const Whole pairs : {1, 2}) {
+        for (const auto& [left, right] : {std::pair<Whole, Whole>{1, 19}, {16, 34}, {0, 8}, {7, 15}}) {
+          Problem problem;
+          problem.ProblemKind = kind;
+          problem.ProblemVariant = pairs;
+          problem.Operand1 = left;
+          problem.Operand2 = right;
+          window.Pose(problem);
+          ExpectSetSquaresClearOfTexts(window, QString("lines %1 %2 %3 %4").arg(kind).arg(pairs).arg(left).arg(right));
+        }
+      }
+    }
+  });
+  Visit("frmNhanBietGoc", "G4102", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const int option : {1, 2, 3}) {
+      for (const Whole set : {1, 2}) {
+        Problem problem = Angles(option, {2, 4, 8});  // the straight angle brings the second set square
+        problem.ProblemVariant = set;
+        window.Pose(problem);
+        ExpectSetSquaresClearOfTexts(window, QString("angles %1 %2").arg(option).arg(set));
+      }
+    }
+  });
+}
+
+}  // namespace
+}  // namespace quorvia
