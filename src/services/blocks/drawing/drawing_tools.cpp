@@ -23,11 +23,11 @@ constexpr QSizeF kRulerSize{9 * kCentimetre + 2 * kRulerBeforeZero, 600};
 constexpr QColor kPlastic{0xFF, 0xE3, 0x8A, 0xD8};
 constexpr QColor kRulerWood{0xF4, 0xD9, 0x9A};
 constexpr double kScaleMargin = 40;  // between an end figure and the ruler's edge
-constexpr TextStyle kScaleText{.Points = 16, .Colour = colour::kInk, .Typeface = Face::Sans};
+constexpr TextStyle kScaleText{.Points = 20, .Colour = colour::kInk, .Typeface = Face::Sans};
 // A unit ruler is clear plastic, so that the segment under it shows through.
 constexpr QColor kClearPlastic{0xFF, 0xF1, 0xB8, 0xC8};
-constexpr TextStyle kUnitScaleText{.Points = 14, .Colour = colour::kInk, .Typeface = Face::Sans};
-constexpr TextStyle kUnitNameText{.Points = 14, .Colour = colour::kInk, .Typeface = Face::Sans};
+constexpr TextStyle kUnitScaleText{.Points = 16, .Colour = colour::kInk, .Typeface = Face::Sans};
+constexpr TextStyle kUnitNameText{.Points = 16, .Colour = colour::kInk, .Typeface = Face::Sans};
 // Under each figure of a clear ruler the plastic is opaque, of its colour over the board, so that no line beneath
 // crosses the figure.
 constexpr double kFigureBacking = 30;
@@ -245,7 +245,7 @@ void DrawingTool::Paint(QPainter& painter) {
     if (millimetre % 10 == 0) {
       // Centred on its tick, but the end figures kept wholly on the wood.
       const QString figure = QString::number(millimetre / 10);
-      const QRectF label(x - 150, ticks_below ? 60 : 240, 300, 300);
+      const QRectF label(x - 150, ticks_below ? 50 : 230, 300, 320);
       const QRectF ink = LineInk(label, figure, kScaleText);
       const double room = Rect().width() - kScaleMargin;
       const double shift = std::clamp(ink.left(), kScaleMargin, room - ink.width()) - ink.left();
