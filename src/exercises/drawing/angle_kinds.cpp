@@ -92,8 +92,31 @@ class AngleBoard final : public Item, public LetteredDrawing {
   AngleBoard(Item* parent, std::vector<const AngleFigure*> figures, const QStringList& letters)
       : Item(parent, QRectF({}, kView.size())),
         figures_(std::move(figures)),
+        names_(letters),
         letters_(kPointLetterText.Resized(kTextPoints)) {
+    PlaceLetters();
+  }
+
+  // Places the letters again clear of what the board holds now: the questions, boxes and buttons.
+  void KeepLettersClearOfRows() {
+    std::vector<QRectF> taken;
+    for (const QGraphicsItem* child : childItems()) {
+      const auto* item = static_cast<const Item*>(child);
+      if (const std::optional<Footprint> footprint = item->Occupies()) {
+        taken.push_back(item->mapRectToParent(footprint->Area));
+      }
+    }
+    PlaceLetters(taken);
+  }
+
+  const LetterPlaces& Letters() const override { return letters_; }
+
+ private:
+  static QPointF Local(QPointF design) { return design - kView.topLeft(); }
+
+  void PlaceLetters(const std::vector<QRectF>& taken = {}) {
     letters_.Clear(Rect());
+    for (const QRectF& area : taken) letters_.AddArea(area);
     for (const AngleFigure* figure : figures_) {
       letters_.AddLine(QLineF(Local(figure->A), Local(figure->B)), kLineWidth);
       letters_.AddLine(QLineF(Local(figure->B), Local(figure->C)), kLineWidth);
@@ -101,14 +124,10 @@ class AngleBoard final : public Item, public LetteredDrawing {
     }
     for (int i = 0; i < std::ssize(figures_); ++i) {
       const QPointF points[] = {figures_[i]->A, figures_[i]->B, figures_[i]->C};
-      for (int p = 0; p < 3; ++p) letters_.Place(Local(points[p]), letters[3 * i + p], kLetterSide);
+      for (int p = 0; p < 3; ++p) letters_.Place(Local(points[p]), names_[3 * i + p], kLetterSide);
     }
+    update();
   }
-
-  const LetterPlaces& Letters() const override { return letters_; }
-
- private:
-  static QPointF Local(QPointF design) { return design - kView.topLeft(); }
 
   void Paint(QPainter& painter) override {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -129,6 +148,7 @@ class AngleBoard final : public Item, public LetteredDrawing {
   }
 
   std::vector<const AngleFigure*> figures_;
+  QStringList names_;
   LetterPlaces letters_;
 };
 
@@ -298,6 +318,7 @@ class frmNhanBietGoc final : public ExerciseWindow {
     } else {
       LayOutWords(question, figures, name_of);
     }
+    board_->KeepLettersClearOfRows();
     set_square_ = 1;
     set_squares_.clear();
     const bool has_straight = std::ranges::any_of(figures, [](auto* f) { return f->Kind == AngleKind::Straight; });
@@ -390,7 +411,7 @@ class frmNhanBietGoc final : public ExerciseWindow {
     for (Item* button : buttons_) button->setVisible(!shown);
   }
 
-  Item* board_ = nullptr;
+  AngleBoard* board_ = nullptr;
   int set_square_ = 1;
   std::vector<DrawingTool*> set_squares_;
   std::vector<Item*> buttons_;

@@ -5,6 +5,7 @@
 
 #include "core/numbers/points.h"
 #include "exercises/drawing/drawing_exercises.h"
+#include "exercises/drawing/drawing_layout.h"
 #include "exercises/drawing/midpoint_marking.h"
 #include "platform/rectangles.h"
 #include "services/blocks/drawing/drawing_tools.h"
@@ -130,7 +131,7 @@ class MidpointBoard final : public Item, public LetteredDrawing {
 
   // The end letters stand beyond the ends and above the segment, the others above it where they keep clear.
   void PlaceLetters() {
-    letters_.Clear(Rect());
+    letters_.Clear(Rect().adjusted(0, drawing::kRoom.top(), 0, 0));  // under the instruction
     letters_.AddArea(ruler_rest_);
     letters_.AddLine(QLineF(figure_.Start, figure_.End), kLineWidth);
     for (const QPointF dot : {figure_.Start, figure_.End}) letters_.AddDot(dot, kPointDotRadius);
