@@ -116,6 +116,15 @@ double ExerciseFixture::DrawnPoints(const ExerciseWindow& window, const QString&
 }
 
 void ExerciseFixture::ExpectReadableLetters(const ExerciseWindow& window, double ordinary, const QString& what) {
+  // What the window shows besides its drawings: its texts, boxes and buttons.
+  std::vector<std::pair<QRectF, QString>> placed;
+  for (const QGraphicsItem* graphics_item : window.scene()->items()) {
+    const auto* item = static_cast<const Item*>(graphics_item);
+    const std::optional<Footprint> footprint = item->Occupies();
+    if (item->isVisible() && footprint && !footprint->Area.isEmpty()) {
+      placed.emplace_back(item->mapRectToScene(footprint->Area), footprint->Description);
+    }
+  }
   int letters = 0;
   for (const QGraphicsItem* item : window.scene()->items()) {
     const auto* drawing = dynamic_cast<const LetteredDrawing*>(item);
@@ -123,7 +132,12 @@ void ExerciseFixture::ExpectReadableLetters(const ExerciseWindow& window, double
     const LetterPlaces& places = drawing->Letters();
     EXPECT_GE(places.Style().Points * Zoom(*item), ordinary - 0.05) << what.toStdString();
     for (int i = 0; i < places.Count(); ++i, ++letters) {
-      EXPECT_TRUE(places.IsClear(i)) << what.toStdString() << ": " << places.Letter(i).toStdString();
+      const std::string letter = what.toStdString() + ": " + places.Letter(i).toStdString();
+      EXPECT_TRUE(places.IsClear(i)) << letter;
+      const QRectF ink = item->mapRectToScene(places.Ink(i));
+      for (const auto& [area, description] : placed) {
+        EXPECT_FALSE(area.intersects(ink)) << letter << " on " << description.toStdString();
+      }
     }
   }
   EXPECT_GT(letters, 0) << what.toStdString();
