@@ -2,11 +2,20 @@
 
 #include <QTimer>
 
+#include <cmath>
+
 #include "platform/media/picture.h"
 #include "services/answers/boxes/box_answer.h"
 #include "services/blocks/columns/digit_row.h"
+#include "services/blocks/drawing/point_letters.h"
 
 namespace quorvia {
+namespace {
+
+// How much larger than its own twips an item is drawn on the stage.
+double Zoom(const QGraphicsItem& item) { return std::sqrt(std::abs(item.sceneTransform().determinant())); }
+
+}  // namespace
 
 WindowEnd ExerciseFixture::Visit(const QString& window_id, const QString& problem_code, const Script& script) {
   Screen& screen = program_.Room().Display;
@@ -119,6 +128,41 @@ QStringList ExerciseFixture::UnreadableTexts(StageWindow& window) {
     texts.append(QString("%1 at %2 pt").arg(text.Text).arg(text.Points, 0, 'f', 1));
   }
   return texts;
+}
+
+double ExerciseFixture::DrawnPoints(const ExerciseWindow& window, const QString& label) {
+  const auto* found = dynamic_cast<const Label*>(window.Find(label));
+  if (!found) return 0;
+  const std::optional<Footprint> footprint = found->Occupies();
+  return found->Style().Points * (footprint ? footprint->Shrink : 1) * Zoom(*found);
+}
+
+void ExerciseFixture::ExpectReadableLetters(const ExerciseWindow& window, double ordinary, const QString& what) {
+  // What the window shows besides its drawings: its texts, boxes and buttons.
+  std::vector<std::pair<QRectF, QString>> placed;
+  for (const QGraphicsItem* graphics_item : window.scene()->items()) {
+    const auto* item = static_cast<const Item*>(graphics_item);
+    const std::optional<Footprint> footprint = item->Occupies();
+    if (item->isVisible() && footprint && !footprint->Area.isEmpty()) {
+      placed.emplace_back(item->mapRectToScene(footprint->Area), footprint->Description);
+    }
+  }
+  int letters = 0;
+  for (const QGraphicsItem* item : window.scene()->items()) {
+    const auto* drawing = dynamic_cast<const LetteredDrawing*>(item);
+    if (!drawing || !item->isVisible()) continue;
+    const LetterPlaces& places = drawing->Letters();
+    EXPECT_GE(places.Style().Points * Zoom(*item), ordinary - 0.05) << what.toStdString();
+    for (int i = 0; i < places.Count(); ++i, ++letters) {
+      const std::string letter = what.toStdString() + ": " + places.Letter(i).toStdString();
+      EXPECT_TRUE(places.IsClear(i)) << letter;
+      const QRectF ink = item->mapRectToScene(places.Ink(i));
+      for (const auto& [area, description] : placed) {
+        EXPECT_FALSE(area.intersects(ink)) << letter << " on " << description.toStdString();
+      }
+    }
+  }
+  EXPECT_GT(letters, 0) << what.toStdString();
 }
 
 }  // namespace quorvia

@@ -58,6 +58,12 @@ class ExerciseFixture : public testing::Test {
   static QStringList Texts(const StageWindow& window);
   // The texts that the window paints smaller than a pupil reads from the back of the class, each as "text at N pt".
   static QStringList UnreadableTexts(StageWindow& window);
+  // The size on the screen, in points, of a label's text as it is drawn.
+  static double DrawnPoints(const ExerciseWindow& window, const QString& label);
+  // Expects every letter of a point that the window shows to stand clear of every line, dot and other letter of its
+  // drawing and of every text, box and button, at least as large on the screen as `ordinary` points, the size of the
+  // window's own text.
+  static void ExpectReadableLetters(const ExerciseWindow& window, double ordinary, const QString& what);
 
   RunContext context_{.AppDir = ProgramDir(), .Random = RandomSource(1), .ActionGrade = 2};
   Program program_{context_, QSize(1024, 768)};

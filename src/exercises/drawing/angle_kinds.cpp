@@ -11,6 +11,7 @@
 #include "services/answers/boxes/fields.h"
 #include "services/answers/boxes/word_fields.h"
 #include "services/blocks/drawing/drawing_tools.h"
+#include "services/blocks/drawing/point_letters.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 #include "services/windows/button.h"
@@ -51,63 +52,104 @@ const AngleFigure kFigures[2][kFiguresPerSet] = {
 
 enum class Question { IsItRight = 1, WhichAreRight = 2, WhatKind = 3 };
 
-// The board below the heading, in the twips of the design.
+// The board below the heading, in the twips of the design, which is fitted to the board at about four fifths of its
+// size: its texts are written larger by as much, so that they read at the size of the instruction.
 constexpr QRectF kView{0, 600, 10320, 5430};
 constexpr double kLineWidth = 34;
 constexpr double kDotRadius = 40;
-constexpr QPointF kLetterOffset{-150, 170};
-constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
-constexpr TextStyle kQuestionText{.Points = 16};
-constexpr BoxStyle kBoxStyle{.Text{.Points = 16}};
-constexpr double kRowTops[] = {4320, 4770, 5220};
-constexpr QSizeF kWordBox{1150, 420};
-constexpr double kWordBoxLeft = 7300;
-constexpr QSizeF kQuestion{5000, 420};
-constexpr double kQuestionRight = 7200;
-constexpr QSizeF kButton{1300, 480};
-constexpr double kButtonLeft = 8950;
-constexpr double kButtonTops[] = {5300, 4780, 4260, 3740};
+constexpr QPointF kLetterSide{-150, 170};
+constexpr double kTextPoints = 23;
+constexpr TextStyle kQuestionText{.Points = kTextPoints};
+constexpr BoxStyle kBoxStyle{.Text{.Points = kTextPoints}};
+// Under the angles: a row for each, its question ending at the left of its box, and the buttons beside the boxes,
+// where the solutions take their place.
+constexpr double kRowTops[] = {4080, 4700, 5320};
+constexpr double kRowHeight = 560;
+constexpr double kQuestionLeft = 150;
+constexpr QSizeF kWordBox{1500, kRowHeight};
+constexpr double kBoxGap = 100;
+constexpr QSizeF kButton{1500, 1000};
+constexpr double kButtonGap = 100;
+constexpr double kButtonTops[] = {3900, 4980};
+constexpr double kButtonsRight = 10250;
 constexpr QColor kButtonFill{0x2F, 0x80, 0xC9};
-constexpr double kNameLefts[] = {6600, 7430, 8260};
-constexpr double kNameTops[] = {4100, 4960};
-constexpr QSizeF kNameBox{760, 380};  // three capitals at their full size
+constexpr double kNameLefts[] = {4700, 6130, 7560};
+constexpr double kNameTops[] = {3800, 4920};
+constexpr QSizeF kNameBox{1350, 540};  // three of the widest capitals at their full size
+constexpr double kCaptionGap = 100;
 constexpr int kWordLength = 5;
 constexpr int kNameLength = 3;
-constexpr QPointF kSetSquareStarts[] = {{150, 4410}, {1530, 4530}};
+// The set squares rest right of the angles and the questions, where they hide none, and come back there after a
+// check.
+constexpr QPointF kSetSquareStarts[] = {{11130, 2530}, {11130, 4230}};
 constexpr auto kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 QRectF OnBoard(QPointF design, QSizeF size) { return QRectF(design - kView.topLeft(), size); }
 
 // The angles, their lettered points and the squares of the board.
-class AngleBoard final : public Item {
+class AngleBoard final : public Item, public LetteredDrawing {
  public:
-  AngleBoard(Item* parent, std::vector<const AngleFigure*> figures, QStringList letters)
-      : Item(parent, QRectF({}, kView.size())), figures_(std::move(figures)), letters_(std::move(letters)) {}
+  AngleBoard(Item* parent, std::vector<const AngleFigure*> figures, const QStringList& letters)
+      : Item(parent, QRectF({}, kView.size())),
+        figures_(std::move(figures)),
+        names_(letters),
+        letters_(kPointLetterText.Resized(kTextPoints)) {
+    PlaceLetters();
+  }
+
+  // Places the letters again clear of what the board holds now: the questions, boxes and buttons.
+  void KeepLettersClearOfRows() {
+    std::vector<QRectF> taken;
+    for (const QGraphicsItem* child : childItems()) {
+      const auto* item = static_cast<const Item*>(child);
+      if (const std::optional<Footprint> footprint = item->Occupies()) {
+        taken.push_back(item->mapRectToParent(footprint->Area));
+      }
+    }
+    PlaceLetters(taken);
+  }
+
+  const LetterPlaces& Letters() const override { return letters_; }
 
  private:
+  static QPointF Local(QPointF design) { return design - kView.topLeft(); }
+
+  void PlaceLetters(const std::vector<QRectF>& taken = {}) {
+    letters_.Clear(Rect());
+    for (const QRectF& area : taken) letters_.AddArea(area);
+    for (const AngleFigure* figure : figures_) {
+      letters_.AddLine(QLineF(Local(figure->A), Local(figure->B)), kLineWidth);
+      letters_.AddLine(QLineF(Local(figure->B), Local(figure->C)), kLineWidth);
+      for (const QPointF point : {figure->A, figure->B, figure->C}) letters_.AddDot(Local(point), kDotRadius);
+    }
+    for (int i = 0; i < std::ssize(figures_); ++i) {
+      const QPointF points[] = {figures_[i]->A, figures_[i]->B, figures_[i]->C};
+      for (int p = 0; p < 3; ++p) letters_.Place(Local(points[p]), names_[3 * i + p], kLetterSide);
+    }
+    update();
+  }
+
   void Paint(QPainter& painter) override {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(colour::kBoardShade.lighter(140), 8));
     for (double x = 240; x < kView.width(); x += 480) painter.drawLine(QLineF(x, 0, x, 3300));
     for (double y = 120; y < 3300; y += 480) painter.drawLine(QLineF(0, y, kView.width(), y));
-    painter.translate(-kView.topLeft());
-    for (int i = 0; i < std::ssize(figures_); ++i) {
-      const AngleFigure& figure = *figures_[i];
+    for (const AngleFigure* figure : figures_) {
       painter.setPen(QPen(palette::kGiven.OnBoard, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       painter.setBrush(Qt::NoBrush);
-      painter.drawPolyline(QPolygonF({figure.A, figure.B, figure.C}));
-      const QPointF points[] = {figure.A, figure.B, figure.C};
-      for (int p = 0; p < 3; ++p) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour::kRed);
-        painter.drawEllipse(points[p], kDotRadius, kDotRadius);
-        DrawLine(painter, RectAround(points[p] + kLetterOffset, {300, 300}), letters_[3 * i + p], kLetterText);
+      painter.drawPolyline(QPolygonF({Local(figure->A), Local(figure->B), Local(figure->C)}));
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(colour::kRed);
+      for (const QPointF point : {figure->A, figure->B, figure->C}) {
+        painter.drawEllipse(Local(point), kDotRadius, kDotRadius);
       }
     }
+    letters_.DrawAll(painter, letters_.Style().Colour);
   }
 
   std::vector<const AngleFigure*> figures_;
-  QStringList letters_;
+  QStringList names_;
+  LetterPlaces letters_;
 };
 
 // A word for each angle: "Có" or "Không", or the angle's kind.
@@ -226,7 +268,7 @@ class AngleNames final : public Fields {
 class frmNhanBietGoc final : public ExerciseWindow {
  public:
   explicit frmNhanBietGoc(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
+      : ExerciseWindow(classroom, {.Layout = drawing::kLayoutWithToolColumn,
                                    .Instruction = "Dùng thước kiểm tra các góc dưới đây:",
                                    .Keypad = keypad::kNone,
                                    .Input = InputRequest{InputWindow::frmInputCalenders, "10"},
@@ -276,6 +318,7 @@ class frmNhanBietGoc final : public ExerciseWindow {
     } else {
       LayOutWords(question, figures, name_of);
     }
+    board_->KeepLettersClearOfRows();
     set_square_ = 1;
     set_squares_.clear();
     const bool has_straight = std::ranges::any_of(figures, [](auto* f) { return f->Kind == AngleKind::Straight; });
@@ -294,16 +337,21 @@ class frmNhanBietGoc final : public ExerciseWindow {
     auto& answer = SetAnswer<AngleWords>([this] { return IsTypingLocked(); });
     const QStringList words =
         question == Question::IsItRight ? QStringList{"Có", "Không"} : QStringList{"Vuông", "Nhọn", "Tù", "Bẹt"};
+    // Two buttons in a column, four in two.
+    const int columns = std::ssize(words) > 2 ? 2 : 1;
+    const double buttons_left = kButtonsRight - columns * kButton.width() - (columns - 1) * kButtonGap;
+    const double box_left = buttons_left - 1.5 * kButtonGap - kWordBox.width();
     for (int i = 0; i < std::ssize(figures); ++i) {
       const QString text =
           question == Question::IsItRight ? "Góc " + name_of(i) + " có vuông không?" : "Góc " + name_of(i) + " là góc";
-      const QPointF left(kQuestionRight - kQuestion.width(), kRowTops[i]);
+      const QPointF left(kQuestionLeft, kRowTops[i]);
       Named(QString("LblYc%1").arg(i),
-            board_->Add<Label>(text, kQuestionText, OnBoard(left, kQuestion), Qt::AlignRight | Qt::AlignVCenter));
+            board_->Add<Label>(text, kQuestionText, OnBoard(left, {box_left - kBoxGap - kQuestionLeft, kRowHeight}),
+                               Qt::AlignRight | Qt::AlignVCenter));
       const AngleKind kind = figures[i]->Kind;
       const QString expected = question == Question::IsItRight ? (kind == AngleKind::Right ? "Có" : "Không")
                                                                : kKindWords[static_cast<int>(kind)];
-      AnswerBox& box = answer.AddBox(*board_, OnBoard({kWordBoxLeft, kRowTops[i]}, kWordBox),
+      AnswerBox& box = answer.AddBox(*board_, OnBoard({box_left, kRowTops[i]}, kWordBox),
                                      WordRules(expected, kWordLength), kBoxStyle);
       Named(QString("txtDA%1").arg(i), box);
       AsSolution(box.AddSolution(AnswerBox::Side::Right));
@@ -311,8 +359,9 @@ class frmNhanBietGoc final : public ExerciseWindow {
     std::vector<std::pair<QString, const Item*>> buttons;
     for (int b = 0; b < std::ssize(words); ++b) {
       const QString word = words[b];
-      auto& button = board_->Add<TextButton>(word, OnBoard({kButtonLeft, kButtonTops[b]}, kButton), kButtonFill,
-                                             [&answer, word] { answer.Write(word); });
+      const QPointF at(buttons_left + (b / 2) * (kButton.width() + kButtonGap), kButtonTops[b % 2]);
+      auto& button =
+          board_->Add<TextButton>(word, OnBoard(at, kButton), kButtonFill, [&answer, word] { answer.Write(word); });
       Named(QString("CmdGoc%1").arg(b), button);
       buttons.emplace_back(word, &button);
       buttons_.push_back(&button);
@@ -327,8 +376,9 @@ class frmNhanBietGoc final : public ExerciseWindow {
     auto& answer = SetAnswer<AngleNames>(rows, columns);
     const char* const captions[] = {"Các góc vuông:", "Các góc không vuông:"};
     for (int row = 0; row < 2; ++row) {
-      const QPointF left(kNameLefts[0] - 100 - kQuestion.width(), kNameTops[row]);
-      Named(QString("LblHoi3%1").arg(row), board_->Add<Label>(captions[row], kQuestionText, OnBoard(left, kQuestion),
+      const QPointF left(kQuestionLeft, kNameTops[row]);
+      const QSizeF caption(kNameLefts[0] - kCaptionGap - kQuestionLeft, kNameBox.height());
+      Named(QString("LblHoi3%1").arg(row), board_->Add<Label>(captions[row], kQuestionText, OnBoard(left, caption),
                                                               Qt::AlignRight | Qt::AlignVCenter));
       for (int column = 0; column < columns; ++column) {
         const QString expected = column < rows[row].size() ? rows[row][column] : QString();
@@ -361,7 +411,7 @@ class frmNhanBietGoc final : public ExerciseWindow {
     for (Item* button : buttons_) button->setVisible(!shown);
   }
 
-  Item* board_ = nullptr;
+  AngleBoard* board_ = nullptr;
   int set_square_ = 1;
   std::vector<DrawingTool*> set_squares_;
   std::vector<Item*> buttons_;

@@ -10,6 +10,7 @@
 #include "exercises/drawing/drawing_layout.h"
 #include "platform/rectangles.h"
 #include "platform/stage/label.h"
+#include "platform/stage/shapes.h"
 #include "services/blocks/drawing/drawing_tools.h"
 #include "services/blocks/moving/blinker.h"
 #include "services/frame/exercise_list.h"
@@ -27,10 +28,11 @@ constexpr QSizeF kTarget{200, 200};
 constexpr QPointF kRuler{480, 4080};
 // Leaving this band while the radius follows the pointer drops it.
 constexpr QRectF kBand{30, 30 - kView.top(), 9260, 5750};
-// Low at the left, clear of the largest circle.
-constexpr QRectF kMessage{220, 4830, 3050, 640};
-constexpr QRectF kShowRuler{9700, 3350, 1950, 520};
-constexpr QRectF kHideRuler{9700, 4000, 1950, 520};
+// Right of the board, under the ruler's buttons, where no circle reaches: a card with the message of a wrong check.
+constexpr QRectF kShowRuler{9550, 3200, 2250, 800};
+constexpr QRectF kHideRuler{9550, 4100, 2250, 800};
+constexpr QRectF kMessageCard{9500, 5100, 2350, 1850};
+constexpr double kCardMargin = 120;
 constexpr QColor kPaper{0xF2, 0xF7, 0xFF};
 constexpr QColor kGrid{0xD5, 0xE2, 0xF2};
 constexpr double kGridStep = compass::kTwipsPerCentimetre / 2;
@@ -38,12 +40,16 @@ constexpr QColor kRubberBand{0xD0, 0x3C, 0xD0};
 constexpr QColor kModelBlue{0x1E, 0x5A, 0xD6};
 constexpr QColor kModelGreen{0x1E, 0xA0, 0x3C};
 constexpr QColor kOptionFill{0xE5, 0x58, 0x4F};
-constexpr TextStyle kLetterText{.Points = 12, .Colour = colour::kBlue, .Typeface = Face::Sans};
-constexpr TextStyle kMessageText{.Points = 13, .Colour = colour::kRed, .Typeface = Face::Sans};
+constexpr TextStyle kLetterText{.Points = 22, .Colour = colour::kBlue, .Typeface = Face::Sans};
+constexpr TextStyle kMessageText{.Colour = QColor(0xB8, 0x3A, 0x33), .Typeface = Face::Sans};
+// The board of the drawings, with the message where its animal would stand.
+constexpr BoardLayout kCircleLayout{.Board = drawing::kLayout.Board,
+                                    .FeedbackAnimation = drawing::kLayout.FeedbackAnimation};
 constexpr double kLineWidth = 30;
 constexpr double kTraceWidth = 26;
 constexpr double kCentreRadius = 55;
-constexpr double kLetterAway = 210;
+constexpr double kLetterAway = 260;
+constexpr QPointF kCentreLetter{-230, -250};
 constexpr Blinker::Schedule kBlinking{.TickMilliseconds = 500, .Changes = 4};
 
 // A pair of compasses standing on the paper from its needle to its pencil, seen from the front and above, so that its
@@ -248,7 +254,7 @@ class CompassDrawing final : public Item {
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour::kRed);
     painter.drawEllipse(kCentre, kCentreRadius, kCentreRadius);
-    DrawLine(painter, RectAround(kCentre + QPointF(-180, -200), {300, 300}), "O", kLetterText);
+    DrawLine(painter, RectAround(kCentre + kCentreLetter, {400, 400}), "O", kLetterText);
     if (trace_) {
       painter.setBrush(colour::kRed);
       painter.drawEllipse(end_, kCentreRadius * 0.8, kCentreRadius * 0.8);
@@ -256,7 +262,7 @@ class CompassDrawing final : public Item {
       const QPointF out = end_ - kCentre;
       const double length = std::hypot(out.x(), out.y());
       const QPointF away = length > 0 ? out / length : QPointF(1, 0);
-      DrawLine(painter, RectAround(end_ + away * kLetterAway, {300, 300}), "A", kLetterText);
+      DrawLine(painter, RectAround(end_ + away * kLetterAway, {400, 400}), "A", kLetterText);
     }
   }
 
@@ -364,7 +370,7 @@ class CircleAnswer final : public Answer {
 class frmDrawCircle final : public ExerciseWindow {
  public:
   explicit frmDrawCircle(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
+      : ExerciseWindow(classroom, {.Layout = kCircleLayout,
                                    .Keypad = keypad::kNone,
                                    .PictureKind = 0,
                                    .Input = InputPanel(InputWindow::frmInputDiemDt, 30),
@@ -374,6 +380,10 @@ class frmDrawCircle final : public ExerciseWindow {
                          Stage().Add<TextButton>("Hiện thước", kShowRuler, kOptionFill, [this] { ChooseRuler(true); }));
     hide_ruler_ = &Named("OptEna_Ruler1",
                          Stage().Add<TextButton>("Ẩn thước", kHideRuler, kOptionFill, [this] { ChooseRuler(false); }));
+    message_card_ = &Stage().Add<Plate>(kMessageCard, colour::kCream, kCardMargin * 2);
+    message_ = &Named("lblThongBao", message_card_->Add<Label>(
+                                         "", kMessageText, Inset(message_card_->Rect(), kCardMargin), Qt::AlignCenter));
+    message_card_->hide();
     blinker_ = new Blinker(
         this, kBlinking,
         [this](bool green) {
@@ -408,8 +418,7 @@ class frmDrawCircle final : public ExerciseWindow {
       turning_ = turning;
       if (turning) ChooseRuler(false);
     };
-    message_ = &Named("lblThongBao", area.Add<Label>("", kMessageText, kMessage, Qt::AlignLeft | Qt::AlignVCenter));
-    message_->hide();
+    message_card_->hide();
     ruler_position_ = 1;
     ruler_ =
         &Named("ImgRulers", area.Add<FixedRuler>(DrawingTool::Kind::Ruler, kRuler, kView.topLeft(), ruler_position_));
@@ -440,12 +449,12 @@ class frmDrawCircle final : public ExerciseWindow {
     message_->SetText(!radius_right && !any_side ? "Bạn chưa vẽ được đường tròn"
                       : !radius_right            ? "Bạn vẽ sai bán kính rồi"
                                                  : "Bạn chưa vẽ được đường tròn hoàn chỉnh");
-    message_->show();
+    message_card_->show();
   }
 
   void RedoProblem() override {
     ExerciseWindow::RedoProblem();
-    message_->hide();
+    message_card_->hide();
     model_->hide();
     blinker_->Stop();
     turning_ = false;
@@ -463,6 +472,7 @@ class frmDrawCircle final : public ExerciseWindow {
   double centimetres_ = 1;
   CompassDrawing* drawing_ = nullptr;
   ModelCircle* model_ = nullptr;
+  Plate* message_card_ = nullptr;
   Label* message_ = nullptr;
   DrawingTool* ruler_ = nullptr;
   int ruler_position_ = 1;

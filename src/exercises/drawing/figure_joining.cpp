@@ -5,6 +5,7 @@
 #include "exercises/drawing/figure_patterns.h"
 #include "platform/rectangles.h"
 #include "services/blocks/drawing/drawing_board.h"
+#include "services/blocks/drawing/point_letters.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 
@@ -16,21 +17,44 @@ constexpr QRectF kView{0, 500, 10320, 5500};
 constexpr QRectF kBand{100, -200, 10180, 5700};
 constexpr QRectF kAnswerFrame{270, 265, 3930, 4920};
 constexpr double kAnswerWidth = 40;
-constexpr TextStyle kAnswerLetter{.Points = 15, .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans};
+constexpr double kAnswerDot = 25;
+constexpr double kAnswerShrink = 0.9;
+constexpr double kFrameLine = 30;
 
 QPointF OnBoard(QPointF design) { return design - kView.topLeft(); }
 
-// The worked answer on the left half of the board: the pattern's dots with lines that make just so many figures.
-class WorkedAnswerPanel final : public Item {
+// The worked answer on the left half of the board: the pattern's dots with lines that make just so many figures, and
+// their letters, as large as the board's, where they keep clear of the lines.
+class WorkedAnswerPanel final : public Item, public LetteredDrawing {
  public:
   WorkedAnswerPanel(Item* parent, const FigurePattern& pattern, std::vector<int> lines)
       : Item(parent, kAnswerFrame), pattern_(pattern), lines_(std::move(lines)) {}
 
+  // Placed for the size at which the board is shown.
+  const LetterPlaces& Letters() const override {
+    letters_ = LetterPlaces(PointLetterTextIn(*this));
+    letters_.Clear(Inset(Rect(), kFrameLine));
+    for (const int line : lines_) {
+      letters_.AddLine(QLineF(At(pattern_.AnswerLines[line].first), At(pattern_.AnswerLines[line].second)),
+                       kAnswerWidth);
+    }
+    for (const int dot : pattern_.Shown) letters_.AddDot(At(dot), kAnswerDot);
+    for (const int dot : pattern_.Shown) {
+      letters_.Place(At(dot), PointLetter(dot), pattern_.Dots[dot].Letter - pattern_.Dots[dot].Point);
+    }
+    return letters_;
+  }
+
  private:
-  QPointF At(int dot) const { return OnBoard(pattern_.Dots[dot].AnswerPoint) - kAnswerFrame.topLeft(); }
+  // Drawn a little smaller than the pattern's places, about the frame's middle, so that the letters of the outer dots
+  // stand inside the frame.
+  QPointF At(int dot) const {
+    const QPointF middle = Rect().center();
+    return middle + (OnBoard(pattern_.Dots[dot].AnswerPoint) - kAnswerFrame.topLeft() - middle) * kAnswerShrink;
+  }
 
   void Paint(QPainter& painter) override {
-    painter.setPen(QPen(palette::kSolution.OnBoard, 30));
+    painter.setPen(QPen(palette::kSolution.OnBoard, kFrameLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(Rect(), 120, 120);
     painter.setPen(QPen(palette::kSolution.OnBoard, kAnswerWidth, Qt::SolidLine, Qt::RoundCap));
@@ -40,16 +64,16 @@ class WorkedAnswerPanel final : public Item {
     for (const int dot : pattern_.Shown) {
       painter.setPen(Qt::NoPen);
       painter.setBrush(colour::kRed);
-      painter.drawEllipse(At(dot), 25, 25);
-      const QPointF letter = At(dot) + (pattern_.Dots[dot].Letter - pattern_.Dots[dot].Point);
-      DrawLine(painter, RectAround(letter, {300, 300}), PointLetter(dot), kAnswerLetter);
+      painter.drawEllipse(At(dot), kAnswerDot, kAnswerDot);
     }
+    Letters().DrawAll(painter, palette::kSolution.OnBoard);
   }
 
   static QString PointLetter(int dot) { return DotBoard().Letter(dot); }
 
   const FigurePattern& pattern_;
   std::vector<int> lines_;
+  mutable LetterPlaces letters_;
 };
 
 // The figures of the pattern whose sides are all joined, counted. A wrong check, and the hint, show a worked answer

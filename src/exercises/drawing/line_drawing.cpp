@@ -16,9 +16,9 @@
 namespace quorvia {
 namespace {
 
-// The board's part below its question, in the design's twips moved up by its top. Dot k stands in column k mod 10
-// and row k div 10.
-constexpr QRectF kView{0, 700, 9495, 5345};
+// The board's part below its question, in the design's twips moved up by its top, with a column right of the dots
+// where the set squares rest. Dot k stands in column k mod 10 and row k div 10.
+constexpr QRectF kView{0, 700, 11300, 5345};
 constexpr int kColumns = 10;
 constexpr int kRows = 6;
 constexpr QPointF kFirstDot{510, 1600};
@@ -26,7 +26,7 @@ constexpr QSizeF kStep{840, 800};
 // Out of these the pupil's stroke is dropped: between dots, and of the line through a point.
 constexpr QRectF kDotBand{100, 300, 8440, 5460};
 constexpr QRectF kLineBand{30, 30, 9260, 5750};
-constexpr QPointF kSetSquares[] = {{7680, 720}, {7680, 2040}};
+constexpr QPointF kSetSquares[] = {{9500, 2300}, {9500, 3900}};
 constexpr QPointF kRuler{480, 5000};
 constexpr int kFirstSetSquarePosition = 4;
 constexpr int kSegmentsAsked = 2;
@@ -36,15 +36,7 @@ constexpr double kOntoC = 100;
 constexpr double kAcross = 40;
 constexpr QRectF kNote{300, 5690, 6800, 340};
 constexpr TextStyle kNoteText{.Points = 14, .Colour = colour::kGold, .Typeface = Face::Sans};
-constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
 constexpr QPointF kLetterOffset{-190, -190};
-constexpr QSizeF kLetterBox{300, 300};
-// Where a placed point's letter may stand, from the point, in the order tried: the board's own above left first.
-constexpr QPointF kLetterSpots[] = {{-190, -190}, {190, -190}, {-190, 190}, {190, 190},
-                                    {0, -270},    {0, 270},    {-270, 0},   {270, 0}};
-// What a letter's ink takes of its box, and how far the line keeps from a letter's middle.
-constexpr QSizeF kLetterInk{220, 230};
-constexpr double kLetterClearOfLine = 150;
 constexpr double kLineWidth = 40;
 constexpr double kPointRadius = 22;
 constexpr double kRingRadius = 60;
@@ -86,17 +78,23 @@ struct ThroughPointFigure {
 };
 
 // The two points that the pupil places on the board, and the line from the first, which follows the pointer until
-// the second is placed. Either point placed near C is put onto C, so that a segment may begin or end there.
-class PointsAndLine final : public Item {
+// the second is placed. Either point placed near C is put onto C, so that a segment may begin or end there. Their
+// letters E and F stand above left of them, as the board's, where they keep clear of the board's letters and of
+// everything drawn.
+class PointsAndLine final : public Item, public LetteredDrawing {
  public:
   struct Point {
     QPointF At;
     bool IsC = false;
   };
 
-  // `c` is where C stands; `lettered` are the board's dots whose letters stand above left of them.
-  PointsAndLine(Item* parent, QPointF c, std::vector<QPointF> lettered, std::function<bool()> may_draw)
-      : Item(parent, parent->Rect()), c_(c), lettered_(std::move(lettered)), may_draw_(std::move(may_draw)) {
+  // `c` is where C stands.
+  PointsAndLine(Item* parent, DrawingBoard& board, QPointF c, std::function<bool()> may_draw)
+      : Item(parent, parent->Rect()), board_(board), c_(c), may_draw_(std::move(may_draw)) {
+    board_.SetDrawnOver([this](LetterPlaces& letters) {
+      for (const Point& point : points_) letters.AddDot(point.At, kRingRadius);
+      if (points_.size() == 2) letters.AddLine(QLineF(points_[0].At, points_[1].At), kLineWidth);
+    });
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::AllButtons);
   }
@@ -111,42 +109,14 @@ class PointsAndLine final : public Item {
   }
 
  private:
-  // The letter of placed point `index` above left of it, as the board's, unless it would touch a letter, a ring or
-  // the line there; then in the first spot around the point clear of them all, or else in the spot farthest from C.
-  QRectF LetterArea(int index) const {
-    const QPointF at = points_[index].At;
-    const QSizeF ring{2 * kRingRadius + 20, 2 * kRingRadius + 20};
-    std::vector<QRectF> taken;
-    for (const QPointF dot : lettered_) {
-      taken.push_back(RectAround(dot + kLetterOffset, kLetterInk));
-      taken.push_back(RectAround(dot, ring));
-    }
+  // The board's letters and those of the placed points, for what is drawn now.
+  const LetterPlaces& Letters() const override {
+    letters_ = board_.Letters();
+    own_letters_.clear();
     for (int i = 0; i < std::ssize(points_); ++i) {
-      if (i != index) taken.push_back(RectAround(points_[i].At, ring));
-      if (i < index && !points_[i].IsC) taken.push_back(RectAround(LetterArea(i).center(), kLetterInk));
+      own_letters_.push_back(points_[i].IsC ? -1 : letters_.Place(points_[i].At, i == 0 ? "E" : "F", kLetterOffset));
     }
-    const auto is_clear = [&](QPointF middle) {
-      const QRectF ink = RectAround(middle, kLetterInk);
-      if (std::ranges::any_of(taken, [&](const QRectF& other) { return other.intersects(ink); })) return false;
-      return points_.size() < 2 || DistanceToSegment(middle, points_[0].At, points_[1].At) >= kLetterClearOfLine;
-    };
-    for (const QPointF spot : kLetterSpots) {
-      if (is_clear(at + spot)) return RectAround(at + spot, kLetterBox);
-    }
-    const QPointF* farthest = std::ranges::max_element(kLetterSpots, {}, [&](QPointF spot) {
-      const QPointF apart = at + spot - (c_ + kLetterOffset);
-      return QPointF::dotProduct(apart, apart);
-    });
-    return RectAround(at + *farthest, kLetterBox);
-  }
-
-  static double DistanceToSegment(QPointF point, QPointF from, QPointF to) {
-    const QPointF along = to - from;
-    const double length_squared = QPointF::dotProduct(along, along);
-    const double t =
-        length_squared == 0 ? 0 : std::clamp(QPointF::dotProduct(point - from, along) / length_squared, 0.0, 1.0);
-    const QPointF apart = point - (from + along * t);
-    return std::hypot(apart.x(), apart.y());
+    return letters_;
   }
 
   bool IsOnFirst(QPointF at) const {
@@ -209,6 +179,7 @@ class PointsAndLine final : public Item {
   }
 
   void Paint(QPainter& painter) override {
+    Letters();
     painter.setPen(QPen(InkColour(Ink::Entry), kLineWidth, Qt::SolidLine, Qt::RoundCap));
     if (points_.size() == 2) painter.drawLine(QLineF(points_[0].At, points_[1].At));
     if (is_open_) painter.drawLine(QLineF(points_[0].At, pointer_));
@@ -220,13 +191,15 @@ class PointsAndLine final : public Item {
       painter.setBrush(Qt::NoBrush);
       painter.setPen(QPen(colour::kRed.lighter(130), 18));
       painter.drawEllipse(point.At, kRingRadius, kRingRadius);
-      if (!point.IsC) DrawLine(painter, LetterArea(i), i == 0 ? "E" : "F", kLetterText);
+      if (own_letters_[i] >= 0) letters_.Draw(painter, own_letters_[i], kPointLetterText.Colour);
     }
   }
 
+  DrawingBoard& board_;
   QPointF c_;
-  std::vector<QPointF> lettered_;
   std::function<bool()> may_draw_;
+  mutable LetterPlaces letters_;
+  mutable std::vector<int> own_letters_;
   std::vector<Point> points_;
   bool is_open_ = false;
   bool dragged_ = false;
@@ -240,7 +213,7 @@ class SegmentThroughPoint final : public Answer {
   SegmentThroughPoint(DrawingBoard& board, LineRelation relation, std::function<bool()> is_locked)
       : board_(board), relation_(relation) {
     board_.SetRules({.Band = {}, .MayStart = [] { return false; }, .OnStroke = {}, .OnMarkClick = {}});
-    pupil_ = &board_.Add<PointsAndLine>(C(), std::vector<QPointF>{board_.PlaceOf(0), board_.PlaceOf(1), C()},
+    pupil_ = &board_.Add<PointsAndLine>(board_, C(),
                                         [this, is_locked = std::move(is_locked)] { return !hinted_ && !is_locked(); });
     Clear();
   }
@@ -387,7 +360,7 @@ class SegmentPair final : public Answer {
 class frmVeDTVuongGocSongSong final : public ExerciseWindow {
  public:
   explicit frmVeDTVuongGocSongSong(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
+      : ExerciseWindow(classroom, {.Layout = drawing::kLayoutWithToolColumn,
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(InputWindow::frmInputClock, 10),
                                    .Lock = TypingLock::FeedbackAnimation}) {}
@@ -452,7 +425,7 @@ class frmVeDTVuongGocSongSong final : public ExerciseWindow {
     }
     if (kind == DrawKind::ThroughPoint)
       board.Add<DrawingTool>(DrawingTool::Kind::Ruler, kRuler, kView.topLeft(), ruler_);
-    drawing::FitIntoRoom(board, BelowInstruction(drawing::kRoom));
+    drawing::FitIntoRoom(board, BelowInstruction(drawing::kRoomWithToolColumn));
   }
 
   // The window shows no solution of its own; the hint draws one.

@@ -12,22 +12,28 @@
 namespace quorvia {
 namespace {
 
-// The board below its question, in the design's twips moved up by its top.
-constexpr QRectF kView{0, 600, 10320, 6450};
-// Side by side at the foot on the right, clear of the lines, the rows and the buttons.
-constexpr QPointF kSetSquares[] = {{6450, 5445}, {8450, 5445}};
+// The board below its question, in the design's twips moved up by its top: the figures are drawn at two thirds of the
+// design's size, from its top left, and the board is wider by a column on the right for the set squares, so that
+// the rows and the buttons below the figures can be written larger. The feedback shows between the figures and the
+// set squares.
+constexpr BoardLayout kLinesLayout{.Board{600, 1250, 10900, 5950}, .FeedbackAnimation{7300, 2300, 1900, 1600}};
+constexpr QRectF kRoom{120, 760, 10660, 5080};
+constexpr QRectF kView{0, 600, 13000, 6030};
+constexpr double kFigureScale = 0.65;
+// Right of the figures, one above the other, clear of the lines and the rows.
+constexpr QPointF kSetSquares[] = {{11200, 600}, {11200, 1950}};
 // The rows of the two pairs, apart enough that each row's solution stands on its outer side, above the first row
 // clear of the lines and below the second.
-constexpr double kRowMiddles[] = {3950, 4750};
+constexpr double kRowMiddles[] = {3340, 4000};
 constexpr double kSolutionGap = 20;
-constexpr double kRowLeft = 600;
-constexpr double kGap = 120;
-constexpr QSizeF kBox{3100, 500};
+constexpr double kRowLeft = 300;
+constexpr double kGap = 140;
+constexpr QSizeF kBox{4150, 600};
 constexpr int kLongestAnswer = 15;  // "không vuông góc" fits exactly
-constexpr QRectF kButtons[] = {{600, 5500, 2800, 640}, {3550, 5500, 2800, 640}};
-constexpr TextStyle kRowText{.Points = 16, .Colour = colour::kHeading, .Typeface = Face::Sans};
-constexpr TextStyle kNameText{.Points = 17, .Colour = colour::kWhite, .Typeface = Face::Sans};
-constexpr TextStyle kAnswerText{.Points = 17, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
+constexpr QRectF kButtons[] = {{1000, 5000, 4800, 1000}, {6200, 5000, 4800, 1000}};
+constexpr TextStyle kRowText{.Points = 23.5, .Colour = colour::kHeading, .Typeface = Face::Sans};
+constexpr TextStyle kNameText{.Points = 23, .Colour = colour::kWhite, .Typeface = Face::Sans};
+constexpr TextStyle kAnswerText{.Points = 23.5, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
 constexpr QColor kButtonFill{0x2F, 0x80, 0xC9};
 
 struct NamedLine {
@@ -148,14 +154,15 @@ QStringList AnswerWords(Whole kind) {
                                    : QStringList{"song song", "không song song"};
 }
 
-QPointF OnBoard(QPointF design) { return design - kView.topLeft(); }
+// Where a point of a figure's design is drawn on the board.
+QPointF OnBoard(QPointF design) { return (design - kView.topLeft()) * kFigureScale; }
 
 // A line's name, larger than the design's and centred where the design puts the middle of its name.
 void AddName(Item& board, const NamedLine& named) {
   constexpr double kDesignPoints = 14;
   const TextStyle design = kNameText.Resized(kDesignPoints);
   auto& label = board.Add<Label>(named.Name, kNameText);
-  const QPointF middle = OnBoard(named.NameAt) + QPointF(design.Width(named.Name), design.LineHeight()) / 2;
+  const QPointF middle = OnBoard(named.NameAt + QPointF(design.Width(named.Name), design.LineHeight()) / 2);
   label.setPos(middle - label.Rect().center());
 }
 
@@ -241,7 +248,7 @@ class RelationFields final : public WordFields {
 class frmsongsong_vuonggoc final : public ExerciseWindow {
  public:
   explicit frmsongsong_vuonggoc(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
+      : ExerciseWindow(classroom, {.Layout = kLinesLayout,
                                    .Keypad = keypad::kNone,
                                    .Input = InputRequest{InputWindow::frmInputCalenders, "09"}}) {}
 
@@ -290,7 +297,7 @@ class frmsongsong_vuonggoc final : public ExerciseWindow {
     for (const int pair : pairs) {
       const LineFigure& figure = FigureOf(kind, pair == 0 ? problem.Operand1 : problem.Operand2);
       for (const NamedLine& named : figure.Lines) {
-        lines.push_back(named.Line.translated(-kView.topLeft()));
+        lines.push_back(QLineF(OnBoard(named.Line.p1()), OnBoard(named.Line.p2())));
         if (*named.Name) AddName(board, named);
       }
       const QString first = pair == 0 ? "d1" : "d3";
@@ -319,7 +326,7 @@ class frmsongsong_vuonggoc final : public ExerciseWindow {
       tools_.push_back(&board.Add<DrawingTool>(DrawingTool::Kind::SetSquare, place, kView.topLeft(), set_square_));
     }
     fields.SetControls(buttons, tools_.front());
-    drawing::FitIntoRoom(board, BelowInstruction(drawing::kRoom));
+    drawing::FitIntoRoom(board, BelowInstruction(kRoom));
   }
 
   void CheckAnswer() override {

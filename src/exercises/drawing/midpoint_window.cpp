@@ -5,10 +5,12 @@
 
 #include "core/numbers/points.h"
 #include "exercises/drawing/drawing_exercises.h"
+#include "exercises/drawing/drawing_layout.h"
 #include "exercises/drawing/midpoint_marking.h"
 #include "platform/rectangles.h"
 #include "services/blocks/drawing/drawing_tools.h"
 #include "services/blocks/drawing/line_sketch.h"
+#include "services/blocks/drawing/point_letters.h"
 #include "services/blocks/drawing/ruler_board.h"
 #include "services/frame/exercise_list.h"
 #include "services/frame/keypads.h"
@@ -20,10 +22,6 @@ namespace {
 
 constexpr QPointF kRulerStart{480, 2950};
 constexpr double kLineWidth = 36;
-constexpr double kLetterBack = 190;
-constexpr double kLetterUp = 230;
-constexpr QSizeF kLetterBox{320, 320};
-constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
 // The eraser takes the mark in a square of this side around it.
 constexpr double kMarkTarget = 375;
 constexpr QColor kGreyed{0x9A, 0x9A, 0x9A};
@@ -32,6 +30,7 @@ constexpr int kEndLetters[3][2] = {{1, 0}, {4, 5}, {2, 3}};
 // A pupil's press that the robot spoils lands this far along the segment from its midpoint.
 constexpr double kSpoiledBy = 300;
 
+// The unit normal of the segment that points up the board.
 QPointF Upward(QPointF from, QPointF to) {
   const QLineF line(from, to);
   const QPointF along = (to - from) / line.length();
@@ -39,13 +38,14 @@ QPointF Upward(QPointF from, QPointF to) {
 }
 
 // The segment and its ends in chalk; a press with the pen marks a point, which snaps onto the midpoint when near.
-class MidpointBoard final : public Item {
+class MidpointBoard final : public Item, public LetteredDrawing {
  public:
   MidpointBoard(Item* parent, const QRectF& area, const MidpointFigure& figure, std::function<bool()> may_mark,
                 std::function<bool()> is_erasing)
       : Item(parent, area), figure_(figure), may_mark_(std::move(may_mark)), is_erasing_(std::move(is_erasing)) {
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::CrossCursor);
+    PlaceLetters();
   }
 
   const MidpointFigure& Figure() const { return figure_; }
@@ -74,36 +74,34 @@ class MidpointBoard final : public Item {
   void Paint(QPainter& painter) override {
     painter.setPen(QPen(palette::kGiven.OnBoard, kLineWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QLineF(figure_.Start, figure_.End));
-    const QPointF up = Upward(figure_.Start, figure_.End) * kLetterUp;
-    const QPointF along = (figure_.End - figure_.Start) / QLineF(figure_.Start, figure_.End).length() * kLetterBack;
-    const auto* letters = kEndLetters[static_cast<int>(figure_.Placement)];
-    PaintLetteredPoint(painter, figure_.Start, {}, colour::kRed, kLetterText.Colour);
-    PaintLetteredPoint(painter, figure_.End, {}, colour::kRed, kLetterText.Colour);
-    DrawLine(painter, RectAround(figure_.Start - along + up, kLetterBox), PointLetters()[letters[0]], kLetterText);
-    DrawLine(painter, RectAround(figure_.End + along + up, kLetterBox), PointLetters()[letters[1]], kLetterText);
+    PaintPoint(painter, figure_.Start, colour::kRed);
+    PaintPoint(painter, figure_.End, colour::kRed);
+    letters_.Draw(painter, 0, kPointLetterText.Colour);
+    letters_.Draw(painter, 1, kPointLetterText.Colour);
   }
 
   // The midpoint, hinted with its letter O or shown as the solution with I, and the pupil's mark H, over the ruler.
-  // Their letters stand above the segment, the mark's below it when it lies close to a shown midpoint.
   void PaintMarks(QPainter& painter) const {
-    const QPointF up = Upward(figure_.Start, figure_.End) * kLetterUp;
+    int letter = 2;
     if (midpoint_shown_) {
-      PaintLetteredPoint(painter, figure_.Junction, {}, palette::kSolution.OnBoard, kLetterText.Colour);
-      TextStyle style = kLetterText;
-      style.Colour = palette::kSolution.OnBoard;
-      DrawLine(painter, RectAround(figure_.Junction + up, kLetterBox), hinted_ ? "O" : "I", style);
+      PaintPoint(painter, figure_.Junction, palette::kSolution.OnBoard);
+      letters_.Draw(painter, letter++, palette::kSolution.OnBoard);
     }
     if (mark_ && !hinted_) {
       const QColor ink = mark_greyed_ ? kGreyed : colour::kRed;
-      TextStyle style = kLetterText;
-      style.Colour = mark_greyed_ ? kGreyed : palette::kEntry.OnBoard;
-      const bool crowded = midpoint_shown_ && QLineF(*mark_, figure_.Junction).length() < kLetterBox.width();
-      PaintLetteredPoint(painter, *mark_, {}, ink, ink);
-      DrawLine(painter, RectAround(*mark_ + (crowded ? -up : up), kLetterBox), "H", style);
+      PaintPoint(painter, *mark_, ink);
+      letters_.Draw(painter, letter, mark_greyed_ ? kGreyed : palette::kEntry.OnBoard);
     }
   }
 
+  const LetterPlaces& Letters() const override { return letters_; }
+
   void SetOverlay(Item* overlay) { overlay_ = overlay; }
+  // Where the ruler rests, which the letters keep clear of.
+  void SetRulerRest(const QRectF& rest) {
+    ruler_rest_ = rest;
+    update();
+  }
 
   // For the robot: a press by the pen on the midpoint, or beside it along the segment.
   void Press(Hand& hand, Attempt attempt) const {
@@ -131,12 +129,32 @@ class MidpointBoard final : public Item {
     update();
   }
 
+  // The end letters stand beyond the ends and above the segment, the others above it where they keep clear.
+  void PlaceLetters() {
+    letters_.Clear(Rect().adjusted(0, drawing::kRoom.top(), 0, 0));  // under the instruction
+    letters_.AddArea(ruler_rest_);
+    letters_.AddLine(QLineF(figure_.Start, figure_.End), kLineWidth);
+    for (const QPointF dot : {figure_.Start, figure_.End}) letters_.AddDot(dot, kPointDotRadius);
+    if (midpoint_shown_) letters_.AddDot(figure_.Junction, kPointDotRadius);
+    if (mark_ && !hinted_) letters_.AddDot(*mark_, kPointDotRadius);
+    const QPointF up = Upward(figure_.Start, figure_.End);
+    const QPointF along = (figure_.End - figure_.Start) / QLineF(figure_.Start, figure_.End).length();
+    const auto* letters = kEndLetters[static_cast<int>(figure_.Placement)];
+    letters_.Place(figure_.Start, PointLetters()[letters[0]], up - along);
+    letters_.Place(figure_.End, PointLetters()[letters[1]], up + along);
+    if (midpoint_shown_) letters_.Place(figure_.Junction, hinted_ ? "O" : "I", up);
+    if (mark_ && !hinted_) letters_.Place(*mark_, "H", up);
+  }
+
   void update() {
+    PlaceLetters();
     Item::update();
     if (overlay_) overlay_->update();
   }
 
   MidpointFigure figure_;
+  LetterPlaces letters_;
+  QRectF ruler_rest_;
   Item* overlay_ = nullptr;
   std::function<bool()> may_mark_;
   std::function<bool()> is_erasing_;
@@ -227,6 +245,7 @@ class frmDoveTrungDiem final : public ExerciseWindow {
                                                           QPointF(), ruler_turns_));
     ruler.KeepBehind();
     ruler.setZValue(1);
+    board_->SetRulerRest(ruler.mapToItem(board_, ruler.shape()).boundingRect());
     auto& overlay = pic.Add<MarkOverlay>(pic.Rect(), *board_);
     overlay.setZValue(2);
     board_->SetOverlay(&overlay);

@@ -4,6 +4,7 @@
 
 #include "core/geometry/plane_figures.h"
 #include "platform/stage/item.h"
+#include "services/blocks/drawing/point_letters.h"
 #include "services/palette.h"
 
 namespace quorvia {
@@ -40,5 +41,28 @@ class PlaneFigureItem final : public Item {
   PlaneFigure figure_;
   QPointF origin_;
 };
+
+// The outline of a figure drawn by PlaneFigureItem, for the letters that keep clear of it.
+inline void AddOutline(LetterPlaces& letters, const PlaneFigure& figure, QPointF origin) {
+  const double width = PlaneFigureItem::kLineWidth;
+  switch (figure.Kind) {
+    case PlaneFigureKind::Triangle:
+      letters.AddLine(QLineF(figure.A - origin, figure.B - origin), width);
+      letters.AddLine(QLineF(figure.B - origin, figure.C - origin), width);
+      letters.AddLine(QLineF(figure.C - origin, figure.A - origin), width);
+      break;
+    case PlaneFigureKind::Square: {
+      const QRectF square = figure.Square.translated(-origin);
+      letters.AddLine(QLineF(square.topLeft(), square.topRight()), width);
+      letters.AddLine(QLineF(square.topRight(), square.bottomRight()), width);
+      letters.AddLine(QLineF(square.bottomRight(), square.bottomLeft()), width);
+      letters.AddLine(QLineF(square.bottomLeft(), square.topLeft()), width);
+      break;
+    }
+    case PlaneFigureKind::Circle:
+      letters.AddCircle(figure.Centre - origin, figure.Radius, width);
+      break;
+  }
+}
 
 }  // namespace quorvia

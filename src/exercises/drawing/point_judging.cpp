@@ -53,7 +53,6 @@ constexpr QSizeF kBox{1150, kRowHeight};
 constexpr int kBoxLength = 4;
 
 constexpr TextStyle kStatementText{.Points = 17};
-constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
 constexpr BoxStyle kBoxStyle{.Text{.Points = 17}};
 
 constexpr auto kTrue = "Đúng";
@@ -68,29 +67,39 @@ PlaneFigureKind KindOf(const Problem& problem) {
   return static_cast<PlaneFigureKind>(IsPlaneFigureKind(problem.ProblemVariant) ? problem.ProblemVariant : 1);
 }
 
-// The fixed points, their letters and the figure.
-class PointsAndFigure final : public Item {
+// The fixed points, their letters and the figure. A letter stands where its point's place puts it, unless it would
+// touch the outline or another point's letter there.
+class PointsAndFigure final : public Item, public LetteredDrawing {
  public:
   PointsAndFigure(Item* parent, const PlaneFigure& figure, std::vector<int> points)
       : Item(parent, kFigureArea), points_(std::move(points)) {
     Add<PlaneFigureItem>(figure, kFigureArea.topLeft()).setZValue(-1);
-  }
-
- private:
-  void Paint(QPainter& painter) override {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(-kFigureArea.topLeft());
+    letters_.Clear(Rect());
+    AddOutline(letters_, figure, kFigureArea.topLeft());
+    for (const int point : points_) letters_.AddDot(MiddleOf(point), kDotRadius);
     for (int i = 0; i < std::ssize(points_); ++i) {
       const FixedPoint& point = kFixedPoints[points_[i]];
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(colour::kRed);
-      painter.drawEllipse(point.Corner + kCornerToDot, kDotRadius, kDotRadius);
-      const QPointF letter = point.Letter + QPointF(kLetterBox.width(), kLetterBox.height()) / 2;
-      DrawLine(painter, RectAround(letter, {300, 300}), PointLetters()[i], kLetterText);
+      const QPointF letter =
+          point.Letter + QPointF(kLetterBox.width(), kLetterBox.height()) / 2 - kFigureArea.topLeft();
+      letters_.Place(MiddleOf(points_[i]), PointLetters()[i], letter - MiddleOf(points_[i]));
     }
   }
 
+  const LetterPlaces& Letters() const override { return letters_; }
+
+ private:
+  static QPointF MiddleOf(int point) { return kFixedPoints[point].Corner + kCornerToDot - kFigureArea.topLeft(); }
+
+  void Paint(QPainter& painter) override {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour::kRed);
+    for (const int point : points_) painter.drawEllipse(MiddleOf(point), kDotRadius, kDotRadius);
+    letters_.DrawAll(painter, kPointLetterText.Colour);
+  }
+
   std::vector<int> points_;
+  LetterPlaces letters_;
 };
 
 // "Đúng" or "Sai", typed in Telex or written whole by a key; a box holds four letters.

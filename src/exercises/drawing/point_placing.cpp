@@ -21,10 +21,8 @@ constexpr QRectF kView{0, 1000, 8640, 5030};
 constexpr QPointF kPointerToCorner{-20, -50};
 // From the corner of a dot's box: the middle of the dot, of its letter, and the area that an eraser's click takes.
 constexpr QPointF kCornerToDot{37.5, 67.5};
-constexpr QPointF kCornerToLetter{-90, -110};
 constexpr QRectF kEraserArea{-100, -100, 375, 345};
 constexpr double kDotRadius = 66;
-constexpr TextStyle kLetterText{.Points = 16, .Colour = colour::kHeading, .Typeface = Face::Sans};
 constexpr QColor kGreyed{0x8A, 0x8A, 0x8A};
 // A hint's places that lie near a pupil's dot of the same class are drawn again, up to so many times.
 constexpr int kMostRedraws = 1000;
@@ -38,7 +36,9 @@ enum class Class { Inside, Outside };
 struct Dot {
   QPointF Corner;  // in the figure's twips
   QString Letter;
+  int Order = 0;  // of placing
   bool IsGreyed = false;
+  int LetterIndex = 0;  // among the board's letters
 };
 
 // Where the hint puts its i-th dot (from 1) of a class, at draws x and y.
@@ -57,7 +57,7 @@ QPointF HintPlace(PlaneFigureKind kind, Class of, Whole x, Whole y, Whole i) {
 
 // The pupil's dots in two lists, inside and outside the figure, in the order of placing, and the hint's dots. The
 // pen places a dot where the board is pressed, except near an outline; the eraser takes a dot away.
-class PointPlacing final : public Item {
+class PointPlacing final : public Item, public LetteredDrawing {
  public:
   PointPlacing(Item* parent, PlaneFigureKind kind, Whole inside, Whole outside, RandomSource& random,
                std::function<bool()> is_locked)
@@ -69,6 +69,8 @@ class PointPlacing final : public Item {
     setAcceptedMouseButtons(Qt::LeftButton);
     Add<PlaneFigureItem>(figure_, kView.topLeft()).setZValue(-1);
   }
+
+  const LetterPlaces& Letters() const override { return letters_; }
 
   std::function<void()> OnToolChange;
 
@@ -114,6 +116,7 @@ class PointPlacing final : public Item {
     dots_[1].clear();
     ClearHints();
     next_letter_ = 0;
+    placed_ = 0;
     erasing_ = false;
     hinted_ = false;
     stopped_ = false;
@@ -177,8 +180,8 @@ class PointPlacing final : public Item {
     if (DotAt(at) || IsNearOutline(figure_, corner)) return;
     if (next_letter_ == PointLetters().size()) next_letter_ = 0;
     const Class of = figure_.Contains(corner) ? Class::Inside : Class::Outside;
-    dots_[static_cast<int>(of)].push_back({corner, PointLetters()[next_letter_++]});
-    update();
+    dots_[static_cast<int>(of)].push_back({corner, PointLetters()[next_letter_++], ++placed_});
+    Changed();
   }
 
   // The class and place of the pupil's dot whose eraser area holds the point, the last placed first.
@@ -199,7 +202,7 @@ class PointPlacing final : public Item {
     std::vector<Dot>& dots = dots_[found->first];
     if (hinted_ && !dots[found->second].IsGreyed) return;
     dots.erase(dots.begin() + found->second);
-    update();
+    Changed();
   }
 
   void ClearHints() {
@@ -208,7 +211,7 @@ class PointPlacing final : public Item {
     for (std::vector<Dot>& dots : dots_) {
       for (Dot& dot : dots) dot.IsGreyed = false;
     }
-    update();
+    Changed();
   }
 
   // Greys the oldest dots that are too many and adds the missing ones, apart from the pupil's dots.
@@ -225,7 +228,7 @@ class PointPlacing final : public Item {
         if (!IsNearPupil(of)) break;
       }
     }
-    update();
+    Changed();
   }
 
   void PlaceHints(Class of) {
@@ -255,15 +258,31 @@ class PointPlacing final : public Item {
     return false;
   }
 
+  static QPointF MiddleOf(const Dot& dot) { return dot.Corner - kView.topLeft() + kCornerToDot; }
+
+  // The letters go in the order of placing, the pupil's first, so that a new dot moves none of those before it.
+  void Changed() {
+    letters_.Clear(Rect());
+    AddOutline(letters_, figure_, kView.topLeft());
+    std::vector<Dot*> all;
+    for (std::vector<Dot>& dots : dots_) {
+      for (Dot& dot : dots) all.push_back(&dot);
+    }
+    std::ranges::sort(all, {}, &Dot::Order);
+    for (std::vector<Dot>& dots : hints_) {
+      for (Dot& dot : dots) all.push_back(&dot);
+    }
+    for (const Dot* dot : all) letters_.AddDot(MiddleOf(*dot), kDotRadius);
+    for (Dot* dot : all) dot->LetterIndex = letters_.Place(MiddleOf(*dot), dot->Letter);
+    update();
+  }
+
   void Paint(QPainter& painter) override {
     const auto draw = [&](const Dot& dot, QColor ink) {
-      const QPointF corner = dot.Corner - kView.topLeft();
       painter.setPen(Qt::NoPen);
       painter.setBrush(ink);
-      painter.drawEllipse(corner + kCornerToDot, kDotRadius, kDotRadius);
-      TextStyle style = kLetterText;
-      style.Colour = dot.IsGreyed ? kGreyed : ink;
-      DrawLine(painter, RectAround(corner + kCornerToLetter, {300, 300}), dot.Letter, style);
+      painter.drawEllipse(MiddleOf(dot), kDotRadius, kDotRadius);
+      letters_.Draw(painter, dot.LetterIndex, ink);
     };
     for (const std::vector<Dot>& dots : dots_) {
       for (const Dot& dot : dots) draw(dot, dot.IsGreyed ? kGreyed : palette::kEntry.OnBoard);
@@ -279,7 +298,9 @@ class PointPlacing final : public Item {
   std::function<bool()> is_locked_;
   std::vector<Dot> dots_[2];
   std::vector<Dot> hints_[2];
+  LetterPlaces letters_;
   int next_letter_ = 0;
+  int placed_ = 0;
   bool erasing_ = false;
   bool hinted_ = false;
   bool stopped_ = false;

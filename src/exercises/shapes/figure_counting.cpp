@@ -180,7 +180,7 @@ class frmDemHinhYC final : public ExerciseWindow {
     auto& box = Named("txtda", count.AddCount(Work(), {{}, kBox}, lists.CountOf(kind), 2, kBoxStyle));
     PlaceInRow({&question, &box}, 0, kBox.height() / 2, kGap);
     Named("lbldaCheck", AsSolution(box.AddSolution(AnswerBox::Side::Right))).moveBy(kGap, 0);
-    Named("Imghinh", Work().Add<FigurePicture>(kPicture, CountingDrawing(drawing)));
+    Named("Imghinh", Work().Add<FigurePicture>(kPicture, CountingDrawing(drawing), kQuestionText.Points));
     names_ = &Named("Shape1", Work().Add<NameList>(QPointF(kNamesLeft, kPicture.top()), names));
     names_->hide();
   }

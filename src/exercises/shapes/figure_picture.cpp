@@ -5,27 +5,52 @@
 #include <cmath>
 
 #include "platform/look.h"
+#include "platform/rectangles.h"
 #include "services/palette.h"
 
 namespace quorvia {
 namespace {
 
-constexpr double kMargin = 330;  // twips round the figure for the letters
+constexpr double kMargin = 420;  // twips round the figure for the letters
 constexpr double kLineWidth = 45;
 constexpr double kDotRadius = 55;
-constexpr double kLetterDistance = 190;
-constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kWhite, .Typeface = Face::Sans};
 constexpr QColor kLine{0xF4, 0xF1, 0xE4};
 constexpr QColor kCircle{0x9F, 0xDC, 0xFF};
 constexpr QColor kDot = colour::kGold;
 
 }  // namespace
 
-FigurePicture::FigurePicture(Item* parent, const QRectF& area, VectorFigure figure)
-    : Item(parent, area), figure_(std::move(figure)) {
-  for (const FigurePoint& point : figure_.Points) extent_ |= QRectF(point.X, point.Y, 0.001, 0.001);
+FigurePicture::FigurePicture(Item* parent, const QRectF& area, VectorFigure figure, double letter_points)
+    : Item(parent, area),
+      figure_(std::move(figure)),
+      letters_(kPointLetterText.Coloured(colour::kWhite).Resized(letter_points)) {
+  QRectF extent;
+  for (const FigurePoint& point : figure_.Points) extent |= QRectF(point.X, point.Y, 0.001, 0.001);
   for (const FigureCircle& circle : figure_.Circles) {
-    extent_ |= QRectF(circle.X - circle.Radius, circle.Y - circle.Radius, 2 * circle.Radius, 2 * circle.Radius);
+    extent |= QRectF(circle.X - circle.Radius, circle.Y - circle.Radius, 2 * circle.Radius, 2 * circle.Radius);
+  }
+  const QRectF room = Inset(Rect(), kMargin);
+  scale_ = std::min(room.width() / std::max(extent.width(), 1.0), room.height() / std::max(extent.height(), 1.0));
+  origin_ = room.center() - extent.center() * scale_;
+
+  letters_.Clear(Rect());
+  for (const FigureCircle& circle : figure_.Circles) {
+    letters_.AddCircle(Place(circle.X, circle.Y), circle.Radius * scale_, kLineWidth);
+  }
+  for (const QString& line : figure_.Lines) {
+    for (int i = 1; i < line.size(); ++i) {
+      const int from = figure_.IndexOf(line[i - 1]);
+      const int to = figure_.IndexOf(line[i]);
+      if (from < 0 || to < 0) continue;
+      letters_.AddLine(QLineF(Place(figure_.Points[from].X, figure_.Points[from].Y),
+                              Place(figure_.Points[to].X, figure_.Points[to].Y)),
+                       kLineWidth);
+    }
+  }
+  for (const FigurePoint& point : figure_.Points) letters_.AddDot(Place(point.X, point.Y), kDotRadius);
+  for (int i = 0; i < static_cast<int>(figure_.Points.size()); ++i) {
+    const FigurePoint& point = figure_.Points[i];
+    letters_.Place(Place(point.X, point.Y), QString(point.Name), LetterDirection(i));
   }
 }
 
@@ -49,37 +74,25 @@ QPointF FigurePicture::LetterDirection(int point) const {
 }
 
 void FigurePicture::Paint(QPainter& painter) {
-  if (figure_.Points.empty() && figure_.Circles.empty()) return;
-  const QRectF room = Rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-  const double scale =
-      std::min(room.width() / std::max(extent_.width(), 1.0), room.height() / std::max(extent_.height(), 1.0));
-  const QPointF origin = room.center() - extent_.center() * scale;
-  const auto place = [&](double x, double y) { return origin + QPointF(x, y) * scale; };
-
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(kCircle, kLineWidth));
   for (const FigureCircle& circle : figure_.Circles) {
-    painter.drawEllipse(place(circle.X, circle.Y), circle.Radius * scale, circle.Radius * scale);
+    painter.drawEllipse(Place(circle.X, circle.Y), circle.Radius * scale_, circle.Radius * scale_);
   }
   painter.setPen(QPen(kLine, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   for (const QString& line : figure_.Lines) {
     QPolygonF path;
     for (const QChar name : line) {
       const int point = figure_.IndexOf(name);
-      if (point >= 0) path << place(figure_.Points[point].X, figure_.Points[point].Y);
+      if (point >= 0) path << Place(figure_.Points[point].X, figure_.Points[point].Y);
     }
     painter.drawPolyline(path);
   }
   painter.setPen(Qt::NoPen);
   painter.setBrush(kDot);
-  for (const FigurePoint& point : figure_.Points) painter.drawEllipse(place(point.X, point.Y), kDotRadius, kDotRadius);
-  for (int i = 0; i < static_cast<int>(figure_.Points.size()); ++i) {
-    const FigurePoint& point = figure_.Points[i];
-    const QPointF centre = place(point.X, point.Y) + LetterDirection(i) * kLetterDistance;
-    const QRectF box(centre - QPointF(200, 200), QSizeF(400, 400));
-    DrawLine(painter, box, QString(point.Name), kLetterText);
-  }
+  for (const FigurePoint& point : figure_.Points) painter.drawEllipse(Place(point.X, point.Y), kDotRadius, kDotRadius);
+  letters_.DrawAll(painter, letters_.Style().Colour);
 }
 
 }  // namespace quorvia

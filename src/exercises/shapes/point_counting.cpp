@@ -45,7 +45,7 @@ class frmDemDiemDT final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     const int points = static_cast<int>(problem.NumberLimit);
     const int version = static_cast<int>(problem.QuestionType);
-    Named("Imganh", Work().Add<FigurePicture>(kPicture, PointPicture(points, version)));
+    Named("Imganh", Work().Add<FigurePicture>(kPicture, PointPicture(points, version), kSentenceText.Points));
     auto& counts = SetAnswer<CountFields>();
     auto& before = Named("Label3(2)", Work().Add<Label>("Có", kSentenceText));
     auto& point_box = Named("Txtdiem(0)", counts.AddCount(Work(), {{}, kBox}, points, kBoxLength, kBoxStyle));

@@ -251,7 +251,8 @@ TEST(DrawnBoards, ACrossErasesItsSegmentOnceAndThePairStaysJoined) {
 
 using SegmentThroughC = ExerciseFixture;
 
-// The pupil places E, then drags the line from E to where F is let go; either end placed near C is put onto C.
+// The pupil places E, then drags the line from E to where F is let go; either end placed near C is put onto C. The
+// letters of E and F stand clear of the line, of C and of C's letter, at the instruction's size.
 TEST_F(SegmentThroughC, IsJudgedAlikeWhicheverEndStandsOnC) {
   const struct {
     Whole Relation;  // 1 perpendicular, 2 parallel
@@ -272,8 +273,36 @@ TEST_F(SegmentThroughC, IsJudgedAlikeWhicheverEndStandsOnC) {
       const QPointF c = board.PlaceOf(2);
       pupil.Click(board, c + s.E);
       pupil.DragAlong(board, {c + s.E, c + (s.E + s.F) / 2, c + s.F});
-      EXPECT_EQ(Verdict(pupil), s.IsRight)
-          << s.Relation << ": " << s.E.x() << ", " << s.E.y() << " to " << s.F.x() << ", " << s.F.y();
+      const QString what =
+          QString("%1: %2, %3 to %4, %5").arg(s.Relation).arg(s.E.x()).arg(s.E.y()).arg(s.F.x()).arg(s.F.y());
+      EXPECT_EQ(Verdict(pupil), s.IsRight) << what.toStdString();
+      ExpectReadableLetters(window, 19, what);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace quorvia
+
+namespace quorvia {
+namespace {
+
+using FigureJoining = ExerciseFixture;
+
+// Every pattern with the worked answer of every count asked of it, shown by the hint: the letters of the dots and of
+// the worked answer stand clear of its lines and of each other, as large as the instruction.
+TEST_F(FigureJoining, LettersOfTheWorkedAnswerReadClearOfItsLines) {
+  Visit("frmNoiHinhYC", "G2107", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const Whole kind : {1, 2, 3, 4}) {
+      for (const Whole choice : {1, 2}) {
+        if (choice == 2 && kind != 1) continue;
+        for (const Whole count : FigureCounts(static_cast<JoinedFigure>(kind))) {
+          window.Pose({.QuestionType = count, .ProblemOption = choice, .ProblemVariant = kind});
+          pupil.Click(Command::Hint);
+          ExpectReadableLetters(window, 19,
+                                QString("kind %1, pattern %2, %3 figures").arg(kind).arg(choice).arg(count));
+        }
+      }
     }
   });
 }

@@ -101,3 +101,30 @@ TEST_F(MidpointWindow, JudgesTheMarkAndLetsAHintOrARedoChangeIt) {
 
 }  // namespace
 }  // namespace quorvia
+
+namespace quorvia {
+namespace {
+
+constexpr double kInstructionPoints = 19;
+
+// The letters of the ends, of a mark beside the midpoint and of the midpoint shown as the solution, on every placement
+// of the shortest and the longest segments, at the instruction's size and clear of the segment, the ruler and each
+// other.
+TEST_F(MidpointWindow, LettersReadClearOfTheSegmentAndEachOther) {
+  Visit("frmDoveTrungDiem", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const Whole placement : {0, 1, 2}) {
+      for (const auto& [unit, half] : {std::pair{"cm", 1}, {"cm", 5}, {"dm", 2}, {"mm", 5}}) {
+        const Problem problem = Asked(unit, half, placement);
+        const QString what = QString("%1 %2 %3").arg(placement).arg(unit).arg(half);
+        window.Pose(problem);
+        ExpectReadableLetters(window, kInstructionPoints, what + " fresh");
+        pupil.Click(*window.Find("Pic"), Junction(problem) + QPointF(-120, 0));
+        EXPECT_EQ(Verdict(pupil), false) << what.toStdString();
+        ExpectReadableLetters(window, kInstructionPoints, what + " with its solution");
+      }
+    }
+  });
+}
+
+}  // namespace
+}  // namespace quorvia

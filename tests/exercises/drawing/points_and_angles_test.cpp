@@ -70,6 +70,25 @@ TEST_F(PointPlacingWindow, CountsTheDotsOnEachSideAndPlacesNoneNearAnOutline) {
   });
 }
 
+constexpr double kInstructionPoints = 19;
+
+// Dots placed close together, near an outline and by the hint's places, keep their letters at the instruction's size
+// and clear of the outline and of each other.
+TEST_F(PointPlacingWindow, LettersOfCrowdedDotsReadClearOfEachOtherAndTheOutline) {
+  const std::vector<QPointF> crowded = {{2400, 3500}, {2780, 3500}, {2400, 3850}, {2780, 3850}, {3160, 3700},
+                                        {7000, 2000}, {7380, 2000}, {7000, 2350}, {3840, 2700}, {4300, 3100}};
+  Visit("frmVeDiemTrongNgoai", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const Whole figure : {1, 2, 3}) {
+      window.Pose(Asked(figure, 5, 5));
+      for (const QPointF corner : crowded) Press(window, pupil, corner);
+      const QString what = QString("figure %1").arg(figure);
+      ExpectReadableLetters(window, kInstructionPoints, what);
+      EXPECT_EQ(Verdict(pupil), false) << what.toStdString();
+      ExpectReadableLetters(window, kInstructionPoints, what + " with the hint's dots");
+    }
+  });
+}
+
 TEST_F(PointPlacingWindow, AfterAHintTheVerdictStillFollowsTheCounts) {
   Visit("frmVeDiemTrongNgoai", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose(Asked(2, 2, 1));
@@ -112,6 +131,7 @@ Problem Statements(int figure) {
 }
 
 using PointJudgingWindow = ExerciseFixture;
+constexpr Whole kPoints = 5;
 
 TEST_F(PointJudgingWindow, TakesTheWordsInAnyCaseAndNoneWithoutTheirMarks) {
   // Point 15 is inside the triangle only, point 19 inside the square only.
@@ -140,6 +160,22 @@ TEST_F(PointJudgingWindow, ShowsTheStatementsWholeBesideEachFigure) {
       window.Pose(problem);
       Check(pupil, "DDungs|DDungs|DDungs|DDungs|DDungs");
       EXPECT_GE(robot::SmallestTextScale(window), 0.8) << figure;
+    }
+  });
+}
+
+// Every five of the fixed points in a row, beside each figure, keep their letters clear of the outline and of each
+// other, and at least as large as the statements about them.
+TEST_F(PointJudgingWindow, LettersReadClearOfTheFigureAndEachOther) {
+  Visit("frmDiemTrongNgoaiDS", "1230", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const int figure : {1, 2, 3}) {
+      for (Whole first = 0; first + kPoints <= 24; ++first) {
+        Problem problem = Statements(figure);
+        problem.ItemList.clear();
+        for (Whole point = first; point < first + kPoints; ++point) problem.ItemList.push_back(point);
+        window.Pose(problem);
+        ExpectReadableLetters(window, DrawnPoints(window, "LblYc0"), QString("%1 from %2").arg(figure).arg(first));
+      }
     }
   });
 }
@@ -245,6 +281,27 @@ TEST_F(AngleKinds, ArrowsLeadBetweenTheRowsOfNames) {
   });
 }
 
+// Every choice of angles of both sets, under each question: the questions read at the instruction's size, and the
+// letters of the points as large and clear of the arms and of each other.
+TEST_F(AngleKinds, QuestionsAndLettersReadAtTheInstructionsSize) {
+  Visit("frmNhanBietGoc", "G4102", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Whole set : {1, 2}) {
+      for (int choice = 0; choice < 27; ++choice) {
+        const std::vector<Whole> figures{choice % 3, 3 + choice / 3 % 3, 6 + choice / 9};
+        for (const int option : {1, 2, 3}) {
+          Problem problem = Angles(option, figures);
+          problem.ProblemVariant = set;
+          window.Pose(problem);
+          const QString what = QString("set %1 choice %2 question %3").arg(set).arg(choice).arg(option);
+          EXPECT_GE(DrawnPoints(window, option == 2 ? "LblHoi31" : "LblYc2"), kInstructionPoints - 0.05)
+              << what.toStdString();
+          ExpectReadableLetters(window, kInstructionPoints, what);
+        }
+      }
+    }
+  });
+}
+
 TEST_F(AngleKinds, ButtonsWriteTheWordAndTheHintFillsTheRest) {
   Visit("frmNhanBietGoc", "G4102", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose(Angles(3, {0, 4, 8}));
@@ -306,6 +363,60 @@ TEST(AngleSetSquares, ComeBackIntoSightWhereverTheyAreLetGo) {
   for (const auto& [let_go, ends] : releases) {
     EXPECT_EQ(AngleSetSquareRelease(let_go), ends) << let_go.x() << ", " << let_go.y();
   }
+}
+
+}  // namespace
+}  // namespace quorvia
+
+namespace quorvia {
+namespace {
+
+using SetSquareBoards = ExerciseFixture;
+
+// Whether a set square at rest covers any text, box or button of the window.
+void ExpectSetSquaresClearOfTexts(const ExerciseWindow& window, const QString& what) {
+  const QList<QGraphicsItem*> items = window.scene()->items();
+  for (const QGraphicsItem* item : items) {
+    const auto* tool = dynamic_cast<const DrawingTool*>(item);
+    if (!tool || !tool->isVisible()) continue;
+    const QPainterPath outline = tool->mapToScene(tool->shape());
+    for (const QGraphicsItem* other : items) {
+      const auto* placed = static_cast<const Item*>(other);
+      const std::optional<Footprint> footprint = placed->Occupies();
+      if (other == item || !other->isVisible() || !footprint || footprint->Area.isEmpty()) continue;
+      EXPECT_FALSE(outline.intersects(placed->mapRectToScene(footprint->Area)))
+          << what.toStdString() << ": " << footprint->Description.toStdString();
+    }
+  }
+}
+
+// The set squares rest where they hide no question, box or button, whichever figures and questions are shown.
+TEST_F(SetSquareBoards, RestClearOfEveryTextBoxAndButton) {
+  Visit("frmsongsong_vuonggoc", "G4103", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Whole kind : {0, 1}) {
+      for (const Whole pairs : {1, 2}) {
+        for (const auto& [left, right] : {std::pair<Whole, Whole>{1, 19}, {16, 34}, {0, 8}, {7, 15}}) {
+          Problem problem;
+          problem.ProblemKind = kind;
+          problem.ProblemVariant = pairs;
+          problem.Operand1 = left;
+          problem.Operand2 = right;
+          window.Pose(problem);
+          ExpectSetSquaresClearOfTexts(window, QString("lines %1 %2 %3 %4").arg(kind).arg(pairs).arg(left).arg(right));
+        }
+      }
+    }
+  });
+  Visit("frmNhanBietGoc", "G4102", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const int option : {1, 2, 3}) {
+      for (const Whole set : {1, 2}) {
+        Problem problem = Angles(option, {2, 4, 8});  // the straight angle brings the second set square
+        problem.ProblemVariant = set;
+        window.Pose(problem);
+        ExpectSetSquaresClearOfTexts(window, QString("angles %1 %2").arg(option).arg(set));
+      }
+    }
+  });
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/geometry/counting_pictures.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -51,6 +52,25 @@ TEST_F(CountingWindows, JudgeThePointsAndTheSegmentsBoxByBox) {
                                      {Picture(7, 2), "7|", false},
                                      {Picture(3, 1), "|3", false},
                                  });
+}
+
+// The letters of every drawing stand clear of its lines and of each other, as large as the question beside them.
+TEST_F(CountingWindows, LettersOfEveryDrawingReadClearOfItsLines) {
+  Visit("frmDemHinhYC", "1132", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (Whole drawing = 1; drawing <= kCountingDrawings; ++drawing) {
+      window.Pose(Drawing(1, drawing));
+      ExpectReadableLetters(window, DrawnPoints(window, "LblYc"), QString("drawing %1").arg(drawing));
+    }
+  });
+  Visit("frmDemDiemDT", "1232", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (Whole points = 3; points <= 8; ++points) {
+      for (Whole version = 1; version <= PictureVersions(static_cast<int>(points)); ++version) {
+        window.Pose(Picture(points, version));
+        ExpectReadableLetters(window, DrawnPoints(window, "Label3(2)"),
+                              QString("%1 points, version %2").arg(points).arg(version));
+      }
+    }
+  });
 }
 
 TEST_F(CountingWindows, HintListsTheFiguresOrWritesTheirCount) {

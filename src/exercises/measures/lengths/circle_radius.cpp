@@ -7,6 +7,7 @@
 #include "services/answers/boxes/fields.h"
 #include "services/blocks/drawing/drawing_tools.h"
 #include "services/blocks/drawing/line_sketch.h"
+#include "services/blocks/drawing/point_letters.h"
 #include "services/blocks/drawing/ruler_board.h"
 #include "services/frame/exercise_list.h"
 #include "services/frame/keypads.h"
@@ -19,9 +20,8 @@ enum class Asked { Radius = 1, Diameter = 2 };
 // Every circle has its centre here, right of the answer and above the ruler's place after a redo.
 constexpr QPointF kCentre{6700, 3450};
 constexpr double kCircleWidth = 36;
-constexpr QPointF kLetterOffset{60, -250};
-constexpr QSizeF kLetterBox{320, 320};
-constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
+constexpr QPointF kLetterOffset{90, -270};
+constexpr QSizeF kLetterBox{400, 400};
 constexpr TextStyle kRowText{.Points = 22, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kExpectedText{.Points = 22, .Colour = palette::kSolution.OnBoard};
 constexpr double kRowLeft = 300;
@@ -58,8 +58,8 @@ class CircleFigure final : public Item {
     painter.setPen(QPen(palette::kGiven.OnBoard, kCircleWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre_, radius_, radius_);
-    PaintLetteredPoint(painter, centre_, {}, colour::kRed, kLetterText.Colour);
-    DrawLine(painter, RectAround(centre_ + kLetterOffset, kLetterBox), "O", kLetterText);
+    PaintPoint(painter, centre_, colour::kRed);
+    DrawLine(painter, RectAround(centre_ + kLetterOffset, kLetterBox), "O", kPointLetterText);
   }
 
   QPointF centre_;

@@ -20,7 +20,6 @@ constexpr double kMarkWidth = 60;
 // A cross whose middle would sit on another segment moves aside, so that both stay clear.
 constexpr QPointF kMarkAside{300, 100};
 constexpr double kNearLine = 60;
-constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
 constexpr QColor kGridLine{0x6F, 0xA0, 0x89, 0x50};
 constexpr double kGridLineWidth = 15;
 constexpr QColor kFaded{0x8A, 0x99, 0x90};
@@ -63,6 +62,25 @@ void DrawingBoard::DropStroke() {
   start_.reset();
   setCursor(Qt::ArrowCursor);
   update();
+}
+
+const LetterPlaces& DrawingBoard::Letters() const {
+  letters_ = LetterPlaces(PointLetterTextIn(*this));
+  letters_.Clear(Rect());
+  for (const Segment& segment : model_.Segments()) {
+    if (segment.IsShown) letters_.AddLine(QLineF(PlaceOf(segment.From), PlaceOf(segment.To)), kSegmentWidth);
+  }
+  for (const Dot& dot : dots_) {
+    if (dot.IsShown) letters_.AddDot(dot.At, dot.HasRing ? kRingRadius : kPointRadius);
+  }
+  if (drawn_over_) drawn_over_(letters_);
+  for (int i = 0; i < std::ssize(dots_); ++i) {
+    const QString letter = model_.Letter(i);
+    if (dots_[i].IsShown && dots_[i].ShowsLetter && !letter.isEmpty()) {
+      letters_.Place(dots_[i].At, letter, dots_[i].LetterOffset);
+    }
+  }
+  return letters_;
 }
 
 std::optional<int> DrawingBoard::DotAt(QPointF point) const {
@@ -197,11 +215,8 @@ void DrawingBoard::Paint(QPainter& painter) {
       painter.setPen(QPen(colour::kRed.lighter(130), 18));
       painter.drawEllipse(dot.At, kRingRadius, kRingRadius);
     }
-    const QString letter = model_.Letter(i);
-    if (!letter.isEmpty() && dot.ShowsLetter) {
-      DrawLine(painter, RectAround(dot.At + dot.LetterOffset, {300, 300}), letter, kLetterText);
-    }
   }
+  Letters().DrawAll(painter, kPointLetterText.Colour);
   painter.setPen(QPen(palette::kWrong.On(colour::kBoard), kMarkWidth, Qt::SolidLine, Qt::RoundCap));
   for (int i = 0; i < std::ssize(segments); ++i) {
     if (!segments[i].IsShown || !segments[i].IsMarked) continue;

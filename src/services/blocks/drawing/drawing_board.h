@@ -5,6 +5,7 @@
 
 #include "core/geometry/dot_board.h"
 #include "platform/stage/item.h"
+#include "services/blocks/drawing/point_letters.h"
 
 namespace quorvia {
 
@@ -13,8 +14,10 @@ class Hand;
 // A board of lettered dots, in its own twips, on which the pupil joins dots with strokes: a press on a dot, a move,
 // and a press on another (or a drag from one to the other). The pointer is followed with no button held; a press on
 // the bare board or a move out of the drawing band drops the stroke. Crosses sit on the middle of the segments they
-// mark, and a click on one hands it to the window.
-class DrawingBoard : public Item {
+// mark, and a click on one hands it to the window. A dot's letter, as large on the stage as a board's text however
+// the board is fitted, stands toward its offset where it keeps clear of the segments shown, the dots and the letters
+// before it, else nearby.
+class DrawingBoard : public Item, public LetteredDrawing {
  public:
   // A dot takes presses in a square of this side around its point.
   static constexpr double kDotTarget = 225;
@@ -25,7 +28,7 @@ class DrawingBoard : public Item {
     bool IsShown = true;  // a hidden dot takes no presses
     bool HasRing = true;
     bool ShowsLetter = true;
-    QPointF LetterOffset{-190, -190};  // from the point to the middle of the letter
+    QPointF LetterOffset{-190, -190};  // the side of the point on which its letter would rather stand
   };
   struct Grid {
     QPointF Origin;
@@ -57,6 +60,10 @@ class DrawingBoard : public Item {
     update();
   }
   std::optional<int> DotAt(QPointF point) const;
+  // Placed afresh for what the board shows now.
+  const LetterPlaces& Letters() const override;
+  // What else is drawn over the board, which its letters keep clear of too.
+  void SetDrawnOver(std::function<void(LetterPlaces&)> drawn) { drawn_over_ = std::move(drawn); }
   QPointF MarkCentre(int segment) const;
 
   // For the robot pupil, by mouse alone: a stroke from one dot to another, and a click on a segment's cross.
@@ -79,6 +86,8 @@ class DrawingBoard : public Item {
 
   DotBoard model_;
   std::vector<Dot> dots_;
+  mutable LetterPlaces letters_;
+  std::function<void(LetterPlaces&)> drawn_over_;
   Rules rules_;
   std::optional<Grid> grid_;
   std::optional<int> start_;  // of the stroke being drawn

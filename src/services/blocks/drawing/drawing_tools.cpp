@@ -23,11 +23,15 @@ constexpr QSizeF kRulerSize{9 * kCentimetre + 2 * kRulerBeforeZero, 600};
 constexpr QColor kPlastic{0xFF, 0xE3, 0x8A, 0xD8};
 constexpr QColor kRulerWood{0xF4, 0xD9, 0x9A};
 constexpr double kScaleMargin = 40;  // between an end figure and the ruler's edge
-constexpr TextStyle kScaleText{.Points = 9, .Colour = colour::kInk, .Typeface = Face::Sans};
+constexpr TextStyle kScaleText{.Points = 20, .Colour = colour::kInk, .Typeface = Face::Sans};
 // A unit ruler is clear plastic, so that the segment under it shows through.
 constexpr QColor kClearPlastic{0xFF, 0xF1, 0xB8, 0xC8};
-constexpr TextStyle kUnitScaleText{.Points = 11, .Colour = colour::kInk, .Typeface = Face::Sans};
-constexpr TextStyle kUnitNameText{.Points = 12, .Colour = colour::kInk, .Typeface = Face::Sans};
+constexpr TextStyle kUnitScaleText{.Points = 16, .Colour = colour::kInk, .Typeface = Face::Sans};
+constexpr TextStyle kUnitNameText{.Points = 16, .Colour = colour::kInk, .Typeface = Face::Sans};
+// Under each figure of a clear ruler the plastic is opaque, of its colour over the board, so that no line beneath
+// crosses the figure.
+constexpr double kFigureBacking = 30;
+constexpr QColor kFigureBackingColour{0xCD, 0xCB, 0x9A};
 constexpr double kTickLengths[] = {95, 150, 215};
 constexpr double kFigureFromEdge = 345;  // the middle of a figure, from the scale edge
 constexpr QSizeF kFigureBox{520, 260};
@@ -41,6 +45,15 @@ struct Turn {
 };
 constexpr Turn kTurns[DrawingTool::kSetSquarePositions] = {{0, false},  {0, true},    {36, false},
                                                            {54, false}, {180, false}, {-126, false}};
+
+// A figure centred on the painter's origin, on a patch of the plastic made opaque.
+void PaintBackedFigure(QPainter& painter, const QString& figure, const TextStyle& style) {
+  const QRectF area = RectAround({}, kFigureBox);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kFigureBackingColour);
+  painter.drawRoundedRect(Inset(LineInk(area, figure, style), -kFigureBacking), kFigureBacking, kFigureBacking);
+  DrawLine(painter, area, figure, style);
+}
 
 }  // namespace
 
@@ -232,7 +245,7 @@ void DrawingTool::Paint(QPainter& painter) {
     if (millimetre % 10 == 0) {
       // Centred on its tick, but the end figures kept wholly on the wood.
       const QString figure = QString::number(millimetre / 10);
-      const QRectF label(x - 150, ticks_below ? 120 : 260, 300, 220);
+      const QRectF label(x - 150, ticks_below ? 50 : 230, 300, 320);
       const QRectF ink = LineInk(label, figure, kScaleText);
       const double room = Rect().width() - kScaleMargin;
       const double shift = std::clamp(ink.left(), kScaleMargin, room - ink.width()) - ink.left();
@@ -262,14 +275,14 @@ void DrawingTool::PaintUnitRuler(QPainter& painter) const {
     painter.save();
     painter.translate(ruler.OnEdge(along) + across * kFigureFromEdge);
     painter.rotate(-degrees);
-    DrawLine(painter, RectAround({}, kFigureBox), figure, kUnitScaleText);
+    PaintBackedFigure(painter, figure, kUnitScaleText);
     painter.restore();
   }
   // The unit's name between the first two figures.
   painter.save();
   painter.translate(ruler.OnEdge(TwipsPerFigure(unit_) / 2.0) + across * kFigureFromEdge);
   painter.rotate(-degrees);
-  DrawLine(painter, RectAround({}, kFigureBox), SymbolOf(unit_), kUnitNameText);
+  PaintBackedFigure(painter, SymbolOf(unit_), kUnitNameText);
   painter.restore();
 }
 

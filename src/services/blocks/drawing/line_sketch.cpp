@@ -6,16 +6,15 @@
 #include "platform/look.h"
 #include "platform/rectangles.h"
 #include "services/answers/answer.h"
+#include "services/blocks/drawing/point_letters.h"
 #include "services/palette.h"
 #include "services/windows/button.h"
 
 namespace quorvia {
 namespace {
 
-constexpr double kDotRadius = 45;
-constexpr QPointF kLetterOffset{-200, -230};
-constexpr QSizeF kLetterBox{320, 320};
-constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
+constexpr QPointF kLetterOffset{-230, -250};
+constexpr QSizeF kLetterBox{400, 400};
 constexpr double kLineWidth = 30;
 constexpr double kCrossArm = 150;
 constexpr QColor kGreyed{0x9A, 0x9A, 0x9A};
@@ -107,9 +106,9 @@ void LineSketch::Paint(QPainter& painter) {
     painter.drawLine(QLineF(*first, finished ? *line_.Second() : line_.Pointer()));
   }
   const QColor dot = marked_wrong_ ? kGreyed : colour::kRed;
-  PaintLetteredPoint(painter, *first, "A", dot, marked_wrong_ ? kGreyed : kLetterText.Colour);
+  PaintLetteredPoint(painter, *first, "A", dot, marked_wrong_ ? kGreyed : kPointLetterText.Colour);
   if (finished) {
-    PaintLetteredPoint(painter, *line_.Second(), "B", dot, marked_wrong_ ? kGreyed : kLetterText.Colour);
+    PaintLetteredPoint(painter, *line_.Second(), "B", dot, marked_wrong_ ? kGreyed : kPointLetterText.Colour);
     if (marked_wrong_) PaintCross(painter, (*first + *line_.Second()) / 2);
   }
 }
@@ -121,13 +120,15 @@ void LineSketch::Draw(Hand& hand, QPointF from, QPointF to) const {
   hand.Click(*this, to);
 }
 
-void PaintLetteredPoint(QPainter& painter, QPointF at, const QString& letter, QColor dot, QColor letter_colour) {
+void PaintPoint(QPainter& painter, QPointF at, QColor dot) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(dot);
-  painter.drawEllipse(at, kDotRadius, kDotRadius);
-  TextStyle style = kLetterText;
-  style.Colour = letter_colour;
-  DrawLine(painter, RectAround(at + kLetterOffset, kLetterBox), letter, style);
+  painter.drawEllipse(at, kPointDotRadius, kPointDotRadius);
+}
+
+void PaintLetteredPoint(QPainter& painter, QPointF at, const QString& letter, QColor dot, QColor letter_colour) {
+  PaintPoint(painter, at, dot);
+  DrawLine(painter, RectAround(at + kLetterOffset, kLetterBox), letter, kPointLetterText.Coloured(letter_colour));
 }
 
 void PaintCross(QPainter& painter, QPointF middle) {

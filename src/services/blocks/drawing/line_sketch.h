@@ -70,7 +70,9 @@ class LineSketch : public Item {
   bool started_by_press_ = false;  // the press that is held started the line
 };
 
-// A lettered point of a board: a red dot with its letter above and to the left.
+// The dot of a point of a board, and a lettered point: the dot with its letter above and to the left.
+inline constexpr double kPointDotRadius = 45;
+void PaintPoint(QPainter& painter, QPointF at, QColor dot);
 void PaintLetteredPoint(QPainter& painter, QPointF at, const QString& letter, QColor dot, QColor letter_colour);
 // A cross over a wrong line, at its middle.
 void PaintCross(QPainter& painter, QPointF middle);

@@ -1,0 +1,129 @@
+#include "services/blocks/drawing/point_letters.h"
+
+#include <QGraphicsItem>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "platform/rectangles.h"
+
+namespace quorvia {
+namespace {
+
+// Between the ink of a letter and its point's middle, and between ink and anything else: about two pixels of a
+// projector, so that nothing touches.
+constexpr double kGap = 100;
+constexpr double kClearance = 25;
+// The sides tried round a point, and how much farther out each round of them stands.
+constexpr int kSides = 16;
+constexpr int kRounds = 6;
+constexpr double kRoundStep = 90;
+constexpr int kOutOfBounds = 100;
+constexpr QSizeF kArea{600, 600};
+
+double DistanceToRect(QPointF p, const QRectF& r) {
+  const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+  const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+  return std::hypot(dx, dy);
+}
+
+double FarthestCorner(QPointF p, const QRectF& r) {
+  double farthest = 0;
+  for (const QPointF corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+    farthest = std::max(farthest, std::hypot(corner.x() - p.x(), corner.y() - p.y()));
+  }
+  return farthest;
+}
+
+bool Crosses(const QLineF& line, const QRectF& r) {
+  if (r.contains(line.p1()) || r.contains(line.p2())) return true;
+  const std::array<QLineF, 4> sides{QLineF(r.topLeft(), r.topRight()), QLineF(r.topRight(), r.bottomRight()),
+                                    QLineF(r.bottomRight(), r.bottomLeft()), QLineF(r.bottomLeft(), r.topLeft())};
+  return std::ranges::any_of(
+      sides, [&](const QLineF& side) { return line.intersects(side, nullptr) == QLineF::BoundedIntersection; });
+}
+
+}  // namespace
+
+TextStyle PointLetterTextIn(const QGraphicsItem& item) {
+  const double zoom = std::sqrt(std::abs(item.sceneTransform().determinant()));
+  return kPointLetterText.Resized(zoom > 0 ? kPointLetterText.Points / zoom : kPointLetterText.Points);
+}
+
+void LetterPlaces::Clear(const QRectF& bounds) {
+  bounds_ = bounds;
+  strokes_.clear();
+  rings_.clear();
+  areas_.clear();
+  placed_.clear();
+}
+
+void LetterPlaces::AddLine(const QLineF& line, double width) { strokes_.push_back({line, width}); }
+
+void LetterPlaces::AddCircle(QPointF centre, double radius, double width) {
+  rings_.push_back({centre, radius, width, false});
+}
+
+void LetterPlaces::AddDot(QPointF centre, double radius) { rings_.push_back({centre, radius, 0, true}); }
+
+void LetterPlaces::AddArea(const QRectF& area) { areas_.push_back(area); }
+
+int LetterPlaces::Touches(const QRectF& ink, int skip) const {
+  int touches = !bounds_.isEmpty() && !bounds_.contains(ink) ? kOutOfBounds : 0;
+  for (const Stroke& stroke : strokes_) {
+    touches += Crosses(stroke.Line, Inset(ink, -(stroke.Width / 2 + kClearance)));
+  }
+  for (const Ring& ring : rings_) {
+    const double reach = ring.Width / 2 + kClearance;
+    const double nearest = DistanceToRect(ring.Centre, ink);
+    touches += ring.IsFilled ? nearest < ring.Radius + reach
+                             : nearest < ring.Radius + reach && FarthestCorner(ring.Centre, ink) > ring.Radius - reach;
+  }
+  for (const QRectF& area : areas_) touches += Inset(area, -kClearance).intersects(ink);
+  for (int i = 0; i < Count(); ++i) {
+    touches += i != skip && Inset(placed_[i].Ink, -kClearance).intersects(ink);
+  }
+  return touches;
+}
+
+bool LetterPlaces::IsClear(int index) const { return Touches(placed_[index].Ink, index) == 0; }
+
+int LetterPlaces::Place(QPointF point, const QString& letter, QPointF towards) {
+  // The ink of the letter written in an area centred on the origin.
+  const QRectF sample = LineInk(RectAround({}, kArea), letter, style_);
+  const double half_width = sample.width() / 2;
+  const double half_height = sample.height() / 2;
+  const double wanted = std::atan2(towards.y(), towards.x());
+  QRectF best;
+  int fewest = std::numeric_limits<int>::max();
+  for (int round = 0; round < kRounds && fewest > 0; ++round) {
+    // The wanted side first, then the sides next to it, alternately after it and before it.
+    for (int k = 0; k < kSides && fewest > 0; ++k) {
+      const double turn = ((k + 1) / 2) * (k % 2 == 0 ? 1 : -1) * 2 * std::numbers::pi / kSides;
+      const QPointF side(std::cos(wanted + turn), std::sin(wanted + turn));
+      const double distance =
+          kGap + round * kRoundStep + std::abs(side.x()) * half_width + std::abs(side.y()) * half_height;
+      const QRectF ink = RectAround(point + side * distance, sample.size());
+      if (const int touches = Touches(ink, -1); touches < fewest) {
+        fewest = touches;
+        best = ink;
+      }
+    }
+  }
+  placed_.push_back({letter, RectAround(best.center() - sample.center(), kArea), best});
+  return Count() - 1;
+}
+
+void LetterPlaces::Draw(QPainter& painter, int index, QColor colour) const {
+  DrawLine(painter, placed_[index].Area, placed_[index].Letter, style_.Coloured(colour));
+}
+
+void LetterPlaces::DrawAll(QPainter& painter, QColor colour) const {
+  for (int i = 0; i < Count(); ++i) Draw(painter, i, colour);
+}
+
+}  // namespace quorvia
