@@ -151,8 +151,14 @@ QString BoxAnswer::SpoiledEntry(int index) const {
   QString entry = RightEntry(index);
   const qsizetype last = entry.isEmpty() ? -1 : choices.indexOf(entry.back());
   entry.chop(1);
-  // A digit is spoiled into another digit, never into a sign that the box also takes.
+  // A digit is spoiled into another digit, never into a sign that the box also takes, and never into another entry
+  // that the box takes as right, as a second place of a number that the series holds twice.
   const qsizetype among = last < 10 && choices.startsWith(kDigits) ? 10 : choices.size();
+  const BoxRules& rules = Box(index).Rules();
+  for (qsizetype step = 1; step < among; ++step) {
+    const QString spoiled = entry + choices[(last + step) % among];
+    if (!rules.Matches || !rules.Matches(spoiled)) return spoiled;
+  }
   return entry + choices[(last + 1) % among];
 }
 
