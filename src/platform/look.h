@@ -13,10 +13,10 @@ namespace quorvia {
 
 inline constexpr double kTwipsPerPoint = 20;
 inline constexpr double kTwipsPerPixel = 15;
-// The size of an exercise's instruction, the text a pupil reads most; from the back of a classroom nothing that a
-// pupil must read or press reads well below seven tenths of it.
+// The size of an exercise's instruction, the text a pupil reads most. From the back of a classroom a text reads well
+// down to seven tenths of the text around it, and no further.
 inline constexpr double kOrdinaryPoints = 19;
-inline constexpr double kReadablePoints = kOrdinaryPoints * 0.7;
+inline constexpr double kReadableTextShare = 0.7;
 // The wood around a blackboard, whatever its size.
 inline constexpr double kBoardFrameWidth = 180;
 

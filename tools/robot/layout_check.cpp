@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <map>
 
 #include "platform/look.h"
 #include "platform/stage/screen.h"
@@ -98,10 +99,19 @@ void KeepSmallest(std::vector<PaintedText>& texts, const PaintedText& text) {
   }
 }
 
+double OrdinaryPoints(const std::vector<PaintedText>& texts) {
+  std::map<int, qsizetype> letters_at;  // by half points
+  for (const PaintedText& text : texts) letters_at[qRound(text.Points * 2)] += text.Text.size();
+  const auto most = std::ranges::max_element(letters_at, {}, [](const auto& size) { return size.second; });
+  return most == letters_at.end() ? kOrdinaryPoints : most->first / 2.0;
+}
+
 std::vector<PaintedText> SmallTexts(StageWindow& window) {
+  const std::vector<PaintedText> texts = PaintedTexts(window);
+  const double least = std::min(OrdinaryPoints(texts), kOrdinaryPoints) * kReadableTextShare;
   std::vector<PaintedText> small;
-  for (const PaintedText& text : PaintedTexts(window)) {
-    if (text.Points < kReadablePoints) KeepSmallest(small, text);
+  for (const PaintedText& text : texts) {
+    if (text.Points < least) KeepSmallest(small, text);
   }
   return small;
 }

@@ -26,7 +26,10 @@ struct PaintedText {
 std::vector<PaintedText> PaintedTexts(StageWindow& window);
 // Adds `text` to `texts`, or keeps the smaller size of the same text there.
 void KeepSmallest(std::vector<PaintedText>& texts, const PaintedText& text);
-// Those of them painted smaller than a pupil reads from the back of the class, each text once at its smallest.
+// The size at which most letters of the texts are painted: the window's ordinary text.
+double OrdinaryPoints(const std::vector<PaintedText>& texts);
+// The texts that the window paints smaller than seven tenths of its ordinary text, or of an instruction where its
+// ordinary text is larger than that, each text once at its smallest: from the back of the class they no longer read.
 std::vector<PaintedText> SmallTexts(StageWindow& window);
 
 }  // namespace quorvia::robot

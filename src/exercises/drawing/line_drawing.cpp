@@ -34,8 +34,8 @@ constexpr int kSegmentsAsked = 2;
 constexpr double kOntoC = 100;
 // Each end of a segment through C keeps this near to C's column, or row.
 constexpr double kAcross = 40;
-constexpr QRectF kNote{300, 5690, 6800, 340};
-constexpr TextStyle kNoteText{.Points = 14, .Colour = colour::kGold, .Typeface = Face::Sans};
+constexpr QRectF kNote{300, 5690, 6800, 360};
+constexpr TextStyle kNoteText{.Points = 15, .Colour = colour::kGold, .Typeface = Face::Sans};
 constexpr QPointF kLetterOffset{-190, -190};
 constexpr double kLineWidth = 40;
 constexpr double kPointRadius = 22;
