@@ -25,10 +25,15 @@ constexpr WholeRange kPieces[3][3] = {
     {{1, 3}, {2, 4}, {2, 4}},  // goods
 };
 
+// What a shop asks, in the level's steps.
 std::vector<Whole> DrawPrices(RandomSource& random, Whole level, Whole count) {
   const Whole limit = MoneyLevelLimit(level);
   if (level == 1 && count > 1) return DrawPricesWithoutCarry(random, count, {1000, 100, 1});
-  return DrawCappedSum(random, count, {.LeastTerm = limit / 10, .Reserve = limit / 10, .Cap = limit - 1});
+  const Whole step = PriceStep(level);
+  std::vector<Whole> prices = DrawCappedSum(
+      random, count, {.LeastTerm = limit / 10 / step, .Reserve = limit / 10 / step, .Cap = (limit - 1) / step});
+  for (Whole& price : prices) price *= step;
+  return prices;
 }
 
 // The goods are numbered from 1.
