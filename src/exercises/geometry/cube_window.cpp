@@ -6,6 +6,7 @@
 #include "exercises/geometry/worked_sheet.h"
 #include "exercises/geometry/worked_window.h"
 #include "generators/geometry/figure_sizes.h"
+#include "platform/stage/figure.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {
@@ -14,6 +15,8 @@ namespace {
 using namespace geometry;
 using Stroke = Drawing::Stroke;
 constexpr auto kAfterUnit = WorkedSheet::SolutionSide::AfterUnit;
+// A page goes without its figure only where that draws its text this much larger.
+constexpr double kClearlyLarger = 1.02;
 
 enum class SolidMeasure : Whole { LateralArea = 1, TotalArea, Volume };
 
@@ -123,7 +126,21 @@ class frmGeomCube final : public WorkedWindow {
     }
   }
 
+  // The question states every size that the figure shows, so where the page would not read from the back of the class
+  // with the figure, the figure gives way entirely and the question spreads over the page, if that draws it larger.
   void LayOutProblem(const Problem& problem) override {
+    const auto lay_out = [&](bool with_figure) {
+      Work().RemoveChildren();
+      LayOutSheet(problem, with_figure);
+      return FittedZoom(Work(), Extent(Work()));
+    };
+    if (const double with_figure = lay_out(true);
+        with_figure < Figure::kReadableZoom && lay_out(false) <= with_figure * kClearlyLarger) {
+      lay_out(true);
+    }
+  }
+
+  void LayOutSheet(const Problem& problem, bool with_figure) {
     const bool cube = IsCube(problem);
     const SolidMeasure measure = MeasureOf(problem);
     const SolidSizes sizes = cube ? SolidSizes{ExactDecimal(problem.ResultReal), ExactDecimal(problem.ResultReal),
@@ -149,7 +166,7 @@ class frmGeomCube final : public WorkedWindow {
       sheet.Question("Một hình hộp chữ nhật có chiều dài " + Text(sizes.L) + unit + ", chiều rộng " + Text(sizes.W) +
                      unit + ", chiều cao " + Text(sizes.H) + unit + kEndings[asked]);
     }
-    DrawSolid(sheet.AddDrawing(), cube, sizes);
+    if (with_figure) DrawSolid(sheet.AddDrawing(), cube, sizes);
 
     answer_ = &SetAnswer<WorkedSolution>();
     const int power = measure == SolidMeasure::Volume ? 3 : 2;

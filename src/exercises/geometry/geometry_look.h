@@ -28,6 +28,6 @@ inline constexpr double kRowPitch = 1150;
 
 // The board, with the keys down its side, so that the figure has room beside the question; the room of the problem
 // reaches from just under the instruction nearly to the frame, for the long solutions.
-inline constexpr BoardLayout kGeometryBoard = kWideBoardWithKeyColumn.WithWork({1060, 2160, 8000, 4700});
+inline constexpr BoardLayout kGeometryBoard = kWideBoardWithKeyColumn.WithWork({1060, 2150, 8180, 4790});
 
 }  // namespace quorvia::geometry

@@ -28,6 +28,11 @@ constexpr double kContinuationIndent = 600;
 
 }  // namespace
 
+double FittedZoom(const Figure& page, const QRectF& extent) {
+  const QRectF& room = page.Room();
+  return std::min({page.LargestZoom(), room.width() / extent.width(), room.height() / extent.height()});
+}
+
 Label& WorkedSheet::Question(const QString& text) {
   const double gap = kDrawingArea.left() - kQuestionWidth;
   const auto width_beside = [&](const QRectF& drawing) { return drawing.left() - gap; };
@@ -76,10 +81,11 @@ void WorkedSheet::Caption(const QString& text, bool with_heading) {
     auto& heading = page_.Add<Label>("Lời giải:", kHeadingText);
     heading.setPos(0, bottom_ + kLineGap);
     Keep(heading);
-    // The caption goes on the heading's line where it has room there, short of the figure.
+    // The caption goes on the heading's line where it has room there, short of the figure. A page with no figure
+    // may go into columns, where it wraps on a line of its own; it joins the heading later where it has room.
     const double left = heading.Area().right() + kLineGap;
     const double reach = heading.y() < drawing_bottom_ ? drawing_area_.left() - kLineGap : drawing_area_.right();
-    if (!text.isEmpty() && left + width <= reach) {
+    if (drawing_ && !text.isEmpty() && left + width <= reach) {
       auto& caption = Named("lblCTraLoi", page_.Add<Label>(text, kCaptionText));
       caption.setPos(left, heading.Area().center().y() - caption.Rect().height() / 2);
       bottom_ = std::max(heading.Area().bottom(), caption.Area().bottom());
@@ -198,7 +204,14 @@ FadingHint& WorkedSheet::AddHint(const QSizeF& size) {
   return Named("lblHelp", hint);
 }
 
-WorkedSheet::~WorkedSheet() { WidenHead(FlowIntoColumns()); }
+WorkedSheet::~WorkedSheet() {
+  const std::size_t split = FlowIntoColumns();
+  if (drawing_) {
+    WidenHead(split);
+  } else if (question_ && split == blocks_.size()) {
+    JoinHeading(question_->Area().right());
+  }
+}
 
 void WorkedSheet::Keep(Item& item) {
   if (blocks_.empty()) StartBlock();
@@ -246,36 +259,79 @@ WorkedSheet::Wrapped WorkedSheet::WrapCaptions(std::size_t first, std::size_t en
   return wrapped;
 }
 
+bool WorkedSheet::InBlock(const Item* item) const {
+  return std::ranges::any_of(blocks_, [&](const auto& block) { return std::ranges::find(block, item) != block.end(); });
+}
+
+std::vector<Item*> WorkedSheet::UnderQuestion() const {
+  std::vector<Item*> under;
+  for (QGraphicsItem* child : page_.childItems()) {
+    auto* item = static_cast<Item*>(child);
+    if (!InBlock(item) && item != question_ && item != drawing_ && item->y() >= question_->Area().bottom()) {
+      under.push_back(item);
+    }
+  }
+  return under;
+}
+
+double WorkedSheet::SpreadWidth(double lines_right) const {
+  return std::max(lines_right, kDrawingArea.right()) - question_->Area().left();
+}
+
+double WorkedSheet::SpreadDown(double lines_right) const {
+  if (!Spreads()) return 0;
+  const QRectF question = question_->Area();
+  return kQuestionText.WrappedHeight(question_->Text(), SpreadWidth(lines_right)) - question.height();
+}
+
+void WorkedSheet::SpreadQuestion(double lines_right) {
+  if (!Spreads()) return;
+  const double down = SpreadDown(lines_right);
+  question_->SetWidth(SpreadWidth(lines_right));
+  for (Item* item : UnderQuestion()) item->moveBy(0, down);
+}
+
 // Tries each block as the head of a second column, which starts under the figure and right of the first column, and
 // keeps the split at which the page is fitted largest, when that is clearly larger than in one column; of the splits
 // that fit it about as large, the one whose columns are most nearly as tall. The captions of both columns wrap to the
-// width of their lines. The answer row never goes over alone, far from the lines that
-// lead to it.
+// width of their lines. The answer row never goes over alone, far from the lines that lead to it. On a page with no
+// figure the question spreads over the width of the lines, and the second column starts under it.
 std::size_t WorkedSheet::FlowIntoColumns() {
   constexpr double kColumnGap = 2 * kLineGap;
   constexpr double kWorthIt = 1.05;
   constexpr double kAsLarge = 0.99;
-  if (drawing_bottom_ == 0 || blocks_.size() < 3) return blocks_.size();
-  const QRectF room = page_.Room();
-  const auto zoom = [&](const QRectF& extent) {
-    return std::min({page_.LargestZoom(), room.width() / extent.width(), room.height() / extent.height()});
-  };
-  const QRectF whole = Extent(page_);
+  const auto zoom = [&](const QRectF& extent) { return FittedZoom(page_, extent); };
   QRectF placed_head;  // what stays where it is: the question, the figure and what was put beside them
   QRectF text_head;    // the same without the figure, which may give way over the second column
   for (const QGraphicsItem* child : page_.childItems()) {
     const auto* item = static_cast<const Item*>(child);
-    const bool in_block =
-        std::ranges::any_of(blocks_, [&](const auto& block) { return std::ranges::find(block, item) != block.end(); });
-    if (in_block) continue;
+    if (InBlock(item)) continue;
     const QRectF area = item->mapRectToParent(item->Rect() | Extent(*item));
     placed_head |= area;
     if (item != drawing_) text_head |= area;
   }
-  const double least_figure_bottom = kDrawingArea.top() + kDrawingArea.height() * kLeastDrawing;
+  // The head and the lines under it, as they stand once the question has spread over the lines reaching `right`.
+  const auto spread = [&](const QRectF& head, double right) {
+    const double down = SpreadDown(right);
+    return QRectF(head.topLeft(),
+                  QSizeF(Spreads() ? std::max(head.width(), SpreadWidth(right)) : head.width(), head.height() + down));
+  };
+  const QRectF whole = Extent(page_);
+  const double whole_down = SpreadDown(whole.right());
+  const auto stay_in_one_column = [&] {
+    for (auto& block : blocks_) {
+      for (Item* item : block) item->moveBy(0, whole_down);
+    }
+    SpreadQuestion(whole.right());
+    return blocks_.size();
+  };
+  if (blocks_.size() < 3) return stay_in_one_column();
+  const double least_figure_bottom = drawing_ ? kDrawingArea.top() + kDrawingArea.height() * kLeastDrawing : 0;
   struct Split {
     std::size_t At;
     QPointF Shift;
+    double Down;  // of the first column, under a question that spreads over the page
+    double Right;
     double Fitted;
     double Uneven;  // how much taller one column is than the other
     double FirstBreak;
@@ -289,36 +345,42 @@ std::size_t WorkedSheet::FlowIntoColumns() {
         // The second column stands right of the lines of the first, under the question and the figure.
         const Wrapped first_wrapped = WrapCaptions(0, k, first_break);
         const Wrapped second_wrapped = WrapCaptions(k, blocks_.size(), second_break);
-        const QRectF& first_lines = first_wrapped.Area;
         const QRectF& second = second_wrapped.Area;
-        const QPointF move(first_lines.right() + kColumnGap - second.left(),
-                           std::max(drawing_bottom_, placed_head.bottom()) + kLineGap - second.top());
+        const double across = first_wrapped.Area.right() + kColumnGap - second.left();
+        const double right = second.right() + across;
+        const QRectF head = spread(text_head, right);
+        const QRectF first_lines = first_wrapped.Area.translated(0, head.bottom() - text_head.bottom());
+        const QPointF move(across,
+                           std::max(drawing_bottom_, spread(placed_head, right).bottom()) + kLineGap - second.top());
         // As it will stand once the figure above it has given way.
         const QRectF raised =
-            second.translated(move.x(), std::max(least_figure_bottom, text_head.bottom()) + kLineGap - second.top());
+            second.translated(move.x(), std::max(least_figure_bottom, head.bottom()) + kLineGap - second.top());
         const auto broken =
             std::ranges::count(first_wrapped.Broken, true) + std::ranges::count(second_wrapped.Broken, true);
-        splits.push_back({k, move, zoom(text_head | first_lines | raised),
+        splits.push_back({k, move, head.bottom() - text_head.bottom(), right, zoom(head | first_lines | raised),
                           std::abs(first_lines.bottom() - raised.bottom()), first_break, second_break,
                           static_cast<int>(broken)});
       }
     }
   }
   const double largest = std::ranges::max(splits, {}, &Split::Fitted).Fitted;
-  if (largest <= zoom(whole) * kWorthIt) return blocks_.size();
+  const QRectF one_column = spread(text_head, whole.right()) | placed_head | whole.translated(0, whole_down);
+  if (largest <= zoom(one_column) * kWorthIt) return stay_in_one_column();
   // Of those fitted about as large, the one with the fewest broken rows, then the most even; rows stay whole where
-  // that fits the page not much smaller.
+  // that fits the page not much smaller, and still large enough to read from the back of the class.
+  const double whole_rows = std::min(largest * kAsLarge, std::max(largest / kWorthIt, Figure::kReadableZoom));
   const Split* chosen = nullptr;
   for (const Split& candidate : splits) {
-    if (candidate.Fitted < largest * (candidate.Broken == 0 ? 1 / kWorthIt : kAsLarge)) continue;
+    if (candidate.Fitted < (candidate.Broken == 0 ? whole_rows : largest * kAsLarge)) continue;
     if (!chosen || candidate.Broken < chosen->Broken ||
         (candidate.Broken == chosen->Broken && candidate.Uneven < chosen->Uneven)) {
       chosen = &candidate;
     }
   }
   const std::size_t split = chosen->At;
-  Settle(0, split, {}, chosen->FirstBreak);
+  Settle(0, split, {0, chosen->Down}, chosen->FirstBreak);
   Settle(split, blocks_.size(), chosen->Shift, chosen->SecondBreak);
+  SpreadQuestion(chosen->Right);
   return split;
 }
 
@@ -365,17 +427,8 @@ void WorkedSheet::WidenHead(std::size_t split) {
   const QRectF second = cover(split, blocks_.size());
   const QRectF question = question_->Area();
   // What stands under the question, such as what it gives, goes up or down with it.
-  std::vector<Item*> under;
-  for (QGraphicsItem* child : page_.childItems()) {
-    auto* item = static_cast<Item*>(child);
-    const bool in_block =
-        std::ranges::any_of(blocks_, [&](const auto& block) { return std::ranges::find(block, item) != block.end(); });
-    if (!in_block && item != question_ && item != drawing_ && item->y() >= question.bottom()) under.push_back(item);
-  }
-  const QRectF room = page_.Room();
-  const auto zoom = [&](const QRectF& extent) {
-    return std::min({page_.LargestZoom(), room.width() / extent.width(), room.height() / extent.height()});
-  };
+  const std::vector<Item*> under = UnderQuestion();
+  const auto zoom = [&](const QRectF& extent) { return FittedZoom(page_, extent); };
   struct Head {
     double QuestionWidth = 0;
     QRectF Figure;

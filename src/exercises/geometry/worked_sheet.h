@@ -13,6 +13,9 @@ namespace quorvia {
 class Figure;
 class Label;
 
+// How large `page` is fitted into its room with what covers `extent`, hidden items included.
+double FittedZoom(const Figure& page, const QRectF& extent);
+
 // The page of a geometry problem: the question with the figure beside it, then the worked solution line under line,
 // each line below the figure when it would reach it. Every line keeps room under its boxes for their solution.
 // A solution too long for the room goes on in a second column under the figure, its captions wrapping to the width
@@ -20,7 +23,8 @@ class Label;
 // when the sheet is done, as it goes out of scope, where a row with a break (SolutionRow::Break) may go on after its
 // "=" in a line of its own. Then the question may wrap over a wider line, with the figure above the second column, or
 // beside the question or the lines of the only one; where the page would not read from the back of the class, the
-// figure gives way down to half its panel, as far as its letters stand clear in it.
+// figure gives way down to half its panel, as far as its letters stand clear in it. A page with no figure has its
+// question over the width of its lines, or of both columns.
 class WorkedSheet {
  public:
   explicit WorkedSheet(Figure& page) : page_(page) {}
@@ -84,6 +88,14 @@ class WorkedSheet {
   // The first block of the second column, or the number of blocks where they stay in one.
   std::size_t FlowIntoColumns();
   void WidenHead(std::size_t split);
+  bool InBlock(const Item* item) const;
+  // What stands under the question, such as what it gives, which goes up or down with it.
+  std::vector<Item*> UnderQuestion() const;
+  // With no figure the question spreads over the lines that reach `lines_right`, and all under it goes down by so much.
+  bool Spreads() const { return question_ && !drawing_; }
+  double SpreadWidth(double lines_right) const;
+  double SpreadDown(double lines_right) const;
+  void SpreadQuestion(double lines_right);
   // How far the lines go up when the caption under "Lời giải:" joins it on its line, short of `reach`; 0 if it cannot.
   double RiseOfJoining(double reach) const;
   void JoinHeading(double reach);

@@ -231,17 +231,26 @@ TEST_F(Geometry, LongSolutionsMakeRoomBeforeTheirTextShrinks) {
       EXPECT_GE(robot::SmallestTextScale(window), 0.7) << problem.ResultReal << " " << problem.ProblemOption;
       EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
     }
+    // The full total area of a box, nine lines beside the keys, goes without its figure, whose sizes its question
+    // states, and spreads its question over the page: with the figure its text was drawn at about half its size.
+    for (const Problem& problem : {Solid(1, 2, 46.5, 32.2, 32.2), Solid(1, 2, 38.5, 30.5, 28.5),
+                                   Solid(1, 2, 47.8, 33.2, 32.6), Solid(1, 2, 49.99, 49.99, 49.99)}) {
+      window.Pose(problem);
+      EXPECT_EQ(window.Find("Picnen"), nullptr) << problem.ResultReal;
+      EXPECT_GE(robot::SmallestTextScale(window), 0.55) << problem.ResultReal;
+      EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
+    }
   });
 }
 
 // Over a long solution the figure gives way, to half its panel at the least, with its letters clear of its lines.
 TEST_F(Geometry, FiguresGiveWayNoFurtherThanTheirLettersLet) {
   Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
-    for (const Problem& problem : {Solid(1, 2, 46.5, 32.2, 32.2), Solid(1, 2, 38.5, 30.5, 28.5),
-                                   Solid(1, 1, 47.8, 33.2, 32.6), Solid(1, 1, 49.99, 49.99, 49.99)}) {
+    for (const Problem& problem :
+         {Solid(1, 1, 46.5, 32.2, 32.2), Solid(1, 1, 38.5, 30.5, 28.5), Solid(1, 1, 47.8, 33.2, 32.6)}) {
       window.Pose(problem);
       const auto* drawing = dynamic_cast<const Drawing*>(window.Find("Picnen"));
-      ASSERT_NE(drawing, nullptr);
+      ASSERT_NE(drawing, nullptr) << problem.ResultReal;
       EXPECT_GE(drawing->Rect().width(), geometry::kDrawingArea.width() / 2) << problem.ResultReal;
       EXPECT_GE(drawing->Rect().height(), geometry::kDrawingArea.height() / 2 * 8 / 9) << problem.ResultReal;
       EXPECT_TRUE(drawing->LettersStandClear()) << problem.ResultReal;
@@ -270,14 +279,14 @@ TEST_F(Geometry, SizeLettersStandClearOfEachOtherAndOfTheLines) {
                                       Solid(0, 2, 1),
                                       Solid(0, 3, 49.99),
                                       Solid(1, 1, 0.5, 0.5, 0.5),
-                                      Solid(1, 2, 49.99, 0.5, 0.5),
-                                      Solid(1, 2, 0.5, 49.99, 0.5),
+                                      Solid(1, 2, 49.99, 0.5, 0.5, 1),
+                                      Solid(1, 2, 0.5, 49.99, 0.5, 1),
                                       Solid(1, 3, 0.5, 0.5, 49.99),
-                                      Solid(1, 2, 12, 5, 3),
+                                      Solid(1, 2, 12, 5, 3, 1),
                                       Solid(1, 1, 40, 10, 45),
-                                      Solid(1, 2, 49.99, 49.99, 1),
+                                      Solid(1, 2, 49.99, 49.99, 1, 1),
                                       Solid(1, 3, 1, 49.99, 49.99),
-                                      Solid(1, 2, 3, 4, 2)};
+                                      Solid(1, 2, 3, 4, 2, 1)};
     for (const Problem& problem : solids) {
       window.Pose(problem);
       expect_clear(window, QString("solid %1 %2 %3 %4")
