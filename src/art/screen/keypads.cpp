@@ -91,7 +91,7 @@ class Key final : public Item {
     const bool is_sign = !caption_.front().isLetterOrNumber();
     // Two letters squeezed onto a digit's key may come nearer its sides than a digit does.
     const double margin = face.height() * 0.08;
-    const QRectF room = face.adjusted(margin / 2, margin, -margin / 2, -margin);
+    const QRectF room = face.adjusted(margin / 4, margin, -margin / 4, -margin);
     const double pitch = room.height() / lines_.size();
     for (qsizetype i = 0; i < lines_.size(); ++i) {
       DrawCaption(painter, QRectF(room.left(), room.top() + i * pitch, room.width(), pitch), lines_[i],

@@ -37,9 +37,9 @@ constexpr QSizeF kOneDigitBox{420, 480};
 constexpr QSizeF kTwoDigitBox{640, 480};
 constexpr BoxStyle kBoxStyle{.Text{.Points = 22, .Colour = palette::kEntry.OnBoard}};
 constexpr TextStyle kExpectedText{.Points = 20, .Colour = palette::kSolution.OnBoard};
-constexpr TextStyle kNoteText{.Points = 15, .Colour = colour::kGold, .Typeface = Face::Sans};
+constexpr TextStyle kNoteText{.Points = 16, .Colour = colour::kGold, .Typeface = Face::Sans};
 // The note on turning the ruler, under the question at the right, where no segment reaches.
-constexpr QRectF kNote{6300, 600, 3000, 700};
+constexpr QRectF kNote{6300, 600, 3000, 760};
 // The drawing exercise: the right segment's row, and how near the pupil's must be for a hint to leave it.
 constexpr double kAboveRuler = 650;
 constexpr double kRowShift = 400;

@@ -5,7 +5,7 @@
 namespace quorvia {
 namespace {
 
-constexpr double kPowerShare = 0.7;  // of the unit's type, as small as reads from the back of the class
+constexpr double kPowerShare = 0.75;  // of the unit's type, as small as reads from the back of the class
 constexpr double kPowerRise = 0.28;  // of the unit's line
 constexpr double kPowerGap = 20;
 
