@@ -6,7 +6,7 @@ namespace quorvia {
 namespace {
 
 constexpr double kPowerShare = 0.75;  // of the unit's type, as small as reads from the back of the class
-constexpr double kPowerRise = 0.28;  // of the unit's line
+constexpr double kPowerRise = 0.28;   // of the unit's line
 constexpr double kPowerGap = 20;
 
 int PowerShown(const QString& unit, int power) { return unit == u"ha" ? 1 : power; }
