@@ -13,7 +13,8 @@ namespace {
 
 constexpr QRectF kTitle{2880, 45, 6735, 960};
 constexpr QRectF kBanner{45, 8535, 11895, 375};
-constexpr QRectF kScorePlate{780, 180, 1900, 690};
+// Wide enough for a score of six figures at full size.
+constexpr QRectF kScorePlate{380, 180, 2300, 690};
 // The words of praise or encouragement, large enough to read from the back of a class. They take the title's place,
 // between the score and the corner images, where no window has its problem or its buttons.
 constexpr QRectF kVerdict{2740, 40, 6800, 1120};
@@ -98,7 +99,7 @@ void Chrome::AddScore(Item& stage) {
   auto& plate = stage.Add<Plate>(kScorePlate, colour::kInk, kScorePlate.height() / 2);
   plate.Add<PictureItem>("Anh/star", QRectF(130, 85, 500, 500));
   score_ = &Named("lblMark", plate.Add<Label>("", TextStyle{.Points = 22, .Typeface = Face::Friendly},
-                                              QRectF(650, 0, 1080, kScorePlate.height())));
+                                              QRectF(650, 0, kScorePlate.width() - 820, kScorePlate.height())));
   plate.hide();
 }
 
