@@ -59,13 +59,6 @@ QJsonObject ToJson(const robot::Outcome& outcome) {
                    {"problem", outcome.Built ? QJsonValue(dev::ToJson(outcome.Data)) : QJsonValue()},
                    {"layout", QJsonArray::fromStringList(outcome.Layout)},
                    {"text_scale", std::round(outcome.TextScale * 100) / 100}};
-  if (!outcome.SmallTexts.empty()) {
-    QJsonArray small;
-    for (const robot::PaintedText& text : outcome.SmallTexts) {
-      small.append(QJsonArray{text.Text, std::round(text.Points * 10) / 10});
-    }
-    json["small_texts"] = small;
-  }
   if (outcome.Typed) {
     json["typed"] = QJsonArray::fromStringList(*outcome.Typed);
     json["shown"] = ToJson(outcome.Shown);

@@ -32,6 +32,16 @@ bool Holds(const QRectF& outer, const QRectF& inner) {
   return outer.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(inner);
 }
 
+// Adds `text` to `texts`, or keeps the smaller size of the same text there.
+void KeepSmallest(std::vector<PaintedText>& texts, const PaintedText& text) {
+  const auto same = std::ranges::find(texts, text.Text, &PaintedText::Text);
+  if (same == texts.end()) {
+    texts.push_back(text);
+  } else {
+    same->Points = std::min(same->Points, text.Points);
+  }
+}
+
 }  // namespace
 
 QStringList LayoutFaults(StageWindow& window) {
@@ -88,15 +98,6 @@ std::vector<PaintedText> PaintedTexts(StageWindow& window) {
   QPainter painter(&image);
   window.scene()->render(&painter, QRectF(QPointF(), image.size()), stage);
   return texts;
-}
-
-void KeepSmallest(std::vector<PaintedText>& texts, const PaintedText& text) {
-  const auto same = std::ranges::find(texts, text.Text, &PaintedText::Text);
-  if (same == texts.end()) {
-    texts.push_back(text);
-  } else {
-    same->Points = std::min(same->Points, text.Points);
-  }
 }
 
 double OrdinaryPoints(const std::vector<PaintedText>& texts) {

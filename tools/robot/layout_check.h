@@ -24,8 +24,6 @@ struct PaintedText {
 };
 // Every text that drawing the window whole paints: labels, boxes, controls, and the texts inside pictures and figures.
 std::vector<PaintedText> PaintedTexts(StageWindow& window);
-// Adds `text` to `texts`, or keeps the smaller size of the same text there.
-void KeepSmallest(std::vector<PaintedText>& texts, const PaintedText& text);
 // The size at which most letters of the texts are painted: the window's ordinary text.
 double OrdinaryPoints(const std::vector<PaintedText>& texts);
 // The texts that the window paints smaller than seven tenths of its ordinary text, or of an instruction where its

@@ -166,9 +166,11 @@ std::optional<bool> Robot::Try(ExerciseWindow& window, Pupil& pupil, Attempt att
 void Robot::Inspect(ExerciseWindow& window, Outcome& outcome, const QString& shot_name) {
   if (!shot_name.isEmpty()) Shoot(window, outcome, shot_name);
   outcome.Layout += LayoutFaults(window);
+  for (const PaintedText& text : SmallTexts(window)) {
+    outcome.Layout.append(QString("small text: \"%1\" at %2 pt").arg(text.Text).arg(text.Points, 0, 'f', 1));
+  }
   outcome.Layout.removeDuplicates();
   outcome.TextScale = std::min(outcome.TextScale, SmallestTextScale(window));
-  for (const PaintedText& text : SmallTexts(window)) KeepSmallest(outcome.SmallTexts, text);
 }
 
 void Robot::Shoot(QWidget& window, Outcome& outcome, const QString& shot_name) {

@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "app/program.h"
-#include "robot/layout_check.h"
 #include "robot/pupil.h"
 
 namespace quorvia::robot {
@@ -22,10 +21,9 @@ struct Outcome {
   std::optional<bool> AcceptsRight;
   std::optional<bool> RefusesWrong;
   QStringList Layout;
-  double TextScale = 1;                 // the smallest at which a text was drawn, as `SmallestTextScale`
-  std::vector<PaintedText> SmallTexts;  // as `SmallTexts`, over every state inspected
-  std::optional<bool> Accepted;         // whether the teacher's input was, if there was any
-  QString Error;                        // the text with which it was refused
+  double TextScale = 1;          // the smallest at which a text was drawn, as `SmallestTextScale`
+  std::optional<bool> Accepted;  // whether the teacher's input was, if there was any
+  QString Error;                 // the text with which it was refused
   // Where the pupil's answer was given: what was typed, what the boxes then showed, and whether the check took it.
   std::optional<QStringList> Typed;
   std::vector<ShownEntry> Shown;

@@ -52,7 +52,7 @@ inline constexpr BoardLayout kWideBoardWithKeyRow{.Board{810, 1400, 10380, 5600}
                                                   .FeedbackAnimation{4150, 5720, 1450, 1120}};
 inline constexpr BoardLayout kWideBoardWithKeyColumn{.Board = kWideBoardWithKeyRow.Board,
                                                      .Work{1060, 2300, 8000, 4500},
-                                                     .Keypad{9400, 2300, 1500, 4400},
+                                                     .Keypad{9330, 2300, 1650, 4400},
                                                      .FeedbackAnimation{9260, 3000, 1740, 1400}};
 // The same with the problem's room reaching down to the foot of the board and across to the keys, for a long working.
 inline constexpr BoardLayout kWideBoardWithTallWork = kWideBoardWithKeyColumn.WithWork({1060, 2150, 8180, 4790});

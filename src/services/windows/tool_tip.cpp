@@ -9,9 +9,9 @@
 namespace quorvia {
 namespace {
 
-constexpr TextStyle kStyle{11, colour::kWhite, Face::Friendly, false};
-constexpr double kHeight = 370;
-constexpr double kRise = 400;
+constexpr TextStyle kStyle{14, colour::kWhite, Face::Friendly, false};
+constexpr double kHeight = 460;
+constexpr double kRise = 490;
 constexpr double kPadding = 150;
 constexpr double kOverhang = 250;
 constexpr double kStageMargin = 60;

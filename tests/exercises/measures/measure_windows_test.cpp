@@ -174,6 +174,16 @@ TEST_F(MeasureWindows, ColumnsExpectEachColumnAndTheNormalisedResult) {
                                      });
 }
 
+// An amount of nothing at all still has a box for its 0, whose figure reads as large as the others.
+TEST_F(MeasureWindows, AnAmountOfNothingKeepsABoxForItsZero) {
+  context_.Settings.ShowReward = false;
+  Visit("frmTinhtoanDLdoc", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(Sum(Operation::Subtract, kLength, kMetres, {8, 0}, {8, 0}));
+    EXPECT_TRUE(Check(pupil, "00"));
+    EXPECT_THAT(UnreadableTexts(window), testing::IsEmpty());
+  });
+}
+
 // The caret, the keys of the keypad and the hint go together: after a click on the result's second box, and in a
 // division after Left from the first quotient box, which leads to the last box of the changed remainder, whether a
 // small part is added to it or not.

@@ -9,7 +9,7 @@ namespace quorvia {
 namespace {
 
 constexpr double kRuleGap = 50;
-constexpr TextStyle kCaption{.Points = 14, .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kCaption{.Points = 16, .Colour = palette::kHeading.OnBoard};
 
 }  // namespace
 
