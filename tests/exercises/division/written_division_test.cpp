@@ -116,7 +116,7 @@ TEST_F(WrittenDivision, TakesWhateverATeacherCanSet) {
       {"frmChiaTPTPRG", Division("1,500", "0,4"), "3,75"},
       {"frmChiaTPTPRG", Division("12,36", "0,4"), "30,9"},
       {"frmChiaTPTPRG", Division("9,99999999", "1,11111111"), "9"},
-      {"frmChiaTPTPRG", Division("9,99999999", "1,11111111"), "9"},
+      {"frmChiaTPTPRG", Division("0,00000001", "25,6"), "0,000000000390625"},
       {"frmChiaTPTPRG", Division("0,1", "0,256"), "0,390625"},
   };
   ForEachPosed(quotients, [&](ExerciseWindow& window, Pupil& pupil, const QString& quotient) {
