@@ -68,10 +68,10 @@ void PaintStarBurst(QPainter& painter, QSizeF, double progress) {
 }
 
 void PaintThought(QPainter& painter, QSizeF, double progress) {
-  const QRectF bubble = SquareAround({1780, 330}, 560 - 120 * std::pow(1 - progress, 4));
+  const QRectF bubble = SquareAround({1760, 360}, 680 - 140 * std::pow(1 - progress, 4));
   FillPill(painter, bubble, colour::kWhite);
-  FillPill(painter, Inset(bubble, 30), colour::kBlue);
-  DrawCaption(painter, bubble, "?", 440, colour::kWhite);
+  FillPill(painter, Inset(bubble, 34), colour::kBlue);
+  DrawCaption(painter, bubble, "?", 540, colour::kWhite);
 }
 
 // The disc behind the hero sets it off from sky and board alike.

@@ -126,12 +126,22 @@ class frmGeomCube final : public WorkedWindow {
     }
   }
 
+  // The total area of a box worked out in full, fifteen boxes on nine lines, would not read from the back of the class
+  // beside the keys: they go to the head of the board and the lines are set close, over the board's whole width.
+  static bool IsLongPage(const Problem& problem) {
+    return !IsCube(problem) && MeasureOf(problem) == SolidMeasure::TotalArea && problem.ProblemMode == 0;
+  }
+
   // The question states every size that the figure shows, so where the page would not read from the back of the class
   // with the figure, the figure gives way entirely and the question spreads over the page, if that draws it larger.
   void LayOutProblem(const Problem& problem) override {
+    const bool long_page = IsLongPage(problem);
+    ArrangeBoard(long_page ? kGeometryBoardWithKeysAtHead : kGeometryBoard,
+                 long_page ? keypad::kDecimals : keypad::kDecimalColumn);
+    const SheetStyle& style = long_page ? kCloseSheetStyle : kSheetStyle;
     const auto lay_out = [&](bool with_figure) {
       Work().RemoveChildren();
-      LayOutSheet(problem, with_figure);
+      LayOutSheet(problem, with_figure, style);
       return FittedZoom(Work(), Extent(Work()));
     };
     if (const double with_figure = lay_out(true);
@@ -140,7 +150,7 @@ class frmGeomCube final : public WorkedWindow {
     }
   }
 
-  void LayOutSheet(const Problem& problem, bool with_figure) {
+  void LayOutSheet(const Problem& problem, bool with_figure, const SheetStyle& style) {
     const bool cube = IsCube(problem);
     const SolidMeasure measure = MeasureOf(problem);
     const SolidSizes sizes = cube ? SolidSizes{ExactDecimal(problem.ResultReal), ExactDecimal(problem.ResultReal),
@@ -153,7 +163,7 @@ class frmGeomCube final : public WorkedWindow {
     const auto asked = static_cast<int>(measure) - 1;
     Frame().SetInstruction(kTitles[asked] + ":");
 
-    WorkedSheet sheet(Work());
+    WorkedSheet sheet(Work(), style);
     if (cube) {
       static const QString kEndings[] = {". Tính diện tích xung quanh hình lập phương đó?",
                                          ". Tính diện tích toàn phần hình lập phương đó?",
@@ -278,7 +288,7 @@ class frmGeomCube final : public WorkedWindow {
     row.Entry(value, Judged::AsText, Length(value), kDigitsAndComma).Unit(unit, power);
     const Item& placed = sheet.Place(row, 700);
     const int box = row.LastBox();
-    answer_->PutSolutionBeside(box, placed.Rect().width() - answer_->Box(box).x() + 2 * kRowStyle.Gap);
+    answer_->PutSolutionBeside(box, placed.Rect().width() - answer_->Box(box).x() + 2 * sheet.Style().Row.Gap);
   }
 };
 

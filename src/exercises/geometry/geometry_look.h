@@ -16,18 +16,31 @@ inline constexpr TextStyle kSignText{.Points = 24, .Colour = palette::kGiven.OnB
 inline constexpr TextStyle kEntryText{.Points = 24, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
 inline constexpr TextStyle kHintText{.Points = 22, .Colour = palette::kSolution.OnBoard};
 
-inline const BoxStyle kBoxStyle{.Text = kEntryText};
-// What belongs in a wrong box shows under it as large as the box's own text, which the room under a row holds.
-inline const SolutionRowStyle kRowStyle{.Given = kSignText, .Entry = kBoxStyle};
-
 inline constexpr double kQuestionWidth = 5600;
 inline constexpr QRectF kDrawingArea{6000, 0, 4000, 3000};
 inline constexpr double kLineGap = 160;
-// A row of boxes and the solution that appears under them.
-inline constexpr double kRowPitch = 1150;
+
+// How the lines of a worked solution are set: their boxes and signs, and the pitch of a row, which holds the room for
+// what belongs in a wrong box under it, as large as the box's own text.
+struct SheetStyle {
+  SolutionRowStyle Row;
+  double RowPitch;
+};
+inline const SheetStyle kSheetStyle{.Row{.Given = kSignText, .Entry{.Text = kEntryText}}, .RowPitch = 1150};
+// A page of many lines has its numbers and signs as large as its captions, so that the whole of it reads larger.
+inline const SheetStyle kCloseSheetStyle{.Row{.Given = kSignText.Resized(kCaptionText.Points),
+                                              .Entry{.Text = kEntryText.Resized(kCaptionText.Points)},
+                                              .BoxHeight = 520},
+                                         .RowPitch = 920};
 
 // The board, with the keys down its side, so that the figure has room beside the question; the room of the problem
 // reaches from just under the instruction nearly to the frame, for the long solutions.
 inline constexpr BoardLayout kGeometryBoard = kWideBoardWithKeyColumn.WithWork({1060, 2150, 8180, 4790});
+// The same board for a page too long to read beside the keys: they go in a row to the head of the board, beside the
+// instruction, and the feedback animation shows at its end when a check has hidden them; the problem has the width.
+inline constexpr BoardLayout kGeometryBoardWithKeysAtHead{.Board = kGeometryBoard.Board,
+                                                          .Work{960, 2150, 10090, 4790},
+                                                          .Keypad{5750, 1490, 5300, 620},
+                                                          .FeedbackAnimation{9700, 1430, 1350, 720}};
 
 }  // namespace quorvia::geometry

@@ -108,7 +108,7 @@ void WorkedSheet::Caption(const QString& text, bool with_heading) {
   Keep(caption);
 }
 
-SolutionRow WorkedSheet::Row(WorkedSolution& answer) const { return SolutionRow(page_, answer, kRowStyle); }
+SolutionRow WorkedSheet::Row(WorkedSolution& answer) const { return SolutionRow(page_, answer, style_.Row); }
 
 double WorkedSheet::NextTop(double width) const {
   const bool passes_drawing = width > drawing_area_.left() - kLineGap;
@@ -118,11 +118,11 @@ double WorkedSheet::NextTop(double width) const {
 Item& WorkedSheet::Place(SolutionRow& row, double indent) {
   Item& placed = row.Place(indent, 0);
   const double height = placed.Rect().height();
-  const double room_above = row.HasFraction() ? kRowPitch - kRowStyle.BoxHeight : 0;
+  const double room_above = row.HasFraction() ? style_.RowPitch - style_.Row.BoxHeight : 0;
   const double top = NextTop(indent + placed.Rect().width()) + room_above;
   placed.setPos(indent, top);
   // The solution of the lowest boxes hangs under the line.
-  bottom_ = top + height + (kRowPitch - kRowStyle.BoxHeight);
+  bottom_ = top + height + (style_.RowPitch - style_.Row.BoxHeight);
   Keep(placed);
   if (std::vector<Item*> rest = row.ContinuedItems(); !rest.empty()) {
     breakables_.push_back({&placed, std::move(rest), &row.Answer(), row.LastBox()});
@@ -135,8 +135,8 @@ const WorkedSheet::Breakable* WorkedSheet::BreakableOf(const Item* item) const {
   return found == breakables_.end() ? nullptr : &*found;
 }
 
-QPointF WorkedSheet::Continuation(const Breakable& row) {
-  return {kContinuationIndent - row.Rest.front()->x(), kRowPitch + kLineGap};
+QPointF WorkedSheet::Continuation(const Breakable& row) const {
+  return {kContinuationIndent - row.Rest.front()->x(), style_.RowPitch + kLineGap};
 }
 
 QRectF WorkedSheet::BrokenArea(const Breakable& row) const {
@@ -150,7 +150,7 @@ QRectF WorkedSheet::BrokenArea(const Breakable& row) const {
       rest |= item->mapRectToParent(item->Rect()).translated(Continuation(row));
     }
   }
-  rest.setRight(rest.right() + 2 * kRowStyle.Gap + row.Answer->Box(row.Box).Rect().width());
+  rest.setRight(rest.right() + 2 * style_.Row.Gap + row.Answer->Box(row.Box).Rect().width());
   return row.Row->mapRectToParent(kept | rest);
 }
 
@@ -162,7 +162,7 @@ void WorkedSheet::Break(const Breakable& row) {
     right = std::max(right, item->mapRectToParent(item->Rect()).right());
   }
   const AnswerBox& box = row.Answer->Box(row.Box);
-  row.Answer->PutSolutionBeside(row.Box, right - box.x() + 2 * kRowStyle.Gap);
+  row.Answer->PutSolutionBeside(row.Box, right - box.x() + 2 * style_.Row.Gap);
   QRectF area;
   for (const QGraphicsItem* child : row.Row->childItems()) {
     const auto* item = static_cast<const Item*>(child);
@@ -175,22 +175,22 @@ Item& WorkedSheet::AnswerRow(WorkedSolution& answer, const QString& expected, Ju
                              const QString& unit, int power, int length, SolutionSide side) {
   auto& group = page_.Add<Item>();
   auto& heading = group.Add<Label>("Đáp số:", kHeadingText);
-  SolutionRow row(group, answer, kRowStyle);
+  SolutionRow row(group, answer, style_.Row);
   row.Entry(expected, judged, std::max(length, static_cast<int>(expected.size())), keys).Unit(unit, power);
   Item& boxes = row.Place(0, 0);
   const bool below = side == SolutionSide::Below;
   if (!below) {
     const int box = row.LastBox();
-    answer.PutSolutionBeside(box, boxes.Rect().width() - answer.Box(box).x() + 2 * kRowStyle.Gap);
+    answer.PutSolutionBeside(box, boxes.Rect().width() - answer.Box(box).x() + 2 * style_.Row.Gap);
   }
-  PlaceInRow({&heading, &boxes}, 0, 0, 2 * kRowStyle.Gap);
+  PlaceInRow({&heading, &boxes}, 0, 0, 2 * style_.Row.Gap);
   const QRectF area = heading.Area() | boxes.Area();
   heading.moveBy(-area.left(), -area.top());
   boxes.moveBy(-area.left(), -area.top());
   group.SetArea({0, 0, area.width(), area.height()});
   const double top = NextTop(group.Rect().width() + 300);
   group.setPos(300, top);
-  bottom_ = top + area.height() + (below ? kRowPitch - kRowStyle.BoxHeight : 0);
+  bottom_ = top + area.height() + (below ? style_.RowPitch - style_.Row.BoxHeight : 0);
   answer_row_ = &group;
   StartBlock();
   Keep(group);

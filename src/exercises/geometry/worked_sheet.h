@@ -27,7 +27,8 @@ double FittedZoom(const Figure& page, const QRectF& extent);
 // question over the width of its lines, or of both columns.
 class WorkedSheet {
  public:
-  explicit WorkedSheet(Figure& page) : page_(page) {}
+  explicit WorkedSheet(Figure& page, const geometry::SheetStyle& style = geometry::kSheetStyle)
+      : page_(page), style_(style) {}
   ~WorkedSheet();
   WorkedSheet(const WorkedSheet&) = delete;
   WorkedSheet& operator=(const WorkedSheet&) = delete;
@@ -48,6 +49,7 @@ class WorkedSheet {
   // Room for a formula, beside the answer row.
   FadingHint& AddHint(const QSizeF& size);
 
+  const geometry::SheetStyle& Style() const { return style_; }
   double Bottom() const { return bottom_; }
   // Goes on below something that the window placed itself.
   void Skip(double bottom) { bottom_ = std::max(bottom_, bottom); }
@@ -77,7 +79,7 @@ class WorkedSheet {
     int Box;
   };
   const Breakable* BreakableOf(const Item* item) const;
-  static QPointF Continuation(const Breakable& row);
+  QPointF Continuation(const Breakable& row) const;
   // What the row covers when broken, on the page.
   QRectF BrokenArea(const Breakable& row) const;
   void Break(const Breakable& row);
@@ -101,6 +103,7 @@ class WorkedSheet {
   void JoinHeading(double reach);
 
   Figure& page_;
+  const geometry::SheetStyle& style_;
   std::vector<std::vector<Item*>> blocks_;
   std::vector<Label*> captions_;  // that stand on lines of their own, and may wrap
   std::vector<Breakable> breakables_;

@@ -76,7 +76,7 @@ void Chrome::AddBoard(Item& stage, const FrameOptions& options) {
     Named("Label1", board_->Add<Label>(options.Heading, kBoardHeading, QRectF(kBoardMargin, 110, width, 600)));
     instruction_area = QRectF(kBoardMargin, 720, width, 1000);
   }
-  instruction_line_ = instruction_area;
+  instruction_line_ = whole_instruction_line_ = instruction_area;
   instruction_ = &board_->Add<Label>("", kInstruction, instruction_area, Qt::AlignLeft | Qt::AlignVCenter);
   SetInstruction(options.Instruction);
 }
@@ -117,6 +117,22 @@ void Chrome::SetButtonsDisabled(bool disabled) {
 void Chrome::SetKeypad(const QString& movie_file) {
   const QString path = movie_file.isEmpty() ? QString() : "Flash/Number/" + movie_file;
   if (path != keypad_->Path()) keypad_->Play(path);
+}
+
+void Chrome::Rearrange(const BoardLayout& layout, const QString& keypad_file) {
+  constexpr double kGap = 150;
+  if (keypad_->Area() != layout.Keypad) {
+    keypad_->SetArea(layout.Keypad);
+    keypad_->Play({});  // a movie takes the size of its place as it starts
+  }
+  SetKeypad(keypad_file);
+  feedback_animation_->SetArea(layout.FeedbackAnimation);
+  instruction_line_ = whole_instruction_line_;
+  const QRectF keys = board_->mapRectFromScene(layout.Keypad);
+  if (!keypad_file.isEmpty() && keys.intersects(instruction_line_)) {
+    instruction_line_.setRight(keys.left() - kGap);
+  }
+  SetInstruction(instruction_->Text());
 }
 
 void Chrome::ShowScore(Whole score) {

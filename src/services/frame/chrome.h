@@ -33,6 +33,9 @@ class Chrome {
 
   MovieItem& Keypad() const { return *keypad_; }
   void SetKeypad(const QString& movie_file);
+  // The same board arranged another way for one problem: the keys and the feedback animation go to the layout's
+  // places, and the instruction ends short of keys that stand on its line.
+  void Rearrange(const BoardLayout& layout, const QString& keypad_file);
   // One line, or two where the text is too long for one.
   void SetInstruction(const QString& text);
   // The foot of an instruction that takes two lines, on the stage; none for one line.
@@ -56,7 +59,8 @@ class Chrome {
   MovieItem* title_;
   Item* board_;
   Label* instruction_;
-  QRectF instruction_line_;  // the instruction's area when it takes one line
+  QRectF instruction_line_;        // the instruction's area when it takes one line
+  QRectF whole_instruction_line_;  // the same with no keys on its line
   std::function<void()> on_instruction_;
   Label* score_;
   PictureItem* mascot_ = nullptr;

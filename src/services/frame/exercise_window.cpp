@@ -102,6 +102,14 @@ QRectF ExerciseWindow::BelowInstruction(const QRectF& room) const {
   return below;
 }
 
+void ExerciseWindow::ArrangeBoard(const BoardLayout& layout, const QString& keypad_file) {
+  options_.Layout = layout;
+  options_.Keypad = keypad_file;
+  chrome_.Rearrange(layout, keypad_file);
+  given_room_ = WorkRoom();
+  if (work_) work_->SetRoom(given_room_);
+}
+
 QRectF ExerciseWindow::WorkRoom() const { return BelowInstruction(page_->mapRectFromScene(options_.Layout.Work)); }
 
 QRectF ExerciseWindow::ProblemReach() const {

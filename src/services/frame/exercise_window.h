@@ -73,6 +73,9 @@ class ExerciseWindow : public StageWindow {
     solution_.push_back(&item);
     return item;
   }
+  // The board arranged another way for the problem being laid out, with other keys; Work() takes the layout's room.
+  // The arrangement holds until another is asked for.
+  void ArrangeBoard(const BoardLayout& layout, const QString& keypad_file);
   // While the solution shows, Work() withdraws into this part of the page.
   void MakeWayForSolution(const QRectF& work_room) { room_beside_solution_ = work_room; }
 

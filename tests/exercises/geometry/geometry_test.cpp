@@ -231,14 +231,24 @@ TEST_F(Geometry, LongSolutionsMakeRoomBeforeTheirTextShrinks) {
       EXPECT_GE(robot::SmallestTextScale(window), 0.7) << problem.ResultReal << " " << problem.ProblemOption;
       EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
     }
-    // The full total area of a box, nine lines beside the keys, goes without its figure, whose sizes its question
-    // states, and spreads its question over the page: with the figure its text was drawn at about half its size.
+    // The full total area of a box, fifteen boxes on nine lines, would be drawn at about half its size beside the keys:
+    // they go to the head of the board, clear of the instruction and of the question, and its lines are set close over
+    // the board's width. The next page has its keys beside it again. The largest sizes that the teacher may type, with
+    // results of eight figures, are drawn a little smaller.
+    const auto keys = [&] {
+      const Item& keypad = *window.Find("swfdayso");
+      return keypad.mapRectToScene(keypad.Rect());
+    };
+    const QRectF beside = keys();
     for (const Problem& problem : {Solid(1, 2, 46.5, 32.2, 32.2), Solid(1, 2, 38.5, 30.5, 28.5),
                                    Solid(1, 2, 47.8, 33.2, 32.6), Solid(1, 2, 49.99, 49.99, 49.99)}) {
       window.Pose(problem);
-      EXPECT_EQ(window.Find("Picnen"), nullptr) << problem.ResultReal;
-      EXPECT_GE(robot::SmallestTextScale(window), 0.55) << problem.ResultReal;
+      const Item& question = *window.Find("lblCauHoi(1)");
+      EXPECT_LT(keys().bottom(), question.mapRectToScene(question.Rect()).top()) << problem.ResultReal;
+      EXPECT_GE(robot::SmallestTextScale(window), problem.ResultReal < 49 ? 0.7 : 0.65) << problem.ResultReal;
       EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
+      window.Pose(Solid(1, 2, 46.5, 32.2, 32.2, 1));
+      EXPECT_EQ(keys(), beside);
     }
   });
 }
