@@ -82,12 +82,15 @@ QColor AnswerBox::TextColour(State state) const {
   return {};
 }
 
+QString AnswerBox::Printed(const QString& text) const {
+  return rules_.TranslatesSigns && rules_.MaxLength == 1 ? PrintedSign(text) : text;
+}
+
 Label& AnswerBox::AddSolution(Side side) {
   const QPointF corner = side == Side::Below ? Rect().bottomLeft() : Rect().topRight();
   // A sign is shown as the box shows it: a thin hyphen under a box is hardly seen.
-  const bool sign = rules_.TranslatesSigns && rules_.MaxLength == 1;
-  return Add<Label>(sign ? PrintedSign(rules_.Expected) : rules_.Expected,
-                    style_.Text.Coloured(palette::kSolution.On(style_.Fill)), Rect().translated(corner));
+  return Add<Label>(Printed(rules_.Expected), style_.Text.Coloured(palette::kSolution.On(style_.Fill)),
+                    Rect().translated(corner));
 }
 
 std::optional<Footprint> AnswerBox::Occupies() const {
@@ -111,7 +114,7 @@ TextStyle AnswerBox::ShownStyle() const {
 
 // A line keeps the blank after its last word, so that the lines add up to the text.
 QStringList AnswerBox::ShownLines(const TextStyle& shown) const {
-  if (rules_.TranslatesSigns && rules_.MaxLength == 1) return {PrintedSign(text_)};
+  if (rules_.TranslatesSigns && rules_.MaxLength == 1) return {Printed(text_)};
   if (style_.Lines == 1) return {text_};
   QStringList lines{QString()};
   for (qsizetype start = 0; start < text_.size();) {
