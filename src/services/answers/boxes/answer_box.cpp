@@ -10,8 +10,8 @@ namespace {
 
 constexpr double kInset = 8;
 constexpr double kRadius = 45;
-constexpr double kOutline = 10;
-constexpr double kBoldOutline = 30;
+constexpr double kOutline = 22;  // two pixels on the smallest screen
+constexpr double kBoldOutline = 36;
 constexpr double kPadding = 50;
 constexpr double kIndent = 60;  // of a text that starts at the left
 // A text too long for its box is set smaller; below this share of its size it counts as cut off.
@@ -131,7 +131,7 @@ void AnswerBox::Paint(QPainter& painter) {
   const bool wrong = state_ == State::Wrong;
   const QColor outline = wrong      ? TextColour(State::Wrong)
                          : current_ ? palette::kCurrent.On(style_.Fill)
-                                    : colour::kBoardLine;
+                                    : palette::kBoxEdge.On(style_.Fill);
   painter.setPen(QPen(outline, current_ ? kBoldOutline : kOutline));
   painter.setBrush(Ground());
   painter.drawRoundedRect(Inset(Rect(), kInset), kRadius, kRadius);
