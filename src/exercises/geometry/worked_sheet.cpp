@@ -33,6 +33,15 @@ double FittedZoom(const Figure& page, const QRectF& extent) {
   return std::min({page.LargestZoom(), room.width() / extent.width(), room.height() / extent.height()});
 }
 
+double WorkedSheet::WrappedHeight(const TextStyle& style, const QString& text, double width) const {
+  std::unique_ptr<WrappedText>& wrapped = wrapped_[std::tuple(style.Points, style.Typeface, style.Bold, text)];
+  if (!wrapped) wrapped = std::make_unique<WrappedText>(text, style);
+  const auto key = std::pair(wrapped.get(), width);
+  const auto kept = wrapped_heights_.find(key);
+  if (kept != wrapped_heights_.end()) return kept->second;
+  return wrapped_heights_[key] = wrapped->Height(width);
+}
+
 Label& WorkedSheet::Question(const QString& text) {
   const double gap = kDrawingArea.left() - kQuestionWidth;
   const auto width_beside = [&](const QRectF& drawing) { return drawing.left() - gap; };
@@ -40,7 +49,7 @@ Label& WorkedSheet::Question(const QString& text) {
   for (double share = 1; share > kSmallestDrawing - kDrawingStep / 2; share -= kDrawingStep) {
     const QSizeF size = kDrawingArea.size() * share;
     drawing_area_ = QRectF(QPointF(kDrawingArea.right() - size.width(), kDrawingArea.top()), size);
-    if (kQuestionText.WrappedHeight(text, width_beside(drawing_area_)) <= most) break;
+    if (WrappedHeight(kQuestionText, text, width_beside(drawing_area_)) <= most) break;
   }
   auto& question =
       Named("lblCauHoi(1)", page_.Add<Label>(text, kQuestionText, QRectF(0, 0, width_beside(drawing_area_), 0),
@@ -247,7 +256,7 @@ WorkedSheet::Wrapped WorkedSheet::WrapCaptions(std::size_t first, std::size_t en
       } else if (is_caption(item) && area.right() > lines_width) {
         const auto* caption = static_cast<const Label*>(item);
         const double width = lines_width - area.left();
-        const double height = kCaptionText.WrappedHeight(caption->Text(), width);
+        const double height = WrappedHeight(kCaptionText, caption->Text(), width);
         down += height - area.height();
         area = QRectF(area.topLeft(), QSizeF(width, height));
         wrapped.Width.back() = width;
@@ -281,7 +290,7 @@ double WorkedSheet::SpreadWidth(double lines_right) const {
 double WorkedSheet::SpreadDown(double lines_right) const {
   if (!Spreads()) return 0;
   const QRectF question = question_->Area();
-  return kQuestionText.WrappedHeight(question_->Text(), SpreadWidth(lines_right)) - question.height();
+  return WrappedHeight(kQuestionText, question_->Text(), SpreadWidth(lines_right)) - question.height();
 }
 
 void WorkedSheet::SpreadQuestion(double lines_right) {
@@ -447,7 +456,7 @@ void WorkedSheet::WidenHead(std::size_t split) {
   const auto lay_out = [&](double question_width, const QRectF& figure, const QRectF& lines,
                            bool beside_question = false) {
     Head head{question_width};
-    head.Down = question.top() + kQuestionText.WrappedHeight(question_->Text(), question_width) - question.bottom();
+    head.Down = question.top() + WrappedHeight(kQuestionText, question_->Text(), question_width) - question.bottom();
     QRectF under_area;
     for (const Item* item : under) {
       under_area |= item->mapRectToParent(item->Rect() | Extent(*item)).translated(0, head.Down);
