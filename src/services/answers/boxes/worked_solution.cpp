@@ -46,6 +46,7 @@ AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QStr
   // What belongs in the box reads from as far as the box's own text does, so it is set at the same size, and a sign
   // is printed as the box prints it.
   Label& solution = box.Add<Label>(box.Printed(expected), style.Text.Coloured(palette::kSolution.OnBoard));
+  solution.ShowAsTyped();
   solution.hide();
   solutions_.push_back(&solution);
   beside_.emplace_back();
