@@ -362,10 +362,8 @@ class frmXepHinh final : public ExerciseWindow {
     ExerciseWindow::NextProblem();
   }
 
-  // A fresh try, which may score again.
   void RedoProblem() override {
     ExerciseWindow::RedoProblem();
-    Context().CheckCount = 0;
     Frame().SetButtonsDisabled(false);
   }
 

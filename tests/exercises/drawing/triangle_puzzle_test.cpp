@@ -70,7 +70,7 @@ TEST_F(TrianglePuzzleWindow, EveryPuzzleLaidInManyOrdersIsRight) {
   });
 }
 
-TEST_F(TrianglePuzzleWindow, APartBoardIsWrongButKeepsTheRunAndARedoneBoardScoresAgain) {
+TEST_F(TrianglePuzzleWindow, APartBoardIsWrongButKeepsTheRunAndARedoneBoardScoresNoMore) {
   Visit("frmXepHinh", "G3207", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     Pose(window, 3);
     LayInSlot(pupil, 1, 3);
@@ -89,13 +89,7 @@ TEST_F(TrianglePuzzleWindow, APartBoardIsWrongButKeepsTheRunAndARedoneBoardScore
     const Whole score = context_.Score;
     LaySolution(pupil);
     EXPECT_TRUE(context_.LastCheckResult);
-    EXPECT_GT(context_.Score, score);
-    pupil.Click(Command::Redo);
-    piece_ = 1;
-    const Whole again = context_.Score;
-    LaySolution(pupil);
-    EXPECT_TRUE(context_.LastCheckResult);
-    EXPECT_GT(context_.Score, again) << "a redone puzzle scores again";
+    EXPECT_EQ(context_.Score, score) << "a redone puzzle scores no more";
   });
 }
 

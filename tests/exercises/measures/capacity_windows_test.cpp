@@ -213,11 +213,11 @@ TEST_F(CapacityWindows, ScalesShowTheirWeights) {
     const Whole score = context_.Score;
     EXPECT_FALSE(Check(pupil, "4"));
     pupil.Click(Command::Redo);
-    EXPECT_EQ(context_.CheckCount, 0);
+    EXPECT_EQ(placed(), "  ");
     window.CurrentAnswer()->Demonstrate(pupil, Attempt::Right);
     EXPECT_EQ(placed(), "quacan1.gif quacan0.gif ");
     EXPECT_TRUE(Check(pupil));
-    EXPECT_GT(context_.Score, score);
+    EXPECT_EQ(context_.Score, score) << "a redone weighing scores no more";
   });
 }
 

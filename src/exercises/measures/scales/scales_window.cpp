@@ -81,11 +81,10 @@ class Scales final : public ExerciseWindow {
     Pose(problem);
   }
 
-  // A weighing starts again from an empty pan, and is a fresh try.
+  // A weighing starts again from an empty pan.
   void RedoProblem() override {
     if (!weighing_.PupilWeighs) return ExerciseWindow::RedoProblem();
-    const Problem shown = ShownProblem();
-    Pose(shown);
+    LayOutAgain();
   }
 
   void CheckAnswer() override {

@@ -178,7 +178,7 @@ class UnitCounting : public ExerciseWindow {
         counted_(counted) {}
 
  protected:
-  void RedoProblem() override { Pose(ShownProblem()); }
+  void RedoProblem() override { LayOutAgain(); }
 
   void CheckAnswer() override {
     const Whole checks = Context().CheckCount;
