@@ -829,5 +829,21 @@ TEST_F(MeasureWindows, SegmentsAreMeasuredByTheModel) {
   ExpectVerdicts("frmDoDoDai", {{lengths, "518764"}, {lengths, "518765", false}, {lengths, "5", false}});
 }
 
+// The hint writes the length in the box with the highlight and moves it on, but not from the last box back.
+TEST_F(MeasureWindows, TheHintOfTheLastSegmentLeavesTheHighlightThere) {
+  Problem lengths;
+  lengths.SmallValues = {5, 1, 8, 7, 6, 4};
+  Visit("frmDoDoDai", "1241", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(lengths);
+    pupil.Click(*window.Find("TxtDo(2)"));
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(CurrentBox(window), 3);
+    pupil.Click(*window.Find("TxtDo(5)"));
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(Boxes(window), "||8|||4");
+    EXPECT_EQ(CurrentBox(window), 5);
+  });
+}
+
 }  // namespace
 }  // namespace quorvia
