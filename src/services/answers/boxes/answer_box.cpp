@@ -17,6 +17,8 @@ constexpr double kIndent = 60;  // of a text that starts at the left
 // A text too long for its box is set smaller; below this share of its size it counts as cut off.
 constexpr double kSmallestShare = 0.6;
 constexpr double kShrinkStep = 0.96;
+// The band behind a selected text lets the text read through it.
+constexpr double kSelectionAlpha = 0.35;
 
 QChar SignFor(QChar key) {
   const qsizetype at = QStringView(u"*X/.").indexOf(key);
@@ -58,6 +60,11 @@ void AnswerBox::SetState(State state) {
 void AnswerBox::SetCurrent(bool current) {
   current_ = current;
   setZValue(current ? 1 : 0);  // keeps the bold outline above the neighbours
+  update();
+}
+
+void AnswerBox::SetSelected(bool selected) {
+  selected_ = selected;
   update();
 }
 
@@ -138,8 +145,13 @@ void AnswerBox::Paint(QPainter& painter) {
     return DrawLine(painter, Rect(), "?", style_.Text.Coloured(mark));
   }
 
+  if (selected_ && current_ && !IsEmpty()) {
+    QColor band = palette::kCurrent.On(style_.Fill);
+    band.setAlphaF(kSelectionAlpha);
+    painter.fillRect(Inset(Rect(), kInset + kBoldOutline), band);
+  }
   const TextStyle shown = ShownStyle();
-  const bool has_caret = current_ && !wrong && rules_.MaxLength > 1;
+  const bool has_caret = current_ && !wrong && !selected_ && rules_.MaxLength > 1;
   if (style_.InColumns) return PaintInColumns(painter, shown, has_caret);
   const QStringList lines = ShownLines(shown);
   QRectF area = TextArea();
