@@ -55,8 +55,8 @@ struct DateWording {
 constexpr DateWording kDateStories[]{
     {"Bố của Lan đi công tác từ %1. %2 ngày sau, bố trở về nhà. Hỏi bố Lan về nhà ngày nào?",
      "Bố của Lan đi công tác từ %1 và về %2. Hỏi bố Lan đi công tác trong bao nhiêu ngày?"},
-    {"Đoàn văn công tỉnh em lên đường đi biểu diễn %1. Đoàn biểu diễn %2 ngày liền rồi trở về vào ngày hôm sau. Hỏi "
-     "đoàn trở về ngày nào?",
+    {"Đoàn văn công tỉnh em lên đường đi biểu diễn %1. Đoàn biểu diễn %2 ngày rồi trở về vào ngày hôm sau. Hỏi đoàn "
+     "trở về ngày nào?",
      "Đoàn văn công tỉnh em đi biểu diễn %1 và về %2. Hỏi đoàn đã biểu diễn trong bao nhiêu ngày?"},
     {"Tàu vũ trụ con thoi được phóng lên quỹ đạo Trái Đất %1. %2 ngày sau, tàu quay trở về Trái Đất. Hỏi tàu quay "
      "trở về Trái Đất ngày nào?",
