@@ -29,6 +29,7 @@ AnswerBox::AnswerBox(Item* parent, const QRectF& area, BoxRules rules, const Box
     : Item(parent, area), rules_(std::move(rules)), style_(style) {}
 
 std::optional<QChar> AnswerBox::Accepted(QChar typed) const {
+  if (typed == u'.' && rules_.TranslatesSigns && !HoldsDecimal()) return std::nullopt;
   const QChar character = rules_.TranslatesSigns ? SignFor(typed) : typed;
   if (!rules_.Accepts.isEmpty() && !rules_.Accepts.contains(character)) return std::nullopt;
   return character;

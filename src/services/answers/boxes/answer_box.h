@@ -17,7 +17,8 @@ struct BoxRules {
   QString Expected;
   QString Accepts = kDigits;  // empty accepts any character
   int MaxLength = 1;          // binds typing only; a box of length 1 is typed over
-  // Takes "*" and "X" for "x", "/" for ":" and "." for ",".
+  // Takes "*" and "X" for "x", "/" for ":", and "." for "," in a box of a decimal. A box of a whole number drops ".",
+  // as it drops the blank: there it parts the thousands, as in 771.203.
   bool TranslatesSigns = false;
   // For a box in which other texts than Expected are right too.
   std::function<bool(const QString&)> Matches;
@@ -52,6 +53,8 @@ class AnswerBox : public Item {
   bool IsRight() const { return rules_.Matches ? rules_.Matches(text_) : text_ == rules_.Expected; }
   // What the box would write for a typed character; nothing when it does not take it.
   std::optional<QChar> Accepted(QChar typed) const;
+  // Whether what belongs in the box is written with a decimal comma.
+  bool HoldsDecimal() const { return rules_.Expected.contains(u','); }
 
   // Leaves the caret after the text.
   void SetText(const QString& text, State state = State::Typed);

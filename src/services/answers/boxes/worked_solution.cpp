@@ -154,6 +154,12 @@ bool WorkedSolution::IsBoxRight(int index) const {
   return taken[std::ranges::find(boxes, index) - boxes.begin()] >= 0;
 }
 
+void WorkedSolution::Type(QChar character) {
+  const Group* group = GroupOf(CurrentBox());
+  const bool decimal = group && std::ranges::any_of(group->Boxes, [&](int box) { return Box(box).HoldsDecimal(); });
+  Fields::Type(character == u'.' && decimal ? QChar(u',') : character);
+}
+
 QString WorkedSolution::RightEntry(int index) const {
   if (const FractionBoxes* fraction = FractionOf(index)) return FractionEntry(*fraction, index);
   const Group* group = GroupOf(index);

@@ -49,6 +49,8 @@ class WorkedSolution : public Fields {
 
   // Under every box that was found wrong, what belongs there.
   void ShowSolution(bool shown);
+  // A box of a group writes "." as the decimal comma where any entry of the group is a decimal, which it may hold.
+  void Type(QChar character) override;
   // The entry that the box would need now, given what the others hold.
   QString EntryFor(int index) const { return RightEntry(index); }
 
