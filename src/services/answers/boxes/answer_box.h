@@ -34,6 +34,9 @@ struct BoxStyle {
   // Each character centred in a cell of its own, as the digits of written columns are: the box is MaxLength cells
   // wide, and its text ends at its right.
   bool InColumns = false;
+  // Written from the units leftwards, as a product or a sum under columns is: while current and empty the box shows
+  // the caret at its right end, where the first digit goes.
+  bool FromTheUnits = false;
 };
 
 // One box of an answer. It shows its text and state; the answer that it belongs to decides what keys do.
@@ -90,6 +93,8 @@ class AnswerBox : public Item {
   void PaintCaret(QPainter& painter, const QRectF& area, const QString& line, qsizetype position) const;
   void PaintInColumns(QPainter& painter, const TextStyle& shown, bool has_caret) const;
   void PaintCaretAt(QPainter& painter, double x, const QRectF& area, const TextStyle& shown) const;
+  // The right end of the box, clear of its outline.
+  double RightEnd() const;
 
   BoxRules rules_;
   BoxStyle style_;
