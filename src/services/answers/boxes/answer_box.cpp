@@ -19,6 +19,8 @@ constexpr double kIndent = 60;  // of a text that starts at the left
 // A text too long for its box is set smaller; below this share of its size it counts as cut off.
 constexpr double kSmallestShare = 0.6;
 constexpr double kShrinkStep = 0.96;
+// The band behind a selected text lets the text read through it.
+constexpr double kSelectionAlpha = 0.35;
 
 QChar SignFor(QChar key) {
   const qsizetype at = QStringView(u"*X/.").indexOf(key);
@@ -61,6 +63,11 @@ void AnswerBox::SetState(State state) {
 void AnswerBox::SetCurrent(bool current) {
   current_ = current;
   setZValue(current ? 1 : 0);  // keeps the bold outline above the neighbours
+  update();
+}
+
+void AnswerBox::SetSelected(bool selected) {
+  selected_ = selected;
   update();
 }
 
@@ -141,9 +148,14 @@ void AnswerBox::Paint(QPainter& painter) {
     return DrawLine(painter, Rect(), "?", style_.Text.Coloured(mark));
   }
 
+  if (selected_ && current_ && !IsEmpty()) {
+    QColor band = palette::kCurrent.On(style_.Fill);
+    band.setAlphaF(kSelectionAlpha);
+    painter.fillRect(Inset(Rect(), kInset + kBoldOutline), band);
+  }
   const TextStyle shown = ShownStyle();
   const bool waits_for_units = style_.FromTheUnits && IsEmpty();
-  const bool has_caret = current_ && !wrong && (rules_.MaxLength > 1 || waits_for_units);
+  const bool has_caret = current_ && !wrong && !selected_ && (rules_.MaxLength > 1 || waits_for_units);
   if (style_.InColumns) return PaintInColumns(painter, shown, has_caret);
   if (waits_for_units) {
     if (has_caret) PaintCaretAt(painter, RightEnd(), Rect(), shown);

@@ -56,8 +56,10 @@ class AnswerBox : public Item {
   bool IsRight() const { return rules_.Matches ? rules_.Matches(text_) : text_ == rules_.Expected; }
   // What the box would write for a typed character; nothing when it does not take it.
   std::optional<QChar> Accepted(QChar typed) const;
-  // Whether what belongs in the box is written with a decimal comma.
-  bool HoldsDecimal() const { return rules_.Expected.contains(u','); }
+  // Whether what belongs in the box is written with a decimal comma, or may be, as a factor that may change places
+  // with a decimal one.
+  bool HoldsDecimal() const { return holds_decimal_ || rules_.Expected.contains(u','); }
+  void LetHoldDecimal() { holds_decimal_ = true; }
 
   // Leaves the caret after the text.
   void SetText(const QString& text, State state = State::Typed);
@@ -72,6 +74,8 @@ class AnswerBox : public Item {
   State CurrentState() const { return state_; }
   void SetState(State state);
   void SetCurrent(bool current);
+  // A selected text is shown on a band, as the one that the next key replaces.
+  void SetSelected(bool selected);
   // From now on the box shows a "?" whenever it is empty and not current.
   void ShowQuestionMark();
   // The colour of the text in `state`, on this box.
@@ -102,7 +106,9 @@ class AnswerBox : public Item {
   int caret_ = 0;
   State state_ = State::Typed;
   bool current_ = false;
+  bool selected_ = false;
   bool question_mark_ = false;
+  bool holds_decimal_ = false;
 };
 
 // The solutions of some boxes, each beside or under its own box.

@@ -53,6 +53,13 @@ AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QStr
   return box;
 }
 
+void WorkedSolution::AllowAnyOrder(std::vector<int> boxes, Hinted hinted) {
+  if (std::ranges::any_of(boxes, [&](int box) { return Box(box).HoldsDecimal(); })) {
+    for (const int box : boxes) Box(box).LetHoldDecimal();
+  }
+  groups_.push_back({std::move(boxes), hinted});
+}
+
 void WorkedSolution::PutSolutionBeside(int index, double left) {
   beside_[index] = left;
   PlaceSolution(index);
@@ -152,12 +159,6 @@ bool WorkedSolution::IsBoxRight(int index) const {
   const std::vector<int>& boxes = group->Boxes;
   const std::vector<int> taken = Taken(boxes, -1);
   return taken[std::ranges::find(boxes, index) - boxes.begin()] >= 0;
-}
-
-void WorkedSolution::Type(QChar character) {
-  const Group* group = GroupOf(CurrentBox());
-  const bool decimal = group && std::ranges::any_of(group->Boxes, [&](int box) { return Box(box).HoldsDecimal(); });
-  Fields::Type(character == u'.' && decimal ? QChar(u',') : character);
 }
 
 QString WorkedSolution::RightEntry(int index) const {

@@ -37,10 +37,8 @@ class WorkedSolution : public Fields {
   // What a box of a group needs when its own entry is still free: that entry, or the first free one of the group, as
   // the terms of a sum are hinted in the order of the question.
   enum class Hinted { OwnFirst, InOrder };
-  // The entries of these boxes may stand in any order among them.
-  void AllowAnyOrder(std::vector<int> boxes, Hinted hinted = Hinted::OwnFirst) {
-    groups_.push_back({std::move(boxes), hinted});
-  }
+  // The entries of these boxes may stand in any order among them; where one is a decimal, each box may hold it.
+  void AllowAnyOrder(std::vector<int> boxes, Hinted hinted = Hinted::OwnFirst);
 
   // The two boxes hold a fraction that is right at the value of what belongs there, in natural numbers with a
   // denominator other than 0: 3 over 2 for 90 over 60, and 0 over 1 for 0 over 60. A wrong value marks the numerator;
@@ -49,8 +47,6 @@ class WorkedSolution : public Fields {
 
   // Under every box that was found wrong, what belongs there.
   void ShowSolution(bool shown);
-  // A box of a group writes "." as the decimal comma where any entry of the group is a decimal, which it may hold.
-  void Type(QChar character) override;
   // The entry that the box would need now, given what the others hold.
   QString EntryFor(int index) const { return RightEntry(index); }
 
