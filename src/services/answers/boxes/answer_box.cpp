@@ -19,8 +19,6 @@ constexpr double kIndent = 60;  // of a text that starts at the left
 // A text too long for its box is set smaller; below this share of its size it counts as cut off.
 constexpr double kSmallestShare = 0.6;
 constexpr double kShrinkStep = 0.96;
-// The band behind a selected text lets the text read through it.
-constexpr double kSelectionAlpha = 0.35;
 
 QChar SignFor(QChar key) {
   const qsizetype at = QStringView(u"*X/.").indexOf(key);
@@ -148,12 +146,14 @@ void AnswerBox::Paint(QPainter& painter) {
     return DrawLine(painter, Rect(), "?", style_.Text.Coloured(mark));
   }
 
-  if (selected_ && current_ && !IsEmpty()) {
-    QColor band = palette::kCurrent.On(style_.Fill);
-    band.setAlphaF(kSelectionAlpha);
-    painter.fillRect(Inset(Rect(), kInset + kBoldOutline), band);
+  // A selected text stands out of a band of the highlight's colour, in the colour of the box's fill.
+  const bool selected = selected_ && current_ && !IsEmpty();
+  if (selected) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::kCurrent.On(style_.Fill));
+    painter.drawRoundedRect(Inset(Rect(), kInset + kBoldOutline), kRadius / 2, kRadius / 2);
   }
-  const TextStyle shown = ShownStyle();
+  const TextStyle shown = selected ? ShownStyle().Coloured(style_.Fill) : ShownStyle();
   const bool waits_for_units = style_.FromTheUnits && IsEmpty();
   const bool has_caret = current_ && !wrong && !selected_ && (rules_.MaxLength > 1 || waits_for_units);
   if (style_.InColumns) return PaintInColumns(painter, shown, has_caret);
