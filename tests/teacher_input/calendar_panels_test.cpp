@@ -118,6 +118,9 @@ TEST_F(CalendarPanels, WriteTheProblemThatTheWindowsAsk) {
 
   ASSERT_EQ(Submit(kDateSpan, "OptLevel=2;CboTimeBG(0)=20;CboTimeBG(1)=12;CboTimeBG(2)=2025;txtSoNgay=20"), "accepted");
   EXPECT_EQ(QDate(problem_.EndYear, problem_.EndMonth, problem_.ToUnitIndex), QDate(2026, 1, 9));
+  // The story that may go back to 1990 keeps the year chosen before it.
+  ASSERT_EQ(Submit(kDateSpan, "CboTimeBG(2)=2010;CboLoiVan=2;txtSoNgay=5"), "accepted");
+  EXPECT_EQ(problem_.CalendarYear, 2010);
 
   ASSERT_EQ(Submit(kYears, "CboKieu=2;CboCen=21;CboNamThu=1"), "accepted");
   EXPECT_EQ(problem_.AnswerSmall, 2001);
