@@ -33,5 +33,9 @@ void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = Messag
 // True for "Có". Enter and Esc both answer "Không".
 bool AskYesNo(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question,
               const QString& title = {});
+enum class Reply { Yes, No, Cancel };
+// Enter and Esc both answer "Hủy bỏ".
+Reply AskYesNoCancel(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question,
+                     const QString& title = {});
 
 }  // namespace quorvia

@@ -1,5 +1,7 @@
 #include "shell/start_up.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDirIterator>
@@ -7,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
+
+#include <future>
 
 #include "core/files/file_io.h"
 #include "core/files/settings_file.h"
@@ -20,6 +24,8 @@ namespace quorvia {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
+using namespace std::chrono_literals;
 
 QWidget* HelpViewer() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -42,6 +48,15 @@ class StartUp : public ShellFixture {
   std::string DesktopFile(const QString& name) const {
     const auto bytes = ReadWholeFile(folder_.filePath("share/" + name));
     return bytes ? bytes->toStdString() : "";
+  }
+
+  // Starts the program again, while this run goes on.
+  std::future<int> StartAgain(const QString& lesson) {
+    return std::async(std::launch::async, [this, lesson] {
+      RunContext context{.AppDir = context_.AppDir};
+      Classroom later{.Context = context, .Display = screen_};
+      return RunShell(later, lesson);
+    });
   }
 
   QByteArray path_variable_ = qgetenv("PATH");
@@ -72,11 +87,26 @@ TEST_F(StartUp, SaysWhenTheSettingsCannotBeRead) {
   EXPECT_TRUE(QFileInfo(settings).isDir());
 }
 
-TEST_F(StartUp, SecondInstanceEndsSilently) {
-  const SingleInstance first(context_.AppDir);
-  EXPECT_EQ(RunShell(classroom_, {}), 0);
-  EXPECT_FALSE(QFile::exists(SettingsPath(context_.AppDir)));
-  EXPECT_FALSE(SingleInstance(folder_.filePath("Common")).IsAnotherRunning());
+// A later start, as a double click on a lesson makes one, hands the lesson over to the run that goes on and ends; one
+// without a lesson only brings that run to the front.
+TEST_F(StartUp, ALaterStartHandsItsLessonToTheRunningProgram) {
+  ASSERT_TRUE(WriteDefaultSettings(SettingsPath(context_.AppDir)));
+  const QString first = Store("bài một.math", SampleLesson());
+  Store("bài hai.math", SampleLesson(3));
+  const QString working_folder = QDir::currentPath();
+  QDir::setCurrent(folder_.path());
+  const auto restore = qScopeGuard([&] { QDir::setCurrent(working_folder); });
+  InNextWindow([&](StageWindow& window) {
+    for (const QString lesson : {"", "bài hai.math"}) {
+      std::future<int> later = StartAgain(lesson);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return later.wait_for(0s) == std::future_status::ready; }));
+      EXPECT_EQ(later.wait_for(0s) == std::future_status::ready ? later.get() : -1, 0);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TextOf(window, "lblTenFile") == "bài hai.math"; }));
+    Click(window, "imgClose");
+  });
+  EXPECT_EQ(RunShell(classroom_, first), 0);
+  EXPECT_THAT(messages_, IsEmpty());
 }
 
 TEST_F(StartUp, ALockEmptiedByAPowerCutKeepsNobodyOut) {
@@ -87,6 +117,33 @@ TEST_F(StartUp, ALockEmptiedByAPowerCutKeepsNobodyOut) {
   }
   EXPECT_TRUE(WriteWholeFile(lock, {}));
   EXPECT_FALSE(SingleInstance(context_.AppDir).IsAnotherRunning());
+}
+
+// A run that crashed leaves its socket behind, which keeps neither the next run from listening nor a start after it
+// from being heard.
+TEST_F(StartUp, ASocketLeftByACrashKeepsNobodyOut) {
+  QString socket;
+  {
+    const SingleInstance earlier(context_.AppDir);
+    socket = folder_.filePath(QDir(folder_.path()).entryList({"*.lock"}).value(0).replace(".lock", ".socket"));
+  }
+  sockaddr_un address{.sun_family = AF_UNIX};
+  const QByteArray name = QFile::encodeName(socket);
+  ASSERT_LT(name.size(), qsizetype(sizeof address.sun_path));
+  std::copy(name.begin(), name.end(), address.sun_path);
+  const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(::bind(left, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(left);
+
+  SingleInstance running(context_.AppDir);
+  QStringList heard;
+  running.Listen([&](const QString& lesson) { heard << lesson; });
+  const QString lesson = "/bài\ngiảng/100% $x.math";
+  std::future<bool> later =
+      std::async(std::launch::async, [&] { return SingleInstance(context_.AppDir).HandOver(lesson); });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.empty(); }));
+  EXPECT_TRUE(later.get());
+  EXPECT_EQ(heard, QStringList{lesson});
 }
 
 // Where the system names no folder of the session, the lock is not put where another user could take its place.
