@@ -180,9 +180,64 @@ TEST_F(StartUp, RegistrationQuotesTheProgramAndAddsWhatIsMissingOrNamesAnotherPr
   EXPECT_FALSE(RegisterDocumentType("/moved/quorvia", icon));
   in_the_way.remove();
   EXPECT_TRUE(RegisterDocumentType("/moved/quorvia", icon));
-  EXPECT_THAT(DesktopFile("applications/quorvia.desktop"), HasSubstr("\nExec=\"/moved/quorvia\" %f\n"));
+  EXPECT_THAT(DesktopFile("applications/quorvia.desktop"), HasSubstr("\nExec=/moved/quorvia %f\n"));
   EXPECT_NE(DesktopFile("icons/hicolor/scalable/apps/quorvia.svg"), "");
   EXPECT_EQ(DesktopFile("mime/packages/quorvia.xml"), "<mime-info/>");
+}
+
+// Every desktop reads the user's own default for a type at once, where a desktop entry is found for its types only once
+// an indexer that a system may lack has read it. A choice of the user's stays, and the rest of the file byte for byte.
+TEST_F(StartUp, RegistrationMakesTheProgramTheDefaultUnlessTheUserChoseAnother) {
+  const QString choices = own_settings_ + "/mimeapps.list";
+  const std::string ours = "application/x-quorvia-document=quorvia.desktop;\n";
+  const std::string others =
+      "[Added Associations]\napplication/x-quorvia-document=other.desktop;\ntext/plain=ed.desktop;\n";
+  const std::pair<std::optional<std::string>, std::string> cases[] = {
+      {std::nullopt, "[Default Applications]\n" + ours},
+      {others, others + "\n[Default Applications]\n" + ours},
+      {"[Default Applications]\ntext/plain=ed.desktop;\n",
+       "[Default Applications]\n" + ours + "text/plain=ed.desktop;\n"},
+      {"# mine\n[Default Applications]", "# mine\n[Default Applications]\n" + ours},
+      {"[Default Applications]\n\n  application/x-quorvia-document = other.desktop\n[Default Applications]\n", ""},
+      {"[Default Applications]\napplication/x-quorvia-document=\n", ""},
+  };
+  for (const auto& [before, after] : cases) {
+    QFile::remove(choices);
+    if (before) {
+      ASSERT_TRUE(WriteWholeFile(choices, QByteArray::fromStdString(*before)));
+    }
+    EXPECT_TRUE(RegisterDocumentType("/quorvia", folder_.filePath("no icon")));
+    EXPECT_EQ(ReadWholeFile(choices)->toStdString(), after.empty() ? *before : after) << before.value_or("(none)");
+  }
+  QFile::remove(choices);
+  ASSERT_TRUE(QDir().mkpath(choices));
+  EXPECT_FALSE(RegisterDocumentType("/quorvia", folder_.filePath("no icon")));
+}
+
+// The file type is read anew when the indexer has not read it, as when it was installed after the first start.
+TEST_F(StartUp, RegistrationIndexesTheFileTypeUntilItIsIndexed) {
+  const QString runs = folder_.filePath("runs");
+  const QString indexer = folder_.filePath("update-mime-database");
+  ASSERT_TRUE(WriteWholeFile(indexer, ("#!/bin/sh\necho \"$1\" >> '" + runs + "'\n").toUtf8()));
+  ASSERT_TRUE(QFile::setPermissions(indexer, QFile::ReadOwner | QFile::ExeOwner));
+  const auto run_count = [&] {
+    const auto read = ReadWholeFile(runs);
+    return read ? read->count('\n') : 0;
+  };
+  const QString index = folder_.filePath("share/mime/application/x-quorvia-document.xml");
+  for (const bool indexed : {false, false, true, false}) {
+    const qsizetype earlier = run_count();
+    if (indexed) {
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(index).path()) && WriteWholeFile(index, {}));
+    } else {
+      QFile::remove(index);
+    }
+    EXPECT_TRUE(RegisterDocumentType("/quorvia", folder_.filePath("no icon")));
+    EXPECT_TRUE(indexed || QTest::qWaitFor([&] { return run_count() == earlier + 1; }));
+  }
+  QTest::qWait(100);
+  EXPECT_EQ(run_count(), 3);
+  EXPECT_EQ(ReadWholeFile(runs)->split('\n').value(0), folder_.filePath("share/mime"));
 }
 
 TEST_F(StartUp, HelpStaysUsableBesideAForm) {
