@@ -157,8 +157,8 @@ void frmMainBaiGiang::OpenChosenLesson(const QString& path) {
 bool frmMainBaiGiang::MayLeaveOpenLesson() {
   if (!lesson_.HasUnwrittenChanges) return true;
   switch (AskYesNoCancel(&Display(),
-                         "Bài giảng đang mở có những thay đổi chưa được ghi vào tệp.\n"
-                         "Bạn có muốn ghi lại trước khi mở bài giảng khác không?",
+                         "Bài giảng đang mở có thay đổi chưa ghi vào tệp.\n"
+                         "Bạn có muốn ghi lại trước khi mở bài khác không?",
                          MessageIcon::Question, "Thông báo")) {
     case Reply::Yes:
       WriteOpenLesson(&Display(), lesson_);

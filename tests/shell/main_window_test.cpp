@@ -153,9 +153,7 @@ TEST_F(MainWindow, AsksBeforeLeavingChangesThatCouldNotBeWritten) {
   const QString path = folder_.filePath("lop/bai.math");
   ASSERT_TRUE(WriteLessonFile(path, SampleLesson()));
   const QString other = Store("hai.math", SampleLesson(3));
-  const auto questions = [this] {
-    return messages_.filter("Bài giảng đang mở có những thay đổi chưa được ghi vào tệp.").size();
-  };
+  const auto questions = [this] { return messages_.filter("Bài giảng đang mở có thay đổi chưa ghi vào tệp.").size(); };
   InNextWindow([&](StageWindow& window) {
     window_.OpenLessonAt(path);
     Click(window, "btnEdit");
