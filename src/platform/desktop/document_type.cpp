@@ -142,11 +142,10 @@ Result<> RegisterDocumentType(const QString& program_file, const QString& icon_f
   const Result<QByteArray> icon = ReadWholeFile(icon_file);
   const QString command = QString("Exec=%1 %f").arg(ExecArgument(program_file));
   const Entry entries[] = {
-      {"mime/packages/quorvia.xml",
-       QByteArray(kMimeType),
-       "update-mime-database",
-       {},
-       QString("mime/%1.xml").arg(kTypeName)},
+      {.File = "mime/packages/quorvia.xml",
+       .Content = kMimeType,
+       .Indexer = "update-mime-database",
+       .Indexed = QString("mime/%1.xml").arg(kTypeName)},
       {"icons/hicolor/scalable/apps/quorvia.svg", icon ? *icon : QByteArray()},
       // A program folder that was moved or copied leaves an entry that starts a program that is gone.
       {"applications/quorvia.desktop", (kDesktopEntry + command + '\n').toUtf8(), "update-desktop-database",

@@ -90,7 +90,8 @@ void SingleInstance::Listen(std::function<void(const QString&)> on_start) {
         if (!lesson_path) return;
         socket->write(&kHeard, 1);
         socket->disconnectFromServer();
-        // Apart from the socket, which goes once it is disconnected, whatever windows the lesson opens.
+        // Heard apart from the socket, which is deleted once it is disconnected, as the lesson may open windows that
+        // wait for the teacher.
         QTimer::singleShot(0, server_.get(), [this, path = *lesson_path] { on_start_(path); });
       });
     }

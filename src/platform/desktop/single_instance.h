@@ -22,11 +22,10 @@ class SingleInstance {
   // Where no mark can be made at all, the program is better started than not.
   bool IsAnotherRunning() const { return another_running_; }
 
-  // In the run that holds the mark: hears each later start, with the lesson that it was to open, an absolute path, or
-  // an empty text when it was given none.
+  // In the run that holds the mark: hears each later start, with what it handed over.
   void Listen(std::function<void(const QString& lesson_path)> on_start);
-  // In a later start: hands the lesson over to the run that holds the mark, giving one that is still starting a few
-  // seconds to listen. False when none heard it.
+  // In a later start: hands the path of its lesson, or an empty text, over to the run that holds the mark, giving one
+  // that is still starting a few seconds to listen. False when none heard it.
   bool HandOver(const QString& lesson_path) const;
 
  private:
