@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/form_controls.h"
 #include "platform/look.h"
 
 namespace quorvia {
@@ -422,6 +424,29 @@ Reply AskYesNoCancel(QWidget* parent, const QString& text, MessageIcon icon, con
     default:
       return Reply::Cancel;
   }
+}
+
+QString ChooseFile(QWidget* parent, FileChoice choice, const QString& title, const QString& start,
+                   const QString& filter) {
+  QFileDialog dialog(parent, title, {}, filter);
+  // A dialog of the desktop would take no Telex.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (choice == FileChoice::Save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  const QFileInfo started(start);
+  if (started.isDir() || start.isEmpty()) {
+    dialog.setDirectory(start);
+  } else {
+    dialog.setDirectory(started.absolutePath());
+    dialog.selectFile(started.fileName());
+  }
+  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) TypeTelexIn(*name);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
 }
 
 }  // namespace quorvia

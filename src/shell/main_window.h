@@ -37,6 +37,8 @@ class frmMainBaiGiang final : public ShellWindow {
 
   void NewLesson();
   void EditLesson();
+  // Where the program keeps its lessons.
+  QString LessonFolder() const;
   void ChooseLessonToOpen();
   void OpenChosenLesson(const QString& path);
   bool MayLeaveOpenLesson();
