@@ -78,7 +78,7 @@ class TextListening {
   static void Note(const QPainter& painter, const QFont& font, const QString& text);
 
   // While one stands, what is painted is neither heard nor checked for overlaps: ornaments such as the program's name
-  // under a window, or the hands of a clock, which pass over its numbers.
+  // under a window, the hands of a clock, which pass over its numbers, or a stroke that crosses a digit out.
   struct Aside {
     static bool Stands();
 
