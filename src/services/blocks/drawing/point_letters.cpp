@@ -18,6 +18,9 @@ namespace {
 // projector, so that nothing touches.
 constexpr double kGap = 100;
 constexpr double kClearance = 25;
+// Between the letters of two points, a quarter of their size and more, about a space, so that each reads as the
+// name of its own point.
+constexpr double kLetterGap = 0.3;
 // The sides tried round a point, and how much farther out each round of them stands.
 constexpr int kSides = 16;
 constexpr int kRounds = 6;
@@ -84,8 +87,9 @@ int LetterPlaces::Touches(const QRectF& ink, int skip) const {
                              : nearest < ring.Radius + reach && FarthestCorner(ring.Centre, ink) > ring.Radius - reach;
   }
   for (const QRectF& area : areas_) touches += Inset(area, -kClearance).intersects(ink);
+  const double letter_gap = kLetterGap * style_.Points * kTwipsPerPoint;
   for (int i = 0; i < Count(); ++i) {
-    touches += i != skip && Inset(placed_[i].Ink, -kClearance).intersects(ink);
+    touches += i != skip && Inset(placed_[i].Ink, -letter_gap).intersects(ink);
   }
   return touches;
 }
