@@ -21,10 +21,11 @@ struct Placed {
   const Item* Thing;
   QRectF Area;  // on the stage
   QString Description;
+  bool Overlies = false;
 };
 
 bool Overlap(const Placed& a, const Placed& b) {
-  if (a.Thing->isAncestorOf(b.Thing) || b.Thing->isAncestorOf(a.Thing)) return false;
+  if (a.Thing->isAncestorOf(b.Thing) || b.Thing->isAncestorOf(a.Thing) || a.Overlies || b.Overlies) return false;
   const QRectF common = a.Area & b.Area;
   return common.width() > kTolerance && common.height() > kTolerance;
 }
@@ -118,7 +119,8 @@ QStringList LayoutFaults(StageWindow& window) {
     if (!item->isVisible()) continue;
     const std::optional<Footprint> footprint = item->Occupies();
     const Placed thing{item, item->mapRectToScene(footprint ? footprint->Area : item->Rect()),
-                       footprint ? footprint->Description : ("item " + item->objectName()).trimmed()};
+                       footprint ? footprint->Description : ("item " + item->objectName()).trimmed(),
+                       footprint && footprint->Overlies};
     if (thing.Area.isEmpty()) continue;
 
     if (board && board->isAncestorOf(item) && !Holds(board->Area(), thing.Area)) {
