@@ -62,13 +62,13 @@ bool IsMark(const PaintedMarks::Text& text) { return text.Words.trimmed().size()
 
 bool RunTogether(const PaintedMarks::Text& a, const PaintedMarks::Text& b) {
   // Words and lines of words stand where their paragraph puts them, and an exponent or an index hugs what it belongs
-  // to; what labels hold is measured by their footprints.
+  // to; what labels hold is measured by their footprints. A mark beside words must only keep off them.
   if (!IsMark(a) && !IsMark(b)) return false;
   if (a.Painter == b.Painter && (!IsMark(a) || !IsMark(b))) return false;
   const double size = std::min(a.Size, b.Size);
   if (size < kSameSize * std::max(a.Size, b.Size)) return false;
   const bool in_line = std::abs(a.Baseline - b.Baseline) < kSameLine * size;
-  const double margin = in_line ? 0 : kGapApart * size / 2;
+  const double margin = in_line || !IsMark(a) || !IsMark(b) ? 0 : kGapApart * size / 2;
   const QRectF common =
       a.Ink.adjusted(-margin, -margin, margin, margin) & b.Ink.adjusted(-margin, -margin, margin, margin);
   return !common.isEmpty();
