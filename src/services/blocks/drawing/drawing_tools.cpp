@@ -156,7 +156,13 @@ RulerShape DrawingTool::Ruler() const {
 
 std::optional<Footprint> DrawingTool::Occupies() const {
   if (kind_ == Kind::MeasuringRuler || kind_ == Kind::StraightRuler) {
-    return Footprint{.Area = Outline().boundingRect(), .Description = "ruler", .Overlies = true};
+    // Its scale, from the edge to past its figures, must show on the board; the rest of its body may run under the
+    // board's frame.
+    const RulerShape ruler = Ruler();
+    const QPointF scale_depth = ruler.Across() * (kFigureFromEdge + kFigureBox.height() / 2);
+    const QPolygonF scale(
+        {ruler.Edge.p1(), ruler.Edge.p2(), ruler.Edge.p2() + scale_depth, ruler.Edge.p1() + scale_depth});
+    return Footprint{.Area = scale.boundingRect(), .Description = "ruler", .Overlies = true};
   }
   return std::nullopt;
 }
