@@ -18,9 +18,9 @@ namespace {
 // projector, so that nothing touches.
 constexpr double kGap = 100;
 constexpr double kClearance = 25;
-// Between the letters of two points, a quarter of their size and more, about a space, so that each reads as the
+// Between the letters of two points, nearly half their size, more than a space, so that each reads as the
 // name of its own point.
-constexpr double kLetterGap = 0.3;
+constexpr double kLetterGap = 0.45;
 // The sides tried round a point, and how much farther out each round of them stands.
 constexpr int kSides = 16;
 constexpr int kRounds = 6;
