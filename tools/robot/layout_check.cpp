@@ -45,10 +45,12 @@ void KeepSmallest(std::vector<PaintedText>& texts, const PaintedText& text) {
 }
 
 // Texts of one line, whose baselines lie within a tenth of the smaller's size, may touch, as the figures of a number
-// do; others, such as the letters of two points or the numbers of a dial, stand a quarter of it apart, about a space,
-// or they read as one: "11" and "12" as "1112".
+// do. Others, such as the letters of two points or the numbers of a dial, stand a quarter of it apart side by side,
+// about a space, or they read as one: "11" and "12" as "1112"; and a fifth of it apart one above the other, as lines
+// of text do, unless both are numbers, whose rows a calculation sets close.
 constexpr double kSameLine = 0.1;
-constexpr double kGapApart = 0.25;
+constexpr double kGapBeside = 0.25;
+constexpr double kGapAbove = 0.2;
 constexpr double kSameSize = 0.8;
 // A line may graze the edge of a text's ink, but not run through its middle: a fifth of the ink's height in. Hairlines,
 // such as those of squared paper, may show through.
@@ -60,6 +62,10 @@ QString Quoted(const PaintedMarks::Text& text) { return "text \"" + text.Words +
 // A letter, a number or a unit: what names a point, a line or a mark of a scale.
 bool IsMark(const PaintedMarks::Text& text) { return text.Words.trimmed().size() <= 3; }
 
+bool IsNumber(const PaintedMarks::Text& text) {
+  return std::ranges::all_of(text.Words.trimmed(), [](QChar c) { return c.isDigit() || c == u',' || c == u'.'; });
+}
+
 bool RunTogether(const PaintedMarks::Text& a, const PaintedMarks::Text& b) {
   // Words and lines of words stand where their paragraph puts them, and an exponent or an index hugs what it belongs
   // to; what labels hold is measured by their footprints. A mark beside words must only keep off them.
@@ -67,10 +73,10 @@ bool RunTogether(const PaintedMarks::Text& a, const PaintedMarks::Text& b) {
   if (a.Painter == b.Painter && (!IsMark(a) || !IsMark(b))) return false;
   const double size = std::min(a.Size, b.Size);
   if (size < kSameSize * std::max(a.Size, b.Size)) return false;
-  const bool in_line = std::abs(a.Baseline - b.Baseline) < kSameLine * size;
-  const double margin = in_line || !IsMark(a) || !IsMark(b) ? 0 : kGapApart * size / 2;
-  const QRectF common =
-      a.Ink.adjusted(-margin, -margin, margin, margin) & b.Ink.adjusted(-margin, -margin, margin, margin);
+  const bool apart = std::abs(a.Baseline - b.Baseline) >= kSameLine * size && IsMark(a) && IsMark(b);
+  const double across = apart ? kGapBeside * size / 2 : 0;
+  const double down = apart && !(IsNumber(a) && IsNumber(b)) ? kGapAbove * size / 2 : 0;
+  const QRectF common = a.Ink.adjusted(-across, -down, across, down) & b.Ink.adjusted(-across, -down, across, down);
   return !common.isEmpty();
 }
 
