@@ -23,7 +23,7 @@ constexpr double kClearance = 25;
 constexpr double kLetterGap = 0.45;
 // The sides tried round a point, and how much farther out each round of them stands.
 constexpr int kSides = 16;
-constexpr int kRounds = 6;
+constexpr int kRounds = 10;
 constexpr double kRoundStep = 90;
 constexpr int kOutOfBounds = 100;
 constexpr QSizeF kArea{600, 600};
