@@ -61,7 +61,7 @@ class LetterPlaces {
     double Width;  // none for a dot, which is filled
     bool IsFilled;
   };
-  // How many strokes, dots and letters (other than `skip`) the ink touches; leaving the bounds counts as many.
+  // How much the ink touches the strokes, dots, areas and letters (other than `skip`); leaving the bounds counts most.
   int Touches(const QRectF& ink, int skip) const;
 
   TextStyle style_;
