@@ -3,9 +3,9 @@
 namespace quorvia {
 namespace {
 
-const InputRequest kMonth{InputWindow::frmInputCalenders, "01"};
-const InputRequest kYearCalendar{InputWindow::frmInputCalenders, "02"};
-const InputRequest kWeek{InputWindow::frmInputCalenders, "03"};
+const InputRequest kMonth = InputPanel(InputWindow::frmInputCalenders, 1);
+const InputRequest kYearCalendar = InputPanel(InputWindow::frmInputCalenders, 2);
+const InputRequest kWeek = InputPanel(InputWindow::frmInputCalenders, 3);
 const InputRequest kConversion = InputPanel(InputWindow::frmInputClock, 6);
 const InputRequest kTimeOfDay = InputPanel(InputWindow::frmInputTQTimer, 1);
 const InputRequest kDateSpan = InputPanel(InputWindow::frmInputTQTimer, 2);

@@ -11,8 +11,8 @@ using testing::ElementsAre;
 
 const InputRequest kSum = InputPanel(InputWindow::frmInputTinhtoanDL, 0);
 const InputRequest kQuotient = InputPanel(InputWindow::frmInputTinhtoanDL, 3);
-const InputRequest kConversion{InputWindow::frmInputCalenders, "05"};
-const InputRequest kMeasureComparison{InputWindow::frmInputCalenders, "06"};
+const InputRequest kConversion = InputPanel(InputWindow::frmInputCalenders, 5);
+const InputRequest kMeasureComparison = InputPanel(InputWindow::frmInputCalenders, 6);
 
 using MeasurePanels = InputFixture;
 
@@ -127,7 +127,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAnAmountToChange) {
 
 // Goods below the level's limit, at most three at level 1 and four at level 2, and money that pays for them.
 TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
-  const InputRequest shopping{InputWindow::frmInputCalenders, "07"};
+  const InputRequest shopping = InputPanel(InputWindow::frmInputCalenders, 7);
   const std::pair<const char*, const char*> cases[] = {
       {"OptPri=0;300;400;800", "accepted"},
       {"OptPri=0;300;400;600", "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!"},

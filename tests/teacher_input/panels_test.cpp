@@ -128,7 +128,7 @@ TEST_F(Panels, DropInvisibleCharactersFromWhatIsTypedOrPasted) {
 
 // A pasted number keeps to the length of its box, as a typed one does; a panel's own text is left to its check.
 TEST_F(Panels, APasteKeepsToTheLengthOfTheBox) {
-  const auto dialog = Open({InputWindow::frmInputCalenders, "05"});
+  const auto dialog = Open(InputPanel(InputWindow::frmInputCalenders, 5));
   input::Box* box = input::UsableWidgets<input::Box>(*dialog).front();
   const std::pair<const char*, const char*> cases[] = {
       {"", "12345678"},
@@ -266,7 +266,7 @@ TEST_F(Panels, ChooseWhatIsDrawn) {
   EXPECT_EQ(p.ProblemVariant, 2);
   EXPECT_EQ(Submit(dot_panel(28), "Đoạn thẳng;Không nằm trên"), "accepted");
   EXPECT_THAT((std::array{p.ProblemVariant, p.ProblemKind}), ElementsAre(2, 2));
-  const InputRequest angles{InputWindow::frmInputCalenders, "10"};
+  const InputRequest angles = InputPanel(InputWindow::frmInputCalenders, 10);
   EXPECT_EQ(Submit(angles, "CboSoGoc=0"), "accepted");
   EXPECT_THAT((std::array{p.ProblemOption, p.QuestionType}), ElementsAre(1, 1));
   EXPECT_EQ(Submit(angles, "OptHoiGoc=2;3"), "accepted");
@@ -277,7 +277,7 @@ TEST_F(Panels, ChooseWhatIsDrawn) {
   }
   EXPECT_EQ(Submit(InputPanel(InputWindow::frmInputClock, 10), "Song song;Nối điểm tạo 2 đoạn thẳng"), "accepted");
   EXPECT_THAT((std::array{p.ProblemKind, p.QuestionType}), ElementsAre(2, 2));
-  const InputRequest pairs{InputWindow::frmInputCalenders, "09"};
+  const InputRequest pairs = InputPanel(InputWindow::frmInputCalenders, 9);
   EXPECT_EQ(Submit(pairs, "Cmbchon=0"), "accepted");
   EXPECT_THAT((std::array{p.ProblemOption, p.ProblemVariant}), ElementsAre(0, 1));
   EXPECT_EQ(Submit(pairs, "OptChon=1;2"), "accepted");

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 
+#include "catalogue/dispatcher.h"
 #include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
 
@@ -185,6 +186,21 @@ QString Expand(QString pattern, RandomSource& random) {
   return pattern;
 }
 
+// The problem code with which an action opens its first window.
+QString FirstProblemCode(const QString& action) {
+  struct FirstWindow final : ActionHost {
+    std::optional<WindowEnd> ShowWindow(const QString&) override {
+      code = context.ProblemCode;
+      return WindowEnd::Closed;
+    }
+    void ShowMessage(const QString&) override {}
+    RunContext context;
+    QString code;
+  } host;
+  StartAction(host.context, host, action);
+  return host.code;
+}
+
 using InputSweep = InputFixture;
 
 TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
@@ -262,7 +278,7 @@ TEST_F(InputSweep, LongNumbersTypedOrPastedIntoAnyBoxAreJudgedWithoutOverflow) {
   context_.ActionRole = Role::Teacher;
   RandomSource random(10);
   for (const Row& row : kRows) {
-    Visit(row.Window, row.Action, [&](ExerciseWindow& window, robot::Pupil&) {
+    Visit(row.Window, FirstProblemCode(row.Action), [&](ExerciseWindow& window, robot::Pupil&) {
       for (const bool pasted : {false, true}) {
         const QString digits = pasted ? "99999999999999999999" : "123456789012345678";
         for (std::size_t target = 0, boxes = 1; target < boxes; ++target) {
@@ -285,7 +301,7 @@ TEST_F(InputSweep, AfterCancelTheShownProblemStillScores) {
   context_.ActionRole = Role::Teacher;
   RandomSource random(9);
   for (const Row& row : kRows) {
-    Visit(row.Window, row.Action, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    Visit(row.Window, FirstProblemCode(row.Action), [&](ExerciseWindow& window, robot::Pupil& pupil) {
       const QStringList shown = Texts(window);
       const auto slots = [&] {
         const Problem& p = context_.CurrentProblem;

@@ -271,7 +271,7 @@ class frmNhanBietGoc final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Layout = drawing::kLayoutWithToolColumn,
                                    .Instruction = "Dùng thước kiểm tra các góc dưới đây:",
                                    .Keypad = keypad::kNone,
-                                   .Input = InputRequest{InputWindow::frmInputCalenders, "10"},
+                                   .Input = InputPanel(InputWindow::frmInputCalenders, 10),
                                    .Lock = TypingLock::FeedbackAnimation}) {}
 
  private:

@@ -250,7 +250,7 @@ class frmsongsong_vuonggoc final : public ExerciseWindow {
   explicit frmsongsong_vuonggoc(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kLinesLayout,
                                    .Keypad = keypad::kNone,
-                                   .Input = InputRequest{InputWindow::frmInputCalenders, "09"}}) {}
+                                   .Input = InputPanel(InputWindow::frmInputCalenders, 9)}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {

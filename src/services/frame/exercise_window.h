@@ -23,6 +23,7 @@ class ExerciseWindow : public StageWindow {
   void Pose(const Problem& problem);
 
   const Problem& ShownProblem() const { return problem_; }
+  const FrameOptions& Options() const { return options_; }
   // Null in a window that has no answer to judge.
   Answer* CurrentAnswer() const { return answer_.get(); }
   Chrome& Frame() { return chrome_; }

@@ -213,8 +213,8 @@ void AddDrawingPanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 7), FigureOfPointsPanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 28), PointsOnLinePanel);
   list.Add(InputPanel(InputWindow::frmInputClock, 10), LineDrawingPanel);
-  list.Add({InputWindow::frmInputCalenders, "09"}, LineJudgingPanel);
-  list.Add({InputWindow::frmInputCalenders, "10"}, AnglePanel);
+  list.Add(InputPanel(InputWindow::frmInputCalenders, 9), LineJudgingPanel);
+  list.Add(InputPanel(InputWindow::frmInputCalenders, 10), AnglePanel);
   list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 11), TrianglePuzzlePanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 30), CircleRadiusPanel);
 }
