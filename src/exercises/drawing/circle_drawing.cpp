@@ -438,10 +438,9 @@ class frmDrawCircle final : public ExerciseWindow {
     hide_ruler_->setOpacity(shown ? 0.5 : 1);
   }
 
-  void CheckAnswer() override {
-    const Whole checks = Context().CheckCount;
-    ExerciseWindow::CheckAnswer();
-    if (Context().CheckCount == checks || Context().LastCheckResult) return;
+  std::optional<bool> CheckAnswer() override {
+    const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();
+    if (verdict != false) return verdict;
     const compass::Trace* trace = drawing_->Traced();
     const int radius = trace ? trace->Radius() : 0;
     const bool radius_right = compass::IsRadiusRight(radius, centimetres_);
@@ -450,6 +449,7 @@ class frmDrawCircle final : public ExerciseWindow {
                       : !radius_right            ? "Bạn vẽ sai bán kính rồi"
                                                  : "Bạn chưa vẽ được đường tròn hoàn chỉnh");
     message_card_->show();
+    return verdict;
   }
 
   void RedoProblem() override {

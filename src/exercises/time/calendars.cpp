@@ -181,13 +181,14 @@ class frmWeekDisplay final : public CalendarWindow {
     PlaceInRow({&solution}, box.Area().left(), box.Area().bottom() + kLineHeight / 2 + 80);
   }
 
-  void CheckAnswer() override {
+  std::optional<bool> CheckAnswer() override {
     RunContext& context = Context();
     if (context.Settings.ShowSolution) return CalendarWindow::CheckAnswer();
-    if (!CurrentAnswer() || !CurrentAnswer()->IsEntered()) return;
-    TestAnswer(context.CheckCount++ == 0);
+    if (!CurrentAnswer() || !CurrentAnswer()->IsEntered()) return std::nullopt;
+    const bool right = TestAnswer(context.CheckCount++ == 0);
     Frame().Keypad().hide();
     if (context.ButtonsOnNewProblem) Frame().SetButtonsDisabled(true);
+    return right;
   }
 };
 

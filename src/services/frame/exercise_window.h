@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/stage/figure.h"
@@ -39,7 +40,8 @@ class ExerciseWindow : public StageWindow {
   // The buttons. OnButton sees every click first.
   virtual void OnButton(Command command);
   virtual void RedoProblem();
-  virtual void CheckAnswer();
+  // The verdict, or nothing when no check took place, as of an answer not yet entered.
+  virtual std::optional<bool> CheckAnswer();
   virtual void ShowHint();
   virtual void NextProblem();
   virtual void OpenTeacherInput();
