@@ -219,12 +219,12 @@ bool TwoUnitDivisionBoxes::IsFullFirstResult() const {
 }
 
 // Typed on the full first number of the result, a digit is dropped and the caret goes on to the second.
-void TwoUnitDivisionBoxes::Type(QChar character) {
+void TwoUnitDivisionBoxes::TypeCharacter(QChar character) {
   if (setting_ == Setting::AmountAlone && IsFullFirstResult() && Current().Accepted(character)) {
     SetCurrentBox(BoxAt(Part::Result, 1));
     return Current().SetCaret(0);
   }
-  BoxAnswer::Type(character);
+  BoxAnswer::TypeCharacter(character);
 }
 
 void TwoUnitDivisionBoxes::KeypadKey(const QString& command) {
@@ -242,12 +242,6 @@ void TwoUnitDivisionBoxes::PressKey(Qt::Key key) {
   BoxAnswer::PressKey(key);
   // A number is entered from its end when Left leads to it, and from its start otherwise.
   if (CurrentBox() != from && key != Qt::Key_Left) Current().SetCaret(0);
-}
-
-void TwoUnitDivisionBoxes::Backspace() {
-  if (const int caret = Current().Caret(); Current().Rules().MaxLength > 1 && caret > 0) {
-    Current().Replace(caret - 1, 1, {});
-  }
 }
 
 int TwoUnitDivisionBoxes::BoxToward(int index, Qt::Key key) const {

@@ -61,6 +61,11 @@ void AnswerBox::SetCurrent(bool current) {
   update();
 }
 
+void AnswerBox::SetSelected(bool selected) {
+  selected_ = selected;
+  update();
+}
+
 void AnswerBox::ShowQuestionMark() {
   question_mark_ = true;
   update();
@@ -138,8 +143,15 @@ void AnswerBox::Paint(QPainter& painter) {
     return DrawLine(painter, Rect(), "?", style_.Text.Coloured(mark));
   }
 
-  const TextStyle shown = ShownStyle();
-  const bool has_caret = current_ && !wrong && rules_.MaxLength > 1;
+  // A selected text stands out of a band of the highlight's colour, in the colour of the box's fill.
+  const bool selected = selected_ && current_ && !IsEmpty();
+  if (selected) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::kCurrent.On(style_.Fill));
+    painter.drawRoundedRect(Inset(Rect(), kInset + kBoldOutline), kRadius / 2, kRadius / 2);
+  }
+  const TextStyle shown = selected ? ShownStyle().Coloured(style_.Fill) : ShownStyle();
+  const bool has_caret = current_ && !wrong && !selected_ && rules_.MaxLength > 1;
   if (style_.InColumns) return PaintInColumns(painter, shown, has_caret);
   const QStringList lines = ShownLines(shown);
   QRectF area = TextArea();

@@ -66,6 +66,8 @@ class AnswerBox : public Item {
   State CurrentState() const { return state_; }
   void SetState(State state);
   void SetCurrent(bool current);
+  // A selected text is shown on a band, as the one that the next key replaces.
+  void SetSelected(bool selected);
   // From now on the box shows a "?" whenever it is empty and not current.
   void ShowQuestionMark();
   // The colour of the text in `state`, on this box.
@@ -94,6 +96,7 @@ class AnswerBox : public Item {
   int caret_ = 0;
   State state_ = State::Typed;
   bool current_ = false;
+  bool selected_ = false;
   bool question_mark_ = false;
 };
 

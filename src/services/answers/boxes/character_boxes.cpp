@@ -17,13 +17,6 @@ void CharacterBoxes::KeypadKey(const QString& command) {
   BoxAnswer::KeypadKey(command);
 }
 
-int CharacterBoxes::NextBoxIndex(int index) const {
-  // Whichever way the row is written, an empty neighbour on the right comes before one on the left.
-  const int rightward = order_ == Order::LeftToRight ? 1 : -1;
-  if (IsEmptyBox(index + rightward)) return index + rightward;
-  return IsEmptyBox(index - rightward) ? index - rightward : index;
-}
-
 int CharacterBoxes::BoxToward(int index, Qt::Key key) const {
   const int rightward = order_ == Order::LeftToRight ? 1 : -1;
   const int steps = key == Qt::Key_Right  ? 1
@@ -32,13 +25,6 @@ int CharacterBoxes::BoxToward(int index, Qt::Key key) const {
                     : key == Qt::Key_Home ? -Count()
                                           : 0;
   return std::clamp(index + steps * rightward, 0, Count() - 1);
-}
-
-void CharacterBoxes::Backspace() {
-  const int following = CurrentBox() + 1;
-  if (following == Count() || IsEmptyBox(following)) return;
-  Box(following).SetText({});
-  SetCurrentBox(following);
 }
 
 }  // namespace quorvia
