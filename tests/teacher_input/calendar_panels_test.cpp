@@ -25,15 +25,15 @@ TEST_F(CalendarPanels, AcceptAndRefuseAsTheirRulesSay) {
   const Case cases[] = {
       {kMonth, "Combo3=0;cmdthang=12", "Chưa chọn tháng"},
       {kMonth, "Combo3=2;cmdthang=12", "Chưa chọn tháng"},
-      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=29", "accepted"},
+      {kMonth, "Combo3=0;cmdthang=1;cmdnam='2028';cmdngay=29", "accepted"},
       // A new year empties the day box, and the day is to be chosen again; the weekday stays chosen.
-      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=29;cmdnam=2027", "Bạn chưa chọn đủ dữ liệu"},
-      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=28;cmdnam=2027", "Bạn chưa chọn đủ dữ liệu"},
-      {kMonth, "Combo3=0;cmdthang=4;cmdngay=9;cmdnam=2025", "Bạn chưa chọn đủ dữ liệu"},
-      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=28;cmdnam=2027;cmdngay=28", "accepted"},
-      {kMonth, "Combo3=1;cmdthang=4;cmdthu=3;cmdnam=2025", "accepted"},
-      {kMonth, "Combo3=2;cmdthang=4;cmdnam=2025", "accepted"},
-      {kYearCalendar, "CboQuest=0;CboThang=1;CboNam=2028;Cbongay=29;CboNam=2027", "Dữ liệu chưa chọn đủ"},
+      {kMonth, "Combo3=0;cmdthang=1;cmdnam='2028';cmdngay=29;cmdnam='2027'", "Bạn chưa chọn đủ dữ liệu"},
+      {kMonth, "Combo3=0;cmdthang=1;cmdnam='2028';cmdngay='28';cmdnam='2027'", "Bạn chưa chọn đủ dữ liệu"},
+      {kMonth, "Combo3=0;cmdthang=4;cmdngay='9';cmdnam='2025'", "Bạn chưa chọn đủ dữ liệu"},
+      {kMonth, "Combo3=0;cmdthang=1;cmdnam='2028';cmdngay='28';cmdnam='2027';cmdngay='28'", "accepted"},
+      {kMonth, "Combo3=1;cmdthang=4;cmdthu=3;cmdnam='2025'", "accepted"},
+      {kMonth, "Combo3=2;cmdthang=4;cmdnam='2025'", "accepted"},
+      {kYearCalendar, "CboQuest=0;CboThang=1;CboNam='2028';Cbongay='29';CboNam='2027'", "Dữ liệu chưa chọn đủ"},
       {kYearCalendar, "CboQuest=0", "accepted"},
       {kWeek, "Medbox=31/02/2024", "Ngày không hợp lệ"},
       {kWeek, "Medbox=__/__/____", "Bạn chưa nhập ngày"},
@@ -58,28 +58,29 @@ TEST_F(CalendarPanels, AcceptAndRefuseAsTheirRulesSay) {
       {kTimeOfDay, "OptTQ1=1;OptIO1=1;CmbTQ1=2;TxtX10=5;TxtX11=10;TxtX_X20=8;TxtX_X21=11", "accepted"},
       {kTimeOfDay, "OptTQ1=1;OptIO1=1;CmbTQ1=2;TxtX10=5;TxtX11=10;TxtX_X20=8;TxtX_X21=10",
        "Lỗi: Dữ liệu bạn nhập chưa hợp lý!"},
-      {kDateSpan, "CboTimeBG(1)=2;CboTimeBG(2)=2001;txtSoNgay=27", "accepted"},
-      {kDateSpan, "CboTimeBG(1)=2;CboTimeBG(2)=2001;txtSoNgay=28",
+      {kDateSpan, "CboTimeBG(1)='2';CboTimeBG(2)='2001';txtSoNgay=27", "accepted"},
+      {kDateSpan, "CboTimeBG(1)='2';CboTimeBG(2)='2001';txtSoNgay=28",
        "Số ngày phải >= 1 và <= 27 để thỏa mãn phạm vi tính toán trong tháng"},
-      {kDateSpan, "OptLevel=1;CboTimeBG(0)=27;CboTimeBG(1)=12;txtSoNgay=5",
+      {kDateSpan, "OptLevel=1;CboTimeBG(0)='27';CboTimeBG(1)='12';txtSoNgay=5",
        "Số ngày phải >= 1 và <= 4 để thỏa mãn phạm vi tính toán trong năm"},
       {kDateSpan, "txtSoNgay=", "Số ngày phải >= 1 và <= 30 để thỏa mãn phạm vi tính toán trong tháng"},
-      {kDateSpan, "OptIOType=1;OptLevel=2;CboTimeBG(1)=4;CboTimeKT(0)=31;CboTimeKT(1)=4",
+      {kDateSpan, "OptIOType=1;OptLevel=2;CboTimeBG(1)='4';CboTimeKT(0)='31';CboTimeKT(1)='4'",
        "Ngày kết thúc không có trong tháng đó"},
       // A span of days keeps to the bounds of its level and story, so that its answer fits the pupil's box.
-      {kDateSpan, "CboLoiVan=2;OptIOType=1;OptLevel=2;CboTimeBG(2)=1990;CboTimeKT(2)=2026",
+      {kDateSpan, "CboLoiVan=2;OptIOType=1;OptLevel=2;CboTimeBG(2)='1990';CboTimeKT(2)='2026'",
        "Số ngày phải >= 5 và <=50"},
-      {kDateSpan, "OptIOType=1;OptLevel=2;CboTimeBG(1)=12;CboTimeKT(1)=1;CboTimeKT(2)=2001;CboTimeKT(0)=9", "accepted"},
-      {kDateSpan, "OptIOType=1;CboTimeBG(1)=3;CboTimeKT(1)=2", "Thời gian bắt đầu phải nhỏ hơn thời gian kết thúc"},
+      {kDateSpan, "OptIOType=1;OptLevel=2;CboTimeBG(1)='12';CboTimeKT(1)='1';CboTimeKT(2)='2001';CboTimeKT(0)='9'",
+       "accepted"},
+      {kDateSpan, "OptIOType=1;CboTimeBG(1)='3';CboTimeKT(1)='2'", "Thời gian bắt đầu phải nhỏ hơn thời gian kết thúc"},
       {kYears, "CboKieu=0", "Bạn chưa chọn kiểu bài toán!"},
-      {kYears, "CboKieu=6;CboYearBG=1945;CboYearKT=1945", "Hai sự kiện bạn chọn không được trùng nhau!"},
-      {kYears, "CboKieu=6;CboYearBG=1969;CboYearKT=1945", "accepted"},
+      {kYears, "CboKieu=6;CboYearBG='1945';CboYearKT='1945'", "Hai sự kiện bạn chọn không được trùng nhau!"},
+      {kYears, "CboKieu=6;CboYearBG='1969';CboYearKT='1945'", "accepted"},
   };
   for (const Case& c : cases) EXPECT_EQ(Submit(c.Request, c.Values), c.Result) << c.Values;
 }
 
 TEST_F(CalendarPanels, WriteTheProblemThatTheWindowsAsk) {
-  ASSERT_EQ(Submit(kYearCalendar, "CboThang=3;CboQuest=5;CboNam=2028"), "accepted");
+  ASSERT_EQ(Submit(kYearCalendar, "CboThang=3;CboQuest=5;CboNam='2028'"), "accepted");
   EXPECT_EQ(problem_.CalendarMonth, 12);  // the last day of the year is on December's page
   EXPECT_EQ(problem_.CalendarWithYear, 1);
 
@@ -95,12 +96,13 @@ TEST_F(CalendarPanels, WriteTheProblemThatTheWindowsAsk) {
   ASSERT_EQ(Submit(kTimeOfDay, "OptTQ1=1;OptIO1=1;TxtX10=5;TxtX11=50;TxtX_X20=7;TxtX_X21=5"), "accepted");
   EXPECT_EQ(std::pair(problem_.AnswerBig, problem_.AnswerSmall), std::pair(Whole{1}, Whole{15}));
 
-  ASSERT_EQ(Submit(kDateSpan, "OptLevel=2;CboTimeBG(0)=20;CboTimeBG(1)=12;CboTimeBG(2)=2025;txtSoNgay=20"), "accepted");
+  ASSERT_EQ(Submit(kDateSpan, "OptLevel=2;CboTimeBG(0)='20';CboTimeBG(1)='12';CboTimeBG(2)='2025';txtSoNgay=20"),
+            "accepted");
   EXPECT_EQ(QDate(problem_.EndYear, problem_.EndMonth, problem_.ToUnitIndex), QDate(2026, 1, 9));
 
-  ASSERT_EQ(Submit(kYears, "CboKieu=2;CboCen=21;CboNamThu=1"), "accepted");
+  ASSERT_EQ(Submit(kYears, "CboKieu=2;CboCen='21';CboNamThu='1'"), "accepted");
   EXPECT_EQ(problem_.AnswerSmall, 2001);
-  ASSERT_EQ(Submit(kYears, "CboKieu=5;CboYearBG=1945"), "accepted");
+  ASSERT_EQ(Submit(kYears, "CboKieu=5;CboYearBG='1945'"), "accepted");
   EXPECT_EQ(problem_.QuestionType, 2026 - 1945);
   ASSERT_EQ(Submit(kConversion, "optTime=1;OptNho=1;OptDongian=0;txtinput0=5"), "accepted");
   EXPECT_EQ(std::tuple(problem_.UnitIndex, problem_.ProblemOption, problem_.ProblemVariant, problem_.Quantity1Big),

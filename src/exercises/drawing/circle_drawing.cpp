@@ -395,23 +395,14 @@ class frmDrawCircle final : public ExerciseWindow {
   }
 
  private:
-  static constexpr double kRadii[] = {1, 1.5, 2, 2.5, 3};
-
-  void MakeFormProblem(Problem& problem) override { problem.Operand1Real = Random().RandomItem(kRadii); }
-
-  static double RadiusOf(const Problem& problem) {
-    for (const double radius : kRadii) {
-      if (std::abs(problem.Operand1Real - radius) < 1e-9) return radius;
-    }
-    return 1;
-  }
+  // The teacher's panel chooses among the same radii.
+  void MakeFormProblem(Problem& problem) override { problem.Operand1Real = Random().RandomItem(compass::kRadii); }
 
   void LayOutProblem(const Problem& problem) override {
     blinker_->Stop();
-    centimetres_ = RadiusOf(problem);
-    QString radius = QString::number(centimetres_);
-    radius.replace('.', ',');
-    Frame().SetInstruction(QString("Hãy vẽ một đường tròn có tâm O, có bán kính bằng %1cm.").arg(radius));
+    centimetres_ = problem.Operand1Real;
+    Frame().SetInstruction(
+        QString("Hãy vẽ một đường tròn có tâm O, có bán kính bằng %1cm.").arg(compass::RadiusText(centimetres_)));
     auto& area = Named("Pic", Page().Add<Item>(QRectF({}, kView.size())));
     drawing_ = &area.Add<CompassDrawing>([this] { return !IsTypingLocked(); });
     drawing_->OnTurning = [this](bool turning) {
