@@ -149,10 +149,7 @@ void UnitReductionPanel(Panel& panel) {
     auto table =
         path.isEmpty() ? Result<std::vector<Datastructure1>>(Failure{}) : DataSource::LoadUnitReductionTemplates(path);
     *all = table ? std::move(*table) : std::vector<Datastructure1>{};
-    places->clear();
-    for (std::size_t i = 0; i < all->size(); ++i) {
-      if ((*all)[i].vtype == form.Index() + 1 && (*all)[i].datatype <= 3) places->push_back(static_cast<Whole>(i));
-    }
+    *places = UnitReductionStories(*all, form.Index() + 1);
     *chosen = {.Count = static_cast<int>(places->size())};
     chosen->Choose(0);
     count.setVisible(form.Index() == 0);
