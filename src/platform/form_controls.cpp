@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QValidator>
 
+#include <numeric>
 #include <optional>
 
 #include "core/files/tcvn3.h"
@@ -66,14 +67,22 @@ QString Storable(const QString& text, QStringView dropped) {
       [dropped](QChar character) { return dropped.contains(character) || !FitsTcvn3(character); }));
 }
 
-// What is too much is taken from before the cursor, where it has just been typed or pasted.
+// A file holds `width` codes, one for most letters. What is too much is taken from before the cursor, where it has just
+// been typed or pasted.
 void MakeStorable(QString& text, int& cursor, int width, QStringView dropped = {}) {
   const QString before_cursor = Storable(text.left(cursor), dropped);
   text = Storable(text, dropped);
   cursor = static_cast<int>(std::min(before_cursor.size(), text.size()));
-  const int excess = std::clamp(static_cast<int>(text.size()) - width, 0, cursor);
-  cursor -= excess;
-  text.remove(cursor, excess).truncate(width);
+  qsizetype excess = std::accumulate(text.begin(), text.end(), qsizetype(-width),
+                                     [](qsizetype sum, QChar character) { return sum + Tcvn3Size(character); });
+  int kept_before = cursor;
+  while (excess > 0 && kept_before > 0) excess -= Tcvn3Size(text[--kept_before]);
+  text.remove(kept_before, cursor - kept_before);
+  cursor = kept_before;
+  while (excess > 0) {
+    excess -= Tcvn3Size(text.back());
+    text.chop(1);
+  }
 }
 
 // How the text before the cursor changes when the key is typed, the Telex way: from `From` on it becomes `Text`. None
@@ -94,6 +103,27 @@ std::optional<TelexChange> TelexChangeOf(const QString& before, const QKeyEvent&
   while (same < before.size() && same < composed.size() && before[same] == composed[same]) ++same;
   return TelexChange{same, composed.mid(same)};
 }
+
+// Makes the change that the key makes, the Telex way, and says whether there was one. A key that replaces a selection
+// is taken as it is.
+bool TypeTelex(QLineEdit& box, const QKeyEvent& event) {
+  if (box.hasSelectedText()) return false;
+  const std::optional<TelexChange> change = TelexChangeOf(box.text().left(box.cursorPosition()), event);
+  if (!change) return false;
+  box.setSelection(change->From, box.cursorPosition() - change->From);
+  box.insert(change->Text);
+  return true;
+}
+
+class TelexTyping final : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    return box && event->type() == QEvent::KeyPress && TypeTelex(*box, static_cast<const QKeyEvent&>(*event));
+  }
+};
 
 class StorableValidator final : public QValidator {
  public:
@@ -134,13 +164,10 @@ QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons) {
 
 StoredLine::StoredLine(int width, const QString& dropped) { setValidator(new StorableValidator(this, width, dropped)); }
 
-// A key that replaces a selection is taken as it is.
+void TypeTelexIn(QLineEdit& box) { box.installEventFilter(new TelexTyping(&box)); }
+
 void StoredLine::keyPressEvent(QKeyEvent* event) {
-  const std::optional<TelexChange> change =
-      types_telex_ && !hasSelectedText() ? TelexChangeOf(text().left(cursorPosition()), *event) : std::nullopt;
-  if (!change) return QLineEdit::keyPressEvent(event);
-  setSelection(change->From, cursorPosition() - change->From);
-  insert(change->Text);
+  if (!types_telex_ || !TypeTelex(*this, *event)) QLineEdit::keyPressEvent(event);
 }
 
 // Neither a slash, which parts folders, nor a character of another code page than the lesson's.

@@ -33,5 +33,16 @@ void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = Messag
 // True for "Có". Enter and Esc both answer "Không".
 bool AskYesNo(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question,
               const QString& title = {});
+enum class Reply { Yes, No, Cancel };
+// Enter and Esc both answer "Hủy bỏ".
+Reply AskYesNoCancel(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question,
+                     const QString& title = {});
+
+// The path of a file that the user chooses, empty if none. The dialog starts in the folder `start`, or where `start` is
+// a file, in its folder with its name. Its name box takes Vietnamese typed the Telex way, as the program's own boxes
+// do. A file chosen to save into may exist; the caller asks before it writes over one.
+enum class FileChoice { Open, Save };
+QString ChooseFile(QWidget* parent, FileChoice choice, const QString& title, const QString& start,
+                   const QString& filter);
 
 }  // namespace quorvia

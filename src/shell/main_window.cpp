@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
-#include <QFileDialog>
+#include <QApplication>
+#include <QDir>
 
 #include "core/files/file_io.h"
 #include "lessons/lesson_file.h"
@@ -141,11 +142,48 @@ void frmMainBaiGiang::EditLesson() {
   ShowLesson();
 }
 
+QString frmMainBaiGiang::LessonFolder() const { return QDir(classroom_.Context.AppDir).filePath(kLessonFolder); }
+
 void frmMainBaiGiang::ChooseLessonToOpen() {
-  const QString folder = QDir(classroom_.Context.AppDir).filePath(kLessonFolder);
-  const QString path = QFileDialog::getOpenFileName(&Display(), "Mo tep", folder, kLessonFilter);
-  if (path.isEmpty() || (lesson_.LessonAccess == Access::Full && IsOpenFile(path))) return;
-  OpenLessonAt(path);
+  const QString path = ChooseFile(&Display(), FileChoice::Open, "Mo tep", LessonFolder(), kLessonFilter);
+  if (!path.isEmpty()) OpenChosenLesson(path);
+}
+
+void frmMainBaiGiang::OpenChosenLesson(const QString& path) {
+  if (lesson_.LessonAccess == Access::Full && IsOpenFile(path)) return;
+  if (MayLeaveOpenLesson()) OpenLessonAt(path);
+}
+
+// Changes are written at once, so those that are left are changes whose writing failed or was refused.
+bool frmMainBaiGiang::MayLeaveOpenLesson() {
+  if (!lesson_.HasUnwrittenChanges) return true;
+  switch (AskYesNoCancel(&Display(),
+                         "Bài giảng đang mở có thay đổi chưa ghi vào tệp.\n"
+                         "Bạn có muốn ghi lại trước khi mở bài khác không?",
+                         MessageIcon::Question, "Thông báo")) {
+    case Reply::Yes:
+      WriteOpenLesson(&Display(), lesson_);
+      return !lesson_.HasUnwrittenChanges;
+    case Reply::No:
+      return true;
+    case Reply::Cancel:
+      return false;
+  }
+  return false;
+}
+
+void frmMainBaiGiang::OpenWhenFree(const QString& path) {
+  waiting_lesson_ = path;
+  OpenWaitingLesson();
+}
+
+// Free when the teacher could press Open: no other window, form or message stands above this one.
+bool frmMainBaiGiang::IsFree() const {
+  return isVisible() && Display().TopWindow() == this && !QApplication::activeModalWidget() && !Display().IsExiting();
+}
+
+void frmMainBaiGiang::OpenWaitingLesson() {
+  if (!waiting_lesson_.isEmpty() && IsFree()) OpenChosenLesson(std::exchange(waiting_lesson_, {}));
 }
 
 void frmMainBaiGiang::OpenLessonAt(const QString& path) {
@@ -153,9 +191,10 @@ void frmMainBaiGiang::OpenLessonAt(const QString& path) {
 }
 
 void frmMainBaiGiang::ChooseNameToSave() {
-  const QString path = QFileDialog::getSaveFileName(&Display(), "Ghi tep hien thoi voi ten khac", {},
-                                                    kLessonFilter + QString(";;All Files (*.*)"), nullptr,
-                                                    QFileDialog::DontConfirmOverwrite);
+  // In the lesson's own folder, under its name, which the teacher most often changes only a little.
+  const QString start = lesson_.LessonPath.isEmpty() ? LessonFolder() : lesson_.LessonPath;
+  const QString path = ChooseFile(&Display(), FileChoice::Save, "Ghi tep hien thoi voi ten khac", start,
+                                  kLessonFilter + QString(";;All Files (*.*)"));
   if (!path.isEmpty()) SaveLessonAs(path);
 }
 
@@ -195,6 +234,15 @@ void frmMainBaiGiang::PlayLesson() {
   }
   classroom_.Context.ActionGrade = lesson.Items.front().Grade;
   ShowLessonPlayer(classroom_, lesson);
+}
+
+// When the window comes back on top or a form above it closes, it may become free once the command that opened the
+// other window has ended.
+bool frmMainBaiGiang::event(QEvent* event) {
+  if (event->type() == QEvent::Show || event->type() == QEvent::WindowUnblocked) {
+    if (!waiting_lesson_.isEmpty()) QTimer::singleShot(0, this, [this] { OpenWaitingLesson(); });
+  }
+  return ShellWindow::event(event);
 }
 
 void frmMainBaiGiang::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,11 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+
 #include "lessons/lesson_file.h"
 #include "services/windows/button.h"
 #include "shell/shell_fixture.h"
@@ -105,6 +111,46 @@ TEST_F(MainWindow, KeepsItsPathAndOtherFilesUntilASaveSucceeds) {
   EXPECT_EQ(ReadLessonFile(other)->Items.size(), 2);
 }
 
+// Save as starts in the lesson's own folder with its name, Open in the program's lessons; the name box of both takes
+// Telex, as the new lesson's boxes do.
+TEST_F(MainWindow, FileDialogsStartWhereTheLessonsAreAndTakeTelex) {
+  ASSERT_TRUE(QDir(folder_.path()).mkpath("Lớp 5") && QDir(folder_.path()).mkpath(kLessonFolder));
+  window_.OpenLessonAt(Store("Lớp 5/bai.math", SampleLesson()));
+  const struct {
+    const char* Button;
+    QString Folder;
+    QString Name;
+    bool Accepted;
+  } cases[] = {
+      {"btnSave", folder_.filePath("Lớp 5"), "bai.math", true},
+      {"btnOpen", folder_.filePath(kLessonFolder), "", false},
+  };
+  for (const auto& c : cases) {
+    InNextForm([&](QDialog& form) {
+      auto* dialog = qobject_cast<QFileDialog*>(&form);
+      ASSERT_TRUE(dialog) << c.Button;
+      EXPECT_EQ(QFileInfo(dialog->directory().path()), QFileInfo(c.Folder)) << c.Button;
+      auto* name = form.findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_TRUE(name) << c.Button;
+      EXPECT_EQ(name->text(), c.Name) << c.Button;
+      // The dialog puts back a name that is cleared: the teacher types over it, in the box.
+      QApplication::setActiveWindow(&form);
+      name->setFocus();
+      name->selectAll();
+      for (const QChar key : QString("Baif 5 - hoonx soos")) {
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(key), {});
+      }
+      EXPECT_EQ(name->text(), "Bài 5 - hỗn số") << c.Button;
+      c.Accepted ? form.accept() : form.reject();
+    });
+    Click(window_, c.Button);
+  }
+  EXPECT_EQ(window_.Lesson().LessonPath, folder_.filePath("Lớp 5/Bài 5 - hỗn số.math"));
+  const auto saved = ReadLessonFile(window_.Lesson().LessonPath);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, SampleLesson());
+}
+
 TEST_F(MainWindow, PlaysOnlyALessonThatHasItems) {
   InNextWindow([this](StageWindow& window) {
     Click(window, "btnPlay");
@@ -122,6 +168,60 @@ TEST_F(MainWindow, PlaysOnlyALessonThatHasItems) {
   window_.Exec();
   EXPECT_THAT(messages_, ElementsAre("Bai giang nay chua co noi dung, khong the thuc hien duoc lenh nay"));
   EXPECT_THAT(screen_.Media().TakeMissing(), IsEmpty());
+}
+
+// A lesson that a later start of the program hands over opens once the teacher could press Open.
+TEST_F(MainWindow, AHandedOverLessonWaitsUntilTheWindowIsFree) {
+  const QString first = Store("bai.math", SampleLesson());
+  const QString second = Store("hai.math", SampleLesson(3));
+  InNextWindow([&](StageWindow& window) {
+    window_.OpenWhenFree(first);
+    EXPECT_EQ(TextOf(window, "lblTenFile"), "bai.math");
+    Click(window, "btnPlay");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_.Lesson().LessonPath == second; }));
+    EXPECT_EQ(TextOf(window, "lblTenFile"), "hai.math");
+  });
+  InNextWindow([&](StageWindow& player) {
+    window_.OpenWhenFree(first);
+    window_.OpenWhenFree(second);
+    QTest::qWait(20);
+    EXPECT_EQ(window_.Lesson().LessonPath, first);
+    Click(player, "imgClose1");
+  });
+  window_.Exec();
+}
+
+// Changes are written at once; those whose writing failed are not lost to another lesson unasked.
+TEST_F(MainWindow, AsksBeforeLeavingChangesThatCouldNotBeWritten) {
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("lop"));
+  const QString path = folder_.filePath("lop/bai.math");
+  ASSERT_TRUE(WriteLessonFile(path, SampleLesson()));
+  const QString other = Store("hai.math", SampleLesson(3));
+  const auto questions = [this] { return messages_.filter("Bài giảng đang mở có thay đổi chưa ghi vào tệp.").size(); };
+  InNextWindow([&](StageWindow& window) {
+    window_.OpenLessonAt(path);
+    Click(window, "btnEdit");
+    ASSERT_TRUE(window_.Lesson().HasUnwrittenChanges);
+
+    answer_yes_ = false;
+    window_.OpenWhenFree(other);
+    EXPECT_EQ(questions(), 1);
+    answer_yes_ = true;
+    window_.OpenWhenFree(other);
+    EXPECT_EQ(questions(), 2);
+    EXPECT_EQ(window_.Lesson().LessonPath, path);
+
+    ASSERT_TRUE(QDir(folder_.path()).rename("xa", "lop"));
+    window_.OpenWhenFree(other);
+    EXPECT_EQ(questions(), 3);
+    EXPECT_EQ(window_.Lesson().LessonPath, other);
+    EXPECT_EQ(ReadLessonFile(path)->Items.front().ID, "ID2");
+  });
+  InNextWindow([&](StageWindow& editor) {
+    ASSERT_TRUE(QDir(folder_.path()).rename("lop", "xa"));
+    Click(editor, "ImgNut(4)");
+  });
+  window_.Exec();
 }
 
 }  // namespace

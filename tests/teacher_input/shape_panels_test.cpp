@@ -42,7 +42,7 @@ TEST_F(ShapePanels, AskAFigureToBeChosen) {
 
   const Problem before = problem_;
   const auto dialog = Open(DotPanel(10));
-  robot::FillInput(*dialog, {"Tròn"});
+  robot::FillInput(*dialog, {"'Tròn'"});
   dialog->reject();
   EXPECT_EQ(problem_.FractionDenominator, before.FractionDenominator) << "Cancel changes nothing";
 }

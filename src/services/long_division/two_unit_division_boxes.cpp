@@ -177,7 +177,14 @@ TwoUnitDivisionBoxes::TwoUnitDivisionBoxes(Item& board_parent, const TwoUnitDivi
     : setting_(setting), carries_(board.CarriesRemainder()) {
   big_grid_.LastColumn = board.LastColumn(false);
   small_grid_.LastColumn = board.LastColumn(true);
-  for (const WrittenCell& cell : board.Cells()) {
+  const std::vector<WrittenCell>& cells = board.Cells();
+  // Whether `b` is written next after `a`, on its left in the same line of the working.
+  const auto leftward = [](const WrittenCell& a, const WrittenCell& b) {
+    return a.In == WrittenCell::Part::Working && b.In == a.In && b.IsSmallUnits == a.IsSmallUnits && b.Row == a.Row &&
+           b.Column == a.Column + 1;
+  };
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const WrittenCell& cell = cells[i];
     const bool in_quotient = cell.In == WrittenCell::Part::Quotient;
     const Part part = cell.IsSmallUnits ? (in_quotient ? Part::SmallQuotient : Part::SmallWorking)
                                         : (in_quotient ? Part::BigQuotient : Part::BigWorking);
@@ -188,7 +195,10 @@ TwoUnitDivisionBoxes::TwoUnitDivisionBoxes(Item& board_parent, const TwoUnitDivi
       grid.LastColumn = std::max(grid.LastColumn, cell.Column);
     }
     places_.push_back({part, CountOf(part), cell.Row, cell.Column});
-    AddBox(board_parent, board.mapRectToItem(&board_parent, cell.Area), {.Expected = cell.Digit}, style);
+    BoxStyle shown = style;
+    shown.FromTheUnits =
+        (i + 1 < cells.size() && leftward(cell, cells[i + 1])) || (i > 0 && leftward(cells[i - 1], cell));
+    AddBox(board_parent, board.mapRectToItem(&board_parent, cell.Area), {.Expected = cell.Digit}, shown);
   }
 }
 

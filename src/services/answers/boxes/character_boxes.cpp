@@ -5,10 +5,12 @@ namespace quorvia {
 void CharacterBoxes::AddRun(Item& parent, const QRectF& area, const QString& text, const QString& accepts,
                             const BoxStyle& style) {
   const double width = area.width() / text.size();
+  BoxStyle shown = style;
+  shown.FromTheUnits = order_ == Order::RightToLeft && text.size() > 1;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const qsizetype column = order_ == Order::LeftToRight ? i : text.size() - 1 - i;
     AddBox(parent, {area.left() + column * width, area.top(), width, area.height()},
-           {.Expected = text[column], .Accepts = accepts}, style);
+           {.Expected = text[column], .Accepts = accepts}, shown);
   }
 }
 

@@ -10,7 +10,7 @@ AnswerBox& TwoUnitBoxes::AddNumber(Item& parent, const QRectF& cells, Whole expe
   writings_.push_back(writing);
   // The digits of a column result stand under the columns' digits.
   BoxStyle shown = style;
-  shown.InColumns = writing == Writing::UnitsFirst;
+  shown.InColumns = shown.FromTheUnits = writing == Writing::UnitsFirst;
   return AddBox(parent, cells, {.Expected = text, .MaxLength = static_cast<int>(text.size())}, shown);
 }
 
