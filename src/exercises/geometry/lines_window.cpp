@@ -24,7 +24,7 @@ QString UnitText(Whole unit) { return unit == 1 ? "m" : unit == 2 ? "dm" : unit 
 // sketch: a segment much shorter than the longest is drawn longer, so that its letter keeps clear of its neighbours'.
 void DrawBrokenLine(Drawing& drawing, bool steps, const std::vector<Whole>& lengths) {
   constexpr double kOut = 230;            // twips between a segment and its letter
-  constexpr double kShortestShare = 0.4;  // of the longest segment, the least that a segment is drawn
+  constexpr double kShortestShare = 0.6;  // of the longest segment, the least that a segment is drawn
   const double longest = static_cast<double>(*std::ranges::max_element(lengths));
   QPointF at(0, 0);
   drawing.AddPoint(at);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/tables/data_source.h"
@@ -24,11 +25,15 @@ QString Text(const ScaledDecimal& value) { return FormatTrimmed(value); }
 int Length(const QString& text) { return static_cast<int>(text.size()); }
 int Length(const QString& a, const QString& b) { return std::max(Length(a), Length(b)); }
 
-// The figure to scale, with the letters of its given sizes.
+// The figure to scale, with the letters of its given sizes; as a sketch where one size is far the smallest: a size
+// under a third of the largest is drawn as a third of it, so that the figure does not flatten and its letters keep
+// apart.
 void DrawPlaneFigure(Drawing& drawing, Quadrilateral figure, PlaneMeasure measure, const PlaneSizes& sizes) {
-  const double a = RealOf(sizes.A);
-  const double b = RealOf(sizes.B);
-  const double h = RealOf(sizes.H);
+  constexpr double kFlattest = 1.0 / 3;
+  const double largest = std::max({RealOf(sizes.A), RealOf(sizes.B), RealOf(sizes.H)});
+  const double a = std::max(RealOf(sizes.A), largest * kFlattest);
+  const double b = std::max(RealOf(sizes.B), largest * kFlattest);
+  const double h = std::max(RealOf(sizes.H), largest * kFlattest);
   constexpr double kOut = 230;  // twips between an edge and its letter
   const auto polygon = [&](const std::vector<QPointF>& corners) {
     for (std::size_t i = 0; i < corners.size(); ++i) drawing.AddLine(corners[i], corners[(i + 1) % corners.size()]);

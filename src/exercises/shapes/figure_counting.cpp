@@ -18,10 +18,10 @@ constexpr QSizeF kBox{750, 540};
 constexpr double kGap = 100;
 constexpr QRectF kPicture{0, 750, 5900, 4790};  // 393 by 319 pixels
 constexpr double kNamesLeft = 6150;
-constexpr double kNamePitch = 350;
+constexpr double kNamePitch = 400;  // a letter that reaches below the line keeps clear of the next name
 constexpr double kNameWidth = 1100;
 constexpr double kNamePadding = 120;
-constexpr int kNamesInColumn = 12;
+constexpr int kNamesInColumn = 11;
 constexpr QColor kNamesFrame{0x6B, 0xD8, 0x6B};
 
 // The drawings that each kind is asked of, first and when the first draw gave the drawing shown before; a drawing
