@@ -29,6 +29,8 @@ UnitReduction MakeWordProblemData11(RandomSource& random, Whole data_type) {
   return Draw(random, 9, data_type == 1 ? 100 : 1000, 9, false);
 }
 
+UnitReduction MakePurchase(RandomSource& random) { return Draw(random, 10, 100, 10, true); }
+
 std::optional<UnitReduction> MakeWordProblemData21(RandomSource& random, Whole data_type) {
   if (data_type < 1 || data_type > 3) return std::nullopt;
   const Whole most_count = data_type == 1 ? 50 : 99;

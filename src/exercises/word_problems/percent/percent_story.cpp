@@ -27,6 +27,7 @@ ScaledDecimal PartOf(const Problem& problem) { return problem.SecondDecimal(); }
 bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, RandomSource& random) {
   WholeRange wholes{kLeastWhole, kMostWhole};
   WholeRange percents{kLeastPercent, kMostPercent};
+  Whole step = 1;
   if (problem.ProblemMode == 2) {
     std::vector<Whole> suitable;
     for (std::size_t i = 0; i < stories.size(); ++i) {
@@ -37,9 +38,12 @@ bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, 
     const PercentRatio& story = stories[problem.QuestionType];
     wholes = {AsWhole(story.minA), AsWhole(story.MaxA)};
     percents = {AsWhole(story.MinP), AsWhole(story.MaxP)};
+    // A sum of money is one a bank would take: a whole number of tenths of the least the story names.
+    if (story.Unit.trimmed() == u"đồng") step = std::max<Whole>(1, wholes.Low / 10);
   }
-  const PercentageData drawn = MakeCalculatorData2(random, wholes.Low, wholes.High, percents.Low, percents.High);
-  problem.SetOperands({drawn.Base}, {drawn.Part});
+  const PercentageData drawn =
+      MakeCalculatorData2(random, wholes.Low / step, wholes.High / step, percents.Low, percents.High);
+  problem.SetOperands({drawn.Base * step}, {drawn.Part * step});
   problem.SetResultDecimal(drawn.Percent.Trimmed());
   return true;
 }
