@@ -120,8 +120,6 @@ class frmTQphysics final : public StoryTableWindow<TQphysics> {
         hours_and_minutes(second, told.TimeUnit, told.MinuteUnit);
         place(second);
       }
-    } else {
-      column.Caption(told.Sentence);
     }
     column.Answer([&](SolutionRow& answer) {
       switch (told.Kind) {
