@@ -59,6 +59,9 @@ struct TextStyle {
   double LineHeight() const { return Points * kTwipsPerPoint * 1.15; }
 };
 
+// A text as it wraps into lines: a number keeps the word or number after it on its line, as in "20 giờ" or "143 cm".
+QString AsWrapped(QString text);
+
 // One line with its capitals centred between the top and the bottom of `area`, so that texts of any face and size
 // that share a middle line look level.
 void DrawLine(QPainter& painter, const QRectF& area, const QString& text, const TextStyle& style,

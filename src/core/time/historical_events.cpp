@@ -27,7 +27,7 @@ std::vector<DatedEvent> HistoricalEvents(EventKind kind) {
       Event("Phát minh kính viễn vọng", 1671), Event("Phát minh bút chì", 1794),
       Event("Đầu máy xe lửa ra đời", 1804),    Event("Phát minh ra ô tô", 1886),
       Event("Máy tính điện tử có từ", 1946),   Event("Phát minh xe đạp", 1869),
-      Event("Phát minh ra máy bay", 1903),     Event("Con người bay lên mặt trăng", 1969),
+      Event("Phát minh ra máy bay", 1903),     Event("Con người bay lên Mặt Trăng", 1969),
   };
 }
 

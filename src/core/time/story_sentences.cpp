@@ -56,9 +56,9 @@ constexpr DateWording kDateStories[]{
     {"Đoàn văn công tỉnh em đi biểu diễn %1. Đoàn sẽ biểu diễn trong %2 ngày. Hỏi đoàn kết thúc biểu diễn ngày "
      "nào?",
      "Đoàn văn công tỉnh em đi biểu diễn %1 và về %2. Hỏi đoàn đã biểu diễn trong bao nhiêu ngày?"},
-    {"Tàu vũ trụ con thoi được phóng lên quỹ đạo trái đất %1. Tàu sẽ bay trong %2 ngày. Hỏi tàu quay trở về trái "
-     "đất ngày nào?",
-     "Tàu vũ trụ con thoi được phóng lên quỹ đạo trái đất %1 và quay trở về %2. Hỏi tàu vũ trụ đã bay bao nhiêu "
+    {"Tàu vũ trụ con thoi được phóng lên quỹ đạo Trái Đất %1. Tàu sẽ bay trong %2 ngày. Hỏi tàu quay trở về Trái "
+     "Đất ngày nào?",
+     "Tàu vũ trụ con thoi được phóng lên quỹ đạo Trái Đất %1 và quay trở về %2. Hỏi tàu vũ trụ đã bay bao nhiêu "
      "ngày trong quỹ đạo?"},
 };
 

@@ -248,7 +248,7 @@ class frmGeomCube final : public WorkedWindow {
     SolutionRow around = sheet.Row(*answer_);
     around.Text("(");
     entry(around, l, Length(l, w)).Text("+");
-    entry(around, w, Length(l, w)).Text(")  x");
+    entry(around, w, Length(l, w)).Text(") x");
     entry(around, "2", 1).Text("=").Break();
     entry(around, p, Length(p)).Unit(unit, 1);
     answer_->AllowAnyOrder({0, 1});

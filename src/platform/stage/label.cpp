@@ -89,7 +89,7 @@ void Label::FitText() {
 }
 
 QRectF Label::WrappedRect() const {
-  return QFontMetricsF(style_.Font()).boundingRect(Rect(), *alignment_ | Qt::TextWordWrap, text_);
+  return QFontMetricsF(style_.Font()).boundingRect(Rect(), *alignment_ | Qt::TextWordWrap, AsWrapped(text_));
 }
 
 void Label::Paint(QPainter& painter) {
@@ -97,7 +97,7 @@ void Label::Paint(QPainter& painter) {
     if (!wraps_) return DrawLine(on, Rect(), text_, style_, alignment_.value_or(Qt::AlignLeft));
     on.setFont(style_.Font());
     on.setPen(style_.Colour);
-    const QString shown = fits_ ? text_ : Shortened(text_, style_.Font(), Rect());
+    const QString shown = AsWrapped(fits_ ? text_ : Shortened(text_, style_.Font(), Rect()));
     TextListening::Note(on, style_.Font(), shown);
     on.drawText(Rect(), *alignment_ | Qt::TextWordWrap, shown);
   };
