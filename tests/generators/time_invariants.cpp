@@ -64,8 +64,8 @@ const InvariantFamily kTimeStories([](InvariantTable& table) {
   table.Add("T5205b", "a positive difference",
             [](const Problem& p) { return p.OperationCode == 1 && Within(p.Quantity2Big, 1, p.Quantity1Big - 1); });
   table.Add("T5205c", "a product", [](const Problem& p) { return p.OperationCode == 2 && p.QuestionType >= 2; });
-  table.Add("T5205d", "an exact division", [](const Problem& p) {
-    return p.OperationCode == 3 && p.QuestionType >= 2 && First(p) % p.QuestionType == 0;
+  table.Add("T5205d", "an exact division of an amount with both its parts", [](const Problem& p) {
+    return p.OperationCode == 3 && p.QuestionType >= 2 && First(p) % p.QuestionType == 0 && p.Quantity1Small > 0;
   });
   table.Add("T5205c T5205d", "one thing takes the time it takes", [](const Problem& p) {
     // The longest that one takes, in the small unit, by unit (minutes and seconds, hours and minutes) and story.

@@ -91,7 +91,7 @@ constexpr StoryRules kDifferenceTerms{{
     {{3, 30}, {1, 28}, LessByAtLeast, 2},
     {{5, 15}, {6, 23}, MoreByAtLeast, 1},
     {{2, 10}, {3, 16}, MoreByAtLeast, 1},
-    {{1, 5}, {4, 15}, MoreByAtLeast, 2},
+    {{2, 4}, {6, 12}, MoreByAtLeast, 3},
 }};
 
 // What one thing takes, and how many there are: a class plants and tends a tree in a quarter of an hour at most, a lap
@@ -146,10 +146,14 @@ TimeScalingRanges TimeScalingRangesOf(Whole unit, Whole story) {
   return {rule.First, rule.Second, rule.Tied == ProductAtMost ? rule.Bound : 0};
 }
 
+// A whole number of hours or minutes is told without "0 phút" or "0 giây", which the story cannot leave out: such a
+// product is drawn again.
 TimeScaling MakeTimeProblemT5205d(RandomSource& random, Whole unit, Whole story) {
-  const TimeScaling product = MakeTimeProblemT5205c(random, unit, story);
-  const Whole dividend = product.Amount.InSmallUnits(kSixty) * product.Factor;
-  return {unit, TimeAmount::FromSmallUnits(dividend, kSixty), product.Factor};
+  for (;;) {
+    const TimeScaling product = MakeTimeProblemT5205c(random, unit, story);
+    const Whole dividend = product.Amount.InSmallUnits(kSixty) * product.Factor;
+    if (dividend % kSixty != 0) return {unit, TimeAmount::FromSmallUnits(dividend, kSixty), product.Factor};
+  }
 }
 
 void AddTimeStoryCodes(CodeTable& table) {

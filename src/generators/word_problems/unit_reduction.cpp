@@ -6,13 +6,14 @@ namespace quorvia {
 namespace {
 
 // Each item holds at least 2, since a story of one thing an item, such as one book on each shelf, is told by no
-// book. With many items the value of one is drawn first, so that it is seldom small.
+// book. With many items the value of one is drawn first, and is at least 5: no book tells of 43 shelves of 2 books.
 UnitReduction Draw(RandomSource& random, Whole most_first, Whole most_total, Whole most_second, bool value_first) {
   constexpr Whole kLeast = 2;
+  constexpr Whole kLeastDrawnFirst = 5;
   Whole first = 0;
   Whole unit_value = 0;
   if (value_first) {
-    unit_value = random.RandomBetween(kLeast, most_total / kLeast);
+    unit_value = random.RandomBetween(kLeastDrawnFirst, most_total / kLeast);
     first = random.RandomBetween(kLeast, std::min(most_first, most_total / unit_value));
   } else {
     first = random.RandomBetween(kLeast, most_first);

@@ -8,8 +8,9 @@
 namespace quorvia {
 namespace {
 
+// Numbers as a textbook sets them: up to a thousand, and in a story a whole per cent where its bounds allow one.
 constexpr Whole kLeastWhole = 10;
-constexpr Whole kMostWhole = 1'000'000;
+constexpr Whole kMostWhole = 1000;
 constexpr Whole kLeastPercent = 1;
 constexpr Whole kMostPercent = 99;
 constexpr Whole kMostPlaces = 4;
@@ -28,6 +29,7 @@ bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, 
   WholeRange wholes{kLeastWhole, kMostWhole};
   WholeRange percents{kLeastPercent, kMostPercent};
   Whole step = 1;
+  Whole places = 2;
   if (problem.ProblemMode == 2) {
     std::vector<Whole> suitable;
     for (std::size_t i = 0; i < stories.size(); ++i) {
@@ -40,9 +42,10 @@ bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, 
     percents = {AsWhole(story.MinP), AsWhole(story.MaxP)};
     // A sum of money is one a bank would take: a whole number of tenths of the least the story names.
     if (story.Unit.trimmed() == u"đồng") step = std::max<Whole>(1, wholes.Low / 10);
+    places = 0;
   }
   const PercentageData drawn =
-      MakeCalculatorData2(random, wholes.Low / step, wholes.High / step, percents.Low, percents.High);
+      MakeCalculatorData2(random, wholes.Low / step, wholes.High / step, percents.Low, percents.High, places);
   problem.SetOperands({drawn.Base * step}, {drawn.Part * step});
   problem.SetResultDecimal(drawn.Percent.Trimmed());
   return true;
