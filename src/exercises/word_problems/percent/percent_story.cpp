@@ -28,7 +28,6 @@ ScaledDecimal PartOf(const Problem& problem) { return problem.SecondDecimal(); }
 bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, RandomSource& random) {
   WholeRange wholes{kLeastWhole, kMostWhole};
   WholeRange percents{kLeastPercent, kMostPercent};
-  Whole step = 1;
   Whole places = 2;
   if (problem.ProblemMode == 2) {
     std::vector<Whole> suitable;
@@ -40,13 +39,21 @@ bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, 
     const PercentRatio& story = stories[problem.QuestionType];
     wholes = {AsWhole(story.minA), AsWhole(story.MaxA)};
     percents = {AsWhole(story.MinP), AsWhole(story.MaxP)};
-    // A sum of money is one a bank would take: a whole number of tenths of the least the story names.
-    if (story.Unit.trimmed() == u"đồng") step = std::max<Whole>(1, wholes.Low / 10);
     places = 0;
+    // A bank takes a sum of money in round sums, a whole number of tenths of the least the story names, at a whole
+    // per cent; a step of hundreds leaves the interest whole.
+    if (story.Unit.trimmed() == u"đồng") {
+      const Whole step = std::max<Whole>(100, wholes.Low / 10);
+      const Whole sum = step * random.RandomBetween(DivideRoundingUp(wholes.Low, step), wholes.High / step);
+      const Whole percent = percents.Draw(random);
+      problem.SetOperands({sum}, {sum * percent / 100});
+      problem.SetResultDecimal({percent});
+      return true;
+    }
   }
   const PercentageData drawn =
-      MakeCalculatorData2(random, wholes.Low / step, wholes.High / step, percents.Low, percents.High, places);
-  problem.SetOperands({drawn.Base * step}, {drawn.Part * step});
+      MakeCalculatorData2(random, wholes.Low, wholes.High, percents.Low, percents.High, places);
+  problem.SetOperands({drawn.Base}, {drawn.Part});
   problem.SetResultDecimal(drawn.Percent.Trimmed());
   return true;
 }
