@@ -411,7 +411,7 @@ class frmDrawCircle final : public ExerciseWindow {
     centimetres_ = RadiusOf(problem);
     QString radius = QString::number(centimetres_);
     radius.replace('.', ',');
-    Frame().SetInstruction(QString("Hãy vẽ một đường tròn có tâm O, có bán kính bằng %1cm.").arg(radius));
+    Frame().SetInstruction(QString("Hãy vẽ một đường tròn có tâm O, có bán kính bằng %1 cm.").arg(radius));
     auto& area = Named("Pic", Page().Add<Item>(QRectF({}, kView.size())));
     drawing_ = &area.Add<CompassDrawing>([this] { return !IsTypingLocked(); });
     drawing_->OnTurning = [this](bool turning) {
