@@ -95,6 +95,27 @@ std::optional<TelexChange> TelexChangeOf(const QString& before, const QKeyEvent&
   return TelexChange{same, composed.mid(same)};
 }
 
+// Makes the change that the key makes, the Telex way, and says whether there was one. A key that replaces a selection
+// is taken as it is.
+bool TypeTelex(QLineEdit& box, const QKeyEvent& event) {
+  if (box.hasSelectedText()) return false;
+  const std::optional<TelexChange> change = TelexChangeOf(box.text().left(box.cursorPosition()), event);
+  if (!change) return false;
+  box.setSelection(change->From, box.cursorPosition() - change->From);
+  box.insert(change->Text);
+  return true;
+}
+
+class TelexTyping final : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    return box && event->type() == QEvent::KeyPress && TypeTelex(*box, static_cast<const QKeyEvent&>(*event));
+  }
+};
+
 class StorableValidator final : public QValidator {
  public:
   StorableValidator(QObject* parent, int width, QString dropped)
@@ -134,13 +155,10 @@ QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons) {
 
 StoredLine::StoredLine(int width, const QString& dropped) { setValidator(new StorableValidator(this, width, dropped)); }
 
-// A key that replaces a selection is taken as it is.
+void TypeTelexIn(QLineEdit& box) { box.installEventFilter(new TelexTyping(&box)); }
+
 void StoredLine::keyPressEvent(QKeyEvent* event) {
-  const std::optional<TelexChange> change =
-      types_telex_ && !hasSelectedText() ? TelexChangeOf(text().left(cursorPosition()), *event) : std::nullopt;
-  if (!change) return QLineEdit::keyPressEvent(event);
-  setSelection(change->From, cursorPosition() - change->From);
-  insert(change->Text);
+  if (!types_telex_ || !TypeTelex(*this, *event)) QLineEdit::keyPressEvent(event);
 }
 
 // Neither a slash, which parts folders, nor a character of another code page than the lesson's.

@@ -28,6 +28,10 @@ QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons);
 // web page, out of a text that is typed or pasted into a box, and keeps the cursor where it was among the others.
 void DropInvisibleCharacters(QString& text, int& cursor);
 
+// From now on the box takes Vietnamese typed the Telex way, as the boxes below do, where it is a box that belongs to
+// another, such as the file name box of a file dialog.
+void TypeTelexIn(QLineEdit& box);
+
 // The boxes below are for texts that go into a file. They join letters with their tone marks, and take neither a
 // character that the files' code page lacks, nor a control character or one that cannot be seen, nor more marks on a
 // letter than Vietnamese puts there, nor more than `width` characters: what they show is what is stored. They take

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/form_controls.h"
 #include "platform/look.h"
 
 namespace quorvia {
@@ -410,6 +412,29 @@ void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, const Q
 
 bool AskYesNo(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) {
   return ExecBox(parent, text, icon, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString ChooseFile(QWidget* parent, FileChoice choice, const QString& title, const QString& start,
+                   const QString& filter) {
+  QFileDialog dialog(parent, title, {}, filter);
+  // A dialog of the desktop would take no Telex.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (choice == FileChoice::Save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  const QFileInfo started(start);
+  if (started.isDir() || start.isEmpty()) {
+    dialog.setDirectory(start);
+  } else {
+    dialog.setDirectory(started.absolutePath());
+    dialog.selectFile(started.fileName());
+  }
+  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) TypeTelexIn(*name);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
 }
 
 }  // namespace quorvia

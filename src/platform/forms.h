@@ -34,4 +34,11 @@ void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = Messag
 bool AskYesNo(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question,
               const QString& title = {});
 
+// The path of a file that the user chooses, empty if none. The dialog starts in the folder `start`, or where `start` is
+// a file, in its folder with its name. Its name box takes Vietnamese typed the Telex way, as the program's own boxes
+// do. A file chosen to save into may exist; the caller asks before it writes over one.
+enum class FileChoice { Open, Save };
+QString ChooseFile(QWidget* parent, FileChoice choice, const QString& title, const QString& start,
+                   const QString& filter);
+
 }  // namespace quorvia

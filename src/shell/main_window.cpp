@@ -1,6 +1,6 @@
 #include "shell/main_window.h"
 
-#include <QFileDialog>
+#include <QDir>
 
 #include "core/files/file_io.h"
 #include "lessons/lesson_file.h"
@@ -141,9 +141,10 @@ void frmMainBaiGiang::EditLesson() {
   ShowLesson();
 }
 
+QString frmMainBaiGiang::LessonFolder() const { return QDir(classroom_.Context.AppDir).filePath(kLessonFolder); }
+
 void frmMainBaiGiang::ChooseLessonToOpen() {
-  const QString folder = QDir(classroom_.Context.AppDir).filePath(kLessonFolder);
-  const QString path = QFileDialog::getOpenFileName(&Display(), "Mo tep", folder, kLessonFilter);
+  const QString path = ChooseFile(&Display(), FileChoice::Open, "Mo tep", LessonFolder(), kLessonFilter);
   if (path.isEmpty() || (lesson_.LessonAccess == Access::Full && IsOpenFile(path))) return;
   OpenLessonAt(path);
 }
@@ -153,9 +154,10 @@ void frmMainBaiGiang::OpenLessonAt(const QString& path) {
 }
 
 void frmMainBaiGiang::ChooseNameToSave() {
-  const QString path = QFileDialog::getSaveFileName(&Display(), "Ghi tep hien thoi voi ten khac", {},
-                                                    kLessonFilter + QString(";;All Files (*.*)"), nullptr,
-                                                    QFileDialog::DontConfirmOverwrite);
+  // In the lesson's own folder, under its name, which the teacher most often changes only a little.
+  const QString start = lesson_.LessonPath.isEmpty() ? LessonFolder() : lesson_.LessonPath;
+  const QString path = ChooseFile(&Display(), FileChoice::Save, "Ghi tep hien thoi voi ten khac", start,
+                                  kLessonFilter + QString(";;All Files (*.*)"));
   if (!path.isEmpty()) SaveLessonAs(path);
 }
 

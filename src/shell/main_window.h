@@ -34,6 +34,8 @@ class frmMainBaiGiang final : public ShellWindow {
 
   void NewLesson();
   void EditLesson();
+  // Where the program keeps its lessons.
+  QString LessonFolder() const;
   void ChooseLessonToOpen();
   void ChooseNameToSave();
   bool IsOpenFile(const QString& path) const;

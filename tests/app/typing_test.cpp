@@ -78,6 +78,41 @@ TEST(ForwardKeyAfterFullBox, BackKeysMoveAtOnce) {
   EXPECT_EQ(typed.front().Answered, true);
 }
 
+struct MendingCase {
+  const char* Action;
+  std::uint64_t Seed;
+  const char* Answer;  // typed as a child who mends it does
+};
+
+// What children do to mend what they typed ends in the right answer, in every kind of box: Backspace after a wrong
+// digit of a full box takes it back, a box mended after going back leads on without writing over a right one, and a
+// sign typed into a number box goes on into the sign box after it.
+class Mending : public testing::TestWithParam<MendingCase> {};
+
+TEST_P(Mending, EndsInTheRightAnswer) {
+  const std::vector<robot::Outcome> typed = PlayOnce(GetParam().Action, {GetParam().Answer}, GetParam().Seed);
+  ASSERT_FALSE(typed.empty());
+  QStringList shown;
+  for (const ShownEntry& entry : typed.front().Shown) shown.append(entry.Text);
+  EXPECT_EQ(typed.front().Answered, true) << GetParam().Answer << " showed " << shown.join(u';');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, Mending,
+    testing::Values(
+        // A wrong digit in a box of one character, in a line (38 x 2) and in a column (67 + 80), a short division
+        // (1638 : 4) and a two-digit field.
+        MendingCase{"3117a", 3, "1{Backspace}67"}, MendingCase{"3117a", 3, "1{Backspace}{Backspace}67"},
+        MendingCase{"P41117", 1, "85{Backspace}47"}, MendingCase{"3122", 1, "1637{Backspace}4;5;0;3;4"},
+        // Going back with Shift+Tab to mend a box, then on with Tab: a mixed number, a sum of fractions.
+        MendingCase{"P51116", 3, "41{Shift+Tab}{Shift+Tab}5{Tab}3"},
+        MendingCase{"42051", 3, "18{Shift+Tab}{Shift+Tab}81"},
+        // A sign typed in the number box before its box: a product and its value, x = 100 - 26.
+        MendingCase{"P3181", 1, "5x9{Tab}45{Tab}45"}, MendingCase{"FFX2101", 1, "100-26{Tab}74"}),
+    [](const testing::TestParamInfo<MendingCase>& info) {
+      return QString("%1_%2").arg(info.param.Action).arg(info.index).toStdString();
+    });
+
 // A full last box leads on to a box before it that is still empty, such as the sign written last of a step.
 TEST(FullLastBox, LeadsToTheEmptyBoxBeforeIt) {
   RunContext context{.AppDir = ProgramDir(), .Random = RandomSource(5), .ActionGrade = 4, .ActionRole = Role::Teacher};

@@ -4,71 +4,123 @@
 #include "services/answers/boxes/character_boxes.h"
 #include "services/answers/boxes/either_order_fields.h"
 #include "services/answers/boxes/single_field.h"
-#include "services/answers/boxes/word_fields.h"
+#include "services/answers/boxes/two_unit_boxes.h"
 #include "support/testing.h"
 
 namespace quorvia {
 namespace {
 
-// The keypad's erase key empties the current box and nothing else, whatever the kind of box, and is never written.
-TEST(EraseKey, EmptiesTheCurrentBoxOfEveryKind) {
-  Item page(nullptr);
+// Three boxes of one kind, each of which holds "12" when full (one character, "1", in a row of single characters).
+// Words are left out: a full box of a word waits for a tone mark before it leads on.
+struct BoxKind {
+  const char* Name;
+  std::function<std::unique_ptr<BoxAnswer>(Item& page)> Make;
+  QString Full;  // what fills a box
+};
+
+std::vector<BoxKind> Kinds() {
   const BoxRules number{.Expected = "12", .MaxLength = 2};
-  const BoxRules word{.Expected = "ab", .Accepts = {}, .MaxLength = 2};
-  const auto add_two = [&](BoxAnswer& answer, const BoxRules& rules) {
-    answer.AddBox(page, {0, 0, 500, 500}, rules);
-    answer.AddBox(page, {600, 0, 500, 500}, rules);
+  const auto three = [](BoxAnswer& answer, Item& page, const BoxRules& rules) {
+    for (int i = 0; i < 3; ++i) answer.AddBox(page, {i * 600.0, 0, 500, 500}, rules);
   };
-  const struct {
-    const char* Kind;
-    std::function<std::unique_ptr<BoxAnswer>()> Make;
-    QString Typed;
-  } kinds[] = {
+  return {
       {"character boxes",
-       [&] {
-         auto boxes = std::make_unique<CharacterBoxes>(Order::LeftToRight);
-         boxes->AddRun(page, {0, 0, 1000, 500}, "1234", kDigitsAndComma);
-         return boxes;
+       [](Item& page) {
+         auto boxes = std::make_unique<CharacterBoxes>(Order::RightToLeft);
+         boxes->AddRun(page, {0, 0, 1500, 500}, "111", kDigitsAndComma);
+         return std::unique_ptr<BoxAnswer>(std::move(boxes));
        },
        "1"},
       {"fields",
-       [&] {
+       [=](Item& page) {
          auto fields = std::make_unique<Fields>();
-         add_two(*fields, number);
-         return fields;
+         three(*fields, page, number);
+         return std::unique_ptr<BoxAnswer>(std::move(fields));
        },
        "12"},
-      {"a single field", [&] { return std::make_unique<SingleField>(page, number); }, "12"},
-      {"words",
-       [&] {
-         auto words = std::make_unique<WordFields>();
-         add_two(*words, word);
-         return words;
-       },
-       "ab"},
       {"fields in either order",
-       [&] {
+       [=](Item& page) {
          auto fields = std::make_unique<EitherOrderFields>();
-         add_two(*fields, number);
+         three(*fields, page, number);
          fields->AllowEitherOrder(0, 1);
-         return fields;
+         return std::unique_ptr<BoxAnswer>(std::move(fields));
+       },
+       "12"},
+      {"numbers written from their units",
+       [](Item& page) {
+         auto numbers = std::make_unique<TwoUnitBoxes>();
+         for (int i = 0; i < 3; ++i) {
+           numbers->AddNumber(page, {i * 600.0, 0, 500, 500}, 21, TwoUnitBoxes::Writing::UnitsFirst);
+         }
+         return std::unique_ptr<BoxAnswer>(std::move(numbers));
        },
        "12"},
   };
-  for (const auto& kind : kinds) {
-    const std::unique_ptr<BoxAnswer> answer = kind.Make();
-    for (int i = 0; i < answer->Count(); ++i) {
-      answer->SetCurrentBox(i);
-      for (const QChar key : kind.Typed) answer->Type(key);
+}
+
+QString Texts(const BoxAnswer& answer) {
+  QStringList texts;
+  for (int i = 0; i < answer.Count(); ++i) texts.append(answer.Box(i).Text());
+  return texts.join(u'|');
+}
+
+void TypeText(BoxAnswer& answer, const QString& text) {
+  for (const QChar key : text) answer.Type(key);
+}
+
+// Backspace and the keypad's erase key do one thing in every kind of box: in a box with text they take one character
+// back, and in an empty box, such as the one to which a full box has just led, they go back to the box before and
+// take its last character back.
+TEST(EraseKey, TakesBackOneCharacterAndGoesBackFromAnEmptyBox) {
+  for (const bool keypad : {false, true}) {
+    const auto erase = [&](BoxAnswer& answer) {
+      keypad ? answer.KeypadKey(kEraseKey) : answer.ControlKey(Qt::Key_Backspace);
+    };
+    for (const BoxKind& kind : Kinds()) {
+      Item page(nullptr);
+      const std::unique_ptr<BoxAnswer> answer = kind.Make(page);
+      const QString context = QString("%1, %2").arg(kind.Name, keypad ? "erase key" : "Backspace");
+      const QString less = kind.Full.chopped(1);
+      TypeText(*answer, kind.Full);
+      ASSERT_EQ(answer->CurrentBox(), 1) << context;
+      erase(*answer);
+      EXPECT_EQ(Texts(*answer), less + "||") << context << ": right after the full box led on";
+      EXPECT_EQ(answer->CurrentBox(), 0) << context;
+      TypeText(*answer, kind.Full.right(1));
+      EXPECT_EQ(answer->CurrentBox(), 1) << context;
+      answer->ControlKey(Qt::Key_Tab);  // taken as the move that the full box made
+      erase(*answer);                   // in an empty box, not right after the move
+      EXPECT_EQ(Texts(*answer), less + "||") << context << ": from the empty box after it";
+      erase(*answer);
+      erase(*answer);
+      EXPECT_EQ(Texts(*answer), "||") << context << ": an empty first box stays";
+      EXPECT_EQ(answer->CurrentBox(), 0) << context;
     }
-    const int erased = answer->Count() - 1;
-    answer->SetCurrentBox(erased);
-    answer->KeypadKey(kEraseKey);
-    for (int i = 0; i < answer->Count(); ++i) {
-      EXPECT_EQ(answer->Box(i).IsEmpty(), i == erased) << kind.Kind << ", box " << i;
-    }
-    answer->KeypadKey(kEraseKey);
-    EXPECT_TRUE(answer->Box(erased).IsEmpty()) << kind.Kind << ": an empty box stays empty";
+  }
+}
+
+// A box mended in the middle leads on to the next empty box after it, past the filled ones; where every box after it
+// is filled, to the box just after it, whose text the next key replaces. Tab pressed right after does not move again.
+TEST(EraseKey, AMendedBoxLeadsOnToTheNextEmptyBoxOrReplacesTheNext) {
+  for (const BoxKind& kind : Kinds()) {
+    Item page(nullptr);
+    const std::unique_ptr<BoxAnswer> answer = kind.Make(page);
+    TypeText(*answer, kind.Full + kind.Full);
+    ASSERT_EQ(answer->CurrentBox(), 2) << kind.Name;
+    answer->SetCurrentBox(0);
+    answer->ControlKey(Qt::Key_Backspace);  // no box before the first: it erases in its own
+    TypeText(*answer, kind.Full.right(1));
+    EXPECT_EQ(answer->CurrentBox(), 2) << kind.Name << ": the empty box, past the filled one";
+
+    TypeText(*answer, kind.Full);
+    answer->SetCurrentBox(0);
+    answer->ControlKey(Qt::Key_Backspace);
+    TypeText(*answer, kind.Full.right(1));
+    EXPECT_EQ(answer->CurrentBox(), 1) << kind.Name << ": every box after it is filled";
+    answer->ControlKey(Qt::Key_Tab);
+    EXPECT_EQ(answer->CurrentBox(), 1) << kind.Name;
+    TypeText(*answer, kind.Full.left(1));
+    EXPECT_EQ(answer->Box(1).Text(), kind.Full.left(1)) << kind.Name << ": the next key replaced the text";
   }
 }
 

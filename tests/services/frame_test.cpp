@@ -154,7 +154,9 @@ TEST_F(Frame, TheCaretStandsAtTheEndOfTheBoxThatTheHighlightComesTo) {
     answer->ControlKey(Qt::Key_Left);
     answer->SetCurrentBox(0);
     for (const QChar key : QStringView(u"12")) answer->Type(key);
-    if (answer->CurrentBox() == 0) answer->SetCurrentBox(1);
+    // Clicked, not led to by a full box, whose next key would take the place of its text.
+    answer->SetCurrentBox(0);
+    answer->SetCurrentBox(1);
     answer->Type(u'2');
     EXPECT_EQ(answer->Box(1).Text(), kind.Second) << kind.Kind;
   }

@@ -1,5 +1,11 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+
 #include "lessons/lesson_file.h"
 #include "services/windows/button.h"
 #include "shell/shell_fixture.h"
@@ -103,6 +109,46 @@ TEST_F(MainWindow, KeepsItsPathAndOtherFilesUntilASaveSucceeds) {
   window_.SaveLessonAs(other);
   EXPECT_EQ(window_.Lesson().LessonPath, other);
   EXPECT_EQ(ReadLessonFile(other)->Items.size(), 2);
+}
+
+// Save as starts in the lesson's own folder with its name, Open in the program's lessons; the name box of both takes
+// Telex, as the new lesson's boxes do.
+TEST_F(MainWindow, FileDialogsStartWhereTheLessonsAreAndTakeTelex) {
+  ASSERT_TRUE(QDir(folder_.path()).mkpath("Lớp 5") && QDir(folder_.path()).mkpath(kLessonFolder));
+  window_.OpenLessonAt(Store("Lớp 5/bai.math", SampleLesson()));
+  const struct {
+    const char* Button;
+    QString Folder;
+    QString Name;
+    bool Accepted;
+  } cases[] = {
+      {"btnSave", folder_.filePath("Lớp 5"), "bai.math", true},
+      {"btnOpen", folder_.filePath(kLessonFolder), "", false},
+  };
+  for (const auto& c : cases) {
+    InNextForm([&](QDialog& form) {
+      auto* dialog = qobject_cast<QFileDialog*>(&form);
+      ASSERT_TRUE(dialog) << c.Button;
+      EXPECT_EQ(QFileInfo(dialog->directory().path()), QFileInfo(c.Folder)) << c.Button;
+      auto* name = form.findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_TRUE(name) << c.Button;
+      EXPECT_EQ(name->text(), c.Name) << c.Button;
+      // The dialog puts back a name that is cleared: the teacher types over it, in the box.
+      QApplication::setActiveWindow(&form);
+      name->setFocus();
+      name->selectAll();
+      for (const QChar key : QString("Baif 5 - hoonx soos")) {
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(key), {});
+      }
+      EXPECT_EQ(name->text(), "Bài 5 - hỗn số") << c.Button;
+      c.Accepted ? form.accept() : form.reject();
+    });
+    Click(window_, c.Button);
+  }
+  EXPECT_EQ(window_.Lesson().LessonPath, folder_.filePath("Lớp 5/Bài 5 - hỗn số.math"));
+  const auto saved = ReadLessonFile(window_.Lesson().LessonPath);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, SampleLesson());
 }
 
 TEST_F(MainWindow, PlaysOnlyALessonThatHasItems) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QThread>
 
+#include "platform/media/movie.h"
 #include "platform/stage/screen.h"
 
 namespace quorvia::robot {
@@ -58,6 +59,19 @@ void Pupil::Type(const QString& text) {
 }
 
 void Pupil::Press(Qt::Key key) { SendKey(key, {}); }
+
+void Pupil::Erase() {
+  if (prefers_mouse_ && KeypadKey(kEraseKey)) return ClickKeypad(kEraseKey);
+  Press(Qt::Key_Backspace);
+}
+
+void Pupil::TakeHabitsOf(long long number) {
+  PreferMouse(number % 2 == 0);
+  TabAfterFullEntries(number % 4 == 1);
+  // Every third problem has a wrong character taken back, every third a box written again.
+  static constexpr Mending kMendings[] = {Mending::TakesBack, Mending::Retypes, Mending::None};
+  Mend(kMendings[number % 3]);
+}
 
 void Pupil::ClickKeypad(const QString& command) {
   if (const std::optional<QPointF> key = KeypadKey(command)) DragBetween(*key, *key);

@@ -24,11 +24,16 @@ class Pupil final : public Hand {
   bool WaitUntil(const std::function<bool()>& condition) override;
   bool PrefersMouse() const override { return prefers_mouse_; }
   bool TabsAfterFullEntries() const override { return tabs_after_full_entries_; }
+  Mending Mends() const override { return mending_; }
+  void Erase() override;
   int Choose(int count) override { return static_cast<int>(chance_.RandomBetween(0, count - 1)); }
   void Note(const QString& entry) override { entries_.append(entry); }
 
   void PreferMouse(bool prefers) { prefers_mouse_ = prefers; }
   void TabAfterFullEntries(bool tabs) { tabs_after_full_entries_ = tabs; }
+  void Mend(Mending mending) { mending_ = mending; }
+  // The habits of the pupil who answers problem `number`: by keyboard or mouse, with Tab after full boxes, mending.
+  void TakeHabitsOf(long long number);
   void Type(const QString& text);
   void Click(const QString& item_name);
   // A button of an exercise window; nothing happens when it has none such.
@@ -50,6 +55,7 @@ class Pupil final : public Hand {
   RandomSource chance_;
   bool prefers_mouse_ = false;
   bool tabs_after_full_entries_ = false;
+  Mending mending_ = Mending::None;
   QStringList entries_;
 };
 

@@ -79,8 +79,7 @@ void Robot::PlayWindow(ExerciseWindow& window) {
     if (!first) pupil.Click(Command::Next);
     if (window.IsClosed()) return;  // it handed the exercise over to its twin
     const Whole number = ++problems_played_;
-    pupil.PreferMouse(number % 2 == 0);
-    pupil.TabAfterFullEntries(number % 4 == 1);
+    pupil.TakeHabitsOf(number);
     report_(PlayProblem(window, pupil, number));
   }
   context_.ProblemLimitOn = true;
@@ -91,8 +90,7 @@ void Robot::PlayWindow(ExerciseWindow& window) {
 void Robot::PlayInputs(ExerciseWindow& window) {
   Pupil pupil(window, qHash(action_));
   for (Whole number = 1; number <= options_.Inputs.size(); ++number) {
-    pupil.PreferMouse(number % 2 == 0);
-    pupil.TabAfterFullEntries(number % 4 == 1);
+    pupil.TakeHabitsOf(number);
     report_(PlayInput(window, pupil, number));
   }
 }
@@ -144,6 +142,7 @@ void Robot::GiveAnswer(ExerciseWindow& window, Pupil& pupil, Whole number, Outco
   outcome.Typed = answer.split(u';');
   pupil.PreferMouse(false);
   pupil.TabAfterFullEntries(false);
+  pupil.Mend(Mending::None);
   const int checks = context_.CheckCount;
   if (!window.CurrentAnswer()->TypeEntries(pupil, *outcome.Typed)) {
     outcome.Error = "this answer is not typed";

@@ -1,7 +1,6 @@
 #include "catalogue/windows/catalogue_editor.h"
 
 #include <QBoxLayout>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,7 +120,7 @@ CatalogueRecordForm* NhapActionList::MakeForm() {
 }
 
 void NhapActionList::ChooseFile() {
-  OpenFile(QFileDialog::getOpenFileName(this, "Mo tep", app_dir_, "Actions Files(*.act);;All Files (*)"));
+  OpenFile(quorvia::ChooseFile(this, FileChoice::Open, "Mo tep", app_dir_, "Actions Files(*.act);;All Files (*)"));
 }
 
 void NhapActionList::OpenFile(const QString& path) {

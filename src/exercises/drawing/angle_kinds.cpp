@@ -227,9 +227,9 @@ class AngleNames final : public Fields {
     Box(index).SetState(right ? AnswerBox::State::Right : AnswerBox::State::Wrong);
   }
 
-  void Type(QChar character) override {
+  void TypeCharacter(QChar character) override {
     if (Current().IsFull()) return SetCurrentBox(NextBoxIndex(CurrentBox()));
-    Fields::Type(character.toUpper());
+    Fields::TypeCharacter(character.toUpper());
   }
 
   void PressKey(Qt::Key key) override {

@@ -18,7 +18,7 @@ class ChosenWords : public WordFields {
     WordFields::PressKey(key);
   }
 
-  void Type(QChar character) override {
+  void TypeCharacter(QChar character) override {
     const AnswerBox& box = Current();
     const bool is_mark = ComposeTelex(box.Text().left(box.Caret()), character).size() == box.Caret();
     if (box.IsFull() && !is_mark) {
@@ -27,7 +27,7 @@ class ChosenWords : public WordFields {
       SetCurrentBox(NextBoxIndex(full));
       if (CurrentBox() == full) return;
     }
-    WordFields::Type(character);
+    WordFields::TypeCharacter(character);
   }
 
  protected:

@@ -224,11 +224,11 @@ class RelationFields final : public WordFields {
   }
 
   // A letter that finds its box full goes on into the next one; a tone or a hat still goes onto the full box.
-  void Type(QChar character) override {
+  void TypeCharacter(QChar character) override {
     const AnswerBox& box = Current();
     const bool is_mark = ComposeTelex(box.Text().left(box.Caret()), character).size() == box.Caret();
     if (box.IsFull() && !is_mark && CurrentBox() + 1 < Count()) SetCurrentBox(CurrentBox() + 1);
-    WordFields::Type(character);
+    WordFields::TypeCharacter(character);
   }
 
   void SetControls(std::vector<const Item*> buttons, const Item* tool) {

@@ -25,7 +25,7 @@ class CommonDenominatorFields final : public Fields {
 
   void KeypadKey(const QString& command) override {
     AnswerBox& box = Current();
-    if (command == kEraseKey) return box.SetText({});
+    if (command == kEraseKey) return Fields::KeypadKey(command);
     for (const QChar key : command) {
       if (box.Accepted(key)) box.Replace(static_cast<int>(box.Text().size()), 0, key);
     }

@@ -85,10 +85,10 @@ class frmGeomCircle final : public FormulaHintWindow {
       row.Unit(unit, 1, UnitLabel::Brackets::Round);
       formula = "C = D x 3,14";
     } else {
+      // The fixed 2 has a box of its own length, which moves the highlight on as soon as it is written.
       const QString second = area ? r_text : "2";
-      const int length = static_cast<int>(std::max(r_text.size(), second.size()));
-      entry(r_text, length).Text("x");
-      entry(second, length).Text("x 3,14 =");
+      entry(r_text, static_cast<int>(r_text.size())).Text("x");
+      entry(second, static_cast<int>(second.size())).Text("x 3,14 =");
       const QString result = FormatTrimmed((area ? r * r * kPi : r * ScaledDecimal{2} * kPi).Trimmed());
       entry(result, static_cast<int>(result.size()));
       row.Unit(unit, area ? 2 : 1, UnitLabel::Brackets::Round);

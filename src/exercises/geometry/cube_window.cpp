@@ -203,11 +203,14 @@ class frmGeomCube final : public WorkedWindow {
         "Thể tích hình lập phương là:"};
     sheet.Caption(cube ? kCubeCaptions[static_cast<int>(measure) - 1] : "Thể tích hình hộp chữ nhật là:");
     if (full) {
-      const int length = std::max({Length(a), Length(second), Length(third)});
+      // The sizes share one length, so that they can be written in any order; the fixed 4 or 6 of a cube's area has a
+      // box of its own length, which moves the highlight on as soon as it is written.
+      const bool fixed = cube && measure != SolidMeasure::Volume;
+      const int length = std::max({Length(a), Length(second), fixed ? 0 : Length(third)});
       SolutionRow row = sheet.Row(*answer_);
       row.Entry(a, Judged::AsText, length, kDigitsAndComma).Text("x");
       row.Entry(second, Judged::AsText, length, kDigitsAndComma).Text("x");
-      row.Entry(third, Judged::AsText, length, kDigitsAndComma).Text("=").Break();
+      row.Entry(third, Judged::AsText, fixed ? Length(third) : length, kDigitsAndComma).Text("=").Break();
       row.Entry(value, Judged::AsText, Length(value), kDigitsAndComma).Unit(unit, power);
       answer_->AllowAnyOrder({0, 1, 2});
       sheet.Place(row);

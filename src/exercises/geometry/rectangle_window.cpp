@@ -190,11 +190,13 @@ class frmGeomRectangle final : public WorkedWindow {
       number("2", 1);
       answer_->AllowAnyOrder({0, 2});
     } else {
-      const QString first = figure == Square && measure == PlaneMeasure::Perimeter ? "4" : a;
+      // The fixed 4 of a square's perimeter has a box of its own length; the other factors share theirs.
+      const bool fixed = figure == Square && measure == PlaneMeasure::Perimeter;
+      const QString first = fixed ? "4" : a;
       const QString second = figure == Square ? a : figure == Rectangle ? b : h;
-      number(first, Length(first, second));
+      number(first, fixed ? Length(first) : Length(first, second));
       sign("x");
-      number(second, Length(first, second));
+      number(second, fixed ? Length(second) : Length(first, second));
       answer_->AllowAnyOrder({0, 2});
     }
     row.Text("=");

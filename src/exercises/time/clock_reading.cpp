@@ -30,22 +30,10 @@ constexpr double kRowIndent = 700;  // of the row after "hay"
 constexpr double kGap = 130;
 constexpr double kSpace = 260;  // between the parts of the figure
 
-// The asked numbers, in the order in which they are written. A full box takes no more digits, and the caret goes on
-// to the next empty box, or back to an empty one before.
+// The asked numbers, in the order in which they are written.
 class ClockBoxes final : public Fields {
  public:
   ClockBoxes() : Fields(Advance::WhenFull) {}
-
-  void Type(QChar character) override {
-    if (!Current().IsFull()) Fields::Type(character);
-  }
-
- private:
-  int NextBoxIndex(int index) const override {
-    if (IsEmptyBox(index + 1)) return index + 1;
-    if (IsEmptyBox(index - 1)) return index - 1;
-    return index;
-  }
 };
 
 // The pupil reads a clock, with the sky of its hour in the window beside it, and writes the time into the sentence.

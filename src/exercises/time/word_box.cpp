@@ -27,7 +27,7 @@ BoxRules WeekdayRules(const QString& expected, int max_length) {
 }
 
 void WordBox::KeypadKey(const QString& command) {
-  if (command == kEraseKey) return Current().SetText({});
+  if (command == kEraseKey) return WordFields::KeypadKey(command);
   if (const QString word = WordOfKey(keys_, command); !word.isEmpty()) Current().SetText(word);
 }
 

@@ -11,6 +11,10 @@ namespace quorvia {
 
 class Item;
 
+// How a hand mends what it types: not at all, by typing a wrong character and taking it back, or by going back to a
+// box written before and writing it again.
+enum class Mending { None, TakesBack, Retypes };
+
 // A pupil's hand, with which an answer shows the robot pupil how it is given. Every move is a real key or mouse event.
 class Hand {
  public:
@@ -34,6 +38,10 @@ class Hand {
   virtual bool PrefersMouse() const = 0;
   // Whether the hand also presses Tab after an entry that filled its box, as children are taught to.
   virtual bool TabsAfterFullEntries() const { return false; }
+  virtual Mending Mends() const { return Mending::None; }
+  // Takes back the last character typed: with the keypad's erase key when the hand prefers the mouse and the keypad
+  // has one, else with Backspace.
+  virtual void Erase() { Press(Qt::Key_Backspace); }
   // Any of 0 to count - 1, for choosing what to spoil.
   virtual int Choose(int count) = 0;
   // Records one entry of the answer.

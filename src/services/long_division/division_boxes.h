@@ -17,10 +17,7 @@ class DivisionBoxes : public BoxAnswer {
   void SetCurrentBox(int index) override;
 
  private:
-  int NextBoxIndex(int index) const override { return IsEmptyBox(index + 1) ? index + 1 : index; }
   int BoxToward(int index, Qt::Key key) const override { return division_.CellToward(index, key); }
-  // The caret stands before a box's digit, so there is nothing behind it. A digit is typed over or deleted.
-  void Backspace() override {}
 
   LongDivision division_;
   int last_quotient_box_ = 0;

@@ -177,7 +177,14 @@ TwoUnitDivisionBoxes::TwoUnitDivisionBoxes(Item& board_parent, const TwoUnitDivi
     : setting_(setting), carries_(board.CarriesRemainder()) {
   big_grid_.LastColumn = board.LastColumn(false);
   small_grid_.LastColumn = board.LastColumn(true);
-  for (const WrittenCell& cell : board.Cells()) {
+  const std::vector<WrittenCell>& cells = board.Cells();
+  // Whether `b` is written next after `a`, on its left in the same line of the working.
+  const auto leftward = [](const WrittenCell& a, const WrittenCell& b) {
+    return a.In == WrittenCell::Part::Working && b.In == a.In && b.IsSmallUnits == a.IsSmallUnits && b.Row == a.Row &&
+           b.Column == a.Column + 1;
+  };
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const WrittenCell& cell = cells[i];
     const bool in_quotient = cell.In == WrittenCell::Part::Quotient;
     const Part part = cell.IsSmallUnits ? (in_quotient ? Part::SmallQuotient : Part::SmallWorking)
                                         : (in_quotient ? Part::BigQuotient : Part::BigWorking);
@@ -188,7 +195,10 @@ TwoUnitDivisionBoxes::TwoUnitDivisionBoxes(Item& board_parent, const TwoUnitDivi
       grid.LastColumn = std::max(grid.LastColumn, cell.Column);
     }
     places_.push_back({part, CountOf(part), cell.Row, cell.Column});
-    AddBox(board_parent, board.mapRectToItem(&board_parent, cell.Area), {.Expected = cell.Digit}, style);
+    BoxStyle shown = style;
+    shown.FromTheUnits =
+        (i + 1 < cells.size() && leftward(cell, cells[i + 1])) || (i > 0 && leftward(cells[i - 1], cell));
+    AddBox(board_parent, board.mapRectToItem(&board_parent, cell.Area), {.Expected = cell.Digit}, shown);
   }
 }
 
@@ -219,12 +229,12 @@ bool TwoUnitDivisionBoxes::IsFullFirstResult() const {
 }
 
 // Typed on the full first number of the result, a digit is dropped and the caret goes on to the second.
-void TwoUnitDivisionBoxes::Type(QChar character) {
+void TwoUnitDivisionBoxes::TypeCharacter(QChar character) {
   if (setting_ == Setting::AmountAlone && IsFullFirstResult() && Current().Accepted(character)) {
     SetCurrentBox(BoxAt(Part::Result, 1));
     return Current().SetCaret(0);
   }
-  BoxAnswer::Type(character);
+  BoxAnswer::TypeCharacter(character);
 }
 
 void TwoUnitDivisionBoxes::KeypadKey(const QString& command) {
@@ -242,12 +252,6 @@ void TwoUnitDivisionBoxes::PressKey(Qt::Key key) {
   BoxAnswer::PressKey(key);
   // A number is entered from its end when Left leads to it, and from its start otherwise.
   if (CurrentBox() != from && key != Qt::Key_Left) Current().SetCaret(0);
-}
-
-void TwoUnitDivisionBoxes::Backspace() {
-  if (const int caret = Current().Caret(); Current().Rules().MaxLength > 1 && caret > 0) {
-    Current().Replace(caret - 1, 1, {});
-  }
 }
 
 int TwoUnitDivisionBoxes::BoxToward(int index, Qt::Key key) const {

@@ -37,7 +37,7 @@ class TwoUnitDivisionBoxes : public BoxAnswer {
   int BoxAt(Part part, int index) const;
 
   void SetCurrentBox(int index) override;
-  void Type(QChar character) override;
+  void TypeCharacter(QChar character) override;
   // A key of the keypad on the full first number of the result goes on into the second.
   void KeypadKey(const QString& command) override;
   void PressKey(Qt::Key key) override;
@@ -45,9 +45,7 @@ class TwoUnitDivisionBoxes : public BoxAnswer {
   void ReturnToBigQuotient() { SetCurrentBox(BoxAt(Part::BigQuotient, big_quotient_)); }
 
  private:
-  int NextBoxIndex(int index) const override { return IsEmptyBox(index + 1) ? index + 1 : index; }
   int BoxToward(int index, Qt::Key key) const override;
-  void Backspace() override;
 
   // The working of a part as the arrows walk it: its boxes by line and place.
   struct Grid {

@@ -35,11 +35,15 @@ TEST_F(TwoNumbers, KeysMoveAndEraseAlongTheRow) {
     pupil.Type("2a73");
     pupil.ClickKeypad(kEraseKey);
     EXPECT_EQ(Boxes(window), "2|7|");
-    pupil.Press(Qt::Key_End);
-    pupil.Press(Qt::Key_Right);
+    // In the empty box Backspace goes back to the box before, the tens, and erases it.
     pupil.Press(Qt::Key_Backspace);
     EXPECT_EQ(Boxes(window), "2||");
     EXPECT_EQ(CurrentBox(window), 1);
+    pupil.Press(Qt::Key_End);
+    pupil.Press(Qt::Key_Right);
+    pupil.Press(Qt::Key_Backspace);
+    EXPECT_EQ(Boxes(window), "||");
+    EXPECT_EQ(CurrentBox(window), 0);
   });
 }
 

@@ -250,14 +250,17 @@ TEST_F(WrittenDivision, TheLargestDivisionsReadAndTheirSolutionIsAsLarge) {
   });
 }
 
-TEST_F(WrittenDivision, TheCaretStopsAtFilledBoxesAndTheHintFollowsIt) {
+TEST_F(WrittenDivision, TheCaretGoesOnToTheNextEmptyBoxAndTheHintFollowsIt) {
   Visit("frmChiaRuRG", "51100", [&](ExerciseWindow& window, Pupil& pupil) {
     window.Pose(Division("45", "6"));
     pupil.Type("7,3");  // the working takes no comma
     pupil.Click(BoxesOf(window).Box(0));
+    // The mended quotient leads on past the filled box to the first empty one, where Backspace takes the 8 back.
     pupil.Type("98");
+    EXPECT_EQ(Boxes(window), "9|3|8|||");
     pupil.Press(Qt::Key_Backspace);
-    EXPECT_EQ(Boxes(window), "8|3||||");
+    EXPECT_EQ(Boxes(window), "9|3||||");
+    EXPECT_EQ(CurrentBox(window), 2);
 
     pupil.Click(BoxesOf(window).Box(4));
     pupil.Click(BoxesOf(window).Box(5));

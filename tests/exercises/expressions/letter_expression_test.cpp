@@ -287,14 +287,14 @@ TEST_F(LetterExpressions, AWrongMarkStaysUntilTheBoxIsTypedIntoOrTheAnswerIsRigh
   });
 }
 
-TEST_F(LetterExpressions, KeysFindTheirWayAndTheEraseKeyEmptiesTheBox) {
+TEST_F(LetterExpressions, KeysFindTheirWayAndTheEraseKeyTakesOneCharacterBack) {
   Visit("frmMathExpress2", "E4105", [&](ExerciseWindow& window, Pupil& pupil) {
     window.Pose(Posed(Letters(5, 8, '+', 5, '-', 3)));
     EXPECT_EQ(CurrentBox(window), 0);  // D0, the first box of the shape
     pupil.Type("+12");
     pupil.ClickKeypad(kEraseKey);
     pupil.Type("5");
-    EXPECT_EQ(Boxes(window), "+|5||||||");
+    EXPECT_EQ(Boxes(window), "+|15||||||");
     pupil.Press(Qt::Key_Down);
     EXPECT_EQ(CurrentBox(window), 4);  // from K0 to K3
     pupil.Press(Qt::Key_Down);

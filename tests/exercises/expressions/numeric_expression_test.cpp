@@ -170,12 +170,12 @@ TEST_F(NumericExpressions, AHintIsChargedOncePerBox) {
   });
 }
 
-TEST_F(NumericExpressions, TheEraseKeyEmptiesTheCurrentBox) {
+TEST_F(NumericExpressions, TheEraseKeyTakesOneCharacterBack) {
   Visit("frmMathExpres", "FMath3102", [&](ExerciseWindow& window, Pupil& pupil) {
     window.Pose(Expression(2, 15, '+', 9, '-', 4));
-    pupil.Type("12");
+    pupil.Type("25");
     pupil.ClickKeypad(kEraseKey);
-    pupil.Type("24");
+    pupil.Type("4");
     EXPECT_EQ(Boxes(window), "24|||");
   });
 }

@@ -61,7 +61,8 @@ class Geometry : public ExerciseFixture {
 // "|" is Tab, for an entry shorter than its box.
 TEST_F(Geometry, PlaneFiguresTakeTheirTermsInEitherOrderAndNumbersByValue) {
   ExpectVerdicts("frmGeomRectangle", {{Plane(1, 1, 12), "4|x124848"},
-                                      {Plane(1, 1, 12), "12x4|4848"},
+                                      {Plane(1, 1, 12), "4x124848"},
+                                      {Plane(1, 1, 7), "7x42828"},
                                       {Plane(1, 1, 12), "4|+124848", false},
                                       {Plane(2, 1, 12, 30), "12+30x28484"},
                                       {Plane(2, 1, 12, 30), "30+12*28484"},
@@ -78,7 +79,9 @@ TEST_F(Geometry, PlaneFiguresTakeTheirTermsInEitherOrderAndNumbersByValue) {
 
 TEST_F(Geometry, CirclesAreJudgedAsWrittenWithTheFactorsOfTheRadiusInEitherOrder) {
   ExpectVerdicts("frmGeomCircle", {{Circle(1, 1, 7), "3,52|21,98"},
-                                   {Circle(1, 1, 7), "2|3,521,98"},
+                                   {Circle(1, 1, 7), "3,5221,98"},
+                                   {Circle(1, 1, 50), "252157"},
+                                   {Circle(1, 1, 8), "2425,12"},
                                    {Circle(1, 1, 7), "3,52|21,97", false},
                                    {Circle(1, 2, 100), "100314"},
                                    {Circle(2, 0, 99), "49,549,57693,785"},
@@ -99,8 +102,8 @@ TEST_F(Geometry, TrianglePerimetersAreNaturalNumbersAndAreasAreValues) {
 TEST_F(Geometry, SolidsTakeTheirFactorsAndTermsInAnyOrderAndNumbersAsWritten) {
   // 42 x 30 x 31: P = 144, L = 4464, B = 1260, T = 6984.
   ExpectVerdicts("frmGeomCube", {{Solid(0, 1, 25), "25254|25002500"},
-                                 {Solid(0, 1, 25), "4|252525002500"},
-                                 {Solid(0, 1, 25), "254|2525002500"},
+                                 {Solid(0, 1, 25), "2525425002500"},
+                                 {Solid(0, 1, 5), "455100100"},
                                  {Solid(0, 1, 25), "25254|4|25002500", false},
                                  {Solid(0, 1, 25), "25252525002500", false},
                                  {Solid(1, 3, 12, 5, 3), "125|3|180180"},

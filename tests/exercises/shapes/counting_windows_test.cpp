@@ -103,13 +103,15 @@ TEST_F(CountingWindows, ACountIsCorrectedWithBackspaceOrTheEraseKey) {
     pupil.Type("123");
     EXPECT_EQ(Boxes(window), "12");
     pupil.Press(Qt::Key_Backspace);
+    EXPECT_EQ(Boxes(window), "1");
+    pupil.Press(Qt::Key_Backspace);
     EXPECT_EQ(Boxes(window), QString());
     pupil.ClickKeypad("1");
     pupil.ClickKeypad("2");
     pupil.ClickKeypad("3");
     EXPECT_EQ(Boxes(window), "12");
     pupil.ClickKeypad(kEraseKey);
-    EXPECT_EQ(Boxes(window), QString());
+    EXPECT_EQ(Boxes(window), "1");
   });
   Visit("frmDemDiemDT", "1232", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose(Picture(5, 4));

@@ -65,6 +65,7 @@ TEST_F(PercentWindow, FactorsMaySwapAndNumbersCountByTheirValue) {
   const Problem short_part = Percentage(2, 1, {70}, {35, 1}, {5});
   ExpectVerdicts("frmTQPercentRation", {
                                            {part, "15|x80|:100|12|12"},
+                                           {part, "15|x80|:10012|12"},
                                            {part, "80|x15|:100|12|12"},
                                            {part, "15|*80|/100|12,012,0"},
                                            {part, "15|x15|:100|12|12", false},

@@ -141,7 +141,7 @@ TEST_F(TemplateWindows, ASignAloneIsNoOneStepAnswerToCheck) {
   });
 }
 
-TEST_F(TemplateWindows, TheHintCompletesTheOrderBegunAndTheEraseKeyEmptiesTheBox) {
+TEST_F(TemplateWindows, TheHintCompletesTheOrderBegunAndTheEraseKeyTakesADigitBack) {
   Visit("frmTQType1_General2", "FTQ2_3101", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose(TwoStep(1, 1, 1, 8, 5, 13, kMore));
     pupil.Type("5");
@@ -152,7 +152,7 @@ TEST_F(TemplateWindows, TheHintCompletesTheOrderBegunAndTheEraseKeyEmptiesTheBox
     pupil.Type("13");
     EXPECT_EQ(Boxes(window), "5|+|8|13|||||");
     pupil.ClickKeypad(kEraseKey);
-    EXPECT_EQ(Boxes(window), "5|+|8||||||");
+    EXPECT_EQ(Boxes(window), "5|+|8|1|||||");
   });
 }
 

@@ -124,8 +124,6 @@ class EquationFields final : public WorkingFields {
     RequireForm(Count(), IsNaturalNumber);
     return AddNumber(parent, {.Expected = number, .MaxLength = std::max<int>(kShortestField, number.size())});
   }
-
-  int NextBoxIndex(int index) const override { return (index + 1) % Count(); }
 };
 
 // An equation with one unknown, solved with its working or by the value alone.

@@ -106,8 +106,8 @@ class PouredAnswer final : public Fields {
     pour_(hand);
     return Fields::TypeEntries(hand, entries);
   }
-  void Type(QChar character) override {
-    if (left_()) Fields::Type(character);
+  void TypeCharacter(QChar character) override {
+    if (left_()) Fields::TypeCharacter(character);
   }
   void KeypadKey(const QString& command) override {
     if (left_()) Fields::KeypadKey(command);

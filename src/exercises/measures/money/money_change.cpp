@@ -49,7 +49,6 @@ class NoteCounts final : public Fields {
   }
 
  protected:
-  int NextBoxIndex(int index) const override { return std::min(index + 1, Count() - 1); }
   QString RightEntry(int index) const override { return QString::number(change_.Fewest[index]); }
 
   bool IsBoxRight(int index) const override {

@@ -235,8 +235,8 @@ class BoardTotal final : public Fields {
       : board_(board), handle_(std::move(handle)) {}
 
   bool IsEntered() const override { return Fields::IsEntered() || !board_.IsEmpty(); }
-  void Type(QChar character) override {
-    if (Box(0).Text().size() < DigitsOf(board_.Total())) Fields::Type(character);
+  void TypeCharacter(QChar character) override {
+    if (Box(0).Text().size() < DigitsOf(board_.Total())) Fields::TypeCharacter(character);
   }
 
   void Demonstrate(Hand& hand, Attempt attempt) override {

@@ -29,10 +29,10 @@ class PartFields final : public Fields {
   // The boxes added from now on make the second table.
   void StartSecondTable() { second_table_ = Count(); }
 
-  void Type(QChar character) override {
+  void TypeCharacter(QChar character) override {
     if (!Current().Accepted(character)) return;
     Current().SetCaret(static_cast<int>(Current().Text().size()));
-    Fields::Type(character);
+    Fields::TypeCharacter(character);
   }
 
   void Hint() override {

@@ -17,8 +17,8 @@ class NumeralField final : public SingleField {
  public:
   using SingleField::SingleField;
 
-  void Type(QChar character) override {
-    if (!character.isDigit()) SingleField::Type(character.toUpper());
+  void TypeCharacter(QChar character) override {
+    if (!character.isDigit()) SingleField::TypeCharacter(character.toUpper());
   }
 
  private:

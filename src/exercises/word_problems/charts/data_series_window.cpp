@@ -84,7 +84,7 @@ class OrderingSlots final : public Fields {
     }
   }
 
-  void Type(QChar character) override {
+  void TypeCharacter(QChar character) override {
     if (character == u' ') PutChosen();
   }
   void KeypadKey(const QString& /*command*/) override {}

@@ -86,8 +86,8 @@ struct Summary {
 
 }  // namespace
 
-void CounterAnswer::Type(QChar character) {
-  if (IsChosen()) return WorkedSolution::Type(character);
+void CounterAnswer::TypeCharacter(QChar character) {
+  if (IsChosen()) return WorkedSolution::TypeCharacter(character);
   if (Folded(character) == u'D') Choose(true);
   if (Folded(character) == u'N') Choose(false);
 }

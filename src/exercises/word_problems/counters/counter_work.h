@@ -26,7 +26,7 @@ class CounterAnswer final : public WorkedSolution {
   bool IsFull() const { return full_.value_or(false); }
 
   bool IsEntered() const override { return IsChosen() && WorkedSolution::IsEntered(); }
-  void Type(QChar character) override;
+  void TypeCharacter(QChar character) override;
   void KeypadKey(const QString& command) override;
   void PressKey(Qt::Key key) override;
   void Hint() override;

@@ -33,6 +33,11 @@ struct PercentStory {
   // Where the working has an equals sign before it: a box for each term.
   std::vector<int> EqualsBefore() const { return Kind == 1 ? std::vector{3, 4} : std::vector{5}; }
   bool HasSwappableFactors() const { return Kind != 1; }
+  // Where the working has the fixed 100, if it has one.
+  std::optional<int> HundredAt() const {
+    if (Kind == 1) return std::nullopt;
+    return Kind == 2 ? 4 : 2;
+  }
 };
 
 // The percentage, the whole and the part, as the slots hold them.

@@ -72,7 +72,9 @@ class frmTQPercentRation final : public StoryTableWindow<PercentRatio> {
         if (sign) {
           row.Entry(told.Working[i], Judged::AsText, 1, story_look::kTimesOrDivideKeys);
         } else {
-          row.Entry(told.Working[i], Judged::ByValue, length, story_look::kDecimalKeys);
+          // The fixed 100 has a box of its own length, which moves the highlight on as soon as it is written.
+          const int own = static_cast<int>(told.Working[i].size());
+          row.Entry(told.Working[i], Judged::ByValue, told.HundredAt() == i ? own : length, story_look::kDecimalKeys);
         }
         if (i == 2 && told.HasSwappableFactors()) answer_->AllowAnyOrder({row.LastBox() - 2, row.LastBox()});
       }

@@ -12,6 +12,8 @@ constexpr double kInset = 8;
 constexpr double kRadius = 45;
 constexpr double kOutline = 10;
 constexpr double kBoldOutline = 30;
+// Between a caret at the right end of a box and the inner edge of its bold outline.
+constexpr double kCaretClearance = 60;
 constexpr double kPadding = 50;
 constexpr double kIndent = 60;  // of a text that starts at the left
 // A text too long for its box is set smaller; below this share of its size it counts as cut off.
@@ -29,6 +31,7 @@ AnswerBox::AnswerBox(Item* parent, const QRectF& area, BoxRules rules, const Box
     : Item(parent, area), rules_(std::move(rules)), style_(style) {}
 
 std::optional<QChar> AnswerBox::Accepted(QChar typed) const {
+  if (typed == u'.' && rules_.TranslatesSigns && !HoldsDecimal()) return std::nullopt;
   const QChar character = rules_.TranslatesSigns ? SignFor(typed) : typed;
   if (!rules_.Accepts.isEmpty() && !rules_.Accepts.contains(character)) return std::nullopt;
   return character;
@@ -58,6 +61,11 @@ void AnswerBox::SetState(State state) {
 void AnswerBox::SetCurrent(bool current) {
   current_ = current;
   setZValue(current ? 1 : 0);  // keeps the bold outline above the neighbours
+  update();
+}
+
+void AnswerBox::SetSelected(bool selected) {
+  selected_ = selected;
   update();
 }
 
@@ -138,9 +146,21 @@ void AnswerBox::Paint(QPainter& painter) {
     return DrawLine(painter, Rect(), "?", style_.Text.Coloured(mark));
   }
 
-  const TextStyle shown = ShownStyle();
-  const bool has_caret = current_ && !wrong && rules_.MaxLength > 1;
+  // A selected text stands out of a band of the highlight's colour, in the colour of the box's fill.
+  const bool selected = selected_ && current_ && !IsEmpty();
+  if (selected) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::kCurrent.On(style_.Fill));
+    painter.drawRoundedRect(Inset(Rect(), kInset + kBoldOutline), kRadius / 2, kRadius / 2);
+  }
+  const TextStyle shown = selected ? ShownStyle().Coloured(style_.Fill) : ShownStyle();
+  const bool waits_for_units = style_.FromTheUnits && IsEmpty();
+  const bool has_caret = current_ && !wrong && !selected_ && (rules_.MaxLength > 1 || waits_for_units);
   if (style_.InColumns) return PaintInColumns(painter, shown, has_caret);
+  if (waits_for_units) {
+    if (has_caret) PaintCaretAt(painter, RightEnd(), Rect(), shown);
+    return;
+  }
   const QStringList lines = ShownLines(shown);
   QRectF area = TextArea();
   area.setHeight(area.height() / style_.Lines);
@@ -178,8 +198,10 @@ QRectF AnswerBox::CellOf(qsizetype index) const {
 
 void AnswerBox::PaintInColumns(QPainter& painter, const TextStyle& shown, bool has_caret) const {
   for (qsizetype i = 0; i < text_.size(); ++i) DrawLine(painter, CellOf(i), text_[i], shown);
-  if (has_caret) PaintCaretAt(painter, CellOf(caret_).left(), Rect(), shown);
+  if (has_caret) PaintCaretAt(painter, std::min(CellOf(caret_).left(), RightEnd()), Rect(), shown);
 }
+
+double AnswerBox::RightEnd() const { return Rect().right() - kInset - kBoldOutline / 2 - kCaretClearance; }
 
 void AnswerBox::PaintCaretAt(QPainter& painter, double x, const QRectF& area, const TextStyle& shown) const {
   const double reach = shown.LineHeight() * 0.35;

@@ -17,7 +17,8 @@ struct BoxRules {
   QString Expected;
   QString Accepts = kDigits;  // empty accepts any character
   int MaxLength = 1;          // binds typing only; a box of length 1 is typed over
-  // Takes "*" and "X" for "x", "/" for ":" and "." for ",".
+  // Takes "*" and "X" for "x", "/" for ":", and "." for "," in a box of a decimal. A box of a whole number drops ".",
+  // as it drops the blank: there it parts the thousands, as in 771.203.
   bool TranslatesSigns = false;
   // For a box in which other texts than Expected are right too.
   std::function<bool(const QString&)> Matches;
@@ -33,6 +34,9 @@ struct BoxStyle {
   // Each character centred in a cell of its own, as the digits of written columns are: the box is MaxLength cells
   // wide, and its text ends at its right.
   bool InColumns = false;
+  // Written from the units leftwards, as a product or a sum under columns is: while current and empty the box shows
+  // the caret at its right end, where the first digit goes.
+  bool FromTheUnits = false;
 };
 
 // One box of an answer. It shows its text and state; the answer that it belongs to decides what keys do.
@@ -52,6 +56,10 @@ class AnswerBox : public Item {
   bool IsRight() const { return rules_.Matches ? rules_.Matches(text_) : text_ == rules_.Expected; }
   // What the box would write for a typed character; nothing when it does not take it.
   std::optional<QChar> Accepted(QChar typed) const;
+  // Whether what belongs in the box is written with a decimal comma, or may be, as a factor that may change places
+  // with a decimal one.
+  bool HoldsDecimal() const { return holds_decimal_ || rules_.Expected.contains(u','); }
+  void LetHoldDecimal() { holds_decimal_ = true; }
 
   // Leaves the caret after the text.
   void SetText(const QString& text, State state = State::Typed);
@@ -66,6 +74,8 @@ class AnswerBox : public Item {
   State CurrentState() const { return state_; }
   void SetState(State state);
   void SetCurrent(bool current);
+  // A selected text is shown on a band, as the one that the next key replaces.
+  void SetSelected(bool selected);
   // From now on the box shows a "?" whenever it is empty and not current.
   void ShowQuestionMark();
   // The colour of the text in `state`, on this box.
@@ -87,6 +97,8 @@ class AnswerBox : public Item {
   void PaintCaret(QPainter& painter, const QRectF& area, const QString& line, qsizetype position) const;
   void PaintInColumns(QPainter& painter, const TextStyle& shown, bool has_caret) const;
   void PaintCaretAt(QPainter& painter, double x, const QRectF& area, const TextStyle& shown) const;
+  // The right end of the box, clear of its outline.
+  double RightEnd() const;
 
   BoxRules rules_;
   BoxStyle style_;
@@ -94,7 +106,9 @@ class AnswerBox : public Item {
   int caret_ = 0;
   State state_ = State::Typed;
   bool current_ = false;
+  bool selected_ = false;
   bool question_mark_ = false;
+  bool holds_decimal_ = false;
 };
 
 // The solutions of some boxes, each beside or under its own box.

@@ -17,9 +17,15 @@ AnswerBox& BoxAnswer::AddBox(Item& parent, const QRectF& area, BoxRules rules, c
 
 void BoxAnswer::SetCurrentBox(int index) {
   moved_on_from_ = -1;
+  SetReplaces(false);
   Current().SetCurrent(false);
   current_ = index;
   Current().SetCurrent(true);
+}
+
+void BoxAnswer::SetReplaces(bool replaces) {
+  replaces_ = replaces;
+  if (current_ < Count()) Current().SetSelected(replaces);
 }
 
 bool BoxAnswer::IsEntered() const { return !std::ranges::all_of(boxes_, &AnswerBox::IsEmpty); }
@@ -48,25 +54,69 @@ void BoxAnswer::Clear() {
 
 void BoxAnswer::Type(QChar character) {
   moved_on_from_ = -1;
+  const bool replaces = replaces_;
+  SetReplaces(false);
+  if (TypesSignAhead(character)) return;
+  if (replaces && Current().Accepted(character)) Current().SetText({});
+  TypeCharacter(character);
+}
+
+void BoxAnswer::TypeCharacter(QChar character) {
   AnswerBox& box = Current();
   const std::optional<QChar> accepted = box.Accepted(character);
   if (!accepted) return;
   if (box.Rules().MaxLength == 1) {
     box.SetText(*accepted);
-  } else if (!box.IsFull()) {
+  } else if (box.IsFull()) {
+    const int full = current_;
+    MoveOn();
+    if (current_ != full) Type(character);
+    return;
+  } else {
     box.Replace(box.Caret(), 0, *accepted);
   }
   if (IsComplete(current_)) MoveOn();
 }
 
+bool BoxAnswer::TypesSignAhead(QChar character) {
+  const auto is_sign = [](QChar typed) { return QStringView(u"+-−x×X*:/÷<>=").contains(typed); };
+  const auto is_number = [](const QString& text) {
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit() || c == u',' || c == u' '; });
+  };
+  const int next = current_ + 1;
+  if (!is_sign(character) || next >= Count() || current_ >= Count() || !is_number(RightEntry(current_))) return false;
+  const AnswerBox& sign_box = Box(next);
+  if (sign_box.Rules().MaxLength != 1 || !sign_box.Accepted(character) || is_number(RightEntry(next))) return false;
+  SetCurrentBox(next);
+  TypeCharacter(character);
+  return true;
+}
+
+int BoxAnswer::NextBoxIndex(int index) const {
+  for (int after = index + 1; after < Count(); ++after) {
+    if (IsEmptyBox(after)) return after;
+  }
+  if (index + 1 < Count()) return index + 1;
+  for (int before = 0; before < index; ++before) {
+    if (IsEmptyBox(before)) return before;
+  }
+  return index;
+}
+
 void BoxAnswer::MoveOn() {
   const int from = current_;
   SetCurrentBox(NextBoxIndex(from));
-  if (current_ != from) moved_on_from_ = from;
+  if (current_ == from) return;
+  moved_on_from_ = from;
+  if (!Current().IsEmpty()) SetReplaces(true);
 }
 
 void BoxAnswer::KeypadKey(const QString& command) {
-  if (command == kEraseKey) return Current().SetText({});
+  if (command == kEraseKey) {
+    if (moved_on_from_ >= 0) SetCurrentBox(moved_on_from_);
+    SetReplaces(false);
+    return Backspace();
+  }
   for (const QChar character : command) Type(character);
 }
 
@@ -77,7 +127,13 @@ void BoxAnswer::ControlKey(Qt::Key key) {
     const bool goes_on = key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter ||
                          (is_arrow && BoxToward(moved_from, key) == current_);
     if (goes_on) return;
+    // Backspace right after a full box moved the highlight on takes back what was typed there.
+    if (key == Qt::Key_Backspace) SetCurrentBox(moved_from);
   }
+  const bool replaces = replaces_;
+  SetReplaces(false);
+  // The text that the next character would replace goes with Backspace, as a chosen text does.
+  if (replaces && key == Qt::Key_Backspace) return Current().SetText({});
   PressKey(key);
 }
 
@@ -94,6 +150,21 @@ void BoxAnswer::PressKey(Qt::Key key) {
     default:
       return SetCurrentBox(BoxToward(current_, key));
   }
+}
+
+void BoxAnswer::Backspace() {
+  if (Current().IsEmpty()) {
+    if (current_ == 0) return;
+    SetCurrentBox(current_ - 1);
+    if (Current().IsEmpty()) return;
+  }
+  EraseCharacter();
+}
+
+void BoxAnswer::EraseCharacter() {
+  AnswerBox& box = Current();
+  if (box.Rules().MaxLength == 1) return box.SetText({});
+  if (const int caret = box.Caret(); caret > 0) box.Replace(caret - 1, 1, {});
 }
 
 void BoxAnswer::Demonstrate(Hand& hand, Attempt attempt) {
@@ -114,10 +185,27 @@ std::vector<ShownEntry> BoxAnswer::Shown() const {
 
 void BoxAnswer::Write(Hand& hand, int count, const std::function<QString(int index)>& entry_of) {
   std::vector<bool> written(boxes_.size());
+  std::vector<QString> entries(boxes_.size());
   const auto first_unwritten = [&] { return static_cast<int>(std::ranges::find(written, false) - written.begin()); };
+  const Mending mending = count > 1 || hand.Mends() == Mending::TakesBack ? hand.Mends() : Mending::None;
+  // The step at which the pupil mends the box of the step, or before which the pupil mends a box written before.
+  const int mended_step = mending == Mending::TakesBack ? hand.Choose(count)
+                          : mending == Mending::Retypes ? 1 + hand.Choose(count - 1)
+                                                        : -1;
   int last = -1;
   bool last_was_short = false;
   for (int step = 0; step < count; ++step) {
+    if (step == mended_step && mending == Mending::Retypes) {
+      std::vector<int> done;
+      for (int i = 0; i < Count(); ++i) {
+        if (written[i]) done.push_back(i);
+      }
+      const int again = done[hand.Choose(static_cast<int>(done.size()))];
+      if (Retype(hand, again, entries[again])) {
+        last = again;
+        last_was_short = TypedCharacters(entries[again]).size() < Box(again).Rules().MaxLength;
+      }
+    }
     int index = current_;
     if (written[index] && first_unwritten() < Count()) {
       const int ahead = NextBoxIndex(last);
@@ -136,6 +224,8 @@ void BoxAnswer::Write(Hand& hand, int count, const std::function<QString(int ind
     }
     written[index] = true;
     const QString entry = entry_of(index);
+    entries[index] = entry;
+    if (step == mended_step && mending == Mending::TakesBack && index == current_) TypeAndTakeBack(hand, entry);
     Enter(hand, entry);
     hand.Note(Box(index).Text());
     last = index;
@@ -144,6 +234,39 @@ void BoxAnswer::Write(Hand& hand, int count, const std::function<QString(int ind
       hand.Press(Qt::Key_Tab);
     }
   }
+}
+
+void BoxAnswer::TypeAndTakeBack(Hand& hand, const QString& entry) {
+  const int index = current_;
+  if (!Box(index).IsEmpty()) return;
+  const QString& accepts = Box(index).Rules().Accepts;
+  const QString typed = TypedCharacters(entry);
+  // A digit where the box takes one, so that no sign goes on into a sign box.
+  QString choices;
+  for (const QChar digit : QString(kDigits)) {
+    if (Box(index).Accepted(digit)) choices += digit;
+  }
+  if (choices.isEmpty()) choices = accepts.isEmpty() ? QString("abc") : accepts;
+  const auto wrong = std::ranges::find_if(choices, [&](QChar c) { return typed.isEmpty() || c != typed.front(); });
+  if (wrong == choices.end()) return;
+  hand.Enter(QString(*wrong));
+  if (current_ == index && Box(index).IsEmpty()) return;  // the box did not take it
+  hand.Erase();
+}
+
+bool BoxAnswer::Retype(Hand& hand, int index, const QString& entry) {
+  if (hand.PrefersMouse()) {
+    hand.Click(Box(index));
+  } else {
+    for (int presses = 0; current_ != index && presses < Count(); ++presses) hand.Press(Qt::Key_Backtab);
+  }
+  if (current_ != index) return false;
+  if (Box(index).Rules().MaxLength > 1) {
+    for (qsizetype left = Box(index).Text().size(); left > 0; --left) hand.Erase();
+  }
+  Enter(hand, entry);
+  if (moved_on_from_ == index && hand.TabsAfterFullEntries() && !hand.PrefersMouse()) hand.Press(Qt::Key_Tab);
+  return true;
 }
 
 QString BoxAnswer::SpoiledEntry(int index) const {

@@ -24,11 +24,15 @@ class BoxAnswer : public Answer {
   void Hint() override;
   void Clear() override;
 
-  // A box of one character is typed over; a longer one takes the character at its caret while it has room.
-  void Type(QChar character) override;
+  // A sign typed in a number box goes on into the sign box that follows it. In a box to which the highlight has just
+  // moved on with text in it, the next character takes the place of that text. Then TypeCharacter says what the
+  // character does.
+  void Type(QChar character) final;
+  // The erase key does what Backspace does.
   void KeypadKey(const QString& command) override;
   // A forward key (Tab, Enter, or the arrow toward the box that the highlight went to) pressed right after a full box
-  // moved the highlight on by itself is taken as that move; every other key goes to PressKey.
+  // moved the highlight on by itself is taken as that move, and Backspace then goes back to the box just left; every
+  // other key goes to PressKey.
   void ControlKey(Qt::Key key) final;
 
   // Both type the entries one after another into whichever box is current, as a pupil does, and move on by Tab or a
@@ -40,16 +44,28 @@ class BoxAnswer : public Answer {
   std::vector<ShownEntry> Shown() const override;
 
  protected:
-  // Where the caret goes when a box has been completed or hinted; `index` itself to stay.
-  virtual int NextBoxIndex(int index) const = 0;
+  // A box of one character is typed over; a longer one takes the character at its caret while it has room. A full
+  // box moves the highlight on, and a character that finds its box full goes on with it.
+  virtual void TypeCharacter(QChar character);
+  // Where the caret goes when a box has been completed or hinted; `index` itself to stay. Boxes are written in the
+  // order in which they were added: a box leads on to the next empty box after it, or where every box after it is
+  // filled, to the box just after it; the last box leads back to the first empty box, if any.
+  virtual int NextBoxIndex(int index) const;
   // Where an arrow key, Home or End leads from a box; `index` itself to stay.
   virtual int BoxToward(int index, Qt::Key key) const = 0;
-  virtual void Backspace() = 0;
   // What a key other than a character does: Tab and Shift+Tab go round the boxes, Backspace and Delete erase, and the
   // other keys lead where BoxToward says.
   virtual void PressKey(Qt::Key key);
+  // Erases one character of the current box, which has text: the one before the caret, or in a box of one character
+  // that character.
+  virtual void EraseCharacter();
   // Moves the highlight on from a box that has just been completed, as typing does by itself.
   void MoveOn();
+  // Backspace: in a box with text it erases one character; in an empty box it goes back to the box before and erases
+  // the last character there.
+  void Backspace();
+  // Whether the current box's text is the one that the next character replaces.
+  bool Replaces() const { return replaces_; }
 
   // Whether what has just been typed completes the box.
   virtual bool IsComplete(int index) const { return Box(index).IsFull(); }
@@ -66,11 +82,21 @@ class BoxAnswer : public Answer {
  private:
   // Writes `count` entries; `entry_of` gives the entry meant for a box.
   void Write(Hand& hand, int count, const std::function<QString(int index)>& entry_of);
+  // As a pupil who mends: types a wrong character into the current box and takes it back, before its entry.
+  void TypeAndTakeBack(Hand& hand, const QString& entry);
+  // As a pupil who goes back to a box written before, with Shift+Tab or a click, erases it and writes it again; false
+  // when the box cannot be reached so.
+  bool Retype(Hand& hand, int index, const QString& entry);
+  void SetReplaces(bool replaces);
+  // Goes on into the sign box after the current box with a sign typed in a number box; false where there is none.
+  bool TypesSignAhead(QChar character);
 
   std::vector<AnswerBox*> boxes_;
   int current_ = 0;
   // The box from which the highlight has just moved on by itself, until the next key or click.
   int moved_on_from_ = -1;
+  // The highlight moved on to a box with text, which the next character replaces.
+  bool replaces_ = false;
 };
 
 }  // namespace quorvia

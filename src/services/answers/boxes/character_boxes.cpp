@@ -5,23 +5,18 @@ namespace quorvia {
 void CharacterBoxes::AddRun(Item& parent, const QRectF& area, const QString& text, const QString& accepts,
                             const BoxStyle& style) {
   const double width = area.width() / text.size();
+  BoxStyle shown = style;
+  shown.FromTheUnits = order_ == Order::RightToLeft && text.size() > 1;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const qsizetype column = order_ == Order::LeftToRight ? i : text.size() - 1 - i;
     AddBox(parent, {area.left() + column * width, area.top(), width, area.height()},
-           {.Expected = text[column], .Accepts = accepts}, style);
+           {.Expected = text[column], .Accepts = accepts}, shown);
   }
 }
 
 void CharacterBoxes::KeypadKey(const QString& command) {
   if (command == "," && !Current().Accepted(u',')) return Current().SetText({});
   BoxAnswer::KeypadKey(command);
-}
-
-int CharacterBoxes::NextBoxIndex(int index) const {
-  // Whichever way the row is written, an empty neighbour on the right comes before one on the left.
-  const int rightward = order_ == Order::LeftToRight ? 1 : -1;
-  if (IsEmptyBox(index + rightward)) return index + rightward;
-  return IsEmptyBox(index - rightward) ? index - rightward : index;
 }
 
 int CharacterBoxes::BoxToward(int index, Qt::Key key) const {
@@ -32,13 +27,6 @@ int CharacterBoxes::BoxToward(int index, Qt::Key key) const {
                     : key == Qt::Key_Home ? -Count()
                                           : 0;
   return std::clamp(index + steps * rightward, 0, Count() - 1);
-}
-
-void CharacterBoxes::Backspace() {
-  const int following = CurrentBox() + 1;
-  if (following == Count() || IsEmptyBox(following)) return;
-  Box(following).SetText({});
-  SetCurrentBox(following);
 }
 
 }  // namespace quorvia

@@ -19,10 +19,7 @@ class CharacterBoxes : public BoxAnswer {
   void KeypadKey(const QString& command) override;
 
  protected:
-  int NextBoxIndex(int index) const override;
   int BoxToward(int index, Qt::Key key) const override;
-  // Erases the box that follows the current one in the order of writing, and goes there.
-  void Backspace() override;
 
  private:
   Order order_;

@@ -10,8 +10,8 @@ void Fields::SetCurrentBox(int index) {
   if (moves) Current().SetCaret(static_cast<int>(Current().Text().size()));
 }
 
-void Fields::Type(QChar character) {
-  if (!Current().IsFull() || !KeepsHighlight()) BoxAnswer::Type(character);
+void Fields::TypeCharacter(QChar character) {
+  if (!Current().IsFull() || !KeepsHighlight()) BoxAnswer::TypeCharacter(character);
 }
 
 void Fields::KeypadKey(const QString& command) {
@@ -32,23 +32,11 @@ void Fields::PressKey(Qt::Key key) {
   BoxAnswer::PressKey(key);
 }
 
-int Fields::NextBoxIndex(int index) const {
-  if (index + 1 < Count()) return index + 1;
-  for (int earlier = 0; earlier < index; ++earlier) {
-    if (IsEmptyBox(earlier)) return earlier;
-  }
-  return index;
-}
-
 int Fields::BoxToward(int index, Qt::Key key) const {
   if (const auto link = links_.find({index, key}); link != links_.end()) return link->second;
   if (key == Qt::Key_Left || key == Qt::Key_Up) return std::max(index - 1, 0);
   if (key == Qt::Key_Right || key == Qt::Key_Down) return std::min(index + 1, Count() - 1);
   return index;
-}
-
-void Fields::Backspace() {
-  if (const int caret = Current().Caret(); caret > 0) Current().Replace(caret - 1, 1, {});
 }
 
 bool Fields::IsComplete(int index) const {

@@ -21,7 +21,7 @@ class Fields : public BoxAnswer {
   void SetCurrentBox(int index) override;
   // A full field that typing cannot leave, the last one, takes no more keys; elsewhere a field of one character is
   // typed over.
-  void Type(QChar character) override;
+  void TypeCharacter(QChar character) override;
   // From now on a key of the keypad takes the place of the text of a field of one character, also where a full field
   // takes no typed key.
   void LetKeypadWriteOver() { keypad_writes_over_ = true; }
@@ -30,10 +30,7 @@ class Fields : public BoxAnswer {
   void PressKey(Qt::Key key) override;
 
  protected:
-  // The next field, and from the last one the first that is still empty, if any.
-  int NextBoxIndex(int index) const override;
   int BoxToward(int index, Qt::Key key) const override;
-  void Backspace() override;
   bool IsComplete(int index) const override;
   // Whether the current field keeps the highlight when it is full, having none to move on to.
   bool KeepsHighlight() const { return NextBoxIndex(CurrentBox()) == CurrentBox(); }

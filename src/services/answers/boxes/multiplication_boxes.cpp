@@ -19,11 +19,6 @@ void MultiplicationBoxes::AddRow(MultiplicationColumns& columns, const Multiplic
   for (int i = 0; i < row.Text.size(); ++i) cells_.push_back({shift + i, number});
 }
 
-int MultiplicationBoxes::NextBoxIndex(int index) const {
-  if (IsEmptyBox(index + 1)) return index + 1;
-  return IsEmptyBox(index - 1) ? index - 1 : index;
-}
-
 int MultiplicationBoxes::BoxToward(int index, Qt::Key key) const {
   const auto [column, row] = cells_[index];
   switch (key) {

@@ -11,7 +11,6 @@ class MultiplicationBoxes : public CharacterBoxes {
   explicit MultiplicationBoxes(MultiplicationColumns& columns);
 
  protected:
-  int NextBoxIndex(int index) const override;
   int BoxToward(int index, Qt::Key key) const override;
 
  private:

@@ -10,7 +10,7 @@ AnswerBox& TwoUnitBoxes::AddNumber(Item& parent, const QRectF& cells, Whole expe
   writings_.push_back(writing);
   // The digits of a column result stand under the columns' digits.
   BoxStyle shown = style;
-  shown.InColumns = writing == Writing::UnitsFirst;
+  shown.InColumns = shown.FromTheUnits = writing == Writing::UnitsFirst;
   return AddBox(parent, cells, {.Expected = text, .MaxLength = static_cast<int>(text.size())}, shown);
 }
 
@@ -19,7 +19,7 @@ void TwoUnitBoxes::SetCurrentBox(int index) {
   Current().SetCaret(WritesUnitsFirst(index) ? 0 : static_cast<int>(Current().Text().size()));
 }
 
-void TwoUnitBoxes::Type(QChar character) {
+void TwoUnitBoxes::TypeCharacter(QChar character) {
   AnswerBox& box = Current();
   if (!box.Accepted(character)) return;
   if (!box.IsFull()) {
@@ -45,18 +45,13 @@ void TwoUnitBoxes::PressKey(Qt::Key key) {
   Fields::PressKey(key);
 }
 
-int TwoUnitBoxes::NextBoxIndex(int index) const {
-  if (IsEmptyBox(index + 1)) return index + 1;
-  return IsEmptyBox(index - 1) ? index - 1 : index;
-}
-
-void TwoUnitBoxes::Backspace() {
+void TwoUnitBoxes::EraseCharacter() {
   AnswerBox& box = Current();
   if (WritesUnitsFirst(CurrentBox()) && box.Caret() == 0) {
     box.Replace(0, 1, {});
     return box.SetCaret(0);
   }
-  Fields::Backspace();
+  Fields::EraseCharacter();
 }
 
 void TwoUnitBoxes::Enter(Hand& hand, const QString& entry) const {

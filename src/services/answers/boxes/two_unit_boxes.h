@@ -16,15 +16,14 @@ class TwoUnitBoxes : public Fields {
   AnswerBox& AddNumber(Item& parent, const QRectF& cells, Whole expected, Writing writing, const BoxStyle& style = {});
 
   void SetCurrentBox(int index) override;
-  void Type(QChar character) override;
+  void TypeCharacter(QChar character) override;
   // Left and Right move the caret within a number and leave the box only at its ends, for the box before or after
   // in the order of writing. Up and Down lead nowhere.
   void PressKey(Qt::Key key) override;
 
  protected:
-  int NextBoxIndex(int index) const override;
   // A number written from its units loses the digit typed last, which stands first.
-  void Backspace() override;
+  void EraseCharacter() override;
   void Enter(Hand& hand, const QString& entry) const override;
 
  private:

@@ -21,7 +21,7 @@ BoxRules ReadingRules(const QString& reading, int max_length) {
   return rules;
 }
 
-void WordFields::Type(QChar character) {
+void WordFields::TypeCharacter(QChar character) {
   if (!Takes(character)) return;
   draft_.clear();
   AnswerBox& box = Current();

@@ -16,7 +16,7 @@ class WordFields : public Fields {
   explicit WordFields(const QString& refused = kDigits) : Fields(Advance::Never), refused_(refused) {}
 
   bool TakesWords() const override { return true; }
-  void Type(QChar character) override;
+  void TypeCharacter(QChar character) override;
   void TypeComposed(const QString& text, const QString& draft) override;
 
  protected:

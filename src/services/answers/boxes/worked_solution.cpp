@@ -53,6 +53,13 @@ AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QStr
   return box;
 }
 
+void WorkedSolution::AllowAnyOrder(std::vector<int> boxes, Hinted hinted) {
+  if (std::ranges::any_of(boxes, [&](int box) { return Box(box).HoldsDecimal(); })) {
+    for (const int box : boxes) Box(box).LetHoldDecimal();
+  }
+  groups_.push_back({std::move(boxes), hinted});
+}
+
 void WorkedSolution::PutSolutionBeside(int index, double left) {
   beside_[index] = left;
   PlaceSolution(index);

@@ -37,10 +37,8 @@ class WorkedSolution : public Fields {
   // What a box of a group needs when its own entry is still free: that entry, or the first free one of the group, as
   // the terms of a sum are hinted in the order of the question.
   enum class Hinted { OwnFirst, InOrder };
-  // The entries of these boxes may stand in any order among them.
-  void AllowAnyOrder(std::vector<int> boxes, Hinted hinted = Hinted::OwnFirst) {
-    groups_.push_back({std::move(boxes), hinted});
-  }
+  // The entries of these boxes may stand in any order among them; where one is a decimal, each box may hold it.
+  void AllowAnyOrder(std::vector<int> boxes, Hinted hinted = Hinted::OwnFirst);
 
   // The two boxes hold a fraction that is right at the value of what belongs there, in natural numbers with a
   // denominator other than 0: 3 over 2 for 90 over 60, and 0 over 1 for 0 over 60. A wrong value marks the numerator;
