@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QValidator>
 
+#include <numeric>
 #include <optional>
 
 #include "core/files/tcvn3.h"
@@ -66,14 +67,22 @@ QString Storable(const QString& text, QStringView dropped) {
       [dropped](QChar character) { return dropped.contains(character) || !FitsTcvn3(character); }));
 }
 
-// What is too much is taken from before the cursor, where it has just been typed or pasted.
+// A file holds `width` codes, one for most letters. What is too much is taken from before the cursor, where it has just
+// been typed or pasted.
 void MakeStorable(QString& text, int& cursor, int width, QStringView dropped = {}) {
   const QString before_cursor = Storable(text.left(cursor), dropped);
   text = Storable(text, dropped);
   cursor = static_cast<int>(std::min(before_cursor.size(), text.size()));
-  const int excess = std::clamp(static_cast<int>(text.size()) - width, 0, cursor);
-  cursor -= excess;
-  text.remove(cursor, excess).truncate(width);
+  qsizetype excess = std::accumulate(text.begin(), text.end(), qsizetype(-width),
+                                     [](qsizetype sum, QChar character) { return sum + Tcvn3Size(character); });
+  int kept_before = cursor;
+  while (excess > 0 && kept_before > 0) excess -= Tcvn3Size(text[--kept_before]);
+  text.remove(kept_before, cursor - kept_before);
+  cursor = kept_before;
+  while (excess > 0) {
+    excess -= Tcvn3Size(text.back());
+    text.chop(1);
+  }
 }
 
 // How the text before the cursor changes when the key is typed, the Telex way: from `From` on it becomes `Text`. None

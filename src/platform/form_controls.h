@@ -34,9 +34,9 @@ void TypeTelexIn(QLineEdit& box);
 
 // The boxes below are for texts that go into a file. They join letters with their tone marks, and take neither a
 // character that the files' code page lacks, nor a control character or one that cannot be seen, nor more marks on a
-// letter than Vietnamese puts there, nor more than `width` characters: what they show is what is stored. They take
-// Vietnamese typed the Telex way, as the pupils' word boxes do; an input method of the system, when one is at work,
-// sends its letters composed.
+// letter than Vietnamese puts there, nor more than the `width` codes that the file holds (a code a letter, but for the
+// few that are spelt with two): what they show is what is stored. They take Vietnamese typed the Telex way, as the
+// pupils' word boxes do; an input method of the system, when one is at work, sends its letters composed.
 
 class StoredLine : public QLineEdit {
  public:

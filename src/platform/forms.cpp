@@ -414,6 +414,18 @@ bool AskYesNo(QWidget* parent, const QString& text, MessageIcon icon, const QStr
   return ExecBox(parent, text, icon, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+Reply AskYesNoCancel(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) {
+  switch (ExecBox(parent, text, icon, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+      return Reply::Yes;
+    case QMessageBox::No:
+      return Reply::No;
+    default:
+      return Reply::Cancel;
+  }
+}
+
 QString ChooseFile(QWidget* parent, FileChoice choice, const QString& title, const QString& start,
                    const QString& filter) {
   QFileDialog dialog(parent, title, {}, filter);

@@ -33,6 +33,10 @@ void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = Messag
 // True for "Có". Enter and Esc both answer "Không".
 bool AskYesNo(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question,
               const QString& title = {});
+enum class Reply { Yes, No, Cancel };
+// Enter and Esc both answer "Hủy bỏ".
+Reply AskYesNoCancel(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question,
+                     const QString& title = {});
 
 // The path of a file that the user chooses, empty if none. The dialog starts in the folder `start`, or where `start` is
 // a file, in its folder with its name. Its name box takes Vietnamese typed the Telex way, as the program's own boxes

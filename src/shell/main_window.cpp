@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QDir>
 
 #include "core/files/file_io.h"
@@ -145,8 +146,44 @@ QString frmMainBaiGiang::LessonFolder() const { return QDir(classroom_.Context.A
 
 void frmMainBaiGiang::ChooseLessonToOpen() {
   const QString path = ChooseFile(&Display(), FileChoice::Open, "Mo tep", LessonFolder(), kLessonFilter);
-  if (path.isEmpty() || (lesson_.LessonAccess == Access::Full && IsOpenFile(path))) return;
-  OpenLessonAt(path);
+  if (!path.isEmpty()) OpenChosenLesson(path);
+}
+
+void frmMainBaiGiang::OpenChosenLesson(const QString& path) {
+  if (lesson_.LessonAccess == Access::Full && IsOpenFile(path)) return;
+  if (MayLeaveOpenLesson()) OpenLessonAt(path);
+}
+
+// Changes are written at once, so those that are left are changes whose writing failed or was refused.
+bool frmMainBaiGiang::MayLeaveOpenLesson() {
+  if (!lesson_.HasUnwrittenChanges) return true;
+  switch (AskYesNoCancel(&Display(),
+                         "Bài giảng đang mở có thay đổi chưa ghi vào tệp.\n"
+                         "Bạn có muốn ghi lại trước khi mở bài khác không?",
+                         MessageIcon::Question, "Thông báo")) {
+    case Reply::Yes:
+      WriteOpenLesson(&Display(), lesson_);
+      return !lesson_.HasUnwrittenChanges;
+    case Reply::No:
+      return true;
+    case Reply::Cancel:
+      return false;
+  }
+  return false;
+}
+
+void frmMainBaiGiang::OpenWhenFree(const QString& path) {
+  waiting_lesson_ = path;
+  OpenWaitingLesson();
+}
+
+// Free when the teacher could press Open: no other window, form or message stands above this one.
+bool frmMainBaiGiang::IsFree() const {
+  return isVisible() && Display().TopWindow() == this && !QApplication::activeModalWidget() && !Display().IsExiting();
+}
+
+void frmMainBaiGiang::OpenWaitingLesson() {
+  if (!waiting_lesson_.isEmpty() && IsFree()) OpenChosenLesson(std::exchange(waiting_lesson_, {}));
 }
 
 void frmMainBaiGiang::OpenLessonAt(const QString& path) {
@@ -197,6 +234,15 @@ void frmMainBaiGiang::PlayLesson() {
   }
   classroom_.Context.ActionGrade = lesson.Items.front().Grade;
   ShowLessonPlayer(classroom_, lesson);
+}
+
+// When the window comes back on top or a form above it closes, it may become free once the command that opened the
+// other window has ended.
+bool frmMainBaiGiang::event(QEvent* event) {
+  if (event->type() == QEvent::Show || event->type() == QEvent::WindowUnblocked) {
+    if (!waiting_lesson_.isEmpty()) QTimer::singleShot(0, this, [this] { OpenWaitingLesson(); });
+  }
+  return ShellWindow::event(event);
 }
 
 void frmMainBaiGiang::paintEvent(QPaintEvent* event) {

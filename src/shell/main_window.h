@@ -20,6 +20,9 @@ class frmMainBaiGiang final : public ShellWindow {
   // What the Open and Save-as buttons do once a file has been chosen.
   void OpenLessonAt(const QString& path);
   void SaveLessonAs(const QString& chosen_path);
+  // Opens the lesson as the Open button does, once the teacher is back at this window with nothing above it: a later
+  // start of the program hands its lesson over at any moment, perhaps while a lesson is played. The last one waits.
+  void OpenWhenFree(const QString& path);
 
   // Runs once the window is on the screen, for work that must not delay that.
   std::function<void()> OnFirstPainted;
@@ -37,17 +40,23 @@ class frmMainBaiGiang final : public ShellWindow {
   // Where the program keeps its lessons.
   QString LessonFolder() const;
   void ChooseLessonToOpen();
+  void OpenChosenLesson(const QString& path);
+  bool MayLeaveOpenLesson();
+  bool IsFree() const;
+  void OpenWaitingLesson();
   void ChooseNameToSave();
   bool IsOpenFile(const QString& path) const;
   bool MayOverwrite(const QString& path);
   void PlayLesson();
 
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
   OpenLesson lesson_;
   ActionCatalogue catalogue_;
   bool catalogue_read_ = false;
   bool first_painted_ = false;
+  QString waiting_lesson_;  // handed over while the window was not free
   Label* title_;
   Label* description_;
   Label* file_name_;

@@ -70,24 +70,65 @@ void JoinDesktop(Screen& screen) {
   }
 }
 
-void ShowMainWindow(Classroom& classroom, const QString& lesson_path, bool first_run) {
+// The lesson that the run was started with, or else the last that a later start handed over before the main window
+// showed, and then the main window.
+struct Arrivals {
+  QString FirstLesson;
+  frmMainBaiGiang* MainWindow = nullptr;
+};
+
+void ShowMainWindow(Classroom& classroom, Arrivals& arrivals, bool first_run) {
   frmMainBaiGiang window(classroom);
+  arrivals.MainWindow = &window;
   window.OnFirstPainted = [&] {
     ApplyFormStyle();
     JoinDesktop(classroom.Display);
-    if (!lesson_path.isEmpty()) window.OpenLessonAt(lesson_path);
+    if (!arrivals.FirstLesson.isEmpty()) window.OpenLessonAt(arrivals.FirstLesson);
     // Last, or the main window would cover it.
     if (first_run) ShowHelp(classroom.Display, classroom.Context.HelpFilePath());
   };
   window.Exec();
+  arrivals.MainWindow = nullptr;
+}
+
+// Above the other programs, and its topmost form or message above it.
+void BringToFront(Screen& screen) {
+  screen.setWindowState(screen.windowState() & ~Qt::WindowMinimized);
+  for (QWidget* window : {static_cast<QWidget*>(&screen), QApplication::activeModalWidget()}) {
+    if (!window) continue;
+    window->raise();
+    window->activateWindow();
+  }
+}
+
+// A later start hands its lesson over to the run that goes on, and ends.
+int HandOver(Classroom& classroom, const SingleInstance& instance, const QString& lesson_path) {
+  const QString path = lesson_path.isEmpty() ? QString() : QFileInfo(lesson_path).absoluteFilePath();
+  if (instance.HandOver(path)) return EXIT_SUCCESS;
+  if (!path.isEmpty()) {
+    ApplyFormStyle();
+    ShowNotice(classroom.Display, "Quorvia đang chạy nhưng không nhận được bài giảng " + QFileInfo(path).fileName() +
+                                      ".\nThầy cô hãy mở bài giảng bằng nút Mở của chương trình.");
+  }
+  return EXIT_FAILURE;
 }
 
 }  // namespace
 
 int RunShell(Classroom& classroom, const QString& lesson_path) {
   RunContext& context = classroom.Context;
-  const SingleInstance instance(context.AppDir);
-  if (instance.IsAnotherRunning()) return EXIT_SUCCESS;
+  SingleInstance instance(context.AppDir);
+  if (instance.IsAnotherRunning()) return HandOver(classroom, instance, lesson_path);
+  Arrivals arrivals{lesson_path};
+  instance.Listen([&](const QString& handed_over) {
+    BringToFront(classroom.Display);
+    if (handed_over.isEmpty()) return;
+    if (arrivals.MainWindow) {
+      arrivals.MainWindow->OpenWhenFree(handed_over);
+    } else {
+      arrivals.FirstLesson = handed_over;
+    }
+  });
 
   const QString settings_path = SettingsPath(context.AppDir);
   const bool first_run = !QFileInfo::exists(settings_path);
@@ -106,7 +147,7 @@ int RunShell(Classroom& classroom, const QString& lesson_path) {
   frmMainBaiGiang::Prepare(classroom.Display);
   frmStart start(classroom.Display);
   QTimer::singleShot(0, &start, [&] {
-    ShowMainWindow(classroom, lesson_path, first_run);
+    ShowMainWindow(classroom, arrivals, first_run);
     start.Close();
   });
   start.Exec();

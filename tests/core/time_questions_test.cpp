@@ -91,6 +91,11 @@ TEST(StorySentences, TellTimesAsMinutesToTheHourOnlyAfterHalfPast) {
   EXPECT_EQ(DayStoryPicture(1, 3, true), "Khac/ToandoTG/medicho3.gif");
   EXPECT_EQ(DayStoryPicture(2, 2), "Khac/ToandoTG/bieudien.gif");
 
+  // The day asked is the one that the days told after the start reach: six days of shows from the 15th end on the
+  // 20th, and the troupe is back on the 21st.
+  EXPECT_EQ(DateStorySentence({.Story = 2, .AsksEnd = true, .Start = {2023, 2, 15}, .Days = 6}),
+            "Đoàn văn công tỉnh em lên đường đi biểu diễn ngày 15 tháng 2 năm 2023. Đoàn biểu diễn 6 ngày rồi trở về "
+            "vào ngày hôm sau. Hỏi đoàn trở về ngày nào?");
   EXPECT_EQ(DateStorySentence({.Story = 2, .AsksEnd = false, .Start = {2027, 12, 27}, .End = {2028, 1, 3}}),
             "Đoàn văn công tỉnh em đi biểu diễn ngày 27 tháng 12 năm 2027 và về ngày 3 tháng 1 năm 2028. Hỏi đoàn "
             "đã biểu diễn trong bao nhiêu ngày?");

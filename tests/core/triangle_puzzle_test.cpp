@@ -89,7 +89,7 @@ TEST(TrianglePuzzle, PiecesTakePressesOnTheirWholeTriangle) {
 }
 
 // Laid near its place in any order, each piece of a right board lands where it makes the figure, even where slots lie
-// together; the first free slot within reach would take some of them elsewhere.
+// together.
 TEST(TrianglePuzzle, PiecesLaidInAnyOrderNearTheirPlacesMakeTheFigure) {
   RandomSource random(22);
   for (const int puzzle : Puzzles()) {
@@ -103,12 +103,12 @@ TEST(TrianglePuzzle, PiecesLaidInAnyOrderNearTheirPlacesMakeTheFigure) {
       std::vector<int> order(kSlots);
       std::iota(order.begin(), order.end(), 0);
       for (int i = kSlots - 1; i > 0; --i) std::swap(order[i], order[random.RandomBetween(0, i)]);
-      const double jitter = round % 2 == 0 ? 0 : 20;
+      const double jitter = round % 2 == 0 ? 0 : 90;
       Board laid{};
       for (const int slot : order) {
         const QPointF at = LayoutOf(puzzle).Slots[slot] +
                            QPointF(random.RandomBetween(-jitter, jitter), random.RandomBetween(-jitter, jitter));
-        const std::optional<int> landed = LandingSlot(puzzle, laid, wanted[slot], at, ReachFromStart(wanted[slot]));
+        const std::optional<int> landed = LandingSlot(puzzle, laid, wanted[slot], at);
         ASSERT_TRUE(landed.has_value()) << puzzle;
         laid[*landed] = wanted[slot];
       }
@@ -117,23 +117,35 @@ TEST(TrianglePuzzle, PiecesLaidInAnyOrderNearTheirPlacesMakeTheFigure) {
   }
 }
 
-TEST(TrianglePuzzle, APieceLandsWithinHalfItsWidth) {
-  const QPointF slot = LayoutOf(1).Slots[4];  // wants piece 2, 930 wide
+// Wherever its middle is on the board, a piece lands in the nearest free slot.
+TEST(TrianglePuzzle, TheBoardTakesAPieceWhereverItIsLetGo) {
   const Board empty{};
-  EXPECT_EQ(LandingSlot(1, empty, 2, slot + QPointF(465, -465), ReachFromStart(2)), 4);
-  EXPECT_EQ(LandingSlot(1, empty, 2, slot + QPointF(0, 466), ReachFromStart(2)), std::nullopt);
-  // Exactly in place, piece 8 of puzzle 14 stays in slot 5, though slot 0 comes first and lies within its reach.
-  EXPECT_EQ(LandingSlot(14, empty, 8, LayoutOf(14).Slots[5], ReachFromStart(8)), 5);
+  const Layout& layout = LayoutOf(1);
+  const QPointF slot = layout.Slots[4];  // wants piece 2
+  EXPECT_EQ(LandingSlot(1, empty, 2, slot + QPointF(465, -465)), 4);
+  EXPECT_EQ(LandingSlot(1, empty, 2, slot + QPointF(300, 300)), 4);
+  // Far right on the board, beside the waiting piece, the nearest slot is the right one of the figure.
+  EXPECT_EQ(LandingSlot(1, empty, 2, QPointF(layout.Board.width() - 1000, 200)), 4);
+  Board taken{};
+  taken[4] = 2;
+  EXPECT_EQ(LandingSlot(1, taken, 2, slot), 5) << "the nearest free slot";
+  // Off the board it lands nowhere.
+  EXPECT_EQ(LandingSlot(1, empty, 2, QPointF(layout.Board.width(), 100)), std::nullopt);
+  // Exactly in place, piece 8 of puzzle 14 stays in slot 5, though slot 0 lies near.
+  EXPECT_EQ(LandingSlot(14, empty, 8, LayoutOf(14).Slots[5]), 5);
   // Slots 0 and 1 of puzzle 2 lie 34 twips apart: each piece goes to the one that wants it.
   const QPointF between = (LayoutOf(2).Slots[0] + LayoutOf(2).Slots[1]) / 2;
-  EXPECT_EQ(LandingSlot(2, empty, 6, between + QPointF(8, 8), ReachFromStart(6)), 0);
-  EXPECT_EQ(LandingSlot(2, empty, 8, between - QPointF(8, 8), ReachFromStart(8)), 1);
-  // A piece dragged out of a slot does not land in it again.
-  EXPECT_EQ(LandingSlot(1, empty, 2, slot, ReachFromSlot(2), 4), std::nullopt);
-  // The waiting piece, let go where it waits, lands nowhere.
+  EXPECT_EQ(LandingSlot(2, empty, 6, between + QPointF(8, 8)), 0);
+  EXPECT_EQ(LandingSlot(2, empty, 8, between - QPointF(8, 8)), 1);
+  // A piece dragged a little out of its slot stays there.
+  EXPECT_EQ(LandingSlot(1, taken, 2, slot + QPointF(100, 50), 4), 4);
+  // The waiting piece, let go where it waits, lands nowhere; dragged away, it lands.
   for (const int puzzle : Puzzles()) {
     for (int piece = 1; piece <= kPieces; ++piece) {
-      EXPECT_EQ(LandingSlot(puzzle, empty, piece, LayoutOf(puzzle).PieceStart, ReachFromStart(piece)), std::nullopt)
+      const QPointF start = LayoutOf(puzzle).PieceStart;
+      EXPECT_EQ(LandingSlot(puzzle, empty, piece, start + QPointF(kSlip / 2, 0)), std::nullopt)
+          << puzzle << " " << piece;
+      EXPECT_NE(LandingSlot(puzzle, empty, piece, start - QPointF(2 * kSlip, 0)), std::nullopt)
           << puzzle << " " << piece;
     }
   }

@@ -6,41 +6,50 @@ namespace {
 
 using Place = Draggable::Place;
 
-// Pieces 100 wide, so that a place catches a piece whose corner is within 50 of its own.
-TEST(DropRule, APieceLandsOnTheFirstFreePlaceWithinHalfItsWidth) {
+// Pieces 100 by 60 let go with their middle at a point. A piece lands on the free place nearest its middle among those
+// whose target it covers a part of; a place's target is the place itself unless it is given, as a bucket under the
+// place of a pitcher is.
+TEST(DropRule, APieceLandsOnTheNearestFreePlaceWhoseTargetItCovers) {
   const QSizeF piece(100, 60);
-  const std::vector<Place> row{{{0, 0, 100, 60}}, {{60, 0, 100, 60}}, {{200, 0, 100, 60}, false}, {{400, 0, 80, 40}}};
+  const std::vector<Place> places{
+      {{0, 0, 100, 60}},
+      {{120, 0, 100, 60}},
+      {{240, 0, 100, 60}, false},
+      {{600, 0, 100, 60}, true, {550, 100, 300, 300}},
+  };
   struct Case {
-    QPointF Corner;
+    QPointF Middle;
     std::optional<std::size_t> Lands;
   };
   const Case cases[] = {
-      {{0, 0}, 0},
-      {{30, 40}, 0},  // 50 away, on the edge of reach
-      {{31, 40}, 1},
-      {{40, 0}, 0},  // both in reach: the first in index order
-      {{110, 0}, 1},
-      {{200, 0}, std::nullopt},  // the taken place catches nothing
-      {{430, 0}, 3},
-      {{445, 30}, std::nullopt},  // a smaller place, reached by the piece's width
-      {{-60, 0}, std::nullopt},
+      {{50, 30}, 0},
+      {{20, 60}, 0},  // a little off
+      {{105, 30}, 0},
+      {{115, 30}, 1},             // nearer the second
+      {{110, 30}, 0},             // as near to both: the first
+      {{260, 30}, 1},             // over the taken place, and over a part of the free one beside it
+      {{300, 30}, std::nullopt},  // over the taken place alone
+      {{50, 95}, std::nullopt},   // just under the place, covering none of it
+      {{50, 89}, 0},
+      {{700, 250}, 3},  // over the place's target
+      {{650, 30}, 3},   // over the place itself
+      {{-60, 30}, std::nullopt},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(QString("%1,%2").arg(c.Corner.x()).arg(c.Corner.y()));
-    EXPECT_EQ(Draggable::LandingPlace({c.Corner, piece}, row), c.Lands);
+    SCOPED_TRACE(QString("%1,%2").arg(c.Middle.x()).arg(c.Middle.y()).toStdString());
+    const QRectF dropped(c.Middle - QPointF(piece.width(), piece.height()) / 2, piece);
+    EXPECT_EQ(Draggable::LandingPlace(dropped, places), c.Lands);
   }
   EXPECT_EQ(Draggable::LandingPlace({{0, 0}, piece}, {}), std::nullopt);
 }
 
-// Where places lie closer than a piece's reach, the nearest free one takes it.
-TEST(DropRule, APieceMayLandOnTheNearestFreePlace) {
-  const QSizeF piece(100, 60);
-  const std::vector<Place> column{
-      {{0, 0, 100, 60}}, {{0, 50, 100, 60}}, {{0, 100, 100, 60}, false}, {{0, 150, 100, 60}}};
-  const std::pair<QPointF, std::optional<std::size_t>> cases[] = {
-      {{0, 10}, 0}, {{0, 30}, 1}, {{0, 25}, 0}, {{0, 95}, 1}, {{0, 130}, 3}, {{0, 210}, std::nullopt}};
-  for (const auto& [corner, lands] : cases) {
-    EXPECT_EQ(Draggable::NearestLandingPlace({corner, piece}, column), lands) << corner.y();
+// The robot aims over the middle of a target, a little off it, and always over it.
+TEST(DropRule, TheRobotAimsALittleOffTheMiddle) {
+  const QRectF target(100, 200, 400, 300);
+  for (int turn = 0; turn < 8; ++turn) {
+    const QPointF aim = Draggable::AimOver(target, turn);
+    EXPECT_NE(aim, target.center()) << turn;
+    EXPECT_TRUE(target.adjusted(100, 75, -100, -75).contains(aim)) << turn;
   }
 }
 

@@ -44,6 +44,36 @@ TEST_F(Frame, OnlyTheFirstCheckOfAProblemScores) {
   });
 }
 
+// Also where the redo lays the problem out afresh, as the weighing, the puzzle and the counted units do.
+TEST_F(Frame, ARedoneProblemScoresNoSecondTime) {
+  context_.ButtonsOnNewProblem = false;
+  context_.Settings.ShowReward = false;
+  const std::pair<const char*, const char*> windows[] = {
+      {"frmBangNhan", "22012"}, {"frmCan", "M2107"},    {"frmXepHinh", "G3207"}, {"frmArea", "M3108"},
+      {"frmVolume", "M5201"},   {"frmtruLit", "M2141"}, {kWindow, "2109"},
+  };
+  for (const auto& [window_id, code] : windows) {
+    Visit(window_id, code, [&](ExerciseWindow& window, Pupil& pupil) {
+      const auto answer_right = [&] {
+        const int checks = context_.CheckCount;
+        window.CurrentAnswer()->Demonstrate(pupil, Attempt::Right);
+        if (context_.CheckCount == checks) pupil.Click(Command::Check);
+        EXPECT_GT(context_.CheckCount, checks) << window_id;
+        EXPECT_TRUE(context_.LastCheckResult) << window_id;
+      };
+      const Whole before = context_.Score;
+      answer_right();
+      const Whole scored = context_.Score;
+      EXPECT_GT(scored, before) << window_id;
+      for (int redo = 0; redo < 2; ++redo) {
+        pupil.Click(Command::Redo);
+        answer_right();
+        EXPECT_EQ(context_.Score, scored) << window_id;
+      }
+    });
+  }
+}
+
 TEST_F(Frame, AWrongCheckShowsTheSolutionLocksTypingAndDisablesCheckAndHint) {
   Visit(kWindow, "2109", [&](ExerciseWindow& window, Pupil& pupil) {
     window.Pose(kThirtyPlusTwelve);

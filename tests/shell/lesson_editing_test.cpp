@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "core/files/file_io.h"
+#include "core/files/tcvn3.h"
 #include "lessons/lesson_file.h"
 #include "shell/editing/lesson_editor.h"
 #include "shell/editing/new_lesson_window.h"
@@ -208,6 +209,31 @@ TEST_F(LessonEditing, AnEmptiedTitleBoxDoesNotEraseTheTitle) {
     Click(editor, "ImgEditInfor");
   });
   EXPECT_EQ(*ReadLessonFile(open_.LessonPath), SampleLesson());
+}
+
+// What is typed into the editor's boxes goes into the file with the next change of the items, or when the editor
+// closes, as the boxes show it: the file holds 255 codes, and a few letters take two.
+TEST_F(LessonEditing, TheEditorsBoxesAreWrittenWithTheLessonAsTheyShowThem) {
+  const QString spelt_with_two = QString(127, u'ǹ');
+  Edit(SampleLesson(), [&](StageWindow& editor) {
+    auto* title = editor.findChild<QLineEdit*>("txtMota(0)");
+    title->selectAll();
+    QTest::keyClicks(title, "Baif 5. Nhaan");
+    Click(editor, kDown);
+    EXPECT_EQ(ReadLessonFile(open_.LessonPath)->Title, "Bài 5. Nhân");
+
+    title->selectAll();
+    title->insert(QString(200, u'ǹ'));
+    EXPECT_EQ(title->text(), spelt_with_two);
+    auto* description = editor.findChild<QPlainTextEdit*>("txtMota(1)");
+    description->selectAll();
+    description->insertPlainText(QString(300, u'a') + 'b');
+    EXPECT_EQ(description->toPlainText(), QString(255, u'a'));
+  });
+  const LessonHeader written = *ReadLessonFile(open_.LessonPath);
+  EXPECT_EQ(Compose(written.Title), spelt_with_two);
+  EXPECT_EQ(written.Description, QString(255, u'a'));
+  EXPECT_EQ(IdsIn(open_.LessonPath), "ID2 ID1");
 }
 
 TEST_F(LessonEditing, InformationWindowAsksForTheOldPasswordsUnlessAllAreRemoved) {

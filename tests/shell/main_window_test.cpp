@@ -170,5 +170,59 @@ TEST_F(MainWindow, PlaysOnlyALessonThatHasItems) {
   EXPECT_THAT(screen_.Media().TakeMissing(), IsEmpty());
 }
 
+// A lesson that a later start of the program hands over opens once the teacher could press Open.
+TEST_F(MainWindow, AHandedOverLessonWaitsUntilTheWindowIsFree) {
+  const QString first = Store("bai.math", SampleLesson());
+  const QString second = Store("hai.math", SampleLesson(3));
+  InNextWindow([&](StageWindow& window) {
+    window_.OpenWhenFree(first);
+    EXPECT_EQ(TextOf(window, "lblTenFile"), "bai.math");
+    Click(window, "btnPlay");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_.Lesson().LessonPath == second; }));
+    EXPECT_EQ(TextOf(window, "lblTenFile"), "hai.math");
+  });
+  InNextWindow([&](StageWindow& player) {
+    window_.OpenWhenFree(first);
+    window_.OpenWhenFree(second);
+    QTest::qWait(20);
+    EXPECT_EQ(window_.Lesson().LessonPath, first);
+    Click(player, "imgClose1");
+  });
+  window_.Exec();
+}
+
+// Changes are written at once; those whose writing failed are not lost to another lesson unasked.
+TEST_F(MainWindow, AsksBeforeLeavingChangesThatCouldNotBeWritten) {
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("lop"));
+  const QString path = folder_.filePath("lop/bai.math");
+  ASSERT_TRUE(WriteLessonFile(path, SampleLesson()));
+  const QString other = Store("hai.math", SampleLesson(3));
+  const auto questions = [this] { return messages_.filter("Bài giảng đang mở có thay đổi chưa ghi vào tệp.").size(); };
+  InNextWindow([&](StageWindow& window) {
+    window_.OpenLessonAt(path);
+    Click(window, "btnEdit");
+    ASSERT_TRUE(window_.Lesson().HasUnwrittenChanges);
+
+    answer_yes_ = false;
+    window_.OpenWhenFree(other);
+    EXPECT_EQ(questions(), 1);
+    answer_yes_ = true;
+    window_.OpenWhenFree(other);
+    EXPECT_EQ(questions(), 2);
+    EXPECT_EQ(window_.Lesson().LessonPath, path);
+
+    ASSERT_TRUE(QDir(folder_.path()).rename("xa", "lop"));
+    window_.OpenWhenFree(other);
+    EXPECT_EQ(questions(), 3);
+    EXPECT_EQ(window_.Lesson().LessonPath, other);
+    EXPECT_EQ(ReadLessonFile(path)->Items.front().ID, "ID2");
+  });
+  InNextWindow([&](StageWindow& editor) {
+    ASSERT_TRUE(QDir(folder_.path()).rename("lop", "xa"));
+    Click(editor, "ImgNut(4)");
+  });
+  window_.Exec();
+}
+
 }  // namespace
 }  // namespace quorvia

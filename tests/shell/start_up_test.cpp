@@ -1,5 +1,7 @@
 #include "shell/start_up.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDirIterator>
@@ -7,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
+
+#include <future>
 
 #include "core/files/file_io.h"
 #include "core/files/settings_file.h"
@@ -20,6 +24,8 @@ namespace quorvia {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
+using namespace std::chrono_literals;
 
 QWidget* HelpViewer() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -42,6 +48,15 @@ class StartUp : public ShellFixture {
   std::string DesktopFile(const QString& name) const {
     const auto bytes = ReadWholeFile(folder_.filePath("share/" + name));
     return bytes ? bytes->toStdString() : "";
+  }
+
+  // Starts the program again, while this run goes on.
+  std::future<int> StartAgain(const QString& lesson) {
+    return std::async(std::launch::async, [this, lesson] {
+      RunContext context{.AppDir = context_.AppDir};
+      Classroom later{.Context = context, .Display = screen_};
+      return RunShell(later, lesson);
+    });
   }
 
   QByteArray path_variable_ = qgetenv("PATH");
@@ -72,11 +87,26 @@ TEST_F(StartUp, SaysWhenTheSettingsCannotBeRead) {
   EXPECT_TRUE(QFileInfo(settings).isDir());
 }
 
-TEST_F(StartUp, SecondInstanceEndsSilently) {
-  const SingleInstance first(context_.AppDir);
-  EXPECT_EQ(RunShell(classroom_, {}), 0);
-  EXPECT_FALSE(QFile::exists(SettingsPath(context_.AppDir)));
-  EXPECT_FALSE(SingleInstance(folder_.filePath("Common")).IsAnotherRunning());
+// A later start, as a double click on a lesson makes one, hands the lesson over to the run that goes on and ends; one
+// without a lesson only brings that run to the front.
+TEST_F(StartUp, ALaterStartHandsItsLessonToTheRunningProgram) {
+  ASSERT_TRUE(WriteDefaultSettings(SettingsPath(context_.AppDir)));
+  const QString first = Store("bài một.math", SampleLesson());
+  Store("bài hai.math", SampleLesson(3));
+  const QString working_folder = QDir::currentPath();
+  QDir::setCurrent(folder_.path());
+  const auto restore = qScopeGuard([&] { QDir::setCurrent(working_folder); });
+  InNextWindow([&](StageWindow& window) {
+    for (const QString lesson : {"", "bài hai.math"}) {
+      std::future<int> later = StartAgain(lesson);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return later.wait_for(0s) == std::future_status::ready; }));
+      EXPECT_EQ(later.wait_for(0s) == std::future_status::ready ? later.get() : -1, 0);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TextOf(window, "lblTenFile") == "bài hai.math"; }));
+    Click(window, "imgClose");
+  });
+  EXPECT_EQ(RunShell(classroom_, first), 0);
+  EXPECT_THAT(messages_, IsEmpty());
 }
 
 TEST_F(StartUp, ALockEmptiedByAPowerCutKeepsNobodyOut) {
@@ -87,6 +117,33 @@ TEST_F(StartUp, ALockEmptiedByAPowerCutKeepsNobodyOut) {
   }
   EXPECT_TRUE(WriteWholeFile(lock, {}));
   EXPECT_FALSE(SingleInstance(context_.AppDir).IsAnotherRunning());
+}
+
+// A run that crashed leaves its socket behind, which keeps neither the next run from listening nor a start after it
+// from being heard.
+TEST_F(StartUp, ASocketLeftByACrashKeepsNobodyOut) {
+  QString socket;
+  {
+    const SingleInstance earlier(context_.AppDir);
+    socket = folder_.filePath(QDir(folder_.path()).entryList({"*.lock"}).value(0).replace(".lock", ".socket"));
+  }
+  sockaddr_un address{.sun_family = AF_UNIX};
+  const QByteArray name = QFile::encodeName(socket);
+  ASSERT_LT(name.size(), qsizetype(sizeof address.sun_path));
+  std::copy(name.begin(), name.end(), address.sun_path);
+  const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(::bind(left, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(left);
+
+  SingleInstance running(context_.AppDir);
+  QStringList heard;
+  running.Listen([&](const QString& lesson) { heard << lesson; });
+  const QString lesson = "/bài\ngiảng/100% $x.math";
+  std::future<bool> later =
+      std::async(std::launch::async, [&] { return SingleInstance(context_.AppDir).HandOver(lesson); });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.empty(); }));
+  EXPECT_TRUE(later.get());
+  EXPECT_EQ(heard, QStringList{lesson});
 }
 
 // Where the system names no folder of the session, the lock is not put where another user could take its place.
@@ -123,9 +180,64 @@ TEST_F(StartUp, RegistrationQuotesTheProgramAndAddsWhatIsMissingOrNamesAnotherPr
   EXPECT_FALSE(RegisterDocumentType("/moved/quorvia", icon));
   in_the_way.remove();
   EXPECT_TRUE(RegisterDocumentType("/moved/quorvia", icon));
-  EXPECT_THAT(DesktopFile("applications/quorvia.desktop"), HasSubstr("\nExec=\"/moved/quorvia\" %f\n"));
+  EXPECT_THAT(DesktopFile("applications/quorvia.desktop"), HasSubstr("\nExec=/moved/quorvia %f\n"));
   EXPECT_NE(DesktopFile("icons/hicolor/scalable/apps/quorvia.svg"), "");
   EXPECT_EQ(DesktopFile("mime/packages/quorvia.xml"), "<mime-info/>");
+}
+
+// Every desktop reads the user's own default for a type at once, where a desktop entry is found for its types only once
+// an indexer that a system may lack has read it. A choice of the user's stays, and the rest of the file byte for byte.
+TEST_F(StartUp, RegistrationMakesTheProgramTheDefaultUnlessTheUserChoseAnother) {
+  const QString choices = own_settings_ + "/mimeapps.list";
+  const std::string ours = "application/x-quorvia-document=quorvia.desktop;\n";
+  const std::string others =
+      "[Added Associations]\napplication/x-quorvia-document=other.desktop;\ntext/plain=ed.desktop;\n";
+  const std::pair<std::optional<std::string>, std::string> cases[] = {
+      {std::nullopt, "[Default Applications]\n" + ours},
+      {others, others + "\n[Default Applications]\n" + ours},
+      {"[Default Applications]\ntext/plain=ed.desktop;\n",
+       "[Default Applications]\n" + ours + "text/plain=ed.desktop;\n"},
+      {"# mine\n[Default Applications]", "# mine\n[Default Applications]\n" + ours},
+      {"[Default Applications]\n\n  application/x-quorvia-document = other.desktop\n[Default Applications]\n", ""},
+      {"[Default Applications]\napplication/x-quorvia-document=\n", ""},
+  };
+  for (const auto& [before, after] : cases) {
+    QFile::remove(choices);
+    if (before) {
+      ASSERT_TRUE(WriteWholeFile(choices, QByteArray::fromStdString(*before)));
+    }
+    EXPECT_TRUE(RegisterDocumentType("/quorvia", folder_.filePath("no icon")));
+    EXPECT_EQ(ReadWholeFile(choices)->toStdString(), after.empty() ? *before : after) << before.value_or("(none)");
+  }
+  QFile::remove(choices);
+  ASSERT_TRUE(QDir().mkpath(choices));
+  EXPECT_FALSE(RegisterDocumentType("/quorvia", folder_.filePath("no icon")));
+}
+
+// The file type is read anew when the indexer has not read it, as when it was installed after the first start.
+TEST_F(StartUp, RegistrationIndexesTheFileTypeUntilItIsIndexed) {
+  const QString runs = folder_.filePath("runs");
+  const QString indexer = folder_.filePath("update-mime-database");
+  ASSERT_TRUE(WriteWholeFile(indexer, ("#!/bin/sh\necho \"$1\" >> '" + runs + "'\n").toUtf8()));
+  ASSERT_TRUE(QFile::setPermissions(indexer, QFile::ReadOwner | QFile::ExeOwner));
+  const auto run_count = [&] {
+    const auto read = ReadWholeFile(runs);
+    return read ? read->count('\n') : 0;
+  };
+  const QString index = folder_.filePath("share/mime/application/x-quorvia-document.xml");
+  for (const bool indexed : {false, false, true, false}) {
+    const qsizetype earlier = run_count();
+    if (indexed) {
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(index).path()) && WriteWholeFile(index, {}));
+    } else {
+      QFile::remove(index);
+    }
+    EXPECT_TRUE(RegisterDocumentType("/quorvia", folder_.filePath("no icon")));
+    EXPECT_TRUE(indexed || QTest::qWaitFor([&] { return run_count() == earlier + 1; }));
+  }
+  QTest::qWait(100);
+  EXPECT_EQ(run_count(), 3);
+  EXPECT_EQ(ReadWholeFile(runs)->split('\n').value(0), folder_.filePath("share/mime"));
 }
 
 TEST_F(StartUp, HelpStaysUsableBesideAForm) {

@@ -26,14 +26,8 @@ TEST_F(CalendarPanels, AcceptAndRefuseAsTheirRulesSay) {
       {kMonth, "Combo3=0;cmdthang=12", "Chưa chọn tháng"},
       {kMonth, "Combo3=2;cmdthang=12", "Chưa chọn tháng"},
       {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=29", "accepted"},
-      // A new year empties the day box, and the day is to be chosen again; the weekday stays chosen.
-      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=29;cmdnam=2027", "Bạn chưa chọn đủ dữ liệu"},
-      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=28;cmdnam=2027", "Bạn chưa chọn đủ dữ liệu"},
-      {kMonth, "Combo3=0;cmdthang=4;cmdngay=9;cmdnam=2025", "Bạn chưa chọn đủ dữ liệu"},
-      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=28;cmdnam=2027;cmdngay=28", "accepted"},
       {kMonth, "Combo3=1;cmdthang=4;cmdthu=3;cmdnam=2025", "accepted"},
       {kMonth, "Combo3=2;cmdthang=4;cmdnam=2025", "accepted"},
-      {kYearCalendar, "CboQuest=0;CboThang=1;CboNam=2028;Cbongay=29;CboNam=2027", "Dữ liệu chưa chọn đủ"},
       {kYearCalendar, "CboQuest=0", "accepted"},
       {kWeek, "Medbox=31/02/2024", "Ngày không hợp lệ"},
       {kWeek, "Medbox=__/__/____", "Bạn chưa nhập ngày"},
@@ -78,6 +72,33 @@ TEST_F(CalendarPanels, AcceptAndRefuseAsTheirRulesSay) {
   for (const Case& c : cases) EXPECT_EQ(Submit(c.Request, c.Values), c.Result) << c.Values;
 }
 
+// The month and the year lists refill the day list: the day chosen stays where the month has it, and the month's
+// last day stands for it where the month is shorter. A choice is a text of its list, or else its place from 0.
+TEST_F(CalendarPanels, KeepTheDayWhenTheMonthOrTheYearChanges) {
+  const struct {
+    const InputRequest& Request;
+    const char* Values;
+    Whole Day;
+    Whole Month;
+  } cases[] = {
+      {kYearCalendar, "Cbongay=15;CboThang=Tháng 9;CboNam=2026", 15, 9},
+      {kYearCalendar, "CboThang=0;Cbongay=31;CboThang=3", 30, 4},
+      {kYearCalendar, "CboNam=2028;CboThang=0;Cbongay=31;CboThang=1", 29, 2},
+      {kYearCalendar, "CboThang=0;Cbongay=31;CboThang=1;CboNam=2028", 28, 2},
+      {kYearCalendar, "CboNam=2028;CboThang=1;Cbongay=29;CboNam=2027", 28, 2},
+      // The 28th, which stood for the 31st in February, stays in April.
+      {kYearCalendar, "CboThang=0;Cbongay=31;CboThang=1;CboThang=3", 28, 4},
+      {kMonth, "cmdnam=2028;cmdngay=31;cmdthang=1", 29, 2},
+      {kMonth, "cmdthang=1;cmdnam=2028;cmdngay=29;cmdnam=2027", 28, 2},
+      // A blank month has no days; the next month brings the day back.
+      {kMonth, "cmdngay=19;cmdthang=12;cmdthang=6", 19, 7},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Submit(c.Request, c.Values), "accepted") << c.Values;
+    EXPECT_EQ(std::pair(problem_.CalendarDay, problem_.CalendarMonth), std::pair(c.Day, c.Month)) << c.Values;
+  }
+}
+
 TEST_F(CalendarPanels, WriteTheProblemThatTheWindowsAsk) {
   ASSERT_EQ(Submit(kYearCalendar, "CboThang=3;CboQuest=5;CboNam=2028"), "accepted");
   EXPECT_EQ(problem_.CalendarMonth, 12);  // the last day of the year is on December's page
@@ -97,6 +118,9 @@ TEST_F(CalendarPanels, WriteTheProblemThatTheWindowsAsk) {
 
   ASSERT_EQ(Submit(kDateSpan, "OptLevel=2;CboTimeBG(0)=20;CboTimeBG(1)=12;CboTimeBG(2)=2025;txtSoNgay=20"), "accepted");
   EXPECT_EQ(QDate(problem_.EndYear, problem_.EndMonth, problem_.ToUnitIndex), QDate(2026, 1, 9));
+  // The story that may go back to 1990 keeps the year chosen before it.
+  ASSERT_EQ(Submit(kDateSpan, "CboTimeBG(2)=2010;CboLoiVan=2;txtSoNgay=5"), "accepted");
+  EXPECT_EQ(problem_.CalendarYear, 2010);
 
   ASSERT_EQ(Submit(kYears, "CboKieu=2;CboCen=21;CboNamThu=1"), "accepted");
   EXPECT_EQ(problem_.AnswerSmall, 2001);

@@ -1,4 +1,5 @@
 #include "teacher_input/expression_typing.h"
+#include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -56,15 +57,37 @@ TEST_F(LetterExpressionPanel, TakesOnlyExpressionsWhoseEveryStepIsAWholeNumberOf
   for (const auto& c : cases) EXPECT_EQ(Submit(kLetters, c.Values), c.Verdict) << c.Values;
 }
 
-TEST_F(LetterExpressionPanel, WritesTheExpressionAndTheRangesOfTheLargerChoice) {
+TEST_F(LetterExpressionPanel, WritesTheExpressionAndTheRangeOfEachChoice) {
   ASSERT_EQ(Submit(kLetters, TypedExpression(2, 2, "6 x 4 + 3", "CboPvi1=1;CboPvi2=0")), "accepted");
   EXPECT_EQ(std::tuple(problem_.ProblemKind, problem_.ProblemVariant, problem_.ResultValue, problem_.Operand1,
                        problem_.Operand2, problem_.FirstOperationCode, problem_.SecondOperationCode),
             std::tuple(9, 3, 6, 4, 3, 2, 0));
-  // Three digits for addition count for multiplication too.
+  // Each range keeps to its own digits: three for addition, one for multiplication.
   EXPECT_EQ(std::tuple(problem_.ToUnitIndex, problem_.EndMonth, problem_.Quantity1Big, problem_.Quantity2Big,
                        problem_.Quantity1Small, problem_.Quantity2Small),
-            std::tuple(3, 1, 100, 999, 10, 999));
+            std::tuple(3, 1, 100, 999, 1, 9));
+}
+
+// a x/: (b +/- c), drawn with the ranges that the panel opens with: b, c and b +/- c have two digits, and a, or the
+// quotient, has one.
+TEST_F(LetterExpressionPanel, DrawsEachNumberWithinTheRangeOfItsOperation) {
+  const auto term = [](const InputDialog& dialog, int index) {
+    return dialog.findChild<input::Box*>(QString("txtSoBT%1").arg(index))->text();
+  };
+  for (int draw = 0; draw < 20; ++draw) {
+    const auto dialog = Open(kLetters);
+    robot::FillInput(*dialog, QString("CboKieuBT=2;CboDangCuthe=2;Command7").split(u';'));
+    const Whole a = term(*dialog, 0).toLongLong();
+    const Whole b = term(*dialog, 2).toLongLong();
+    const Whole c = term(*dialog, 4).toLongLong();
+    const Whole bracket = term(*dialog, 3) == "+" ? b + c : b - c;
+    const Whole factor = term(*dialog, 1) == "x" ? a : a / bracket;
+    const QString drawn = QString("%1 %2 (%3 %4 %5)").arg(a).arg(term(*dialog, 1)).arg(b).arg(term(*dialog, 3)).arg(c);
+    for (const Whole number : {b, c, bracket}) EXPECT_TRUE(number >= 10 && number <= 99) << drawn.toStdString();
+    EXPECT_TRUE(factor >= 1 && factor <= 9) << drawn.toStdString();
+    EXPECT_EQ(a % bracket == 0 || term(*dialog, 1) == "x", true) << drawn.toStdString();
+    EXPECT_TRUE(robot::PressOk(*dialog)) << drawn.toStdString() << dialog->Message().toStdString();
+  }
 }
 
 TEST_F(LetterExpressionPanel, DrawsWithinTheRanges) {

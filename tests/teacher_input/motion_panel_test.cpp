@@ -1,3 +1,4 @@
+#include "teacher_input/checks/word_problems/motion.h"
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -7,40 +8,90 @@ using testing::ElementsAre;
 
 const InputRequest kMotion = InputPanel(InputWindow::frmInputData2, 7);
 
-using MotionPanel = InputFixture;
+class MotionPanel : public InputFixture {
+ protected:
+  // The panel draws a story of the kind at random; this opens it until it tells the story with these words.
+  std::unique_ptr<InputDialog> OpenOnStory(const QStringList& kind, const QString& words) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      auto dialog = Open(kMotion);
+      robot::FillInput(*dialog, kind);
+      if (dialog->findChild<QLabel*>("LblContent")->text().contains(words)) return dialog;
+    }
+    ADD_FAILURE() << "no story tells of " << words.toStdString();
+    return nullptr;
+  }
+};
 
 const char* const kHoursAndMinutes =
     "Thời gian phải lớn hơn 1 giờ và không phải là số giờ tròn, để đổi ra giờ và phút!";
 
-// Boxes: TxtInpPhysic(0) the distance, (1) the speed, (2) the time; the one asked is worked out.
-TEST_F(MotionPanel, TheAskedQuantityIsWorkedOutExactlyOrRefused) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"TxtInpPhysic(0)=120;TxtInpPhysic(2)=3", "accepted"},
+// What the check makes of the distance, the speed and the time: "accepted", or the refusal.
+QString Verdict(const input::MotionEntries& entries) {
+  try {
+    input::CheckMotion(entries);
+    return "accepted";
+  } catch (const input::Refusal& refusal) {
+    return refusal.Reason;
+  }
+}
+
+TEST(MotionCheck, WorksOutTheAskedQuantityExactlyOrRefuses) {
+  struct Case {
+    input::MotionEntries Entries;  // what is asked, how a time is told, the distance, the speed and the time
+    const char* Verdict;
+  };
+  const Case cases[] = {
+      {{1, 0, "120", "", "3"}, "accepted"},
       // 100 : 3 has no end, so it is no speed.
-      {"TxtInpPhysic(0)=100;TxtInpPhysic(2)=3",
+      {{1, 0, "100", "", "3"},
        "Quãng đường chia cho thời gian phải được vận tốc là số tự nhiên hoặc số thập phân có không quá 2 chữ số ở "
        "phần thập phân!"},
-      {"TxtInpPhysic(0)=100;TxtInpPhysic(2)=8", "accepted"},
-      {"TxtInpPhysic(0)=120;TxtInpPhysic(2)=2,5", "Thời gian chỉ được phép nhập số nguyên"},
-      {"TxtInpPhysic(0)=120;TxtInpPhysic(2)=", "Bạn chưa nhập đủ dữ liệu!"},
-      {"TxtInpPhysic(0)=120;TxtInpPhysic(2)=0", "Dữ liệu không hợp lệ!"},
-      {"OptTphysic=1;TxtInpPhysic(1)=42,5;TxtInpPhysic(2)=4", "accepted"},
-      {"OptTphysic=1;TxtInpPhysic(1)=0;TxtInpPhysic(2)=4", "Dữ liệu không hợp lệ!"},
-      {"OptTphysic=2;TxtInpPhysic(0)=120;TxtInpPhysic(1)=40", "accepted"},
-      {"OptTphysic=2;TxtInpPhysic(0)=100;TxtInpPhysic(1)=40",
-       "Quãng đường chia cho vận tốc phải được thời gian là số tự nhiên!"},
-      {"OptTphysic=2;OptType=1;TxtInpPhysic(0)=7000;TxtInpPhysic(1)=70", "accepted"},
-      {"OptTphysic=2;OptType=1;TxtInpPhysic(0)=4500;TxtInpPhysic(1)=100",
-       "Giá trị thời gian phải nguyên >=60. Bạn cần sinh lại bộ dữ liệu!"},
+      {{1, 0, "100", "", "8"}, "accepted"},
+      {{1, 0, "120", "", "2,5"}, "Thời gian chỉ được phép nhập số nguyên"},
+      {{1, 0, "120", "", ""}, "Bạn chưa nhập đủ dữ liệu!"},
+      {{1, 0, "120", "", "0"}, "Dữ liệu không hợp lệ!"},
+      {{2, 0, "", "42,5", "4"}, "accepted"},
+      {{2, 0, "", "0", "4"}, "Dữ liệu không hợp lệ!"},
+      {{3, 0, "120", "40", ""}, "accepted"},
+      {{3, 0, "100", "40", ""}, "Quãng đường chia cho vận tốc phải được thời gian là số tự nhiên!"},
+      {{3, 1, "7000", "70", ""}, "accepted"},
+      {{3, 1, "4500", "100", ""}, "Giá trị thời gian phải nguyên >=60. Bạn cần sinh lại bộ dữ liệu!"},
       // The distance at 45 km/h in 90 minutes is 67,5 km; 67 km is no whole number of minutes.
-      {"OptTphysic=2;OptType=2;TxtInpPhysic(0)=67,5;TxtInpPhysic(1)=45", "accepted"},
-      {"OptTphysic=2;OptType=2;TxtInpPhysic(0)=67;TxtInpPhysic(1)=45", "Dữ liệu không hợp lệ. Cần nhập lại!"},
+      {{3, 2, "67,5", "45", ""}, "accepted"},
+      {{3, 2, "67", "45", ""}, "Dữ liệu không hợp lệ. Cần nhập lại!"},
       // A time in hours and minutes has some of each: not 50 minutes, nor 2 hours.
-      {"OptTphysic=2;OptType=2;TxtInpPhysic(0)=37,5;TxtInpPhysic(1)=45", kHoursAndMinutes},
-      {"OptTphysic=2;OptType=2;TxtInpPhysic(0)=90;TxtInpPhysic(1)=45", kHoursAndMinutes},
-      {"OptTphysic=2;OptType=1;TxtInpPhysic(0)=7200;TxtInpPhysic(1)=60", kHoursAndMinutes},
+      {{3, 2, "37,5", "45", ""}, kHoursAndMinutes},
+      {{3, 2, "90", "45", ""}, kHoursAndMinutes},
+      {{3, 1, "7200", "60", ""}, kHoursAndMinutes},
   };
-  ExpectVerdicts(kMotion, cases);
+  for (const Case& c : cases) EXPECT_EQ(Verdict(c.Entries), c.Verdict) << c.Entries.Distance << ' ' << c.Entries.Time;
+}
+
+// Boxes: TxtInpPhysic(0) the distance, (1) the speed, (2) the time; the one asked is worked out. A bicycle goes 10 to
+// 60 km at 10 to 15 km/h, a walker 4 to 20 km at 4 to 6 km/h.
+TEST_F(MotionPanel, KeepsToTheRangesOfItsStory) {
+  const struct {
+    QStringList Kind;
+    const char* Story;
+    QStringList Values;
+    const char* Verdict;
+  } cases[] = {
+      {{}, "xe đạp", {"TxtInpPhysic(0)=36", "TxtInpPhysic(2)=3"}, "accepted"},
+      {{}, "xe đạp", {"TxtInpPhysic(0)=3000", "TxtInpPhysic(2)=10"}, "Với đề bài này, quãng đường phải từ 10 đến 60!"},
+      {{}, "xe đạp", {"TxtInpPhysic(0)=60", "TxtInpPhysic(2)=2"}, "Với đề bài này, vận tốc phải từ 10 đến 15!"},
+      {{}, "xe đạp", {"TxtInpPhysic(0)=31,5", "TxtInpPhysic(2)=2"}, "Với đề bài này, vận tốc phải từ 10 đến 15!"},
+      {{"OptTphysic=1"}, "đi bộ", {"TxtInpPhysic(1)=5", "TxtInpPhysic(2)=3"}, "accepted"},
+      {{"OptTphysic=1"},
+       "đi bộ",
+       {"TxtInpPhysic(1)=5", "TxtInpPhysic(2)=5"},
+       "Với đề bài này, quãng đường phải từ 4 đến 20!"},
+  };
+  for (const auto& c : cases) {
+    const auto dialog = OpenOnStory(c.Kind, c.Story);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(robot::FillInput(*dialog, c.Values), testing::IsEmpty());
+    EXPECT_EQ(robot::PressOk(*dialog) ? "accepted" : dialog->Message(), c.Verdict) << c.Values.join(u';');
+  }
 }
 
 TEST_F(MotionPanel, WritesTheThreeQuantitiesAndAStoryOfTheKind) {
@@ -49,16 +100,22 @@ TEST_F(MotionPanel, WritesTheThreeQuantitiesAndAStoryOfTheKind) {
     return std::array{p.ProblemVariant, p.UnitIndex, p.ProblemOption,  p.ResultValue,
                       p.ResultPlaces,   p.Operand1,  p.Operand1Places, p.AnswerBig};
   };
-  EXPECT_EQ(Submit(kMotion, "TxtInpPhysic(0)=100;TxtInpPhysic(2)=8"), "accepted");
-  EXPECT_THAT(written(), ElementsAre(1, 0, 0, 100, 0, 125, 1, 8));
+  auto dialog = OpenOnStory({}, "xe đạp");
+  ASSERT_NE(dialog, nullptr);
+  robot::FillInput(*dialog, {"TxtInpPhysic(0)=50", "TxtInpPhysic(2)=4"});
+  ASSERT_TRUE(robot::PressOk(*dialog)) << dialog->Message();
+  EXPECT_THAT(written(), ElementsAre(1, 0, 0, 50, 0, 125, 1, 4));
   EXPECT_THAT(p.ProblemMode, testing::AllOf(testing::Ge(0), testing::Le(1)));
-  EXPECT_EQ(Submit(kMotion, "OptTphysic=2;OptType=2;TxtInpPhysic(0)=67,5;TxtInpPhysic(1)=45"), "accepted");
+  dialog = OpenOnStory({"OptTphysic=2", "OptType=2"}, "ô tô");
+  robot::FillInput(*dialog, {"TxtInpPhysic(0)=67,5", "TxtInpPhysic(1)=45"});
+  ASSERT_TRUE(robot::PressOk(*dialog)) << dialog->Message();
   EXPECT_THAT(written(), ElementsAre(3, 2, 0, 675, 1, 45, 0, 90));
   EXPECT_THAT(p.ProblemMode, testing::AllOf(testing::Ge(8), testing::Le(9)));
 
   // The worked-out box follows the typing.
-  const auto dialog = Open(kMotion);
-  ASSERT_THAT(robot::FillInput(*dialog, {"TxtInpPhysic(0)=120", "TxtInpPhysic(2)=3"}), testing::IsEmpty());
+  dialog = Open(kMotion);
+  ASSERT_THAT(robot::FillInput(*dialog, {"OptTphysic=0", "TxtInpPhysic(0)=120", "TxtInpPhysic(2)=3"}),
+              testing::IsEmpty());
   EXPECT_EQ(dialog->findChild<QLineEdit*>("TxtInpPhysic(1)")->text(), "40");
   ASSERT_THAT(robot::FillInput(*dialog, {"TxtInpPhysic(2)=7"}), testing::IsEmpty());
   EXPECT_EQ(dialog->findChild<QLineEdit*>("TxtInpPhysic(1)")->text(), "");

@@ -33,7 +33,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kind("07"), "7;:;0", "Số thứ 2 phải khác 0"},
       {kind("07"), "7;3;9", "Số thứ 1 phải >= Số thứ 2"},
       {kind("07"), "12345;x;6789", "không vượt quá 8!"},
-      {kind("07"), "1,5;+;1", "1.5 không phải là một số tự nhiên"},
+      {kind("07"), "1,5;+;1", "1,5 không phải là một số tự nhiên"},
       {kind("08"), "1;-;5;+;3", "số nguyên âm"},
       {kind("09"), "123456789;12", "số chữ số <= 9"},
       {kind("11b"), "12345678901;1", "vượt quá 10 chữ số"},
@@ -299,6 +299,58 @@ TEST_F(Panels, ChooseWhatIsDrawn) {
     EXPECT_EQ(problem_.ProblemVariant, before.ProblemVariant) << "Cancel on panel " << number << " changes nothing";
     EXPECT_EQ(problem_.QuestionType, before.QuestionType);
     EXPECT_EQ(problem_.FirstOperationCode, before.FirstOperationCode);
+  }
+}
+
+// Problems of the textbooks: 0 : 5 = 0 in grade 3, 25 : 5 of the table of 5, and a mean whose numbers the panel
+// draws at OK when they are not typed.
+TEST_F(Panels, TakeTheProblemsOfTheTextbooks) {
+  const Problem& p = problem_;
+  EXPECT_EQ(Submit(InputKind("07"), "0;:;5"), "accepted");
+  EXPECT_EQ(std::tuple(p.Operand1, p.Operand2, p.OperationCode), std::tuple(0, 5, 3));
+  EXPECT_EQ(Submit(InputKind("07"), "0;-;5"), "Lỗi: Số thứ 1 phải >= Số thứ 2");
+  EXPECT_EQ(Submit(InputKind("30"), "25;:;5"), "accepted");
+  for (int draw = 0; draw < 10; ++draw) {
+    ASSERT_EQ(Submit(kMean, "CmbTBC=1;10;17"), "accepted");
+    ASSERT_THAT(p.NumberList, testing::SizeIs(4));
+    EXPECT_EQ((p.NumberList[1] + p.NumberList[2] + p.NumberList[3]) % 3, 0);
+    for (const Whole number : std::span(p.NumberList).subspan(1))
+      EXPECT_THAT(number, testing::AllOf(testing::Ge(10), testing::Le(17)));
+  }
+  EXPECT_THAT(Submit(kMean, "Check4=1;10;17;10;11").toStdString(), testing::HasSubstr("giá trị nguyên"));
+
+  // A refusal names the number as the teacher typed it.
+  problem_.ProblemMode = 1;
+  EXPECT_EQ(Submit(InputKind("12"), "3,05"), "Lỗi: 3,05 không phải là một số tự nhiên");
+}
+
+// A window that serves several kinds of problem opens its panel on the kind of the problem on the board.
+TEST_F(Panels, OpenOnTheKindOfTheProblemOnTheBoard) {
+  const struct {
+    InputRequest Request;
+    Whole Variant;
+    Whole Operation;
+    Whole Unit;
+    const char* Choice;
+    int Chosen;
+  } cases[] = {
+      {InputPanel(InputWindow::frmInputDiemDt, 19), 2, 0, 0, "OptTypeQue", 1},   // P % of A
+      {InputPanel(InputWindow::frmInputDiemDt, 20), 2, 0, 0, "OptItype", 1},     // a sum and a ratio
+      {InputPanel(InputWindow::frmInputDiemDt, 20), 3, 0, 0, "OptItype", 2},     // a difference and a ratio
+      {InputPanel(InputWindow::frmInputData2, 6), 2, 0, 0, "OptDangBai", 1},     // how many come to Y
+      {InputPanel(InputWindow::frmInputData2, 7), 3, 0, 2, "OptTphysic", 2},     // a time
+      {InputPanel(InputWindow::frmInputData2, 7), 3, 0, 2, "OptType", 2},        // in a fraction of an hour
+      {InputPanel(InputWindow::frmInputTQTimer, 4), 0, 3, 0, "OptPhepToan", 3},  // a division of time
+  };
+  for (const auto& c : cases) {
+    problem_ = {};
+    problem_.ProblemVariant = c.Variant;
+    problem_.OperationCode = c.Operation;
+    problem_.UnitIndex = c.Unit;
+    const auto dialog = Open(c.Request);
+    const auto* choice = dialog->findChild<input::Choice*>(c.Choice);
+    ASSERT_NE(choice, nullptr) << c.Choice;
+    EXPECT_EQ(choice->Index(), c.Chosen) << c.Choice;
   }
 }
 

@@ -33,7 +33,7 @@ TEST_F(PercentPanel, AcceptsWhatEndsAndRefusesWhatDoesNot) {
       {"OptTypeQue=2;TxtInvalue(1)=1;TxtInvalue(2)=64", "accepted"},
       {"OptTypeQue=2;TxtInvalue(1)=30;TxtInvalue(2)=", "Bạn chưa nhập Tỉ số phần trăm:"},
       // With a story the numbers that show keep to its bounds: 20 to 50 pupils, or 100 to 600 trees, or 200 to 1000 kg.
-      {"OptProbType=1;TxtInvalue(0)=5000;TxtInvalue(1)=10", "Số thứ nhất phải >= "},
+      {"OptTypeQue=0;OptProbType=1;TxtInvalue(0)=5000;TxtInvalue(1)=10", "Số thứ nhất phải >= "},
   };
   for (const auto& [values, verdict] : cases) {
     EXPECT_TRUE(Submit(kPercent, values).startsWith(verdict)) << values;

@@ -12,7 +12,7 @@ using StoryTemplatePanels = InputFixture;
 TEST_F(StoryTemplatePanels, AcceptAndRefuseTheNumbersOfAStory) {
   const std::tuple<InputRequest, const char*, const char*> cases[] = {
       {kOneStep, "OptOp_tq1=1;25;25", "accepted"},
-      {kOneStep, "OptOp_tq1=1;24;25", "Số thứ 2 phải < số thứ nhất!"},
+      {kOneStep, "OptOp_tq1=1;24;25", "Số thứ 2 không được lớn hơn số thứ nhất!"},
       {kOneStep, "OptOp_tq1=2;100;10", "accepted"},
       {kOneStep, "OptOp_tq1=2;101;10", "Tích 2 số phải <1000!"},
       {kOneStep, "OptOp_tq1=3;84;4", "accepted"},
@@ -28,7 +28,7 @@ TEST_F(StoryTemplatePanels, AcceptAndRefuseTheNumbersOfAStory) {
       {kTwoStep, "OptOp=3;84;1", "Số lần giảm đi phải lớn hơn 1!"},
       {kTwoStep, "OptOp=2;100;1", "Số lần gấp phải lớn hơn 1!"},
       {kTwoStep, "OptOp=1;25;25", "accepted"},
-      {kTwoStep, "OptOp=1;24;25", "Số thứ 2>=0!"},
+      {kTwoStep, "OptOp=1;45;50", "Số hạng không được lớn hơn số thứ nhất!"},
       {kTwoStep, "OptOp=2;100;10", "accepted"},
       {kTwoStep, "OptOp=2;101;10", "Tích số thứ nhất và thừa số phải <1000!"},
       {kTwoStep, "OptOp=0;0;4", "Bộ dữ liệu nhập không hợp lệ!"},

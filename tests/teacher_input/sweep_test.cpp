@@ -226,7 +226,9 @@ TEST_F(InputSweep, WindowsJudgeTheTeachersProblemAsTyped) {
       {"FMath3102", kShape4, "18;:;3;54", false, "x.x."},  // 18 : 3 x 9, a step of 18 x 3 : 9
       {"FMath3102", kShape4, "162;:;3;54", true, "...."},
       {"FMath3102", kShape4, "3;x;18;54", true, "...."},
-      {"T2102", "Combo3=0;cmdthang=2;cmdngay=5;cmdnam=2025", "", false, "Bạn chưa chọn đủ dữ liệu"},
+      // The day stays chosen when the month and the year are chosen after it: 15/9/2026 is a Tuesday.
+      {"T3201", "Cbongay=15;CboThang=Tháng 9;CboNam=2026", "thứ ba", true, "."},
+      {"T2102", "Combo3=0;cmdngay=5;cmdthang=2;cmdnam=2025", "thứ tư", true, "."},
   };
   context_.ActionRole = Role::Teacher;
   for (const auto& c : cases) {

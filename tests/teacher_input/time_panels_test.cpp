@@ -39,21 +39,28 @@ TEST_F(TimePanels, AcceptAndRefuseAmountsOfTime) {
       {kTimeStory, "OptDonViTG=1;OptPhepToan=1;20;10;17;10", "accepted"},
       {kTimeStory, "OptDonViTG=1;OptPhepToan=1;20;10;18;10", "Phút trong bộ dữ liệu thứ hai phải > 4 và <18"},
       {kTimeStory, "OptDonViTG=1;OptPhepToan=1;40;10;31;10", "Phút trong bộ dữ liệu thứ hai phải > 4 và <31"},
-      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;7;10;40", "accepted"},
-      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;7;10;41", "Thừa số phải > 3 và < 41"},
-      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;16;10;4", "Phút trong bộ dữ liệu thời gian phải > 4 và < 16"},
-      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;CboLVan=2;7;10;7", "Thừa số phải > 1 và < 7"},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;7;10;42", "accepted"},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;7;10;43", "Thừa số phải > 1 và < 43"},
+      // A story takes what a textbook tells of it and all that its problems are drawn from.
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;CboLVan=2;7;10;7", "accepted"},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;CboLVan=2;41;10;7", "Phút trong bộ dữ liệu thời gian phải > 2 và < 41"},
+      {kTimeStory, "OptPhepToan=2;CboLVan=2;2;10;11", "accepted"},
+      {kTimeStory, "OptPhepToan=2;CboLVan=2;2;10;31", "Thừa số phải > 9 và < 31"},
       {kTimeStory, "OptPhepToan=3;20;20;3", "Giờ x 60 + Phút phải chia hết cho 3"},
       {kTimeStory, "OptPhepToan=3;4;30;3", "accepted"},
       {kTimeStory, "OptPhepToan=3;40;;3", "Bạn chưa nhập đủ dữ liệu!"},
       {kTimeStory, "OptPhepToan=3;40;3x;3", "Sai kiểu dữ liệu. Bạn chỉ được nhập số"},
-      // A quotient keeps to the story's ranges of the product, so no dividend outgrows its board, and no bicycle
-      // takes a day to make.
-      {kTimeStory, "OptPhepToan=3;99999;30;2", "Giờ trong kết quả của phép chia phải > 0 và < 3"},
-      {kTimeStory, "OptPhepToan=3;40;30;3", "Giờ trong kết quả của phép chia phải > 0 và < 3"},
-      {kTimeStory, "OptPhepToan=2;CboLVan=2;2;10;11", "Thừa số phải > 11 và < 19"},
+      // A division takes the divisors of its story, and a quotient of any size: 40 giờ 30 phút : 10 = 4 giờ 3 phút.
+      {kTimeStory, "OptPhepToan=3;40;30;10", "accepted"},
+      {kTimeStory, "OptPhepToan=3;40;30;3", "accepted"},
+      {kTimeStory, "OptPhepToan=3;99999;30;2", "accepted"},
       {kTimeStory, "OptPhepToan=3;20;0;2", "Phút trong bộ dữ liệu thời gian phải > 0 và < 60"},
-      {kTimeStory, "OptPhepToan=3;20;30;99999", "Số chia phải > 1 và < 9"},
+      {kTimeStory, "OptPhepToan=3;20;30;201", "Số chia phải > 1 và < 201"},
+      {kTimeStory, "OptPhepToan=3;CboLVan=1;20;30;101", "Số chia phải > 1 và < 101"},
+      {kTimeStory, "OptPhepToan=3;CboLVan=2;20;30;9", "Số chia phải > 9 và < 31"},
+      {kTimeStory, "OptPhepToan=3;CboLVan=2;20;30;30", "accepted"},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=3;CboLVan=2;20;30;11", "Số chia phải > 1 và < 11"},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=3;2;30;150", "accepted"},
   };
   for (const auto& [request, values, verdict] : cases) {
     EXPECT_EQ(Submit(request, values), verdict) << values;

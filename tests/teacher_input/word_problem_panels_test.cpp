@@ -96,22 +96,26 @@ TEST_F(WordProblemPanels, AChartNeedsARecordAndValuesThatItsKindAllows) {
 
 TEST_F(WordProblemPanels, AUnitReductionSharesWhollyAndAsksForAWholeCount) {
   const std::pair<const char*, const char*> cases[] = {
-      {"OptDangBai=0;txtXPQ0=120;txtXPQ1=4;txtXPQ2=3", "accepted"},
-      {"OptDangBai=0;txtXPQ0=121;txtXPQ1=4;txtXPQ2=3", "Nhập sai dữ liệu. ĐK: X phải chia hết cho p"},
-      {"OptDangBai=0;txtXPQ0=120;txtXPQ1=10;txtXPQ2=3", "Nhập sai dữ liệu. p phải là số tự nhiên, 2<=p<=9!"},
-      {"OptDangBai=0;txtXPQ0=120;txtXPQ1=4;txtXPQ2=100", "Nhập sai dữ liệu. ĐK: 2<= q <= 99"},
+      {"OptDangBai=0;txtXPQ0=80;txtXPQ1=4;txtXPQ2=3", "accepted"},
+      {"OptDangBai=0;txtXPQ0=81;txtXPQ1=4;txtXPQ2=3", "Nhập sai dữ liệu. ĐK: X phải chia hết cho p"},
+      {"OptDangBai=0;txtXPQ0=80;txtXPQ1=10;txtXPQ2=3", "Nhập sai dữ liệu. p phải là số tự nhiên, 2<=p<=9!"},
+      {"OptDangBai=0;txtXPQ0=80;txtXPQ1=4;txtXPQ2=100", "Nhập sai dữ liệu. ĐK: 2<= q <= 99"},
       {"OptDangBai=0;txtXPQ0=0;txtXPQ1=4;txtXPQ2=3", "Nhập sai dữ liệu. x phải là số tự nhiên khác 0!"},
-      {"OptDangBai=0;txtXPQ0=120;txtXPQ1=4;txtXPQ2=", "Nhập thiếu dữ liệu!"},
-      {"OptDangBai=1;txtXPQ0=120;txtXPQ1=4;txtXPQ3=90", "accepted"},
-      {"OptDangBai=1;txtXPQ0=120;txtXPQ1=4;txtXPQ3=100", "Nhập sai dữ liệu. ĐK: Y phải chia hết cho (X : p)"},
-      {"OptDangBai=1;txtXPQ0=120;txtXPQ1=4;txtXPQ3=0", "Nhập sai dữ liệu. ĐK: Y phải chia hết cho (X : p)"},
+      {"OptDangBai=0;txtXPQ0=80;txtXPQ1=4;txtXPQ2=", "Nhập thiếu dữ liệu!"},
+      // The first story's problems come to 100 at most, and its question is about other items than those given.
+      {"OptDangBai=0;txtXPQ0=9000;txtXPQ1=9;txtXPQ2=8", "Với đề bài này, X không được lớn hơn 100!"},
+      {"OptDangBai=0;txtXPQ0=18;txtXPQ1=9;txtXPQ2=9", "Đề bài đã cho biết p. Số q phải khác số p!"},
+      {"OptDangBai=1;txtXPQ0=80;txtXPQ1=4;txtXPQ3=80", "Đề bài đã cho biết X. Số Y phải khác số X!"},
+      {"OptDangBai=1;txtXPQ0=80;txtXPQ1=4;txtXPQ3=90", "Nhập sai dữ liệu. ĐK: Y phải chia hết cho (X : p)"},
+      {"OptDangBai=1;txtXPQ0=80;txtXPQ1=4;txtXPQ3=0", "Nhập sai dữ liệu. ĐK: Y phải chia hết cho (X : p)"},
+      {"OptDangBai=1;txtXPQ0=80;txtXPQ1=4;txtXPQ3=60", "accepted"},
   };
   for (const auto& [values, reason] : cases) {
     EXPECT_THAT(Submit(kUnitReduction, values).toStdString(), testing::HasSubstr(reason)) << values;
   }
   EXPECT_EQ(problem_.ProblemVariant, 2);
   EXPECT_EQ(problem_.QuestionType, 4);
-  EXPECT_EQ(problem_.Operand2Real, 90);
+  EXPECT_EQ(problem_.Operand2Real, 60);
 }
 
 TEST_F(WordProblemPanels, TwoNumbersAreTypedOnTheSecondPageOrFoundFromWhatIsGiven) {
@@ -127,7 +131,16 @@ TEST_F(WordProblemPanels, TwoNumbersAreTypedOnTheSecondPageOrFoundFromWhatIsGive
       {"OptItype=0;cmdnhapDL;TxtInPNum0=8;TxtInPNum1=8", "accepted"},
       // What is given finds the two numbers, when they are whole; else they are left empty.
       {"OptItype=0;cmdnhapDL;TxtInPNum2=64;TxtInPNum3=10", "accepted"},
-      {"OptItype=0;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=8;TxtInPNum3=5", "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!"},
+      // The numbers typed stay as typed, and what is given must be true of them.
+      {"OptItype=0;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=8;TxtInPNum3=5", "Hai số 12 và 8 có hiệu là 4, không phải 5!"},
+      {"OptItype=0;cmdnhapDL;TxtInPNum0=10;TxtInPNum1=4;TxtInPNum2=20;TxtInPNum3=6",
+       "Hai số 10 và 4 có tổng là 14, không phải 20!"},
+      {"OptItype=1;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=8;TxtInPNum4=3;TxtInPNum5=4",
+       "Hai số 12 và 8 có tỉ số là 3/2, không phải 3/4!"},
+      {"OptItype=2;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=8;TxtInPNum4=;TxtInPNum5=2",
+       "Tỉ số m/n phải có m và n là số khác 0!"},
+      {"OptItype=0;cmdnhapDL;TxtInPNum0=10;TxtInPNum1=4;TxtInPNum2=14;TxtInPNum3=6", "accepted"},
+      {"OptItype=0;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=8;TxtInPNum2=;TxtInPNum3=", "accepted"},
       {"OptItype=1;cmdnhapDL;TxtInPNum2=20;TxtInPNum4=3;TxtInPNum5=2", "accepted"},
       {"OptItype=2;cmdnhapDL;TxtInPNum3=4;TxtInPNum4=3;TxtInPNum5=2", "accepted"},
   };
@@ -259,7 +272,12 @@ TEST_F(WordProblemPanels, ACounterProblemStaysWithinTwentyAndForgetsItsStoryWhen
       {"OptOp=0;TxtSoHang0=21;TxtSoHang1=0", "Số hạng thứ nhất và thứ hai phải <=20."},
       {"OptOp=0;TxtSoHang0=10;TxtSoHang1=10", "accepted"},
       {"OptOp=1;TxtSoHang0=7;TxtSoHang1=7", "accepted"},
-      {"OptOp=1;TxtSoHang0=7;TxtSoHang1=8", "Số bị trừ phải > số trừ."},
+      {"OptOp=1;TxtSoHang0=7;TxtSoHang1=8", "Số trừ không được lớn hơn số bị trừ."},
+      // A story tells of things that are there.
+      {"OptOp=0;TxtSoHang0=0;TxtSoHang1=0", "Với đề bài này, số hạng thứ nhất và số hạng thứ hai phải lớn hơn 0."},
+      {"OptOp=0;TxtSoHang0=5;TxtSoHang1=0", "Với đề bài này, số hạng thứ nhất và số hạng thứ hai phải lớn hơn 0."},
+      {"OptOp=1;TxtSoHang0=7;TxtSoHang1=0", "Với đề bài này, số trừ phải lớn hơn 0."},
+      {"OptOp=1;TxtSoHang0=0;TxtSoHang1=0", "Với đề bài này, số trừ phải lớn hơn 0."},
       {"OptOp=1;TxtSoHang0=21;TxtSoHang1=8", "Số bị trừ phải <=20."},
       {"OptOp=1;TxtSoHang0=x5;TxtSoHang1=3", "x5 không phải số tự nhiên"},
       {"OptOp=1;TxtSoHang0=05;TxtSoHang1=3", "05 không phải số tự nhiên"},
@@ -278,6 +296,13 @@ TEST_F(WordProblemPanels, ACounterProblemStaysWithinTwentyAndForgetsItsStoryWhen
   EXPECT_GE(problem_.Operand1, problem_.Operand2);
   ASSERT_EQ(Submit(kCounterProblem, "OptOp=1;CmdSinhDL;CboKieuAnh=3;TxtSoHang0=9;TxtSoHang1=4"), "accepted");
   EXPECT_EQ(problem_.HectareLitreFlag, 0) << "a story drawn for another group is forgotten";
+
+  // The panel draws the numbers of the exercise's own stories, none of them 0.
+  for (int draw = 0; draw < 40; ++draw) {
+    ASSERT_EQ(Submit(kCounterProblem, QString("OptOp=%1;CmdSinhDL").arg(draw % 2)), "accepted");
+    EXPECT_GT(problem_.Operand2, 0);
+    EXPECT_GT(problem_.Operand1, problem_.Operand2 * (draw % 2));
+  }
 }
 
 }  // namespace

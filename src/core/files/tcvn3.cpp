@@ -110,6 +110,11 @@ bool FitsTcvn3(const QString& text) {
   return std::ranges::all_of(Compose(text), [](QChar character) { return CodesOf(character).has_value(); });
 }
 
+qsizetype Tcvn3Size(QChar character) {
+  const std::optional<QByteArray> codes = CodesOf(character);
+  return codes ? codes->size() : 1;
+}
+
 QByteArray ToTcvn3(const QString& text) {
   const QString composed = Compose(text);
   QByteArray bytes;

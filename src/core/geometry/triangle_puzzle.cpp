@@ -263,38 +263,33 @@ Board Solution(int puzzle) {
   return board;
 }
 
-std::optional<int> LandingSlot(int puzzle, const Board& board, int piece, QPointF top_left, QSizeF reach,
-                               std::optional<int> leaving) {
+namespace {
+
+QPointF Middle(int piece) {
+  const Triangle triangle = PieceTriangle(piece);
+  return (triangle[0] + triangle[1] + triangle[2]) / 3;
+}
+
+}  // namespace
+
+std::optional<int> LandingSlot(int puzzle, const Board& board, int piece, QPointF top_left, std::optional<int> from) {
   const Layout& layout = LayoutOf(puzzle);
-  const auto distance = [&](int slot) {
-    const QPointF apart = layout.Slots[slot] - top_left;
-    return std::hypot(apart.x(), apart.y());
-  };
+  const auto distance = [&](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
+  if (!QRectF({}, layout.Board).contains(top_left + Middle(piece))) return std::nullopt;
+  if (!from && distance(top_left, layout.PieceStart) <= kSlip) return std::nullopt;
   std::vector<int> free;
   for (int slot = 0; slot < kSlots; ++slot) {
-    const QPointF apart = layout.Slots[slot] - top_left;
-    if (board[slot] == 0 && slot != leaving && std::abs(apart.x()) <= reach.width() &&
-        std::abs(apart.y()) <= reach.height()) {
-      free.push_back(slot);
-    }
+    if (board[slot] == 0 || slot == from) free.push_back(slot);
   }
   if (free.empty()) return std::nullopt;
-  std::ranges::stable_sort(free, {}, distance);
+  std::ranges::stable_sort(free, {}, [&](int slot) { return distance(layout.Slots[slot], top_left); });
   const QPointF nearest = layout.Slots[free.front()];
   for (const int slot : free) {
-    const QPointF apart = layout.Slots[slot] - nearest;
-    if (std::hypot(apart.x(), apart.y()) <= kTogether && Expects(puzzle, board, slot, piece)) return slot;
+    if (distance(layout.Slots[slot], nearest) > kTogether) continue;
+    if (slot == from) return slot;
+    if (Expects(puzzle, board, slot, piece)) return slot;
   }
   return free.front();
-}
-
-QSizeF ReachFromStart(int piece) {
-  const double half = std::floor(PieceSize(piece).width() / 2);
-  return {half, half};
-}
-
-QSizeF ReachFromSlot(int piece) {
-  return {std::floor(PieceSize(piece).width() / 2), std::floor(PieceSize(piece).height() / 2)};
 }
 
 std::vector<Triangle> LaidTriangles(int puzzle, const Board& board) {

@@ -59,14 +59,13 @@ Board Solution(int puzzle);
 // The other slot of the slot's square cell, if it is in one.
 std::optional<int> CellPartner(int puzzle, int slot);
 
-// The slot that a piece let go with its top left corner there lands in: the nearest free one whose corner lies within
-// `reach` across and down of the piece's. Of slots that lie together, the one that expects the piece wins. `leaving`
-// is the slot that a placed piece is dragged out of, which does not count.
-std::optional<int> LandingSlot(int puzzle, const Board& board, int piece, QPointF top_left, QSizeF reach,
-                               std::optional<int> leaving = {});
-// The reach of a piece dragged from its start place, and of one dragged out of a slot.
-QSizeF ReachFromStart(int piece);
-QSizeF ReachFromSlot(int piece);
+// The slot that a piece let go with its top left corner there lands in, wherever on the board its middle is: the
+// nearest free one, corner to corner, and of the slots that lie together there the one that expects the piece. `from`
+// is the slot that a laid piece is dragged out of, which it may stay in. The waiting piece, let go within a slip of
+// where it waits, was only clicked or turned, and lands nowhere.
+std::optional<int> LandingSlot(int puzzle, const Board& board, int piece, QPointF top_left,
+                               std::optional<int> from = {});
+inline constexpr double kSlip = 200;
 
 // The triangles of a board's pieces, in the board's twips.
 std::vector<Triangle> LaidTriangles(int puzzle, const Board& board);

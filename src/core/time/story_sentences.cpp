@@ -50,14 +50,16 @@ struct DateWording {
   const char* Days;  // %1 the start, %2 the end
 };
 
+// The end is the day that the days told after the start reach, as the answer counts it: the day of return, which
+// follows the last day away.
 constexpr DateWording kDateStories[]{
-    {"Bố của Lan đi công tác từ %1. Bố đi công tác %2 ngày. Hỏi bố Lan về ngày nào?",
+    {"Bố của Lan đi công tác từ %1. %2 ngày sau, bố trở về nhà. Hỏi bố Lan về nhà ngày nào?",
      "Bố của Lan đi công tác từ %1 và về %2. Hỏi bố Lan đi công tác trong bao nhiêu ngày?"},
-    {"Đoàn văn công tỉnh em đi biểu diễn %1. Đoàn sẽ biểu diễn trong %2 ngày. Hỏi đoàn kết thúc biểu diễn ngày "
-     "nào?",
+    {"Đoàn văn công tỉnh em lên đường đi biểu diễn %1. Đoàn biểu diễn %2 ngày rồi trở về vào ngày hôm sau. Hỏi đoàn "
+     "trở về ngày nào?",
      "Đoàn văn công tỉnh em đi biểu diễn %1 và về %2. Hỏi đoàn đã biểu diễn trong bao nhiêu ngày?"},
-    {"Tàu vũ trụ con thoi được phóng lên quỹ đạo Trái Đất %1. Tàu sẽ bay trong %2 ngày. Hỏi tàu quay trở về Trái "
-     "Đất ngày nào?",
+    {"Tàu vũ trụ con thoi được phóng lên quỹ đạo Trái Đất %1. %2 ngày sau, tàu quay trở về Trái Đất. Hỏi tàu quay "
+     "trở về Trái Đất ngày nào?",
      "Tàu vũ trụ con thoi được phóng lên quỹ đạo Trái Đất %1 và quay trở về %2. Hỏi tàu vũ trụ đã bay bao nhiêu "
      "ngày trong quỹ đạo?"},
 };

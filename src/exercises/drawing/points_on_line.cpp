@@ -24,45 +24,43 @@ constexpr LineDesign kLines[kLineCount] = {
     {{1320, 2040, 5640, 4200},
      {2040, 2400, 4680, 3720},
      {{2045, 2360, 2015, 2430}, {4725, 3690, 4680, 3780}},
-     {{2160, 2400}, {2520, 2590}, {2760, 2720}, {3840, 3250}, {4440, 3550}, {3490, 3070}}},
-    // The third and fifth points stand clear of lines 3, 7 and 9 where those cross this one, and of point 18.
+     {{2146, 2404}, {2405, 2534}, {2664, 2663}, {2794, 2728}, {2535, 2599}, {2275, 2469}}},
     {{4680, 1560, 2160, 4680},
      {4680, 1560, 2160, 4680},
      {{2130, 4650, 2190, 4710}, {4725, 1575, 4650, 1530}},
-     {{2280, 4420}, {2760, 3840}, {2940, 3610}, {3720, 2640}, {2520, 4120}, {4400, 1800}}},
-    // The fourth point stands where the segment begins, well clear of the line that slants across from the right.
+     {{2280, 4418}, {2707, 3889}, {2798, 3776}, {4429, 1757}, {2519, 4122}, {4520, 1644}}},
     {{960, 3000, 5880, 3000},
      {5880, 3000, 1680, 3000},
      {{1665, 2960, 1665, 3030}, {5880, 2960, 5880, 3030}},
-     {{2040, 2940}, {2520, 2940}, {2900, 2940}, {1800, 2940}, {4440, 2940}, {4920, 2940}}},
+     {{2042, 2932}, {2522, 2932}, {2748, 2932}, {1802, 2932}, {5098, 2932}, {5242, 2932}}},
     {{4200, 840, 4200, 5040},
      {4200, 1560, 4200, 4680},
      {{4220, 1560, 4150, 1560}, {4220, 4680, 4150, 4680}},
-     {{4170, 2280}, {4170, 2520}, {4170, 3120}, {4170, 3720}, {4170, 4440}, {4170, 4080}}},
+     {{4162, 2412}, {4162, 3802}, {4162, 3948}, {4162, 4092}, {4162, 4438}, {4162, 4238}}},
     {{2520, 1320, 5160, 4800},
      {2520, 1320, 5160, 4800},
      {{5190, 4770, 5130, 4830}, {2565, 1305, 2485, 1365}},
-     {{4800, 4320}, {2880, 1790}, {3960, 3170}, {3480, 2550}, {2760, 1590}, {4560, 3970}}},
+     {{4806, 4316}, {2839, 1723}, {4374, 3746}, {3495, 2587}, {2745, 1599}, {4550, 3977}}},
     {{2880, 660, 3720, 5340},
      {3000, 1320, 3600, 4680},
      {{3640, 4680, 3550, 4710}, {3040, 1320, 2950, 1350}},
-     {{3560, 4440}, {3050, 1680}, {3480, 4080}, {3360, 3480}, {3200, 2520}, {3000, 1440}}},
+     {{3533, 4447}, {3188, 2517}, {3478, 4137}, {3503, 4280}, {3214, 2660}, {3007, 1504}}},
     {{2520, 1080, 6840, 3240},
      {3240, 1440, 5880, 2760},
      {{5895, 2710, 5850, 2800}, {3270, 1410, 3220, 1485}},
-     {{4440, 2000}, {4920, 2220}, {5520, 2520}, {4680, 2120}, {3720, 1640}, {3480, 1520}}},
+     {{4486, 2014}, {4915, 2229}, {5515, 2529}, {4683, 2113}, {3721, 1632}, {3484, 1513}}},
     {{6720, 1800, 1080, 4440},
      {6720, 1800, 1080, 4440},
      {{1050, 4395, 1080, 4480}, {6760, 1830, 6705, 1755}},
-     {{5640, 2240}, {1320, 4240}, {4800, 2620}, {2280, 3810}, {1800, 4020}, {6000, 2050}}},
+     {{5632, 2224}, {1321, 4242}, {4799, 2614}, {2272, 3797}, {1801, 4018}, {5999, 2053}}},
     {{2040, 1680, 6360, 3840},
      {2520, 1920, 5640, 3480},
      {{5670, 3450, 5610, 3540}, {2550, 1890, 2510, 1970}},
-     {{5400, 3320}, {3960, 2600}, {5040, 3120}, {3600, 2400}, {2880, 2040}, {2640, 1920}}},
+     {{5403, 3313}, {5179, 3201}, {5050, 3136}, {3627, 2425}, {2804, 2013}, {2635, 1929}}},
     {{4560, 840, 3120, 4680},
      {4560, 840, 3120, 4680},
      {{4610, 835, 4525, 800}, {3150, 4710, 3060, 4680}},
-     {{3690, 3030}, {4050, 2040}, {3540, 3420}, {3290, 4090}, {3200, 4320}, {4420, 1080}}},
+     {{4417, 1053}, {4366, 1189}, {3269, 4115}, {3218, 4251}, {3167, 4387}, {4468, 918}}},
 };
 constexpr int kPointsPerLine = 6;
 constexpr int kPointTotal = kLineCount * kPointsPerLine;
@@ -75,21 +73,35 @@ constexpr QPointF kCornerToDot{37.5, 67.5};
 constexpr double kDotRadius = 60;
 constexpr double kLineWidth = 34;
 
-// Every dot is seen apart from the lines it is not on, and from every other dot, when up to 30 are shown.
-constexpr double kLineClearance = kDotRadius + kLineWidth / 2 + 15;
+// Every dot is seen apart from the lines it is not on, and from every other dot, when up to 30 are shown: from the back
+// of the class a dot reads as on a line unless as much as its own width shows between them.
+constexpr double kLineClearance = kDotRadius + kLineWidth / 2 + 2 * kDotRadius;
 constexpr double kDotClearance = 2 * kDotRadius + 20;
+// A dot on its segment has its middle on it, off its ends.
+constexpr double kOnSegment = 5;
+constexpr double kOffEnds = 150;
+
+// How far along the line, from 0 at its start to 1 at its end, the point nearest lies.
+constexpr double Along(QPointF point, QLineF line) {
+  const QPointF along = line.p2() - line.p1();
+  return QPointF::dotProduct(point - line.p1(), along) / QPointF::dotProduct(along, along);
+}
 
 constexpr double SquaredDistance(QPointF point, QLineF line) {
-  const QPointF along = line.p2() - line.p1();
-  const QPointF from = point - line.p1();
-  const double t = std::clamp(QPointF::dotProduct(from, along) / QPointF::dotProduct(along, along), 0.0, 1.0);
-  const QPointF off = from - along * t;
+  const QPointF off = point - line.p1() - (line.p2() - line.p1()) * std::clamp(Along(point, line), 0.0, 1.0);
   return QPointF::dotProduct(off, off);
 }
 
 constexpr bool DotsStandApart() {
   for (int point = 0; point < kPointTotal; ++point) {
     const QPointF dot = PointAt(point) + kCornerToDot;
+    const QLineF segment = kLines[point / kPointsPerLine].Segment;
+    const double squared_length = QPointF::dotProduct(segment.p2() - segment.p1(), segment.p2() - segment.p1());
+    const double along = Along(dot, segment);
+    if (SquaredDistance(dot, segment) > kOnSegment * kOnSegment || along < 0 || along > 1 ||
+        std::min(along, 1 - along) * std::min(along, 1 - along) * squared_length < kOffEnds * kOffEnds) {
+      return false;
+    }
     for (int line = 0; line < kLineCount; ++line) {
       const bool own = line == point / kPointsPerLine;
       if (!own && SquaredDistance(dot, kLines[line].Line) < kLineClearance * kLineClearance) return false;

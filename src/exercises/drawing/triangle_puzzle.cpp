@@ -206,7 +206,7 @@ class PuzzleBoard final : public Item {
 
   void Lay(QPointF dropped) {
     const int piece = source_->Piece();
-    const std::optional<int> slot = puzzle::LandingSlot(puzzle_, board_, piece, dropped, puzzle::ReachFromStart(piece));
+    const std::optional<int> slot = puzzle::LandingSlot(puzzle_, board_, piece, dropped);
     if (!slot) return;
     Fill(*slot, piece);
     if (Laid() < puzzle::kSlots) return;
@@ -214,7 +214,8 @@ class PuzzleBoard final : public Item {
     if (OnFull) OnFull();
   }
 
-  // A laid piece let go over the bin is thrown away; near another free slot it moves there; elsewhere it stays.
+  // A laid piece let go over the bin is thrown away; over the board it moves to the nearest free slot, or stays where
+  // its own is nearer; off the board it stays.
   void Move(int from, QPointF dropped) {
     const int piece = board_[from];
     const QPointF off_bin = dropped - layout_.Bin;
@@ -228,7 +229,7 @@ class PuzzleBoard final : public Item {
       if (OnReopened) OnReopened();
       return;
     }
-    if (const auto to = puzzle::LandingSlot(puzzle_, board_, piece, dropped, puzzle::ReachFromSlot(piece), from)) {
+    if (const auto to = puzzle::LandingSlot(puzzle_, board_, piece, dropped, from); to && *to != from) {
       Empty(from);
       Fill(*to, piece);
     }
@@ -278,12 +279,18 @@ class PuzzleAnswer final : public Answer {
       while (board_.Source().Piece() != wanted[slot]) {
         hand.DoubleClick(board_.Source(), Middle(board_.Source().Piece()));
       }
-      hand.DragAlong(board_, board_.PathTo(puzzle::LayoutOf(puzzle).Slots[slot]));
+      hand.DragAlong(board_, board_.PathTo(AimedAt(puzzle, slot)));
       hand.Note(QString("%1:%2").arg(slot).arg(wanted[slot]));
     }
   }
 
  private:
+  // Where the robot lets a piece go for a slot, as a child does: a little off the place.
+  static QPointF AimedAt(int puzzle, int slot) {
+    static constexpr QPointF kOff[] = {{90, -60}, {-70, 80}, {60, 90}, {-90, -50}};
+    return puzzle::LayoutOf(puzzle).Slots[slot] + kOff[slot % 4];
+  }
+
   // Changes one piece so that the board that the drops would make is wrong.
   void Spoil(Hand& hand, Board& wanted, const std::vector<int>& order) const {
     const int puzzle = board_.Puzzle();
@@ -294,8 +301,7 @@ class PuzzleAnswer final : public Answer {
       Board laid{};
       for (const int next : order) {
         const int piece = trial[next];
-        const QPointF at = puzzle::LayoutOf(puzzle).Slots[next];
-        if (const auto landed = puzzle::LandingSlot(puzzle, laid, piece, at, puzzle::ReachFromStart(piece))) {
+        if (const auto landed = puzzle::LandingSlot(puzzle, laid, piece, AimedAt(puzzle, next))) {
           laid[*landed] = piece;
         }
       }
@@ -362,10 +368,8 @@ class frmXepHinh final : public ExerciseWindow {
     ExerciseWindow::NextProblem();
   }
 
-  // A fresh try, which may score again.
   void RedoProblem() override {
     ExerciseWindow::RedoProblem();
-    Context().CheckCount = 0;
     Frame().SetButtonsDisabled(false);
   }
 

@@ -98,6 +98,14 @@ class Shapes {
     return {bracket == 0 ? draw_.From(numbers_) : LeftOperand(first_, bracket), b, c};
   }
 
+  // The terms of the bracket and their sum or difference are numbers; the factor a, or the quotient, is a factor.
+  ExpressionNumbers FactorOfBracketedTerms() {
+    const Whole b = draw_.Between(second_ == Add ? low_ : 2 * low_, second_ == Add ? high_ - low_ : high_);
+    const Whole c = draw_.Between(low_, second_ == Add ? high_ - b : b - low_);
+    const Whole factor = draw_.From(factors_);
+    return {first_ == Multiply ? factor : factor * Apply(second_, b, c), b, c};
+  }
+
   ExpressionNumbers BracketedSumThenFactor() {
     const Whole c = draw_.From(factors_);
     if (second_ == Multiply) {
@@ -185,6 +193,10 @@ DrawnExpression MakeExpressionData7(RandomSource& random, const ExpressionReques
 
 DrawnExpression MakeExpressionData8(RandomSource& random, const ExpressionRequest& request) {
   return Draw(random, request, &Shapes::ProductWithBracketedSum, Signs::TimesDivide, Signs::PlusMinus);
+}
+
+DrawnExpression MakeFactorOfBracketedTerms(RandomSource& random, const ExpressionRequest& request) {
+  return Draw(random, request, &Shapes::FactorOfBracketedTerms, Signs::TimesDivide, Signs::PlusMinus);
 }
 
 DrawnExpression MakeExpressionData9(RandomSource& random, const ExpressionRequest& request) {

@@ -34,21 +34,6 @@ Calculation ComparedWithin(RandomSource& random, Operation operation, Whole limi
   return Sum(first, random.RandomBetween(1, std::min(first, limit - first)));
 }
 
-Calculation MakeAddSubWithin20(RandomSource& random, Operation operation) {
-  return AddSubWithin(random, operation, 20);
-}
-
-// Making 10, or taking from it, does not count as carrying.
-Calculation MakeAddSubWithin20NoCarry(RandomSource& random, Operation operation) {
-  if (operation == Add) {
-    const Whole first = random.RandomBetween(1, 18);
-    return Sum(first, random.RandomBetween(1, (first <= 9 ? 10 : 19) - first));
-  }
-  const Whole first = random.RandomBetween(2, 19);
-  if (first <= 10) return Difference(first, random.RandomBetween(1, first - 1));
-  return Difference(first, random.Heads() ? random.RandomBetween(10, first - 1) : random.RandomBetween(1, first - 10));
-}
-
 Calculation TwoDigitsNoCarry(RandomSource& random, Operation operation) {
   if (operation == Add) {
     const Whole tens = random.RandomBetween(1, 9);
@@ -94,6 +79,21 @@ void AddWordProblem1250(CodeTable& table, const QString& code, Whole variant,
 }
 
 }  // namespace
+
+Calculation MakeAddSubWithin20(RandomSource& random, Operation operation) {
+  return AddSubWithin(random, operation, 20);
+}
+
+// Making 10, or taking from it, does not count as carrying.
+Calculation MakeAddSubWithin20NoCarry(RandomSource& random, Operation operation) {
+  if (operation == Add) {
+    const Whole first = random.RandomBetween(1, 18);
+    return Sum(first, random.RandomBetween(1, (first <= 9 ? 10 : 19) - first));
+  }
+  const Whole first = random.RandomBetween(2, 19);
+  if (first <= 10) return Difference(first, random.RandomBetween(1, first - 1));
+  return Difference(first, random.Heads() ? random.RandomBetween(10, first - 1) : random.RandomBetween(1, first - 10));
+}
 
 void AddOneStepWordProblemCodes(CodeTable& table) {
   AddWordProblem1250(table, "1250", 1, MakeAddSubWithin20NoCarry);

@@ -12,6 +12,11 @@ void AddOneStepWordProblemCodes(CodeTable& table);
 
 using StoryCalculation = std::optional<Calculation>;
 
+// The sums and differences within 20 of a story about things that are counted; no term is 0.
+Calculation MakeAddSubWithin20(RandomSource& random, Operation operation);
+// The same without carrying or borrowing, for the first grade.
+Calculation MakeAddSubWithin20NoCarry(RandomSource& random, Operation operation);
+
 // Sums and differences without carrying or borrowing, of at most two digits.
 StoryCalculation MakeWordProblemData22(RandomSource& random, Operation operation, Whole data_type);
 // The same, but of three digits for data type 3.

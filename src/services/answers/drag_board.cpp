@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/look.h"
 #include "platform/media/picture.h"
@@ -38,13 +39,6 @@ class DragBoard::Cells final : public Tray {
   int CellCount() const { return columns_ * rows_; }
   QRectF Square(int cell) const { return SquareInCell(Rect(), columns_, rows_, cell); }
   QRectF SquareOnBoard(int cell) const { return mapRectToParent(Square(cell)); }
-
-  int CellAt(QPointF on_stage) const {
-    const QPointF point = mapFromScene(on_stage);
-    const int column = std::min(static_cast<int>(point.x() * columns_ / Rect().width()), columns_ - 1);
-    const int row = std::min(static_cast<int>(point.y() * rows_ / Rect().height()), rows_ - 1);
-    return row * columns_ + column;
-  }
 
  private:
   void Paint(QPainter& painter) override {
@@ -174,7 +168,7 @@ void DragBoard::PlaceNewPiece(const QString& picture, int box, int cell) {
 void DragBoard::DropFromPalette(const Piece& piece, QPointF pointer) {
   const std::optional<int> box = BoxAt(pointer);
   if (!box) return;
-  if (const int cell = boxes_[*box]->CellAt(pointer); IsFree(*box, cell)) PlaceNewPiece(piece.Path(), *box, cell);
+  if (const std::optional<int> cell = CellFor(*box, pointer, nullptr)) PlaceNewPiece(piece.Path(), *box, *cell);
   if (rules_.OnDrop) rules_.OnDrop(*box);
 }
 
@@ -184,13 +178,13 @@ void DragBoard::DropFromBox(Piece& piece, QPointF pointer) {
   const bool was_only_clicked = piece.contains(piece.mapFromScene(pointer));
   if (!box || was_only_clicked) return;
 
-  const int cell = boxes_[*box]->CellAt(pointer);
+  const std::optional<int> cell = CellFor(*box, pointer, &piece);
   const bool may_enter = rules_.MayMove ? rules_.MayMove(piece.Box, *box)
                                         : *box == piece.Box || (rules_.CrossesBoxes && !rules_.IsLocked());
-  if (may_enter && IsFree(*box, cell)) {
+  if (may_enter && cell) {
     piece.Box = *box;
-    piece.Cell = cell;
-    piece.setPos(boxes_[*box]->SquareOnBoard(cell).topLeft());
+    piece.Cell = *cell;
+    piece.setPos(boxes_[*box]->SquareOnBoard(*cell).topLeft());
   }
   if (rules_.OnDrop) rules_.OnDrop(*box);
 }
@@ -200,6 +194,23 @@ std::optional<int> DragBoard::BoxAt(QPointF on_stage) const {
     if (boxes_[box]->contains(boxes_[box]->mapFromScene(on_stage))) return box;
   }
   return std::nullopt;
+}
+
+std::optional<int> DragBoard::CellFor(int box, QPointF pointer, const Piece* moving) const {
+  const Cells& cells = *boxes_[box];
+  const QPointF point = cells.mapFromScene(pointer);
+  std::optional<int> nearest;
+  double nearest_distance = 0;
+  for (int cell = 0; cell < cells.CellCount(); ++cell) {
+    const bool own = moving && moving->Box == box && moving->Cell == cell;
+    if (!own && !IsFree(box, cell)) continue;
+    const QPointF apart = cells.Square(cell).center() - point;
+    const double distance = std::hypot(apart.x(), apart.y());
+    if (nearest && distance >= nearest_distance) continue;
+    nearest = cell;
+    nearest_distance = distance;
+  }
+  return nearest;
 }
 
 bool DragBoard::IsFree(int box, int cell) const {

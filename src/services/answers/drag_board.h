@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 #include "platform/stage/item.h"
@@ -63,6 +64,9 @@ class DragBoard : public Item {
   void DropFromPalette(const Piece& piece, QPointF pointer);
   void DropFromBox(Piece& piece, QPointF pointer);
   std::optional<int> BoxAt(QPointF on_stage) const;
+  // The cell that a picture let go with the pointer over the box takes: the free one nearest the pointer, or the one
+  // that the moving picture leaves. None when the box is full.
+  std::optional<int> CellFor(int box, QPointF pointer, const Piece* moving) const;
   bool IsFree(int box, int cell) const;
   void Select(Piece* piece);
 

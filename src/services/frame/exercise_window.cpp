@@ -71,9 +71,18 @@ void ExerciseWindow::DrawProblem() {
 
 void ExerciseWindow::StartFreshTry() {
   Context().CheckCount = 0;
+  chrome_.ChangeMascot();
+  LayOutShownProblem();
+}
+
+void ExerciseWindow::LayOutAgain() {
+  StopActivity();
+  LayOutShownProblem();
+}
+
+void ExerciseWindow::LayOutShownProblem() {
   if (options_.IsScored) chrome_.ShowScore(Context().Score);
   chrome_.SetButtonsDisabled(false);
-  chrome_.ChangeMascot();
   ReopenAnswer();
 
   answer_.reset();

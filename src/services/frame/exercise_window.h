@@ -102,10 +102,14 @@ class ExerciseWindow : public StageWindow {
   bool AskTeacher();
   // The same, for a panel that depends on the problem shown.
   bool AskTeacher(const InputRequest& request) { return classroom_.AskTeacher(request); }
+  // Lays the problem shown out again from its start, for a redo that must undo more than the answer's Clear does. Its
+  // checks stay, so that a redone problem scores no second time.
+  void LayOutAgain();
 
  private:
   void DrawProblem();
   void StartFreshTry();
+  void LayOutShownProblem();
   void CentreProblem();
   void FollowInstruction();
   void ReopenAnswer();

@@ -55,6 +55,17 @@ class frmEditMathFile final : public ShellWindow {
     FillList(0);
   }
 
+  // The title and the description typed into the boxes go into the lesson before anything writes it, and when the
+  // editor closes.
+  void TakeLessonTexts() {
+    LessonHeader& lesson = open_.CurrentLesson;
+    // The information window would refuse an empty title.
+    const QString title = title_->Text().isEmpty() ? lesson.Title : title_->Text();
+    if (lesson.Title != title || lesson.Description != description_->Text()) open_.HasUnwrittenChanges = true;
+    lesson.Title = title;
+    lesson.Description = description_->Text();
+  }
+
  private:
   void Decorate() {
     AddLogo("swfCompany1");
@@ -147,11 +158,13 @@ class frmEditMathFile final : public ShellWindow {
   }
 
   void AddItems() {
+    TakeLessonTexts();
     if (AddLessonItems(&Display(), picker_task_, classroom_.Context.Settings)) WriteOpenLesson(&Display(), open_);
     FillList(static_cast<int>(items_.size()) - 1);
   }
 
   void DeleteItem() {
+    TakeLessonTexts();
     if (!MayWrite() || !AskYesNo(&Display(), "Ban co muon xoa noi dung hoc hien thoi?", MessageIcon::Information))
       return;
     items_.erase(items_.begin() + list_->Marked());
@@ -160,6 +173,7 @@ class frmEditMathFile final : public ShellWindow {
   }
 
   void ChangeItem() {
+    TakeLessonTexts();
     const int item = list_->Marked();
     const std::optional<int> entry = FindEntry(picker_task_.Catalogue, items_[item].ID);
     if (!entry) {
@@ -172,6 +186,7 @@ class frmEditMathFile final : public ShellWindow {
   }
 
   void MoveItem(int step) {
+    TakeLessonTexts();
     const int target = list_->Marked() + step;
     if (!MayWrite() || target < 0 || target >= std::ssize(items_)) return;
     std::swap(items_[list_->Marked()], items_[target]);
@@ -185,12 +200,7 @@ class frmEditMathFile final : public ShellWindow {
   }
 
   void EditInformation() {
-    LessonHeader& lesson = open_.CurrentLesson;
-    // The information window would refuse an empty title, but it can be cancelled.
-    const QString title = title_->Text().isEmpty() ? lesson.Title : title_->Text();
-    if (lesson.Title != title || lesson.Description != description_->Text()) open_.HasUnwrittenChanges = true;
-    lesson.Title = title;
-    lesson.Description = description_->Text();
+    TakeLessonTexts();
     EditLessonInformation(classroom_, open_);
     ShowLessonTexts();
   }
@@ -207,7 +217,9 @@ class frmEditMathFile final : public ShellWindow {
 }  // namespace
 
 void ShowLessonEditor(Classroom& classroom, const ActionCatalogue& catalogue, OpenLesson& open) {
-  frmEditMathFile(classroom, catalogue, open).Exec();
+  frmEditMathFile editor(classroom, catalogue, open);
+  editor.Exec();
+  editor.TakeLessonTexts();
   if (open.HasUnwrittenChanges) WriteOpenLesson(&classroom.Display, open);
 }
 

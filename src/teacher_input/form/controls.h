@@ -79,6 +79,11 @@ class Choice : public QWidget {
   Whole Number() const { return IsChosen() ? texts_[index_].toLongLong() : 0; }
 
   void Select(int index);
+  // Chooses the entry of a number counted from 1, such as the kind of the problem on the board; a number that has no
+  // entry leaves the choice as it stands.
+  void SelectCounted(Whole number) {
+    if (number >= 1 && number <= texts_.size()) Select(static_cast<int>(number - 1));
+  }
   // The handler runs at once, for the choice as it stands, and after every later one.
   void OnChoice(std::function<void()> handler);
 

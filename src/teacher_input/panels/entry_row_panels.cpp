@@ -38,10 +38,10 @@ struct EntryRows {
     if (!Note.isEmpty()) panel.ShowNote("Chú ý: " + Note);
     panel.PrefixRefusals();
     panel.OnAccept([boxes, check = Check](Problem& draft) {
-      // The checks read "," and "." alike as the decimal sign; the boxes keep what the teacher typed.
+      // The checks read "," and "." alike as the decimal sign, and a refusal names an entry as the teacher typed it.
       QStringList texts = boxes.Texts();
       for (QString& text : texts) {
-        text = text.trimmed().replace(u',', u'.');
+        text = text.trimmed();
         Require(!text.isEmpty(), "Chưa nhập đủ dữ liệu");
       }
       check(texts, draft);
@@ -140,7 +140,9 @@ void AddEntryRowPanels(PanelList& list) {
       {"24", {division, TestInpDivideByDecimal}},
       {"25", {division, TestInpDivideDecDec}},
       {"26", {{"Số ảnh bên trái", "Phép toán", "Số ảnh bên phải"}, TestInpAddCount, kAddSubNote}},
-      {"30", {calculation, TestInpMulDivSmall, kMulDivNote + QString("\nSố thứ 1 và số thứ 2 <= 5")}},
+      {"30",
+       {calculation, TestInpMulDivSmall,
+        kMulDivNote + QString("\nNhân: hai số từ 1 đến 5. Chia: số bị chia từ 1 đến 25, số chia từ 1 đến 5")}},
       {"31", {two_numbers, TestInpTwoNumbers}},
       {"42", {division, TestInpDivideDecimal}},
       {"44", {.Captions = fraction, .Check = TestInpFractionSmall, .IsSecret = true}},

@@ -70,7 +70,7 @@ TEST_F(TrianglePuzzleWindow, EveryPuzzleLaidInManyOrdersIsRight) {
   });
 }
 
-TEST_F(TrianglePuzzleWindow, APartBoardIsWrongButKeepsTheRunAndARedoneBoardScoresAgain) {
+TEST_F(TrianglePuzzleWindow, APartBoardIsWrongButKeepsTheRunAndARedoneBoardScoresNoMore) {
   Visit("frmXepHinh", "G3207", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     Pose(window, 3);
     LayInSlot(pupil, 1, 3);
@@ -89,13 +89,7 @@ TEST_F(TrianglePuzzleWindow, APartBoardIsWrongButKeepsTheRunAndARedoneBoardScore
     const Whole score = context_.Score;
     LaySolution(pupil);
     EXPECT_TRUE(context_.LastCheckResult);
-    EXPECT_GT(context_.Score, score);
-    pupil.Click(Command::Redo);
-    piece_ = 1;
-    const Whole again = context_.Score;
-    LaySolution(pupil);
-    EXPECT_TRUE(context_.LastCheckResult);
-    EXPECT_GT(context_.Score, again) << "a redone puzzle scores again";
+    EXPECT_EQ(context_.Score, score) << "a redone puzzle scores no more";
   });
 }
 
@@ -107,20 +101,25 @@ TEST_F(TrianglePuzzleWindow, PiecesTurnMoveAndGoToTheBin) {
     LayInSlot(pupil, 1, 3);
     EXPECT_TRUE(IsFilled(window, 3)) << "piece 1 was still waiting";
 
-    // Dragged out of its slot onto the bin, a piece is taken off; dropped near nothing, it springs back.
+    // Dragged out of its slot onto the bin, a piece is taken off; dropped off the board, it springs back.
     const Item* laid = window.Find("imgvo3");
     const QPointF slot = puzzle::LayoutOf(1).Slots[3];
     const QPointF bin = puzzle::LayoutOf(1).Bin + QPointF(700, 600);
     pupil.DragAlong(*board_, {slot + Middle(1), (slot + Middle(1) + bin) / 2, bin});
     EXPECT_FALSE(laid->isVisible());
     LayInSlot(pupil, 1, 3);
-    const QPointF nowhere(7000, 3500);
+    const QPointF nowhere(puzzle::LayoutOf(1).Board.width() + 300, 1000);
     pupil.DragAlong(*board_, {slot + Middle(1), nowhere});
     EXPECT_TRUE(laid->isVisible());
-    // Near another free slot it moves there.
+    // Near another free slot it moves there, and on the right of the board, far from the figure, to the nearest one.
     pupil.DragAlong(*board_, {slot + Middle(1), puzzle::LayoutOf(1).Slots[4] + Middle(1)});
     EXPECT_FALSE(IsFilled(window, 3));
     EXPECT_TRUE(IsFilled(window, 4));
+    LayInSlot(pupil, 1, 3);
+    const QPointF right_part(puzzle::LayoutOf(1).Board.width() - 400, 3500);
+    pupil.DragAlong(*board_, {slot + Middle(1), right_part});
+    EXPECT_FALSE(IsFilled(window, 3));
+    EXPECT_TRUE(IsFilled(window, 5));
 
     // The hint shows the solution until the waiting piece is pressed.
     pupil.Click(Command::Hint);

@@ -213,11 +213,11 @@ TEST_F(CapacityWindows, ScalesShowTheirWeights) {
     const Whole score = context_.Score;
     EXPECT_FALSE(Check(pupil, "4"));
     pupil.Click(Command::Redo);
-    EXPECT_EQ(context_.CheckCount, 0);
+    EXPECT_EQ(placed(), "  ");
     window.CurrentAnswer()->Demonstrate(pupil, Attempt::Right);
-    EXPECT_EQ(placed(), "quacan1.gif quacan0.gif ");
+    EXPECT_THAT(placed().split(u' '), testing::UnorderedElementsAre("quacan1.gif", "quacan0.gif", ""));
     EXPECT_TRUE(Check(pupil));
-    EXPECT_GT(context_.Score, score);
+    EXPECT_EQ(context_.Score, score) << "a redone weighing scores no more";
   });
 }
 
@@ -283,6 +283,46 @@ TEST_F(CapacityWindows, ACheckedAnswerStaysUntilRedo) {
     EXPECT_TRUE(Texts(window).contains("20 lít - 1 lít =")) << Texts(window).join(u'|');
     EXPECT_FALSE(Texts(window).contains("20 lít - 2 lít ="));
     EXPECT_EQ(Boxes(window), "5");
+  });
+}
+
+// A child lets a piece go over the middle of what it aims at, or a little or well off it: the pitcher over a bucket,
+// a weight over the pan, also over a weight already there. Offsets are parts of the target's size from its middle.
+TEST_F(CapacityWindows, APieceLetGoOverItsTargetLands) {
+  const QPointF offsets[] = {{0, 0}, {0.1, 0}, {-0.1, 0}, {0.2, -0.2}, {-0.3, 0.2}, {0.4, 0.4}, {-0.45, -0.45}};
+  const auto over = [](const Item& target, QPointF offset) {
+    const QRectF area = target.Rect();
+    return area.center() + QPointF(offset.x() * area.width(), offset.y() * area.height());
+  };
+  Visit("frmtruLit", "M2141", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (int bucket = 0; bucket < 2; ++bucket) {
+      for (const QPointF offset : offsets) {
+        window.Pose({});
+        const Item& target = *window.Find(QString("ImgMinhHoa(%1)").arg(bucket));
+        pupil.Drag(*window.Find("Imgdrag"), target, over(target, offset));
+        EXPECT_FALSE(window.Find("Imgdrag")->isVisible()) << bucket << " " << offset.x() << "," << offset.y();
+        pupil.DoubleClick(*window.Find(QString("Imgvo(%1)").arg(bucket)));
+        EXPECT_TRUE(Texts(window).contains("1 l")) << bucket << " " << offset.x() << "," << offset.y();
+      }
+    }
+  });
+  Visit("frmCan", "M2107", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    const auto placed = [&] {
+      int count = 0;
+      for (int i = 0; i < 3; ++i) {
+        const auto* place = dynamic_cast<const PictureItem*>(window.Find(QString("imgVo(%1)").arg(i)));
+        count += place && !place->Path().isEmpty() ? 1 : 0;
+      }
+      return count;
+    };
+    for (const QPointF offset : offsets) {
+      window.Pose(WeighingProblem(0, 1, 0, 7));
+      for (int weight = 1; weight <= 3; ++weight) {
+        const Item& pan = *window.Find("imgDiacan(1)");
+        pupil.Drag(*window.Find(QString("imgDrag(%1)").arg(weight % 3)), pan, over(pan, offset));
+        EXPECT_EQ(placed(), weight) << offset.x() << "," << offset.y();
+      }
+    }
   });
 }
 

@@ -658,20 +658,24 @@ TEST_F(MeasureWindows, MoneyOnTheBoardIsCounted) {
   drags.NumberList = {200, 500, 500};
   drags.ItemList = {100, 200, 500};
   constexpr QPointF kCoinCell0{270, 70};
-  // A note's reach is as long as the rows are apart, so these are let go a little off their row, away from the next.
-  constexpr QPointF kLeftNoteOfRow0{60, -30};
+  constexpr QPointF kLeftNoteOfRow0{60, 70};
   constexpr QPointF kRightNoteOfRow1{2340, 1570};
-  constexpr QPointF kLeftNoteOfRow1{60, 1470};
   Visit("frmLamquenTVN", "TVN2201", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose(drags);
     EXPECT_EQ(Verdict(pupil), std::nullopt);
     EXPECT_EQ(Verdict(pupil, "0"), true);
+    // A piece let go over a taken place, or off its place, lands on the nearest free one of the board.
+    window.Pose(drags);
+    DropOn(pupil, window, "ImgDragx(1)", kCoinCell0 + QPointF(600, 300));
+    EXPECT_NE(window.Find("Imgvx(0)"), nullptr) << "off the circle, but nearer it than any other";
+    DropOn(pupil, window, "ImgDragx(1)", kCoinCell0);
+    EXPECT_NE(window.Find("Imgvx(1)"), nullptr) << "over the taken circle, the one under it";
+    DropOn(pupil, window, "ImgDragG(2)", kLeftNoteOfRow0);
+    EXPECT_NE(window.Find("Imgvg(0)"), nullptr) << "over the coins, the free place of its row";
     const auto fill = [&] {
       window.Pose(drags);
       DropOn(pupil, window, "ImgDragx(1)", kCoinCell0);
-      DropOn(pupil, window, "ImgDragG(2)", kLeftNoteOfRow0);   // over the coin: refused
-      DropOn(pupil, window, "ImgDragG(2)", kRightNoteOfRow1);  // lands
-      DropOn(pupil, window, "ImgDragG(1)", kLeftNoteOfRow1);   // beside another note: refused
+      DropOn(pupil, window, "ImgDragG(2)", kRightNoteOfRow1);
     };
     fill();
     EXPECT_EQ(Verdict(pupil, "99999"), false);  // the box takes four digits
@@ -784,13 +788,13 @@ TEST_F(MeasureWindows, UnitsAreCounted) {
     EXPECT_TRUE(unit.isVisible());
     drop({4380 + 300, 2190 + 300});  // cell 4, near enough
     EXPECT_FALSE(unit.isVisible());
-    // A redo lays the region out afresh, and its check scores again.
+    // A redo lays the region out afresh, and its check scores no more.
     const Whole score = context_.Score;
     EXPECT_EQ(Verdict(pupil, "5"), true);
     pupil.Click(Command::Redo);
     EXPECT_TRUE(window.Find("imgDrag")->isVisible());
     EXPECT_EQ(Verdict(pupil, "5"), true);
-    EXPECT_EQ(context_.Score, score + 2 * RunContext::PointsPerRight);
+    EXPECT_EQ(context_.Score, score + RunContext::PointsPerRight);
   });
   // The first area is in square metres, those after it in square centimetres.
   Visit("frmArea", "M3108", [&](ExerciseWindow& window, robot::Pupil& pupil) {
@@ -827,6 +831,22 @@ TEST_F(MeasureWindows, SegmentsAreMeasuredByTheModel) {
   Problem lengths;
   lengths.SmallValues = {5, 1, 8, 7, 6, 4};
   ExpectVerdicts("frmDoDoDai", {{lengths, "518764"}, {lengths, "518765", false}, {lengths, "5", false}});
+}
+
+// The hint writes the length in the box with the highlight and moves it on, but not from the last box back.
+TEST_F(MeasureWindows, TheHintOfTheLastSegmentLeavesTheHighlightThere) {
+  Problem lengths;
+  lengths.SmallValues = {5, 1, 8, 7, 6, 4};
+  Visit("frmDoDoDai", "1241", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(lengths);
+    pupil.Click(*window.Find("TxtDo(2)"));
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(CurrentBox(window), 3);
+    pupil.Click(*window.Find("TxtDo(5)"));
+    pupil.Click(Command::Hint);
+    EXPECT_EQ(Boxes(window), "||8|||4");
+    EXPECT_EQ(CurrentBox(window), 5);
+  });
 }
 
 }  // namespace

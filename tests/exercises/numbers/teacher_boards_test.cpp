@@ -44,8 +44,8 @@ TEST_F(TeacherBoards, ASubtractionFollowsThePicturesAndIsNotScored) {
   Visit("frmCongHinhGV", "1104g", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     const Teacher teacher{window, pupil};
     teacher.Fill(0, 5);
-    teacher.Fill(1, 2);
-    teacher.Fill(1, 2);  // taken cells
+    teacher.Fill(1, 1);
+    teacher.Fill(1, 1);  // over the taken cell, into the nearest free one
     EXPECT_EQ(teacher.Numbers(), "7 5");
     pupil.DragBetween(teacher.Cell(1, 0), teacher.Cell(0, 9));
     EXPECT_EQ(teacher.Numbers(), "7 6");

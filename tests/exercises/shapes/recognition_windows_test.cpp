@@ -284,6 +284,12 @@ TEST_F(RecognitionWindows, SortingPutsEachShapeInABox) {
     pupil.Drag(*board.PieceAt(1, 0), board.BoxItem(2), board.CellMiddle(2, 0));
     EXPECT_EQ(board.PicturesIn(1), first);
 
+    // A picture let go over a taken cell takes the nearest free one of the box.
+    window.Pose(Sorting(1, 4));
+    auto& pool = *Find<DragBoard>(window, "PicAnh");
+    for (int cell = 0; cell < 3; ++cell) pupil.Drag(*pool.PieceAt(0, cell), pool.BoxItem(1), pool.CellMiddle(1, 0));
+    EXPECT_EQ(pool.Count(1), 3);
+
     // The hint sorts them all, and a first check then scores.
     window.Pose(Sorting(2, 3));
     pupil.Click(Command::Hint);

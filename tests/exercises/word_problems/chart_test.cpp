@@ -18,6 +18,21 @@ TEST(ChartBlock, TheValueAxisEndsOnAMultipleOfFiveWithRoomAboveTheTallestBar) {
   for (const auto& [largest, top] : cases) EXPECT_EQ(RoundUpMaxdata(largest), top) << largest;
 }
 
+// The scale's top number is the axis's top, and no bar rises above it: a bar of 34 stands under 40, not over 30.
+TEST(ChartBlock, EveryBarEndsUnderTheTopNumberOfItsScale) {
+  for (Whole largest = 1; largest <= 30000; largest += largest < 200 ? 1 : largest < 2000 ? 7 : 97) {
+    const BarChartPanel panel(nullptr, {{"A", largest / 2}, {"B", largest}});
+    ASSERT_GE(panel.AxisTop(), static_cast<double>(largest));
+    double top_number = 0;
+    for (const QGraphicsItem* child : panel.childItems()) {
+      const auto* label = dynamic_cast<const Label*>(child);
+      if (label && label->Area().right() < panel.Rect().width() / 5)
+        top_number = std::max(top_number, label->Text().toDouble());
+    }
+    ASSERT_EQ(top_number, panel.AxisTop()) << largest;
+  }
+}
+
 TEST(ChartBlock, PieLabelsStandOutsideTheCircleOnTheSideOfTheirSlice) {
   const QSizeF box(600, 300);
   const struct {

@@ -1,5 +1,6 @@
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/motion/motion_story.h"
+#include "services/answers/boxes/box_answer.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -85,6 +86,30 @@ TEST_F(MotionWindow, FactorsSwapFractionsCountByValueInNaturalNumbers) {
                                      {whole_hours, "120:602|1|2|1|20|1|20|20"},
                                      {whole_hours, "120:602|1|2|1|20|0|20|20", false},
                                  });
+}
+
+// 60 km at 40 km/h is 90/60 hours, first written here as a fraction in boxes 3 over 4. Of a wrong fraction, the term
+// that no partner could make right is marked, and both when either or neither could.
+TEST_F(MotionWindow, AWrongFractionIsMarkedOnTheTermThatIsWrong) {
+  const struct {
+    const char* Fraction;
+    const char* Wrong;
+  } cases[] = {
+      {"3|2|", ""},  {"90|61", "4"},  {"3|5|", "4"},   {"7|2|", "3"}, {"0|2|", "3"},
+      {"3|0|", "4"}, {"3|4|", "3 4"}, {"7|5|", "3 4"}, {"||2|", "3"}, {"3||", "4"},
+  };
+  Visit("frmTQphysics", "FTQPh5203b", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const auto& c : cases) {
+      window.Pose(Motion(8, 0, {60}, {40}, 90));
+      Verdict(pupil, QString("60:40") + c.Fraction + "3|2|11|2|130130");
+      const auto& answer = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
+      QStringList wrong;
+      for (const int box : {3, 4}) {
+        if (answer.Box(box).CurrentState() == AnswerBox::State::Wrong) wrong.append(QString::number(box));
+      }
+      EXPECT_EQ(wrong.join(u' '), c.Wrong) << c.Fraction;
+    }
+  });
 }
 
 TEST_F(MotionWindow, TheHintCompletesThePupilsFractionAndTheFirstBoxIsCurrent) {

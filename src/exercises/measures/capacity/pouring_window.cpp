@@ -260,13 +260,17 @@ class PouringGame final : public ExerciseWindow {
     }
   }
 
+  // The pitcher's place over each bucket, reached by dropping the pitcher over the bucket or the place.
   std::vector<Draggable::Place> PlacesFor(std::optional<int> moving) const {
     std::vector<Draggable::Place> places;
     for (int i = 0; i < 2; ++i) {
-      places.push_back({places_[i]->mapRectToScene(places_[i]->Rect()), i != moving && !places_[i]->HoldsPitcher()});
+      const QRectF place = places_[i]->mapRectToScene(places_[i]->Rect());
+      places.push_back({place, i != moving && !places_[i]->HoldsPitcher(), BucketOnStage(i)});
     }
     return places;
   }
+
+  QRectF BucketOnStage(int i) const { return Page().mapRectToScene(At({kBuckets[i], kBucketSize})); }
 
   void PutPitcher(const QRectF& dropped) {
     const std::optional<std::size_t> landed = Draggable::LandingPlace(dropped, PlacesFor(std::nullopt));
@@ -345,14 +349,14 @@ class PouringGame final : public ExerciseWindow {
     Pose(Context().CurrentProblem);
   }
 
-  // For the robot pupil: the pitcher put over a bucket, a few litres poured into each bucket.
+  // For the robot pupil: the pitcher dropped over a bucket, a few litres poured into each bucket.
   void PourForRobot(Hand& hand) {
     if (pouring_.HasPoured()) return;
     if (NumberCard* card = cards_[hand.Choose(pouring::kNumbersShown)]; card->isVisible() && hand.Choose(2) == 0) {
       hand.Click(*card);
     }
     const int first = hand.Choose(2);
-    hand.Drag(*pitcher_, *places_[first]);
+    hand.Drag(*pitcher_, *buckets_[first], Draggable::AimOver(buckets_[first]->Rect(), first));
     for (const int i : {first, 1 - first}) {
       for (int pours = 1 + hand.Choose(3); pours > 0; --pours) {
         hand.DoubleClick(*places_[i]);
@@ -364,7 +368,8 @@ class PouringGame final : public ExerciseWindow {
           hand.Click(*buckets_[i]);
         }
       }
-      if (i == first) hand.Drag(*places_[first], *places_[1 - first]);
+      if (i == first)
+        hand.Drag(*places_[first], *buckets_[1 - first], Draggable::AimOver(buckets_[1 - first]->Rect(), i + 2));
     }
   }
 

@@ -36,6 +36,16 @@ constexpr TextStyle kModelText{.Points = 19, .Colour = kModelColour};
 constexpr TextStyle kModelCaption{.Points = 18, .Colour = palette::kHeading.OnBoard};
 constexpr BoxStyle kBoxStyle{.Text{.Points = 20, .Colour = palette::kEntry.OnBoard}};
 
+// The six boxes, in which a hint moves the highlight on to the next box, and on the last one leaves it there.
+class LengthBoxes final : public Fields {
+ public:
+  void Hint() override {
+    const int hinted = CurrentBox();
+    Fields::Hint();
+    if (CurrentBox() < hinted) SetCurrentBox(hinted);
+  }
+};
+
 // Straight segments with a dot at each end.
 class Segments final : public Item {
  public:
@@ -106,7 +116,7 @@ class LengthModel final : public WrongBoxSolutionsWindow {
     }
 
     const QStringList letters = PointLetters();
-    auto& boxes = SetAnswer<Fields>();
+    auto& boxes = SetAnswer<LengthBoxes>();
     ForgetSolutions();
     for (int i = 0; i < kSegments; ++i) {
       const QPointF start = kStarts[i];

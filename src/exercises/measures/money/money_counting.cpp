@@ -102,13 +102,16 @@ class MoneyBoard final : public Item {
     return std::ranges::none_of(NotePlaceOf(place).Cells, [&](int cell) { return coins_[cell] != 0; });
   }
 
-  // The places of a kind of piece in index order, with the area that a piece of `size` takes there.
+  // The places of a kind of piece in index order, with the area that a piece of `size` takes there: a coin in the
+  // middle of its cell, a note at its place's corner. The whole board takes either.
   std::vector<Draggable::Place> PlacesFor(Piece piece, QSizeF size) const {
     std::vector<Draggable::Place> places;
     const int count = piece == Piece::Coin ? kCoinCells : kNotePlaces;
     for (int i = 0; i < count; ++i) {
       const QRectF room = piece == Piece::Coin ? CoinCell(i) : NoteArea(i);
-      places.push_back({{room.topLeft(), size}, piece == Piece::Coin ? IsCoinCellFree(i) : IsNotePlaceFree(i)});
+      const QRectF area = piece == Piece::Coin ? QRectF(room.center() - QPointF(size.width(), size.height()) / 2, size)
+                                               : QRectF(room.topLeft(), size);
+      places.push_back({area, piece == Piece::Coin ? IsCoinCellFree(i) : IsNotePlaceFree(i), Rect()});
     }
     return places;
   }
@@ -116,7 +119,7 @@ class MoneyBoard final : public Item {
   // Where a piece let go at `dropped`, in the board's coordinates, lands; false when it lands nowhere.
   bool Drop(Piece piece, Whole value, const QRectF& dropped) {
     const std::vector<Draggable::Place> places = PlacesFor(piece, dropped.size());
-    const std::optional<std::size_t> place = Draggable::NearestLandingPlace(dropped, places);
+    const std::optional<std::size_t> place = Draggable::LandingPlace(dropped, places);
     if (!place) return false;
     Put(piece, static_cast<int>(*place), value);
     return true;
@@ -135,14 +138,15 @@ class MoneyBoard final : public Item {
     update();
   }
 
-  // For the robot pupil: a free place and where a piece of `size` is let go over it, in the board's coordinates.
+  // For the robot pupil: a free place and where a piece of `size` is let go over it, in the board's coordinates, as a
+  // child aims: a little off the middle of the place.
   std::optional<QPointF> FreeDropPoint(Piece piece, QSizeF size, int choice) const {
     std::vector<QRectF> free;
     for (const Draggable::Place& place : PlacesFor(piece, size)) {
       if (place.Free) free.push_back(place.Area);
     }
     if (free.empty()) return std::nullopt;
-    return free[choice % free.size()].center();
+    return Draggable::AimOver(free[choice % free.size()], choice);
   }
 
   const PictureItem* AnyPiece() const {

@@ -81,11 +81,10 @@ class Scales final : public ExerciseWindow {
     Pose(problem);
   }
 
-  // A weighing starts again from an empty pan, and is a fresh try.
+  // A weighing starts again from an empty pan.
   void RedoProblem() override {
     if (!weighing_.PupilWeighs) return ExerciseWindow::RedoProblem();
-    const Problem shown = ShownProblem();
-    Pose(shown);
+    LayOutAgain();
   }
 
   void CheckAnswer() override {
@@ -180,9 +179,12 @@ class Scales final : public ExerciseWindow {
     return weights_pan_->mapRectToScene(StandingOn(foot, scales_art::WeightSize(kind)));
   }
 
+  // A weight dropped over the pan, or over the room above it where weights stand, lands on the nearest free place.
   void Drop(int kind, const QRectF& dropped) {
     std::vector<Draggable::Place> places;
-    for (int i = 0; i < 3; ++i) places.push_back({PlaceArea(i, kind), places_[i].Value == 0});
+    QRectF pan = weights_pan_->mapRectToScene(weights_pan_->Rect());
+    for (int i = 0; i < 3; ++i) pan |= PlaceArea(i, kind);
+    for (int i = 0; i < 3; ++i) places.push_back({PlaceArea(i, kind), places_[i].Value == 0, pan});
     const std::optional<std::size_t> landed = Draggable::LandingPlace(dropped, places);
     if (!landed) return;
     Put(kind, static_cast<int>(*landed));
@@ -235,13 +237,13 @@ class Scales final : public ExerciseWindow {
     dial_->Load(QString("Khac/Doluong/muiten%1.gif").arg(balance.Lean == 0 ? 1 : balance.Lean > 0 ? 2 : 3));
   }
 
-  // For the robot pupil: the weights that level the balance, dragged onto the pan one after another.
+  // For the robot pupil: the weights that level the balance, dropped over the pan one after another, a little off its
+  // middle.
   void Weigh(Hand& hand) {
+    int turn = 0;
     for (const int kind : scales::LevellingWeights(weighing_.Units())) {
-      const int i = FreePlace();
-      if (i < 0) return;
-      const QRectF target = weights_pan_->mapRectFromScene(PlaceArea(i, kind));
-      hand.Drag(*resting_[kind], *weights_pan_, target.center());
+      if (FreePlace() < 0) return;
+      hand.Drag(*resting_[kind], *weights_pan_, Draggable::AimOver(weights_pan_->Rect(), turn++));
     }
   }
 

@@ -47,11 +47,12 @@ class UnitFigure : public Item {
   int Filled() const { return static_cast<int>(std::ranges::count(filled_, true)); }
   bool IsFull() const { return Filled() == count_; }
 
-  // A unit let go at `dropped`, in the figure's coordinates, lands on the first empty cell of the figure within reach.
+  // A unit let go at `dropped`, in the figure's coordinates, lands on the nearest empty cell of the figure that it
+  // covers a part of.
   bool Drop(const QRectF& dropped) {
     std::vector<Draggable::Place> places;
     for (int i = 0; i < count_; ++i) places.push_back({{Cell(i).topLeft(), dropped.size()}, !filled_[i]});
-    const std::optional<std::size_t> cell = Draggable::NearestLandingPlace(dropped, places);
+    const std::optional<std::size_t> cell = Draggable::LandingPlace(dropped, places);
     if (!cell) return false;
     filled_[*cell] = true;
     update();
@@ -178,7 +179,7 @@ class UnitCounting : public ExerciseWindow {
         counted_(counted) {}
 
  protected:
-  void RedoProblem() override { Pose(ShownProblem()); }
+  void RedoProblem() override { LayOutAgain(); }
 
   void CheckAnswer() override {
     const Whole checks = Context().CheckCount;
@@ -235,12 +236,12 @@ class UnitCounting : public ExerciseWindow {
     caption_->setVisible(shown);
   }
 
-  // For the robot pupil: drags some of the units onto the figure.
+  // For the robot pupil: drags some of the units onto the figure, each a little off its cell.
   void Handle(Hand& hand) {
     for (int drags = hand.Choose(figure_->Count() + 1); drags > 0 && piece_->isVisible(); --drags) {
       const std::optional<QRectF> cell = figure_->EmptyCell(hand.Choose(kMostSquares));
       if (!cell) return;
-      hand.Drag(*piece_, *figure_, cell->topLeft() + piece_->Rect().center());
+      hand.Drag(*piece_, *figure_, Draggable::AimOver({cell->topLeft(), piece_->Rect().size()}, drags));
     }
   }
 

@@ -148,11 +148,25 @@ QString WorkedSolution::FractionEntry(const FractionBoxes& fraction, int index) 
   return QString::number(product / *wanted_partner);
 }
 
+bool WorkedSolution::CanStandInRightFraction(const FractionBoxes& fraction, int index) const {
+  const auto term = TermValue(Box(index).Text());
+  const auto wanted_numerator = TermValue(Box(fraction.Numerator).Rules().Expected);
+  const auto wanted_denominator = TermValue(Box(fraction.Denominator).Rules().Expected);
+  if (!term || !wanted_numerator || !wanted_denominator || *wanted_denominator == 0) return false;
+  if (index == fraction.Numerator) {
+    if (*wanted_numerator == 0) return *term == 0;
+    return *term > 0 && *term * *wanted_denominator % *wanted_numerator == 0;
+  }
+  return *term > 0 && (*wanted_numerator == 0 || *term * *wanted_numerator % *wanted_denominator == 0);
+}
+
 bool WorkedSolution::IsBoxRight(int index) const {
   if (const FractionBoxes* fraction = FractionOf(index)) {
-    if (index == fraction->Numerator) return IsRightFraction(*fraction);
-    const auto denominator = TermValue(Box(index).Text());
-    return denominator && *denominator > 0;
+    if (IsRightFraction(*fraction)) return true;
+    // Of a wrong fraction, the term that no partner could make right is wrong; a term that could stand is wrong
+    // only when its partner could stand too, for then either may be the slip.
+    const int partner = index == fraction->Numerator ? fraction->Denominator : fraction->Numerator;
+    return CanStandInRightFraction(*fraction, index) && !CanStandInRightFraction(*fraction, partner);
   }
   const Group* group = GroupOf(index);
   if (!group) return Fields::IsBoxRight(index);

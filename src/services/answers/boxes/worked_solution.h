@@ -41,8 +41,9 @@ class WorkedSolution : public Fields {
   void AllowAnyOrder(std::vector<int> boxes, Hinted hinted = Hinted::OwnFirst);
 
   // The two boxes hold a fraction that is right at the value of what belongs there, in natural numbers with a
-  // denominator other than 0: 3 over 2 for 90 over 60, and 0 over 1 for 0 over 60. A wrong value marks the numerator;
-  // the denominator is wrong only when it is no such number. The hint completes the pupil's own fraction if it can.
+  // denominator other than 0: 3 over 2 for 90 over 60, and 0 over 1 for 0 over 60. Of a wrong value, the term that
+  // could stand in no right fraction is marked, and both when both or neither could: 61 under 198 for 198 over 60.
+  // The hint completes the pupil's own fraction if it can.
   void JudgeAsFraction(int numerator, int denominator) { fractions_.push_back({numerator, denominator}); }
 
   // Under every box that was found wrong, what belongs there.
@@ -69,6 +70,9 @@ class WorkedSolution : public Fields {
   const Group* GroupOf(int index) const;
   const FractionBoxes* FractionOf(int index) const;
   bool IsRightFraction(const FractionBoxes& fraction) const;
+  // Whether the box's entry is a term of some fraction of the value that belongs there, with a partner in natural
+  // numbers.
+  bool CanStandInRightFraction(const FractionBoxes& fraction, int index) const;
   QString FractionEntry(const FractionBoxes& fraction, int index) const;
   void PlaceSolution(int index);
   bool Holds(int holder, int owner) const;

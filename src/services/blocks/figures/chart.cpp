@@ -138,7 +138,10 @@ BarChartPanel::BarChartPanel(Item* parent, const std::vector<ChartItem>& items)
     : Item(parent, QRectF({}, kPanel)), items_(items) {
   Whole largest = 0;
   for (const ChartItem& item : items_) largest = std::max(largest, item.Value);
-  axis_top_ = std::max(5.0, RoundUpMaxdata(static_cast<double>(largest)));
+  // The axis ends on a line of its scale, so that every bar ends under the top number.
+  const double room = std::max(5.0, RoundUpMaxdata(static_cast<double>(largest)));
+  const auto scale_step = static_cast<double>(ScaleStep(room));
+  axis_top_ = std::ceil(room / scale_step) * scale_step;
 
   const Whole step = ScaleStep(axis_top_);
   for (Whole mark = 0; static_cast<double>(mark) <= axis_top_; mark += step) {

@@ -36,8 +36,8 @@ QString PercentText(Whole value, Whole total);
 QColor BarColour(int index);
 QColor SliceColour(int index, int count);
 
-// Bars on a value axis from 0 to RoundUpMaxdata of the largest value, each with its value over it and its name under
-// it, and a legend beside them.
+// Bars on a value axis from 0 to RoundUpMaxdata of the largest value, taken up to the next line of the axis's scale,
+// each with its value over it and its name under it, and a legend beside them.
 class BarChartPanel : public Item {
  public:
   BarChartPanel(Item* parent, const std::vector<ChartItem>& items);

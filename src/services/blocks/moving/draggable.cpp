@@ -16,25 +16,24 @@ Draggable::Draggable(Item* parent, const QRectF& area) : Item(parent, area) {
 }
 
 std::optional<std::size_t> Draggable::LandingPlace(const QRectF& dropped, std::span<const Place> places) {
-  const double reach = dropped.width() / 2;
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    const QPointF offset = places[i].Area.topLeft() - dropped.topLeft();
-    if (places[i].Free && offset.x() * offset.x() + offset.y() * offset.y() <= reach * reach) return i;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::size_t> Draggable::NearestLandingPlace(const QRectF& dropped, std::span<const Place> places) {
   std::optional<std::size_t> nearest;
   double nearest_distance = 0;
   for (std::size_t i = 0; i < places.size(); ++i) {
-    const QPointF offset = places[i].Area.topLeft() - dropped.topLeft();
+    const Place& place = places[i];
+    if (!place.Free || !dropped.intersects(place.Area | place.Target)) continue;
+    const QPointF offset = place.Area.center() - dropped.center();
     const double distance = std::hypot(offset.x(), offset.y());
-    if (!places[i].Free || distance > dropped.width() / 2 || (nearest && distance >= nearest_distance)) continue;
+    if (nearest && distance >= nearest_distance) continue;
     nearest = i;
     nearest_distance = distance;
   }
   return nearest;
+}
+
+QPointF Draggable::AimOver(const QRectF& target, int turn) {
+  static constexpr QPointF kOff[] = {{0.15, -0.1}, {-0.12, 0.12}, {0.1, 0.15}, {-0.15, -0.12}};
+  const QPointF off = kOff[std::abs(turn) % 4];
+  return target.center() + QPointF(off.x() * target.width(), off.y() * target.height());
 }
 
 void Draggable::mousePressEvent(QGraphicsSceneMouseEvent* event) {

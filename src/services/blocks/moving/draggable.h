@@ -17,20 +17,23 @@ class Draggable : public Item {
     QRectF Area;  // on the stage too
   };
 
-  // A place that a piece may land on.
+  // A place that a piece may land on, and what else a child aims at to put it there: the bucket under a pitcher's
+  // place, the pan that holds the weights, the board that holds the cells.
   struct Place {
     QRectF Area;
     bool Free = true;
+    QRectF Target;
   };
 
   Draggable(Item* parent, const QRectF& area);
 
-  // Where a piece let go at `dropped` lands: the first free place, in index order, whose top left corner lies within
-  // half the piece's width of the piece's own. None sends it home.
+  // Where a piece let go at `dropped` lands, as a child aims it: of the free places that the piece covers a part of,
+  // themselves or their target, the one whose middle is nearest the piece's, and of equally near ones the first. None
+  // sends it home.
   static std::optional<std::size_t> LandingPlace(const QRectF& dropped, std::span<const Place> places);
-  // The same for places that lie closer together than half a piece's width: of the free places within reach, the one
-  // whose corner is nearest, and of equally near ones the first.
-  static std::optional<std::size_t> NearestLandingPlace(const QRectF& dropped, std::span<const Place> places);
+  // For the robot pupil: where a child lets a piece go over a target, its middle a little off the target's, in one of
+  // four ways by `turn`.
+  static QPointF AimOver(const QRectF& target, int turn);
 
   // Asked at the press; false leaves the item where it is.
   std::function<bool()> OnPick;

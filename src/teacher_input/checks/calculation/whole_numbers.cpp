@@ -23,7 +23,8 @@ void TestInpOperation(const Entries& entries, Problem& draft) {
   if (operation == Multiply) {
     Require(DigitCount(first) + DigitCount(second) <= 8, "Số chữ số của 2 số hạng không vượt quá 8!");
   }
-  if (operation == Subtract || operation == Divide) Require(first >= second, kFirstBelowSecond);
+  // 0 divided by any number other than 0 is 0; other divisions need a dividend no smaller than the divisor.
+  if (operation == Subtract || (operation == Divide && first != 0)) Require(first >= second, kFirstBelowSecond);
   if (operation == Add) Require(first + second <= kLargestResult, kResultTooLong);
   draft.SetOperation(operation);
 }

@@ -1,5 +1,6 @@
 #include "teacher_input/checks/time/time_amounts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/time/time_units.h"
@@ -165,8 +166,8 @@ void CheckDifference(const StoryWords& w, Whole unit, Whole story, Whole A, Whol
 }
 
 // The amount and the factor of a product, by unit pair and story: the range of the big units and of the factor, and
-// for the first story in minutes a bound on their product.
-// A story's own ranges, the ones that its problems are drawn from.
+// for the first story in minutes a bound on their product. A story takes what a textbook tells of it and all that its
+// problems are drawn from, which may be smaller amounts.
 struct ProductRule {
   Whole LeastBig;
   Whole MostBig;
@@ -176,8 +177,15 @@ struct ProductRule {
 };
 
 ProductRule ProductRuleOf(Whole unit, Whole story) {
-  const TimeScalingRanges ranges = TimeScalingRangesOf(unit, story);
-  return {ranges.Amount.Low, ranges.Amount.High, ranges.Factor.Low, ranges.Factor.High, ranges.MostProduct};
+  constexpr ProductRule kMinutes[] = {{1, 100, 2, 300, 300}, {10, 60, 2, 50}, {3, 40, 2, 10}};
+  constexpr ProductRule kHours[] = {{10, 100, 2, 200}, {3, 50, 2, 100}, {1, 4, 10, 30}};
+  ProductRule rule = (unit == 1 ? kMinutes : kHours)[story - 1];
+  const TimeScalingRanges drawn = TimeScalingRangesOf(unit, story);
+  rule.LeastBig = std::min(rule.LeastBig, drawn.Amount.Low);
+  rule.MostBig = std::max(rule.MostBig, drawn.Amount.High);
+  rule.LeastFactor = std::min(rule.LeastFactor, drawn.Factor.Low);
+  rule.MostFactor = std::max(rule.MostFactor, drawn.Factor.High);
+  return rule;
 }
 
 QString Bounds(Whole least, Whole most) { return "> " + Number(least - 1) + " và < " + Number(most + 1); }
@@ -190,20 +198,11 @@ void CheckProduct(const StoryWords& w, const ProductRule& rule, Whole A, Whole a
   RequireWithin(k, rule.LeastFactor, most, "Thừa số phải " + Bounds(rule.LeastFactor, most));
 }
 
-// A quotient is the amount of the product that the story tells the other way round, and keeps to its ranges.
+// A quotient shares the story's divisors with the product; it comes out even in small units, and may be of any size.
 void CheckQuotient(const StoryWords& w, const ProductRule& rule, Whole A, Whole a, Whole k) {
   RequireWithin(k, rule.LeastFactor, rule.MostFactor, "Số chia phải " + Bounds(rule.LeastFactor, rule.MostFactor));
   RequireWithin(a, 1, 59, w.Small + " trong bộ dữ liệu thời gian phải > 0 và < 60");
-  const Whole total = A * kSixty + a;
-  Require(total % k == 0, w.Big + " x 60 + " + w.Small + " phải chia hết cho " + Number(k));
-  const TimeAmount quotient = TimeAmount::FromSmallUnits(total / k, kSixty);
-  RequireWithin(quotient.Big, rule.LeastBig, rule.MostBig,
-                w.Big + " trong kết quả của phép chia phải " + Bounds(rule.LeastBig, rule.MostBig));
-  RequireWithin(quotient.Small, 1, 59, w.Small + " trong kết quả của phép chia phải > 0 và < 60");
-  if (rule.MostProduct > 0) {
-    const Whole most = rule.MostProduct / quotient.Big;
-    RequireWithin(k, rule.LeastFactor, most, "Số chia phải " + Bounds(rule.LeastFactor, most));
-  }
+  Require((A * kSixty + a) % k == 0, w.Big + " x 60 + " + w.Small + " phải chia hết cho " + Number(k));
 }
 
 }  // namespace

@@ -99,8 +99,19 @@ QString WorkedOutEntry(const MotionEntries& entries) {
   }
 }
 
-void TestInpTQphysic(const MotionEntries& entries, Whole story, Problem& draft) {
+void CheckStoryBounds(const MotionValues& values, const MotionBounds& story) {
+  const auto keep = [](const ScaledDecimal& value, WholeRange range, const QString& name) {
+    const Whole scale = Pow10(value.Places);
+    Require(value.Mantissa >= range.Low * scale && value.Mantissa <= range.High * scale,
+            QString("Với đề bài này, %1 phải từ %2 đến %3!").arg(name).arg(range.Low).arg(range.High));
+  };
+  keep(values.Distance, story.Distance, "quãng đường");
+  keep(values.Speed, story.Speed, "vận tốc");
+}
+
+void TestInpTQphysic(const MotionEntries& entries, Whole story, const MotionBounds& bounds, Problem& draft) {
   const MotionValues values = CheckMotion(entries);
+  CheckStoryBounds(values, bounds);
   draft.ProblemVariant = entries.Question;
   draft.UnitIndex = entries.Question == 3 ? entries.TimeForm : 0;
   draft.ProblemMode = story;

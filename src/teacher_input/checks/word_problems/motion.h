@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generators/word_problems/motion.h"
 #include "teacher_input/checks/entries.h"
 
 namespace quorvia::input {
@@ -26,7 +27,10 @@ struct MotionValues {
 MotionValues CheckMotion(const MotionEntries& entries);
 // The asked quantity as its box shows it, or empty while the other two give none.
 QString WorkedOutEntry(const MotionEntries& entries);
-// The check and the slots of the draft, for the story at `story` in the motion table.
-void TestInpTQphysic(const MotionEntries& entries, Whole story, Problem& draft);
+// The distance and the speed, typed or worked out, keep to the ranges of the story that tells them: no bicycle goes
+// at the speed of a car.
+void CheckStoryBounds(const MotionValues& values, const MotionBounds& story);
+// The checks and the slots of the draft, for the story at `story` in the motion table, with its ranges.
+void TestInpTQphysic(const MotionEntries& entries, Whole story, const MotionBounds& bounds, Problem& draft);
 
 }  // namespace quorvia::input

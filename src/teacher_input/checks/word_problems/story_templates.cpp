@@ -22,7 +22,7 @@ void TestDatatq1(const StoryChoice& choice, const Entries& entries, Problem& dra
   const auto [first, second] = StoryNumbers(entries);
   switch (choice.Operation) {
     case 1:
-      Require(first >= second, "Số thứ 2 phải < số thứ nhất!");
+      Require(first >= second, "Số thứ 2 không được lớn hơn số thứ nhất!");
       break;
     case 2:
       Require(first * second <= kLargestProduct, "Tích 2 số phải <1000!");
@@ -47,7 +47,7 @@ void CheckTD(const StoryChoice& choice, const Entries& entries, Problem& draft) 
   Whole found = first + number;
   switch (choice.Operation) {
     case 2:
-      Require(first >= number, "Số thứ 2>=0!");
+      Require(first >= number, "Số hạng không được lớn hơn số thứ nhất!");
       found = first - number;
       break;
     case 3:
@@ -64,7 +64,8 @@ void CheckTD(const StoryChoice& choice, const Entries& entries, Problem& draft) 
       break;
   }
   // A second step that takes the found quantity away needs one no larger than the first.
-  Require(choice.SecondOperation != 2 || found <= first, "Số thứ 2>=0!");
+  Require(choice.SecondOperation != 2 || found <= first,
+          QString("Số thứ hai (%1) không được lớn hơn số thứ nhất (%2)!").arg(found).arg(first));
   draft.OperationCode = choice.Operation;
   draft.FirstOperationCode = choice.SecondOperation;
   draft.ProblemMode = choice.Story;

@@ -55,11 +55,15 @@ void TestInpTQUnit(const UnitReductionEntries& entries, Problem& draft) {
   const std::optional<Whole> asked = Number(entries.Asked);
   Require(asked.has_value(),
           entries.Form == 1 ? "Nhập sai dữ liệu. q phải là số tự nhiên!" : "Nhập sai dữ liệu. Y phải là số tự nhiên!");
+  const Whole most_total = entries.DataType == 1 ? 100 : 1000;
+  Require(*total <= most_total, QString("Với đề bài này, X không được lớn hơn %1!").arg(most_total));
   Require(*total % *groups == 0, "Nhập sai dữ liệu. ĐK: X phải chia hết cho p");
   if (entries.Form == 1) {
     Require(*asked >= 2 && *asked <= 99, "Nhập sai dữ liệu. ĐK: 2<= q <= 99");
+    Require(*asked != *groups, "Đề bài đã cho biết p. Số q phải khác số p!");
   } else {
     Require(*asked != 0 && *asked % (*total / *groups) == 0, "Nhập sai dữ liệu. ĐK: Y phải chia hết cho (X : p)");
+    Require(*asked != *total, "Đề bài đã cho biết X. Số Y phải khác số X!");
   }
   draft.ProblemVariant = entries.Form;
   draft.ProblemOption = entries.Style;
@@ -85,14 +89,30 @@ void TestInpFind2Number(const TwoNumberEntries& entries, RandomSource& random, P
                                                         " phải dưới 20 và hai người hơn kém nhau ít nhất 18 tuổi!");
   }
 
-  // The ratio as typed when it is that of the two numbers, else in lowest terms.
+  // What the kind gives of the two numbers may be left empty, and is then worked out from them; what is typed must be
+  // true of them.
+  const QString numbers = QString("Hai số %1 và %2 có ").arg(*first).arg(*second);
+  const auto require_given = [&](const QString& entry, Whole value, const QString& name) {
+    if (entry.trimmed().isEmpty()) return;
+    Require(Number(entry) == value, numbers + name + QString(" là %1, không phải %2!").arg(value).arg(entry.trimmed()));
+  };
+  if (sums) require_given(entries.Sum, *first + *second, "tổng");
+  if (entries.Kind != 2) require_given(entries.Difference, larger - smaller, "hiệu");
+
+  // The ratio as typed, or in lowest terms when it is left empty.
   Whole m = 0;
   Whole n = 0;
   if (ratios) {
     const std::optional<Whole> top = Number(entries.RatioFirst);
     const std::optional<Whole> bottom = Number(entries.RatioSecond);
-    const bool typed = top && bottom && *top != 0 && *bottom != 0 && *top * *second == *bottom * *first;
     const Whole g = Gcd(*first, *second);
+    const bool typed = !entries.RatioFirst.trimmed().isEmpty() || !entries.RatioSecond.trimmed().isEmpty();
+    Require(!typed || (top && bottom && *top != 0 && *bottom != 0), "Tỉ số m/n phải có m và n là số khác 0!");
+    Require(!typed || *top * *second == *bottom * *first,
+            numbers + QString("tỉ số là %1/%2, không phải %3/%4!")
+                          .arg(*first / g)
+                          .arg(*second / g)
+                          .arg(entries.RatioFirst.trimmed(), entries.RatioSecond.trimmed()));
     m = typed ? *top : *first / g;
     n = typed ? *bottom : *second / g;
     Require(!entries.ShowsDiagram || std::max(m, n) <= kLargestDiagramTerm,
@@ -162,13 +182,16 @@ void TestInpTQType1HS(const CounterProblemEntries& entries, Problem& draft) {
   const Whole first = *DigitsNumber(entries.First);
   const Whole second = *DigitsNumber(entries.Second);
   Require(first <= kLargestNumber && second <= kLargestNumber, kInvalidData);
+  // A story tells of things that are there: none of its numbers is 0.
   if (entries.Operation == 0) {
     Require(first > kLargest || second > kLargest || first + second <= kLargest, "Tổng của phép cộng phải <=20.");
     Require(first <= kLargest && second <= kLargest, "Số hạng thứ nhất và thứ hai phải <=20.");
+    Require(first > 0 && second > 0, "Với đề bài này, số hạng thứ nhất và số hạng thứ hai phải lớn hơn 0.");
   } else {
     Require(first <= kLargest, "Số bị trừ phải <=20.");
     Require(second <= kLargest, "Số trừ phải <=20.");
-    Require(first >= second, "Số bị trừ phải > số trừ.");
+    Require(first >= second, "Số trừ không được lớn hơn số bị trừ.");
+    Require(second > 0, "Với đề bài này, số trừ phải lớn hơn 0.");
   }
   draft.OperationCode = entries.Operation;
   draft.QuestionSubType = entries.Group;

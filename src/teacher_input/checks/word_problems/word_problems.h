@@ -17,11 +17,13 @@ struct ChartEntries {
 void TestInPChart(const ChartEntries& entries, Problem& draft);
 
 // p items come to X: what do q of them come to (form 1), or how many come to Y (form 2)? `Template` is the story's
-// place in its table.
+// place in its table, and its `DataType` bounds X as it bounds the drawn problems of the story: 100 for type 1, 1000
+// for the others. The question asks about other items than the p given.
 struct UnitReductionEntries {
   Whole Form = 1;
   Whole Style = 0;  // 0 summary, working and answer; 1 working and answer; 2 the answer alone
   Whole Template = 0;
+  Whole DataType = 1;
   QString Total;   // X
   QString Groups;  // p
   QString Asked;   // q or Y
@@ -30,7 +32,7 @@ void TestInpTQUnit(const UnitReductionEntries& entries, Problem& draft);
 
 // Two numbers and what is given of them: their sum and difference (kind 1), sum and ratio (2) or difference and ratio
 // (3). A story's `Ftype` says which of them is the larger: 1 the first, 2 the second, 0 either. The numbers are typed
-// on a second page, which `DirectEntry` says was opened.
+// on a second page, which `DirectEntry` says was opened; of what the kind gives, what is typed must be true of them.
 struct TwoNumberEntries {
   Whole Kind = 1;
   Whole Style = 1;  // 1 with the diagram, 2 worked without it, 3 the numbers alone

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "teacher_input/checks/calculation/calculator.h"
 #include "teacher_input/checks/calculation/equations.h"
 #include "teacher_input/checks/calculation/number_lists.h"
@@ -81,17 +83,21 @@ void MeanPanel(Panel& panel) {
                      &panel.AddBox("txtInpMinMax1", "Giá trị Max", Digits(4))};
   Tick& is_typed = panel.AddTick("Check4", "Nhập trực tiếp");
   const Boxes numbers = panel.AddBoxTable("txtInpTBC", "Các số hạng:", 2, QStringList(3), Digits(4));
-  QPushButton& draw = panel.AddButton("cmdAutoTBC", "Tự động sinh", [&, bounds, numbers] {
+  const auto draw_numbers = [&, bounds, numbers] {
     numbers.SetNumbers(DrawMeanNumbers(panel.Random(), MeanRange(bounds.Texts()), count.Number()));
-  });
+  };
+  QPushButton& draw = panel.AddButton("cmdAutoTBC", "Tự động sinh", draw_numbers);
 
   count.OnChoice([&, numbers] {
     numbers.ShowFirst(count.Number());
     numbers.Clear();
   });
   is_typed.OnChoice([&] { draw.setHidden(is_typed.IsTicked()); });
-  panel.OnAccept([bounds, numbers](Problem& draft) {
+  // Without direct entry, OK draws the numbers that are not drawn yet, as "Tự động sinh" does.
+  panel.OnAccept([&, bounds, numbers, draw_numbers](Problem& draft) {
     MeanRange(bounds.Texts());
+    const QStringList typed = numbers.Texts();
+    if (!is_typed.IsTicked() && std::ranges::all_of(typed, &QString::isEmpty)) draw_numbers();
     TestInpTBC(numbers.Texts(), draft);
   });
 }

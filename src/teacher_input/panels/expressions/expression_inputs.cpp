@@ -23,13 +23,13 @@ std::shared_ptr<ExpressionInputs> ExpressionInputs::Add(Panel& panel, int term_l
                         Typing{"0123456789+-x:", term_length});
   const auto inputs = std::make_shared<ExpressionInputs>(ExpressionInputs{panel, addition, multiplication, terms});
 
+  // Each range's digits bound its own numbers.
   const auto choose_digits = [=, &panel](ExpressionRange& range, int digits, int most, Whole widest) {
     range.Chosen = digits;
-    const int larger = std::max(addition->Chosen, multiplication->Chosen);
-    const int length = larger > most ? static_cast<int>(DigitCount(widest)) : larger;
+    const int length = digits > most ? static_cast<int>(DigitCount(widest)) : digits;
     for (Box* bound : range.Bounds) bound->setMaxLength(length);
-    range.Bounds.SetNumbers(larger > most ? std::vector<Whole>{10, widest}
-                                          : std::vector<Whole>{Pow10(larger - 1), LargestNDigitNumber(larger)});
+    range.Bounds.SetNumbers(digits > most ? std::vector<Whole>{10, widest}
+                                          : std::vector<Whole>{Pow10(digits - 1), LargestNDigitNumber(digits)});
     panel.HideMessage();
     terms.Clear();
   };

@@ -35,8 +35,8 @@ struct ExpressionInputs {
   std::shared_ptr<ExpressionRange> Multiplication;
   Boxes Terms;
 
-  // Adds them to the panel; a term takes `term_length` characters. The bounds follow the larger of the two choices
-  // of digits.
+  // Adds them to the panel; a term takes `term_length` characters. The bounds of each range follow its own choice of
+  // digits.
   static std::shared_ptr<ExpressionInputs> Add(Panel& panel, int term_length);
 
   Entries Ranges() const { return Addition->Bounds.Texts() + Multiplication->Bounds.Texts(); }

@@ -14,7 +14,7 @@ constexpr ExpressionForm kShapes[] = {
     {"X x/: Y +/- Z", false, true, MakeExpressionData6, true, true},
     {"X +/- (Y +/- Z)", true, true, MakeExpressionData3, true, false},
     {"X x/: (Y x/: Z)", false, false, MakeExpressionData10, false, true},
-    {"X x/: (Y +/- Z)", false, true, MakeExpressionData8, true, true},
+    {"X x/: (Y +/- Z)", false, true, MakeFactorOfBracketedTerms, true, true},
     {"(X +/- Y) x/: Z", true, false, MakeExpressionData9, true, true},
 };
 

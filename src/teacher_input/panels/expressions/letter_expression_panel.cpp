@@ -14,7 +14,7 @@ constexpr ExpressionForm kForms[] = {
     {"X x/: a x/: b", false, false, MakeExpressionData7, false, true},
     {"a +/- b +/- c", true, true, MakeExpressionData4, true, false},
     {"a +/- (b +/- c)", true, true, MakeExpressionData3, true, false},
-    {"a x/: (b +/- c)", false, true, MakeExpressionData8, true, true},
+    {"a x/: (b +/- c)", false, true, MakeFactorOfBracketedTerms, true, true},
 };
 
 // The forms of an expression of one, two and three letters.

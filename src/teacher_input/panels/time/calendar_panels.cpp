@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "core/time/calendar.h"
 #include "teacher_input/checks/time/calendars.h"
 #include "teacher_input/panels/panels.h"
@@ -45,17 +47,29 @@ constexpr Uses kYearTypeUses[]{{true, false, true},   {false, true, true},  {fal
 
 QStringList Years(QDate today) { return Numbered(today.year() - 3, today.year() + 2); }
 
-// The month and year lists of a calendar with the year refill the day list. The day stays chosen where the new month
-// has it; otherwise the list begins with a blank, and the day is to be chosen again.
-void KeepDayList(List& day, Whole month, Whole year) {
-  const QString chosen = day.Texts().isEmpty() ? QString() : day.Texts()[day.Index()];
-  QStringList days = Numbered(1, static_cast<int>(DaysOfMonth(month, year)));
-  const qsizetype kept = days.indexOf(chosen);
-  if (kept < 0 && !days.isEmpty()) days.prepend({});
-  day.SetTexts(days.isEmpty() ? QStringList{QString()} : days, static_cast<int>(std::max<qsizetype>(kept, 0)));
-}
-
 Whole ChosenNumber(const List& list) { return list.Texts()[list.Index()].trimmed().toLongLong(); }
+
+// The day list of a calendar, which the month and the year lists refill: the day that the teacher chose stays where
+// the month has it, and the month's last day stands for it where the month is shorter. A blank month has no days, and
+// the day comes back with the next month.
+class DayList {
+ public:
+  explicit DayList(List& day) : day_(day), chosen_(std::make_shared<Whole>(1)) {
+    day.OnChoice([&day, chosen = chosen_] {
+      if (const Whole number = ChosenNumber(day); number > 0) *chosen = number;
+    });
+  }
+
+  void Refill(Whole month, Whole year) const {
+    const Whole days = DaysOfMonth(month, year);
+    if (days == 0) return day_.SetTexts({QString()}, 0);
+    day_.SetTexts(Numbered(1, static_cast<int>(days)), static_cast<int>(std::min(*chosen_, days) - 1));
+  }
+
+ private:
+  List& day_;
+  std::shared_ptr<Whole> chosen_;
+};
 
 // A question on one month, whose year the question does not name.
 void MonthCalendarPanel(Panel& panel) {
@@ -76,15 +90,10 @@ void MonthCalendarPanel(Panel& panel) {
     weekday.setVisible(type.Index() == 1 || type.Index() == 3);
     panel.HideMessage();
   });
-  month.OnChoice([&, month_number] {
-    const QStringList days = Numbered(1, static_cast<int>(DaysOfMonth(month_number(), year.Number())));
-    day.SetTexts(days.isEmpty() ? QStringList{QString()} : days, 0);
-  });
-  // A new year empties the day box: the day is to be chosen again.
-  year.OnChoice([&, month_number] {
-    const QStringList days = Numbered(1, static_cast<int>(DaysOfMonth(month_number(), year.Number())));
-    day.SetTexts(QStringList{QString()} + days, 0);
-  });
+  const DayList days(day);
+  const auto refill = [&, days, month_number] { days.Refill(month_number(), year.Number()); };
+  month.OnChoice(refill);
+  year.OnChoice(refill);
 
   panel.OnAccept([&, month_number](Problem& draft) {
     TestInpMonthCalendar({.Type = type.Index() + 1,
@@ -114,9 +123,10 @@ void YearCalendarPanel(Panel& panel) {
     month.setVisible(uses.Month);
     panel.HideMessage();
   });
-  month.OnChoice(
-      [&] { day.SetTexts(Numbered(1, static_cast<int>(DaysOfMonth(month.Index() + 1, year.Number()))), 0); });
-  year.OnChoice([&] { KeepDayList(day, month.Index() + 1, year.Number()); });
+  const DayList days(day);
+  const auto refill = [&, days] { days.Refill(month.Index() + 1, year.Number()); };
+  month.OnChoice(refill);
+  year.OnChoice(refill);
   year.Select(3);  // this year
   month.Select(today.month() - 1);
 
@@ -139,13 +149,15 @@ void WeekPanel(Panel& panel) {
   List& weekday =
       panel.AddList("Cobthu", "Chọn thứ:", {"Thứ 2", "Thứ 3", "Thứ 4", "Thứ 5", "Thứ 6", "Thứ 7", "Chủ nhật"});
 
-  // The day list follows the date in the box whenever it holds one.
+  // The day list follows the date in the box whenever it holds one, and keeps the day chosen where the new week has
+  // it.
   const auto refresh_week = [&] {
     const std::optional<QDate> typed = TypedDate(date.text());
     if (!typed) return;
     QStringList days;
     for (const Whole number : FillWeekDays(*typed)) days.append(QString::number(number));
-    day.SetTexts(days, 0);
+    const QString chosen = day.Texts().value(day.Index());
+    day.SetTexts(days, static_cast<int>(std::max<qsizetype>(days.indexOf(chosen), 0)));
   };
   date.OnChange(refresh_week);
   panel.AddButton("Command3", "Nạp ngày hệ thống", [&, refresh_week] {

@@ -103,6 +103,8 @@ void TimeStoryPanel(Panel& panel) {
   };
   pair.OnChoice(show_layout);
   operation.OnChoice(show_layout);
+  // The panel opens on the operation of the problem on the board.
+  operation.SelectCounted(panel.Context().CurrentProblem.OperationCode + 1);
 
   // Draws until the panel's own check takes the problem: a drawn quotient may come out without small units.
   panel.AddButton("CmdSinhDL", "Sinh tự động", [&, first, second, unit, sign, entries] {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/time/calendar.h"
 #include "core/time/historical_events.h"
 #include "teacher_input/checks/time/time_stories.h"
@@ -82,11 +84,13 @@ void DateSpanPanel(Panel& panel) {
   List& end_year = panel.AddList("CboTimeKT(2)", "năm", Numbered(2000, today.year()));
   Tick& calendar = panel.AddTick("ChkHienLich", "Hiện lịch khi tính toán");
 
-  // The third story may go back to 1990.
+  // The third story may go back to 1990. A year chosen stays where the new list has it.
   const auto fill_years = [&, today] {
     const QStringList years = Numbered(story.Index() == 2 ? 1990 : 2000, today.year());
-    start_year.SetTexts(years, 0);
-    end_year.SetTexts(years, 0);
+    for (List* list : {&start_year, &end_year}) {
+      const qsizetype kept = years.indexOf(list->Texts().value(list->Index()));
+      list->SetTexts(years, static_cast<int>(std::max<qsizetype>(kept, 0)));
+    }
     panel.HideMessage();
   };
   story.OnChoice(fill_years);

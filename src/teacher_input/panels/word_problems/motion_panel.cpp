@@ -67,33 +67,44 @@ void MotionPanel(Panel& panel) {
   };
   question.OnChoice(choose_kind);
   form.OnChoice(choose_kind);
+  // The panel opens on the kind of the problem on the board.
+  const Problem& shown = panel.Context().CurrentProblem;
+  question.SelectCounted(shown.ProblemVariant);
+  if (question.Index() == 2) form.SelectCounted(shown.UnitIndex + 1);
   for (Box* given : boxes) {
     given->OnChange([&, entries, asked, given] {
       if (given != asked()) asked()->setText(WorkedOutEntry(entries()));
     });
   }
   panel.AddButton("cmdRD", "Chuyển mẫu bài toán-->", draw_story);
-  panel.AddButton("CmdTest", "Sinh dữ liệu tự động", [&, chosen] {
+  const auto bounds_of_story = [chosen] {
     Require(chosen->Story >= 0, TableFault(kMotionTemplateFile));
     const TQphysics& story = chosen->Stories[chosen->Story];
-    const MotionBounds bounds{{story.minS, story.MaxS}, {story.Minv, story.MaxV}};
-    const std::optional<Motion> drawn = question.Index() != 2 ? MakeWordProblemData16(panel.Random(), bounds)
-                                        : form.Index() == 1   ? MakeWordProblemData27(panel.Random(), bounds)
-                                        : form.Index() == 2   ? MakeWordProblemData23(panel.Random(), bounds)
-                                                              : MakeWordProblemData17(panel.Random(), bounds);
-    Require(drawn.has_value(), kInvalidData);
-    distance.setText(FormatTrimmed(drawn->Distance));
-    speed.setText(FormatTrimmed(drawn->Speed));
-    time.SetNumber(drawn->Time);
+    return MotionBounds{{story.minS, story.MaxS}, {story.Minv, story.MaxV}};
+  };
+  // Draws until the story's own ranges take the problem: a drawn speed may have tenths above the story's fastest.
+  panel.AddButton("CmdTest", "Sinh dữ liệu tự động", [&, entries, bounds_of_story] {
+    constexpr int kMostDraws = 1000;
+    const MotionBounds bounds = bounds_of_story();
+    for (int draw = 0; draw < kMostDraws; ++draw) {
+      const std::optional<Motion> drawn = question.Index() != 2 ? MakeWordProblemData16(panel.Random(), bounds)
+                                          : form.Index() == 1   ? MakeWordProblemData27(panel.Random(), bounds)
+                                          : form.Index() == 2   ? MakeWordProblemData23(panel.Random(), bounds)
+                                                                : MakeWordProblemData17(panel.Random(), bounds);
+      Require(drawn.has_value(), kInvalidData);
+      distance.setText(FormatTrimmed(drawn->Distance));
+      speed.setText(FormatTrimmed(drawn->Speed));
+      time.SetNumber(drawn->Time);
+      if (panel.Try([&] { CheckStoryBounds(CheckMotion(entries()), bounds); })) break;
+    }
     panel.HideMessage();
   });
-  panel.AddButton("CmdTestPhysic", "Kiểm tra dữ liệu", [&, entries] {
-    CheckMotion(entries());
+  panel.AddButton("CmdTestPhysic", "Kiểm tra dữ liệu", [&, entries, bounds_of_story] {
+    CheckStoryBounds(CheckMotion(entries()), bounds_of_story());
     panel.ShowApproval("Dữ liệu hợp lệ");
   });
-  panel.OnAccept([&, entries, chosen](Problem& draft) {
-    Require(chosen->Story >= 0, TableFault(kMotionTemplateFile));
-    TestInpTQphysic(entries(), chosen->Story, draft);
+  panel.OnAccept([&, entries, chosen, bounds_of_story](Problem& draft) {
+    TestInpTQphysic(entries(), chosen->Story, bounds_of_story(), draft);
   });
 }
 

@@ -81,6 +81,8 @@ void PercentPanel(Panel& panel) {
     empty();
     choose_story();
   });
+  // The panel opens on the type of the problem on the board.
+  type.SelectCounted(panel.Context().CurrentProblem.ProblemVariant);
   panel.AddButton("Command5", "Kiểm tra dữ liệu", [&, entries] {
     Problem draft;
     TestInpPercent(entries(), draft);

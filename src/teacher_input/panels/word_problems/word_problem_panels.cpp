@@ -3,8 +3,8 @@
 #include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "core/tables/object_groups.h"
-#include "generators/calculation/add_sub_grades_1_2.h"
 #include "generators/word_problems/chart_values.h"
+#include "generators/word_problems/one_step.h"
 #include "generators/word_problems/two_numbers.h"
 #include "generators/word_problems/unit_reduction.h"
 #include "platform/media/media_library.h"
@@ -161,6 +161,8 @@ void UnitReductionPanel(Panel& panel) {
     show();
     panel.HideMessage();
   });
+  // The panel opens on the form of the problem on the board.
+  form.SelectCounted(panel.Context().CurrentProblem.ProblemVariant);
 
   panel.AddButton("cmdDeTruocSau0", "Đề trước", [chosen, show] {
     chosen->Step(-1);
@@ -182,11 +184,13 @@ void UnitReductionPanel(Panel& panel) {
     count.SetNumber(drawn.SecondCount);
     asked.SetNumber(drawn.SecondTotal());
   });
-  const auto entries = [&, places, chosen] {
+  const auto entries = [&, all, places, chosen] {
     Require(chosen->Chosen >= 0, TableFault(kUnitReductionTemplateFile));
+    const Whole place = (*places)[chosen->Chosen];
     return UnitReductionEntries{.Form = form.Index() + 1,
                                 .Style = style.Index(),
-                                .Template = (*places)[chosen->Chosen],
+                                .Template = place,
+                                .DataType = (*all)[place].datatype,
                                 .Total = total.text(),
                                 .Groups = groups.text(),
                                 .Asked = form.Index() == 0 ? count.text() : asked.text()};
@@ -228,6 +232,8 @@ void TwoNumberPanel(Panel& panel) {
   auto direct_entry = std::make_shared<bool>(false);
   // Set while boxes are filled from others, which are not derived again from them.
   auto deriving = std::make_shared<bool>(false);
+  // Set while the number boxes hold what the teacher typed or drew rather than what the givens made of them.
+  auto numbers_typed = std::make_shared<bool>(false);
   const auto kind_of = [&] { return Whole{kind.Index() + 1}; };
   const auto file_of = [kind_of] {
     return kind_of() == 1 ? kSumDifferenceTemplateFile
@@ -269,9 +275,9 @@ void TwoNumberPanel(Panel& panel) {
     *deriving = false;
   };
   // The two numbers of what the kind gives, as a textbook problem states them, when they come out whole; none while
-  // the givens are incomplete.
-  const auto derive_numbers = [&, deriving, entries, kind_of] {
-    if (*deriving) return;
+  // the givens are incomplete. Numbers that the teacher typed stay as typed: OK names what contradicts them.
+  const auto derive_numbers = [&, deriving, numbers_typed, entries, kind_of] {
+    if (*deriving || *numbers_typed) return;
     const GivenNumbers given = NumbersFromGivens(entries());
     *deriving = true;
     first.clear();
@@ -283,8 +289,13 @@ void TwoNumberPanel(Panel& panel) {
     given.Complete && !given.Numbers ? panel.ShowRefusal(NotWholeNumbersReason(kind_of())) : panel.HideMessage();
     *deriving = false;
   };
-  first.OnChange(derive);
-  second.OnChange(derive);
+  const auto type_number = [&, deriving, numbers_typed, derive] {
+    if (*deriving) return;
+    *numbers_typed = !first.text().isEmpty() || !second.text().isEmpty();
+    derive();
+  };
+  first.OnChange(type_number);
+  second.OnChange(type_number);
   first.OnLeave(derive);
   second.OnLeave(derive);
   for (Box* given : {&sum, &difference, &ratio_first, &ratio_second}) given->OnChange(derive_numbers);
@@ -321,6 +332,8 @@ void TwoNumberPanel(Panel& panel) {
     search();
     panel.HideMessage();
   });
+  // The panel opens on the kind of the problem on the board.
+  kind.SelectCounted(panel.Context().CurrentProblem.ProblemVariant);
 
   // The controls of the first page and of the second, once all are made.
   auto pages = std::make_shared<std::pair<std::vector<QWidget*>, std::vector<QWidget*>>>();
@@ -398,9 +411,10 @@ void CounterProblemPanel(Panel& panel) {
   panel.AddButton("CmdSinhDL", "Đề bài ngẫu nhiên", [&, drawn] {
     RandomSource& random = panel.Random();
     const bool adds = operation.Index() == 0;
+    // The numbers of the exercise's own stories, in which nothing is 0.
     const bool small = panel.Context().CurrentProblem.ProblemVariant == 1;
-    const Calculation numbers = adds ? (small ? MakeAdd1203(random) : MakeAdd2103(random))
-                                     : (small ? MakeSub1204(random) : MakeSub2104(random));
+    const Calculation numbers =
+        (small ? MakeAddSubWithin20NoCarry : MakeAddSubWithin20)(random, adds ? Operation::Add : Operation::Subtract);
     const Whole kind = group.Index() + 1;
     const QString stories_path = TablePath(panel, kOneStepTemplateFile);
     const QString things_path = TablePath(panel, kObjectNameListFile);
