@@ -48,6 +48,8 @@ TextListening::Aside::Aside() { ++AsideDepth(); }
 
 TextListening::Aside::~Aside() { --AsideDepth(); }
 
+bool TextListening::Aside::Stands() { return AsideDepth() > 0; }
+
 void TextListening::Note(const QPainter& painter, const QFont& font, const QString& text) {
   if (!Active() || AsideDepth() > 0 || text.trimmed().isEmpty()) return;
   const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();

@@ -80,8 +80,11 @@ class TextListening {
   // Every painting of a text calls this with the font it sets.
   static void Note(const QPainter& painter, const QFont& font, const QString& text);
 
-  // While one stands, texts are painted unheard: ornaments such as the program's name under a window.
+  // While one stands, what is painted is neither heard nor checked for overlaps: ornaments such as the program's name
+  // under a window, the hands of a clock, which pass over its numbers, or a stroke that crosses a digit out.
   struct Aside {
+    static bool Stands();
+
     Aside();
     ~Aside();
     Aside(const Aside&) = delete;

@@ -29,8 +29,8 @@ QRect Drawn(const QImage& image, QRgb ground) {
   return drawn;
 }
 
-// Every figure stands on black in its square of 126 pixels, whole and well clear of the edge; every solid of the
-// cylinder-and-sphere questions takes most of its 100 pixels.
+// Every figure stands on a clear ground in its square of 126 pixels, whole and well clear of the edge; every solid of
+// the cylinder-and-sphere questions takes most of its 100 pixels.
 TEST(ShapePictures, EveryFigureIsDrawnWithinItsSquare) {
   MediaLibrary media("/nonexistent");
   AddShapePictures(media);
@@ -42,8 +42,8 @@ TEST(ShapePictures, EveryFigureIsDrawnWithinItsSquare) {
     if (picture.IsNull()) continue;
     EXPECT_EQ(picture.Size(), QSizeF(126, 126) * kTwipsPerPixel);
     const QImage image = Rendered(picture);
-    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
-    const QRect drawn = Drawn(image, qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(0, 0), qRgba(0, 0, 0, 0));
+    const QRect drawn = Drawn(image, qRgba(0, 0, 0, 0));
     EXPECT_GE(drawn.left(), 2);
     EXPECT_GE(drawn.top(), 2);
     EXPECT_LE(drawn.right(), 123);

@@ -10,6 +10,7 @@
 #include "platform/look.h"
 #include "platform/stage/screen.h"
 #include "platform/stage/stage_window.h"
+#include "robot/painted_marks.h"
 
 namespace quorvia::robot {
 namespace {
@@ -21,10 +22,11 @@ struct Placed {
   const Item* Thing;
   QRectF Area;  // on the stage
   QString Description;
+  bool Overlies = false;
 };
 
 bool Overlap(const Placed& a, const Placed& b) {
-  if (a.Thing->isAncestorOf(b.Thing) || b.Thing->isAncestorOf(a.Thing)) return false;
+  if (a.Thing->isAncestorOf(b.Thing) || b.Thing->isAncestorOf(a.Thing) || a.Overlies || b.Overlies) return false;
   const QRectF common = a.Area & b.Area;
   return common.width() > kTolerance && common.height() > kTolerance;
 }
@@ -43,6 +45,74 @@ void KeepSmallest(std::vector<PaintedText>& texts, const PaintedText& text) {
   }
 }
 
+// Texts of one line, whose baselines lie within a tenth of the smaller's size, may touch, as the figures of a number
+// do. Others, such as the letters of two points or the numbers of a dial, stand a quarter of it apart side by side,
+// about a space, or they read as one: "11" and "12" as "1112"; and a fifth of it apart one above the other, as lines
+// of text do, unless both are numbers, whose rows a calculation sets close.
+constexpr double kSameLine = 0.1;
+constexpr double kGapBeside = 0.25;
+constexpr double kGapAbove = 0.2;
+constexpr double kSameSize = 0.8;
+// A line may graze the edge of a text's ink, but not run through its middle: a fifth of the ink's height in. Hairlines,
+// such as those of squared paper, may show through.
+constexpr double kTextEdge = 0.2;
+constexpr double kHairline = 0.05;
+
+QString Quoted(const PaintedMarks::Text& text) { return "text \"" + text.Words + "\""; }
+
+// A letter, a number or a unit: what names a point, a line or a mark of a scale.
+bool IsMark(const PaintedMarks::Text& text) { return text.Words.trimmed().size() <= 3; }
+
+bool IsNumber(const PaintedMarks::Text& text) {
+  return std::ranges::all_of(text.Words.trimmed(), [](QChar c) { return c.isDigit() || c == u',' || c == u'.'; });
+}
+
+bool RunTogether(const PaintedMarks::Text& a, const PaintedMarks::Text& b) {
+  // Words and lines of words stand where their paragraph puts them, and an exponent or an index hugs what it belongs
+  // to; what labels hold is measured by their footprints. A mark beside words must only keep off them.
+  if (!IsMark(a) && !IsMark(b)) return false;
+  if (a.Painter == b.Painter && (!IsMark(a) || !IsMark(b))) return false;
+  const double size = std::min(a.Size, b.Size);
+  if (size < kSameSize * std::max(a.Size, b.Size)) return false;
+  const bool apart = std::abs(a.Baseline - b.Baseline) >= kSameLine * size && IsMark(a) && IsMark(b);
+  const double across = apart ? kGapBeside * size / 2 : 0;
+  const double down = apart && !(IsNumber(a) && IsNumber(b)) ? kGapAbove * size / 2 : 0;
+  const QRectF common = a.Ink.adjusted(-across, -down, across, down) & b.Ink.adjusted(-across, -down, across, down);
+  return !common.isEmpty();
+}
+
+bool Crosses(const QLineF& line, const QRectF& area) {
+  if (area.isEmpty()) return false;
+  if (area.contains(line.p1()) || area.contains(line.p2())) return true;
+  const QLineF edges[] = {{area.topLeft(), area.topRight()},
+                          {area.topRight(), area.bottomRight()},
+                          {area.bottomRight(), area.bottomLeft()},
+                          {area.bottomLeft(), area.topLeft()}};
+  return std::ranges::any_of(
+      edges, [&line](const QLineF& edge) { return line.intersects(edge, nullptr) == QLineF::BoundedIntersection; });
+}
+
+bool RunsThrough(const PaintedMarks::Stroke& stroke, const PaintedMarks::Text& text) {
+  if (stroke.Width < kHairline * text.Size) return false;
+  const double in = kTextEdge * text.Ink.height() - stroke.Width / 2;
+  return Crosses(stroke.Line, text.Ink.adjusted(in, in, -in, -in));
+}
+
+// Texts on texts, and lines through texts, wherever they are painted: in figures as much as in labels.
+void AddMarkFaults(StageWindow& window, QStringList& faults) {
+  const PaintedMarks marks = MarksOf(window);
+  for (auto text = marks.Texts.begin(); text != marks.Texts.end(); ++text) {
+    for (auto other = marks.Texts.begin(); other != text; ++other) {
+      if (RunTogether(*other, *text)) faults.append("overlap: " + Quoted(*other) + " and " + Quoted(*text));
+    }
+    for (const PaintedMarks::Stroke& stroke : marks.Strokes) {
+      if (RunsThrough(stroke, *text) && !marks.IsCovered(stroke, text->Ink))
+        faults.append("a line through " + Quoted(*text));
+    }
+  }
+  faults.removeDuplicates();
+}
+
 }  // namespace
 
 QStringList LayoutFaults(StageWindow& window) {
@@ -56,7 +126,8 @@ QStringList LayoutFaults(StageWindow& window) {
     if (!item->isVisible()) continue;
     const std::optional<Footprint> footprint = item->Occupies();
     const Placed thing{item, item->mapRectToScene(footprint ? footprint->Area : item->Rect()),
-                       footprint ? footprint->Description : ("item " + item->objectName()).trimmed()};
+                       footprint ? footprint->Description : ("item " + item->objectName()).trimmed(),
+                       footprint && footprint->Overlies};
     if (thing.Area.isEmpty()) continue;
 
     if (board && board->isAncestorOf(item) && !Holds(board->Area(), thing.Area)) {
@@ -70,6 +141,7 @@ QStringList LayoutFaults(StageWindow& window) {
     }
     placed.push_back(thing);
   }
+  AddMarkFaults(window, faults);
   return faults;
 }
 

@@ -1,9 +1,11 @@
 #include "art/measures/clocks.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <numbers>
+#include <vector>
 
 #include "art/kit/painting.h"
 
@@ -26,10 +28,12 @@ QPointF Towards(QPointF centre, double degrees, double length) {
   return centre + QPointF(std::sin(angle), -std::cos(angle)) * length;
 }
 
+// The two figures of 10, 11 and 12 stand close, as on a clock's face, so that the numbers can be larger.
 QFont Numerals(double height) {
   QFont font("Andika");
   font.setPixelSize(qRound(height));
   font.setBold(true);
+  font.setLetterSpacing(QFont::PercentageSpacing, 85);
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
@@ -45,23 +49,73 @@ void Stroke(QPainter& painter, QColor colour, double width) {
   painter.setBrush(Qt::NoBrush);
 }
 
-// A dial with its sixty minute marks and twelve numbers. The hour hand moves on with the minutes, as on a real clock.
-// The numbers are what a child reads, so they are as large as the ring between the marks and the hands allows.
+// The twelve numbers of a dial of `radius` round `centre`, as large as the ring inside the hour marks allows: each
+// touches from within the circle at kNumberReach of the radius, and every two neighbours stand more than a quarter of
+// their size apart, so that 11 and 12 never read as 1112.
+constexpr double kNumberReach = 0.85;
+constexpr double kNumberGap = 0.26;
+
+struct DialNumber {
+  QString Text;
+  double Height;
+  QPointF Baseline;
+  QRectF Ink;
+};
+
+// The numbers are set in a font ten times as large and drawn a tenth as large, since a font's size is a whole number
+// of pixels and a dial's sheet is small.
+constexpr double kFontMagnification = 10;
+
+std::vector<DialNumber> DialNumbersAt(QPointF centre, double radius, double height) {
+  const QFontMetricsF metrics(Numerals(height * kFontMagnification));
+  std::vector<DialNumber> numbers;
+  for (int number = 1; number <= 12; ++number) {
+    const QString text = QString::number(number);
+    const QRectF magnified = metrics.tightBoundingRect(text);
+    const QRectF ink(magnified.topLeft() / kFontMagnification, magnified.size() / kFontMagnification);
+    const double angle = number * 30 * std::numbers::pi / 180;
+    const double reach = std::abs(std::sin(angle)) * ink.width() / 2 + std::abs(std::cos(angle)) * ink.height() / 2;
+    const QPointF middle = Towards(centre, number * 30, radius * kNumberReach - reach);
+    numbers.push_back({text, height, middle - ink.center(), RectAround(middle, ink.size())});
+  }
+  return numbers;
+}
+
+double Gap(const QRectF& a, const QRectF& b) {
+  return std::max({a.left() - b.right(), b.left() - a.right(), a.top() - b.bottom(), b.top() - a.bottom()});
+}
+
+// The numbers as large as they can be with their gaps kept.
+std::vector<DialNumber> DialNumbers(QPointF centre, double radius) {
+  for (double height = radius * 0.3;; height *= 0.98) {
+    std::vector<DialNumber> numbers = DialNumbersAt(centre, radius, height);
+    bool apart = true;
+    for (int i = 0; i < 12 && apart; ++i) apart = Gap(numbers[i].Ink, numbers[(i + 1) % 12].Ink) >= kNumberGap * height;
+    if (apart || height < radius * 0.1) return numbers;
+  }
+}
+
+// A dial with its sixty minute marks and twelve numbers. The hour hand moves on with the minutes, and the hands pass
+// over the numbers, as on a real clock.
 void PaintDial(QPainter& painter, QPointF centre, double radius, int hour, int minute, QColor ink = colour::kInk) {
   Disc(painter, centre, radius, kDial);
   for (int mark = 0; mark < 60; ++mark) {
     const bool at_hour = mark % 5 == 0;
     Stroke(painter, ink, radius * (at_hour ? 0.045 : 0.02));
-    painter.drawLine(Towards(centre, mark * 6, radius * (at_hour ? 0.84 : 0.88)),
-                     Towards(centre, mark * 6, radius * 0.94));
+    painter.drawLine(Towards(centre, mark * 6, radius * (at_hour ? 0.88 : 0.91)),
+                     Towards(centre, mark * 6, radius * 0.95));
   }
-  painter.setFont(Numerals(radius * 0.3));
   painter.setPen(ink);
-  for (int number = 1; number <= 12; ++number) {
-    const QPointF place = Towards(centre, number * 30, radius * 0.64);
-    TextListening::Note(painter, painter.font(), QString::number(number));
-    painter.drawText(RectAround(place, QSizeF(radius * 0.5, radius * 0.36)), Qt::AlignCenter, QString::number(number));
+  for (const DialNumber& number : DialNumbers(centre, radius)) {
+    painter.save();
+    painter.translate(number.Baseline);
+    painter.scale(1 / kFontMagnification, 1 / kFontMagnification);
+    painter.setFont(Numerals(number.Height * kFontMagnification));
+    TextListening::Note(painter, painter.font(), number.Text);
+    painter.drawText(QPointF(), number.Text);
+    painter.restore();
   }
+  const TextListening::Aside hands;
   const double hour_angle = (hour % 12 + minute / 60.0) * 30;
   Stroke(painter, kHourHand, radius * 0.1);
   painter.drawLine(Towards(centre, hour_angle + 180, radius * 0.1), Towards(centre, hour_angle, radius * 0.48));

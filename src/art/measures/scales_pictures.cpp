@@ -128,7 +128,8 @@ void PaintDial(QPainter& painter, int lean) {
   FillOval(painter, RectAround(centre, {12, 12}), colour::kInk);
 }
 
-// A weight with its knob, its value cast on its front: the number as large as the front allows, its unit under it.
+// A weight with its knob, its value cast on its front: the number as large as the front allows, its unit under it and
+// a quarter of its size clear of it.
 void PaintWeight(QPainter& painter, int kind, bool grams) {
   const QSizeF size = scales_art::WeightSize(kind) / kTwipsPerPixel;
   const double w = size.width();
@@ -158,8 +159,8 @@ void PaintWeight(QPainter& painter, int kind, bool grams) {
   static constexpr int kGrams[] = {100, 200, 500};
   const QString number = QString::number(grams ? kGrams[kind] : kKilograms[kind]);
   const QColor ink = grams ? QColor(0x6B, 0x45, 0x00) : colour::kWhite;
-  DrawCaption(painter, QRectF(w * 0.07, h * 0.3, w * 0.86, h * 0.38), number, h * 0.37, ink);
-  DrawCaption(painter, QRectF(w * 0.12, h * 0.67, w * 0.76, h * 0.31), grams ? "g" : "kg", h * 0.3, ink);
+  DrawCaption(painter, QRectF(w * 0.07, h * 0.28, w * 0.86, h * 0.34), number, h * 0.37, ink);
+  DrawCaption(painter, QRectF(w * 0.12, h * 0.69, w * 0.76, h * 0.29), grams ? "g" : "kg", h * 0.3, ink);
 }
 
 // ---- The items that are weighed, each on 100 x 69 px with its foot on the bottom edge.

@@ -292,8 +292,8 @@ struct SolidLook {
   bool Turned = false;
 };
 
+// On a clear ground, so that the figure stands on the board itself.
 void PaintFigure(QPainter& painter, QSizeF size, int number) {
-  painter.fillRect(QRectF({}, size), Qt::black);
   const UnitSquare unit(painter, size);
   const QColor fill = FillOf(number);
   const FigureClass figure = *ClassOfFigure(number);

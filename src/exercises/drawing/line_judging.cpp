@@ -5,6 +5,7 @@
 #include "platform/telex.h"
 #include "services/answers/boxes/word_fields.h"
 #include "services/blocks/drawing/drawing_tools.h"
+#include "services/blocks/drawing/point_letters.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 #include "services/windows/button.h"
@@ -35,6 +36,7 @@ constexpr TextStyle kRowText{.Points = 23.5, .Colour = colour::kHeading, .Typefa
 constexpr TextStyle kNameText{.Points = 23, .Colour = colour::kWhite, .Typeface = Face::Sans};
 constexpr TextStyle kAnswerText{.Points = 23.5, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
 constexpr QColor kButtonFill{0x2F, 0x80, 0xC9};
+constexpr double kChalkWidth = 36;
 
 struct NamedLine {
   QLineF Line;
@@ -157,13 +159,19 @@ QStringList AnswerWords(Whole kind) {
 // Where a point of a figure's design is drawn on the board.
 QPointF OnBoard(QPointF design) { return (design - kView.topLeft()) * kFigureScale; }
 
-// A line's name, larger than the design's and centred where the design puts the middle of its name.
-void AddName(Item& board, const NamedLine& named) {
+// A line's name, larger than the design's, beside the line where the design puts the middle of its name and clear of
+// every line and of the names put before it.
+void AddName(Item& board, LetterPlaces& places, const NamedLine& named) {
   constexpr double kDesignPoints = 14;
   const TextStyle design = kNameText.Resized(kDesignPoints);
-  auto& label = board.Add<Label>(named.Name, kNameText);
   const QPointF middle = OnBoard(named.NameAt + QPointF(design.Width(named.Name), design.LineHeight()) / 2);
-  label.setPos(middle - label.Rect().center());
+  const QLineF line(OnBoard(named.Line.p1()), OnBoard(named.Line.p2()));
+  const QPointF direction = line.p2() - line.p1();
+  const double along = QPointF::dotProduct(middle - line.p1(), direction) / QPointF::dotProduct(direction, direction);
+  const QPointF anchor = line.pointAt(std::clamp(along, 0.0, 1.0));
+  const int index = places.Place(anchor, named.Name, middle - anchor);
+  auto& label = board.Add<Label>(named.Name, kNameText);
+  label.setPos(places.Ink(index).center() - LineInk(label.Rect(), named.Name, kNameText).center());
 }
 
 // The lines of the figures in chalk.
@@ -173,7 +181,7 @@ class ChalkLines final : public Item {
 
  private:
   void Paint(QPainter& painter) override {
-    painter.setPen(QPen(palette::kGiven.OnBoard, 36, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(palette::kGiven.OnBoard, kChalkWidth, Qt::SolidLine, Qt::RoundCap));
     for (const QLineF& line : lines_) painter.drawLine(line);
   }
 
@@ -291,14 +299,21 @@ class frmsongsong_vuonggoc final : public ExerciseWindow {
       pairs = {static_cast<int>(std::clamp<Whole>(problem.QuestionType, 0, 1))};
 
     std::vector<QLineF> lines;
+    LetterPlaces names(kNameText);
+    names.Clear(board.Rect());
+    for (const int pair : pairs) {
+      for (const NamedLine& named : FigureOf(kind, pair == 0 ? problem.Operand1 : problem.Operand2).Lines) {
+        lines.push_back(QLineF(OnBoard(named.Line.p1()), OnBoard(named.Line.p2())));
+        names.AddLine(lines.back(), kChalkWidth);
+      }
+    }
     solutions_.clear();
     const QStringList words = AnswerWords(kind);
     auto& fields = SetAnswer<RelationFields>(words, pairs, [this] { return IsTypingLocked(); });
     for (const int pair : pairs) {
       const LineFigure& figure = FigureOf(kind, pair == 0 ? problem.Operand1 : problem.Operand2);
       for (const NamedLine& named : figure.Lines) {
-        lines.push_back(QLineF(OnBoard(named.Line.p1()), OnBoard(named.Line.p2())));
-        if (*named.Name) AddName(board, named);
+        if (*named.Name) AddName(board, names, named);
       }
       const QString first = pair == 0 ? "d1" : "d3";
       const QString second = pair == 0 ? "d2" : "d4";

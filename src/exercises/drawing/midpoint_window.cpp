@@ -220,7 +220,10 @@ class frmDoveTrungDiem final : public ExerciseWindow {
  private:
   void MakeFormProblem(Problem& problem) override {
     problem.MeasureUnitSymbol = Random().RandomItem({QString("cm"), QString("dm"), QString("mm")});
-    problem.QuestionType = Random().RandomBetween(1, problem.MeasureUnitSymbol == "dm" ? 2 : 5);
+    // The board, at true size, holds a segment of up to ten centimetres, on which one of two would be lost: a segment
+    // to halve is six centimetres long or more, or two or four decimetres.
+    const bool in_decimetres = problem.MeasureUnitSymbol == "dm";
+    problem.QuestionType = Random().RandomBetween(in_decimetres ? 1 : 3, in_decimetres ? 2 : 5);
     problem.ProblemKind = Random().RandomBetween(0, 2);
   }
 

@@ -15,6 +15,8 @@ constexpr double kStep = 2250;
 constexpr QSizeF kStar{900, 900};
 constexpr Blinker::Schedule kBlinking{.TickMilliseconds = 1000, .Changes = 3};
 constexpr QColor kStarGreen{0x3C, 0xD0, 0x50};
+// Without keys the pictures have the board's whole height below the instruction, and stand in its middle.
+constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({1060, 2200, 9880, 4600});
 
 const FigureKind& KindOf(Whole row) { return FigureKinds()[std::clamp<Whole>(row, 1, 12) - 1]; }
 
@@ -26,7 +28,7 @@ class frmNhanbietHinh final : public ExerciseWindow {
  public:
   explicit frmNhanbietHinh(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 3,
-                                   .Layout = kWideBoardWithKeyRow,
+                                   .Layout = kLayout,
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(InputWindow::frmInputTQTimer, 11),
                                    .ChecksEmptyAnswer = true,

@@ -37,6 +37,12 @@ constexpr double kAnswersTop = kCaptionTop + kCaptionHeight + 200;
 constexpr double kBoxLefts[] = {5600, 7700};
 // The question stands in the problem's room, above the pictures, and takes the board's head.
 constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({1060, 1550, 9880, 4100});
+// Without keys and boxes the pictures to choose have the board's whole height, and stand in its middle, the feedback
+// below them in the board's corner.
+constexpr BoardLayout kChoosingLayout{.Board = kLayout.Board,
+                                      .Work{1060, 1550, 9880, 4500},
+                                      .Keypad = kLayout.Keypad,
+                                      .FeedbackAnimation{9640, 6000, 1400, 950}};
 constexpr double kRowPitch = 600;
 // The rings round the counted things, by shape, that a wrong check shows.
 constexpr QColor kCylinderRing{0x80, 0xFF, 0xFF};
@@ -183,7 +189,7 @@ class frmHTruCau final : public ExerciseWindow {
     pictures_.clear();
     question_ = std::clamp<Whole>(problem.QuestionType, 1, 6);
     const bool counts = question_ >= 5;
-    Frame().SetKeypad(counts ? keypad::kDigits : keypad::kNone);
+    ArrangeBoard(counts ? kLayout : kChoosingLayout, counts ? keypad::kDigits : keypad::kNone);
     Named("lblcauhoi", Work().Add<Label>(QuestionText(problem.ProblemVariant, question_), kQuestionText,
                                          QRectF(0, -1150, (kSlots - 1) * kPitch + kPicture.width(), 1000)));
     const std::vector<SlotPicture> shown = ShownOf(problem);

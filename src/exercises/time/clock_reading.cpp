@@ -18,10 +18,11 @@ const BoxStyle kBoxStyle{.Text{.Points = 30}};
 
 // In the figure's own twips, which is then fitted to the board.
 constexpr double kWidth = 8000;
-constexpr QRectF kClock{0, 0, 3400, 3400};
-constexpr QRectF kSky{4100, 400, 3900, 2600};
-constexpr QRectF kActivityClock{0, 0, 3300, 3300};
-constexpr QRectF kActivityPicture{3700, 0, 3200, 2200};  // of 275 by 189 pixels
+constexpr double kHeight = 5300;
+constexpr double kSkyShare = 0.5;  // of the clock's height, at most
+constexpr double kSkyAspect = 1.5;
+constexpr QRectF kActivityClock{0, 0, 3900, 3900};
+constexpr QRectF kActivityPicture{4300, 0, 3200, 2200};  // of 275 by 189 pixels
 constexpr double kDigitWidth = 320;
 constexpr double kBoxMargin = 200;
 constexpr double kBoxHeight = 660;
@@ -72,12 +73,19 @@ class frmClockDisplay final : public ExerciseWindow {
       AddRows(question.Answer, std::max(top, kActivityClock.bottom()) + kSpace);
       return;
     }
-    Named("swfClock", Work().Add<Clock>(kClock, static_cast<int>(problem.ClockFace), hour, minute));
-    if (problem.ClockWindowFlag != 0) Named("swfWindow", Work().Add<DaySky>(kSky, DaySceneFrame(hour)));
-    AddRows(MakeClockAnswerRows(hour, minute, kind), kClock.bottom() + kSpace);
+    // The clock to be read takes the whole height that its rows leave, the sky of its hour and the solution beside it.
+    const ClockAnswerRows answer = MakeClockAnswerRows(hour, minute, kind);
+    const double side = kHeight - kSpace - kRowHeight * static_cast<double>(answer.Rows.size());
+    Named("swfClock", Work().Add<Clock>(QRectF(0, 0, side, side), static_cast<int>(problem.ClockFace), hour, minute));
+    const double beside = side + kSpace;
+    const double sky_height = std::min(side * kSkyShare, (kWidth - beside) / kSkyAspect);
+    const QRectF sky(kWidth - sky_height * kSkyAspect, 0, sky_height * kSkyAspect, sky_height);
+    if (problem.ClockWindowFlag != 0) Named("swfWindow", Work().Add<DaySky>(sky, DaySceneFrame(hour)));
+    AddRows(answer, side + kSpace, QPointF(beside, sky.bottom() + kSpace));
   }
 
-  void AddRows(const ClockAnswerRows& answer, double top) {
+  // The rows from `top` down, and the solution from `solution` to the figure's right, or under the rows.
+  void AddRows(const ClockAnswerRows& answer, double top, std::optional<QPointF> solution = std::nullopt) {
     auto& boxes = SetAnswer<ClockBoxes>();
     for (std::size_t i = 0; i < answer.Rows.size(); ++i) {
       const ClockRow& row = answer.Rows[i];
@@ -90,8 +98,9 @@ class frmClockDisplay final : public ExerciseWindow {
       PlaceInRow(items, i == 0 ? 0 : kRowIndent, top + kRowHeight / 2, kGap);
       top += kRowHeight;
     }
-    Named("lblDA", AsSolution(Work().Add<Label>(answer.Solution, kSolution, TextArea(answer.Solution, kSolution, top),
-                                                Qt::AlignLeft | Qt::AlignVCenter)));
+    const QRectF area = solution ? TextArea(answer.Solution, kSolution, solution->y(), solution->x())
+                                 : TextArea(answer.Solution, kSolution, top);
+    Named("lblDA", AsSolution(Work().Add<Label>(answer.Solution, kSolution, area, Qt::AlignLeft | Qt::AlignVCenter)));
   }
 
   Item& AddNumber(ClockBoxes& boxes, const ClockNumber& number) {

@@ -15,7 +15,8 @@ struct Footprint {
   QRectF Area;  // in the item's own coordinates
   QString Description;
   bool IsCutOff = false;
-  double Shrink = 1;  // the share of its designed size at which a text is drawn, before any zoom of its figure
+  double Shrink = 1;      // the share of its designed size at which a text is drawn, before any zoom of its figure
+  bool Overlies = false;  // lies over what is around it by design, as a ruler does, and must only stay on its board
 };
 
 // Anything on a stage: a rectangle in twips that may paint, hold other items and take clicks. Its parent owns it.

@@ -16,7 +16,7 @@ constexpr double kRuleRoom = Rule::kThickness + 2 * kRuleGap;
 // A digit of the usual style still stands clear of its box's outline in a line this high.
 constexpr double kLeastLineHeight = 340;
 
-// The slanting stroke that crosses out the digit of a cell.
+// The slanting stroke that crosses out the digit of a cell, and is meant to run through it.
 class Stroke final : public Item {
  public:
   Stroke(Item* parent, const QRectF& cell) : Item(parent, cell) {}
@@ -25,6 +25,7 @@ class Stroke final : public Item {
   void Paint(QPainter& painter) override {
     const QRectF reach = Rect().adjusted(25, 60, -25, -60);
     painter.setPen(QPen(colour::kOrange, 26, Qt::SolidLine, Qt::RoundCap));
+    const TextListening::Aside crossing_out;
     painter.drawLine(reach.bottomLeft(), reach.topRight());
   }
 };

@@ -40,8 +40,8 @@ TEST_F(ClockReading, TheEraseKeyEmptiesTheCurrentBox) {
   });
 }
 
-// The numbers of every face read from the back of the class, the rows under the clock as long as they come, and so do
-// those of the smaller clock beside a teacher's activity.
+// The numbers of every face read from the back of the class and stand apart, the rows under the clock as long as they
+// come, and so do those of the smaller clock beside a teacher's activity.
 TEST_F(ClockReading, EveryFaceReadsFromTheBackOfTheClass) {
   Visit("frmClockDisplay", "T3202c", [&](ExerciseWindow& window, robot::Pupil&) {
     for (int face = 1; face <= kClockFaces; ++face) {
@@ -52,6 +52,7 @@ TEST_F(ClockReading, EveryFaceReadsFromTheBackOfTheClass) {
         for (int draw = 0; draw < 3; ++draw) {  // the question is drawn anew each time
           window.Pose(problem);
           EXPECT_EQ(UnreadableTexts(window), QStringList()) << face << ' ' << variant;
+          EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << face << ' ' << variant;
         }
       }
     }

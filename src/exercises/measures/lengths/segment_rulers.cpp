@@ -54,6 +54,17 @@ RulerUnit UnitOf(const Problem& problem) {
 int FigureOf(const Problem& problem) { return problem.ProblemVariant == 2 ? 2 : 1; }
 
 // The unit vector that points away from the segment on its upper side.
+// Whether a segment runs through an area.
+bool RunsThrough(const QLineF& segment, const QRectF& area) {
+  if (area.contains(segment.p1()) || area.contains(segment.p2())) return true;
+  const QLineF sides[] = {{area.topLeft(), area.topRight()},
+                          {area.topRight(), area.bottomRight()},
+                          {area.bottomRight(), area.bottomLeft()},
+                          {area.bottomLeft(), area.topLeft()}};
+  return std::ranges::any_of(
+      sides, [&](const QLineF& side) { return segment.intersects(side, nullptr) == QLineF::BoundedIntersection; });
+}
+
 QPointF Upward(const QLineF& segment) {
   const QPointF along = (segment.p2() - segment.p1()) / segment.length();
   return along.x() > 0 ? QPointF(along.y(), -along.x()) : QPointF(-along.y(), along.x());
@@ -298,11 +309,31 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
 
     auto& boxes = SetAnswer<Fields>();
     const QSizeF size = unit == RulerUnit::Millimetre ? kTwoDigitBox : kOneDigitBox;
+    const std::array<QPointF, 4> body = MeasuringRuler(1).Body();
+    const QRectF ruler_rest =
+        QPolygonF({body[0], body[1], body[2], body[3]}).boundingRect().translated(kMeasuringRulerRest);
     for (const auto& [slot, line] : segments) {
       const std::optional<Whole> expected = ExpectedLength(unit, problem.SmallValues[slot / 2]);
       const QPointF up = Upward(line);
       const double reach = size.width() / 2 * std::abs(up.x()) + size.height() / 2 * std::abs(up.y());
-      const QRectF area = RectAround(line.center() + up * (reach + kBoxClearance), size);
+      // Above its segment's middle, or where another segment, a box or the ruler at rest is there, farther up or
+      // else below it.
+      const auto clear = [&](const QRectF& place) {
+        const QRectF with_solution = place.adjusted(-size.width(), -kBoxClearance, size.width(), kBoxClearance);
+        return !with_solution.intersects(ruler_rest) && std::ranges::none_of(wrong_marks_, [&](const auto& marks) {
+          return with_solution.intersects(marks.first->Area() | marks.second->Area());
+        }) && std::ranges::none_of(segments, [&](const SegmentFigure::Segment& other) {
+          return other.Slot != slot && RunsThrough(other.Line, with_solution);
+        });
+      };
+      QRectF area = RectAround(line.center() + up * (reach + kBoxClearance), size);
+      for (const double side : {1.0, -1.0}) {
+        for (int step = 0; step < 3 && !clear(area); ++step) {
+          area = RectAround(line.center() + up * side * (reach + kBoxClearance * (1 + step)), size);
+        }
+        if (clear(area)) break;
+      }
+      if (!clear(area)) area = RectAround(line.center() + up * (reach + kBoxClearance), size);
       AnswerBox& box = Named(QString("TxtDo(%1)").arg(slot),
                              boxes.AddBox(*pic_, area,
                                           {.Expected = expected ? QString::number(*expected) : QString(),

@@ -41,7 +41,7 @@ NumberCards::NumberCards(Item& page, DragBoard& pictures, const QRectF& column, 
                          std::function<bool()> is_locked)
     : pictures_(pictures), first_card_(first_card), is_locked_(std::move(is_locked)) {
   target_ = &Named("imgso", page.Add<Tray>(target));
-  target_->Add<Label>("?", TextStyle{44, colour::kBoardLine, Face::Friendly}, target_->Rect());
+  question_mark_ = &target_->Add<Label>("?", TextStyle{44, colour::kBoardLine, Face::Friendly}, target_->Rect());
   chosen_card_ = &target_->Add<PictureItem>("", Inset(target_->Rect(), 60));
   target_->OnClick([this] {
     if (!is_locked_()) Clear();
@@ -81,6 +81,7 @@ void NumberCards::TurnPage(int pages) {
 
 void NumberCards::Choose(std::optional<int> number) {
   chosen_ = number;
+  question_mark_->setVisible(!number);
   chosen_card_->Load(number ? QString("AnhDem/Number/so%1.gif").arg(*number) : QString());
 }
 

@@ -33,6 +33,7 @@ class NumberCards final : public Answer {
   int& first_card_;
   std::function<bool()> is_locked_;
   Item* target_;
+  Item* question_mark_;  // in the empty target, which a chosen card covers
   PictureItem* chosen_card_;
   Item* previous_page_;
   Item* next_page_;

@@ -67,8 +67,12 @@ void DrawingBoard::DropStroke() {
 const LetterPlaces& DrawingBoard::Letters() const {
   letters_ = LetterPlaces(PointLetterTextIn(*this));
   letters_.Clear(Rect());
-  for (const Segment& segment : model_.Segments()) {
-    if (segment.IsShown) letters_.AddLine(QLineF(PlaceOf(segment.From), PlaceOf(segment.To)), kSegmentWidth);
+  const std::vector<Segment>& segments = model_.Segments();
+  for (int i = 0; i < std::ssize(segments); ++i) {
+    if (!segments[i].IsShown) continue;
+    letters_.AddLine(QLineF(PlaceOf(segments[i].From), PlaceOf(segments[i].To)), kSegmentWidth);
+    // The cross on a wrong segment is read too.
+    if (segments[i].IsMarked) letters_.AddArea(SquareAround(MarkCentre(i), kMarkSide));
   }
   for (const Dot& dot : dots_) {
     if (dot.IsShown) letters_.AddDot(dot.At, dot.HasRing ? kRingRadius : kPointRadius);

@@ -5,6 +5,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/look.h"
 #include "platform/rectangles.h"
@@ -154,7 +155,15 @@ RulerShape DrawingTool::Ruler() const {
 }
 
 std::optional<Footprint> DrawingTool::Occupies() const {
-  if (kind_ == Kind::MeasuringRuler || kind_ == Kind::StraightRuler) return Footprint{};
+  if (kind_ == Kind::MeasuringRuler || kind_ == Kind::StraightRuler) {
+    // Its scale, from the edge to past its figures, must show on the board; the rest of its body may run under the
+    // board's frame.
+    const RulerShape ruler = Ruler();
+    const QPointF scale_depth = ruler.Across() * (kFigureFromEdge + kFigureBox.height() / 2);
+    const QPolygonF scale(
+        {ruler.Edge.p1(), ruler.Edge.p2(), ruler.Edge.p2() + scale_depth, ruler.Edge.p1() + scale_depth});
+    return Footprint{.Area = scale.boundingRect(), .Description = "ruler", .Overlies = true};
+  }
   return std::nullopt;
 }
 
@@ -255,7 +264,8 @@ void DrawingTool::Paint(QPainter& painter) {
 }
 
 // The ticks run from the scale edge into the body, and the figures stand upright to the edge, kept on the body at
-// both ends.
+// both ends. The unit's name stands between the first two figures where it has room there, a space from each; on
+// the millimetre ruler, whose figures count tens, it takes the place of the last figure instead.
 void DrawingTool::PaintUnitRuler(QPainter& painter) const {
   const RulerShape ruler = Ruler();
   painter.setPen(QPen(colour::kInk, 16));
@@ -264,26 +274,41 @@ void DrawingTool::PaintUnitRuler(QPainter& painter) const {
   const QPointF across = ruler.Across();
   const double degrees = ruler.Edge.angle();
   const double last = ruler.Edge.length() - ruler.BeforeZero;
+  const auto write = [&](double along, const QString& text, const TextStyle& style) {
+    painter.save();
+    painter.translate(ruler.OnEdge(along) + across * kFigureFromEdge);
+    painter.rotate(-degrees);
+    PaintBackedFigure(painter, text, style);
+    painter.restore();
+  };
+  struct Written {
+    double Along;
+    QString Text;
+  };
+  std::vector<Written> figures;
   painter.setPen(QPen(colour::kInk, 12));
   for (const RulerTick& tick : ruler.Ticks(unit_)) {
     const QPointF at = ruler.OnEdge(tick.Along);
     painter.drawLine(QLineF(at, at + across * kTickLengths[static_cast<int>(tick.Length)]));
     if (!tick.Figure) continue;
     const QString figure = QString::number(*tick.Figure);
-    const double half = kUnitScaleText.Width(figure) / 2 + 30;
-    const double along = std::clamp(tick.Along, half - ruler.BeforeZero, last - half);
-    painter.save();
-    painter.translate(ruler.OnEdge(along) + across * kFigureFromEdge);
-    painter.rotate(-degrees);
-    PaintBackedFigure(painter, figure, kUnitScaleText);
-    painter.restore();
+    const double half = kUnitScaleText.Width(figure) / 2 + kFigureBacking;
+    figures.push_back({std::clamp(tick.Along, half - ruler.BeforeZero, last - half), figure});
   }
-  // The unit's name between the first two figures.
-  painter.save();
-  painter.translate(ruler.OnEdge(TwipsPerFigure(unit_) / 2.0) + across * kFigureFromEdge);
-  painter.rotate(-degrees);
-  PaintBackedFigure(painter, SymbolOf(unit_), kUnitNameText);
-  painter.restore();
+  const QString name = SymbolOf(unit_);
+  const double space = kUnitNameText.Points * kTwipsPerPoint * 0.3;
+  const double name_half = kUnitNameText.Width(name) / 2 + space;
+  const auto half_of = [](const Written& figure) { return kUnitScaleText.Width(figure.Text) / 2; };
+  double name_along = 0;
+  if (figures.size() >= 2 &&
+      figures[1].Along - half_of(figures[1]) - (figures[0].Along + half_of(figures[0])) >= 2 * name_half) {
+    name_along = (figures[0].Along + half_of(figures[0]) + figures[1].Along - half_of(figures[1])) / 2;
+  } else if (!figures.empty()) {
+    name_along = std::min(figures.back().Along, last - name_half);
+    figures.pop_back();
+  }
+  for (const Written& figure : figures) write(figure.Along, figure.Text, kUnitScaleText);
+  write(name_along, name, kUnitNameText);
 }
 
 void DrawingTool::mousePressEvent(QGraphicsSceneMouseEvent* event) {

@@ -18,9 +18,12 @@ namespace {
 // projector, so that nothing touches.
 constexpr double kGap = 100;
 constexpr double kClearance = 25;
+// Between the letters of two points, nearly half their size, more than a space, so that each reads as the
+// name of its own point.
+constexpr double kLetterGap = 0.45;
 // The sides tried round a point, and how much farther out each round of them stands.
 constexpr int kSides = 16;
-constexpr int kRounds = 6;
+constexpr int kRounds = 10;
 constexpr double kRoundStep = 90;
 constexpr int kOutOfBounds = 100;
 constexpr QSizeF kArea{600, 600};
@@ -72,20 +75,26 @@ void LetterPlaces::AddDot(QPointF centre, double radius) { rings_.push_back({cen
 
 void LetterPlaces::AddArea(const QRectF& area) { areas_.push_back(area); }
 
+// What runs through a letter or touches its ink counts twice; a letter standing only closer than the gap to another
+// once, so that where nothing is clear a letter rather stands close to another than under a line.
 int LetterPlaces::Touches(const QRectF& ink, int skip) const {
   int touches = !bounds_.isEmpty() && !bounds_.contains(ink) ? kOutOfBounds : 0;
   for (const Stroke& stroke : strokes_) {
-    touches += Crosses(stroke.Line, Inset(ink, -(stroke.Width / 2 + kClearance)));
+    touches += 2 * Crosses(stroke.Line, Inset(ink, -(stroke.Width / 2 + kClearance)));
   }
   for (const Ring& ring : rings_) {
     const double reach = ring.Width / 2 + kClearance;
     const double nearest = DistanceToRect(ring.Centre, ink);
-    touches += ring.IsFilled ? nearest < ring.Radius + reach
-                             : nearest < ring.Radius + reach && FarthestCorner(ring.Centre, ink) > ring.Radius - reach;
+    touches +=
+        2 * (ring.IsFilled ? nearest < ring.Radius + reach
+                           : nearest < ring.Radius + reach && FarthestCorner(ring.Centre, ink) > ring.Radius - reach);
   }
-  for (const QRectF& area : areas_) touches += Inset(area, -kClearance).intersects(ink);
+  for (const QRectF& area : areas_) touches += 2 * Inset(area, -kClearance).intersects(ink);
+  const double letter_gap = kLetterGap * style_.Points * kTwipsPerPoint;
   for (int i = 0; i < Count(); ++i) {
-    touches += i != skip && Inset(placed_[i].Ink, -kClearance).intersects(ink);
+    if (i == skip) continue;
+    touches +=
+        Inset(placed_[i].Ink, -kClearance).intersects(ink) ? 2 : Inset(placed_[i].Ink, -letter_gap).intersects(ink);
   }
   return touches;
 }

@@ -18,8 +18,8 @@ inline constexpr TextStyle kPointLetterText{.Points = 20, .Colour = colour::kHea
 
 // Where the letters of a drawing's points stand. A letter goes beside its point, toward the side it asks for where
 // its ink keeps clear there, else round the point, and then farther out: clear of every stroke and dot of the drawing,
-// of the letters put before it, and inside the drawing's bounds. Where no place is clear it takes the one that
-// touches least.
+// of the letters put before it by about a space, and inside the drawing's bounds. Where no place is clear it takes the
+// one that touches least.
 class LetterPlaces {
  public:
   explicit LetterPlaces(const TextStyle& style = kPointLetterText) : style_(style) {}
@@ -61,7 +61,7 @@ class LetterPlaces {
     double Width;  // none for a dot, which is filled
     bool IsFilled;
   };
-  // How many strokes, dots and letters (other than `skip`) the ink touches; leaving the bounds counts as many.
+  // How much the ink touches the strokes, dots, areas and letters (other than `skip`); leaving the bounds counts most.
   int Touches(const QRectF& ink, int skip) const;
 
   TextStyle style_;
