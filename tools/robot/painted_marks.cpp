@@ -10,6 +10,7 @@
 
 #include "platform/look.h"
 #include "platform/stage/stage_window.h"
+#include "services/windows/tool_tip.h"
 
 namespace quorvia::robot {
 namespace {
@@ -165,6 +166,8 @@ PaintedMarks MarksOf(StageWindow& window) {
   QPainter painter(&device);
   for (QGraphicsItem* item : window.scene()->items(Qt::AscendingOrder)) {
     if (!item->isVisible() || item->effectiveOpacity() == 0) continue;
+    // The tooltip stands over whatever lies under the pointer only while the pointer rests on its control.
+    if (dynamic_cast<const ToolTip*>(item)) continue;
     device.Engine().SetPainter(item, ClipOf(*item));
     painter.save();
     painter.setTransform(item->sceneTransform());

@@ -254,14 +254,17 @@ class CompassDrawing final : public Item {
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour::kRed);
     painter.drawEllipse(kCentre, kCentreRadius, kCentreRadius);
-    DrawLine(painter, RectAround(kCentre + kCentreLetter, {400, 400}), "O", kLetterText);
+    // Once there is a radius, both letters stand on its line, "A" outside the circle and "O" behind the centre, so
+    // that neither the radius, nor the compasses between them, nor the trace crosses them.
+    const QPointF out = (stretching ? pointer_ : end_) - kCentre;
+    const double length = std::hypot(out.x(), out.y());
+    const bool has_radius = (stretching || trace_) && length > 0;
+    const QPointF away = has_radius ? out / length : QPointF(1, 0);
+    const QPointF centre_letter = has_radius ? -away * std::hypot(kCentreLetter.x(), kCentreLetter.y()) : kCentreLetter;
+    DrawLine(painter, RectAround(kCentre + centre_letter, {400, 400}), "O", kLetterText);
     if (trace_) {
       painter.setBrush(colour::kRed);
       painter.drawEllipse(end_, kCentreRadius * 0.8, kCentreRadius * 0.8);
-      // Outside the circle, on the radius's line, so that neither the radius nor the trace crosses it.
-      const QPointF out = end_ - kCentre;
-      const double length = std::hypot(out.x(), out.y());
-      const QPointF away = length > 0 ? out / length : QPointF(1, 0);
       DrawLine(painter, RectAround(end_ + away * kLetterAway, {400, 400}), "A", kLetterText);
     }
   }

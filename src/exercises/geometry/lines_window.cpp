@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "exercises/geometry/geometry_exercises.h"
@@ -19,13 +20,16 @@ const QString kSegmentNames[] = {"a", "b", "c", "d", "e"};
 QString UnitText(Whole unit) { return unit == 1 ? "m" : unit == 2 ? "dm" : unit == 3 ? "cm" : QString(); }
 
 // A broken line of 45° segments that rise and fall in turn, or of steps to the right, up, right, down and right; each
-// segment with its letter on the outer side and a mark at every point. Drawn in units and fitted to the panel.
+// segment with its letter on the outer side and a mark at every point. Drawn in units and fitted to the panel, as a
+// sketch: a segment much shorter than the longest is drawn longer, so that its letter keeps clear of its neighbours'.
 void DrawBrokenLine(Drawing& drawing, bool steps, const std::vector<Whole>& lengths) {
-  constexpr double kOut = 230;  // twips between a segment and its letter
+  constexpr double kOut = 230;            // twips between a segment and its letter
+  constexpr double kShortestShare = 0.4;  // of the longest segment, the least that a segment is drawn
+  const double longest = static_cast<double>(*std::ranges::max_element(lengths));
   QPointF at(0, 0);
   drawing.AddPoint(at);
   for (std::size_t i = 0; i < lengths.size(); ++i) {
-    const auto length = static_cast<double>(lengths[i]);
+    const double length = std::max(static_cast<double>(lengths[i]), longest * kShortestShare);
     const bool odd = i % 2 == 0;  // the first segment is the first odd one
     QPointF to;
     QPointF out;

@@ -42,7 +42,7 @@ constexpr TextStyle kNoteText{.Points = 16, .Colour = colour::kGold, .Typeface =
 constexpr QRectF kNote{6300, 600, 3000, 760};
 // The drawing exercise: the right segment's row, and how near the pupil's must be for a hint to leave it.
 constexpr double kAboveRuler = 650;
-constexpr double kRowShift = 400;
+constexpr double kRowShift = 600;  // clear of the letters over the other line
 constexpr double kTopRows = 1000;
 constexpr double kBelowRuler = 350;
 constexpr double kHintCloseness = 200;
@@ -115,7 +115,7 @@ class RightSegment final : public Item {
     painter.setPen(QPen(palette::kSolution.OnBoard, kLineWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(line_);
     PaintLetteredPoint(painter, line_.p1(), letters_[0], colour::kRed, palette::kSolution.OnBoard);
-    PaintLetteredPoint(painter, line_.p2(), letters_[1], colour::kRed, palette::kSolution.OnBoard);
+    PaintLetteredPoint(painter, line_.p2(), letters_[1], colour::kRed, palette::kSolution.OnBoard, LetterSide::Right);
   }
 
   QLineF line_;

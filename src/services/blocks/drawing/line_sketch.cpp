@@ -106,9 +106,11 @@ void LineSketch::Paint(QPainter& painter) {
     painter.drawLine(QLineF(*first, finished ? *line_.Second() : line_.Pointer()));
   }
   const QColor dot = marked_wrong_ ? kGreyed : colour::kRed;
-  PaintLetteredPoint(painter, *first, "A", dot, marked_wrong_ ? kGreyed : kPointLetterText.Colour);
+  const QColor letter = marked_wrong_ ? kGreyed : kPointLetterText.Colour;
+  const bool leftward = finished && line_.Second()->x() < first->x();
+  PaintLetteredPoint(painter, *first, "A", dot, letter, leftward ? LetterSide::Right : LetterSide::Left);
   if (finished) {
-    PaintLetteredPoint(painter, *line_.Second(), "B", dot, marked_wrong_ ? kGreyed : kPointLetterText.Colour);
+    PaintLetteredPoint(painter, *line_.Second(), "B", dot, letter, leftward ? LetterSide::Left : LetterSide::Right);
     if (marked_wrong_) PaintCross(painter, (*first + *line_.Second()) / 2);
   }
 }
@@ -126,9 +128,11 @@ void PaintPoint(QPainter& painter, QPointF at, QColor dot) {
   painter.drawEllipse(at, kPointDotRadius, kPointDotRadius);
 }
 
-void PaintLetteredPoint(QPainter& painter, QPointF at, const QString& letter, QColor dot, QColor letter_colour) {
+void PaintLetteredPoint(QPainter& painter, QPointF at, const QString& letter, QColor dot, QColor letter_colour,
+                        LetterSide side) {
   PaintPoint(painter, at, dot);
-  DrawLine(painter, RectAround(at + kLetterOffset, kLetterBox), letter, kPointLetterText.Coloured(letter_colour));
+  const QPointF offset(side == LetterSide::Left ? kLetterOffset.x() : -kLetterOffset.x(), kLetterOffset.y());
+  DrawLine(painter, RectAround(at + offset, kLetterBox), letter, kPointLetterText.Coloured(letter_colour));
 }
 
 void PaintCross(QPainter& painter, QPointF middle) {

@@ -73,7 +73,11 @@ class LineSketch : public Item {
 // The dot of a point of a board, and a lettered point: the dot with its letter above and to the left.
 inline constexpr double kPointDotRadius = 45;
 void PaintPoint(QPainter& painter, QPointF at, QColor dot);
-void PaintLetteredPoint(QPainter& painter, QPointF at, const QString& letter, QColor dot, QColor letter_colour);
+// The letter stands above the point, on the side away from the segment that ends there, so that it keeps clear of
+// the segment and of a cross over it.
+enum class LetterSide { Left, Right };
+void PaintLetteredPoint(QPainter& painter, QPointF at, const QString& letter, QColor dot, QColor letter_colour,
+                        LetterSide side = LetterSide::Left);
 // A cross over a wrong line, at its middle.
 void PaintCross(QPainter& painter, QPointF middle);
 
