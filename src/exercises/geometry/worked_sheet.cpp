@@ -36,11 +36,18 @@ double FittedZoom(const Figure& page, const QRectF& extent) {
 Label& WorkedSheet::Question(const QString& text) {
   const double gap = kDrawingArea.left() - kQuestionWidth;
   const auto width_beside = [&](const QRectF& drawing) { return drawing.left() - gap; };
-  const double most = kQuestionLines * QFontMetricsF(kQuestionText.Font()).lineSpacing() + 1;
+  const QFontMetricsF metrics(kQuestionText.Font());
+  const double most = kQuestionLines * metrics.lineSpacing() + 1;
+  // The drawing gives way as though the question could break between any two words: a number that keeps its unit on
+  // its line may take the question a line lower, but brings the drawing's letters no closer together.
+  const auto height_beside = [&](const QRectF& drawing) {
+    return metrics.boundingRect(QRectF(0, 0, width_beside(drawing), 1e6), Qt::AlignLeft | Qt::TextWordWrap, text)
+        .height();
+  };
   for (double share = 1; share > kSmallestDrawing - kDrawingStep / 2; share -= kDrawingStep) {
     const QSizeF size = kDrawingArea.size() * share;
     drawing_area_ = QRectF(QPointF(kDrawingArea.right() - size.width(), kDrawingArea.top()), size);
-    if (kQuestionText.WrappedHeight(text, width_beside(drawing_area_)) <= most) break;
+    if (height_beside(drawing_area_) <= most) break;
   }
   auto& question =
       Named("lblCauHoi(1)", page_.Add<Label>(text, kQuestionText, QRectF(0, 0, width_beside(drawing_area_), 0),
