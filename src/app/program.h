@@ -18,6 +18,7 @@ class Program final : public ActionHost {
 
   Classroom& Room() { return classroom_; }
   bool HasWindow(const QString& id) const { return exercises_.Has(id); }
+  const ExerciseList& Exercises() const { return exercises_; }
 
   std::optional<WindowEnd> ShowWindow(const QString& id) override;
   void ShowMessage(const QString& text) override;

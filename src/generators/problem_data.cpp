@@ -65,9 +65,11 @@ const CodeTable& AllCodes() {
 }  // namespace
 
 void MakeProblemData(RunContext& context, const QString& code) {
+  const CodeTable::ContextCase* make = code.isEmpty() ? nullptr : AllCodes().Find(code);
+  if (!make && !code.isEmpty()) qFatal("No generator fills the problem code %s", qPrintable(code));
   ++context.ProblemCount;
   context.CurrentProblem.ClearForNextProblem();
-  if (const auto* make = AllCodes().Find(code)) (*make)(context);
+  if (make) (*make)(context);
 }
 
 QStringList ProblemCodes() { return AllCodes().Codes(); }

@@ -6,8 +6,9 @@
 
 namespace quorvia {
 
-// Counts a new problem and lets the case of `code` fill the current problem. An unknown code only counts and clears:
-// its window makes the data itself.
+// Counts a new problem and lets the case of `code` fill the current problem. A code that no generator fills is a fault:
+// a window that makes its own data says so (`MakesOwnProblems`). No code, as in a window opened to be posed a problem,
+// only counts and clears.
 void MakeProblemData(RunContext& context, const QString& code);
 
 QStringList ProblemCodes();

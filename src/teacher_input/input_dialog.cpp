@@ -14,10 +14,6 @@ namespace {
 
 constexpr auto kTitle = "Nhập dữ liệu đầu vào";
 
-// In the order of InputWindow.
-constexpr const char* kWindowNames[] = {"frmInputData",  "frmInputCalenders", "frmInputTinhtoanDL", "frmInputClock",
-                                        "frmInputData2", "frmInputDiemDt",    "frmInputTQTimer"};
-
 // Larger than the other forms' type, and like theirs grows with the screen; widths count in its height.
 constexpr int kTypePixels = 18;
 constexpr int kLeastWidthInType = 30;
@@ -95,7 +91,7 @@ QPushButton* AddButton(QBoxLayout& row, const QString& name, const QString& capt
 InputDialog::InputDialog(QWidget& screen, RunContext& context, const InputRequest& request)
     : QDialog(&screen), context_(context), window_(request.Window), panel_(new input::Panel(context)) {
   constexpr int type = kTypePixels;
-  setObjectName(kWindowNames[static_cast<int>(window_)]);
+  setObjectName(InputWindowName(window_));
   setWindowTitle(kTitle);
   setStyleSheet(StyleSheet());
 
@@ -110,7 +106,9 @@ InputDialog::InputDialog(QWidget& screen, RunContext& context, const InputReques
   column->setSpacing(FormPixels(type / 2));
   column->addWidget(heading);
   column->addWidget(panel_);
-  if (const input::PanelBuilder* build = AllPanels().Find(request)) (*build)(*panel_);
+  const input::PanelBuilder* build = AllPanels().Find(request);
+  if (!build) qFatal("No input panel answers to %s %s", InputWindowName(window_), qPrintable(request.Code));
+  (*build)(*panel_);
 
   auto* buttons = new QHBoxLayout;
   buttons->setAlignment(Qt::AlignHCenter);

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spoilt{"AnhDem/50x50/TQPercent.gif", Damage::Garbage, "frmTQPercentRation", "TQ5102", "TQPercent.gif"},
         Spoilt{"AnhDem/50x50/TQphysics1.gif", Damage::Missing, "frmTQphysics", "FTQPh5201", "TQphysics1.gif"},
         Spoilt{"AnhDem/50x50/TQphysics1.gif", Damage::Cut, "frmTQphysics", "FTQPh5203b", nullptr},
-        Spoilt{"AnhDem/50x50/Find2Number_*.gif", Damage::Missing, "frmFind2number", "FF2N4101a", "Find2Number_A.gif"},
+        Spoilt{"AnhDem/50x50/Find2Number_*.gif", Damage::Missing, "frmFind2number", "FF2N4101a_1", "Find2Number_A.gif"},
         Spoilt{"AnhDem/50x50/TQChart.gif", Damage::Missing, "frmTQChart", "C4101", "TQChart.gif"},
         Spoilt{"AnhDem/50x50/TQChart.gif", Damage::Cut, "frmTQChart", "C4101", nullptr},
         Spoilt{"AnhDem/50x50/TQMap.gif", Damage::Garbage, "frmTQMapScale", "C4201", "TQMap.gif"},

@@ -348,7 +348,7 @@ const InvariantFamily kQuotients([](InvariantTable& table) {
     table.Add(codes, "the code names its table", [=](Slots p) { return p.QuestionType == number; });
   };
   for (int n = 2; n <= 5; ++n) add_table(QString("2201%1 2203%1").arg(n), n);
-  for (int n = 6; n <= 10; ++n) add_table(QString("3109%1 3112%1").arg(n % 10), n);
+  for (int n = 6; n <= 10; ++n) add_table(QString("3109%1 3112%1 3109_%1 3112_%1").arg(n % 10), n);
   add_table("2202 2204", -1);
   add_table("3110 3113", 0);
   add_table("3111 3114", 1);

@@ -5,10 +5,17 @@
 namespace quorvia {
 namespace {
 
-TEST(MakeProblemData, AnUnknownCodeCountsAndClearsButKeepsTheOtherSlots) {
+// A code that no generator fills would leave the last problem's slots to the next window.
+TEST(MakeProblemDataDeathTest, AnUnknownCodeIsAFaultThatNamesIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  RunContext context;
+  EXPECT_DEATH(MakeProblemData(context, "XYZ"), "problem code XYZ");
+}
+
+TEST(MakeProblemData, NoCodeOnlyCountsAndClears) {
   RunContext context;
   context.CurrentProblem = {.Operand1 = 7, .OperationCode = 3, .QuestionType = 2, .FractionNumerator = 5};
-  MakeProblemData(context, "XYZ");
+  MakeProblemData(context, "");
   EXPECT_EQ(context.ProblemCount, 1);
   EXPECT_EQ(context.CurrentProblem.Operand1, 0);
   EXPECT_EQ(context.CurrentProblem.QuestionType, 0);

@@ -25,6 +25,7 @@ constexpr Choices kChoices[] = {
     {&Problem::ProblemOption, 10, 90, "C1101 C1201 C1202 C1203 C1204 C1205 C1206 C1207 C1208 C1209"},
     {&Problem::QuestionType, 0, 1,
      "1215b C1212 C1213 C1214 C1215 C1216 C1217 M2140 M2107 M3107 C2102 C2201 C3102 C3107"},
+    {&Problem::QuestionType, 0, 0, "C5101"},
     {&Problem::QuestionType, 1, 2, "C5102 C5103"},
     {&Problem::QuestionType, 2, 3, "C2202 C3103 C3104 C3108"},
     {&Problem::QuestionType, 2, 5, "Line2201 Line2202 Line2203 Line2204 G3102"},
@@ -33,7 +34,8 @@ constexpr Choices kChoices[] = {
     {&Problem::QuestionType, 20, 1000, "N4237 N4238 N4239 N4240 N4242 N4243 N4244 N4245"},
     {&Problem::ProblemKind, 0, 2, "G4103 G4104 G4105 G4106"},
     {&Problem::ProblemKind, 1, 4,
-     "T4103a T4103b T5201 T5201a T5201b T5202 T5202a T5202b T5203 T5203a T5203b P51101 P51103 P51104 P51106 P51107 "
+     "T4103 T4103a T4103b T5201 T5201a T5201b T5202 T5202a T5202b T5203 T5203a T5203b P51101 P51103 P51104 P51106 "
+     "P51107 "
      "P51109 P51110 P51111 P51112"},
     {&Problem::ProblemKind, 1, 5, "G3104 G3105 G3205 G3206 G4201 G4202 G4203 G5202 P3181 P3182 P3184 P3185 P3186"},
     {&Problem::ProblemKind, 1, 7,
@@ -80,7 +82,7 @@ const InvariantFamily kSelectors([](InvariantTable& table) {
               [c](const Problem& p) { return Within(p.*c.Slot, c.Low, c.High); });
   }
   AddNumberedRows(table);
-  table.Add("TQ124 MO2215 M2103 M2206 G3207 G3210", "nothing is set",
+  table.Add("TQ124 1102g 1202g 1215 MO2215 M2103 M2206 G3207 G3210", "nothing is set",
             [](const Problem& p) { return Describe(p).isEmpty(); });
   table.Add("MO2216 MO2217 TVN2201 TVN3201 TVN3210 TVNS5203", "the coins and notes exist", [](const Problem& p) {
     const auto real = [](const auto& list) { return list.size() >= 3 && std::ranges::all_of(list, IsDenomination); };

@@ -97,6 +97,17 @@ TEST(UnitReduction, HasTwoDifferentCounts) {
   });
 }
 
+// The window draws and the teacher's panel offers the same stories.
+TEST(UnitReduction, TakesTheStoriesWhoseNumbersItDraws) {
+  std::vector<Datastructure1> stories;
+  for (Whole kind = 1; kind <= 2; ++kind) {
+    for (Whole data_type = 1; data_type <= 4; ++data_type) stories.push_back({.vtype = kind, .datatype = data_type});
+  }
+  EXPECT_THAT(UnitReductionStories(stories, 1), testing::ElementsAre(0, 1));
+  EXPECT_THAT(UnitReductionStories(stories, 2), testing::ElementsAre(4, 5));
+  EXPECT_THAT(UnitReductionStories(stories, 3), testing::ElementsAre(0, 1, 2, 4, 5, 6));
+}
+
 TEST(TwoNumbers, ArePositiveAndKeepTheBounds) {
   SweepDirectly([](RandomSource& random) {
     const WholeRange given = random.RandomItem<WholeRange>({{1, 50}, {10, 100}, {97, 99}, {1000, 1'000'000}});

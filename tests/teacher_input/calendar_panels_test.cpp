@@ -3,9 +3,9 @@
 namespace quorvia {
 namespace {
 
-const InputRequest kMonth{InputWindow::frmInputCalenders, "01"};
-const InputRequest kYearCalendar{InputWindow::frmInputCalenders, "02"};
-const InputRequest kWeek{InputWindow::frmInputCalenders, "03"};
+const InputRequest kMonth = InputPanel(InputWindow::frmInputCalenders, 1);
+const InputRequest kYearCalendar = InputPanel(InputWindow::frmInputCalenders, 2);
+const InputRequest kWeek = InputPanel(InputWindow::frmInputCalenders, 3);
 const InputRequest kConversion = InputPanel(InputWindow::frmInputClock, 6);
 const InputRequest kTimeOfDay = InputPanel(InputWindow::frmInputTQTimer, 1);
 const InputRequest kDateSpan = InputPanel(InputWindow::frmInputTQTimer, 2);
@@ -25,9 +25,9 @@ TEST_F(CalendarPanels, AcceptAndRefuseAsTheirRulesSay) {
   const Case cases[] = {
       {kMonth, "Combo3=0;cmdthang=12", "Chưa chọn tháng"},
       {kMonth, "Combo3=2;cmdthang=12", "Chưa chọn tháng"},
-      {kMonth, "Combo3=0;cmdthang=1;cmdnam=2028;cmdngay=29", "accepted"},
-      {kMonth, "Combo3=1;cmdthang=4;cmdthu=3;cmdnam=2025", "accepted"},
-      {kMonth, "Combo3=2;cmdthang=4;cmdnam=2025", "accepted"},
+      {kMonth, "Combo3=0;cmdthang=1;cmdnam='2028';cmdngay='29'", "accepted"},
+      {kMonth, "Combo3=1;cmdthang=4;cmdthu=3;cmdnam='2025'", "accepted"},
+      {kMonth, "Combo3=2;cmdthang=4;cmdnam='2025'", "accepted"},
       {kYearCalendar, "CboQuest=0", "accepted"},
       {kWeek, "Medbox=31/02/2024", "Ngày không hợp lệ"},
       {kWeek, "Medbox=__/__/____", "Bạn chưa nhập ngày"},
@@ -52,28 +52,29 @@ TEST_F(CalendarPanels, AcceptAndRefuseAsTheirRulesSay) {
       {kTimeOfDay, "OptTQ1=1;OptIO1=1;CmbTQ1=2;TxtX10=5;TxtX11=10;TxtX_X20=8;TxtX_X21=11", "accepted"},
       {kTimeOfDay, "OptTQ1=1;OptIO1=1;CmbTQ1=2;TxtX10=5;TxtX11=10;TxtX_X20=8;TxtX_X21=10",
        "Lỗi: Dữ liệu bạn nhập chưa hợp lý!"},
-      {kDateSpan, "CboTimeBG(1)=2;CboTimeBG(2)=2001;txtSoNgay=27", "accepted"},
-      {kDateSpan, "CboTimeBG(1)=2;CboTimeBG(2)=2001;txtSoNgay=28",
+      {kDateSpan, "CboTimeBG(1)='2';CboTimeBG(2)='2001';txtSoNgay=27", "accepted"},
+      {kDateSpan, "CboTimeBG(1)='2';CboTimeBG(2)='2001';txtSoNgay=28",
        "Số ngày phải >= 1 và <= 27 để thỏa mãn phạm vi tính toán trong tháng"},
-      {kDateSpan, "OptLevel=1;CboTimeBG(0)=27;CboTimeBG(1)=12;txtSoNgay=5",
+      {kDateSpan, "OptLevel=1;CboTimeBG(0)='27';CboTimeBG(1)='12';txtSoNgay=5",
        "Số ngày phải >= 1 và <= 4 để thỏa mãn phạm vi tính toán trong năm"},
       {kDateSpan, "txtSoNgay=", "Số ngày phải >= 1 và <= 30 để thỏa mãn phạm vi tính toán trong tháng"},
-      {kDateSpan, "OptIOType=1;OptLevel=2;CboTimeBG(1)=4;CboTimeKT(0)=31;CboTimeKT(1)=4",
+      {kDateSpan, "OptIOType=1;OptLevel=2;CboTimeBG(1)='4';CboTimeKT(0)='31';CboTimeKT(1)='4'",
        "Ngày kết thúc không có trong tháng đó"},
       // A span of days keeps to the bounds of its level and story, so that its answer fits the pupil's box.
-      {kDateSpan, "CboLoiVan=2;OptIOType=1;OptLevel=2;CboTimeBG(2)=1990;CboTimeKT(2)=2026",
+      {kDateSpan, "CboLoiVan=2;OptIOType=1;OptLevel=2;CboTimeBG(2)='1990';CboTimeKT(2)='2026'",
        "Số ngày phải >= 5 và <=50"},
-      {kDateSpan, "OptIOType=1;OptLevel=2;CboTimeBG(1)=12;CboTimeKT(1)=1;CboTimeKT(2)=2001;CboTimeKT(0)=9", "accepted"},
-      {kDateSpan, "OptIOType=1;CboTimeBG(1)=3;CboTimeKT(1)=2", "Thời gian bắt đầu phải nhỏ hơn thời gian kết thúc"},
+      {kDateSpan, "OptIOType=1;OptLevel=2;CboTimeBG(1)='12';CboTimeKT(1)='1';CboTimeKT(2)='2001';CboTimeKT(0)='9'",
+       "accepted"},
+      {kDateSpan, "OptIOType=1;CboTimeBG(1)='3';CboTimeKT(1)='2'", "Thời gian bắt đầu phải nhỏ hơn thời gian kết thúc"},
       {kYears, "CboKieu=0", "Bạn chưa chọn kiểu bài toán!"},
-      {kYears, "CboKieu=6;CboYearBG=1945;CboYearKT=1945", "Hai sự kiện bạn chọn không được trùng nhau!"},
-      {kYears, "CboKieu=6;CboYearBG=1969;CboYearKT=1945", "accepted"},
+      {kYears, "CboKieu=6;CboYearBG='1945';CboYearKT='1945'", "Hai sự kiện bạn chọn không được trùng nhau!"},
+      {kYears, "CboKieu=6;CboYearBG='1969';CboYearKT='1945'", "accepted"},
   };
   for (const Case& c : cases) EXPECT_EQ(Submit(c.Request, c.Values), c.Result) << c.Values;
 }
 
 // The month and the year lists refill the day list: the day chosen stays where the month has it, and the month's
-// last day stands for it where the month is shorter. A choice is a text of its list, or else its place from 0.
+// last day stands for it where the month is shorter. A choice is its place from 0, or its text in quotes.
 TEST_F(CalendarPanels, KeepTheDayWhenTheMonthOrTheYearChanges) {
   const struct {
     const InputRequest& Request;
@@ -81,17 +82,17 @@ TEST_F(CalendarPanels, KeepTheDayWhenTheMonthOrTheYearChanges) {
     Whole Day;
     Whole Month;
   } cases[] = {
-      {kYearCalendar, "Cbongay=15;CboThang=Tháng 9;CboNam=2026", 15, 9},
-      {kYearCalendar, "CboThang=0;Cbongay=31;CboThang=3", 30, 4},
-      {kYearCalendar, "CboNam=2028;CboThang=0;Cbongay=31;CboThang=1", 29, 2},
-      {kYearCalendar, "CboThang=0;Cbongay=31;CboThang=1;CboNam=2028", 28, 2},
-      {kYearCalendar, "CboNam=2028;CboThang=1;Cbongay=29;CboNam=2027", 28, 2},
+      {kYearCalendar, "Cbongay='15';CboThang='Tháng 9';CboNam='2026'", 15, 9},
+      {kYearCalendar, "CboThang=0;Cbongay='31';CboThang=3", 30, 4},
+      {kYearCalendar, "CboNam='2028';CboThang=0;Cbongay='31';CboThang=1", 29, 2},
+      {kYearCalendar, "CboThang=0;Cbongay='31';CboThang=1;CboNam='2028'", 28, 2},
+      {kYearCalendar, "CboNam='2028';CboThang=1;Cbongay='29';CboNam='2027'", 28, 2},
       // The 28th, which stood for the 31st in February, stays in April.
-      {kYearCalendar, "CboThang=0;Cbongay=31;CboThang=1;CboThang=3", 28, 4},
-      {kMonth, "cmdnam=2028;cmdngay=31;cmdthang=1", 29, 2},
-      {kMonth, "cmdthang=1;cmdnam=2028;cmdngay=29;cmdnam=2027", 28, 2},
+      {kYearCalendar, "CboThang=0;Cbongay='31';CboThang=1;CboThang=3", 28, 4},
+      {kMonth, "cmdnam='2028';cmdngay='31';cmdthang=1", 29, 2},
+      {kMonth, "cmdthang=1;cmdnam='2028';cmdngay='29';cmdnam='2027'", 28, 2},
       // A blank month has no days; the next month brings the day back.
-      {kMonth, "cmdngay=19;cmdthang=12;cmdthang=6", 19, 7},
+      {kMonth, "cmdngay='19';cmdthang=12;cmdthang=6", 19, 7},
   };
   for (const auto& c : cases) {
     ASSERT_EQ(Submit(c.Request, c.Values), "accepted") << c.Values;
@@ -100,7 +101,7 @@ TEST_F(CalendarPanels, KeepTheDayWhenTheMonthOrTheYearChanges) {
 }
 
 TEST_F(CalendarPanels, WriteTheProblemThatTheWindowsAsk) {
-  ASSERT_EQ(Submit(kYearCalendar, "CboThang=3;CboQuest=5;CboNam=2028"), "accepted");
+  ASSERT_EQ(Submit(kYearCalendar, "CboThang=3;CboQuest=5;CboNam='2028'"), "accepted");
   EXPECT_EQ(problem_.CalendarMonth, 12);  // the last day of the year is on December's page
   EXPECT_EQ(problem_.CalendarWithYear, 1);
 
@@ -116,15 +117,16 @@ TEST_F(CalendarPanels, WriteTheProblemThatTheWindowsAsk) {
   ASSERT_EQ(Submit(kTimeOfDay, "OptTQ1=1;OptIO1=1;TxtX10=5;TxtX11=50;TxtX_X20=7;TxtX_X21=5"), "accepted");
   EXPECT_EQ(std::pair(problem_.AnswerBig, problem_.AnswerSmall), std::pair(Whole{1}, Whole{15}));
 
-  ASSERT_EQ(Submit(kDateSpan, "OptLevel=2;CboTimeBG(0)=20;CboTimeBG(1)=12;CboTimeBG(2)=2025;txtSoNgay=20"), "accepted");
+  ASSERT_EQ(Submit(kDateSpan, "OptLevel=2;CboTimeBG(0)='20';CboTimeBG(1)='12';CboTimeBG(2)='2025';txtSoNgay=20"),
+            "accepted");
   EXPECT_EQ(QDate(problem_.EndYear, problem_.EndMonth, problem_.ToUnitIndex), QDate(2026, 1, 9));
   // The story that may go back to 1990 keeps the year chosen before it.
-  ASSERT_EQ(Submit(kDateSpan, "CboTimeBG(2)=2010;CboLoiVan=2;txtSoNgay=5"), "accepted");
+  ASSERT_EQ(Submit(kDateSpan, "CboTimeBG(2)='2010';CboLoiVan=2;txtSoNgay=5"), "accepted");
   EXPECT_EQ(problem_.CalendarYear, 2010);
 
-  ASSERT_EQ(Submit(kYears, "CboKieu=2;CboCen=21;CboNamThu=1"), "accepted");
+  ASSERT_EQ(Submit(kYears, "CboKieu=2;CboCen='21';CboNamThu='1'"), "accepted");
   EXPECT_EQ(problem_.AnswerSmall, 2001);
-  ASSERT_EQ(Submit(kYears, "CboKieu=5;CboYearBG=1945"), "accepted");
+  ASSERT_EQ(Submit(kYears, "CboKieu=5;CboYearBG='1945'"), "accepted");
   EXPECT_EQ(problem_.QuestionType, 2026 - 1945);
   ASSERT_EQ(Submit(kConversion, "optTime=1;OptNho=1;OptDongian=0;txtinput0=5"), "accepted");
   EXPECT_EQ(std::tuple(problem_.UnitIndex, problem_.ProblemOption, problem_.ProblemVariant, problem_.Quantity1Big),

@@ -17,8 +17,8 @@ TEST_F(CapacityPanels, LitreKindsTakeTheirCounts) {
     Whole Count;
   } cases[] = {
       {"CboLitType=0", 1, 0}, {"CboLitType=1", 2, 0},
-      {"CboLitType=2", 3, 2}, {"CboLitType=2;CboSoPTinh=3", 3, 3},
-      {"CboLitType=3", 4, 1}, {"CboLitType=3;CboSoPTinh=3", 4, 3},
+      {"CboLitType=2", 3, 2}, {"CboLitType=2;CboSoPTinh='3'", 3, 3},
+      {"CboLitType=3", 4, 1}, {"CboLitType=3;CboSoPTinh='3'", 4, 3},
   };
   for (const auto& [values, kind, count] : cases) {
     problem_.ProblemMode = 0;

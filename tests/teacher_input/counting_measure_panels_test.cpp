@@ -5,7 +5,7 @@ namespace {
 
 using testing::ElementsAre;
 
-const InputRequest kMoneyCounting{InputWindow::frmInputCalenders, "08"};
+const InputRequest kMoneyCounting = InputPanel(InputWindow::frmInputCalenders, 8);
 const InputRequest kVolume = InputPanel(InputWindow::frmInputClock, 8);
 const InputRequest kArea = InputPanel(InputWindow::frmInputClock, 9);
 const InputRequest kDecimalMeasure = InputPanel(InputWindow::frmInputClock, 11);

@@ -73,10 +73,10 @@ TEST_F(TeacherInput, TheButtonsStayWhereTheyWere) {
       {InputKind("03"), {"abc"}},
       {kFindX, {"abc"}},
       {InputPanel(InputWindow::frmInputDiemDt, 20), {"OptProType=1"}},
-      {InputPanel(InputWindow::frmInputTinhtoanDL, 2), {"optTime=khối lượng"}},
+      {InputPanel(InputWindow::frmInputTinhtoanDL, 2), {"optTime='khối lượng'"}},
       // A division in two units, then another measure: the rows that this hides and shows leave the buttons alone.
       {InputPanel(InputWindow::frmInputTinhtoanDL, 0),
-       {"optKDTT=phức hợp", "cmbDVdo=1", "optKDTT=phức hợp", "cmbPT=3", "optTime=khối lượng"}},
+       {"optKDTT='phức hợp'", "cmbDVdo=1", "optKDTT='phức hợp'", "cmbPT=3", "optTime='khối lượng'"}},
   };
   for (const auto& [request, values] : cases) {
     const auto dialog = Open(request);

@@ -11,8 +11,8 @@ using testing::ElementsAre;
 
 const InputRequest kSum = InputPanel(InputWindow::frmInputTinhtoanDL, 0);
 const InputRequest kQuotient = InputPanel(InputWindow::frmInputTinhtoanDL, 3);
-const InputRequest kConversion{InputWindow::frmInputCalenders, "05"};
-const InputRequest kMeasureComparison{InputWindow::frmInputCalenders, "06"};
+const InputRequest kConversion = InputPanel(InputWindow::frmInputCalenders, 5);
+const InputRequest kMeasureComparison = InputPanel(InputWindow::frmInputCalenders, 6);
 
 using MeasurePanels = InputFixture;
 
@@ -127,15 +127,15 @@ TEST_F(MeasurePanels, AcceptAndRefuseAnAmountToChange) {
 
 // Goods below the level's limit, at most three at level 1 and four at level 2, and money that pays for them.
 TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
-  const InputRequest shopping{InputWindow::frmInputCalenders, "07"};
+  const InputRequest shopping = InputPanel(InputWindow::frmInputCalenders, 7);
   const std::pair<const char*, const char*> cases[] = {
       {"OptPri=0;300;400;800", "accepted"},
       {"OptPri=0;300;400;600", "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!"},
       // Money is left after shopping, and each good costs something.
       {"OptPri=0;300;400;700", "Số tiền mang theo phải nhiều hơn số tiền mua hàng, để còn lại tiền!"},
       {"OptPri=0;300;0;700", "Giá mỗi món hàng phải lớn hơn 0!"},
-      {"OptPri=0;Cmbsoluong=4;100;100;100;100;900", "số lượng tối đa là 3!"},
-      {"OptPri=1;Cmbsoluong=5;100;100;100;100;100;900", "số lượng tối đa là 4!"},
+      {"OptPri=0;Cmbsoluong='4';100;100;100;100;900", "số lượng tối đa là 3!"},
+      {"OptPri=1;Cmbsoluong='5';100;100;100;100;100;900", "số lượng tối đa là 4!"},
       {"OptPri=1;10000;1;20000", "Chỉ được nhập giá dưới 10000!"},
       {"OptPri=1;9900;100;20000", "accepted"},
       // A shop asks whole hundreds of đồng, and a parent carries them in notes.
@@ -146,7 +146,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
       {";400;700", "Bạn chưa nhập đủ dữ liệu!"},
       {"300;400", "Bạn chưa nhập Giá trị tiền hiện có!"},
       {"OptProbT=0;OptHAnhHien=0;OptPri=0;300;400", "accepted"},
-      {"OptPri=0;Cmbsoluong=4;Command6;100;100;100;100;900", "số lượng tối đa là 3!"},
+      {"OptPri=0;Cmbsoluong='4';Command6;100;100;100;100;900", "số lượng tối đa là 3!"},
   };
   ExpectVerdicts(shopping, cases);
   EXPECT_EQ(Submit(shopping, "OptPri=0;300;400;800"), "accepted");
@@ -165,7 +165,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
   for (int level = 0; level < 3; ++level) {
     for (int count = 2; count <= level + 3; ++count) {
       for (int i = 0; i < 20; ++i) {
-        ASSERT_EQ(Submit(shopping, QString("OptPri=%1;Cmbsoluong=%2;Command6").arg(level).arg(count)), "accepted");
+        ASSERT_EQ(Submit(shopping, QString("OptPri=%1;Cmbsoluong='%2';Command6").arg(level).arg(count)), "accepted");
         if (level == 0) {
           Whole sum = 0;
           for (const Whole price : problem_.ItemList | std::views::take(count)) {

@@ -26,7 +26,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kind("01"), "1.5.2;+;1", "1,5,2 không phải là một số"},
       {kind("01"), "1;x;1", "Phép toán không hợp lệ"},
       {kind("02"), "1; ;3", "Chưa nhập đủ dữ liệu"},
-      {kind("02"), "1;2;12345,67891", "Số thứ 3 phải <= 9"},
+      {kind("02"), "1;2;12345,67891", "Số chữ số của Số thứ 3 phải <= 9 chữ số"},
       {kind("03"), "11", "<= 10"},
       {kind("05"), "99999;9", "<= 4"},
       {kind("06"), "999999999;1", "<= 8"},
@@ -35,6 +35,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kind("07"), "12345;x;6789", "không vượt quá 8!"},
       {kind("07"), "1,5;+;1", "1,5 không phải là một số tự nhiên"},
       {kind("08"), "1;-;5;+;3", "số nguyên âm"},
+      {kind("08"), "1,23456;+;12345,6;+;1", "sau dấu thập phân nhỏ hơn hoặc bằng 9"},
       {kind("09"), "123456789;12", "số chữ số <= 9"},
       {kind("11b"), "12345678901;1", "vượt quá 10 chữ số"},
       {kind("12"), "3,00", "Phần thập phân phải nhập khác không!"},
@@ -68,7 +69,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kFindX, "CboDangToan=4;9999;9999999", "lớn quá"},
       {kFindX, "CboDangToan=2;012;3", "a, b phải là số tự nhiên khác 0"},
       {kMean, "10;16;1;1", "ít nhất 7"},
-      {kMean, "CmbTBC=3;10;20;10;11;13", "giá trị nguyên"},
+      {kMean, "CmbTBC='3';10;20;10;11;13", "giá trị nguyên"},
       {kMean, "10;20;12;", "chưa nhập đủ"},
       {kTripleRows, "1;1;2;2;2;5;1;1;2;1;1;2;1;1;2", "không hợp lệ"},
       {kTripleRows, "Cboopt=3;4;0;0;1;1;1;1;1;1;1;1;1;1;1;1", "chia hết"},
@@ -78,7 +79,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kCalculator, "OptMTinhMode=2;30;2", "1<= Tỷ số phần trăm <=1001"},
       {kCalculator, "OptMTinhMode=2;1;3", "vô hạn tuần hoàn"},
       {kSequence, "05", "phải là số tự nhiên"},
-      {kSequence, "CboArr=12;cboBuocNhay=5;9945", "<= 9944"},
+      {kSequence, "CboArr='12';cboBuocNhay='5';9945", "<= 9944"},
       {kRoman, "1001", "<= 1000"},
       {kOrdering, "3;98", "Số thứ 2 phải"},
       {kOrdering, "1;2", "Số thứ 1 phải"},
@@ -128,7 +129,7 @@ TEST_F(Panels, DropInvisibleCharactersFromWhatIsTypedOrPasted) {
 
 // A pasted number keeps to the length of its box, as a typed one does; a panel's own text is left to its check.
 TEST_F(Panels, APasteKeepsToTheLengthOfTheBox) {
-  const auto dialog = Open({InputWindow::frmInputCalenders, "05"});
+  const auto dialog = Open(InputPanel(InputWindow::frmInputCalenders, 5));
   input::Box* box = input::UsableWidgets<input::Box>(*dialog).front();
   const std::pair<const char*, const char*> cases[] = {
       {"", "12345678"},
@@ -208,26 +209,26 @@ TEST_F(Panels, FollowTheSelectorsOfTheAskingExercise) {
 
 TEST_F(Panels, WriteChoicesAndNumbersIntoTheirSlots) {
   const Problem& p = problem_;
-  EXPECT_EQ(Submit(kFindX, "CboDangToan=3;OptViTriBien=1;OptKieuBien=z;6;42"), "accepted");
+  EXPECT_EQ(Submit(kFindX, "CboDangToan=3;OptViTriBien=1;OptKieuBien='z';6;42"), "accepted");
   EXPECT_THAT((std::array{p.EquationKind, p.LayoutMode, p.ProblemKind, p.ProblemVariant, p.ResultValue}),
               ElementsAre(4, 2, 3, 1, 7));
-  EXPECT_EQ(Submit(kRelation, "Dạng 3;1;7"), "accepted");
+  EXPECT_EQ(Submit(kRelation, "'Dạng 3';1;'7'"), "accepted");
   EXPECT_THAT((std::array{p.ProblemKind, p.QuestionType}), ElementsAre(3, 7));
-  EXPECT_EQ(Submit(kMean, "CmbTBC=3;10;17;10;11;15"), "accepted");
+  EXPECT_EQ(Submit(kMean, "CmbTBC='3';10;17;10;11;15"), "accepted");
   EXPECT_THAT(p.NumberList, ElementsAre(0, 10, 11, 15));
   EXPECT_EQ(Submit(kDivisibility, "OptKieuChiaHet=1;OptChuDeChHet=1;CboChuDeChHet=2;3"), "accepted");
   EXPECT_THAT((std::array{p.ProblemKind, p.ProblemVariant, p.ProblemOption, p.Quantity1Big, p.Quantity2Big}),
               ElementsAre(1, 3, 2, 100, 999));
 
   const auto reals = [&] { return std::array{p.Operand1Real, p.Operand2Real, p.ResultReal}; };
-  EXPECT_EQ(Submit(kCalculator, "7;0.4;CmbPT=Chia"), "accepted");
+  EXPECT_EQ(Submit(kCalculator, "7;0.4;CmbPT='Chia'"), "accepted");
   EXPECT_THAT(reals(), ElementsAre(7, 0.4, 17.5));
   EXPECT_EQ(Submit(kCalculator, "OptMTinhMode=2;optTypePercent=2;30;60"), "accepted");
   EXPECT_THAT(reals(), ElementsAre(50, 30, 60));
   EXPECT_EQ(Submit(kCalculator, "OptMTinhMode=1"), "accepted");
   EXPECT_THAT(reals(), ElementsAre(0, 0, 0));
 
-  EXPECT_EQ(Submit(kSequence, "CboSoVTthieu=5;0"), "accepted");
+  EXPECT_EQ(Submit(kSequence, "CboSoVTthieu='5';0"), "accepted");
   EXPECT_EQ(p.NumberList.size(), 5u);
   EXPECT_EQ(std::ranges::adjacent_find(p.NumberList, std::greater_equal()), p.NumberList.end());
   EXPECT_EQ(Submit(kOrdering, "3;5"), "accepted");
@@ -254,45 +255,46 @@ TEST_F(Panels, WriteChoicesAndNumbersIntoTheirSlots) {
 TEST_F(Panels, ChooseWhatIsDrawn) {
   const Problem& p = problem_;
   const auto dot_panel = [](int number) { return InputPanel(InputWindow::frmInputDiemDt, number); };
-  EXPECT_EQ(Submit(dot_panel(1), "Chữ nhật;9"), "accepted");
+  EXPECT_EQ(Submit(dot_panel(1), "'Chữ nhật';'9'"), "accepted");
   EXPECT_THAT((std::array{p.ProblemVariant, p.QuestionType}), ElementsAre(3, 9));
-  EXPECT_EQ(Submit(dot_panel(2), "4"), "accepted");
+  EXPECT_EQ(Submit(dot_panel(2), "'4'"), "accepted");
   EXPECT_EQ(p.ProblemVariant, 4);
-  EXPECT_EQ(Submit(dot_panel(6), "CboDiemtrong=2"), "Bạn chưa chọn hình") << "no figure is chosen at first";
+  EXPECT_EQ(Submit(dot_panel(6), "CboDiemtrong='2'"), "Bạn chưa chọn hình") << "no figure is chosen at first";
   EXPECT_EQ(p.ProblemVariant, 4);
-  EXPECT_EQ(Submit(dot_panel(6), "Hình tròn;3;5"), "accepted");
+  EXPECT_EQ(Submit(dot_panel(6), "'Hình tròn';'3';'5'"), "accepted");
   EXPECT_THAT((std::array{p.ProblemVariant, p.FirstOperationCode, p.SecondOperationCode}), ElementsAre(3, 3, 5));
-  EXPECT_EQ(Submit(dot_panel(7), "Hình vuông"), "accepted");
+  EXPECT_EQ(Submit(dot_panel(7), "'Hình vuông'"), "accepted");
   EXPECT_EQ(p.ProblemVariant, 2);
-  EXPECT_EQ(Submit(dot_panel(28), "Đoạn thẳng;Không nằm trên"), "accepted");
+  EXPECT_EQ(Submit(dot_panel(28), "'Đoạn thẳng';'Không nằm trên'"), "accepted");
   EXPECT_THAT((std::array{p.ProblemVariant, p.ProblemKind}), ElementsAre(2, 2));
-  const InputRequest angles{InputWindow::frmInputCalenders, "10"};
+  const InputRequest angles = InputPanel(InputWindow::frmInputCalenders, 10);
   EXPECT_EQ(Submit(angles, "CboSoGoc=0"), "accepted");
   EXPECT_THAT((std::array{p.ProblemOption, p.QuestionType}), ElementsAre(1, 1));
-  EXPECT_EQ(Submit(angles, "OptHoiGoc=2;3"), "accepted");
+  EXPECT_EQ(Submit(angles, "OptHoiGoc=2;'3'"), "accepted");
   EXPECT_THAT((std::array{p.ProblemOption, p.QuestionType}), ElementsAre(3, 3));
-  for (const auto& [figure, layout, question] : {std::tuple{"2", 2, 1}, {"3", 2, 2}, {"10", 9, 2}, {"1", 1, 2}}) {
+  for (const auto& [figure, layout, question] :
+       {std::tuple{"'2'", 2, 1}, {"'3'", 2, 2}, {"'10'", 9, 2}, {"'1'", 1, 2}}) {
     EXPECT_EQ(Submit(dot_panel(11), figure), "accepted");
     EXPECT_THAT((std::array{p.ProblemVariant, p.QuestionType}), ElementsAre(layout, question)) << figure;
   }
-  EXPECT_EQ(Submit(InputPanel(InputWindow::frmInputClock, 10), "Song song;Nối điểm tạo 2 đoạn thẳng"), "accepted");
+  EXPECT_EQ(Submit(InputPanel(InputWindow::frmInputClock, 10), "'Song song';'Nối điểm tạo 2 đoạn thẳng'"), "accepted");
   EXPECT_THAT((std::array{p.ProblemKind, p.QuestionType}), ElementsAre(2, 2));
-  const InputRequest pairs{InputWindow::frmInputCalenders, "09"};
+  const InputRequest pairs = InputPanel(InputWindow::frmInputCalenders, 9);
   EXPECT_EQ(Submit(pairs, "Cmbchon=0"), "accepted");
   EXPECT_THAT((std::array{p.ProblemOption, p.ProblemVariant}), ElementsAre(0, 1));
-  EXPECT_EQ(Submit(pairs, "OptChon=1;2"), "accepted");
+  EXPECT_EQ(Submit(pairs, "OptChon=1;'2'"), "accepted");
   EXPECT_THAT((std::array{p.ProblemOption, p.ProblemVariant}), ElementsAre(1, 2));
   const InputRequest puzzle = InputPanel(InputWindow::frmInputTinhtoanDL, 11);
   for (const auto& [entry, figure] :
-       {std::pair{"Hình số 2", 2}, {"Hình số 5", 1}, {"Hình số 15", 15}, {"Hình số 12", 1}}) {
+       {std::pair{"'Hình số 2'", 2}, {"'Hình số 5'", 1}, {"'Hình số 15'", 15}, {"'Hình số 12'", 1}}) {
     EXPECT_EQ(Submit(puzzle, entry), "accepted");
     EXPECT_EQ(p.QuestionType, figure) << entry;
   }
-  EXPECT_EQ(Submit(dot_panel(30), "2,5"), "accepted");
+  EXPECT_EQ(Submit(dot_panel(30), "'2,5'"), "accepted");
   EXPECT_EQ(p.Operand1Real, 2.5);
 
   const Problem before = problem_;
-  for (const auto& [number, entries] : {std::pair{11, QStringList{"3"}}, {6, QStringList{"Hình tròn", "4", "1"}}}) {
+  for (const auto& [number, entries] : {std::pair{11, QStringList{"'3'"}}, {6, QStringList{"'Hình tròn'", "4", "1"}}}) {
     const auto dialog = Open(dot_panel(number));
     robot::FillInput(*dialog, entries);
     dialog->reject();
@@ -357,7 +359,7 @@ TEST_F(Panels, OpenOnTheKindOfTheProblemOnTheBoard) {
 TEST_F(Panels, AcceptWhatTheyDraw) {
   std::vector<std::pair<InputRequest, QString>> draws;
   for (int kind = 0; kind < 6; ++kind) draws.emplace_back(kFindX, QString("CboDangToan=%1;Command6").arg(kind));
-  for (int count = 2; count <= 6; ++count) draws.emplace_back(kMean, QString("CmbTBC=%1;0;7;cmdAutoTBC").arg(count));
+  for (int count = 2; count <= 6; ++count) draws.emplace_back(kMean, QString("CmbTBC='%1';0;7;cmdAutoTBC").arg(count));
   for (int relation = 0; relation < 12; ++relation) {
     draws.emplace_back(kCommonDenominators,
                        QString("Check3=1;OptTypeQDMS=%1;cmbPvqd=%2;cmdAutDL").arg(relation % 4).arg(relation / 4));

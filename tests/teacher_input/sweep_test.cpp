@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 
+#include "catalogue/dispatcher.h"
 #include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 constexpr int kInputsPerRow = 24;
 
-// In a pattern, #n is a number of up to n digits, [a-b] one from a to b, and {a|b} one of the texts.
+// In a pattern, #n is a number of up to n digits, [a-b] one from a to b, and {a|b} one of the texts. A choice takes
+// its index, or its text in single quotes.
 struct Row {
   const char* Window;
   const char* Action;
@@ -38,7 +40,7 @@ constexpr Row kRows[] = {
     {"frmOperation2", "FOP2_4108", "Cbophamvi=[0-8];Command12;CmdAutoOPR2"},
     {"frmFindX", "FFX2101", "CboDangToan=[0-5];OptKieuBien=[0-2];OptCachGiai=[0-1];{Command6|#7;#7|#6000;[1-8]}"},
     {"frmQuanheSo", "P3181", "[0-4];{0|1;[2-9]}"},
-    {"frmTBcong", "P41111", "{CmbTBC=[2-6];0;#4;cmdAutoTBC|0;9;#4;#4}"},
+    {"frmTBcong", "P41111", "{CmbTBC='[2-6]';0;#4;cmdAutoTBC|0;9;#4;#4}"},
     {"frmCalculate", "C5101", "OptMTinhMode={0|1|1;#4.#3;#3;CmbPT=[0-3]|2;optTypePercent=[0-2];#5;{#3|12.5|800}}"},
     {"frmChiaKRG", "3119", "#9;#7"},
     {"frmChiaRG", "3213", "#9;#5"},
@@ -61,7 +63,7 @@ constexpr Row kRows[] = {
     {"frmSoSanh2So", "1214", "[9-100];[9-100]"},
     {"frmCountLearn2", "N1143", "[0-13];cmbPhamVi=[0-2]"},
     {"frmCountLearn3", "N1144", "[0-21];cmbPhamVi=[0-3]"},
-    {"frmDienSo", "C1101", "CboArr={10|12};CboSoVTthieu=[1-5];cboBuocNhay={1|2|5};#4"},
+    {"frmDienSo", "C1101", "CboArr={'10'|'12'};CboSoVTthieu='[1-5]';cboBuocNhay={'1'|'2'|'5'};#4"},
     {"frmDienSo3chieu", "C1212", "Cboopt=[0-3];CmbPv=[0-2];Command5"},
     {"frmPutNumCorrect", "C2103", "cboPviPutNumcorr=[0-1];OptDangPT=[0-1];OptKieuBieuDien=[0-3];[3-40];{#3|97}"},
     {"frmPSSoSanh", "4201", "#3;[1-999];#3;[1-999]"},
@@ -85,7 +87,8 @@ constexpr Row kRows[] = {
     {"frmNoiHinhYC", "G2107", "CboHinh=[0-3];[0-4]"},
     {"frmKeThemDT", "G4108", "[1-10]"},
     {"frmsongsong_vuonggoc", "G4103", "OptChon=[0-1];[0-1]"},
-    {"frmVeDTVuongGocSongSong", "G4105", "{Vuông góc|Song song};{Vẽ đoạn thẳng qua điểm|Nối điểm tạo 2 đoạn thẳng}"},
+    {"frmVeDTVuongGocSongSong", "G4105",
+     "{'Vuông góc'|'Song song'};{'Vẽ đoạn thẳng qua điểm'|'Nối điểm tạo 2 đoạn thẳng'}"},
     {"frmChuyenDoiSTP", "P51103",
      "{optDangofChuyendoiSTP=0|optDangofChuyendoiSTP=[1-2];optLevelChuyendoiSTP=[0-1]};"
      "{|chkNhapTTChuyendoiSTP=1;#4;{10|100|1000|16|40|125|128|3}}"},
@@ -103,7 +106,7 @@ constexpr Row kRows[] = {
      "OptKieuhinh=[0-1];optKieubt=[0-2];OptSolution=[0-1];Cbodonvi=[0-3];"
      "{Command3|{#2|#2,#2|49,99|0|51};{#2|#2,#2|49,99};{#2|#2,#1|0,5}}"},
     {"frmGeomLines", "Line2201",
-     "Cbocount=[2-5];Image2=[0-2];OptTypeSolut=[0-1];CboDv=[0-2];{Command7|#3;#3;#3;#3;#3|#2;#2;#2;#2;#2}"},
+     "Cbocount='[2-5]';Image2=[0-2];OptTypeSolut=[0-1];CboDv=[0-2];{Command7|#3;#3;#3;#3;#3|#2;#2;#2;#2;#2}"},
     {"frmPSCongTru", "42061", "#4;[1-9999];{+|-};#4;[1-9999]"},
     {"frmPSNhanChia", "42091", "#4;[1-9999];{x|:};#4;[1-9999]"},
     {"frmPSRutGon", "4204", "[1-99999];[1-99999]"},
@@ -123,7 +126,7 @@ constexpr Row kRows[] = {
      "{Command6|Cmbsoluong=2;#3;#3;#5|Cmbsoluong=3;#3;#3;#3;#5|OptProbT=0}"},
     {"frmSoSanhTVN", "TVN3212", "OptSsKieu=[0-3];OptMucTien=[0-2];{[1-5];[1-5]|#5;#5}"},
     {"frmDemHinhYC", "1132", "{Cboloaihinh=[0-3]|}"},
-    {"frmDemDiemDT", "1232", "{Cbodiem={4|5|6|7};Cbodt=[0-2]|Cbodiem=[0-5]|}"},
+    {"frmDemDiemDT", "1232", "{Cbodiem={'4'|'5'|'6'|'7'};Cbodt=[0-2]|Cbodiem=[0-5]|}"},
     {"frmToMau", "G1112", "CboDang=[0-7];CboMau=[0-2]"},
     {"frmToMauDT", "1231", "CboHuong=[0-1];{CboDang=0;CboMau=[0-2]|CboDang=1}"},
     {"frmGroupIMG", "1131", "cboGroupIMG=[0-3];cboGroupIMG1=[0-4]"},
@@ -185,6 +188,21 @@ QString Expand(QString pattern, RandomSource& random) {
   return pattern;
 }
 
+// The problem code with which an action opens its first window.
+QString FirstProblemCode(const QString& action) {
+  struct FirstWindow final : ActionHost {
+    std::optional<WindowEnd> ShowWindow(const QString&) override {
+      code = context.ProblemCode;
+      return WindowEnd::Closed;
+    }
+    void ShowMessage(const QString&) override {}
+    RunContext context;
+    QString code;
+  } host;
+  StartAction(host.context, host, action);
+  return host.code;
+}
+
 using InputSweep = InputFixture;
 
 TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
@@ -227,8 +245,8 @@ TEST_F(InputSweep, WindowsJudgeTheTeachersProblemAsTyped) {
       {"FMath3102", kShape4, "162;:;3;54", true, "...."},
       {"FMath3102", kShape4, "3;x;18;54", true, "...."},
       // The day stays chosen when the month and the year are chosen after it: 15/9/2026 is a Tuesday.
-      {"T3201", "Cbongay=15;CboThang=Tháng 9;CboNam=2026", "thứ ba", true, "."},
-      {"T2102", "Combo3=0;cmdngay=5;cmdthang=2;cmdnam=2025", "thứ tư", true, "."},
+      {"T3201", "Cbongay='15';CboThang='Tháng 9';CboNam='2026'", "thứ ba", true, "."},
+      {"T2102", "Combo3=0;cmdngay='5';cmdthang=2;cmdnam='2025'", "thứ tư", true, "."},
   };
   context_.ActionRole = Role::Teacher;
   for (const auto& c : cases) {
@@ -264,7 +282,7 @@ TEST_F(InputSweep, LongNumbersTypedOrPastedIntoAnyBoxAreJudgedWithoutOverflow) {
   context_.ActionRole = Role::Teacher;
   RandomSource random(10);
   for (const Row& row : kRows) {
-    Visit(row.Window, row.Action, [&](ExerciseWindow& window, robot::Pupil&) {
+    Visit(row.Window, FirstProblemCode(row.Action), [&](ExerciseWindow& window, robot::Pupil&) {
       for (const bool pasted : {false, true}) {
         const QString digits = pasted ? "99999999999999999999" : "123456789012345678";
         for (std::size_t target = 0, boxes = 1; target < boxes; ++target) {
@@ -287,7 +305,7 @@ TEST_F(InputSweep, AfterCancelTheShownProblemStillScores) {
   context_.ActionRole = Role::Teacher;
   RandomSource random(9);
   for (const Row& row : kRows) {
-    Visit(row.Window, row.Action, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    Visit(row.Window, FirstProblemCode(row.Action), [&](ExerciseWindow& window, robot::Pupil& pupil) {
       const QStringList shown = Texts(window);
       const auto slots = [&] {
         const Problem& p = context_.CurrentProblem;

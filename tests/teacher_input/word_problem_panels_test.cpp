@@ -34,7 +34,7 @@ TEST_F(WordProblemPanels, ASeriesNeedsARangeOfEightAndEveryNumberTyped) {
 
 TEST_F(WordProblemPanels, ASeriesIsTypedOrLeftToTheExercise) {
   EXPECT_EQ(Submit(kDataSeries,
-                   "optTypeCH=1;cmbCHTK=5;cmbThongke=4;txtInpMinMaxTK0=10;txtInpMinMaxTK1=99;"
+                   "optTypeCH=1;cmbCHTK=5;cmbThongke='4';txtInpMinMaxTK0=10;txtInpMinMaxTK1=99;"
                    "txtInpTK0=305;txtInpTK1=47;txtInpTK2=1200;txtInpTK3=47"),
             "accepted");
   EXPECT_EQ(problem_.ProblemMode, 6);

@@ -13,6 +13,14 @@ using input::Box;
 using input::Choice;
 using input::UsableWidgets;
 
+// A choice's value is its index, or its text in single quotes: "1" and "'1,5'" are the same radius.
+Whole ChoiceIndex(const QStringList& texts, const QString& value) {
+  if (value.size() >= 2 && value.startsWith(u'\'') && value.endsWith(u'\'')) {
+    return texts.indexOf(value.mid(1, value.size() - 2));
+  }
+  return DigitsValue(value).value_or(-1);
+}
+
 bool Enter(QWidget* control, const QString& value) {
   if (auto* box = dynamic_cast<Box*>(control)) {
     box->setFocus();
@@ -21,8 +29,7 @@ bool Enter(QWidget* control, const QString& value) {
   }
   auto* choice = dynamic_cast<Choice*>(control);
   if (!choice) return false;
-  const qsizetype by_text = choice->Texts().indexOf(value);
-  const Whole index = by_text >= 0 ? by_text : DigitsValue(value).value_or(-1);
+  const Whole index = ChoiceIndex(choice->Texts(), value);
   if (index < 0 || index >= choice->Texts().size()) return false;
   choice->Select(static_cast<int>(index));
   return true;

@@ -15,6 +15,8 @@ constexpr double kNear = 100;
 
 }  // namespace
 
+QString RadiusText(double centimetres) { return QString::number(centimetres).replace(u'.', u','); }
+
 int DrawnRadius(double centre_x, double pointer_x) {
   return static_cast<int>(std::nearbyint(std::abs(pointer_x - centre_x)));
 }

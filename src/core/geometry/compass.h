@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QString>
 
 #include <bitset>
 #include <optional>
@@ -13,6 +14,10 @@
 namespace quorvia::compass {
 
 inline constexpr double kTwipsPerCentimetre = 840;
+// The radii, in centimetres, of the circles that the pupil draws, which the teacher chooses among.
+inline constexpr double kRadii[] = {1, 1.5, 2, 2.5, 3};
+// "1,5".
+QString RadiusText(double centimetres);
 // How far the drawn radius may miss the one asked for.
 inline constexpr double kRadiusTolerance = 50;
 // How far the pointer may stand from the centre's height when the radius is fixed.

@@ -153,9 +153,9 @@ class WrittenDivision final : public ExerciseWindow {
     header.setPos(division.right() - header.Rect().width(), division.top() - header.Rect().height() - kHeaderGap);
   }
 
-  void CheckAnswer() override {
+  std::optional<bool> CheckAnswer() override {
     if (Boxes() && (Boxes()->IsEntered() || kind_.EmptyCheckReturnsToQuotient)) Boxes()->ReturnToQuotient();
-    ExerciseWindow::CheckAnswer();
+    return ExerciseWindow::CheckAnswer();
   }
 
   void OnKey(const QKeyEvent& event) override {

@@ -271,7 +271,7 @@ class frmNhanBietGoc final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Layout = drawing::kLayoutWithToolColumn,
                                    .Instruction = "Dùng thước kiểm tra các góc dưới đây:",
                                    .Keypad = keypad::kNone,
-                                   .Input = InputRequest{InputWindow::frmInputCalenders, "10"},
+                                   .Input = InputPanel(InputWindow::frmInputCalenders, 10),
                                    .Lock = TypingLock::FeedbackAnimation}) {}
 
  private:
@@ -399,11 +399,12 @@ class frmNhanBietGoc final : public ExerciseWindow {
   }
 
   // A check puts the set squares back at the foot of the board, so that they cover no answer.
-  void CheckAnswer() override {
-    const int checks = Context().CheckCount;
-    ExerciseWindow::CheckAnswer();
-    if (Context().CheckCount == checks) return;
-    for (int i = 0; i < 2; ++i) set_squares_[i]->SetTopLeft(kSetSquareStarts[i]);
+  std::optional<bool> CheckAnswer() override {
+    const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();
+    if (verdict) {
+      for (int i = 0; i < 2; ++i) set_squares_[i]->SetTopLeft(kSetSquareStarts[i]);
+    }
+    return verdict;
   }
 
   void ShowCorrectAnswer(bool shown) override {

@@ -398,23 +398,14 @@ class frmDrawCircle final : public ExerciseWindow {
   }
 
  private:
-  static constexpr double kRadii[] = {1, 1.5, 2, 2.5, 3};
-
-  void MakeFormProblem(Problem& problem) override { problem.Operand1Real = Random().RandomItem(kRadii); }
-
-  static double RadiusOf(const Problem& problem) {
-    for (const double radius : kRadii) {
-      if (std::abs(problem.Operand1Real - radius) < 1e-9) return radius;
-    }
-    return 1;
-  }
+  // The teacher's panel chooses among the same radii.
+  void MakeFormProblem(Problem& problem) override { problem.Operand1Real = Random().RandomItem(compass::kRadii); }
 
   void LayOutProblem(const Problem& problem) override {
     blinker_->Stop();
-    centimetres_ = RadiusOf(problem);
-    QString radius = QString::number(centimetres_);
-    radius.replace('.', ',');
-    Frame().SetInstruction(QString("Hãy vẽ một đường tròn có tâm O, có bán kính bằng %1 cm.").arg(radius));
+    centimetres_ = problem.Operand1Real;
+    Frame().SetInstruction(
+        QString("Hãy vẽ một đường tròn có tâm O, có bán kính bằng %1 cm.").arg(compass::RadiusText(centimetres_)));
     auto& area = Named("Pic", Page().Add<Item>(QRectF({}, kView.size())));
     drawing_ = &area.Add<CompassDrawing>([this] { return !IsTypingLocked(); });
     drawing_->OnTurning = [this](bool turning) {
@@ -441,10 +432,9 @@ class frmDrawCircle final : public ExerciseWindow {
     hide_ruler_->setOpacity(shown ? 0.5 : 1);
   }
 
-  void CheckAnswer() override {
-    const Whole checks = Context().CheckCount;
-    ExerciseWindow::CheckAnswer();
-    if (Context().CheckCount == checks || Context().LastCheckResult) return;
+  std::optional<bool> CheckAnswer() override {
+    const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();
+    if (verdict != false) return verdict;
     const compass::Trace* trace = drawing_->Traced();
     const int radius = trace ? trace->Radius() : 0;
     const bool radius_right = compass::IsRadiusRight(radius, centimetres_);
@@ -453,6 +443,7 @@ class frmDrawCircle final : public ExerciseWindow {
                       : !radius_right            ? "Bạn vẽ sai bán kính rồi"
                                                  : "Bạn chưa vẽ được đường tròn hoàn chỉnh");
     message_card_->show();
+    return verdict;
   }
 
   void RedoProblem() override {

@@ -256,9 +256,10 @@ class RelationFields final : public WordFields {
 class frmsongsong_vuonggoc final : public ExerciseWindow {
  public:
   explicit frmsongsong_vuonggoc(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Layout = kLinesLayout,
-                                   .Keypad = keypad::kNone,
-                                   .Input = InputRequest{InputWindow::frmInputCalenders, "09"}}) {}
+      : ExerciseWindow(
+            classroom,
+            {.Layout = kLinesLayout, .Keypad = keypad::kNone, .Input = InputPanel(InputWindow::frmInputCalenders, 9)}) {
+  }
 
  private:
   void MakeFormProblem(Problem& problem) override {
@@ -344,11 +345,11 @@ class frmsongsong_vuonggoc final : public ExerciseWindow {
     drawing::FitIntoRoom(board, BelowInstruction(kRoom));
   }
 
-  void CheckAnswer() override {
+  std::optional<bool> CheckAnswer() override {
     if (CurrentAnswer() && CurrentAnswer()->IsEntered()) {
       for (DrawingTool* tool : tools_) tool->hide();
     }
-    ExerciseWindow::CheckAnswer();
+    return ExerciseWindow::CheckAnswer();
   }
 
   void RedoProblem() override {

@@ -350,14 +350,14 @@ class frmXepHinh final : public ExerciseWindow {
   }
 
   // A board with a piece missing is wrong without breaking the run of right answers.
-  void CheckAnswer() override {
-    const Whole checks = Context().CheckCount;
+  std::optional<bool> CheckAnswer() override {
     const Whole streak = Context().RightStreak;
     const bool partial = answer_->IsPartial();
-    ExerciseWindow::CheckAnswer();
-    if (Context().CheckCount == checks) return;
+    const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();
+    if (!verdict) return verdict;
     if (partial) Context().RightStreak = streak;
     board_->HideSource();
+    return verdict;
   }
 
   void NextProblem() override {

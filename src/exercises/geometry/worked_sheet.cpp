@@ -418,20 +418,57 @@ void WorkedSheet::Settle(std::size_t first, std::size_t end, QPointF move, doubl
 // second, where the page is fitted no smaller for it. Over one column the question may take the whole width and the
 // figure stand beside the lines, where the page is fitted clearly larger. Either way the figure gives way down to half
 // its panel where the page is fitted larger for that; its letters keep their size and stand clear of its lines.
+namespace {
+
+// A figure of `size` whose top is at `top`, `gap` right of the lines that stand beside it.
+QRectF RightOfLines(const std::vector<QRectF>& lines, double top, QSizeF size, double gap) {
+  double left = 0;
+  for (const QRectF& line : lines) {
+    if (line.bottom() > top && line.top() < top + size.height()) left = std::max(left, line.right() + gap);
+  }
+  return QRectF(QPointF(left, top), size);
+}
+
+}  // namespace
+
+QRectF WorkedSheet::BlocksArea(std::size_t first, std::size_t end) const {
+  QRectF area;
+  for (const QRectF& item : ItemAreas(first, end)) area |= item;
+  return area;
+}
+
+std::vector<QRectF> WorkedSheet::ItemAreas(std::size_t first, std::size_t end) const {
+  std::vector<QRectF> areas;
+  for (std::size_t j = first; j < end; ++j) {
+    for (const Item* item : blocks_[j]) areas.push_back(item->mapRectToParent(item->Rect() | Extent(*item)));
+  }
+  return areas;
+}
+
+bool WorkedSheet::JoinHeadingAmong(std::vector<QRectF>& areas, const std::vector<const Item*>& items) const {
+  const auto at = std::ranges::find(items, under_heading_);
+  if (!under_heading_ || at == items.end()) return false;
+  const std::size_t p = at - items.begin();
+  double others = 0;
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    if (items[i] != heading_ && i != p) others = std::max(others, areas[i].right());
+  }
+  if (RiseOfJoining(others) <= 0) return false;
+  const QRectF heading = heading_->Area();
+  const double rise = areas[p].bottom() - heading.bottom();
+  const QSizeF line(kCaptionText.Width(under_heading_->Text()), kCaptionText.LineHeight());
+  areas[p] = QRectF(QPointF(heading.right() + kLineGap, heading.center().y() - line.height() / 2), line);
+  for (std::size_t i = p + 1; i < areas.size(); ++i) areas[i].translate(0, -rise);
+  return true;
+}
+
 void WorkedSheet::WidenHead(std::size_t split) {
   constexpr double kColumnGap = 2 * kLineGap;
   constexpr double kWorthIt = 1.05;
   if (!question_ || !drawing_ || blocks_.empty()) return;
-  const auto cover = [&](std::size_t first, std::size_t end) {
-    QRectF area;
-    for (std::size_t j = first; j < end; ++j) {
-      for (const Item* item : blocks_[j]) area |= item->mapRectToParent(item->Rect() | Extent(*item));
-    }
-    return area;
-  };
   const bool one_column = split == blocks_.size();
-  const QRectF first = cover(0, split);
-  const QRectF second = cover(split, blocks_.size());
+  const QRectF first = BlocksArea(0, split);
+  const QRectF second = BlocksArea(split, blocks_.size());
   const QRectF question = question_->Area();
   // What stands under the question, such as what it gives, goes up or down with it.
   const std::vector<Item*> under = UnderQuestion();
@@ -474,43 +511,15 @@ void WorkedSheet::WidenHead(std::size_t split) {
   // caption under "Lời giải:" on its line where that makes the lines no wider; the figure right of the lines at the
   // height where they leave it most room, and the question over the whole width.
   const auto beside_lines = [&](QSizeF size, bool wraps, double break_beyond) {
-    std::vector<QRectF> areas = WrapCaptions(0, split, break_beyond).Areas;
-    if (!wraps) {
-      areas.clear();
-      for (std::size_t j = 0; j < split; ++j) {
-        for (const Item* item : blocks_[j]) areas.push_back(item->mapRectToParent(item->Rect() | Extent(*item)));
-      }
-    }
+    std::vector<QRectF> areas = wraps ? WrapCaptions(0, split, break_beyond).Areas : ItemAreas(0, split);
     std::vector<const Item*> items;
     for (std::size_t j = 0; j < split; ++j) items.insert(items.end(), blocks_[j].begin(), blocks_[j].end());
-    bool joins = false;
-    if (const auto at = std::ranges::find(items, under_heading_); under_heading_ && at != items.end()) {
-      const std::size_t p = at - items.begin();
-      double others = 0;
-      for (std::size_t i = 0; i < areas.size(); ++i) {
-        if (items[i] != heading_ && i != p) others = std::max(others, areas[i].right());
-      }
-      if (RiseOfJoining(others) > 0) {
-        joins = true;
-        const QRectF heading = heading_->Area();
-        const double rise = areas[p].bottom() - heading.bottom();
-        const QSizeF line(kCaptionText.Width(under_heading_->Text()), kCaptionText.LineHeight());
-        areas[p] = QRectF(QPointF(heading.right() + kLineGap, heading.center().y() - line.height() / 2), line);
-        for (std::size_t i = p + 1; i < areas.size(); ++i) areas[i].translate(0, -rise);
-      }
-    }
+    const bool joins = JoinHeadingAmong(areas, items);
     QRectF lines;
     for (const QRectF& area : areas) lines |= area;
     Head chosen;
     for (const QRectF& start : areas) {
-      const double top = std::max(start.top(), lines.top());
-      double left = 0;
-      for (const QRectF& area : areas) {
-        if (area.bottom() > top && area.top() < top + size.height()) {
-          left = std::max(left, area.right() + kColumnGap);
-        }
-      }
-      const QRectF figure(QPointF(left, top), size);
+      const QRectF figure = RightOfLines(areas, std::max(start.top(), lines.top()), size, kColumnGap);
       Head head = lay_out(std::max(lines.right(), figure.right()), figure, lines);
       if (head.Zoom > chosen.Zoom * 1.001) chosen = head;
     }

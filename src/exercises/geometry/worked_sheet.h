@@ -90,6 +90,12 @@ class WorkedSheet {
   // The first block of the second column, or the number of blocks where they stay in one.
   std::size_t FlowIntoColumns();
   void WidenHead(std::size_t split);
+  // What the items of the blocks from `first` to `end` cover on the page, as each of them stands.
+  QRectF BlocksArea(std::size_t first, std::size_t end) const;
+  std::vector<QRectF> ItemAreas(std::size_t first, std::size_t end) const;
+  // Moves the area of the caption under "Lời giải:" among `areas`, those of `items`, onto the heading's line, and the
+  // areas after it up as far, where the other lines leave it room; false where they do not.
+  bool JoinHeadingAmong(std::vector<QRectF>& areas, const std::vector<const Item*>& items) const;
   bool InBlock(const Item* item) const;
   // What stands under the question, such as what it gives, which goes up or down with it.
   std::vector<Item*> UnderQuestion() const;

@@ -399,12 +399,13 @@ class PaintingWindow : public ExerciseWindow {
         [this] { return !palette_->isVisible() || IsTypingLocked(); }, [this](int picked) { ShowPicked(picked); });
   }
 
-  void CheckAnswer() override {
-    const Whole checks = Context().CheckCount;
-    ExerciseWindow::CheckAnswer();
-    if (Context().CheckCount == checks || !palette_) return;
-    palette_->hide();
-    colour_box_->hide();
+  std::optional<bool> CheckAnswer() override {
+    const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();
+    if (verdict && palette_) {
+      palette_->hide();
+      colour_box_->hide();
+    }
+    return verdict;
   }
 
   void RedoProblem() override {
@@ -704,12 +705,10 @@ class frmToMauDT final : public PaintingWindow {
   }
 
   // The names of wrong boxes show whatever the settings say.
-  void CheckAnswer() override {
-    const Whole checks = Context().CheckCount;
-    PaintingWindow::CheckAnswer();
-    if (question_ == kNameBoth && Context().CheckCount != checks && !Context().LastCheckResult) {
-      ShowCorrectAnswer(true);
-    }
+  std::optional<bool> CheckAnswer() override {
+    const std::optional<bool> verdict = PaintingWindow::CheckAnswer();
+    if (question_ == kNameBoth && verdict == false) ShowCorrectAnswer(true);
+    return verdict;
   }
 
   void ShowCorrectAnswer(bool shown) override {

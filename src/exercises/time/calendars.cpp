@@ -35,10 +35,10 @@ constexpr BoardLayout kCalendarBoard = [] {
 // The calendar windows share one box, for a word or for a number, and the answer shown beside it after a wrong check.
 class CalendarWindow : public ExerciseWindow {
  protected:
-  CalendarWindow(Classroom& classroom, const QString& input_kind, bool makes_own_problems = false)
+  CalendarWindow(Classroom& classroom, int panel, bool makes_own_problems = false)
       : ExerciseWindow(classroom, {.Layout = kCalendarBoard,
                                    .Keypad = keypad::kDigitColumn,
-                                   .Input = InputRequest{InputWindow::frmInputCalenders, input_kind},
+                                   .Input = InputPanel(InputWindow::frmInputCalenders, panel),
                                    .MakesOwnProblems = makes_own_problems,
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
@@ -76,7 +76,7 @@ class CalendarWindow : public ExerciseWindow {
 // The pupil reads the page of one month and answers a question about its days.
 class frmCalender1 final : public CalendarWindow {
  public:
-  explicit frmCalender1(Classroom& classroom) : CalendarWindow(classroom, "01") {}
+  explicit frmCalender1(Classroom& classroom) : CalendarWindow(classroom, 1) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {
@@ -95,7 +95,7 @@ class frmCalender1 final : public CalendarWindow {
 // month or a year. Leafing empties the box and hides the verdict; the problem still scores at its first check only.
 class frmCalender2 final : public CalendarWindow {
  public:
-  explicit frmCalender2(Classroom& classroom) : CalendarWindow(classroom, "02") {}
+  explicit frmCalender2(Classroom& classroom) : CalendarWindow(classroom, 2) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {
@@ -141,7 +141,7 @@ class frmCalender2 final : public CalendarWindow {
 // the week. With the solutions switched off a check shows no verdict, though it still scores.
 class frmWeekDisplay final : public CalendarWindow {
  public:
-  explicit frmWeekDisplay(Classroom& classroom) : CalendarWindow(classroom, "03", true) {}
+  explicit frmWeekDisplay(Classroom& classroom) : CalendarWindow(classroom, 3, true) {}
 
  private:
   static constexpr double kPanelLeft = WeekSheet::kSize.width() + 600;
@@ -181,13 +181,14 @@ class frmWeekDisplay final : public CalendarWindow {
     PlaceInRow({&solution}, box.Area().left(), box.Area().bottom() + kLineHeight / 2 + 80);
   }
 
-  void CheckAnswer() override {
+  std::optional<bool> CheckAnswer() override {
     RunContext& context = Context();
     if (context.Settings.ShowSolution) return CalendarWindow::CheckAnswer();
-    if (!CurrentAnswer() || !CurrentAnswer()->IsEntered()) return;
-    TestAnswer(context.CheckCount++ == 0);
+    if (!CurrentAnswer() || !CurrentAnswer()->IsEntered()) return std::nullopt;
+    const bool right = TestAnswer(context.CheckCount++ == 0);
     Frame().Keypad().hide();
     if (context.ButtonsOnNewProblem) Frame().SetButtonsDisabled(true);
+    return right;
   }
 };
 

@@ -63,9 +63,10 @@ class TimeDivision final : public ExerciseWindow {
   }
 
   // Checked or not, the caret returns to the big units' quotient.
-  void CheckAnswer() override {
-    ExerciseWindow::CheckAnswer();
+  std::optional<bool> CheckAnswer() override {
+    const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();
     if (auto* boxes = dynamic_cast<TwoUnitDivisionBoxes*>(CurrentAnswer())) boxes->ReturnToBigQuotient();
+    return verdict;
   }
 
   bool carries_;

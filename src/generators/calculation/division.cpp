@@ -132,10 +132,24 @@ void AddTimesTableCodes(CodeTable& table) {
   constexpr Whole kTables1To5 = -1;
   constexpr Whole kTables6To10 = 0;
   constexpr Whole kTables1To10 = 1;
-  const std::pair<const char*, Whole> rows[] = {
-      {"22012 22032", 2},  {"22013 22033", 3},         {"22014 22034", 4},          {"22015 22035", 5},
-      {"31096 31126", 6},  {"31097 31127", 7},         {"31098 31128", 8},          {"31099 31129", 9},
-      {"31090 31120", 10}, {"2202 2204", kTables1To5}, {"3110 3113", kTables6To10}, {"3111 3114", kTables1To10}};
+  const std::pair<const char*, Whole> rows[] = {{"22012 22032", 2},
+                                                {"22013 22033", 3},
+                                                {"22014 22034", 4},
+                                                {"22015 22035", 5},
+                                                {"31096 31126", 6},
+                                                {"31097 31127", 7},
+                                                {"31098 31128", 8},
+                                                {"31099 31129", 9},
+                                                {"31090 31120", 10},
+                                                {"2202 2204", kTables1To5},
+                                                {"3110 3113", kTables6To10},
+                                                {"3111 3114", kTables1To10},
+                                                // The grade reviews name the tables of grade 3 so.
+                                                {"3109_6 3112_6", 6},
+                                                {"3109_7 3112_7", 7},
+                                                {"3109_8 3112_8", 8},
+                                                {"3109_9 3112_9", 9},
+                                                {"3109_0 3112_0", 10}};
   for (const auto& [codes, number] : rows) {
     table.Add(codes, [number = number](Problem& problem, RandomSource&) { problem.QuestionType = number; });
   }

@@ -24,7 +24,8 @@ SelectorRows Grade1Rows() {
        {InTurn(kOption, {10, 15, 20, 30, 40, 50, 60, 70, 80, 90})}},
       {"C1212 C1215", {Fixed(kQuestion, 0)}},
       {"C1213 C1216", {Fixed(kQuestion, 1)}},
-      {"TQ124", {}},
+      // Only cleared: the board of the teacher's comparison reads no slot, and the table of 1215 draws its own.
+      {"TQ124 1102g 1202g 1215", {}},
   };
 }
 
@@ -75,6 +76,7 @@ SelectorRows Grade4Rows() {
   return {
       {"T4102a T4102b T4102c", {InTurn(kUnit, {1, 2, 3})}},
       {"T4103a T4103b", {InTurn(kKind, {1, 2})}},
+      {"T4103", {Drawn(kKind, 1, 2)}},
       {"C4101", {Drawn(kVariant, 1, 2), Fixed(kOption, 1)}},
       {"C4102", {Drawn(kOption, 1, 2), Drawn(kVariant, 1, 2)}},
       {"C4201 C4202", {InTurn(kVariant, {1, 2})}},
@@ -119,6 +121,7 @@ SelectorRows Grade5Rows() {
       {"G5207 G5209 G5211", {Fixed(kVariant, 0), InTurn(kOption, {1, 2, 3})}},
       {"G5222 G5223 G5224 G5225 G5226 G5227 G5228 G5229", {InTurn(kMode, {1, 2, 3, 4, 5, 6, 7, 8})}},
       {"G5231 G5232 G5233 G5234", {InTurn(kMode, {9, 10, 11, 12})}},
+      {"C5101", {Fixed(kQuestion, 0)}},  // the guide to the calculator's keys
       {"C5102 C5103", {InTurn(kQuestion, {1, 2})}},
       {"C5201 C5202", {Fixed(kVariant, 2), InTurn(kOption, {1, 2})}},
       {"C5203", {Fixed(kVariant, 2), Drawn(kOption, 1, 2)}},

@@ -35,6 +35,16 @@ UnitReduction MakeWordProblemData11(RandomSource& random, Whole data_type) {
 
 UnitReduction MakePurchase(RandomSource& random) { return Draw(random, 10, 100, 10, true); }
 
+std::vector<Whole> UnitReductionStories(const std::vector<Datastructure1>& stories, Whole kind) {
+  const bool either = kind != 1 && kind != 2;
+  std::vector<Whole> places;
+  for (std::size_t i = 0; i < stories.size(); ++i) {
+    const Datastructure1& story = stories[i];
+    if (either ? story.datatype <= 3 : story.datatype <= 2 && story.vtype == kind) places.push_back(Whole(i));
+  }
+  return places;
+}
+
 std::optional<UnitReduction> MakeWordProblemData21(RandomSource& random, Whole data_type) {
   if (data_type < 1 || data_type > 3) return std::nullopt;
   const Whole most_count = data_type == 1 ? 50 : 99;

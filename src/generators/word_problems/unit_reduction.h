@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/random.h"
+#include "core/tables/records.h"
 
 // So many items come to a total; what do so many others come to? `data_type` is that of the story's template.
 namespace quorvia {
@@ -27,5 +29,9 @@ inline UnitReduction MakeWordProblemData12(RandomSource& random, Whole data_type
 UnitReduction MakePurchase(RandomSource& random);
 // Counts of up to two digits, and a first total within 100, 1000 or 10000; none for another data type than 1 to 3.
 std::optional<UnitReduction> MakeWordProblemData21(RandomSource& random, Whole data_type);
+
+// The places in the table of the stories whose numbers these draw: for a kind, 1 or 2, the stories of that kind up to
+// data type 2, as MakeWordProblemData11 knows them; for either kind (any other), every story up to data type 3.
+std::vector<Whole> UnitReductionStories(const std::vector<Datastructure1>& stories, Whole kind);
 
 }  // namespace quorvia

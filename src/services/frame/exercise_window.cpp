@@ -149,7 +149,8 @@ void ExerciseWindow::OnButton(Command command) {
     case Command::Redo:
       return RedoProblem();
     case Command::Check:
-      return CheckAnswer();
+      CheckAnswer();
+      return;
     case Command::Hint:
       return ShowHint();
     case Command::Next:
@@ -170,8 +171,8 @@ void ExerciseWindow::RedoProblem() {
   if (answer_) answer_->Clear();
 }
 
-void ExerciseWindow::CheckAnswer() {
-  if (!answer_ || !(answer_->IsEntered() || options_.ChecksEmptyAnswer)) return;
+std::optional<bool> ExerciseWindow::CheckAnswer() {
+  if (!answer_ || !(answer_->IsEntered() || options_.ChecksEmptyAnswer)) return std::nullopt;
   RunContext& context = Context();
   const bool is_first_check = context.CheckCount++ == 0;
   const bool right = TestAnswer(is_first_check);
@@ -180,6 +181,7 @@ void ExerciseWindow::CheckAnswer() {
   if (right || !options_.WrongFeedbackOnlyWithSolution || context.Settings.ShowSolution) chrome_.ShowFeedback(right);
   if (options_.IsScored && context.ButtonsOnNewProblem) chrome_.SetButtonsDisabled(true);
   if (right && options_.RewardsAfterCheck) RewardIfDue();
+  return right;
 }
 
 bool ExerciseWindow::TestAnswer(bool may_score) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/stage/figure.h"
@@ -23,6 +24,7 @@ class ExerciseWindow : public StageWindow {
   void Pose(const Problem& problem);
 
   const Problem& ShownProblem() const { return problem_; }
+  const FrameOptions& Options() const { return options_; }
   // Null in a window that has no answer to judge.
   Answer* CurrentAnswer() const { return answer_.get(); }
   Chrome& Frame() { return chrome_; }
@@ -38,7 +40,8 @@ class ExerciseWindow : public StageWindow {
   // The buttons. OnButton sees every click first.
   virtual void OnButton(Command command);
   virtual void RedoProblem();
-  virtual void CheckAnswer();
+  // The verdict, or nothing when no check took place, as of an answer not yet entered.
+  virtual std::optional<bool> CheckAnswer();
   virtual void ShowHint();
   virtual void NextProblem();
   virtual void OpenTeacherInput();

@@ -223,25 +223,6 @@ void TwoUnitDivisionBoxes::SetCurrentBox(int index) {
   if (places_[index].In == Part::BigQuotient) big_quotient_ = places_[index].Index;
 }
 
-bool TwoUnitDivisionBoxes::IsFullFirstResult() const {
-  const Place& place = places_[CurrentBox()];
-  return place.In == Part::Result && place.Index == 0 && Current().IsFull() && BoxAt(Part::Result, 1) >= 0;
-}
-
-// Typed on the full first number of the result, a digit is dropped and the caret goes on to the second.
-void TwoUnitDivisionBoxes::TypeCharacter(QChar character) {
-  if (setting_ == Setting::AmountAlone && IsFullFirstResult() && Current().Accepted(character)) {
-    SetCurrentBox(BoxAt(Part::Result, 1));
-    return Current().SetCaret(0);
-  }
-  BoxAnswer::TypeCharacter(character);
-}
-
-void TwoUnitDivisionBoxes::KeypadKey(const QString& command) {
-  if (command != kEraseKey && IsFullFirstResult()) SetCurrentBox(BoxAt(Part::Result, 1));
-  BoxAnswer::KeypadKey(command);
-}
-
 void TwoUnitDivisionBoxes::PressKey(Qt::Key key) {
   AnswerBox& box = Current();
   if (places_[CurrentBox()].In == Part::Result) {
@@ -250,8 +231,8 @@ void TwoUnitDivisionBoxes::PressKey(Qt::Key key) {
   }
   const int from = CurrentBox();
   BoxAnswer::PressKey(key);
-  // A number is entered from its end when Left leads to it, and from its start otherwise.
-  if (CurrentBox() != from && key != Qt::Key_Left) Current().SetCaret(0);
+  // Right leads into a number at its start; every other key leads to its end, where Backspace takes back.
+  if (CurrentBox() != from && key == Qt::Key_Right) Current().SetCaret(0);
 }
 
 int TwoUnitDivisionBoxes::BoxToward(int index, Qt::Key key) const {

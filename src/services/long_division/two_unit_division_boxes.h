@@ -37,9 +37,6 @@ class TwoUnitDivisionBoxes : public BoxAnswer {
   int BoxAt(Part part, int index) const;
 
   void SetCurrentBox(int index) override;
-  void TypeCharacter(QChar character) override;
-  // A key of the keypad on the full first number of the result goes on into the second.
-  void KeypadKey(const QString& command) override;
   void PressKey(Qt::Key key) override;
   // Makes the big units' quotient box that was current last the current box again, as after a check.
   void ReturnToBigQuotient() { SetCurrentBox(BoxAt(Part::BigQuotient, big_quotient_)); }
@@ -57,7 +54,6 @@ class TwoUnitDivisionBoxes : public BoxAnswer {
   };
   const Grid& GridOf(Part part) const { return part == Part::SmallWorking ? small_grid_ : big_grid_; }
   int CountOf(Part part) const;
-  bool IsFullFirstResult() const;
 
   Setting setting_;
   bool carries_;

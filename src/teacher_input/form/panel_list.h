@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "services/classroom.h"
 #include "teacher_input/form/panel.h"
@@ -13,7 +14,12 @@ using PanelBuilder = std::function<void(Panel&)>;
 // The panels, by the requests with which exercise windows ask for them.
 class PanelList {
  public:
-  void Add(const InputRequest& request, PanelBuilder build) { builders_[{request.Window, request.Code}] = build; }
+  // A request is added only once.
+  void Add(const InputRequest& request, PanelBuilder build) {
+    if (!builders_.emplace(std::pair(request.Window, request.Code), std::move(build)).second) {
+      qFatal("The input panel %s %s is added twice", InputWindowName(request.Window), qPrintable(request.Code));
+    }
+  }
 
   // Null when there is no such panel.
   const PanelBuilder* Find(const InputRequest& request) const {

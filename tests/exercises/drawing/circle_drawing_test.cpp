@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry/compass.h"
 #include "services/frame/exercise_window.h"
 #include "support/exercise_fixture.h"
 
@@ -101,6 +102,23 @@ TEST_F(CircleDrawingWindow, AnEndOffTheCentresHeightIsRefusedAndARadiusNotFixedI
     EXPECT_EQ(Message(window), "");
     EXPECT_EQ(Verdict(pupil), std::nullopt) << "nothing drawn";
   });
+}
+
+// Each radius that the teacher can choose, by its place in the list or by its text, is the circle asked for, and a
+// circle drawn to it is right.
+TEST_F(CircleDrawingWindow, AsksForTheRadiusThatTheTeacherChose) {
+  context_.ActionRole = Role::Teacher;
+  robot::PlayOptions options;
+  for (int i = 0; i < std::ssize(compass::kRadii); ++i) options.Inputs << QString::number(i);
+  for (const double centimetres : compass::kRadii) options.Inputs << "'" + compass::RadiusText(centimetres) + "'";
+  std::vector<double> asked;
+  robot::Robot(program_, options, [&](const robot::Outcome& outcome) {
+    EXPECT_TRUE(outcome.Accepted == true && !outcome.IsFaulty()) << outcome.Error << outcome.Layout.join("; ");
+    asked.push_back(outcome.Data.Operand1Real);
+  }).Play("G3203");
+  std::vector<double> chosen(std::begin(compass::kRadii), std::end(compass::kRadii));
+  chosen.insert(chosen.end(), std::begin(compass::kRadii), std::end(compass::kRadii));
+  EXPECT_EQ(asked, chosen);
 }
 
 }  // namespace

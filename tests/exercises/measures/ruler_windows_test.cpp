@@ -159,7 +159,7 @@ TEST_F(RulerWindows, ACircleIsMeasuredByItsRadiusOrItsDiameter) {
 TEST_F(RulerWindows, TheTeachersSegmentsGoFirstToLastOntoTheLowestChosenPlaces) {
   context_.ActionRole = Role::Teacher;
   robot::PlayOptions options;
-  for (int i = 0; i < 6; ++i) options.Inputs.append("CboDonVi=1;Combo1=3;CboDaiDT(0)=2;CboDaiDT(1)=0;CboDaiDT(2)=1");
+  for (int i = 0; i < 6; ++i) options.Inputs.append("CboDonVi=1;Combo1='3';CboDaiDT(0)=2;CboDaiDT(1)=0;CboDaiDT(2)=1");
   int played = 0;
   robot::Robot(program_, options, [&](const robot::Outcome& outcome) {
     ++played;

@@ -425,9 +425,9 @@ TEST_F(TimeArithmetic, ACheckWithNothingEnteredOnlyReturnsToTheQuotient) {
   }
 }
 
-// On the full first number of the result a typed digit is dropped and the caret goes on; a keypad key is written
-// into the second number.
-TEST_F(TimeArithmetic, AFullFirstResultPassesKeypadKeysOn) {
+// A key typed or pressed on the keypad on the full first number of the result is not lost: it goes on into the
+// second number, and where that is filled, takes the place of its text.
+TEST_F(TimeArithmetic, AFullFirstResultPassesKeysOn) {
   Visit("frmClockDiv", "", [&](ExerciseWindow& window, Pupil& pupil) {
     window.Pose(Divided({80, 36}, 4));
     const auto& boxes = dynamic_cast<const TwoUnitDivisionBoxes&>(*window.CurrentAnswer());
@@ -439,8 +439,12 @@ TEST_F(TimeArithmetic, AFullFirstResultPassesKeypadKeysOn) {
     EXPECT_EQ(Boxes(window).section(u'|', first), "20|9");
     pupil.Click(boxes.Box(first));
     pupil.Type("5");
-    EXPECT_EQ(Boxes(window).section(u'|', first), "20|9");
-    EXPECT_EQ(CurrentBox(window), first + 1);
+    EXPECT_EQ(Boxes(window).section(u'|', first), "20|5");
+    // Shift+Tab back to the first number leaves its caret at the end, where Backspace takes a digit back.
+    pupil.Click(boxes.Box(first + 1));
+    pupil.Press(Qt::Key_Backtab);
+    pupil.Press(Qt::Key_Backspace);
+    EXPECT_EQ(Boxes(window).section(u'|', first), "2|5");
   });
 }
 

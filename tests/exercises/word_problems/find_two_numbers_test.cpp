@@ -81,7 +81,7 @@ TEST_F(FindTwoNumbersWindow, EveryFormOfEachLineThatATeacherAcceptsIsRight) {
 }
 
 TEST_F(FindTwoNumbersWindow, TheHintOfTheSmallerNumberFollowsThePupilsForm) {
-  Visit("frmFind2number", "FF2N4101a", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+  Visit("frmFind2number", "FF2N4101a_1", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     // The smaller number as the larger less the difference, 30 - 12, or as the sum less the larger, 48 - 30.
     for (const auto& [typed, hinted] :
          {std::pair{"481260603030", "48|12|60|60|30|30|12|||"}, std::pair{"481260603048", "48|12|60|60|30|48|30|||"}}) {
@@ -98,7 +98,7 @@ TEST_F(FindTwoNumbersWindow, TheHintOfTheSmallerNumberFollowsThePupilsForm) {
 TEST_F(FindTwoNumbersWindow, AWrongAnswerIsToldOnlyWhereSolutionsAreShown) {
   for (const bool shows_solution : {false, true}) {
     context_.Settings.ShowSolution = shows_solution;
-    Visit("frmFind2number", "FF2N4101a", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    Visit("frmFind2number", "FF2N4101a_1", [&](ExerciseWindow& window, robot::Pupil& pupil) {
       window.Pose(SumAndDifference(1, 1, 3));
       EXPECT_EQ(Verdict(pupil, "1830"), false);
       EXPECT_EQ(window.Frame().ShowsFeedbackPicture() || window.Frame().ShowsFeedbackAnimation(), shows_solution);
@@ -107,7 +107,7 @@ TEST_F(FindTwoNumbersWindow, AWrongAnswerIsToldOnlyWhereSolutionsAreShown) {
 }
 
 TEST_F(FindTwoNumbersWindow, ARightAnswerTurnsEveryBoxGreen) {
-  Visit("frmFind2number", "FF2N4101a", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+  Visit("frmFind2number", "FF2N4101a_1", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose(SumAndDifference(1, 1));
     ASSERT_TRUE(Check(pupil, "48123636181812303018"));
     const auto& fields = dynamic_cast<const SteppedFields&>(*window.CurrentAnswer());
@@ -235,7 +235,7 @@ TEST_F(FindTwoNumbersWindow, EveryStoryRecordIsDrawnLaidOutAndAnswered) {
   }
   ExpectVerdicts("frmFind2number", cases);
   // The longest stories with their diagrams are still read from the back of the class.
-  Visit("frmFind2number", "FF2N4201a", [&](ExerciseWindow& window, robot::Pupil&) {
+  Visit("frmFind2number", "FF2N4201b_1", [&](ExerciseWindow& window, robot::Pupil&) {
     for (const Case& c : cases) {
       window.Pose(c.Posed);
       EXPECT_GE(robot::SmallestTextScale(window), 0.7) << c.Typed;

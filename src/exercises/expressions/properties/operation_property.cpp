@@ -148,24 +148,14 @@ void SpreadInTwoWays(PropertyWork& work, const QString& written, const QString& 
                 {{}, {}, "[6]"}};
 }
 
-}  // namespace
+Whole Quotient(Whole dividend, Whole divisor) { return divisor == 0 ? 0 : dividend / divisor; }
 
-PropertyWork OperationProperty::Work(int shape) const {
-  const Whole p = P, q = Q, r = R;
+// Kinds 1 to 3: the order of the factors and their grouping, in a product.
+void WorkProduct(const OperationProperty& property, int shape, Groups& groups, PropertyWork& work) {
+  const Whole p = property.P, q = property.Q, r = property.R;
   const QString sp = N(p), sq = N(q), sr = N(r);
-  const auto quotient = [](Whole dividend, Whole divisor) { return divisor == 0 ? 0 : dividend / divisor; };
-  Groups groups;
-  PropertyWork work;
   auto& lines = work.Lines;
-  switch (Kind) {
-    case 1:
-    default: {
-      work.Instruction = "Điền số vào các ô trống:";
-      groups.InPlace({shape == 1 ? p : q});
-      groups.InPlace({p * q});
-      lines = {{{}, sp + " x " + sq, shape == 1 ? sq + " x [0] = [1]" : "[0] x " + sp + " = [1]"}};
-      break;
-    }
+  switch (property.Kind) {
     case 2: {
       work.Instruction = QString("Tính giá trị biểu thức: %1 x %2 x %3 bằng hai cách:").arg(sp, sq, sr);
       groups.InPlace({p * q});
@@ -178,7 +168,8 @@ PropertyWork OperationProperty::Work(int shape) const {
     }
     case 3: {
       work.Instruction = "Tính tích sau bằng cách nhanh nhất:";
-      const Whole pair = Pair >= 1 && Pair <= 3 ? Pair : RoundPairOf(p, q, r);
+      const Whole pair =
+          property.Pair >= 1 && property.Pair <= 3 ? property.Pair : OperationProperty::RoundPairOf(p, q, r);
       const Whole round = pair == 2 ? q * r : pair == 3 ? p * r : p * q;
       const Whole third = pair == 2 ? p : pair == 3 ? q : r;
       groups.EitherOrder(round, third);
@@ -186,9 +177,25 @@ PropertyWork OperationProperty::Work(int shape) const {
       lines = {{{}, sp + " x " + sq + " x " + sr, "[0] x [1]"}, {{}, {}, "[2]"}};
       break;
     }
+    default: {
+      work.Instruction = "Điền số vào các ô trống:";
+      groups.InPlace({shape == 1 ? p : q});
+      groups.InPlace({p * q});
+      lines = {{{}, sp + " x " + sq, shape == 1 ? sq + " x [0] = [1]" : "[0] x " + sp + " = [1]"}};
+      break;
+    }
+  }
+}
+
+// Kinds 4 to 9: a product or a quotient spread over the terms of a sum or a difference.
+void WorkSpread(const OperationProperty& property, Groups& groups, PropertyWork& work) {
+  const Whole p = property.P, q = property.Q, r = property.R;
+  const QString sp = N(p), sq = N(q), sr = N(r);
+  auto& lines = work.Lines;
+  switch (property.Kind) {
     case 4:
     case 6: {
-      const bool sum = Kind == 4;
+      const bool sum = property.Kind == 4;
       const QString sign = sum ? "+" : "-";
       const Whole inside = sum ? q + r : q - r;
       const QString written = QString("%1 x (%2 %3 %4)").arg(sp, sq, sign, sr);
@@ -220,34 +227,40 @@ PropertyWork OperationProperty::Work(int shape) const {
                {{}, {}, "[6]"}};
       break;
     }
-    case 8:
-    case 9: {
-      const bool sum = Kind == 8;
+    default: {
+      const bool sum = property.Kind == 8;
       const QString sign = sum ? "+" : "-";
       const Whole inside = sum ? p + q : p - q;
       const QString written = QString("(%1 %2 %3) : %4").arg(sp, sign, sq, sr);
-      groups.SpreadInTwoWays(sum, inside, quotient(inside, r), {p, q}, {quotient(p, r), quotient(q, r)});
+      groups.SpreadInTwoWays(sum, inside, Quotient(inside, r), {p, q}, {Quotient(p, r), Quotient(q, r)});
       SpreadInTwoWays(work, written, "[0] : " + sr, QString("[2] : %1 %2 [3] : %1").arg(sr, sign), sign);
       break;
     }
-    case 10:
-    case 11:
-    case 15: {
+  }
+}
+
+// Kinds 10, 11 and 15: a number divided by a product, or by its factors one after the other.
+void WorkDivisionByProduct(const OperationProperty& property, Groups& groups, PropertyWork& work) {
+  const Whole p = property.P, q = property.Q, r = property.R;
+  const QString sp = N(p), sq = N(q), sr = N(r);
+  auto& lines = work.Lines;
+  switch (property.Kind) {
+    default: {
       const QString written =
-          Kind == 15 ? QString("%1 : %2 : %3").arg(sp, sq, sr) : QString("%1 : (%2 x %3)").arg(sp, sq, sr);
-      const Whole value = quotient(p, q * r);
-      if (Kind == 10) {
+          property.Kind == 15 ? QString("%1 : %2 : %3").arg(sp, sq, sr) : QString("%1 : (%2 x %3)").arg(sp, sq, sr);
+      const Whole value = Quotient(p, q * r);
+      if (property.Kind == 10) {
         work.Instruction = QString("Tính giá trị biểu thức: %1 theo quy tắc đã học:").arg(written);
         groups.Add({{p, q, r}, {p, r, q}});
-        groups.FollowingOrder({{quotient(p, q), r}, {quotient(p, r), q}});
+        groups.FollowingOrder({{Quotient(p, q), r}, {Quotient(p, r), q}});
         groups.InPlace({value});
         lines = {{{}, written, "[0] : [1] : [2]"}, {{}, {}, "[3] : [4]"}, {{}, {}, "[5]"}};
-      } else if (Kind == 11) {
+      } else if (property.Kind == 11) {
         work.Instruction = QString("Tính giá trị biểu thức: %1 theo hai cách sau:").arg(written);
         groups.InPlace({q * r});
         groups.InPlace({value});
         groups.EitherOrder(q, r);
-        groups.FollowingOrder({{quotient(p, q), r}, {quotient(p, r), q}});
+        groups.FollowingOrder({{Quotient(p, q), r}, {Quotient(p, r), q}});
         groups.InPlace({value});
         lines = {{kWay1, written, sp + " : [0]"},
                  {{}, {}, "[1]"},
@@ -263,15 +276,24 @@ PropertyWork OperationProperty::Work(int shape) const {
       }
       break;
     }
+  }
+}
+
+// Kinds 12 to 14: a product divided by a number.
+void WorkDividedProduct(const OperationProperty& property, Groups& groups, PropertyWork& work) {
+  const Whole p = property.P, q = property.Q, r = property.R;
+  const QString sp = N(p), sq = N(q), sr = N(r);
+  auto& lines = work.Lines;
+  switch (property.Kind) {
     case 12: {
       const QString written = QString("(%1 x %2) : %3").arg(sp, sq, sr);
       work.Instruction = QString("Tính giá trị biểu thức: %1 bằng hai cách sau:").arg(written);
-      const Whole value = quotient(p * q, r);
+      const Whole value = Quotient(p * q, r);
       groups.InPlace({p, r});
-      groups.InPlace({quotient(p, r)});
+      groups.InPlace({Quotient(p, r)});
       groups.InPlace({value});
       groups.InPlace({q, r});
-      groups.InPlace({quotient(q, r)});
+      groups.InPlace({Quotient(q, r)});
       groups.InPlace({value});
       lines = {{kWay1, written, "([0] : [1]) x " + sq}, {{}, {}, "[2] x " + sq}, {{}, {}, "[3]"},
                {kWay2, written, "([4] : [5]) x " + sp}, {{}, {}, "[6] x " + sp}, {{}, {}, "[7]"}};
@@ -283,19 +305,35 @@ PropertyWork OperationProperty::Work(int shape) const {
       const bool divides_p = Divides(r, p);
       const Whole multiple = divides_p ? p : q, other = divides_p ? q : p;
       groups.InPlace({multiple, other});
-      groups.EitherOrder(quotient(multiple, r), other);
-      groups.InPlace({quotient(p * q, r)});
+      groups.EitherOrder(Quotient(multiple, r), other);
+      groups.InPlace({Quotient(p * q, r)});
       lines = {{{}, written, "([0] : " + sr + ") x [1]"}, {{}, {}, "[2] x [3]"}, {{}, {}, "[4]"}};
       break;
     }
-    case 14: {
+    default: {
       const QString written = QString("(%1 x %2) : %3").arg(sp, sq, sr);
       work.Instruction = "Tính giá trị biểu thức sau:";
       groups.InPlace({p * q, r});
-      groups.InPlace({quotient(p * q, r)});
+      groups.InPlace({Quotient(p * q, r)});
       lines = {{{}, written, "[0] : [1]"}, {{}, {}, "[2]"}};
       break;
     }
+  }
+}
+
+}  // namespace
+
+PropertyWork OperationProperty::Work(int shape) const {
+  Groups groups;
+  PropertyWork work;
+  if (Kind >= 4 && Kind <= 9) {
+    WorkSpread(*this, groups, work);
+  } else if (Kind == 10 || Kind == 11 || Kind == 15) {
+    WorkDivisionByProduct(*this, groups, work);
+  } else if (Kind >= 12 && Kind <= 14) {
+    WorkDividedProduct(*this, groups, work);
+  } else {
+    WorkProduct(*this, shape, groups, work);
   }
   work.Steps = groups.Rows();
   return work;

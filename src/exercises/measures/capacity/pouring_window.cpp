@@ -324,14 +324,14 @@ class PouringGame final : public ExerciseWindow {
   }
 
   // The check and the hint need a subtraction to answer; a check before it is not counted.
-  void CheckAnswer() override {
-    if (!pouring_.HasPoured()) return;
-    const int checks = Context().CheckCount;
-    ExerciseWindow::CheckAnswer();
-    if (Context().CheckCount == checks) return;
+  std::optional<bool> CheckAnswer() override {
+    if (!pouring_.HasPoured()) return std::nullopt;
+    const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();
+    if (!verdict) return verdict;
     EndPour();
     for (Item* item : std::initializer_list<Item*>{container_, frame_, change_, big_}) item->hide();
-    max_->setVisible(!Context().LastCheckResult && !solution_->isVisible());
+    max_->setVisible(!*verdict && !solution_->isVisible());
+    return verdict;
   }
 
   void ShowHint() override {

@@ -373,9 +373,10 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
         .Unit = unit, .Asked = asked, .Board = pic_, .Sketch = sketch_, .Ruler = ruler_, .Tools = &tools_});
   }
 
-  void CheckAnswer() override {
-    ExerciseWindow::CheckAnswer();
+  std::optional<bool> CheckAnswer() override {
+    const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();
     if (sketch_) tools_.PutAway(true);
+    return verdict;
   }
 
   // Beside each wrong box its expected length; the right segment beside a wrong one.

@@ -62,15 +62,7 @@ class MoneyComparison final : public ExerciseWindow {
     const Whole level = std::clamp<Whole>(problem.UnitIndex, 1, 3);
     const QString first = Random().RandomItem(QStringList{"An", "Nga", "Lan", "Hậu", "Hai"});
     const QString second = Random().RandomItem(QStringList{"Bình", "Hà", "Nam", "Liên", "Chi"});
-    if (compared == MoneyCompared::Amounts) {
-      Work().Add<Label>("Hãy so sánh hai giá trị tiền sau:", kQuestionText, QRectF(0, 0, Width(), kQuestionHeight),
-                        Qt::AlignHCenter | Qt::AlignTop);
-      auto& left = Work().Add<Label>(QString("%1 đồng").arg(problem.AnswerBig), kAmountText);
-      auto& right = Work().Add<Label>(QString("%1 đồng").arg(problem.AnswerSmall), kAmountText);
-      AnswerBox& box = SignBox(problem.AnswerBig, problem.AnswerSmall);
-      PlaceInRowAround({&left, &box, &right}, Width() / 2, kQuestionHeight + kSignBox.height(), kGap * 2);
-      return;
-    }
+    if (compared == MoneyCompared::Amounts) return LayOutAmounts(problem);
     const bool goods = compared == MoneyCompared::Goods;
     const QString has = goods ? "có các đồ vật sau:" : "có các đồng tiền sau:";
     Work().Add<Label>(
@@ -89,83 +81,12 @@ class MoneyComparison final : public ExerciseWindow {
     }
     const double top = kQuestionHeight + kGap;
     const double pictures_top = top + kGap + kQuestionHeight;
-    // What each side holds: the values and their pictures.
-    const auto content = [&](int index, Whole count, const std::vector<Whole>& prices) {
-      count = std::clamp<Whole>(count, 0, 5);
-      std::pair<std::vector<Whole>, std::vector<QString>> held;
-      auto& [values, files] = held;
-      if (goods) {
-        const std::vector<Whole> picks =
-            matching.empty() ? std::vector<Whole>() : RandomPicks(Random(), std::ssize(matching) - 1, 0, count);
-        for (Whole i = 0; i < count; ++i) {
-          values.push_back(i + 1 < std::ssize(prices) ? prices[i + 1] : 0);
-          files.push_back(i < std::ssize(picks) ? MoneyPicture(matching[picks[i]].FileAnh) : QString());
-        }
-      } else {
-        const std::vector<Whole> pool = ValuesFor(compared, level, index == 0);
-        for (Whole i = 0; i < count; ++i) {
-          values.push_back(Random().RandomItem(pool));
-          files.push_back(
-              MoneyPicture(QString("%1%2.gif").arg(values.back()).arg(compared == MoneyCompared::Coins ? "vx" : "t")));
-        }
-      }
-      return held;
-    };
-    const auto first_side = content(0, problem.AnswerBig, problem.NumberList);
-    const auto second_side = content(1, problem.AnswerSmall, problem.ItemList);
-    const double price_height = goods ? kPriceText.LineHeight() : 0;
-    QSizeF largest(kGoodsSide, kGoodsSide);
-    if (!goods) {
-      largest = {};
-      for (const auto* held : {&first_side, &second_side}) {
-        for (const QString& file : held->second) largest = largest.expandedTo(Work().Media().FindPicture(file).Size());
-      }
-    }
-    const Whole most = std::max<Whole>({std::ssize(first_side.first), std::ssize(second_side.first), 1});
-    double widest_price = 0;
-    if (goods) {
-      for (const auto* held : {&first_side, &second_side}) {
-        for (const Whole value : held->first)
-          widest_price = std::max(widest_price, kPriceText.Width(QString("%1đ").arg(value)));
-      }
-    }
-    const Arrangement arrangement = Arranged(most, largest, {widest_price, price_height}, pictures_top);
+    const Held first_side = HeldOf(compared, level, matching, 0, problem.AnswerBig, problem.NumberList);
+    const Held second_side = HeldOf(compared, level, matching, 1, problem.AnswerSmall, problem.ItemList);
+    const Arrangement arrangement = ArrangementOf(goods, first_side, second_side, pictures_top);
 
-    const auto side = [&](int index, const QString& name, const auto& held) {
-      const auto& [values, files] = held;
-      const double left = index == 0 ? 0 : kSideWidth + kSignRoom;
-      auto& plate = Work().Add<Plate>(QRectF(left, top, kSideWidth, 100), colour::kBoardShade, 200);
-      Work().Add<Label>(QString("%1 %2").arg(name, has), kSideText,
-                        QRectF(left + kSideMargin, top + kGap, kSideWidth - 2 * kSideMargin, kQuestionHeight),
-                        Qt::AlignLeft | Qt::AlignTop);
-      const int columns = arrangement.Columns;
-      const double cell_width = (kSideWidth - 2 * kSideMargin) / columns;
-      double row_top = pictures_top;
-      double row_height = 0;
-      for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i % columns == 0) {
-          row_top += row_height;
-          row_height = 0;
-        }
-        const std::optional<QSizeF> size =
-            goods ? std::optional(QSizeF(kGoodsSide, kGoodsSide) * arrangement.Scale) : std::nullopt;
-        Item& picture = PictureOf(files[i], size, arrangement.Scale);
-        const double centre = left + kSideMargin + cell_width * (i % columns + 0.5);
-        picture.SetArea({QPointF(centre - picture.Area().width() / 2, row_top), picture.Area().size()});
-        double height = picture.Area().height() + kGap;
-        if (goods) {
-          auto& price = Work().Add<Label>(QString("%1đ").arg(values[i]), kPriceText);
-          PlaceInRowAround({&price}, centre, picture.Area().bottom() + price.Area().height() / 2);
-          height += price.Area().height();
-        }
-        row_height = std::max(row_height, height);
-      }
-      const double bottom = row_top + row_height + kGap;
-      plate.SetArea({plate.Area().topLeft(), QSizeF(kSideWidth, bottom - top)});
-      return std::pair(std::accumulate(values.begin(), values.end(), Whole{0}), &plate);
-    };
-    const auto [left_sum, left_plate] = side(0, first, first_side);
-    const auto [right_sum, right_plate] = side(1, second, second_side);
+    const auto [left_sum, left_plate] = LayOutSide(0, first + " " + has, first_side, goods, arrangement, top);
+    const auto [right_sum, right_plate] = LayOutSide(1, second + " " + has, second_side, goods, arrangement, top);
     // Both plates are as high as the higher.
     const double height = std::max(left_plate->Area().height(), right_plate->Area().height());
     for (Plate* plate : {left_plate, right_plate})
@@ -223,6 +144,102 @@ class MoneyComparison final : public ExerciseWindow {
       return Work().Add<Label>(PictureFault(path), kFaultText, QRectF({}, fallback), Qt::AlignCenter);
     }
     return Work().Add<PictureItem>(path, QRectF({}, size.value_or(picture.Size() * scale)));
+  }
+
+  // Two amounts of money, each in đồng, with the sign between them.
+  void LayOutAmounts(const Problem& problem) {
+    Work().Add<Label>("Hãy so sánh hai giá trị tiền sau:", kQuestionText, QRectF(0, 0, Width(), kQuestionHeight),
+                      Qt::AlignHCenter | Qt::AlignTop);
+    auto& left = Work().Add<Label>(QString("%1 đồng").arg(problem.AnswerBig), kAmountText);
+    auto& right = Work().Add<Label>(QString("%1 đồng").arg(problem.AnswerSmall), kAmountText);
+    AnswerBox& box = SignBox(problem.AnswerBig, problem.AnswerSmall);
+    PlaceInRowAround({&left, &box, &right}, Width() / 2, kQuestionHeight + kSignBox.height(), kGap * 2);
+  }
+
+  using Held = std::pair<std::vector<Whole>, std::vector<QString>>;
+
+  // What a side holds, `count` values and their pictures: goods of `matching` at the prices after the first of
+  // `prices`, or coins or notes drawn for the side.
+  Held HeldOf(MoneyCompared compared, Whole level, const std::vector<DataStructure>& matching, int index, Whole count,
+              const std::vector<Whole>& prices) {
+    const bool goods = compared == MoneyCompared::Goods;
+    count = std::clamp<Whole>(count, 0, 5);
+    std::pair<std::vector<Whole>, std::vector<QString>> held;
+    auto& [values, files] = held;
+    if (goods) {
+      const std::vector<Whole> picks =
+          matching.empty() ? std::vector<Whole>() : RandomPicks(Random(), std::ssize(matching) - 1, 0, count);
+      for (Whole i = 0; i < count; ++i) {
+        values.push_back(i + 1 < std::ssize(prices) ? prices[i + 1] : 0);
+        files.push_back(i < std::ssize(picks) ? MoneyPicture(matching[picks[i]].FileAnh) : QString());
+      }
+    } else {
+      const std::vector<Whole> pool = ValuesFor(compared, level, index == 0);
+      for (Whole i = 0; i < count; ++i) {
+        values.push_back(Random().RandomItem(pool));
+        files.push_back(
+            MoneyPicture(QString("%1%2.gif").arg(values.back()).arg(compared == MoneyCompared::Coins ? "vx" : "t")));
+      }
+    }
+    return held;
+  }
+
+  // The rows and the scale of the pictures of both sides: the largest picture, and under goods the widest price.
+  Arrangement ArrangementOf(bool goods, const Held& first, const Held& second, double pictures_top) {
+    const double price_height = goods ? kPriceText.LineHeight() : 0;
+    QSizeF largest(kGoodsSide, kGoodsSide);
+    if (!goods) {
+      largest = {};
+      for (const auto* held : {&first, &second}) {
+        for (const QString& file : held->second) largest = largest.expandedTo(Work().Media().FindPicture(file).Size());
+      }
+    }
+    const Whole most = std::max<Whole>({std::ssize(first.first), std::ssize(second.first), 1});
+    double widest_price = 0;
+    if (goods) {
+      for (const auto* held : {&first, &second}) {
+        for (const Whole value : held->first)
+          widest_price = std::max(widest_price, kPriceText.Width(QString("%1đ").arg(value)));
+      }
+    }
+    return Arranged(most, largest, {widest_price, price_height}, pictures_top);
+  }
+
+  // A side's plate, its sentence `says` and its pictures in rows, their prices under goods; the sum of its values.
+  std::pair<Whole, Plate*> LayOutSide(int index, const QString& says, const Held& held, bool goods,
+                                      const Arrangement& arrangement, double top) {
+    const double pictures_top = top + kGap + kQuestionHeight;
+    const auto& [values, files] = held;
+    const double left = index == 0 ? 0 : kSideWidth + kSignRoom;
+    auto& plate = Work().Add<Plate>(QRectF(left, top, kSideWidth, 100), colour::kBoardShade, 200);
+    Work().Add<Label>(says, kSideText,
+                      QRectF(left + kSideMargin, top + kGap, kSideWidth - 2 * kSideMargin, kQuestionHeight),
+                      Qt::AlignLeft | Qt::AlignTop);
+    const int columns = arrangement.Columns;
+    const double cell_width = (kSideWidth - 2 * kSideMargin) / columns;
+    double row_top = pictures_top;
+    double row_height = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i % columns == 0) {
+        row_top += row_height;
+        row_height = 0;
+      }
+      const std::optional<QSizeF> size =
+          goods ? std::optional(QSizeF(kGoodsSide, kGoodsSide) * arrangement.Scale) : std::nullopt;
+      Item& picture = PictureOf(files[i], size, arrangement.Scale);
+      const double centre = left + kSideMargin + cell_width * (i % columns + 0.5);
+      picture.SetArea({QPointF(centre - picture.Area().width() / 2, row_top), picture.Area().size()});
+      double height = picture.Area().height() + kGap;
+      if (goods) {
+        auto& price = Work().Add<Label>(QString("%1đ").arg(values[i]), kPriceText);
+        PlaceInRowAround({&price}, centre, picture.Area().bottom() + price.Area().height() / 2);
+        height += price.Area().height();
+      }
+      row_height = std::max(row_height, height);
+    }
+    const double bottom = row_top + row_height + kGap;
+    plate.SetArea({plate.Area().topLeft(), QSizeF(kSideWidth, bottom - top)});
+    return std::pair(std::accumulate(values.begin(), values.end(), Whole{0}), &plate);
   }
 };
 

@@ -270,7 +270,7 @@ class MoneyCounting final : public ExerciseWindow {
                                    .BoardPicture = 1,
                                    .Keypad = keypad::kDigitColumn,
                                    .PictureKind = 2,
-                                   .Input = InputRequest{InputWindow::frmInputCalenders, "08"},
+                                   .Input = InputPanel(InputWindow::frmInputCalenders, 8),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

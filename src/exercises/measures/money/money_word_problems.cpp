@@ -63,7 +63,7 @@ class MoneyWordProblem final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kWideBoardWithKeyRow,
                                    .Instruction = "Giải bài toán sau:",
-                                   .Input = InputRequest{InputWindow::frmInputCalenders, "07"},
+                                   .Input = InputPanel(InputWindow::frmInputCalenders, 7),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

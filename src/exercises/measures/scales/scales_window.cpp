@@ -87,13 +87,13 @@ class Scales final : public ExerciseWindow {
     LayOutAgain();
   }
 
-  void CheckAnswer() override {
-    const int checks = Context().CheckCount;
-    ExerciseWindow::CheckAnswer();
-    if (Context().CheckCount != checks) {
+  std::optional<bool> CheckAnswer() override {
+    const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();
+    if (verdict) {
       for (Draggable* weight : resting_) weight->hide();
       if (shelf_) shelf_->hide();
     }
+    return verdict;
   }
 
   void LayOutProblem(const Problem& problem) override {

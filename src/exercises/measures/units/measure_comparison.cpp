@@ -97,7 +97,7 @@ class MeasureComparison final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Instruction = "Điền dấu >, <, = thích hợp vào ô trống:",
                                    .Keypad = keypad::kComparison,
-                                   .Input = InputRequest{InputWindow::frmInputCalenders, "06"},
+                                   .Input = InputPanel(InputWindow::frmInputCalenders, 6),
                                    .Lock = TypingLock::HiddenKeypad,
                                    .RewardsAfterCheck = false}) {}
 

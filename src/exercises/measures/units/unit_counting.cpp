@@ -181,10 +181,10 @@ class UnitCounting : public ExerciseWindow {
  protected:
   void RedoProblem() override { LayOutAgain(); }
 
-  void CheckAnswer() override {
-    const Whole checks = Context().CheckCount;
-    ExerciseWindow::CheckAnswer();
-    if (Context().CheckCount != checks) ShowPiece(false);
+  std::optional<bool> CheckAnswer() override {
+    const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();
+    if (verdict) ShowPiece(false);
+    return verdict;
   }
 
   void LayOutProblem(const Problem& problem) override {

@@ -56,10 +56,11 @@ void TeacherBoard::RedoProblem() {
   ShowSoundButton(true);
 }
 
-void TeacherBoard::CheckAnswer() {
-  if (IsTypingLocked() || !CurrentAnswer()->IsEntered()) return;
-  ExerciseWindow::CheckAnswer();
+std::optional<bool> TeacherBoard::CheckAnswer() {
+  if (IsTypingLocked() || !CurrentAnswer()->IsEntered()) return std::nullopt;
+  const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();
   ShowSoundButton(!options_.CheckHidesSoundButton);
+  return verdict;
 }
 
 void TeacherBoard::SayCount(int box) {

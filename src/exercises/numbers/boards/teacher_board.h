@@ -29,7 +29,7 @@ class TeacherBoard : public ExerciseWindow {
 
   void OnButton(Command command) override;
   void RedoProblem() override;
-  void CheckAnswer() override;
+  std::optional<bool> CheckAnswer() override;
 
  private:
   void StopActivity() override { speech_.Stop(); }

@@ -43,10 +43,11 @@ class CountingLesson : public ExerciseWindow {
     problem.QuestionType = Random().RandomBetween(1, limit_);
   }
 
-  void CheckAnswer() override {
+  std::optional<bool> CheckAnswer() override {
     const auto streak = Context().RightStreak;
-    ExerciseWindow::CheckAnswer();
+    const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();
     Context().RightStreak = std::max(Context().RightStreak, streak);
+    return verdict;
   }
 
   void RedoProblem() override {
@@ -119,9 +120,9 @@ class frmCountLearn3 final : public CountingLesson {
     }
   }
 
-  void CheckAnswer() override {
+  std::optional<bool> CheckAnswer() override {
     if (CurrentAnswer()->IsEntered()) Work().FitInto(kBesideFeedback);
-    CountingLesson::CheckAnswer();
+    return CountingLesson::CheckAnswer();
   }
 
   void RedoProblem() override {

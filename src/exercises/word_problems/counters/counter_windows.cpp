@@ -267,8 +267,9 @@ class frmTQType1_GV final : public CounterStoryWindow {
   }
 
   // Nothing is checked before the form of the work is chosen.
-  void CheckAnswer() override {
-    if (answer_ && answer_->IsChosen()) ExerciseWindow::CheckAnswer();
+  std::optional<bool> CheckAnswer() override {
+    if (!answer_ || !answer_->IsChosen()) return std::nullopt;
+    return ExerciseWindow::CheckAnswer();
   }
 
   DragBoard* pictures_ = nullptr;

@@ -47,99 +47,106 @@ class frmTQphysics final : public StoryTableWindow<TQphysics> {
     StoryColumn column(Work(), *answer_, story_look::kDecimalColumnWidth, story_look::kDecimalIndent);
     // A speed such as km/giờ stays on one line.
     column.Story(QString(told.Question).replace(u'/', QString(u'/') + QChar(0x2060)));
-    const auto number = [&](SolutionRow& row, const QString& expected, int length = 0) -> SolutionRow& {
-      return row.Entry(expected, Judged::AsText, length > 0 ? length : LengthOf(expected), story_look::kDecimalKeys);
-    };
-    const auto sign = [&](SolutionRow& row, const QString& expected) -> SolutionRow& {
-      return row.Entry(expected, Judged::AsText, 1, story_look::kTimesOrDivideKeys);
-    };
-    // A fraction in two boxes, right at its value.
-    const auto fraction = [&](SolutionRow& row, const QString& numerator, const QString& denominator, int length) {
-      row.Fraction([&](SolutionRow& above) { number(above, numerator, length); },
-                   [&](SolutionRow& below) { number(below, denominator, kDenominatorLength); });
-      answer_->JudgeAsFraction(row.LastBox() - 1, row.LastBox());
-    };
-    const auto place = [&](SolutionRow& row) {
-      // A row of fractions is as tall as they are; its solutions show under their boxes, above the bars too.
-      double& top = column.Top();
-      const double height = std::max(row.Place(story_look::kDecimalIndent, 0).Area().height(), story_look::kBoxHeight);
-      const double above = row.HasFraction() ? story_look::kSolutionRoom : 0;
-      row.Place(story_look::kDecimalIndent, top + above + height / 2);
-      top += above + height + story_look::kSolutionRoom;
-    };
-    const auto hours_and_minutes = [&](SolutionRow& row, const QString& hour_unit, const QString& minute_unit) {
-      number(row, told.Hours).Text(hour_unit);
-      number(row, told.Minutes, 2).Text(minute_unit);
-    };
+    if (told.WithWorking) WriteWorking(column, told);
+    column.Answer([&](SolutionRow& answer) { WriteAnswer(answer, told); });
+  }
 
-    if (told.WithWorking) {
-      column.WorkingHeading("Giải:");
-      column.Caption(told.Sentence);
-      SolutionRow first = column.Row();
-      switch (told.Kind) {
-        case MotionKind::Speed:
-          number(first, told.Distance);
-          sign(first, ":");
-          number(first, told.Time).Text("=");
-          number(first, told.Speed).Text(told.ResultUnit);
-          break;
-        case MotionKind::Distance: {
-          // Either factor fits either box.
-          const int length = std::max(LengthOf(told.Speed), LengthOf(told.Time));
-          number(first, told.Speed, length);
-          sign(first, "x");
-          number(first, told.Time, length).Text("=");
-          answer_->AllowAnyOrder({first.LastBox() - 2, first.LastBox()});
-          number(first, told.Distance).Text(told.ResultUnit);
-          break;
-        }
-        case MotionKind::WholeTime:
-        case MotionKind::Minutes:
-          number(first, told.Distance);
-          sign(first, ":");
-          number(first, told.Speed).Text("=");
-          number(first, told.Time).Text(told.TimeUnit);
-          if (told.Kind == MotionKind::Minutes) hours_and_minutes(first.Text("="), told.HourUnit, told.TimeUnit);
-          break;
-        case MotionKind::FractionOfHour:
-          number(first, told.Distance);
-          sign(first, ":");
-          number(first, told.Speed).Text("=");
-          fraction(first, told.Time, "60", LengthOf(told.Time) + 1);
-          first.Text(told.TimeUnit);
-          break;
+  static SolutionRow& Number(SolutionRow& row, const QString& expected, int length = 0) {
+    return row.Entry(expected, Judged::AsText, length > 0 ? length : LengthOf(expected), story_look::kDecimalKeys);
+  }
+  static SolutionRow& Sign(SolutionRow& row, const QString& expected) {
+    return row.Entry(expected, Judged::AsText, 1, story_look::kTimesOrDivideKeys);
+  }
+  // A fraction in two boxes, right at its value.
+  void Fraction(SolutionRow& row, const QString& numerator, const QString& denominator, int length) {
+    row.Fraction([&](SolutionRow& above) { Number(above, numerator, length); },
+                 [&](SolutionRow& below) { Number(below, denominator, kDenominatorLength); });
+    answer_->JudgeAsFraction(row.LastBox() - 1, row.LastBox());
+  }
+  static void HoursAndMinutes(SolutionRow& row, const MotionStory& told, const QString& hour_unit,
+                              const QString& minute_unit) {
+    Number(row, told.Hours).Text(hour_unit);
+    Number(row, told.Minutes, 2).Text(minute_unit);
+  }
+  // A row of fractions is as tall as they are; its solutions show under their boxes, above the bars too.
+  static void PlaceRow(StoryColumn& column, SolutionRow& row) {
+    double& top = column.Top();
+    const double height = std::max(row.Place(story_look::kDecimalIndent, 0).Area().height(), story_look::kBoxHeight);
+    const double above = row.HasFraction() ? story_look::kSolutionRoom : 0;
+    row.Place(story_look::kDecimalIndent, top + above + height / 2);
+    top += above + height + story_look::kSolutionRoom;
+  }
+
+  // The heading, the sentence and the rows of the working: the calculation of what is asked, and for a fraction of an
+  // hour its hours and minutes.
+  void WriteWorking(StoryColumn& column, const MotionStory& told) {
+    column.WorkingHeading("Giải:");
+    column.Caption(told.Sentence);
+    SolutionRow first = column.Row();
+    switch (told.Kind) {
+      case MotionKind::Speed:
+        Number(first, told.Distance);
+        Sign(first, ":");
+        Number(first, told.Time).Text("=");
+        Number(first, told.Speed).Text(told.ResultUnit);
+        break;
+      case MotionKind::Distance: {
+        // Either factor fits either box.
+        const int length = std::max(LengthOf(told.Speed), LengthOf(told.Time));
+        Number(first, told.Speed, length);
+        Sign(first, "x");
+        Number(first, told.Time, length).Text("=");
+        answer_->AllowAnyOrder({first.LastBox() - 2, first.LastBox()});
+        Number(first, told.Distance).Text(told.ResultUnit);
+        break;
       }
-      place(first);
-      if (told.Kind == MotionKind::FractionOfHour) {
-        SolutionRow second = column.Row();
-        fraction(second, told.Time, "60", LengthOf(told.Time) + 1);
-        second.Text(told.TimeUnit + " =");
-        number(second, told.Hours);
-        fraction(second, told.Minutes, "60", 2);
-        second.Text(told.TimeUnit + " =");
-        hours_and_minutes(second, told.TimeUnit, told.MinuteUnit);
-        place(second);
-      }
+      case MotionKind::WholeTime:
+      case MotionKind::Minutes:
+        Number(first, told.Distance);
+        Sign(first, ":");
+        Number(first, told.Speed).Text("=");
+        Number(first, told.Time).Text(told.TimeUnit);
+        if (told.Kind == MotionKind::Minutes) HoursAndMinutes(first.Text("="), told, told.HourUnit, told.TimeUnit);
+        break;
+      case MotionKind::FractionOfHour:
+        Number(first, told.Distance);
+        Sign(first, ":");
+        Number(first, told.Speed).Text("=");
+        Fraction(first, told.Time, "60", LengthOf(told.Time) + 1);
+        first.Text(told.TimeUnit);
+        break;
     }
-    column.Answer([&](SolutionRow& answer) {
-      switch (told.Kind) {
-        case MotionKind::Speed:
-          number(answer, told.Speed).Text(told.AnswerUnit);
-          break;
-        case MotionKind::Distance:
-          number(answer, told.Distance).Text(told.AnswerUnit);
-          break;
-        case MotionKind::WholeTime:
-          number(answer, told.Time).Text(told.AnswerUnit);
-          break;
-        case MotionKind::Minutes:
-          hours_and_minutes(answer, told.HourUnit, told.TimeUnit);
-          break;
-        case MotionKind::FractionOfHour:
-          hours_and_minutes(answer, told.TimeUnit, told.MinuteUnit);
-          break;
-      }
-    });
+    PlaceRow(column, first);
+    if (told.Kind == MotionKind::FractionOfHour) {
+      SolutionRow second = column.Row();
+      Fraction(second, told.Time, "60", LengthOf(told.Time) + 1);
+      second.Text(told.TimeUnit + " =");
+      Number(second, told.Hours);
+      Fraction(second, told.Minutes, "60", 2);
+      second.Text(told.TimeUnit + " =");
+      HoursAndMinutes(second, told, told.TimeUnit, told.MinuteUnit);
+      PlaceRow(column, second);
+    }
+  }
+
+  void WriteAnswer(SolutionRow& answer, const MotionStory& told) {
+    switch (told.Kind) {
+      case MotionKind::Speed:
+        Number(answer, told.Speed).Text(told.AnswerUnit);
+        break;
+      case MotionKind::Distance:
+        Number(answer, told.Distance).Text(told.AnswerUnit);
+        break;
+      case MotionKind::WholeTime:
+        Number(answer, told.Time).Text(told.AnswerUnit);
+        break;
+      case MotionKind::Minutes:
+        HoursAndMinutes(answer, told, told.HourUnit, told.TimeUnit);
+        break;
+      case MotionKind::FractionOfHour:
+        HoursAndMinutes(answer, told, told.TimeUnit, told.MinuteUnit);
+        break;
+    }
   }
 };
 

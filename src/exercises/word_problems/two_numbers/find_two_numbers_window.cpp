@@ -185,10 +185,15 @@ class frmFind2number final : public ExerciseWindow {
       top += kLinePitch + (beside ? 0 : kCorrection.LineHeight());
       ++row;
     }
+    PlaceAnswer(answer_heading, std::move(answer_lines), top);
+    WrapToFit(Work(), question, kWidth * 0.8, kWidestLine, ProblemReach().size());
+  }
+
+  // The heading "Đáp số:" and the answer's lines from `top`: both numbers on one line where it has room, each solution
+  // under its box; else a line each, with its solution after it, as the lines of the working have theirs.
+  void PlaceAnswer(Label& answer_heading, std::vector<std::vector<Item*>> answer_lines, double top) {
     const double answer_left = answer_heading.Rect().width() + kGap;
     answer_heading.setPos(0, top + kLinePitch / 2 - answer_heading.Rect().height() / 2);
-    // Both numbers on one line where it has room, each solution under its box; else a line each, with its solution
-    // after it, as the lines of the working have theirs.
     std::vector<Item*> one_line;
     for (const std::vector<Item*>& answer_items : answer_lines) {
       if (!one_line.empty()) one_line.push_back(nullptr);
@@ -214,7 +219,6 @@ class frmFind2number final : public ExerciseWindow {
       const QRectF box = correction.Under->Area();
       correction.Text->setPos(box.center().x() - correction.Text->Rect().width() / 2, box.bottom());
     }
-    WrapToFit(Work(), question, kWidth * 0.8, kWidestLine, ProblemReach().size());
   }
 
   void ShowCorrectAnswer(bool shown) override {

@@ -19,13 +19,7 @@ QString SummaryWords(const QString& text, const QString& placeholder) {
 
 bool DrawUnitReduction(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random) {
   const bool either = problem.ProblemVariant != 1 && problem.ProblemVariant != 2;
-  std::vector<Whole> suitable;
-  for (std::size_t i = 0; i < stories.size(); ++i) {
-    const Datastructure1& story = stories[i];
-    if (either ? story.datatype <= 3 : story.datatype <= 2 && story.vtype == problem.ProblemVariant) {
-      suitable.push_back(static_cast<Whole>(i));
-    }
-  }
+  const std::vector<Whole> suitable = UnitReductionStories(stories, problem.ProblemVariant);
   if (suitable.empty()) return false;
   problem.ProblemKind = random.RandomItem(suitable);
   const Datastructure1& story = stories[problem.ProblemKind];

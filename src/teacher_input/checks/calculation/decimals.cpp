@@ -13,12 +13,9 @@ struct LengthReasons {
 constexpr LengthReasons kOfTwoNumbers{
     "Phải nhập hai số sao cho kết quả là một số tự nhiên không vượt quá 9 chữ số",
     "Phải nhập hai số sao cho kết quả là một số có tổng các chữ số trước và sau dấu thập phân nhỏ hơn hoặc bằng 9"};
-constexpr LengthReasons kOfThreeTerms{
+constexpr LengthReasons kOfThreeNumbers{
     "Phải nhập các số sao cho kết quả là một số tự nhiên không vượt quá 9 chữ số",
     "Phải nhập các số sao cho kết quả là một số có tổng các chữ số trước và sau dấu thập phân nhỏ hơn hoặc bằng 9"};
-constexpr LengthReasons kOfThreeNumbers{
-    kOfThreeTerms.WholeResult,
-    "Phải nhập các số sao cho kết quả phải là một số có tổng các chữ số trước và sau dấu thập phân <= bằng 9"};
 
 void RequireShortResult(const ScaledDecimal& result, const LengthReasons& reasons) {
   const qsizetype length = FormatAllPlaces(result).remove(u',').size();
@@ -44,7 +41,7 @@ void RequireNotBelow(const QString& first, const QString& second) {
 }
 
 ScaledDecimal NthOperand(int n, const QString& entry) {
-  return NineDigitDecimal(entry, QString("Số chữ số của số Số thứ %1 phải <= 9 chữ số").arg(n));
+  return NineDigitDecimal(entry, QString("Số chữ số của Số thứ %1 phải <= 9 chữ số").arg(n));
 }
 
 // Writes two or three numbers as the operands.
@@ -67,7 +64,7 @@ void TestInpAddSub2(const Entries& entries, Problem& draft) {
   const Operation operation = OperationOf(entries[1], kAddOrSubtract);
   RequireOperand(WithComma(entries[2]));
   if (operation == Subtract) RequireNotBelow(entries[0], entries[2]);
-  const ScaledDecimal first = NineDigitDecimal(entries[0], "Số chữ số của Số thứ 1 phải <= 9 chữ số");
+  const ScaledDecimal first = NthOperand(1, entries[0]);
   const ScaledDecimal second = NthOperand(2, entries[2]);
   RequireShortResult(AddOrSubtract(operation, first, second), kOfTwoNumbers);
   draft.SetOperands(first, second);
@@ -78,7 +75,7 @@ void TestInpAdd3(const Entries& entries, Problem& draft) {
   RequirePlainZeros(entries);
   for (const QString& entry : entries) RequireOperand(WithComma(entry));
   ReadOperands(entries, draft);
-  RequireShortResult(draft.FirstDecimal() + draft.SecondDecimal() + draft.ThirdDecimal(), kOfThreeTerms);
+  RequireShortResult(draft.FirstDecimal() + draft.SecondDecimal() + draft.ThirdDecimal(), kOfThreeNumbers);
 }
 
 void TestInpAddSub3(const Entries& entries, Problem& draft) {
@@ -91,7 +88,7 @@ void TestInpAddSub3(const Entries& entries, Problem& draft) {
   const ScaledDecimal halfway = AddOrSubtract(first, draft.FirstDecimal(), draft.SecondDecimal());
   const ScaledDecimal result = AddOrSubtract(second, halfway, draft.ThirdDecimal()).Trimmed();
   RequireShortResult(result, kOfThreeNumbers);
-  Require(result.Mantissa >= 0, "Phải nhập các số sao cho kết quả là một số tự nhiên(không là số nguyên âm)");
+  Require(result.Mantissa >= 0, "Phải nhập các số sao cho kết quả là một số tự nhiên (không là số nguyên âm)");
   draft.FirstOperationCode = static_cast<Whole>(first);
   draft.SecondOperationCode = static_cast<Whole>(second);
 }

@@ -2,6 +2,7 @@
 
 #include "art/shapes/puzzle_pictures.h"
 #include "core/geometry/added_segments.h"
+#include "core/geometry/compass.h"
 #include "platform/forms.h"
 #include "platform/look.h"
 #include "teacher_input/panels/panels.h"
@@ -199,8 +200,10 @@ void TrianglePuzzlePanel(Panel& panel) {
 
 // The radius of the circle that the pupil draws, in centimetres.
 void CircleRadiusPanel(Panel& panel) {
-  List& radius = panel.AddList("CboDrawCircle", "Chọn bán kính:", {"1", "1,5", "2", "2,5", "3"});
-  panel.OnAccept([&radius](Problem& draft) { draft.Operand1Real = 1 + radius.Index() * 0.5; });
+  QStringList texts;
+  for (const double centimetres : compass::kRadii) texts.append(compass::RadiusText(centimetres));
+  List& radius = panel.AddList("CboDrawCircle", "Chọn bán kính:", texts);
+  panel.OnAccept([&radius](Problem& draft) { draft.Operand1Real = compass::kRadii[radius.Index()]; });
 }
 
 }  // namespace
@@ -213,8 +216,8 @@ void AddDrawingPanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 7), FigureOfPointsPanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 28), PointsOnLinePanel);
   list.Add(InputPanel(InputWindow::frmInputClock, 10), LineDrawingPanel);
-  list.Add({InputWindow::frmInputCalenders, "09"}, LineJudgingPanel);
-  list.Add({InputWindow::frmInputCalenders, "10"}, AnglePanel);
+  list.Add(InputPanel(InputWindow::frmInputCalenders, 9), LineJudgingPanel);
+  list.Add(InputPanel(InputWindow::frmInputCalenders, 10), AnglePanel);
   list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 11), TrianglePuzzlePanel);
   list.Add(InputPanel(InputWindow::frmInputDiemDt, 30), CircleRadiusPanel);
 }

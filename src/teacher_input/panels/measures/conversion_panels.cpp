@@ -139,8 +139,8 @@ void ComparisonPanel(Panel& panel) {
 }  // namespace
 
 void AddConversionPanels(PanelList& list) {
-  list.Add({InputWindow::frmInputCalenders, "05"}, ConversionPanel);
-  list.Add({InputWindow::frmInputCalenders, "06"}, ComparisonPanel);
+  list.Add(InputPanel(InputWindow::frmInputCalenders, 5), ConversionPanel);
+  list.Add(InputPanel(InputWindow::frmInputCalenders, 6), ComparisonPanel);
 }
 
 }  // namespace quorvia::input

@@ -229,9 +229,9 @@ void MoneyCountingPanel(Panel& panel) {
 void AddMoneyPanels(PanelList& list) {
   list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 4), MoneyOperationPanel);
   list.Add(InputPanel(InputWindow::frmInputTQTimer, 6), MoneyChangePanel);
-  list.Add({InputWindow::frmInputCalenders, "07"}, ShoppingPanel);
+  list.Add(InputPanel(InputWindow::frmInputCalenders, 7), ShoppingPanel);
   list.Add(InputPanel(InputWindow::frmInputTQTimer, 5), ComparisonPanel);
-  list.Add({InputWindow::frmInputCalenders, "08"}, MoneyCountingPanel);
+  list.Add(InputPanel(InputWindow::frmInputCalenders, 8), MoneyCountingPanel);
 }
 
 }  // namespace quorvia::input

@@ -183,9 +183,9 @@ void WeekPanel(Panel& panel) {
 }  // namespace
 
 void AddCalendarPanels(PanelList& list) {
-  list.Add({InputWindow::frmInputCalenders, "01"}, MonthCalendarPanel);
-  list.Add({InputWindow::frmInputCalenders, "02"}, YearCalendarPanel);
-  list.Add({InputWindow::frmInputCalenders, "03"}, WeekPanel);
+  list.Add(InputPanel(InputWindow::frmInputCalenders, 1), MonthCalendarPanel);
+  list.Add(InputPanel(InputWindow::frmInputCalenders, 2), YearCalendarPanel);
+  list.Add(InputPanel(InputWindow::frmInputCalenders, 3), WeekPanel);
 }
 
 }  // namespace quorvia::input

@@ -1,3 +1,4 @@
+#include <array>
 #include <numeric>
 
 #include "core/files/file_faults.h"
@@ -149,10 +150,7 @@ void UnitReductionPanel(Panel& panel) {
     auto table =
         path.isEmpty() ? Result<std::vector<Datastructure1>>(Failure{}) : DataSource::LoadUnitReductionTemplates(path);
     *all = table ? std::move(*table) : std::vector<Datastructure1>{};
-    places->clear();
-    for (std::size_t i = 0; i < all->size(); ++i) {
-      if ((*all)[i].vtype == form.Index() + 1 && (*all)[i].datatype <= 3) places->push_back(static_cast<Whole>(i));
-    }
+    *places = UnitReductionStories(*all, form.Index() + 1);
     *chosen = {.Count = static_cast<int>(places->size())};
     chosen->Choose(0);
     count.setVisible(form.Index() == 0);
@@ -203,6 +201,57 @@ void UnitReductionPanel(Panel& panel) {
   panel.OnAccept([entries](Problem& draft) { TestInpTQUnit(entries(), draft); });
 }
 
+const char* TwoNumberFile(Whole kind) {
+  return kind == 1 ? kSumDifferenceTemplateFile : (kind == 2 ? kSumRatioTemplateFile : kDifferenceRatioTemplateFile);
+}
+
+// The stories of a kind's table, those of a sum and a difference as records of a ratio; none without the table.
+std::vector<Find2NumberB> TwoNumberStories(Panel& panel, Whole kind) {
+  std::vector<Find2NumberB> stories;
+  const QString path = TablePath(panel, TwoNumberFile(kind));
+  if (path.isEmpty()) return stories;
+  if (kind == 1) {
+    if (auto table = DataSource::LoadSumDifferenceTemplates(path)) {
+      for (const Find2Number& record : *table) stories.push_back({record});
+    }
+  } else if (auto table = DataSource::LoadRatioTemplates(path)) {
+    stories = std::move(*table);
+  }
+  return stories;
+}
+
+// The boxes of the two numbers and of what is given of them.
+struct TwoNumberBoxes {
+  Box& First;
+  Box& Second;
+  Box& Sum;
+  Box& Difference;
+  Box& RatioFirst;
+  Box& RatioSecond;
+
+  std::array<Box*, 6> All() { return {&First, &Second, &Sum, &Difference, &RatioFirst, &RatioSecond}; }
+  // The sum, the difference and the ratio in lowest terms of the two numbers, when both are typed.
+  void DeriveGivens() {
+    const auto a = DigitsNumber(First.text());
+    const auto b = DigitsNumber(Second.text());
+    if (!a || !b) return;
+    Sum.SetNumber(*a + *b);
+    Difference.SetNumber(std::abs(*a - *b));
+    const Whole g = std::max<Whole>(std::gcd(*a, *b), 1);
+    RatioFirst.SetNumber(*a / g);
+    RatioSecond.SetNumber(*b / g);
+  }
+};
+
+TwoNumberBoxes AddTwoNumberBoxes(Panel& panel) {
+  Box& first = panel.AddBox("TxtInPNum0", "Số thứ nhất:", Digits(5));
+  Box& second = panel.AddBox("TxtInPNum1", "Số thứ 2:", Digits(5));
+  Box& sum = panel.AddBox("TxtInPNum2", "Tổng:", Digits(6));
+  Box& difference = panel.AddBox("TxtInPNum3", "Hiệu:", Digits(5));
+  const Boxes ratio = panel.AddBoxPair("TxtInPNum4", "TxtInPNum5", "Tỷ số m/n:", "/", Digits(5));
+  return {first, second, sum, difference, *ratio[0], *ratio[1]};
+}
+
 // Two numbers to be found, what is given of them, and a story of the kind's table or numbers alone. The first page
 // chooses the kind, the source and the solution; its button opens the second, where the numbers are typed, for good.
 void TwoNumberPanel(Panel& panel) {
@@ -217,13 +266,13 @@ void TwoNumberPanel(Panel& panel) {
       {"Lời giải đầy đủ (sơ đồ, lời giải, đáp số)", "Lời giải ngắn gọn (lời giải,đáp số)", "Ngắn nhất (đáp số)"});
   QLabel& story = panel.AddText("LblDeFind2", "Đề bài:");
   WrapStory(story);
-  Box& first = panel.AddBox("TxtInPNum0", "Số thứ nhất:", Digits(5));
-  Box& second = panel.AddBox("TxtInPNum1", "Số thứ 2:", Digits(5));
-  Box& sum = panel.AddBox("TxtInPNum2", "Tổng:", Digits(6));
-  Box& difference = panel.AddBox("TxtInPNum3", "Hiệu:", Digits(5));
-  const Boxes ratio = panel.AddBoxPair("TxtInPNum4", "TxtInPNum5", "Tỷ số m/n:", "/", Digits(5));
-  Box& ratio_first = *ratio[0];
-  Box& ratio_second = *ratio[1];
+  auto boxes = std::make_shared<TwoNumberBoxes>(AddTwoNumberBoxes(panel));
+  Box& first = boxes->First;
+  Box& second = boxes->Second;
+  Box& sum = boxes->Sum;
+  Box& difference = boxes->Difference;
+  Box& ratio_first = boxes->RatioFirst;
+  Box& ratio_second = boxes->RatioSecond;
   QWidget& ratio_row = *ratio_first.parentWidget();
   diagram.Select(1);
 
@@ -235,10 +284,7 @@ void TwoNumberPanel(Panel& panel) {
   // Set while the number boxes hold what the teacher typed or drew rather than what the givens made of them.
   auto numbers_typed = std::make_shared<bool>(false);
   const auto kind_of = [&] { return Whole{kind.Index() + 1}; };
-  const auto file_of = [kind_of] {
-    return kind_of() == 1 ? kSumDifferenceTemplateFile
-                          : (kind_of() == 2 ? kSumRatioTemplateFile : kDifferenceRatioTemplateFile);
-  };
+  const auto file_of = [kind_of] { return TwoNumberFile(kind_of()); };
   const auto record = [&, records, chosen]() -> const Find2NumberB* {
     return source.Index() == 1 && chosen->Chosen >= 0 ? &(*records)[chosen->Chosen] : nullptr;
   };
@@ -262,16 +308,10 @@ void TwoNumberPanel(Panel& panel) {
                             .RatioSecond = ratio_second.text()};
   };
   // The sum, the difference and the ratio in lowest terms of the two numbers.
-  const auto derive = [&, deriving] {
-    const auto a = DigitsNumber(first.text());
-    const auto b = DigitsNumber(second.text());
-    if (*deriving || !a || !b) return;
+  const auto derive = [boxes, deriving] {
+    if (*deriving) return;
     *deriving = true;
-    sum.SetNumber(*a + *b);
-    difference.SetNumber(std::abs(*a - *b));
-    const Whole g = std::max<Whole>(std::gcd(*a, *b), 1);
-    ratio_first.SetNumber(*a / g);
-    ratio_second.SetNumber(*b / g);
+    boxes->DeriveGivens();
     *deriving = false;
   };
   // The two numbers of what the kind gives, as a textbook problem states them, when they come out whole; none while
@@ -306,18 +346,11 @@ void TwoNumberPanel(Panel& panel) {
     story.setText(chosen->Chosen >= 0 ? Readable((*records)[chosen->Chosen].Content) : TableFault(file_of()));
   };
   // A new kind or source searches its table again.
-  const auto search = [&, records, chosen, kind_of, file_of, show] {
+  const auto search = [&, records, chosen, kind_of, show] {
     records->clear();
     *chosen = {};
     if (source.Index() == 1) {
-      const QString path = TablePath(panel, file_of());
-      if (!path.isEmpty() && kind_of() == 1) {
-        if (auto table = DataSource::LoadSumDifferenceTemplates(path)) {
-          for (const Find2Number& record : *table) records->push_back({record});
-        }
-      } else if (!path.isEmpty()) {
-        if (auto table = DataSource::LoadRatioTemplates(path)) *records = std::move(*table);
-      }
+      *records = TwoNumberStories(panel, kind_of());
       chosen->Count = static_cast<int>(records->size());
       if (chosen->Count > 0) chosen->Choose(static_cast<int>(panel.Random().RandomBetween(0, chosen->Count - 1)));
     }
@@ -337,14 +370,14 @@ void TwoNumberPanel(Panel& panel) {
 
   // The controls of the first page and of the second, once all are made.
   auto pages = std::make_shared<std::pair<std::vector<QWidget*>, std::vector<QWidget*>>>();
-  QPushButton& open = panel.AddButton("cmdnhapDL", "Nhập trực tiếp dữ liệu", [&, pages, direct_entry, kind_of] {
+  QPushButton& open = panel.AddButton("cmdnhapDL", "Nhập trực tiếp dữ liệu", [&, boxes, pages, direct_entry, kind_of] {
     *direct_entry = true;
     for (QWidget* control : pages->first) control->hide();
     for (QWidget* control : pages->second) control->show();
     sum.setVisible(kind_of() != 3);
     difference.setVisible(kind_of() != 2);
     ratio_row.setVisible(kind_of() != 1);
-    for (Box* box : {&first, &second, &sum, &difference, &ratio_first, &ratio_second}) box->clear();
+    for (Box* box : boxes->All()) box->clear();
   });
   QPushButton& draw = panel.AddButton("Command8", "Tự động sinh", [&, chosen, record, kind_of, file_of, derive] {
     Require(source.Index() == 0 || chosen->Chosen >= 0, TableFault(file_of()));
