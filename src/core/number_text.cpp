@@ -114,6 +114,34 @@ Whole IntegerPartValue(Whole mantissa, Whole places) { return mantissa / Pow10(p
 
 Whole FractionPartValue(Whole mantissa, Whole places) { return mantissa % Pow10(places); }
 
+QString GroupedNumbers(const QString& text) {
+  constexpr qsizetype kLeastGrouped = 5;
+  const auto is_digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  QString grouped;
+  grouped.reserve(text.size() + text.size() / 3);
+  for (qsizetype at = 0; at < text.size();) {
+    if (!is_digit(text[at])) {
+      grouped += text[at++];
+      continue;
+    }
+    qsizetype end = at;
+    while (end < text.size() && is_digit(text[end])) ++end;
+    const QChar before = at > 0 ? text[at - 1] : QChar();
+    const bool decimals = (before == u',' || before == u'.') && at > 1 && is_digit(text[at - 2]);
+    const QStringView digits = QStringView(text).sliced(at, end - at);
+    if (digits.size() < kLeastGrouped || decimals || before.isLetter()) {
+      grouped += digits;
+    } else {
+      for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += QChar(kGroupSeparator);
+        grouped += digits[i];
+      }
+    }
+    at = end;
+  }
+  return grouped;
+}
+
 QString StripTrailingZeros(QString text) {
   while (text.endsWith(u'0')) text.chop(1);
   return text;

@@ -60,6 +60,13 @@ QString FractionDigitsText(const QString& text, int default_places = -1);
 Whole IntegerPartValue(Whole mantissa, Whole places);
 Whole FractionPartValue(Whole mantissa, Whole places);
 
+// The text as textbooks print it: every whole number of five digits or more, and such a whole part of a decimal, in
+// groups of three digits from the right with a thin blank between them that never breaks a line. "6099054177 > 12,5"
+// is "6 099 054 177 > 12,5"; the decimals after a comma, four-digit numbers and digits that follow a letter stay.
+QString GroupedNumbers(const QString& text);
+// The thin blank between groups.
+inline constexpr char16_t kGroupSeparator = u'\u202F';
+
 QString StripTrailingZeros(QString text);
 QString AppendZeros(Whole count, const QString& text);
 

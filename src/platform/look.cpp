@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -78,6 +80,45 @@ QString AsWrapped(QString text) {
     if (text[i] == u' ' && text[i - 1].isDigit() && text[i + 1].isLetterOrNumber()) text[i] = QChar::Nbsp;
   }
   return text;
+}
+
+// The text is shaped once, in one line; a line may end where a line break is allowed, and counts its width without
+// the blanks at its end.
+WrappedText::WrappedText(const QString& text, const TextStyle& style) : text_(text), style_(style) {
+  QTextLayout layout(text, style.Font());
+  layout.setTextOption(QTextOption(Qt::AlignLeft));
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return;
+  leading_ = QFontMetricsF(style.Font()).leading();
+  line_height_ = line.ascent() + line.descent();
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+    qsizetype end = at;
+    while (end > 0 && text[end - 1].isSpace()) --end;
+    breaks_.push_back({line.cursorToX(static_cast<int>(at)), line.cursorToX(static_cast<int>(end))});
+    const double start = breaks_.size() > 1 ? breaks_[breaks_.size() - 2].Start : 0;
+    widest_word_ = std::max(widest_word_, breaks_.back().End - start);
+  }
+}
+
+// Lines one under another with the font's leading between them, as the metrics measure a wrapped text: each line
+// starts on a whole pixel. A line takes words while they fit; a word wider than a line is broken as the metrics break
+// it.
+double WrappedText::Height(double width) const {
+  if (widest_word_ > width) return style_.WrappedHeight(text_, width);
+  if (breaks_.empty()) return line_height_;
+  double height = -leading_;
+  double start = 0;
+  for (std::size_t next = 0; next < breaks_.size();) {
+    std::size_t end = next;
+    while (end + 1 < breaks_.size() && breaks_[end + 1].End - start <= width) ++end;
+    height = std::ceil(height + leading_) + line_height_;
+    start = breaks_[end].Start;
+    next = end + 1;
+  }
+  return height;
 }
 
 void DrawLine(QPainter& painter, const QRectF& area, const QString& text, const TextStyle& style,

@@ -5,6 +5,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -61,6 +62,27 @@ struct TextStyle {
 
 // A text as it wraps into lines: a number keeps the word or number after it on its line, as in "20 giờ" or "143 cm".
 QString AsWrapped(QString text);
+
+// A text shaped once and wrapped to any width, for a layout that tries it at many widths: its height at a width is
+// WrappedHeight's.
+class WrappedText {
+ public:
+  WrappedText(const QString& text, const TextStyle& style);
+
+  double Height(double width) const;
+
+ private:
+  struct Break {
+    double Start;  // where a line that starts here starts
+    double End;    // where a line that ends here ends, before the blanks
+  };
+  QString text_;
+  TextStyle style_;
+  std::vector<Break> breaks_;  // the last at the end of the text
+  double widest_word_ = 0;
+  double leading_ = 0;
+  double line_height_ = 0;
+};
 
 // One line with its capitals centred between the top and the bottom of `area`, so that texts of any face and size
 // that share a middle line look level.

@@ -30,6 +30,9 @@ inline constexpr Tone kWrong{{0xFF, 0x8A, 0x80}, {0xB3, 0x26, 0x1F}};
 inline constexpr Tone kWrongFill{{0x4A, 0x1E, 0x1E}, {0xFF, 0xE0, 0xDC}};
 // The worked solution, and an entry that a hint wrote.
 inline constexpr Tone kSolution{{0x9F, 0xDC, 0xFF}, {0x1A, 0x5A, 0xA0}};
+// The edge of a box that is not current: chalk that finds an empty box from the back of the class, on a projector
+// that washes the board out, while the current box keeps its gold.
+inline constexpr Tone kBoxEdge{{0x9C, 0xC8, 0xB4}, {0x4E, 0x7A, 0x66}};
 // The outline and caret of the current box.
 inline constexpr Tone kCurrent{colour::kGold, colour::kInk};
 // Headings and captions on the board.

@@ -74,6 +74,22 @@ TEST(NumberText, ComparesDecimalsByValue) {
 }
 
 // What a teacher types may be of any length; a sum or product that leaves 64 bits is none rather than wrong.
+// Textbooks print numbers of five digits or more in groups of three; a reader's eye finds the millions at once.
+TEST(NumberText, GroupsTheDigitsOfLongNumbersInThrees) {
+  const QString blank(kGroupSeparator);
+  const std::pair<QString, QString> cases[] = {
+      {"6099054177 > 7712035816", "6_099_054_177 > 7_712_035_816"},
+      {"1234 + 12345 = 13579", "1234 + 12_345 = 13_579"},
+      {"100000", "100_000"},
+      {"1234567,891011 kg", "1_234_567,891011 kg"},
+      {"0,123456", "0,123456"},
+      {"Lớp 4A12345, năm 2026", "Lớp 4A12345, năm 2026"},
+      {"(50000 đồng)", "(50_000 đồng)"},
+      {"", ""},
+  };
+  for (const auto& [text, printed] : cases) EXPECT_EQ(GroupedNumbers(text), QString(printed).replace(u'_', blank));
+}
+
 TEST(NumberText, ChecksSumsAndProductsForOverflow) {
   const ScaledDecimal most{999999999999999999, 0};
   const struct {

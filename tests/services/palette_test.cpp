@@ -72,6 +72,24 @@ TEST(Palette, EveryMeaningReadsOnEveryGroundAndLooksLikeNoOther) {
   }
 }
 
+// An empty box is found by its edge: on a projector that washes the board out, the edge stands 3:1 from the ground
+// around the box and from its own fill, for the dark boxes on the board and the light ones of tables and tiles. The
+// current box's gold stands out from the ordinary edge.
+TEST(Palette, TheEdgeOfAnEmptyBoxStandsOutFromItsFillAndItsGround) {
+  const struct {
+    QColor Fill;
+    std::vector<QColor> Grounds;
+  } cases[] = {{colour::kBoardShade, {colour::kBoard, colour::kBoardShade}},
+               {colour::kWhite, {colour::kWhite, colour::kCream, colour::kHeading}},
+               {colour::kCream, {colour::kWhite, colour::kCream, colour::kHeading}},
+               {colour::kHeading, {colour::kWhite, colour::kCream, colour::kHeading}}};
+  for (const auto& [fill, grounds] : cases) {
+    const QColor edge = palette::kBoxEdge.On(fill);
+    for (const QColor ground : grounds) EXPECT_GE(Contrast(edge, ground), 3) << fill.name() << " on " << ground.name();
+    EXPECT_GE(Difference(edge, palette::kCurrent.On(fill)), 25) << fill.name();
+  }
+}
+
 class BoxColours : public ExerciseFixture {};
 
 // A check marks each box right or wrong and a hint's entry keeps the solution's colour, in the tone for the box's

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include <vector>
+#include "bench/report.h"
 
 namespace quorvia::bench {
 
@@ -11,10 +11,6 @@ void MeasureLaunch(const QString& quorvia, const QString& bare_window);
 // All exercise windows, or only those named.
 void MeasureWindows(const QString& program_dir, const QStringList& windows = {});
 void MeasureGrowth(const QString& program_dir);
-
-// `share` is 0.5 for the median. No samples give 0.
-double Percentile(std::vector<double> samples, double share);
-void Report(const QString& what, double value, const QString& unit, double limit);
 
 // From /proc.
 double ResidentMegabytes(qint64 pid);

@@ -1,32 +1,12 @@
 // quorvia-bench PROGRAM_FOLDER [launch|windows|growth]... [WINDOW...]: measures the program's speed against the
-// limits that a class can live with, in every exercise window or in those named. It needs a display to itself;
-// scripts/bench provides one.
+// limits that a class can live with, in every exercise window or in those named, and fails when a figure is over its
+// limit. It needs a display to itself; scripts/bench provides one.
 
 #include <QApplication>
 #include <QRegularExpression>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include "bench/bench.h"
 #include "core/files/settings_file.h"
-
-namespace quorvia::bench {
-
-double Percentile(std::vector<double> samples, double share) {
-  if (samples.empty()) return 0;
-  std::ranges::sort(samples);
-  return samples[std::max<std::size_t>(static_cast<std::size_t>(std::ceil(share * samples.size())), 1) - 1];
-}
-
-void Report(const QString& what, double value, const QString& unit, double limit) {
-  std::printf("%-56s %7.2f %-5s limit %g%s\n", qPrintable(what), value, qPrintable(unit), limit,
-              value > limit ? "  OVER" : "");
-  std::fflush(stdout);
-}
-
-}  // namespace quorvia::bench
 
 int main(int argc, char** argv) {
   using namespace quorvia;
@@ -44,4 +24,5 @@ int main(int argc, char** argv) {
   }
   if (wants("windows")) bench::MeasureWindows(program_dir, windows);
   if (wants("growth")) bench::MeasureGrowth(program_dir);
+  return bench::AnyOverLimit() ? 1 : 0;
 }

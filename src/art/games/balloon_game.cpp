@@ -18,7 +18,8 @@ constexpr auto kPraise = "Giỏi quá! Bạn đã đếm được đến 10!";
 constexpr double kFramesPerSecond = 4;
 constexpr int kPaintsPerSecond = 30;
 constexpr int kResetFrame = 1;
-constexpr int kFirstEntry = 3;
+// The first balloons have flown a while when the game opens, so that there is something to pop at once.
+constexpr double kFirstEntry = -17;
 constexpr double kFramesBetweenEntries = 7.7;
 constexpr double kFlightFrames = 35;
 constexpr double kFadeFrames = 2;

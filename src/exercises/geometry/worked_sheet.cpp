@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/number_text.h"
 #include "exercises/geometry/geometry_look.h"
 #include "platform/stage/figure.h"
 #include "platform/stage/label.h"
@@ -33,21 +34,26 @@ double FittedZoom(const Figure& page, const QRectF& extent) {
   return std::min({page.LargestZoom(), room.width() / extent.width(), room.height() / extent.height()});
 }
 
+double WorkedSheet::WrappedHeight(const TextStyle& style, const QString& text, double width) const {
+  std::unique_ptr<WrappedText>& wrapped = wrapped_[std::tuple(style.Points, style.Typeface, style.Bold, text)];
+  if (!wrapped) wrapped = std::make_unique<WrappedText>(text, style);
+  const auto key = std::pair(wrapped.get(), width);
+  const auto kept = wrapped_heights_.find(key);
+  if (kept != wrapped_heights_.end()) return kept->second;
+  return wrapped_heights_[key] = wrapped->Height(width);
+}
+
 Label& WorkedSheet::Question(const QString& text) {
   const double gap = kDrawingArea.left() - kQuestionWidth;
   const auto width_beside = [&](const QRectF& drawing) { return drawing.left() - gap; };
-  const QFontMetricsF metrics(kQuestionText.Font());
-  const double most = kQuestionLines * metrics.lineSpacing() + 1;
-  // The drawing gives way as though the question could break between any two words: a number that keeps its unit on
-  // its line may take the question a line lower, but brings the drawing's letters no closer together.
-  const auto height_beside = [&](const QRectF& drawing) {
-    return metrics.boundingRect(QRectF(0, 0, width_beside(drawing), 1e6), Qt::AlignLeft | Qt::TextWordWrap, text)
-        .height();
-  };
+  const double most = kQuestionLines * QFontMetricsF(kQuestionText.Font()).lineSpacing() + 1;
+  // The drawing gives way as though the question could break between any two words (the shaped text is not joined
+  // as a label joins it): a number that keeps its unit on its line may take the question a line lower, but brings the
+  // drawing's letters no closer together.
   for (double share = 1; share > kSmallestDrawing - kDrawingStep / 2; share -= kDrawingStep) {
     const QSizeF size = kDrawingArea.size() * share;
     drawing_area_ = QRectF(QPointF(kDrawingArea.right() - size.width(), kDrawingArea.top()), size);
-    if (height_beside(drawing_area_) <= most) break;
+    if (WrappedHeight(kQuestionText, GroupedNumbers(text), width_beside(drawing_area_)) <= most) break;
   }
   auto& question =
       Named("lblCauHoi(1)", page_.Add<Label>(text, kQuestionText, QRectF(0, 0, width_beside(drawing_area_), 0),
@@ -254,7 +260,7 @@ WorkedSheet::Wrapped WorkedSheet::WrapCaptions(std::size_t first, std::size_t en
       } else if (is_caption(item) && area.right() > lines_width) {
         const auto* caption = static_cast<const Label*>(item);
         const double width = lines_width - area.left();
-        const double height = kCaptionText.WrappedHeight(caption->Text(), width);
+        const double height = WrappedHeight(kCaptionText, caption->Shown(), width);
         down += height - area.height();
         area = QRectF(area.topLeft(), QSizeF(width, height));
         wrapped.Width.back() = width;
@@ -288,7 +294,7 @@ double WorkedSheet::SpreadWidth(double lines_right) const {
 double WorkedSheet::SpreadDown(double lines_right) const {
   if (!Spreads()) return 0;
   const QRectF question = question_->Area();
-  return kQuestionText.WrappedHeight(question_->Text(), SpreadWidth(lines_right)) - question.height();
+  return WrappedHeight(kQuestionText, question_->Shown(), SpreadWidth(lines_right)) - question.height();
 }
 
 void WorkedSheet::SpreadQuestion(double lines_right) {
@@ -456,7 +462,7 @@ bool WorkedSheet::JoinHeadingAmong(std::vector<QRectF>& areas, const std::vector
   if (RiseOfJoining(others) <= 0) return false;
   const QRectF heading = heading_->Area();
   const double rise = areas[p].bottom() - heading.bottom();
-  const QSizeF line(kCaptionText.Width(under_heading_->Text()), kCaptionText.LineHeight());
+  const QSizeF line(kCaptionText.Width(under_heading_->Shown()), kCaptionText.LineHeight());
   areas[p] = QRectF(QPointF(heading.right() + kLineGap, heading.center().y() - line.height() / 2), line);
   for (std::size_t i = p + 1; i < areas.size(); ++i) areas[i].translate(0, -rise);
   return true;
@@ -491,7 +497,7 @@ void WorkedSheet::WidenHead(std::size_t split) {
   const auto lay_out = [&](double question_width, const QRectF& figure, const QRectF& lines,
                            bool beside_question = false) {
     Head head{question_width};
-    head.Down = question.top() + kQuestionText.WrappedHeight(question_->Text(), question_width) - question.bottom();
+    head.Down = question.top() + WrappedHeight(kQuestionText, question_->Shown(), question_width) - question.bottom();
     QRectF under_area;
     for (const Item* item : under) {
       under_area |= item->mapRectToParent(item->Rect() | Extent(*item)).translated(0, head.Down);
@@ -599,7 +605,7 @@ void WorkedSheet::WidenHead(std::size_t split) {
 // now, short of `reach`, and the lines under it go up with it.
 double WorkedSheet::RiseOfJoining(double reach) const {
   if (!heading_ || !under_heading_) return 0;
-  const double right = heading_->Area().right() + kLineGap + kCaptionText.Width(under_heading_->Text());
+  const double right = heading_->Area().right() + kLineGap + kCaptionText.Width(under_heading_->Shown());
   return right > reach ? 0 : under_heading_->Area().bottom() - heading_->Area().bottom();
 }
 
@@ -607,7 +613,7 @@ void WorkedSheet::JoinHeading(double reach) {
   const double raised = RiseOfJoining(reach);
   if (raised <= 0) return;
   const double left = heading_->Area().right() + kLineGap;
-  under_heading_->SetWidth(std::ceil(kCaptionText.Width(under_heading_->Text())) + 1);
+  under_heading_->SetWidth(std::ceil(kCaptionText.Width(under_heading_->Shown())) + 1);
   under_heading_->setPos(left, heading_->Area().center().y() - under_heading_->Rect().height() / 2);
   bool after = false;
   for (const auto& block : blocks_) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <limits>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "exercises/geometry/geometry_look.h"
@@ -107,6 +110,9 @@ class WorkedSheet {
   // How far the lines go up when the caption under "Lời giải:" joins it on its line, short of `reach`; 0 if it cannot.
   double RiseOfJoining(double reach) const;
   void JoinHeading(double reach);
+  // The height of a text wrapped to `width`, kept: the search for the best page measures the same texts at the same
+  // few widths over and over.
+  double WrappedHeight(const TextStyle& style, const QString& text, double width) const;
 
   Figure& page_;
   const geometry::SheetStyle& style_;
@@ -121,6 +127,8 @@ class WorkedSheet {
   Label* heading_ = nullptr;        // "Lời giải:"
   Label* under_heading_ = nullptr;  // the caption on the line under it, where the figure left it no room beside it
   Item* answer_row_ = nullptr;
+  mutable std::map<std::tuple<double, Face, bool, QString>, std::unique_ptr<WrappedText>> wrapped_;
+  mutable std::map<std::pair<const WrappedText*, double>, double> wrapped_heights_;
 };
 
 }  // namespace quorvia

@@ -46,7 +46,7 @@ void WrapToFit(Figure& figure, Label& text, double narrowest, double widest, con
   const QSizeF room = figure.Room().size();
   const QSizeF whole_room = reach.isEmpty() ? room : reach;
   const auto zoom_at = [&](double width) {
-    const QRectF story(before.topLeft(), QSizeF(width, text.Style().WrappedHeight(text.Text(), width)));
+    const QRectF story(before.topLeft(), QSizeF(width, text.Style().WrappedHeight(text.Shown(), width)));
     const QPointF down = lowered(story.bottom());
     const QPointF across(width - before.width(), 0);
     const auto all = [&](const std::array<QRectF, 3>& parts) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/number_text.h"
 #include "platform/media/picture.h"
 #include "platform/media/start_renderings.h"
 
@@ -44,16 +45,22 @@ Label::Label(Item* parent, const QString& text, const TextStyle& style, const QR
 
 void Label::SetText(const QString& text) {
   text_ = text;
+  shown_ = as_typed_ ? text : AsWrapped(GroupedNumbers(text));
   if (alignment_) {
     FitText();
   } else {
-    SetArea({pos(), QSizeF(style_.Width(text_), style_.LineHeight())});
+    SetArea({pos(), QSizeF(style_.Width(shown_), style_.LineHeight())});
   }
   update();
 }
 
 void Label::SetWidth(double width) {
-  SetArea({pos(), QSizeF(width, Style().WrappedHeight(text_, width))});
+  SetArea({pos(), QSizeF(width, Style().WrappedHeight(shown_, width))});
+  SetText(text_);
+}
+
+void Label::ShowAsTyped() {
+  as_typed_ = true;
   SetText(text_);
 }
 
@@ -73,7 +80,7 @@ void Label::FitText() {
   const bool hangs_from_top = *alignment_ & Qt::AlignTop;
   const auto fits_at = [&](std::size_t step) {
     style_.Points = sizes[step];
-    wraps_ = hangs_from_top || text_.contains(u'\n') || style_.Width(text_) > Rect().width();
+    wraps_ = hangs_from_top || shown_.contains(u'\n') || style_.Width(shown_) > Rect().width();
     const QSizeF needed = wraps_ ? WrappedRect().size() : QSizeF(0, 0);
     fits_ = needed.width() <= Rect().width() && needed.height() <= Rect().height();
     return fits_;
@@ -89,21 +96,21 @@ void Label::FitText() {
 }
 
 QRectF Label::WrappedRect() const {
-  return QFontMetricsF(style_.Font()).boundingRect(Rect(), *alignment_ | Qt::TextWordWrap, AsWrapped(text_));
+  return QFontMetricsF(style_.Font()).boundingRect(Rect(), *alignment_ | Qt::TextWordWrap, shown_);
 }
 
 void Label::Paint(QPainter& painter) {
   const auto draw = [this](QPainter& on) {
-    if (!wraps_) return DrawLine(on, Rect(), text_, style_, alignment_.value_or(Qt::AlignLeft));
+    if (!wraps_) return DrawLine(on, Rect(), shown_, style_, alignment_.value_or(Qt::AlignLeft));
     on.setFont(style_.Font());
     on.setPen(style_.Colour);
-    const QString shown = AsWrapped(fits_ ? text_ : Shortened(text_, style_.Font(), Rect()));
+    const QString shown = fits_ ? shown_ : Shortened(shown_, style_.Font(), Rect());
     TextListening::Note(on, style_.Font(), shown);
     on.drawText(Rect(), *alignment_ | Qt::TextWordWrap, shown);
   };
   // A start shows its texts as the last start drew them, which costs less than drawing their letters.
-  if (!StartRenderings::Lasts() || text_.isEmpty() || TextListening::Active()) return draw(painter);
-  const QRectF ink = wraps_ ? WrappedRect() : LineInk(Rect(), text_, style_, alignment_.value_or(Qt::AlignLeft));
+  if (!StartRenderings::Lasts() || shown_.isEmpty() || TextListening::Active()) return draw(painter);
+  const QRectF ink = wraps_ ? WrappedRect() : LineInk(Rect(), shown_, style_, alignment_.value_or(Qt::AlignLeft));
   const double margin = style_.Points * kTwipsPerPoint * kInkMargin;
   const QString key = QString("text %1|%2|%3|%4|%5x%6")
                           .arg(style_.Font().key(), style_.Colour.name(QColor::HexArgb))
@@ -111,12 +118,12 @@ void Label::Paint(QPainter& painter) {
                           .arg(fits_)
                           .arg(Rect().width(), 0, 'g', 9)
                           .arg(Rect().height(), 0, 'g', 9);
-  PaintKept(painter, key + u'|' + text_, ink.adjusted(-margin, -margin, margin, margin), draw);
+  PaintKept(painter, key + u'|' + shown_, ink.adjusted(-margin, -margin, margin, margin), draw);
 }
 
 std::optional<Footprint> Label::Occupies() const {
   if (text_.trimmed().isEmpty()) return std::nullopt;
-  const QRectF ink = wraps_ ? WrappedRect() : LineInk(Rect(), text_, style_, alignment_.value_or(Qt::AlignLeft));
+  const QRectF ink = wraps_ ? WrappedRect() : LineInk(Rect(), shown_, style_, alignment_.value_or(Qt::AlignLeft));
   const double shrink = style_.Points / full_points_;
   return Footprint{ink, "text \"" + text_ + '"', !fits_ || shrink < kReadableShare, shrink};
 }

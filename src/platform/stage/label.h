@@ -13,13 +13,18 @@ class Label : public Item {
   Label(Item* parent, const QString& text, const TextStyle& style, const QRectF& area,
         Qt::Alignment alignment = Qt::AlignCenter);
 
+  // The text as it was given; it is shown with the digits of long numbers in groups, as textbooks print them.
   const QString& Text() const { return text_; }
+  // The text as it is drawn and measured.
+  const QString& Shown() const { return shown_; }
   // The style at its full size.
   TextStyle Style() const { return style_.Resized(full_points_); }
   // A text within a fixed area, which hangs from its top, takes `width` and as many lines as it then needs.
   void SetWidth(double width);
   void SetText(const QString& text);
   void SetColour(QColor colour);
+  // From now on the text is shown as it is given, as a box shows what the pupil types: for what belongs in a box.
+  void ShowAsTyped();
 
   std::optional<Footprint> Occupies() const override;
 
@@ -29,11 +34,13 @@ class Label : public Item {
   QRectF WrappedRect() const;
 
   QString text_;
+  QString shown_;
   TextStyle style_;
   double full_points_;
   std::optional<Qt::Alignment> alignment_;  // set when the area is fixed
   bool wraps_ = false;
   bool fits_ = true;
+  bool as_typed_ = false;
 };
 
 }  // namespace quorvia

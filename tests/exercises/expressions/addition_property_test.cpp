@@ -33,6 +33,17 @@ class AdditionProperties : public BoxExerciseFixture {
     }
     return wrong.join(u' ');
   }
+
+  // The boxes that hold an entry which the check left neither right nor wrong: it would keep the colour of an entry
+  // not yet judged, which looks like the highlight of the current box.
+  QString UnjudgedBoxes(const ExerciseWindow& window) {
+    QStringList unjudged;
+    for (int index = 0; index < Answer(window).Count(); ++index) {
+      const AnswerBox& box = Answer(window).Box(index);
+      if (!box.IsEmpty() && box.CurrentState() == AnswerBox::State::Typed) unjudged.append(QString::number(index));
+    }
+    return unjudged.join(u' ');
+  }
 };
 
 TEST_F(AdditionProperties, EachBoxIsJudgedAsTheLawWritesIt) {
@@ -71,6 +82,7 @@ TEST_F(AdditionProperties, EachBoxIsJudgedAsTheLawWritesIt) {
       Write(window, pupil, c.Written);
       EXPECT_EQ(Check(pupil), QString(c.Wrong).isEmpty()) << c.Written;
       EXPECT_EQ(WrongBoxes(window), c.Wrong) << c.Written;
+      EXPECT_EQ(UnjudgedBoxes(window), "") << c.Written;
       EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty());
     }
   });

@@ -35,6 +35,13 @@ double Chained(const std::vector<double>& widths) {
   return widths.empty() ? 0 : width - StepLines::kGap;
 }
 
+// A text of the work. Its numbers stand as the boxes beside them take them, so that a number copied into a box looks
+// the same there.
+Label& AsTyped(Label& text) {
+  text.ShowAsTyped();
+  return text;
+}
+
 double BoxWidth(int longest) { return std::max(kSmallestBox, kBoxes.Text.Width(QString(longest, u'0')) + kBoxPadding); }
 
 }  // namespace
@@ -101,13 +108,13 @@ WorkLayout::WorkLayout(Figure& parent, const std::vector<PropertyLine>& lines, S
   for (const PropertyLine& line : lines) {
     std::vector<Item*> before;
     if (!line.Heading.isEmpty()) before.push_back(&work.AddText(line.Heading, kHeading));
-    if (!line.Before.isEmpty()) before.push_back(&work.AddText(PrintedWork(line.Before)));
+    if (!line.Before.isEmpty()) before.push_back(&AsTyped(work.AddText(PrintedWork(line.Before))));
     std::vector<Item*> after;
     Correction correction{.After = line.After};
     qsizetype from = 0;
     const auto add_text = [&](qsizetype to) {
       const QString text = line.After.mid(from, to - from).trimmed();
-      if (!text.isEmpty()) after.push_back(&work.AddText(PrintedWork(text)));
+      if (!text.isEmpty()) after.push_back(&AsTyped(work.AddText(PrintedWork(text))));
     };
     for (const QRegularExpressionMatch& match : kBox.globalMatch(line.After)) {
       add_text(match.capturedStart());
@@ -168,6 +175,8 @@ WorkLayout::WorkLayout(Figure& parent, const std::vector<PropertyLine>& lines, S
     place.setRight(std::min(place.right(), right));
     corrections_[i].Text =
         &work.Add<Label>(Corrected(corrections_[i], {}), kCorrection, place, Qt::AlignLeft | Qt::AlignVCenter);
+    // What belongs in the boxes, as they take it.
+    corrections_[i].Text->ShowAsTyped();
     corrections_[i].Text->hide();
   }
 }

@@ -59,6 +59,13 @@ class UnitFigure : public Item {
     return true;
   }
 
+  // The solution shows every unit of the figure in its place, beside the count it gives; the pupil's own drops come
+  // back when it hides.
+  void ShowWhole(bool shown) {
+    whole_ = shown;
+    update();
+  }
+
   // For the robot pupil: an empty cell of the figure, the `choice`-th of them round.
   std::optional<QRectF> EmptyCell(int choice) const {
     std::vector<int> empty;
@@ -70,11 +77,12 @@ class UnitFigure : public Item {
   }
 
  protected:
-  bool IsFilled(int index) const { return filled_[index]; }
+  bool IsFilled(int index) const { return whole_ || filled_[index]; }
 
  private:
   int count_;
   std::vector<bool> filled_;
+  bool whole_ = false;
 };
 
 // A region over a picture, on a grid of 5 by 4 unit squares; the cells outside it are covered.
@@ -180,6 +188,11 @@ class UnitCounting : public ExerciseWindow {
 
  protected:
   void RedoProblem() override { LayOutAgain(); }
+
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (figure_) figure_->ShowWhole(shown);
+  }
 
   std::optional<bool> CheckAnswer() override {
     const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();

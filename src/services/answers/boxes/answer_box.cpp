@@ -10,8 +10,8 @@ namespace {
 
 constexpr double kInset = 8;
 constexpr double kRadius = 45;
-constexpr double kOutline = 10;
-constexpr double kBoldOutline = 30;
+constexpr double kOutline = 22;  // two pixels on the smallest screen
+constexpr double kBoldOutline = 36;
 // Between a caret at the right end of a box and the inner edge of its bold outline.
 constexpr double kCaretClearance = 60;
 constexpr double kPadding = 50;
@@ -90,12 +90,17 @@ QColor AnswerBox::TextColour(State state) const {
   return {};
 }
 
+QString AnswerBox::Printed(const QString& text) const {
+  return rules_.TranslatesSigns && rules_.MaxLength == 1 ? PrintedSign(text) : text;
+}
+
 Label& AnswerBox::AddSolution(Side side) {
   const QPointF corner = side == Side::Below ? Rect().bottomLeft() : Rect().topRight();
   // A sign is shown as the box shows it: a thin hyphen under a box is hardly seen.
-  const bool sign = rules_.TranslatesSigns && rules_.MaxLength == 1;
-  return Add<Label>(sign ? PrintedSign(rules_.Expected) : rules_.Expected,
-                    style_.Text.Coloured(palette::kSolution.On(style_.Fill)), Rect().translated(corner));
+  Label& solution = Add<Label>(Printed(rules_.Expected), style_.Text.Coloured(palette::kSolution.On(style_.Fill)),
+                               Rect().translated(corner));
+  solution.ShowAsTyped();
+  return solution;
 }
 
 std::optional<Footprint> AnswerBox::Occupies() const {
@@ -119,7 +124,7 @@ TextStyle AnswerBox::ShownStyle() const {
 
 // A line keeps the blank after its last word, so that the lines add up to the text.
 QStringList AnswerBox::ShownLines(const TextStyle& shown) const {
-  if (rules_.TranslatesSigns && rules_.MaxLength == 1) return {PrintedSign(text_)};
+  if (rules_.TranslatesSigns && rules_.MaxLength == 1) return {Printed(text_)};
   if (style_.Lines == 1) return {text_};
   QStringList lines{QString()};
   for (qsizetype start = 0; start < text_.size();) {
@@ -136,7 +141,7 @@ void AnswerBox::Paint(QPainter& painter) {
   const bool wrong = state_ == State::Wrong;
   const QColor outline = wrong      ? TextColour(State::Wrong)
                          : current_ ? palette::kCurrent.On(style_.Fill)
-                                    : colour::kBoardLine;
+                                    : palette::kBoxEdge.On(style_.Fill);
   painter.setPen(QPen(outline, current_ ? kBoldOutline : kOutline));
   painter.setBrush(Ground());
   painter.drawRoundedRect(Inset(Rect(), kInset), kRadius, kRadius);

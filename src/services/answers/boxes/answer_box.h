@@ -78,6 +78,8 @@ class AnswerBox : public Item {
   void SetSelected(bool selected);
   // From now on the box shows a "?" whenever it is empty and not current.
   void ShowQuestionMark();
+  // `text` as the box shows it: a sign typed as "-" or "x" in a box of one sign is printed "−" or "×".
+  QString Printed(const QString& text) const;
   // The colour of the text in `state`, on this box.
   QColor TextColour(State state) const;
   QColor Ground() const;

@@ -18,13 +18,19 @@ bool SteppedFields::Mark() {
   const std::vector<bool> wrong = rows_.WrongBoxes(texts);
   const bool right = rows_.IsRight(texts);
   for (int index = 0; index < Count(); ++index) {
+    AnswerBox& box = Box(index);
+    const AnswerBox::State state = box.CurrentState();
     if (wrong[index]) {
-      Box(index).SetState(AnswerBox::State::Wrong);
+      box.SetState(AnswerBox::State::Wrong);
     } else if (right) {
-      Box(index).SetState(AnswerBox::State::Right);
-    } else if ((!keeps_marks_ || right) && Box(index).CurrentState() == AnswerBox::State::Wrong) {
+      box.SetState(AnswerBox::State::Right);
+    } else if (keeps_marks_ && state == AnswerBox::State::Wrong) {
       // A mark may wait for the key that corrects its box, but never outlives an answer found right.
-      Box(index).SetState(AnswerBox::State::Typed);
+    } else if (box.IsEmpty()) {
+      box.SetState(AnswerBox::State::Typed);
+    } else if (state != AnswerBox::State::Hinted) {
+      // What the check does not blame is right, and looks it, as in every other answer.
+      box.SetState(AnswerBox::State::Right);
     }
   }
   return right;

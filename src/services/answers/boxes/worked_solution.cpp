@@ -43,8 +43,10 @@ AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QStr
                  .Matches = [expected, judged](const QString& text) { return IsRightEntry(text, expected, judged); }};
   AnswerBox& box = AddBox(parent, area, std::move(rules), style);
   judged_.push_back(judged);
-  // What belongs in the box reads from as far as the box's own text does, so it is set at the same size.
-  Label& solution = box.Add<Label>(expected, style.Text.Coloured(palette::kSolution.OnBoard));
+  // What belongs in the box reads from as far as the box's own text does, so it is set at the same size, and a sign
+  // is printed as the box prints it.
+  Label& solution = box.Add<Label>(box.Printed(expected), style.Text.Coloured(palette::kSolution.OnBoard));
+  solution.ShowAsTyped();
   solution.hide();
   solutions_.push_back(&solution);
   beside_.emplace_back();
@@ -245,7 +247,7 @@ void WorkedSolution::ShowSolution(bool shown) {
   }
   for (int i = 0; i < Count(); ++i) {
     if (texts[i].isEmpty()) continue;
-    solutions_[i]->SetText(texts[i]);
+    solutions_[i]->SetText(Box(i).Printed(texts[i]));
     PlaceSolution(i);
     solutions_[i]->show();
   }

@@ -38,24 +38,38 @@ Drawing::Drawing(Item* parent, const QRectF& area) : Item(parent, area) {}
 
 void Drawing::AddLine(QPointF from, QPointF to, Stroke stroke) {
   lines_.push_back({from, to, stroke});
-  update();
+  Changed();
 }
 
 void Drawing::AddPoint(QPointF at) {
   points_.push_back(at);
-  update();
+  Changed();
 }
 
 void Drawing::AddLetter(QPointF at, const QString& text, QPointF offset) {
-  letters_.push_back({at, text, offset});
-  update();
+  letters_.push_back({at, text, offset, InkSize(text), LetterWidth(text)});
+  Changed();
 }
 
 double Drawing::LetterWidth(const QString& text) { return kLetterStyle.Width(text) + 40; }
 
+void Drawing::Changed() {
+  placed_.reset();
+  update();
+}
+
+const Drawing::Placing& Drawing::Placed() const {
+  if (!placed_ || placed_->Panel != Rect()) {
+    placed_.reset();
+    const double scale = Scale();
+    placed_ = Placing{.Panel = Rect(), .Scale = scale, .Origin = Origin(scale)};
+  }
+  return *placed_;
+}
+
 void Drawing::AddCircle(QPointF centre, double radius, Stroke stroke) {
   circles_.push_back({centre, radius, stroke});
-  update();
+  Changed();
 }
 
 QRectF Drawing::Extent() const {
@@ -79,7 +93,7 @@ std::vector<QPointF> Drawing::LetterCentres(double scale) const {
   std::vector<QRectF> taken;
   for (const Letter& letter : letters_) {
     const QPointF start = QPointF(letter.At.x(), -letter.At.y()) * scale + letter.Offset;
-    const auto ink = [&](QPointF centre) { return RectAround(centre, InkSize(letter.Text)); };
+    const auto ink = [&](QPointF centre) { return RectAround(centre, letter.Ink); };
     const auto is_clear = [&](QPointF centre) {
       return !Crosses(ink(centre), scale, {}) &&
              std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(ink(centre)); });
@@ -110,12 +124,13 @@ QRectF Drawing::Covered(double scale) const {
   const double under_frame = std::min({kFrame, stretch.width() / 2, stretch.height() / 2});
   QRectF covered = Inset(stretch, under_frame);
   for (std::size_t i = 0; const QPointF& centre : LetterCentres(scale)) {
-    covered |= RectAround(centre, {LetterWidth(letters_[i++].Text), kLetterStyle.LineHeight()});
+    covered |= RectAround(centre, {letters_[i++].Width, kLetterStyle.LineHeight()});
   }
   return covered;
 }
 
 double Drawing::Scale() const {
+  if (placed_ && placed_->Panel == Rect()) return placed_->Scale;
   const QRectF extent = Extent();
   if (extent.width() <= 0 && extent.height() <= 0) return 0;
   const double across = extent.width() > 0 ? Rect().width() * fill_ / extent.width() : 1e9;
@@ -141,8 +156,8 @@ double Drawing::Scale() const {
 QPointF Drawing::Origin(double scale) const { return Rect().center() - Covered(scale).center(); }
 
 QPointF Drawing::OnPanel(QPointF at) const {
-  const double scale = Scale();
-  return Origin(scale) + QPointF(at.x(), -at.y()) * scale;
+  const Placing& placed = Placed();
+  return placed.Origin + QPointF(at.x(), -at.y()) * placed.Scale;
 }
 
 QRectF Drawing::LetterArea(QPointF at, const QString& text, QPointF offset) const {
@@ -150,18 +165,17 @@ QRectF Drawing::LetterArea(QPointF at, const QString& text, QPointF offset) cons
 }
 
 std::vector<QRectF> Drawing::LetterAreas() const {
-  const double scale = Scale();
-  const QPointF origin = Origin(scale);
+  const Placing& placed = Placed();
   std::vector<QRectF> areas;
-  for (std::size_t i = 0; const QPointF& centre : LetterCentres(scale)) {
-    areas.push_back(RectAround(origin + centre, InkSize(letters_[i++].Text)));
+  for (std::size_t i = 0; const QPointF& centre : LetterCentres(placed.Scale)) {
+    areas.push_back(RectAround(placed.Origin + centre, letters_[i++].Ink));
   }
   return areas;
 }
 
 bool Drawing::CrossesStroke(const QRectF& area) const {
-  const double scale = Scale();
-  return Crosses(area, scale, Origin(scale));
+  const Placing& placed = Placed();
+  return Crosses(area, placed.Scale, placed.Origin);
 }
 
 bool Drawing::LettersStandClear() const {
@@ -211,8 +225,7 @@ void Drawing::Paint(QPainter& painter) {
   painter.setBrush(kPanelColour);
   painter.drawRoundedRect(Inset(Rect(), kFrame / 2), kRadius, kRadius);
   painter.setBrush(Qt::NoBrush);
-  const double scale = Scale();
-  const QPointF origin = Origin(scale);
+  const auto [panel, scale, origin] = Placed();
   const auto on_panel = [&](QPointF at) { return origin + QPointF(at.x(), -at.y()) * scale; };
   for (const Circle& circle : circles_) {
     painter.setPen(PenFor(circle.Style));
@@ -228,7 +241,7 @@ void Drawing::Paint(QPainter& painter) {
   for (std::size_t i = 0; const QPointF& placed : LetterCentres(scale)) {
     const Letter& letter = letters_[i++];
     const QPointF centre = origin + placed;
-    const double width = LetterWidth(letter.Text);
+    const double width = letter.Width;
     const double height = kLetterStyle.LineHeight();
     DrawLine(painter, QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height), letter.Text,
              kLetterStyle);

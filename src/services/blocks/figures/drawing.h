@@ -25,9 +25,15 @@ class Drawing : public Item {
 
   void AddCircle(QPointF centre, double radius, Stroke stroke = Stroke::Solid);
   // The figure may take no more than this share of the panel's width and height.
-  void SetFill(double share) { fill_ = share; }
+  void SetFill(double share) {
+    fill_ = share;
+    Changed();
+  }
   // Fits this stretch of units to the panel in place of what is drawn, for a figure whose size means something.
-  void SetExtent(const QRectF& units) { extent_ = units; }
+  void SetExtent(const QRectF& units) {
+    extent_ = units;
+    Changed();
+  }
 
   // Twips per unit as the figure is drawn; 0 while it has nothing in it.
   double Scale() const;
@@ -51,6 +57,8 @@ class Drawing : public Item {
     QPointF At;
     QString Text;
     QPointF Offset;
+    QSizeF Ink;    // measured once: a search for the figure's scale places every letter many times
+    double Width;  // of its line
   };
   struct Circle {
     QPointF Centre;
@@ -68,6 +76,14 @@ class Drawing : public Item {
   bool Crosses(const QRectF& area, double scale, QPointF origin) const;
   // Where the origin of the units lies on the panel at this scale.
   QPointF Origin(double scale) const;
+  // The scale and origin for the panel as it is, worked out again only when the panel or the figure has changed.
+  struct Placing {
+    QRectF Panel;
+    double Scale = 0;
+    QPointF Origin;
+  };
+  const Placing& Placed() const;
+  void Changed();
 
   std::vector<Line> lines_;
   std::vector<QPointF> points_;
@@ -75,6 +91,7 @@ class Drawing : public Item {
   std::vector<Circle> circles_;
   double fill_ = 0.8;
   std::optional<QRectF> extent_;
+  mutable std::optional<Placing> placed_;
 };
 
 }  // namespace quorvia
