@@ -70,7 +70,16 @@ QFont TextStyle::Font() const {
 double TextStyle::Width(const QString& text) const { return QFontMetricsF(Font()).horizontalAdvance(text); }
 
 double TextStyle::WrappedHeight(const QString& text, double width) const {
-  return QFontMetricsF(Font()).boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignLeft | Qt::TextWordWrap, text).height();
+  return QFontMetricsF(Font())
+      .boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignLeft | Qt::TextWordWrap, AsWrapped(text))
+      .height();
+}
+
+QString AsWrapped(QString text) {
+  for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == u' ' && text[i - 1].isDigit() && text[i + 1].isLetterOrNumber()) text[i] = QChar::Nbsp;
+  }
+  return text;
 }
 
 // The text is shaped once, in one line; a line may end where a line break is allowed, and counts its width without

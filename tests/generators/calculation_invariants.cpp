@@ -30,6 +30,18 @@ bool Regroups(Operation operation, Whole a, Whole b, Whole column) {
   return !Within(Apply(operation, a % unit, operation == Multiply ? b : b % unit), 0, unit - 1);
 }
 
+// How many columns of a written sum or difference carry or borrow.
+Whole Regroupings(Operation operation, Whole a, Whole b) {
+  Whole count = 0;
+  for (Whole column = 0; column < DigitCount(std::max(a, b)); ++column) count += Regroups(operation, a, b, column);
+  return count;
+}
+
+void AddLeastRegroupings(InvariantTable& table, const QString& codes, Operation operation, Whole least) {
+  table.Add(codes, QString("at least %1 carries or borrows").arg(least),
+            [=](Slots p) { return Regroupings(operation, p.Operand1, p.Operand2) >= least; });
+}
+
 // A pattern ends at the units: '^' marks a column that carries or borrows, '.' one that does not, '?' either.
 bool Matches(std::string_view pattern, Operation operation, Whole a, Whole b) {
   Whole column = std::ssize(pattern);
@@ -81,16 +93,16 @@ const InvariantFamily kSums([](InvariantTable& table) {
            {"P1138", UpTo(8), UpTo(8), UpTo(8)},
            {"P1141", UpTo(9), UpTo(9), UpTo(9)},
            {"1105", UpTo(10), UpTo(10), {1, 10}},
-           {"1203", UpTo(19), UpTo(10), {1, 19}},
+           {"1203", UpTo(19), UpTo(10), {1, 19}, ".."},
            {"P127", {10, 18}, k1, {11, 19}, "."},
-           {"1207", UpTo(99), UpTo(99), {1, 99}},
+           {"1207", UpTo(99), UpTo(99), {1, 99}, ".."},
            {"1207a P1216", k2, k2, k2},
            {"P1219", k2, k1, k2, "."},
            {"2101", k1, k1, {11, 18}},
            {"2103", {1, 20}, UpTo(19), {1, 20}},
            {"2109", {1, 100}, UpTo(99), {1, 100}},
            {"2105a " + Run("2105c", 1, 9), {1, 89}, {1, 89}, k2, "^"},
-           {"2105b", {1, 99}, {1, 99}, {10, 100}},
+           {"2105b", {1, 99}, {1, 99}, {10, 100}, "^"},
            {"2105d", k2, k1, k2, "^"},
            {"2210", k3, {1, 999}, k3, "..."},
            {"2210a", k3, k3, k3, "..."},
@@ -124,12 +136,8 @@ const InvariantFamily kSums([](InvariantTable& table) {
     AddFirstUnitsDigit(
         table, QString("2105c%1 P%2 P%3 P%4").arg(digit).arg(2164 - digit).arg(2175 - digit).arg(2186 - digit), digit);
   }
-  table.Add("1203 1207", "only a sum of 10 carries",
-            [](Slots p) { return p.ResultValue == 10 || Matches("..", Add, p.Operand1, p.Operand2); });
-  table.Add("2105b", "the units carry, or the sum is round",
-            [](Slots p) { return p.ResultValue % 10 == 0 || Matches("^", Add, p.Operand1, p.Operand2); });
-  table.Add("3206b", "hundreds other than 0 carry",
-            [](Slots p) { return DigitAt(p.Operand1, 2) == 0 || Matches("^??", Add, p.Operand1, p.Operand2); });
+  AddLeastRegroupings(table, "3206", Add, 1);
+  AddLeastRegroupings(table, "3206b", Add, 2);
   table.Add("2105a P1220", "the result is round", [](Slots p) { return p.ResultValue % 10 == 0; });
   table.Add("P1124 P1125 P2244", "one number is 0", [](Slots p) { return p.Operand1 * p.Operand2 == 0; });
   table.Add("1207a 1208a P1216 P1217 P1218", "round tens",
@@ -155,14 +163,14 @@ const InvariantFamily kDifferences([](InvariantTable& table) {
            {"P1139", {1, 8}, UpTo(8), UpTo(8)},
            {"P1142", k1, UpTo(9), UpTo(9)},
            {"1106", UpTo(10), UpTo(10), UpTo(10)},
-           {"1204", UpTo(19), UpTo(10), UpTo(19)},
+           {"1204", UpTo(19), UpTo(10), UpTo(19), ".."},
            {"P128", {10, 19}, UpTo(8), {10, 18}, "."},
            {"P129", {11, 19}, k1, {10, 10}},
            {"1208", UpTo(99), UpTo(99), UpTo(99), ".."},
            {"1208a", k2, k2, UpTo(80)},
            {"P1217", k2, k2, k2},
            {"P1220 P1221", k2, k1, k2, "."},
-           {"2102", {11, 20}, {1, 19}, {1, 19}},
+           {"2102", {11, 20}, {1, 19}, {1, 19}, "^"},
            {"2104", UpTo(20), UpTo(20), UpTo(19)},
            {"2106a 2106c", {10, 100}, {1, 99}, {1, 99}, "^"},
            {"2106b", {100, 100}, {1, 99}, {1, 99}, "^"},
@@ -201,10 +209,7 @@ const InvariantFamily kDifferences([](InvariantTable& table) {
         digit);
   }
   AddFirstUnitsDigit(table, "2106a", 0);
-  table.Add("1204", "only 10 is borrowed from",
-            [](Slots p) { return p.Operand1 == 10 || Matches("..", Subtract, p.Operand1, p.Operand2); });
-  table.Add("2102", "from 20, or with a borrow",
-            [](Slots p) { return p.Operand1 == 20 || Matches("^", Subtract, p.Operand1, p.Operand2); });
+  AddLeastRegroupings(table, "3207b", Subtract, 2);
 });
 
 const InvariantFamily kProducts([](InvariantTable& table) {
@@ -382,16 +387,13 @@ const InvariantFamily kThreeNumbers([](InvariantTable& table) {
   table.Add("1210a", "only subtractions", [](Slots p) { return p.FirstOperationCode + p.SecondOperationCode == 2; });
   table.Add("1108 1206 1210 2108 3108 3108a 3108b 3108c 3208a 3208b 4108", "at least one subtraction",
             [](Slots p) { return p.FirstOperationCode + p.SecondOperationCode > 0; });
-  const auto steps_regroup = [](Slots p, Whole unless_at) {
-    const auto regroups = [=](Operation operation, Whole a, Whole b) {
-      const Whole whole = std::max(a, Apply(operation, a, b));
-      return whole != unless_at && !Matches(".....", operation, a, b);
-    };
-    return regroups(FirstOperation(p), p.Operand1, p.Operand2) ||
-           regroups(SecondOperation(p), FirstStep(p), p.Operand3);
+  const auto steps_regroup = [](Slots p) {
+    return Regroupings(FirstOperation(p), p.Operand1, p.Operand2) > 0 ||
+           Regroupings(SecondOperation(p), FirstStep(p), p.Operand3) > 0;
   };
-  table.Add("1209 1210a 3219a", "nothing carries or borrows", [=](Slots p) { return !steps_regroup(p, -1); });
-  table.Add("1205 1210", "nothing carries, except to make 10", [=](Slots p) { return !steps_regroup(p, 10); });
+  table.Add("1205 1206 1209 1210 1210a 3219a", "nothing carries or borrows",
+            [=](Slots p) { return !steps_regroup(p); });
+  table.Add("2108 3219b", "a step carries or borrows", steps_regroup);
   table.Add("3219b", "the first step regroups", [](Slots p) {
     return Matches(FirstOperation(p) == Add ? "^^^?" : "^", FirstOperation(p), p.Operand1, p.Operand2);
   });

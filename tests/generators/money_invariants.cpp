@@ -58,7 +58,7 @@ bool IsShoppingList(const Problem& p) {
   // Money is always left.
   if (paid >= LimitOf(p.MoneyLevel) || change <= 0 || !IsMultiple(paid, round.Money)) return false;
   if (!std::ranges::all_of(prices, [&](Whole price) { return IsMultiple(price, round.Price); })) return false;
-  if (p.MoneyLevel > 1) return std::ranges::min(prices) >= 1000 && change >= 100;
+  if (p.MoneyLevel > 1) return std::ranges::min(prices) >= LimitOf(p.MoneyLevel) / 10 && change >= 100;
   return std::ranges::min(prices) >= 100 && AddsWithoutCarry(prices) &&
          AddsWithoutCarry(std::array{Total(prices), change});
 }

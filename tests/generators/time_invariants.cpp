@@ -57,17 +57,19 @@ const InvariantFamily kTimeStories([](InvariantTable& table) {
            p.Quantity2Big < 24;
   });
   table.Add("T3203a", "under an hour", [](const Problem& p) { return p.AnswerBig == 0; });
+  table.Add("T3203a", "Lan sets out for school at six and is there within half an hour",
+            [](const Problem& p) { return p.ProblemMode != 1 || (p.Quantity1Big == 6 && p.AnswerSmall <= 30); });
   table.Add("T3203b", "over an hour", [](const Problem& p) { return p.AnswerBig >= 1; });
   table.Add("T5205a", "a sum", [](const Problem& p) { return p.OperationCode == 0 && p.Quantity2Big >= 1; });
   table.Add("T5205b", "a positive difference",
             [](const Problem& p) { return p.OperationCode == 1 && Within(p.Quantity2Big, 1, p.Quantity1Big - 1); });
   table.Add("T5205c", "a product", [](const Problem& p) { return p.OperationCode == 2 && p.QuestionType >= 2; });
-  table.Add("T5205d", "an exact division", [](const Problem& p) {
-    return p.OperationCode == 3 && p.QuestionType >= 2 && First(p) % p.QuestionType == 0;
+  table.Add("T5205d", "an exact division of an amount with both its parts", [](const Problem& p) {
+    return p.OperationCode == 3 && p.QuestionType >= 2 && First(p) % p.QuestionType == 0 && p.Quantity1Small > 0;
   });
   table.Add("T5205c T5205d", "one thing takes the time it takes", [](const Problem& p) {
     // The longest that one takes, in the small unit, by unit (minutes and seconds, hours and minutes) and story.
-    constexpr Whole kLongest[2][3] = {{100 * 60 + 59, 3 * 60 + 59, 20 * 60 + 59}, {2 * 60 + 59, 60 + 59, 2 * 60 + 59}};
+    constexpr Whole kLongest[2][3] = {{15 * 60 + 59, 3 * 60 + 59, 20 * 60 + 59}, {2 * 60 + 59, 60 + 59, 2 * 60 + 59}};
     const Whole one = p.OperationCode == 2 ? First(p) : First(p) / p.QuestionType;
     const Whole all = one * p.QuestionType;  // under a day of seconds, or three days of minutes
     return one <= kLongest[p.UnitIndex - 1][p.ProblemMode - 1] && all < (p.UnitIndex == 1 ? 24 * 3600 : 3 * 24 * 60);

@@ -182,7 +182,7 @@ TEST(MapScale, TheMapTimesTheScaleIsTheRealDistance) {
   for (int draw = 0; draw < 50; ++draw) EXPECT_LE(MakeWordProblemData1(random, 520, 20'000'000)->Scale, 20'000'000);
 }
 
-TEST(Charts, BarsAreComparableAndSharesAreExactPercentages) {
+TEST(Charts, BarsAreComparableAndSharesAreHalvesOfAPercentThatShow) {
   SweepDirectly([](RandomSource& random) {
     const WholeRange range = random.RandomItem<WholeRange>({{0, 20}, {20, 50}, {380, 400}, {100, 100'000}});
     const Whole count = random.RandomBetween(2, 5);
@@ -192,9 +192,13 @@ TEST(Charts, BarsAreComparableAndSharesAreExactPercentages) {
 
     const auto [total, shares] = MakeWordProblemData2(random, count, range).value();
     EXPECT_THAT(total, IsWithin(range.Low, range.High));
+    EXPECT_TRUE(total < 1000 || total % 100 == 0) << total;
     EXPECT_EQ(std::ssize(shares), count);
     EXPECT_EQ(std::reduce(shares.begin(), shares.end()), total);
-    for (const Whole share : shares) EXPECT_TRUE(share > 0 && share * 10'000 % total == 0) << share << " of " << total;
+    // In whole per cent or halves of one, and at least 5 per cent.
+    for (const Whole share : shares) {
+      EXPECT_TRUE(share * 200 % total == 0 && share * 20 >= total) << share << " of " << total;
+    }
   });
   RandomSource random(1);
   EXPECT_FALSE(MakeWordProblemData2(random, 3, {1, 3}));

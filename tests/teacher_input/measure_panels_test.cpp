@@ -81,16 +81,16 @@ TEST_F(MeasurePanels, AcceptAndRefuseAmountsOfMoney) {
   const std::pair<const char*, const char*> cases[] = {
       {"500;200;300", "accepted"},
       {"500;200;", "Bạn chưa nhập đủ dữ liệu!"},
-      {"optKPT=1;500;99", "Giá trị tiền  =>100 và <=999"},
+      {"optKPT=1;500;99", "Giá trị tiền =>100 và <=999"},
       {"cmbPTTien=1;optKPT=1;500;500", "accepted"},
       {"cmbPTTien=1;optKPT=1;400;500", "Giá trị thứ nhất >Giá trị thứ hai "},
       {"cmbPTTien=1;5000;500;600", "accepted"},
-      {"cmbPTTien=1;1000;500;600", "Giá trị thứ nhất >(Giá trị thứ hai +  Giá trị thứ ba)"},
+      {"cmbPTTien=1;1000;500;600", "Giá trị thứ nhất >(Giá trị thứ hai + Giá trị thứ ba)"},
       {"cmbPTTien=3;900;3", "accepted"},
       {"cmbPTTien=3;800;3", "Giá trị thứ nhất phải chia hết cho thừa số chia"},
       {"cmbPTTien=2;500;1", "Thừa số chia phải là số tự nhiên >=2 và <=9"},
       {"cmbPTTien=2;optTien=2;99999;9", "accepted"},
-      {"cmbPTTien=2;optTien=2;9999;9", "Giá trị tiền  =>10000 và <=99999"},
+      {"cmbPTTien=2;optTien=2;9999;9", "Giá trị tiền =>10000 và <=99999"},
   };
   ExpectVerdicts(money, cases);
   EXPECT_EQ(Submit(money, "cmbPTTien=1;optKPT=1;900;250"), "accepted");

@@ -37,13 +37,13 @@ TEST_F(OperationPropertyPanel, TakesOnlyNumbersThatTheLawCanBeShownOn) {
       {Typed(5, 1, "12 18 6"), "accepted"},
       {Typed(6, 1, "12 18 6"), "Số thứ 1 >= số thứ 2"},
       {Typed(6, 1, "18 12 6"), "accepted"},
-      {Typed(7, 1, "72 3 5"), "Số thứ 1  phải chia hết cho (số thứ 2 nhân số thứ 3)"},
-      {Typed(7, 3, "999999 999999 999999"), "Số thứ 1  phải chia hết cho (số thứ 2 nhân số thứ 3)"},
+      {Typed(7, 1, "72 3 5"), "Số thứ 1 phải chia hết cho (số thứ 2 nhân số thứ 3)"},
+      {Typed(7, 3, "999999 999999 999999"), "Số thứ 1 phải chia hết cho (số thứ 2 nhân số thứ 3)"},
       {Typed(8, 2, "4 6 8"), "Số thứ 1 chia hết cho số thứ 3 hoặc số thứ 2 chia hết cho số thứ 3"},
       {Typed(8, 2, "16 6 8"), "accepted"},
       {Typed(8, 3, "4 6 8"), "accepted"},
       {Typed(8, 3, "8 6 8"),
-       "(Số thứ 1 nhân  số thứ 2) phải chia hết cho số thứ 3, nhưng số thứ 1 không chia hết cho số thứ 3 và số thứ 2 "
+       "(Số thứ 1 nhân số thứ 2) phải chia hết cho số thứ 3, nhưng số thứ 1 không chia hết cho số thứ 3 và số thứ 2 "
        "không chia hết cho số thứ 3"},
   };
   for (const auto& c : cases) EXPECT_EQ(Submit(kProperties, c.Values), c.Verdict) << c.Values;

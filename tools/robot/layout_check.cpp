@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <map>
@@ -179,14 +180,25 @@ double OrdinaryPoints(const std::vector<PaintedText>& texts) {
   return most == letters_at.end() ? kOrdinaryPoints : most->first / 2.0;
 }
 
-std::vector<PaintedText> SmallTexts(StageWindow& window) {
-  const std::vector<PaintedText> texts = PaintedTexts(window);
+std::vector<PaintedText> SmallTexts(StageWindow& window) { return SmallTexts(PaintedTexts(window)); }
+
+std::vector<PaintedText> SmallTexts(const std::vector<PaintedText>& texts) {
   const double least = std::min(OrdinaryPoints(texts), kOrdinaryPoints) * kReadableTextShare;
   std::vector<PaintedText> small;
   for (const PaintedText& text : texts) {
     if (text.Points < least) KeepSmallest(small, text);
   }
   return small;
+}
+
+QStringList DoubleBlanks(const std::vector<PaintedText>& texts) {
+  static const QRegularExpression two_blanks(QString::fromUtf16(u"[ \u00A0]{2}"));
+  QStringList found;
+  for (const PaintedText& text : texts) {
+    if (text.Text.trimmed().contains(two_blanks)) found.append(text.Text);
+  }
+  found.removeDuplicates();
+  return found;
 }
 
 }  // namespace quorvia::robot

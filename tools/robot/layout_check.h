@@ -30,5 +30,8 @@ double OrdinaryPoints(const std::vector<PaintedText>& texts);
 // The texts that the window paints smaller than seven tenths of its ordinary text, or of an instruction where its
 // ordinary text is larger than that, each text once at its smallest: from the back of the class they no longer read.
 std::vector<PaintedText> SmallTexts(StageWindow& window);
+std::vector<PaintedText> SmallTexts(const std::vector<PaintedText>& texts);
+// The texts that hold two blanks together, which no textbook prints.
+QStringList DoubleBlanks(const std::vector<PaintedText>& texts);
 
 }  // namespace quorvia::robot

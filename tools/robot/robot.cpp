@@ -165,9 +165,11 @@ std::optional<bool> Robot::Try(ExerciseWindow& window, Pupil& pupil, Attempt att
 void Robot::Inspect(ExerciseWindow& window, Outcome& outcome, const QString& shot_name) {
   if (!shot_name.isEmpty()) Shoot(window, outcome, shot_name);
   outcome.Layout += LayoutFaults(window);
-  for (const PaintedText& text : SmallTexts(window)) {
+  const std::vector<PaintedText> texts = PaintedTexts(window);
+  for (const PaintedText& text : SmallTexts(texts)) {
     outcome.Layout.append(QString("small text: \"%1\" at %2 pt").arg(text.Text).arg(text.Points, 0, 'f', 1));
   }
+  for (const QString& text : DoubleBlanks(texts)) outcome.Layout.append(QString("double blank: \"%1\"").arg(text));
   outcome.Layout.removeDuplicates();
   outcome.TextScale = std::min(outcome.TextScale, SmallestTextScale(window));
 }

@@ -11,7 +11,7 @@ std::vector<DatedEvent> HistoricalEvents(EventKind kind) {
   if (kind == EventKind::History) {
     return {
         Event("Bác Hồ sinh", 1890),
-        Event("Cách mạng tháng 8 thành công", 1945),
+        Event("Cách mạng tháng Tám thành công", 1945),
         Event("Lý Thái Tổ dời đô về Thăng Long", 1010),
         Event("Ngô Quyền đánh tan quân Nam Hán trên sông Bạch Đằng", 938),
         Event("Quang Trung đại phá quân Thanh", 1789),
@@ -24,10 +24,10 @@ std::vector<DatedEvent> HistoricalEvents(EventKind kind) {
     };
   }
   return {
-      Event("Phát minh kính viễn vọng", 1671), Event("Phát minh bút chì", 1794),
+      Event("Phát minh kính viễn vọng", 1608), Event("Phát minh bút chì", 1794),
       Event("Đầu máy xe lửa ra đời", 1804),    Event("Phát minh ra ô tô", 1886),
       Event("Máy tính điện tử có từ", 1946),   Event("Phát minh xe đạp", 1869),
-      Event("Phát minh ra máy bay", 1903),     Event("Con người bay lên mặt trăng", 1969),
+      Event("Phát minh ra máy bay", 1903),     Event("Con người bay lên Mặt Trăng", 1969),
   };
 }
 

@@ -23,13 +23,13 @@ constexpr Wording kWordings[] = {
     {"Số {n} có chia hết cho {a} không?"},
     {"Trong các số sau:\nsố nào chia hết cho {a}?", "Số chia hết cho {a} là:"},
     {"Trong các số sau:\nsố nào không chia hết cho {a}?", "Số không chia hết cho {a} là:"},
-    {"Hãy viết ra 2 số sao cho\ncả 2 số này đều chia hết cho {a}?"},
+    {"Hãy viết ra 2 số sao cho\ncả 2 số này đều chia hết cho {a}."},
     {"Trong các số sau:\nsố nào vừa chia hết cho {a}\nvừa chia hết cho {b}?", "Số đó là:"},
-    {"Hãy viết ra 1 số bất kỳ sao cho\nchia hết đồng thời cho {a} và {b}?", "Số chia hết đồng thời cho {a} và {b} là:"},
+    {"Hãy viết ra 1 số bất kỳ sao cho\nchia hết đồng thời cho {a} và {b}.", "Số chia hết đồng thời cho {a} và {b} là:"},
     {"Trong các số sau:\nsố nào chia hết cho {a}\nnhưng không chia hết cho {b}?", "Số đó là:"},
-    {"Hãy viết ra 2 số sao cho\nchúng đều chia hết cho {a}\nnhưng không chia hết cho {b}?"},
-    {"Hãy viết ra 2 số có {n} chữ số sao cho\ntổng của chúng là một số\nchia hết cho {a}?"},
-    {"Trong các số sau,\nchọn ra tất cả các số chia hết cho {a}?"},
+    {"Hãy viết ra 2 số sao cho\nchúng đều chia hết cho {a}\nnhưng không chia hết cho {b}."},
+    {"Hãy viết ra 2 số có {n} chữ số sao cho\ntổng của chúng là một số\nchia hết cho {a}."},
+    {"Trong các số sau,\nchọn ra tất cả các số chia hết cho {a}."},
     {"Trong các số sau:\nSố nào đồng thời\nkhông chia hết cho {a} và {b}?", "Đó là số:"},
 };
 

@@ -405,7 +405,7 @@ class frmDrawCircle final : public ExerciseWindow {
     blinker_->Stop();
     centimetres_ = problem.Operand1Real;
     Frame().SetInstruction(
-        QString("Hãy vẽ một đường tròn có tâm O, có bán kính bằng %1cm.").arg(compass::RadiusText(centimetres_)));
+        QString("Hãy vẽ một đường tròn có tâm O, có bán kính bằng %1 cm.").arg(compass::RadiusText(centimetres_)));
     auto& area = Named("Pic", Page().Add<Item>(QRectF({}, kView.size())));
     drawing_ = &area.Add<CompassDrawing>([this] { return !IsTypingLocked(); });
     drawing_->OnTurning = [this](bool turning) {

@@ -339,7 +339,7 @@ class frmVeDiemTrongNgoai final : public ExerciseWindow {
     const Whole outside = std::clamp<Whole>(problem.SecondOperationCode, 1, kMostAsked);
     const QString figure = kFigureWords[variant - 1];
     Frame().SetInstruction(
-        QString("Hãy vẽ %1 điểm ở trong %2 và %3 điểm ở ngoài %2?").arg(inside).arg(figure).arg(outside));
+        QString("Hãy vẽ %1 điểm ở trong %2 và %3 điểm ở ngoài %2.").arg(inside).arg(figure).arg(outside));
     points_ =
         &Named("Pic", Page().Add<PointPlacing>(kind, inside, outside, Random(), [this] { return IsTypingLocked(); }));
     points_->OnToolChange = [this] { ShowTools(); };

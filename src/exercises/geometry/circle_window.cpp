@@ -51,24 +51,27 @@ class frmGeomCircle final : public FormulaHintWindow {
     const ScaledDecimal r = (d * ScaledDecimal{5, 1}).Trimmed();
     const QString r_text = FormatTrimmed(r);
     const QString d_text = FormatTrimmed(d);
+    // A blank stands between a number and its unit, which no line's end parts.
+    const QString r_given = r_text + QChar::Nbsp + unit;
+    const QString d_given = d_text + QChar::Nbsp + unit;
     const bool area = question == CircleQuestion::AreaFromRadius;
     Frame().SetInstruction(area ? "Tính diện tích hình tròn:" : "Tính chu vi hình tròn:");
 
     WorkedSheet sheet(Work());
     switch (question) {
       case CircleQuestion::CircumferenceFromRadius:
-        sheet.Question("Cho vòng tròn bán kính là " + r_text + unit + ". Hãy tính chu vi vòng tròn đó?");
+        sheet.Question("Cho hình tròn có bán kính " + r_given + ". Tính chu vi hình tròn đó.");
         break;
       case CircleQuestion::CircumferenceFromDiameter:
-        sheet.Question("Cho vòng tròn đường kính là " + d_text + unit + ". Hãy tính chu vi vòng tròn đó?");
+        sheet.Question("Cho hình tròn có đường kính " + d_given + ". Tính chu vi hình tròn đó.");
         break;
       case CircleQuestion::AreaFromRadius:
-        sheet.Question("Cho vòng tròn bán kính " + r_text + unit + ". Hãy tính diện tích vòng tròn?");
+        sheet.Question("Cho hình tròn có bán kính " + r_given + ". Tính diện tích hình tròn đó.");
         break;
     }
     DrawCircle(sheet.AddDrawing(), RealOf(r), question == CircleQuestion::CircumferenceFromRadius,
-               question == CircleQuestion::CircumferenceFromRadius ? "R=" + r_text + unit : "D=" + d_text + unit);
-    sheet.Caption(area ? "Diện tích vòng tròn đó là:" : "Chu vi vòng tròn đó là:");
+               question == CircleQuestion::CircumferenceFromRadius ? "R = " + r_given : "D = " + d_given);
+    sheet.Caption(area ? "Diện tích hình tròn đó là:" : "Chu vi hình tròn đó là:");
 
     auto& answer = SetAnswer<WorkedSolution>();
     SolutionRow row = sheet.Row(answer);

@@ -165,16 +165,16 @@ class frmGeomCube final : public WorkedWindow {
 
     WorkedSheet sheet(Work(), style);
     if (cube) {
-      static const QString kEndings[] = {". Tính diện tích xung quanh hình lập phương đó?",
-                                         ". Tính diện tích toàn phần hình lập phương đó?",
-                                         ". Tính thể tích hình lập phương đó?"};
-      sheet.Question("Cho hình lập phương có cạnh dài " + Text(sizes.L) + unit + kEndings[asked]);
+      static const QString kEndings[] = {". Tính diện tích xung quanh hình lập phương đó.",
+                                         ". Tính diện tích toàn phần hình lập phương đó.",
+                                         ". Tính thể tích hình lập phương đó."};
+      sheet.Question("Cho hình lập phương có cạnh dài " + Text(sizes.L) + " " + unit + kEndings[asked]);
     } else {
-      static const QString kEndings[] = {". Tính diện tích xung quanh của hình hộp chữ nhật đó?",
-                                         ". Tính diện tích toàn phần của hình hộp chữ nhật đó?",
-                                         ". Tính thể tích của hình hộp chữ nhật đó?"};
-      sheet.Question("Một hình hộp chữ nhật có chiều dài " + Text(sizes.L) + unit + ", chiều rộng " + Text(sizes.W) +
-                     unit + ", chiều cao " + Text(sizes.H) + unit + kEndings[asked]);
+      static const QString kEndings[] = {". Tính diện tích xung quanh của hình hộp chữ nhật đó.",
+                                         ". Tính diện tích toàn phần của hình hộp chữ nhật đó.",
+                                         ". Tính thể tích của hình hộp chữ nhật đó."};
+      sheet.Question("Một hình hộp chữ nhật có chiều dài " + Text(sizes.L) + " " + unit + ", chiều rộng " +
+                     Text(sizes.W) + " " + unit + ", chiều cao " + Text(sizes.H) + " " + unit + kEndings[asked]);
     }
     if (with_figure) DrawSolid(sheet.AddDrawing(), cube, sizes);
 
@@ -251,7 +251,7 @@ class frmGeomCube final : public WorkedWindow {
     SolutionRow around = sheet.Row(*answer_);
     around.Text("(");
     entry(around, l, Length(l, w)).Text("+");
-    entry(around, w, Length(l, w)).Text(")  x");
+    entry(around, w, Length(l, w)).Text(") x");
     entry(around, "2", 1).Text("=").Break();
     entry(around, p, Length(p)).Unit(unit, 1);
     answer_->AllowAnyOrder({0, 1});

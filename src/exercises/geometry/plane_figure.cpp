@@ -115,27 +115,29 @@ std::vector<FigureRangeRecord> RangesFor(const std::vector<FigureRangeRecord>& r
 }
 
 QString BuiltInQuestion(Quadrilateral figure, PlaneMeasure measure, const PlaneSizes& sizes, const QString& unit) {
-  const QString a = Number(sizes.A) + unit;
-  const QString b = Number(sizes.B) + unit;
-  const QString h = Number(sizes.H) + unit;
+  // A blank stands between a number and its unit.
+  const QString a = Number(sizes.A) + " " + unit;
+  const QString b = Number(sizes.B) + " " + unit;
+  const QString h = Number(sizes.H) + " " + unit;
   switch (figure) {
     case Quadrilateral::Square:
-      return "Cho hình vuông với độ dài cạnh a = " + a + ". Tính " + Asked(measure, false) + " hình vuông?";
+      return "Cho hình vuông với độ dài cạnh a = " + a + ". Tính " + Asked(measure, false) + " hình vuông đó.";
     case Quadrilateral::Rectangle:
       return "Cho hình chữ nhật với độ dài các cạnh là a = " + a + " và b = " + b + ". Tính " + Asked(measure, false) +
-             " hình chữ nhật?";
+             " hình chữ nhật đó.";
     case Quadrilateral::Parallelogram:
       if (measure == PlaneMeasure::Perimeter) {
-        return "Cho hình bình hành với độ dài các cạnh là a = " + a + " và b = " + b + ". Tính chu vi hình bình hành?";
+        return "Cho hình bình hành với độ dài các cạnh là a = " + a + " và b = " + b +
+               ". Tính chu vi hình bình hành đó.";
       }
       return "Cho hình bình hành với cạnh a = " + a + ", đường cao trên cạnh này h = " + h +
-             ". Tính diện tích hình bình hành?";
+             ". Tính diện tích hình bình hành đó.";
     case Quadrilateral::Rhombus:
       return "Cho hình thoi với các đường chéo có độ dài lần lượt là a = " + a + " và b = " + b +
-             ". Tính diện tích hình thoi?";
+             ". Tính diện tích hình thoi đó.";
     case Quadrilateral::Trapezoid:
       return "Cho hình thang với hai cạnh đáy là a = " + a + " và b = " + b + ". Chiều cao hình thang là h = " + h +
-             ". Tính diện tích hình thang?";
+             ". Tính diện tích hình thang đó.";
   }
   return {};
 }

@@ -67,7 +67,7 @@ class frmGeomTriangle final : public FormulaHintWindow {
       const double a = static_cast<double>(sides[1]);
       const double h = problem.ResultReal;
       sheet.Question("Tam giác có chiều cao là " + FormatTrimmed(height) + " " + unit + ", cạnh đáy là " +
-                     Number(sides[1]) + " " + unit + ". Hãy tính diện tích tam giác đó?");
+                     Number(sides[1]) + " " + unit + ". Hãy tính diện tích tam giác đó.");
       given = {"a = " + Number(sides[1]) + " " + unit, "h = " + FormatTrimmed(height) + " " + unit};
       expected = FormatTrimmed((ScaledDecimal{sides[1]} * height * ScaledDecimal{5, 1}).Trimmed());
       judged = Judged::ByValue;
@@ -93,7 +93,7 @@ class frmGeomTriangle final : public FormulaHintWindow {
       }
       sheet.Question(
           QString(four ? "Các cạnh của tứ giác có chiều dài là: " : "Các cạnh của tam giác có chiều dài là: ") +
-          lengths.join(", ") + (four ? ". Hãy tính chu vi tứ giác đó?" : ". Hãy tính chu vi tam giác đó?"));
+          lengths.join(", ") + (four ? ". Hãy tính chu vi tứ giác đó." : ". Hãy tính chu vi tam giác đó."));
       expected = Number(total);
       const double a = static_cast<double>(sides[1]);
       if (four) {

@@ -47,6 +47,9 @@ Label& WorkedSheet::Question(const QString& text) {
   const double gap = kDrawingArea.left() - kQuestionWidth;
   const auto width_beside = [&](const QRectF& drawing) { return drawing.left() - gap; };
   const double most = kQuestionLines * QFontMetricsF(kQuestionText.Font()).lineSpacing() + 1;
+  // The drawing gives way as though the question could break between any two words (the shaped text is not joined
+  // as a label joins it): a number that keeps its unit on its line may take the question a line lower, but brings the
+  // drawing's letters no closer together.
   for (double share = 1; share > kSmallestDrawing - kDrawingStep / 2; share -= kDrawingStep) {
     const QSizeF size = kDrawingArea.size() * share;
     drawing_area_ = QRectF(QPointF(kDrawingArea.right() - size.width(), kDrawingArea.top()), size);

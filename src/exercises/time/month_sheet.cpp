@@ -172,7 +172,7 @@ void MonthSheet::Paint(QPainter& painter) {
   // Between the arrows, which may stand at either end of the band.
   const double inset = (kBandHeight + kArrowSize) / 2 + 40;
   DrawCaption(painter, QRectF(inset, 0, Rect().width() - 2 * inset, kBandHeight),
-              QString("Tháng %1  Năm %2").arg(month_).arg(year_), kHeadText.Points * kTwipsPerPoint, colour::kWhite);
+              QString("Tháng %1 năm %2").arg(month_).arg(year_), kHeadText.Points * kTwipsPerPoint, colour::kWhite);
 
   for (int column = 0; column < 7; ++column) {
     const QRectF head(kSide + column * kCell.width(), kHeadsTop, kCell.width(), kHeadsHeight);

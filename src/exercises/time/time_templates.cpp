@@ -13,8 +13,8 @@ constexpr Stories kHoursAndMinutes{{
      "Hỏi khi nào gia đình em về đến quê?",
      "Một xưởng mộc cần sản xuất một cái bàn và một cái tủ. Thời gian để hoàn thành cái bàn là <X1> giờ <Y1> phút. "
      "Thời gian sản xuất cái tủ là <X2> giờ <Y2> phút. Hỏi tổng thời gian làm bàn và tủ là bao lâu?",
-     "Từ Hà Nội đi tàu hỏa vào Huế hết <X1> giờ <Y1> phút. Từ Huế vào thành phố Hồ Chí Minh hết <X2> giờ <Y2> phút. "
-     "Hỏi từ Hà Nội vào thành phố Hồ Chí Minh hết bao nhiêu thời gian?"},
+     "Từ Hà Nội đi tàu hỏa vào Huế hết <X1> giờ <Y1> phút. Từ Huế vào Thành phố Hồ Chí Minh hết <X2> giờ <Y2> phút. "
+     "Hỏi từ Hà Nội vào Thành phố Hồ Chí Minh hết bao nhiêu thời gian?"},
     {"Gia đình em đi về quê ngoại bằng ô tô. Xuất phát lúc <X2> giờ <Y2> phút. Về đến quê lúc <X1> giờ <Y1> phút. "
      "Hỏi thời gian đi về quê là bao nhiêu?",
      // The cabinet takes the longer time, since the question asks how much longer it takes.
@@ -24,16 +24,16 @@ constexpr Stories kHoursAndMinutes{{
      "tô nhanh hơn xe đạp là bao lâu?"},
     {"Nhà máy sản xuất một chiếc xe đạp trung bình trong <X1> giờ <Y1> phút. Hỏi nhà máy sản xuất <P> xe đạp trong "
      "thời gian bao lâu?",
-     "Tàu vũ trụ con thoi bay một vòng quanh trái đất trong thời gian <X1> giờ <Y1> phút. Hỏi nếu tàu bay <P> vòng "
-     "quanh trái đất hết bao nhiêu thời gian?",
-     "Nếu đi máy bay từ Hà Nội vào thành phố Hồ Chí Minh hết <X1> giờ <Y1> phút. Đi bằng tàu hỏa sẽ chậm hơn máy bay "
-     "<P> lần. Hỏi đi bằng tàu hỏa từ Hà Nội vào thành phố Hồ Chí Minh sẽ mất bao nhiêu thời gian?"},
+     "Tàu vũ trụ con thoi bay một vòng quanh Trái Đất trong thời gian <X1> giờ <Y1> phút. Hỏi nếu tàu bay <P> vòng "
+     "quanh Trái Đất hết bao nhiêu thời gian?",
+     "Nếu đi máy bay từ Hà Nội vào Thành phố Hồ Chí Minh hết <X1> giờ <Y1> phút. Đi bằng tàu hỏa sẽ chậm hơn máy bay "
+     "<P> lần. Hỏi đi bằng tàu hỏa từ Hà Nội vào Thành phố Hồ Chí Minh sẽ mất bao nhiêu thời gian?"},
     {"Nhà máy sản xuất <P> xe đạp trong thời gian <X1> giờ <Y1> phút. Hỏi trung bình nhà máy làm ra một xe đạp "
      "trong bao nhiêu thời gian?",
-     "Tàu vũ trụ con thoi bay <P> vòng quanh trái đất trong thời gian <X1> giờ <Y1> phút. Hỏi trung bình tàu con "
-     "thoi bay một vòng trái đất trong bao nhiêu thời gian?",
-     "Đi tàu hỏa từ Hà Nội vào thành phố Hồ Chí Minh hết <X1> giờ <Y1> phút. Nếu đi bằng máy bay sẽ nhanh hơn tàu "
-     "hỏa <P> lần. Hỏi thời gian đi bằng máy bay từ Hà Nội vào thành phố Hồ Chí Minh là bao nhiêu?"},
+     "Tàu vũ trụ con thoi bay <P> vòng quanh Trái Đất trong thời gian <X1> giờ <Y1> phút. Hỏi trung bình tàu con "
+     "thoi bay một vòng quanh Trái Đất trong bao nhiêu thời gian?",
+     "Đi tàu hỏa từ Hà Nội vào Thành phố Hồ Chí Minh hết <X1> giờ <Y1> phút. Nếu đi bằng máy bay sẽ nhanh hơn tàu "
+     "hỏa <P> lần. Hỏi thời gian đi bằng máy bay từ Hà Nội vào Thành phố Hồ Chí Minh là bao nhiêu?"},
 }};
 
 constexpr Stories kMinutesAndSeconds{{

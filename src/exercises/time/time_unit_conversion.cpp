@@ -69,7 +69,7 @@ class frmChangeTimeUnit final : public ExerciseWindow {
                            &Named("LblBang", Work().Add<Label>("=", kGivenText)),
                            &AddBox(boxes, answer.Answer1, "txtKetQua1"),
                            &Named("Label3", Work().Add<Label>(units.AnswerUnit1, kUnitText))};
-    QString solution = QString("%1  = %2 %3").arg(given).arg(answer.Answer1).arg(units.AnswerUnit1);
+    QString solution = QString("%1 = %2 %3").arg(given).arg(answer.Answer1).arg(units.AnswerUnit1);
     if (!units.AnswerUnit2.isEmpty()) {
       row.push_back(&AddBox(boxes, answer.Answer2, "Txtketqua2"));
       row.push_back(&Named("Label4", Work().Add<Label>(units.AnswerUnit2, kUnitText)));

@@ -89,14 +89,17 @@ CalculationVariants Sub2211Variants() {
 
 }  // namespace
 
+// A sum of 10 is left out: its units would carry.
 Calculation MakeAdd1203(RandomSource& random) {
-  const Whole sum = random.RandomBetween(1, 19);
-  return SumGiving(sum, random.RandomBetween(sum > 10 ? 10 : 0, sum));
+  const Whole sum = random.RandomBetween(1, 18);
+  if (sum < 10) return SumGiving(sum, random.RandomBetween(0, sum));
+  return SumGiving(sum + 1, random.RandomBetween(10, sum + 1));
 }
 
+// Below 10 nothing is taken from 10, which would borrow.
 Calculation MakeSub1204(RandomSource& random) {
   const Whole difference = random.RandomBetween(0, 19);
-  return DifferenceGiving(difference, random.RandomBetween(difference, difference > 9 ? 19 : 10));
+  return DifferenceGiving(difference, random.RandomBetween(difference, difference > 9 ? 19 : 9));
 }
 
 Calculation MakeAdd2101(RandomSource& random) {
@@ -105,7 +108,7 @@ Calculation MakeAdd2101(RandomSource& random) {
 }
 
 Calculation MakeSub2102(RandomSource& random) {
-  if (random.Heads()) return DifferenceGiving(random.RandomBetween(1, 19), 20);
+  if (random.Heads()) return Difference(20, random.RandomNotEndingIn0(1, 19));
   const Whole difference = random.RandomBetween(2, 9);
   return DifferenceGiving(difference, random.RandomBetween(11, difference + 9));
 }
@@ -117,7 +120,7 @@ Calculation MakeSub2110(RandomSource& random) { return SubtractWithin(random, 10
 
 Calculation MakeAdd1207(RandomSource& random, std::optional<Whole> given_sum) {
   const Whole sum = given_sum ? *given_sum : random.RandomBetween(1, 99);
-  if (sum <= 10) return SumGiving(sum, random.RandomBetween(0, sum));
+  if (sum < 10) return SumGiving(sum, random.RandomBetween(0, sum));
   const Whole tens = sum / 10;
   if (sum % 10 == 0) return SumGiving(sum, 10 * random.RandomBetween(1, tens));
   const Whole units = random.RandomBetween(0, sum % 10);
@@ -142,7 +145,7 @@ Calculation MakeAdd2105b(RandomSource& random) {
   const Whole tens = random.RandomBetween(1, 10);
   const Whole sum = tens == 10 ? 100 : 10 * tens + random.RandomBetween(0, 8);
   if (sum <= 18) return SumGiving(sum, random.RandomBetween(sum - 9, 9));
-  if (sum % 10 == 0) return SumGiving(sum, random.RandomBetween(1, sum - 1));
+  if (sum % 10 == 0) return SumGiving(sum, random.RandomNotEndingIn0(1, sum - 1));
   const Whole units = random.RandomBetween(sum % 10 + 1, 9);
   const Whole fewer_tens = random.RandomBetween(1, tens - 1);
   return SumGiving(sum, 10 * (random.Heads() ? fewer_tens : tens - 1) + units);

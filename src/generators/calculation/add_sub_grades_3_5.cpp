@@ -42,8 +42,7 @@ CalculationVariants Add3204Variants() { return UndoingEach(Sub3205Variants(kLead
 
 CalculationVariants Add3206Variants() {
   return {OneOf({SumsLike({kLeadOfSum, kCarry, kFree, kFree}), SumsLike({kLeadOfSum, kCarry, kNoCarry, kNoCarry})}),
-          // Under a hundreds digit 0 the rule gives ten hundreds, one more thousand: then only the tens carry.
-          SumsLike({kLeadOfSum, {{0, 9}, Carries}, kCarry, kFree})};
+          SumsLike({kLeadOfSum, kCarry, kCarry, kFree})};
 }
 
 CalculationVariants Sub3207Variants() {

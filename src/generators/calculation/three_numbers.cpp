@@ -114,7 +114,7 @@ Chain MakeAddSub1108(RandomSource& random) { return ChainWithin(random, DrawMixe
 // A sum above 10 has a term of at least 10, so that nothing carries.
 Chain MakeAddSub1205(RandomSource& random) {
   const Whole sum = random.RandomBetween(1, 19);
-  if (sum <= 10) return SmallSumGiving(random, sum);
+  if (sum < 10) return SmallSumGiving(random, sum);
   const Whole teen = random.RandomBetween(10, sum);
   const Whole small = random.RandomBetween(0, sum - teen);
   std::vector terms{small, sum - teen - small};
@@ -122,23 +122,10 @@ Chain MakeAddSub1205(RandomSource& random) {
   return {kPlusPlus, terms[0], terms[1], terms[2]};
 }
 
-// Within 20, with no step that crosses ten.
+// Within 20; the tens and the units are chains of their own, so that no step carries or borrows.
 Chain MakeAddSub1206(RandomSource& random) {
   const Signs signs = DrawMixedSigns(random);
-  const Whole result = random.RandomBetween(0, 19);
-  if (signs == kMinusPlus) {
-    if (result > 10) return Through(random, signs, {10, result}, {0, 19}, result);
-    const Whole difference = random.RandomBetween(0, result);
-    if (difference >= 9) return Reach(signs, StepGiving(random, Subtract, difference, {0, 10}), result);
-    const Calculation units = StepGiving(random, Subtract, difference, {0, 9});
-    const Whole ten = random.Heads() ? 10 : 0;
-    return Reach(signs, Difference(ten + units.Operand1, ten + units.Operand2), result);
-  }
-  if (result <= 9) return ChainGiving(random, signs, {0, 10}, result);
-  if (signs == kMinusMinus) return Through(random, signs, {result, 19}, {0, 20}, result);
-  const Calculation units = StepGiving(random, Add, random.RandomBetween(result, 19) - 10, {0, 9});
-  const Whole first_ten = random.Heads() ? 10 : 0;
-  return Reach(signs, Sum(first_ten + units.Operand1, 10 - first_ten + units.Operand2), result);
+  return AppendColumn(ChainWithin(random, signs, {0, 1}), ChainWithin(random, signs, {0, 9}));
 }
 
 Chain MakeAddSub1209(RandomSource& random) {
@@ -157,11 +144,11 @@ Chain Within100WithoutCarry(RandomSource& random, Signs signs) {
 Chain MakeAddSub1210(RandomSource& random) { return Within100WithoutCarry(random, DrawMixedSigns(random)); }
 Chain MakeAddSub1210a(RandomSource& random) { return Within100WithoutCarry(random, kMinusMinus); }
 
-// Within 100; the first subtraction borrows.
+// Within 100; the first subtraction borrows, or the last where the first step adds.
 Chain MakeAddSub2108(RandomSource& random) {
   const Signs signs = DrawMixedSigns(random);
   if (signs == kPlusMinus) {
-    const Calculation last = SplitWithBorrow(random, random.RandomBetween(1, 99));
+    const Calculation last = SplitWithBorrow(random, random.RandomNotEndingIn0(1, 99));
     const Whole first = random.RandomBetween(1, last.Operand1);
     return {signs, first, last.Operand1 - first, last.Operand2};
   }

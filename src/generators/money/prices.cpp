@@ -30,13 +30,13 @@ std::vector<Whole> DrawCappedSum(RandomSource& random, Whole count, const Capped
   return terms;
 }
 
+// Nothing costs less than a tenth of the level's limit: at level 3 no meat or fish comes at 1000 đồng.
 ShoppingList DrawShoppingList(RandomSource& random, Whole level, Whole count) {
   const Whole tenth = MoneyLevelLimit(level) / 10;
   const Whole step = PriceStep(level);
   ShoppingList list{
-      .Prices = DrawCappedSum(
-          random, count,
-          {.LeastTerm = std::min<Whole>(tenth, 1000) / step, .Reserve = tenth / step, .Cap = (9 * tenth - 1) / step})};
+      .Prices = DrawCappedSum(random, count,
+                              {.LeastTerm = tenth / step, .Reserve = tenth / step, .Cap = (9 * tenth - 1) / step})};
   Whole total = 0;
   for (Whole& price : list.Prices) {
     price *= step;

@@ -15,11 +15,19 @@ CalendarQuestionKind DrawKindUpTo(RandomSource& random, CalendarQuestionKind las
   return static_cast<CalendarQuestionKind>(random.RandomBetween(1, static_cast<int>(last)));
 }
 
+// The space shuttles flew from 1981 to 2011.
+constexpr Whole kLastShuttleYear = 2011;
+
 QDate DrawStart(RandomSource& random, QDate today, Whole story, int last_day) {
-  const Whole year = random.RandomBetween(story == 3 ? 1990 : today.year() - 5, today.year());
+  const Whole year =
+      story == 3 ? random.RandomBetween(1990, kLastShuttleYear) : random.RandomBetween(today.year() - 5, today.year());
   const Whole month = random.RandomBetween(1, 12);
   return QDate(year, month, random.RandomBetween(1, last_day));
 }
+
+// A business trip lasts up to six weeks, a tour of shows up to two months, and a shuttle stays up to three weeks in
+// orbit.
+Whole LongestSpan(Whole story) { return story == 1 ? 42 : story == 2 ? 60 : 21; }
 
 DatedEvent DrawEvent(RandomSource& random, EventKind kind) { return random.RandomItem(HistoricalEvents(kind)); }
 
@@ -70,11 +78,11 @@ DateSpan MakeTimeProblemData1(RandomSource& random, QDate today, Whole story) {
 
 DateSpan MakeTimeProblemData2(RandomSource& random, QDate today, Whole story) {
   const QDate start = DrawStart(random, today, story, 27);
-  return {start, random.RandomBetween(1, start.daysInYear() - start.dayOfYear())};
+  return {start, random.RandomBetween(1, std::min<Whole>(LongestSpan(story), start.daysInYear() - start.dayOfYear()))};
 }
 
 DateSpan MakeTimeProblemData3(RandomSource& random, QDate today, Whole story) {
-  return {DrawStart(random, today, story, 28), random.RandomBetween(story == 1 ? 1 : 5, story == 3 ? 50 : 100)};
+  return {DrawStart(random, today, story, 28), random.RandomBetween(story == 1 ? 1 : 5, LongestSpan(story))};
 }
 
 Whole YearProblem::Century() const { return CenturyOf(First.Year); }

@@ -11,7 +11,8 @@ constexpr Whole kSixty = 60;
 
 Whole DrawSmallPart(RandomSource& random) { return random.RandomBetween(1, kSixty - 1); }
 
-// Something begins at a time of day and lasts a while.
+// Something begins at a time of day and lasts a while: Lan sets out for school at six and is there within half an
+// hour, a cartoon is shown in the morning or the evening, and her mother goes to the market in the morning.
 struct ElapsedTimeStory {
   WholeRange StartHour;
   WholeRange Hours;
@@ -19,7 +20,7 @@ struct ElapsedTimeStory {
 };
 using ElapsedTimeStories = std::array<ElapsedTimeStory, 3>;
 
-constexpr ElapsedTimeStories kUnderAnHour{{{{6, 9}, {}, {5, 59}}, {{5, 10}, {}, {5, 59}}, {{6, 10}, {}, {5, 59}}}};
+constexpr ElapsedTimeStories kUnderAnHour{{{{6, 6}, {}, {5, 30}}, {{7, 9}, {}, {10, 45}}, {{6, 9}, {}, {15, 59}}}};
 constexpr ElapsedTimeStories kOverAnHour{
     {{{5, 9}, {1, 2}, {1, 59}}, {{5, 8}, {1, 3}, {1, 59}}, {{5, 8}, {3, 8}, {1, 59}}}};
 
@@ -71,13 +72,16 @@ const PairRule& RuleOf(const StoryRules& rules, Whole unit, Whole story) {
   return rules[(unit == 1 ? 0 : 3) + std::clamp<Whole>(story, 1, 3) - 1];
 }
 
+// In hours: a family sets out by car between five in the morning and three in the afternoon and arrives the same day,
+// a table or a cabinet takes a workshop a few hours, and the train from Hà Nội to Huế takes some half a day, from Huế
+// on nearly a day.
 constexpr StoryRules kAddends{{
     {{5, 30}, {5, 120}},
     {{15, 120}, {15, 120}},
     {{1, 20}, {1, 20}},
-    {{1, 21}, {1, 22}, SumAtMost, 23},
-    {{1, 100}, {1, 100}},
-    {{5, 25}, {5, 40}},
+    {{5, 15}, {1, 8}, SumAtMost, 22},
+    {{2, 10}, {3, 16}},
+    {{10, 14}, {15, 22}},
 }};
 
 // The stories in minutes draw the larger amount first, those in hours the smaller.
@@ -85,16 +89,17 @@ constexpr StoryRules kDifferenceTerms{{
     {{10, 120}, {5, 30}, LessByAtLeast, 3},
     {{15, 120}, {10, 118}, LessByAtLeast, 2},
     {{3, 30}, {1, 28}, LessByAtLeast, 2},
-    {{1, 21}, {2, 23}, MoreByAtLeast, 1},
-    {{1, 99}, {2, 100}, MoreByAtLeast, 1},
-    {{5, 25}, {9, 50}, MoreByAtLeast, 4},
+    {{5, 15}, {6, 23}, MoreByAtLeast, 1},
+    {{2, 10}, {3, 16}, MoreByAtLeast, 1},
+    {{2, 4}, {6, 12}, MoreByAtLeast, 3},
 }};
 
-// What one thing takes, and how many there are: a lap of a stadium takes minutes, an exercise a quarter of an hour,
-// a bicycle an hour or two, an orbit of the earth an hour and a half, and the flight from Hà Nội to Thành phố Hồ Chí
-// Minh some two hours, which the train takes twelve to eighteen times over.
+// What one thing takes, and how many there are: a class plants and tends a tree in a quarter of an hour at most, a lap
+// of a stadium takes minutes, an exercise a quarter of an hour, a bicycle an hour or two, an orbit of the earth an
+// hour and a half, and the flight from Hà Nội to Thành phố Hồ Chí Minh some two hours, which the train takes twelve to
+// eighteen times over.
 constexpr StoryRules kAmountAndFactor{{
-    {{1, 100}, {2, 300}, ProductAtMost, 300},
+    {{5, 15}, {4, 40}, ProductAtMost, 300},
     {{1, 3}, {10, 50}},
     {{3, 20}, {2, 6}},
     {{1, 2}, {2, 8}},
@@ -141,10 +146,14 @@ TimeScalingRanges TimeScalingRangesOf(Whole unit, Whole story) {
   return {rule.First, rule.Second, rule.Tied == ProductAtMost ? rule.Bound : 0};
 }
 
+// A whole number of hours or minutes is told without "0 phút" or "0 giây", which the story cannot leave out: such a
+// product is drawn again.
 TimeScaling MakeTimeProblemT5205d(RandomSource& random, Whole unit, Whole story) {
-  const TimeScaling product = MakeTimeProblemT5205c(random, unit, story);
-  const Whole dividend = product.Amount.InSmallUnits(kSixty) * product.Factor;
-  return {unit, TimeAmount::FromSmallUnits(dividend, kSixty), product.Factor};
+  for (;;) {
+    const TimeScaling product = MakeTimeProblemT5205c(random, unit, story);
+    const Whole dividend = product.Amount.InSmallUnits(kSixty) * product.Factor;
+    if (dividend % kSixty != 0) return {unit, TimeAmount::FromSmallUnits(dividend, kSixty), product.Factor};
+  }
 }
 
 void AddTimeStoryCodes(CodeTable& table) {

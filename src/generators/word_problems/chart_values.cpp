@@ -1,5 +1,6 @@
 #include "generators/word_problems/chart_values.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "generators/attempt.h"
@@ -9,8 +10,16 @@ namespace {
 
 constexpr Whole kMostShares = 5;
 
-// A share is an exact percentage when it is a whole number of halves, fifths, ... of the total. So a total is an odd
-// multiple of a base: one of Least, Least x Prime, Least x Prime x Prime, ...
+// A share is a whole number of per cent or of halves of one, as textbooks print them, and at least 5 per cent, so that
+// it shows on the pie. A total t parts into gcd(t, 200) grains of 200 / gcd(t, 200) halves of a per cent each.
+constexpr Whole kHalvesOfAPercent = 200;
+constexpr Whole kLeastShare = 10;  // halves of a per cent
+
+Whole GrainsOf(Whole total) { return std::gcd(total, kHalvesOfAPercent); }
+Whole LeastGrains(Whole total) { return DivideRoundingUp(kLeastShare * GrainsOf(total), kHalvesOfAPercent); }
+
+// A total that parts into many grains is an odd multiple of a base: one of Least, Least x Prime, Least x Prime x
+// Prime, ...
 struct TotalBase {
   Whole Least;
   Whole Prime;
@@ -25,41 +34,24 @@ Whole MakePieChartTotal(RandomSource& random, DrawAttempt& draw, Whole count, Wh
   if (bases.back() >= totals.Low) std::erase_if(bases, [&](Whole base) { return base < totals.Low; });
   const Whole base = random.RandomItem(bases);
   const Whole total = base * random.RandomOddBetween(DivideRoundingUp(totals.Low, base), totals.High / base);
-  draw.Require(totals.Holds(total));
+  // A total of thousands is counted in whole hundreds, as a shop or a school names it.
+  draw.Require(totals.Holds(total) && GrainsOf(total) >= count * LeastGrains(total) &&
+               (total < 1000 || total % 100 == 0));
   return total;
 }
 
-Whole CountFactor(Whole n, Whole prime) { return n % prime == 0 ? 1 + CountFactor(n / prime, prime) : 0; }
-
-// A share is a multiple of a piece: the total, halved and divided by five a drawn number of times.
-struct ShareRule {
-  WholeRange Halvings;
-  WholeRange Fifths;
-  WholeRange FirstMultiple;  // each further share may take one more piece, which leaves some for the last
-};
-
-ShareRule ChooseShareRule(RandomSource& random, Whole count, Whole percent_places, Whole total) {
-  const Whole twos = CountFactor(total, 2);
-  const Whole fives = CountFactor(total, 5);
-  const Whole finest = 2 + percent_places;
-  if (twos > 0 && fives > 0) return {{1, std::min(twos, finest)}, {1, std::min(fives, finest)}, {3, 6}};
-  if (twos == 0) return {{}, {2, std::min(fives, finest)}, {10, 21}};
-  if (count == kMostShares) return {{3, std::min(twos, random.RandomBetween(3, 4))}, {}, {2, 4}};
-  return {{2, std::min(twos, finest)}, {}, {1, kMostShares - count}};
-}
-
-std::vector<Whole> SplitTotalIntoShares(RandomSource& random, Whole count, Whole percent_places, Whole total) {
-  const ShareRule rule = ChooseShareRule(random, count, percent_places, total);
-  std::vector<Whole> shares;
-  WholeRange multiples = rule.FirstMultiple;
-  while (std::ssize(shares) < count - 1) {
-    Whole piece = total >> rule.Halvings.Draw(random);
-    for (Whole fifths = rule.Fifths.Draw(random); fifths > 0; --fifths) piece /= 5;
-    const Whole multiple = multiples.Draw(random);
-    shares.push_back(piece * multiple);
-    multiples = {1, multiples.High - multiple + 1};
+// Cuts the grains at drawn places, each share keeping its least.
+std::vector<Whole> SplitTotalIntoShares(RandomSource& random, Whole count, Whole total) {
+  const Whole grains = GrainsOf(total);
+  const Whole least = LeastGrains(total);
+  const Whole free = grains - count * least;
+  std::vector<Whole> cuts{0, free};
+  while (std::ssize(cuts) < count + 1) {
+    cuts.push_back(random.RandomBetween(0, free));
   }
-  shares.push_back(total - std::reduce(shares.begin(), shares.end()));
+  std::ranges::sort(cuts);
+  std::vector<Whole> shares;
+  for (Whole i = 1; i <= count; ++i) shares.push_back((cuts[i] - cuts[i - 1] + least) * (total / grains));
   return shares;
 }
 
@@ -76,11 +68,10 @@ std::optional<std::vector<Whole>> MakeWordProblemData29(RandomSource& random, Wh
 
 std::optional<PieChart> MakeWordProblemData2(RandomSource& random, Whole count, WholeRange totals) {
   if (count < 2 || count > kMostShares) return std::nullopt;
-  const Whole percent_places = random.RandomBetween(0, 2);
   const auto total = FirstSoundAttempt(
       random, [&](DrawAttempt& draw) { return MakePieChartTotal(random, draw, count, totals.WithoutZero()); });
   if (!total) return std::nullopt;
-  return PieChart{*total, SplitTotalIntoShares(random, count, percent_places, *total)};
+  return PieChart{*total, SplitTotalIntoShares(random, count, *total)};
 }
 
 }  // namespace quorvia

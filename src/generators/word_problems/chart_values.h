@@ -15,7 +15,7 @@ struct PieChart {
   Whole Total = 0;
   std::vector<Whole> Shares;
 };
-// Two to five shares of a total within `totals`, each a percentage with at most two decimals.
+// Two to five shares of a total within `totals`, each a whole per cent or a half of one, and at least 5 per cent.
 std::optional<PieChart> MakeWordProblemData2(RandomSource& random, Whole count, WholeRange totals);
 
 }  // namespace quorvia

@@ -6,14 +6,18 @@ namespace quorvia {
 namespace {
 
 // Each item holds at least 2, since a story of one thing an item, such as one book on each shelf, is told by no
-// book. With many items the value of one is drawn first, so that it is seldom small.
+// book. With many items the value of one is drawn first, from 5 to a tenth of the first total's bound, and the second
+// total stays within twice that bound: no book tells of 43 shelves of 2 books, or of a team that mends 3692 m of road
+// a day and is asked about 262 km.
 UnitReduction Draw(RandomSource& random, Whole most_first, Whole most_total, Whole most_second, bool value_first) {
   constexpr Whole kLeast = 2;
+  constexpr Whole kLeastDrawnFirst = 5;
   Whole first = 0;
   Whole unit_value = 0;
   if (value_first) {
-    unit_value = random.RandomBetween(kLeast, most_total / kLeast);
+    unit_value = random.RandomBetween(kLeastDrawnFirst, std::max(kLeastDrawnFirst, most_total / 10));
     first = random.RandomBetween(kLeast, std::min(most_first, most_total / unit_value));
+    most_second = std::min(most_second, std::max(first + 1, 2 * most_total / unit_value));
   } else {
     first = random.RandomBetween(kLeast, most_first);
     unit_value = random.RandomBetween(kLeast, most_total / first);
@@ -28,6 +32,8 @@ UnitReduction Draw(RandomSource& random, Whole most_first, Whole most_total, Who
 UnitReduction MakeWordProblemData11(RandomSource& random, Whole data_type) {
   return Draw(random, 9, data_type == 1 ? 100 : 1000, 9, false);
 }
+
+UnitReduction MakePurchase(RandomSource& random) { return Draw(random, 10, 100, 10, true); }
 
 std::vector<Whole> UnitReductionStories(const std::vector<Datastructure1>& stories, Whole kind) {
   const bool either = kind != 1 && kind != 2;

@@ -25,6 +25,8 @@ UnitReduction MakeWordProblemData11(RandomSource& random, Whole data_type);
 inline UnitReduction MakeWordProblemData12(RandomSource& random, Whole data_type) {
   return MakeWordProblemData11(random, data_type);
 }
+// A few things at a price of some nghìn đồng, as a shop sells them: counts up to 10, the first total within 100.
+UnitReduction MakePurchase(RandomSource& random);
 // Counts of up to two digits, and a first total within 100, 1000 or 10000; none for another data type than 1 to 3.
 std::optional<UnitReduction> MakeWordProblemData21(RandomSource& random, Whole data_type);
 

@@ -45,7 +45,7 @@ Label::Label(Item* parent, const QString& text, const TextStyle& style, const QR
 
 void Label::SetText(const QString& text) {
   text_ = text;
-  shown_ = as_typed_ ? text : GroupedNumbers(text);
+  shown_ = as_typed_ ? text : AsWrapped(GroupedNumbers(text));
   if (alignment_) {
     FitText();
   } else {

@@ -42,6 +42,10 @@ TEST(PercentStory, EveryStoryOfTheTableFillsItsPlaceholdersWithNumbersThatAgree)
       }
       const QString given = told.Kind == 3 ? FormatTrimmed(PartOf(problem)) : FormatTrimmed(WholeOf(problem));
       EXPECT_TRUE(told.Question.contains(given)) << told.Question;
+      // A bank takes a deposit in round sums: 7 200 000 đồng, not 7 217 300.
+      if (told.AnswerUnit == u"đồng") {
+        EXPECT_EQ(WholeOf(problem).Mantissa % (static_cast<Whole>(stories[i].minA) / 10), 0) << told.Question;
+      }
     }
   }
   Problem none{.ProblemMode = 2, .ProblemVariant = 4};

@@ -43,6 +43,11 @@ TEST(UnitReductionStory, EveryStoryOfTheTableFillsEveryPlaceholderWithEitherDraw
       ASSERT_TRUE(told.Question.contains(QString::number(told.Asked))) << i;
       ASSERT_EQ(told.AsksCount ? told.Result * told.Share : told.Result,
                 told.AsksCount ? told.Asked : told.Share * told.Asked);
+      // Money is spent as in a shop: a few things at some nghìn đồng each.
+      if (told.FirstUnit.contains(u"đồng") || told.SecondUnit.contains(u"đồng")) {
+        const Whole bought = told.AsksCount ? told.Result : told.Asked;
+        EXPECT_TRUE(told.Share <= 50 && told.Groups <= 10 && bought <= 10) << told.Question;
+      }
     }
   }
 }

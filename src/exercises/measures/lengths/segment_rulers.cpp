@@ -360,7 +360,7 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
   void LayOutDrawing(const Problem& problem) {
     const RulerUnit unit = UnitOf(problem);
     const Whole asked = std::clamp(problem.ProblemVariant, ShortestDrawn(unit), LongestDrawn(unit));
-    Frame().SetInstruction(QString("Hãy vẽ 1 đoạn thẳng có độ dài bằng %1 %2?").arg(asked).arg(SymbolOf(unit)));
+    Frame().SetInstruction(QString("Hãy vẽ 1 đoạn thẳng có độ dài bằng %1 %2.").arg(asked).arg(SymbolOf(unit)));
     tools_.PutAway(false);
     sketch_ = &pic_->Add<LineSketch>(pic_->Rect(), kRulerDrawingBand,
                                      LineSketch::Rules{.MayDraw = [this] { return !IsTypingLocked(); },

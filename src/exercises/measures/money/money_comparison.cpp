@@ -66,7 +66,7 @@ class MoneyComparison final : public ExerciseWindow {
     const bool goods = compared == MoneyCompared::Goods;
     const QString has = goods ? "có các đồ vật sau:" : "có các đồng tiền sau:";
     Work().Add<Label>(
-        QString(goods ? "Hãy so sánh giá trị các đồ vật của %1 và %2?" : "Hãy so sánh số tiền của %1 và %2?")
+        QString(goods ? "Hãy so sánh giá trị các đồ vật của %1 và %2." : "Hãy so sánh số tiền của %1 và %2.")
             .arg(first, second),
         kQuestionText, QRectF(0, 0, Width(), kQuestionHeight), Qt::AlignHCenter | Qt::AlignTop);
     std::vector<DataStructure> matching;

@@ -75,7 +75,7 @@ class MoneyWordProblem final : public ExerciseWindow {
 
   double LayOutCounting(const Problem& problem) {
     const QString name = Random().RandomItem(QStringList{"An", "Lan", "Nga", "Bình", "Tú", "Mai"});
-    Work().Add<Label>(QString("%1 có các đồng tiền sau. Hãy tính số tiền %1 có?").arg(name), kQuestionText,
+    Work().Add<Label>(QString("%1 có các đồng tiền sau. Hãy tính số tiền %1 có.").arg(name), kQuestionText,
                       QRectF(0, 0, kTextWidth, kQuestionHeight), Qt::AlignLeft | Qt::AlignTop);
     const Whole count = std::clamp<Whole>(problem.NumberLimit, 2, 4);
     const Whole values[] = {problem.MoneyAmount2, problem.MoneyAmount1, problem.MoneyAmount4, problem.MoneyAmount3};

@@ -55,8 +55,8 @@ QString NoteChange::Question() const {
   return QString("Mẹ của An có %1 đồng. Mẹ An cần đổi thành một trong các loại tiền có mệnh giá: %2. %3")
       .arg(Amount)
       .arg(values.join(", "))
-      .arg(WantsFewest ? "Em hãy giúp mẹ của An đổi số tiền trên sao cho số lượng tờ tiền thu được là ít nhất?"
-                       : "Em hãy giúp mẹ của An đổi số tiền trên?");
+      .arg(WantsFewest ? "Em hãy giúp mẹ của An đổi số tiền trên sao cho số lượng tờ tiền thu được là ít nhất."
+                       : "Em hãy giúp mẹ của An đổi số tiền trên.");
 }
 
 bool NoteChange::IsEntryRight(const QStringList& entries, int note) const {

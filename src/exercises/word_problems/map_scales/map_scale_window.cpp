@@ -161,8 +161,6 @@ class frmTQMapScale final : public WrittenStoryWindow {
         column.Caption(story.AnswerLine);
         scale_line();
       }
-    } else {
-      column.Caption(story.AnswerLine);
     }
     column.Answer([&](SolutionRow& answer) {
       answer.Entry(story.Answer(), Judged::ByValue, lengths.Longest, story_look::kDecimalKeys);

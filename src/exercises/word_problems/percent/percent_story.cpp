@@ -8,8 +8,9 @@
 namespace quorvia {
 namespace {
 
+// Numbers as a textbook sets them: up to a thousand, and in a story a whole per cent where its bounds allow one.
 constexpr Whole kLeastWhole = 10;
-constexpr Whole kMostWhole = 1'000'000;
+constexpr Whole kMostWhole = 1000;
 constexpr Whole kLeastPercent = 1;
 constexpr Whole kMostPercent = 99;
 constexpr Whole kMostPlaces = 4;
@@ -27,6 +28,7 @@ ScaledDecimal PartOf(const Problem& problem) { return problem.SecondDecimal(); }
 bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, RandomSource& random) {
   WholeRange wholes{kLeastWhole, kMostWhole};
   WholeRange percents{kLeastPercent, kMostPercent};
+  Whole places = 2;
   if (problem.ProblemMode == 2) {
     std::vector<Whole> suitable;
     for (std::size_t i = 0; i < stories.size(); ++i) {
@@ -37,8 +39,20 @@ bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, 
     const PercentRatio& story = stories[problem.QuestionType];
     wholes = {AsWhole(story.minA), AsWhole(story.MaxA)};
     percents = {AsWhole(story.MinP), AsWhole(story.MaxP)};
+    places = 0;
+    // A bank takes a sum of money in round sums, a whole number of tenths of the least the story names, at a whole
+    // per cent; a step of hundreds leaves the interest whole.
+    if (story.Unit.trimmed() == u"đồng") {
+      const Whole step = std::max<Whole>(100, wholes.Low / 10);
+      const Whole sum = step * random.RandomBetween(DivideRoundingUp(wholes.Low, step), wholes.High / step);
+      const Whole percent = percents.Draw(random);
+      problem.SetOperands({sum}, {sum * percent / 100});
+      problem.SetResultDecimal({percent});
+      return true;
+    }
   }
-  const PercentageData drawn = MakeCalculatorData2(random, wholes.Low, wholes.High, percents.Low, percents.High);
+  const PercentageData drawn =
+      MakeCalculatorData2(random, wholes.Low, wholes.High, percents.Low, percents.High, places);
   problem.SetOperands({drawn.Base}, {drawn.Part});
   problem.SetResultDecimal(drawn.Percent.Trimmed());
   return true;

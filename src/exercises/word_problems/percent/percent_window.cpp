@@ -80,8 +80,6 @@ class frmTQPercentRation final : public StoryTableWindow<PercentRatio> {
       }
       unit(row, told.WorkingUnit);
       column.Place(row);
-    } else {
-      column.Caption(told.AnswerLine);
     }
     column.Answer([&](SolutionRow& answer) {
       answer.Entry(told.Answer, Judged::ByValue, length, story_look::kDecimalKeys);

@@ -162,9 +162,9 @@ TwoNumberWork WorkOf(const Problem& problem, const Find2Number* record) {
     work.Question = FillStory(record->Content.trimmed(), fillers);
   } else if (kind == TwoNumberKind::SumAndDifference) {
     work.Question =
-        QString("Tổng của hai số là %1. Hiệu của hai số đó là %2. Tìm hai số đó?").arg(given).arg(problem.Operand2);
+        QString("Tổng của hai số là %1. Hiệu của hai số đó là %2. Tìm hai số đó.").arg(given).arg(problem.Operand2);
   } else {
-    work.Question = QString("%1 của hai số là %2. Tỉ số của hai số đó là %3/%4. Tìm hai số đó?")
+    work.Question = QString("%1 của hai số là %2. Tỉ số của hai số đó là %3/%4. Tìm hai số đó.")
                         .arg(kind == TwoNumberKind::SumAndRatio ? "Tổng" : "Hiệu")
                         .arg(given)
                         .arg(problem.Operand2)

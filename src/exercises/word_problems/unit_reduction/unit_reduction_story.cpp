@@ -24,7 +24,11 @@ bool DrawUnitReduction(Problem& problem, const std::vector<Datastructure1>& stor
   problem.ProblemKind = random.RandomItem(suitable);
   const Datastructure1& story = stories[problem.ProblemKind];
   UnitReduction numbers;
-  if (either) {
+  const bool bought = story.Unit1.contains(u"đồng") || story.Unit2.contains(u"đồng");
+  if (either && bought) {
+    numbers = MakePurchase(random);
+    problem.ProblemVariant = story.vtype == 1 ? 1 : 2;
+  } else if (either) {
     const auto drawn = MakeWordProblemData21(random, story.datatype);
     if (!drawn) return false;
     numbers = *drawn;

@@ -43,12 +43,12 @@ PercentageData DrawFrom(RandomSource& random, const Share& share, Whole places) 
 }  // namespace
 
 PercentageData MakeCalculatorData2(RandomSource& random, Whole lowest_base, Whole highest_base, Whole lowest_percent,
-                                   Whole highest_percent) {
+                                   Whole highest_percent, Whole drawn_places) {
   constexpr Whole kMostPlaces = 2;
   const WholeRange bases{lowest_base, std::max(lowest_base, highest_base)};
   const WholeRange percents{lowest_percent, std::max(lowest_percent, highest_percent)};
   // Narrow limits may need more places than were drawn.
-  for (Whole places = random.RandomBetween(0, kMostPlaces); places <= kMostPlaces; ++places) {
+  for (Whole places = random.RandomBetween(0, std::min(drawn_places, kMostPlaces)); places <= kMostPlaces; ++places) {
     std::vector<Share> shares = SharesThatFitTheBase(bases, percents, places);
     std::erase_if(shares, [](const Share& share) { return IsEmpty(share.PercentMultipliers); });
     if (!shares.empty()) return DrawFrom(random, random.RandomItem(shares), places);

@@ -112,11 +112,11 @@ void TestOperation22(Whole kind, Whole factor_digits, const Entries& numbers, Pr
     case 10:
     case 11:
     case 15:
-      Require(Divides(Times(b, c), a), "Số thứ 1  phải chia hết cho (số thứ 2 nhân số thứ 3)");
+      Require(Divides(Times(b, c), a), "Số thứ 1 phải chia hết cho (số thứ 2 nhân số thứ 3)");
       break;
     case 12:
       at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 <=");
-      Require(Divides(c, a) && Divides(c, b), "Số thứ 1 phải đồng thời chia hết cho  số thứ 2  và số thứ 3");
+      Require(Divides(c, a) && Divides(c, b), "Số thứ 1 phải đồng thời chia hết cho số thứ 2 và số thứ 3");
       break;
     case 13:
       at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 <=");
@@ -125,7 +125,7 @@ void TestOperation22(Whole kind, Whole factor_digits, const Entries& numbers, Pr
     case 14:
       at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 <=");
       Require(Divides(c, Times(a, b)) && !Divides(c, a) && !Divides(c, b),
-              "(Số thứ 1 nhân  số thứ 2) phải chia hết cho số thứ 3, nhưng số thứ 1 không chia hết cho số thứ 3 và "
+              "(Số thứ 1 nhân số thứ 2) phải chia hết cho số thứ 3, nhưng số thứ 1 không chia hết cho số thứ 3 và "
               "số thứ 2 không chia hết cho số thứ 3");
       break;
     default:

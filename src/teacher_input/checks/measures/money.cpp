@@ -25,14 +25,14 @@ void TestInpPhepToanTienVN(const MoneyOperationEntries& entries, Problem& draft)
   const qsizetype amounts = sums ? count : 1;
   for (qsizetype i = entries.Sign == Operation::Subtract ? 1 : 0; i < amounts; ++i) {
     Require(IsNaturalNumber(values[i]) && numbers[i] >= lowest && numbers[i] <= highest,
-            QString("Giá trị tiền  =>%1 và <=%2").arg(lowest).arg(highest));
+            QString("Giá trị tiền =>%1 và <=%2").arg(lowest).arg(highest));
   }
   Require(IsNaturalNumber(values[0]), "Bạn chưa nhập đủ dữ liệu!");
   if (entries.Sign == Operation::Subtract) {
     if (count == 2) {
       Require(numbers[0] >= numbers[1], "Giá trị thứ nhất >Giá trị thứ hai ");
     } else {
-      Require(numbers[0] >= numbers[1] + numbers[2], "Giá trị thứ nhất >(Giá trị thứ hai +  Giá trị thứ ba)");
+      Require(numbers[0] >= numbers[1] + numbers[2], "Giá trị thứ nhất >(Giá trị thứ hai + Giá trị thứ ba)");
     }
   }
   if (entries.Sign == Operation::Divide) {

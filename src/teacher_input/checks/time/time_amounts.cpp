@@ -161,7 +161,7 @@ void CheckDifference(const StoryWords& w, Whole unit, Whole story, Whole A, Whol
     RequireWithin(A, B + 1, 100, first + ">" + Number(B) + " và < 101");
   } else if (story == 3) {
     RequireWithin(B, 2, 25, second + "> 1 và < 26");
-    RequireWithin(A, B + 4, 50, first + ">" + Number(B + 3) + "  và < 51");
+    RequireWithin(A, B + 4, 50, first + ">" + Number(B + 3) + " và < 51");
   }
 }
 
