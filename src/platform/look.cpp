@@ -82,10 +82,11 @@ QString AsWrapped(QString text) {
   return text;
 }
 
-// The text is shaped once, in one line; a line may end where a line break is allowed, and counts its width without
-// the blanks at its end.
-WrappedText::WrappedText(const QString& text, const TextStyle& style) : text_(text), style_(style) {
-  QTextLayout layout(text, style.Font());
+// The text is shaped once, in one line; a line may end where a line break is allowed, as in AsWrapped, and counts its
+// width without the blanks at its end.
+WrappedText::WrappedText(const QString& text, const TextStyle& style) : text_(AsWrapped(text)), style_(style) {
+  const QString& shaped = text_;
+  QTextLayout layout(shaped, style.Font());
   layout.setTextOption(QTextOption(Qt::AlignLeft));
   layout.beginLayout();
   QTextLine line = layout.createLine();
@@ -93,10 +94,10 @@ WrappedText::WrappedText(const QString& text, const TextStyle& style) : text_(te
   if (!line.isValid()) return;
   leading_ = QFontMetricsF(style.Font()).leading();
   line_height_ = line.ascent() + line.descent();
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Line, shaped);
   for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
     qsizetype end = at;
-    while (end > 0 && text[end - 1].isSpace()) --end;
+    while (end > 0 && shaped[end - 1].isSpace()) --end;
     breaks_.push_back({line.cursorToX(static_cast<int>(at)), line.cursorToX(static_cast<int>(end))});
     const double start = breaks_.size() > 1 ? breaks_[breaks_.size() - 2].Start : 0;
     widest_word_ = std::max(widest_word_, breaks_.back().End - start);
