@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/look.h"
+#include "platform/rectangles.h"
 #include "platform/stage/screen.h"
 #include "platform/stage/stage_window.h"
 #include "robot/painted_marks.h"
@@ -81,16 +82,7 @@ bool RunTogether(const PaintedMarks::Text& a, const PaintedMarks::Text& b) {
   return !common.isEmpty();
 }
 
-bool Crosses(const QLineF& line, const QRectF& area) {
-  if (area.isEmpty()) return false;
-  if (area.contains(line.p1()) || area.contains(line.p2())) return true;
-  const QLineF edges[] = {{area.topLeft(), area.topRight()},
-                          {area.topRight(), area.bottomRight()},
-                          {area.bottomRight(), area.bottomLeft()},
-                          {area.bottomLeft(), area.topLeft()}};
-  return std::ranges::any_of(
-      edges, [&line](const QLineF& edge) { return line.intersects(edge, nullptr) == QLineF::BoundedIntersection; });
-}
+bool Crosses(const QLineF& line, const QRectF& area) { return !area.isEmpty() && SegmentMeets(line, area); }
 
 bool RunsThrough(const PaintedMarks::Stroke& stroke, const PaintedMarks::Text& text) {
   if (stroke.Width < kHairline * text.Size) return false;

@@ -150,10 +150,18 @@ void SpreadInTwoWays(PropertyWork& work, const QString& written, const QString& 
 
 Whole Quotient(Whole dividend, Whole divisor) { return divisor == 0 ? 0 : dividend / divisor; }
 
+// The three numbers of a property, and each as it is written.
+struct Terms {
+  Whole P, Q, R;
+  QString WrittenP, WrittenQ, WrittenR;
+};
+Terms TermsOf(const OperationProperty& property) {
+  return {property.P, property.Q, property.R, N(property.P), N(property.Q), N(property.R)};
+}
+
 // Kinds 1 to 3: the order of the factors and their grouping, in a product.
 void WorkProduct(const OperationProperty& property, int shape, Groups& groups, PropertyWork& work) {
-  const Whole p = property.P, q = property.Q, r = property.R;
-  const QString sp = N(p), sq = N(q), sr = N(r);
+  const auto [p, q, r, sp, sq, sr] = TermsOf(property);
   auto& lines = work.Lines;
   switch (property.Kind) {
     case 2: {
@@ -189,8 +197,7 @@ void WorkProduct(const OperationProperty& property, int shape, Groups& groups, P
 
 // Kinds 4 to 9: a product or a quotient spread over the terms of a sum or a difference.
 void WorkSpread(const OperationProperty& property, Groups& groups, PropertyWork& work) {
-  const Whole p = property.P, q = property.Q, r = property.R;
-  const QString sp = N(p), sq = N(q), sr = N(r);
+  const auto [p, q, r, sp, sq, sr] = TermsOf(property);
   auto& lines = work.Lines;
   switch (property.Kind) {
     case 4:
@@ -241,8 +248,7 @@ void WorkSpread(const OperationProperty& property, Groups& groups, PropertyWork&
 
 // Kinds 10, 11 and 15: a number divided by a product, or by its factors one after the other.
 void WorkDivisionByProduct(const OperationProperty& property, Groups& groups, PropertyWork& work) {
-  const Whole p = property.P, q = property.Q, r = property.R;
-  const QString sp = N(p), sq = N(q), sr = N(r);
+  const auto [p, q, r, sp, sq, sr] = TermsOf(property);
   auto& lines = work.Lines;
   switch (property.Kind) {
     default: {
@@ -281,8 +287,7 @@ void WorkDivisionByProduct(const OperationProperty& property, Groups& groups, Pr
 
 // Kinds 12 to 14: a product divided by a number.
 void WorkDividedProduct(const OperationProperty& property, Groups& groups, PropertyWork& work) {
-  const Whole p = property.P, q = property.Q, r = property.R;
-  const QString sp = N(p), sq = N(q), sr = N(r);
+  const auto [p, q, r, sp, sq, sr] = TermsOf(property);
   auto& lines = work.Lines;
   switch (property.Kind) {
     case 12: {

@@ -54,17 +54,6 @@ RulerUnit UnitOf(const Problem& problem) {
 int FigureOf(const Problem& problem) { return problem.ProblemVariant == 2 ? 2 : 1; }
 
 // The unit vector that points away from the segment on its upper side.
-// Whether a segment runs through an area.
-bool RunsThrough(const QLineF& segment, const QRectF& area) {
-  if (area.contains(segment.p1()) || area.contains(segment.p2())) return true;
-  const QLineF sides[] = {{area.topLeft(), area.topRight()},
-                          {area.topRight(), area.bottomRight()},
-                          {area.bottomRight(), area.bottomLeft()},
-                          {area.bottomLeft(), area.topLeft()}};
-  return std::ranges::any_of(
-      sides, [&](const QLineF& side) { return segment.intersects(side, nullptr) == QLineF::BoundedIntersection; });
-}
-
 QPointF Upward(const QLineF& segment) {
   const QPointF along = (segment.p2() - segment.p1()) / segment.length();
   return along.x() > 0 ? QPointF(along.y(), -along.x()) : QPointF(-along.y(), along.x());
@@ -323,7 +312,7 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
         return !with_solution.intersects(ruler_rest) && std::ranges::none_of(wrong_marks_, [&](const auto& marks) {
           return with_solution.intersects(marks.first->Area() | marks.second->Area());
         }) && std::ranges::none_of(segments, [&](const SegmentFigure::Segment& other) {
-          return other.Slot != slot && RunsThrough(other.Line, with_solution);
+          return other.Slot != slot && SegmentMeets(other.Line, with_solution);
         });
       };
       QRectF area = RectAround(line.center() + up * (reach + kBoxClearance), size);

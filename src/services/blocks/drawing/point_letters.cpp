@@ -42,14 +42,6 @@ double FarthestCorner(QPointF p, const QRectF& r) {
   return farthest;
 }
 
-bool Crosses(const QLineF& line, const QRectF& r) {
-  if (r.contains(line.p1()) || r.contains(line.p2())) return true;
-  const std::array<QLineF, 4> sides{QLineF(r.topLeft(), r.topRight()), QLineF(r.topRight(), r.bottomRight()),
-                                    QLineF(r.bottomRight(), r.bottomLeft()), QLineF(r.bottomLeft(), r.topLeft())};
-  return std::ranges::any_of(
-      sides, [&](const QLineF& side) { return line.intersects(side, nullptr) == QLineF::BoundedIntersection; });
-}
-
 }  // namespace
 
 TextStyle PointLetterTextIn(const QGraphicsItem& item) {
@@ -80,7 +72,7 @@ void LetterPlaces::AddArea(const QRectF& area) { areas_.push_back(area); }
 int LetterPlaces::Touches(const QRectF& ink, int skip) const {
   int touches = !bounds_.isEmpty() && !bounds_.contains(ink) ? kOutOfBounds : 0;
   for (const Stroke& stroke : strokes_) {
-    touches += 2 * Crosses(stroke.Line, Inset(ink, -(stroke.Width / 2 + kClearance)));
+    touches += 2 * SegmentMeets(stroke.Line, Inset(ink, -(stroke.Width / 2 + kClearance)));
   }
   for (const Ring& ring : rings_) {
     const double reach = ring.Width / 2 + kClearance;

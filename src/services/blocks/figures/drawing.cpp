@@ -193,17 +193,8 @@ bool Drawing::LettersStandClear() const {
 bool Drawing::Crosses(const QRectF& area, double scale, QPointF origin) const {
   const auto on_panel = [&](QPointF at) { return origin + QPointF(at.x(), -at.y()) * scale; };
   const QRectF wide = area.adjusted(-kLineWidth / 2, -kLineWidth / 2, kLineWidth / 2, kLineWidth / 2);
-  const std::array<QLineF, 4> sides{
-      QLineF(wide.topLeft(), wide.topRight()), QLineF(wide.topRight(), wide.bottomRight()),
-      QLineF(wide.bottomRight(), wide.bottomLeft()), QLineF(wide.bottomLeft(), wide.topLeft())};
   for (const Line& line : lines_) {
-    const QLineF drawn(on_panel(line.From), on_panel(line.To));
-    if (wide.contains(drawn.p1()) || wide.contains(drawn.p2())) return true;
-    if (std::ranges::any_of(sides, [&](const QLineF& side) {
-          return drawn.intersects(side, nullptr) == QLineF::BoundedIntersection;
-        })) {
-      return true;
-    }
+    if (SegmentMeets(QLineF(on_panel(line.From), on_panel(line.To)), wide)) return true;
   }
   for (const Circle& circle : circles_) {
     const QPointF centre = on_panel(circle.Centre);
