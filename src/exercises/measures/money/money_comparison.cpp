@@ -28,7 +28,7 @@ constexpr double kGoodsSide = 1500;
 constexpr double kTextsKept = 0.8;  // the share of their size that the texts keep at the least, where they can
 constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kSideText{.Points = 17, .Colour = palette::kHeading.OnBoard};
-constexpr TextStyle kPriceText{.Points = 17, .Colour = palette::kRight.OnBoard};
+constexpr TextStyle kPriceText{.Points = 17, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kAmountText{.Points = 30, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kFaultText{.Points = 15, .Colour = palette::kWrong.OnBoard};
 

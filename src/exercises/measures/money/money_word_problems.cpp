@@ -24,7 +24,7 @@ constexpr double kPictureGap = 420;
 constexpr double kGoodsSide = 1500;  // 100 px
 constexpr double kUnitGap = 90;
 constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kPriceText{.Points = 19, .Colour = palette::kRight.OnBoard};
+constexpr TextStyle kPriceText{.Points = 19, .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kHeadingText{.Colour = palette::kHeading.OnBoard};
 // The unit after the solution, as large as the unit after the box.
 constexpr TextStyle kSolutionUnit{.Colour = palette::kSolution.OnBoard};
