@@ -23,8 +23,9 @@ namespace {
 enum class Task { Measure = 1, Draw = 2 };
 
 constexpr QPointF kStraightRulerStart{480, 4950};
-// The turning ruler rests at the foot of the board, its scale showing, below every place a segment starts or ends.
-constexpr QPointF kMeasuringRulerRest{420, 3405};
+// The turning ruler rests at the foot of the board, wholly on it, below every place a segment starts or ends: its flat
+// body, 2805 down its picture, ends just above the board's edge at 6045.
+constexpr QPointF kMeasuringRulerRest{420, 3210};
 constexpr double kLineWidth = 36;
 constexpr double kDotRadius = 45;
 // A point's letter stands back from the segment's end and above it.
