@@ -8,8 +8,9 @@
 namespace quorvia {
 namespace {
 
-// Between a box and the digits of its solution under or over it.
-constexpr double kSolutionGap = 20;
+// Between a box and the digits of its solution under or over it: a third of a digit's height, so that the correction
+// reads as a line of its own and not as a part of the box it corrects.
+constexpr double kSolutionGap = 110;
 
 }  // namespace
 
