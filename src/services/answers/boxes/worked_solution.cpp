@@ -6,14 +6,6 @@
 #include "services/palette.h"
 
 namespace quorvia {
-namespace {
-
-// Between a box and the digits of its solution under or over it: a third of a digit's height, so that the correction
-// reads as a line of its own and not as a part of the box it corrects.
-constexpr double kSolutionGap = 110;
-
-}  // namespace
-
 bool IsRightEntry(const QString& entry, const QString& expected, Judged judged) {
   const QString text = entry.trimmed();
   switch (judged) {
@@ -79,7 +71,7 @@ void WorkedSolution::PlaceSolution(int index) {
   // line.
   const QRectF digits = LineInk(solution.Rect(), "0", solution.Style());
   const double top =
-      above_of_[index] ? box.top() - kSolutionGap - digits.bottom() : box.bottom() + kSolutionGap - digits.top();
+      above_of_[index] ? box.top() - solution_gap_ - digits.bottom() : box.bottom() + solution_gap_ - digits.top();
   solution.setPos(box.center().x() - solution.Rect().width() / 2, top);
 }
 
