@@ -7,6 +7,7 @@
 #include "services/blocks/moving/draggable.h"
 #include "services/blocks/moving/tray.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -15,7 +16,8 @@ constexpr int kLastCard = 20;
 constexpr double kArrowHeight = 420;
 constexpr double kCardGap = 35;
 constexpr double kFaintArrow = 0.3;
-constexpr TextStyle kCardText{.Points = 30, .Colour = palette::kGiven.OnLight, .Typeface = Face::Friendly};
+constexpr TextStyle kCardText{
+    .Points = type::kOrdinary.Display(), .Colour = palette::kGiven.OnLight, .Typeface = Face::Friendly};
 // The card under the pointer is the one that the pupil would take.
 constexpr QColor kHoveredCardText = palette::kEntry.OnLight;
 
