@@ -7,7 +7,6 @@
 #include "services/blocks/moving/draggable.h"
 #include "services/blocks/moving/tray.h"
 #include "services/palette.h"
-#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -17,7 +16,7 @@ constexpr double kArrowHeight = 420;
 constexpr double kCardGap = 35;
 constexpr double kFaintArrow = 0.3;
 constexpr TextStyle kCardText{
-    .Points = type::kOrdinary.Display(), .Colour = palette::kGiven.OnLight, .Typeface = Face::Friendly};
+    .Points = kCardBoardType.Entry(), .Colour = palette::kGiven.OnLight, .Typeface = Face::Friendly};
 // The card under the pointer is the one that the pupil would take.
 constexpr QColor kHoveredCardText = palette::kEntry.OnLight;
 
@@ -43,7 +42,8 @@ NumberCards::NumberCards(Item& page, DragBoard& pictures, const QRectF& column, 
                          std::function<bool()> is_locked)
     : pictures_(pictures), first_card_(first_card), is_locked_(std::move(is_locked)) {
   target_ = &Named("imgso", page.Add<Tray>(target));
-  question_mark_ = &target_->Add<Label>("?", TextStyle{44, colour::kBoardLine, Face::Friendly}, target_->Rect());
+  question_mark_ = &target_->Add<Label>("?", TextStyle{kCardBoardType.Display(), colour::kBoardLine, Face::Friendly},
+                                        target_->Rect());
   chosen_card_ = &target_->Add<PictureItem>("", Inset(target_->Rect(), 60));
   target_->OnClick([this] {
     if (!is_locked_()) Clear();
