@@ -48,7 +48,7 @@ struct PlayOptions {
   QStringList Answers;
 };
 
-// The grade that an action code suggests: its first digit.
+// The grade that an action code suggests: the first digit of its last number.
 int GradeOf(const QString& action);
 
 // A robot pupil. It plays actions through the dispatcher and the real windows: on each problem the right answer, then
