@@ -43,7 +43,10 @@ class frmTQType1_General2 final : public ExerciseWindow {
     board_.Story(told.Question);
     if (part == WrittenPart::Full) {
       board_.Heading("Tóm tắt:");
-      board_.Summary({{told.FirstCaption, told.First, QString()}, {told.SecondCaption, told.Number, QString()}});
+      // Every quantity with its unit, as a textbook's summary has it; a number of times has none.
+      const bool by_times = told.FirstOp == Operation::Multiply || told.FirstOp == Operation::Divide;
+      board_.Summary({{told.FirstCaption, told.First, told.Unit},
+                      {told.SecondCaption, told.Number, by_times ? QString() : told.Unit}});
       board_.Line(told.Asked);
     }
     board_.BesideSummary();
