@@ -55,7 +55,8 @@ bool TextListening::Aside::Stands() { return AsideDepth() > 0; }
 void TextListening::Note(const QPainter& painter, const QFont& font, const QString& text) {
   if (!Active() || AsideDepth() > 0 || text.trimmed().isEmpty()) return;
   const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
-  Listener()(text, size * std::sqrt(std::abs(painter.deviceTransform().determinant())));
+  // The word joiners that hold a wrapped word together are no part of what is read.
+  Listener()(QString(text).remove(kWordJoiner), size * std::sqrt(std::abs(painter.deviceTransform().determinant())));
 }
 
 QFont TextStyle::Font() const {
