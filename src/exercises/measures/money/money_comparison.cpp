@@ -15,6 +15,7 @@
 #include "services/answers/boxes/fields.h"
 #include "services/answers/boxes/sign_box.h"
 #include "services/frame/exercise_list.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -26,11 +27,14 @@ constexpr double kGap = 160;
 constexpr double kQuestionHeight = 480;
 constexpr double kGoodsSide = 1500;
 constexpr double kTextsKept = 0.8;  // the share of their size that the texts keep at the least, where they can
-constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kSideText{.Points = 17, .Colour = palette::kHeading.OnBoard};
-constexpr TextStyle kPriceText{.Points = 17, .Colour = palette::kRight.OnBoard};
-constexpr TextStyle kAmountText{.Points = 30, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kFaultText{.Points = 15, .Colour = palette::kWrong.OnBoard};
+constexpr TypeScale kType = type::kOrdinary;
+constexpr TextStyle kQuestionText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard};
+// What a side's sentence says is the name over its column of money.
+constexpr TextStyle kSideText{.Points = kType.Caption(), .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kPriceText{.Points = kType.Caption(), .Colour = palette::kRight.OnBoard};
+// Two amounts in figures are the whole problem, beside the sign between them.
+constexpr TextStyle kAmountText{.Points = kType.Display(), .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kFaultText{.Points = kType.Note(), .Colour = palette::kWrong.OnBoard};
 
 // The board has no instruction: the question heads the problem, which takes the instruction's room too, so that the
 // money reads large.

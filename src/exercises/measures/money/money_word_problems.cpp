@@ -13,6 +13,7 @@
 #include "platform/stage/label.h"
 #include "services/answers/boxes/single_field.h"
 #include "services/frame/exercise_list.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -23,12 +24,14 @@ constexpr double kGap = 160;
 constexpr double kPictureGap = 420;
 constexpr double kGoodsSide = 1500;  // 100 px
 constexpr double kUnitGap = 90;
-constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kPriceText{.Points = 19, .Colour = palette::kRight.OnBoard};
+constexpr TypeScale kType = type::kOrdinary;
+constexpr TextStyle kQuestionText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard};
+// A price is the name under its goods.
+constexpr TextStyle kPriceText{.Points = kType.Caption(), .Colour = palette::kRight.OnBoard};
 constexpr TextStyle kHeadingText{.Colour = palette::kHeading.OnBoard};
 // The unit after the solution, as large as the unit after the box.
 constexpr TextStyle kSolutionUnit{.Colour = palette::kSolution.OnBoard};
-constexpr TextStyle kFaultText{.Points = 16, .Colour = palette::kWrong.OnBoard};
+constexpr TextStyle kFaultText{.Points = kType.Note(), .Colour = palette::kWrong.OnBoard};
 
 // A note, or a coin where the value has both and the draw says so.
 struct Money {
