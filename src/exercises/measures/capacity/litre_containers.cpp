@@ -37,8 +37,8 @@ const BoxStyle kGroupSignStyle{.Text = kSignStyle.Text.Resized(kSignStyle.Text.P
 constexpr QColor kPatch{0xFF, 0xFD, 0xF4};
 constexpr double kPatchMargin = 90;
 constexpr TypeScale kType = type::kOrdinary;
-// The litres written on a container.
-constexpr TextStyle kAmountText{.Points = kType.Label(), .Colour = colour::kBlue, .Typeface = Face::Friendly};
+// The litres on a container's label, which name the container: read across a board of many containers, as a caption.
+constexpr TextStyle kAmountText{.Points = kType.Caption(), .Colour = colour::kBlue, .Typeface = Face::Friendly};
 constexpr TextStyle kLineText{.Points = kType.Entry(), .Colour = palette::kGiven.OnBoard};
 
 // A number of litres is right in any form whose leading digits have the expected value: "07" for 7.
