@@ -6,7 +6,7 @@ namespace quorvia {
 namespace {
 
 constexpr Whole kMinutesInHour = 60;
-constexpr Whole kHalfHour = 30;
+constexpr Whole kQuarterHour = 15;
 
 // "7 giờ 45" or "8 giờ kém 15", which " phút" follows.
 QString TimeWords(DayTime time, bool minutes_to) {
@@ -51,17 +51,18 @@ struct DateWording {
 };
 
 // The end is the day that the days told after the start reach, as the answer counts it: the day of return, which
-// follows the last day away.
+// follows the last day away. Asked for the days, a story asks after how many days the return comes, which is what the
+// answer counts.
 constexpr DateWording kDateStories[]{
     {"Bố của Lan đi công tác từ %1. %2 ngày sau, bố trở về nhà. Hỏi bố Lan về nhà ngày nào?",
-     "Bố của Lan đi công tác từ %1 và về %2. Hỏi bố Lan đi công tác trong bao nhiêu ngày?"},
+     "Bố của Lan đi công tác từ %1 và về nhà %2. Hỏi sau bao nhiêu ngày thì bố Lan về nhà?"},
     {"Đoàn văn công tỉnh em lên đường đi biểu diễn %1. Đoàn biểu diễn %2 ngày rồi trở về vào ngày hôm sau. Hỏi đoàn "
      "trở về ngày nào?",
-     "Đoàn văn công tỉnh em đi biểu diễn %1 và về %2. Hỏi đoàn đã biểu diễn trong bao nhiêu ngày?"},
+     "Đoàn văn công tỉnh em lên đường đi biểu diễn %1 và trở về %2. Hỏi sau bao nhiêu ngày thì đoàn trở về?"},
     {"Tàu vũ trụ con thoi được phóng lên quỹ đạo Trái Đất %1. %2 ngày sau, tàu quay trở về Trái Đất. Hỏi tàu quay "
      "trở về Trái Đất ngày nào?",
-     "Tàu vũ trụ con thoi được phóng lên quỹ đạo Trái Đất %1 và quay trở về %2. Hỏi tàu vũ trụ đã bay bao nhiêu "
-     "ngày trong quỹ đạo?"},
+     "Tàu vũ trụ con thoi được phóng lên quỹ đạo Trái Đất %1 và quay trở về %2. Hỏi sau bao nhiêu ngày thì tàu quay "
+     "trở về Trái Đất?"},
 };
 
 QString DateWords(QDate date) {
@@ -73,7 +74,9 @@ bool IsStory(Whole story) { return story >= 1 && story <= 3; }
 }  // namespace
 
 ToldTime TellTime(DayTime time, bool minutes_to) {
-  if (minutes_to && time.Small > kHalfHour) return {time.Big + 1, kMinutesInHour - time.Small, true};
+  if (minutes_to && time.Small >= kMinutesInHour - kQuarterHour) {
+    return {time.Big + 1, kMinutesInHour - time.Small, true};
+  }
   return {time.Big, time.Small, false};
 }
 
@@ -116,13 +119,13 @@ QString YearQuestionSentence(const YearQuestion& question) {
   };
   switch (question.Kind) {
     case 1:
-      return QString("Năm %1 thuộc thế kỷ nào?").arg(question.Year);
+      return QString("Năm %1 thuộc thế kỉ nào?").arg(question.Year);
     case 2:
-      return QString("Năm thứ %1 của thế kỷ %2 là năm nào?").arg(question.Position).arg(question.Century);
+      return QString("Năm thứ %1 của thế kỉ %2 là năm nào?").arg(question.Position).arg(question.Century);
     case 3:
       return QString("Năm %1 có phải là năm nhuận không?").arg(question.Year);
     case 4:
-      return about_event(". Năm đó thuộc thế kỷ nào?");
+      return about_event(". Năm đó thuộc thế kỉ nào?");
     case 5:
       return about_event(". Tính đến nay đã được bao nhiêu năm?");
     case 6: {
