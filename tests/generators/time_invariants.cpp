@@ -69,10 +69,14 @@ const InvariantFamily kTimeStories([](InvariantTable& table) {
   });
   table.Add("T5205c T5205d", "one thing takes the time it takes", [](const Problem& p) {
     // The longest that one takes, in the small unit, by unit (minutes and seconds, hours and minutes) and story.
-    constexpr Whole kLongest[2][3] = {{15 * 60 + 59, 3 * 60 + 59, 20 * 60 + 59}, {2 * 60 + 59, 60 + 59, 2 * 60 + 59}};
+    constexpr Whole kLongest[2][3] = {{8 * 60 + 59, 2 * 60 + 59, 15 * 60 + 59}, {2 * 60 + 59, 60 + 59, 2 * 60 + 59}};
+    // And all of them: a class's session of planting, a lesson's laps, an evening's homework; a day's work of a
+    // factory, a day and a half in orbit, two days on the train.
+    constexpr Whole kLongestAll[2][3] = {{90 * 60, 24 * 60, 65 * 60}, {24 * 60, 32 * 60, 48 * 60}};
     const Whole one = p.OperationCode == 2 ? First(p) : First(p) / p.QuestionType;
-    const Whole all = one * p.QuestionType;  // under a day of seconds, or three days of minutes
-    return one <= kLongest[p.UnitIndex - 1][p.ProblemMode - 1] && all < (p.UnitIndex == 1 ? 24 * 3600 : 3 * 24 * 60);
+    const Whole all = one * p.QuestionType;
+    return one <= kLongest[p.UnitIndex - 1][p.ProblemMode - 1] &&
+           all <= kLongestAll[p.UnitIndex - 1][p.ProblemMode - 1];
   });
 });
 

@@ -94,17 +94,18 @@ constexpr StoryRules kDifferenceTerms{{
     {{2, 4}, {6, 12}, MoreByAtLeast, 3},
 }};
 
-// What one thing takes, and how many there are: a class plants and tends a tree in a quarter of an hour at most, a lap
-// of a stadium takes minutes, an exercise a quarter of an hour, a bicycle an hour or two, an orbit of the earth an
-// hour and a half, and the flight from Hà Nội to Thành phố Hồ Chí Minh some two hours, which the train takes twelve to
-// eighteen times over.
+// What one thing takes, and how many there are: a class plants and tends a tree in a few minutes, and its session
+// lasts up to an hour and a half; a lap of the schoolyard takes a minute or two, and a pupil runs a few in a lesson of
+// physical education; an exercise at home takes up to a quarter of an hour, an hour's homework in all; a bicycle takes
+// a factory an hour or two, an orbit of the earth an hour and a half, and the flight from Hà Nội to Thành phố Hồ Chí
+// Minh some two hours, which the train takes twelve to sixteen times over.
 constexpr StoryRules kAmountAndFactor{{
-    {{5, 15}, {4, 40}, ProductAtMost, 300},
-    {{1, 3}, {10, 50}},
-    {{3, 20}, {2, 6}},
+    {{3, 8}, {5, 15}, ProductAtMost, 75},
+    {{1, 2}, {3, 8}},
+    {{3, 15}, {2, 5}, ProductAtMost, 60},
     {{1, 2}, {2, 8}},
     {{1, 1}, {2, 16}},
-    {{1, 2}, {12, 18}},
+    {{2, 2}, {12, 16}},
 }};
 
 void Store(Problem& problem, const TimeSum& sum) { problem.SetQuantities(sum.First, sum.Second); }
