@@ -153,6 +153,8 @@ TEST(Motion, TheDistanceIsSpeedTimesTime) {
       EXPECT_TRUE(motion.Distance.Mantissa > 0 && motion.Distance.Places <= 1);
     }
     EXPECT_THAT(hours.Speed.MantissaAt(1) / 10 * hours.Time, IsWithin(bounds.Distance.Low, bounds.Distance.High));
+    // In one hour the distance is the speed, and the story asks nothing.
+    EXPECT_GE(hours.Time, 2);
     // A time told in hours and minutes has some of each.
     for (const Whole minutes : {per_minute.Time, per_hour.Time}) EXPECT_TRUE(minutes > 60 && minutes % 60 != 0);
   });

@@ -6,6 +6,8 @@ namespace quorvia {
 namespace {
 
 constexpr Whole kMinutesPerHour = 60;
+// A time of one hour, or one minute, would give the speed or the distance away: the question would answer itself.
+constexpr Whole kFewestWholeUnits = 2;
 
 // A time in minutes that is told in hours and minutes has both: it is longer than an hour, and not whole hours.
 bool HasHoursAndMinutes(Whole minutes) { return minutes > kMinutesPerHour && minutes % kMinutesPerHour != 0; }
@@ -31,7 +33,7 @@ Whole DrawMultipleAround(DrawAttempt& draw, Whole step, WholeRange range, Whole 
 }  // namespace
 
 std::optional<Motion> MakeWordProblemData16(RandomSource& random, const MotionBounds& bounds) {
-  return DrawWholeTime(random, bounds, 1);
+  return DrawWholeTime(random, bounds, kFewestWholeUnits);
 }
 
 std::optional<Motion> MakeWordProblemData23(RandomSource& random, const MotionBounds& bounds) {
