@@ -82,8 +82,15 @@ TEST(StorySentences, TellTimesAsMinutesToTheHourOnlyWithinAQuarterOfIt) {
             "Mẹ Tâm đi chợ mua rau lúc 8 giờ kém 15 phút. Mẹ đi chợ đúng 20 phút. Hỏi khi nào mẹ trở về nhà?");
   EXPECT_EQ(
       DayStorySentence({.Set = 2, .Story = 1, .AsksEnd = false, .MinutesTo = true, .Start = {7, 44}, .End = {9, 59}}),
-      "Lan bắt đầu học bài lúc 7 giờ 44 phút và kết thúc học vào 10 giờ kém 1 phút. Hỏi Lan đã học bài trong "
+      "Lan bắt đầu học bài lúc 7 giờ 44 phút và kết thúc học lúc 10 giờ kém 1 phút. Hỏi Lan đã học bài trong "
       "bao nhiêu thời gian?");
+  // A whole hour is told without its minutes.
+  EXPECT_EQ(DayStorySentence({.Set = 1, .Story = 2, .AsksEnd = false, .Start = {9, 27}, .End = {10, 0}}),
+            "Phim hoạt hình bắt đầu chiếu lúc 9 giờ 27 phút và kết thúc vào lúc 10 giờ. Hỏi phim hoạt hình kéo dài "
+            "bao nhiêu phút?");
+  EXPECT_EQ(DayStorySentence({.Set = 2, .Story = 2, .Start = {8, 5}, .Duration = {2, 0}}),
+            "Buổi biểu diễn văn nghệ trường em bắt đầu lúc 8 giờ 5 phút và kéo dài trong 2 giờ. Hỏi buổi biểu diễn "
+            "văn nghệ kết thúc vào lúc nào?");
   for (const Whole minute : {30, 31, 44}) {
     EXPECT_THAT(TellTime({6, minute}, true), testing::FieldsAre(6, minute, false)) << minute;
   }
