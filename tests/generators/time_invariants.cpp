@@ -60,6 +60,8 @@ const InvariantFamily kTimeStories([](InvariantTable& table) {
   table.Add("T3203a", "Lan sets out for school at six and is there within half an hour",
             [](const Problem& p) { return p.ProblemMode != 1 || (p.Quantity1Big == 6 && p.AnswerSmall <= 30); });
   table.Add("T3203b", "over an hour", [](const Problem& p) { return p.AnswerBig >= 1; });
+  table.Add("T3203b", "the school's show begins in the morning",
+            [](const Problem& p) { return p.ProblemMode != 2 || Within(p.Quantity1Big, 7, 8); });
   table.Add("T5205a", "a sum", [](const Problem& p) { return p.OperationCode == 0 && p.Quantity2Big >= 1; });
   table.Add("T5205b", "a positive difference",
             [](const Problem& p) { return p.OperationCode == 1 && Within(p.Quantity2Big, 1, p.Quantity1Big - 1); });

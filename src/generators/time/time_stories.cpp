@@ -21,8 +21,10 @@ struct ElapsedTimeStory {
 using ElapsedTimeStories = std::array<ElapsedTimeStory, 3>;
 
 constexpr ElapsedTimeStories kUnderAnHour{{{{6, 6}, {}, {5, 30}}, {{7, 9}, {}, {10, 45}}, {{6, 9}, {}, {15, 59}}}};
+// Over an hour: Lan studies for an hour or two, the school's show begins in the morning, when a school holds one,
+// and her mother leaves for work early and is back within the day.
 constexpr ElapsedTimeStories kOverAnHour{
-    {{{5, 9}, {1, 2}, {1, 59}}, {{5, 8}, {1, 3}, {1, 59}}, {{5, 8}, {3, 8}, {1, 59}}}};
+    {{{5, 9}, {1, 2}, {1, 59}}, {{7, 8}, {1, 3}, {1, 59}}, {{5, 8}, {3, 8}, {1, 59}}}};
 
 void AddElapsedTimeCode(CodeTable& table, const QString& code, Whole unit, const ElapsedTimeStories& stories) {
   table.Add(code, [unit, stories](Problem& problem, RandomSource& random) {
