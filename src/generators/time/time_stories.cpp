@@ -74,12 +74,14 @@ const PairRule& RuleOf(const StoryRules& rules, Whole unit, Whole story) {
   return rules[(unit == 1 ? 0 : 3) + std::clamp<Whole>(story, 1, 3) - 1];
 }
 
+// A story in minutes and seconds stays within an hour, amounts, sum and product alike, as the textbooks keep it: a
+// children's programme and a concert on television, two stages of a cycling race, two problems of a contest.
 // In hours: a family sets out by car between five in the morning and three in the afternoon and arrives the same day,
 // a table or a cabinet takes a workshop a few hours, and the train from Hà Nội to Huế takes some half a day, from Huế
 // on nearly a day.
 constexpr StoryRules kAddends{{
-    {{5, 30}, {5, 120}},
-    {{15, 120}, {15, 120}},
+    {{5, 30}, {5, 58}, SumAtMost, 58},
+    {{15, 40}, {15, 40}, SumAtMost, 58},
     {{1, 20}, {1, 20}},
     {{5, 15}, {1, 8}, SumAtMost, 22},
     {{2, 10}, {3, 16}},
@@ -88,8 +90,8 @@ constexpr StoryRules kAddends{{
 
 // The stories in minutes draw the larger amount first, those in hours the smaller.
 constexpr StoryRules kDifferenceTerms{{
-    {{10, 120}, {5, 30}, LessByAtLeast, 3},
-    {{15, 120}, {10, 118}, LessByAtLeast, 2},
+    {{10, 59}, {5, 30}, LessByAtLeast, 3},
+    {{15, 59}, {10, 57}, LessByAtLeast, 2},
     {{3, 30}, {1, 28}, LessByAtLeast, 2},
     {{5, 15}, {6, 23}, MoreByAtLeast, 1},
     {{2, 10}, {3, 16}, MoreByAtLeast, 1},
@@ -97,14 +99,14 @@ constexpr StoryRules kDifferenceTerms{{
 }};
 
 // What one thing takes, and how many there are: a class plants and tends a tree in a few minutes, and its session
-// lasts up to an hour and a half; a lap of the schoolyard takes a minute or two, and a pupil runs a few in a lesson of
-// physical education; an exercise at home takes up to a quarter of an hour, an hour's homework in all; a bicycle takes
+// lasts up to an hour; a lap of the schoolyard takes a minute or two, and a pupil runs a few in a lesson of physical
+// education; an exercise at home takes up to a quarter of an hour, under an hour's homework in all; a bicycle takes
 // a factory an hour or two, an orbit of the earth an hour and a half, and the flight from Hà Nội to Thành phố Hồ Chí
 // Minh some two hours, which the train takes twelve to sixteen times over.
 constexpr StoryRules kAmountAndFactor{{
-    {{3, 8}, {5, 15}, ProductAtMost, 75},
+    {{3, 8}, {5, 15}, ProductAtMost, 45},
     {{1, 2}, {3, 8}},
-    {{3, 15}, {2, 5}, ProductAtMost, 60},
+    {{3, 15}, {2, 5}, ProductAtMost, 55},
     {{1, 2}, {2, 8}},
     {{1, 1}, {2, 16}},
     {{2, 2}, {12, 16}},
