@@ -19,7 +19,7 @@ std::optional<Motion> DrawWholeTime(RandomSource& random, const MotionBounds& bo
     const Whole whole_speed = draw.From(bounds.Speed.WithoutZero().UpTo(longest / least_time));
     const Whole time = draw.Cofactor(whole_speed, {std::max(shortest, least_time * whole_speed), longest});
     draw.Require(least_time < kMinutesPerHour || HasHoursAndMinutes(time));
-    const Whole tenths = 10 * whole_speed + (random.Heads() ? 0 : random.RandomBetween(1, 9));
+    const Whole tenths = 10 * whole_speed + (!bounds.SpeedHasTenths || random.Heads() ? 0 : random.RandomBetween(1, 9));
     return Motion{ScaledDecimal{tenths * time, 1}.Trimmed(), ScaledDecimal{tenths, 1}.Trimmed(), time};
   });
 }
@@ -31,6 +31,11 @@ Whole DrawMultipleAround(DrawAttempt& draw, Whole step, WholeRange range, Whole 
 }
 
 }  // namespace
+
+MotionBounds MotionBoundsOf(const TQphysics& story) {
+  constexpr Whole kKilometreLevel = 6;  // of the table's length units, from the millimetre
+  return {{story.minS, story.MaxS}, {story.Minv, story.MaxV}, story.l_level == kKilometreLevel};
+}
 
 std::optional<Motion> MakeWordProblemData16(RandomSource& random, const MotionBounds& bounds) {
   return DrawWholeTime(random, bounds, kFewestWholeUnits);
