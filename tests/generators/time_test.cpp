@@ -76,8 +76,8 @@ TEST(Dates, SpansStayInTheirMonthOrYear) {
     const DateSpan in_year = MakeTimeProblemData2(random, today, story);
     for (const DateSpan& span : {in_month, in_year, MakeTimeProblemData3(random, today, story)}) {
       EXPECT_THAT(span.Start.year(), IsWithin(story == 3 ? 1990 : 2019, 2024));
-      // A trip of up to six weeks, a tour of up to two months, a shuttle from five days to three weeks in orbit.
-      EXPECT_THAT(span.Days, IsWithin(story == 3 ? 5 : 1, std::array{42, 60, 21}[story - 1]));
+      // A trip of a day to six weeks, a tour of three days to two months, a shuttle from five days to three weeks.
+      EXPECT_THAT(span.Days, IsWithin(std::array{1, 3, 5}[story - 1], std::array{42, 60, 21}[story - 1]));
     }
     EXPECT_EQ(in_month.End().month(), in_month.Start.month());
     EXPECT_EQ(in_year.End().year(), in_year.Start.year());

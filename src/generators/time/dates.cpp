@@ -25,10 +25,10 @@ QDate DrawStart(RandomSource& random, QDate today, Whole story, int last_day) {
   return QDate(year, month, random.RandomBetween(1, last_day));
 }
 
-// A business trip lasts up to six weeks, a tour of shows up to two months, and a shuttle stays from five days to three
-// weeks in orbit.
+// A business trip lasts a day to six weeks, a tour of shows three days to two months, and a shuttle stays from five
+// days to three weeks in orbit.
 Whole LongestSpan(Whole story) { return story == 1 ? 42 : story == 2 ? 60 : 21; }
-Whole ShortestSpan(Whole story) { return story == 3 ? 5 : 1; }
+Whole ShortestSpan(Whole story) { return story == 1 ? 1 : story == 2 ? 3 : 5; }
 
 // The last day of a month on which a span of the story can begin and still end in the month, or the year.
 int LastStartDay(Whole story) { return 28 - static_cast<int>(ShortestSpan(story)); }
