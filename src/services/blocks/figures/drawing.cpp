@@ -86,6 +86,8 @@ QRectF Drawing::Extent() const {
 
 std::vector<QPointF> Drawing::LetterCentres(double scale) const {
   constexpr double kStep = 40;
+  // Two letters stand about a space apart, or they read as one word.
+  const double letter_gap = kLetterStyle.Points * kTwipsPerPoint / 4;
   constexpr int kMostSteps = 15;
   // The ways a letter may move, in turns of its offset: straight on first, then ever more aside.
   constexpr double kTurns[] = {0, 45, -45, 90, -90, 135, -135, 180};
@@ -94,9 +96,13 @@ std::vector<QPointF> Drawing::LetterCentres(double scale) const {
   for (const Letter& letter : letters_) {
     const QPointF start = QPointF(letter.At.x(), -letter.At.y()) * scale + letter.Offset;
     const auto ink = [&](QPointF centre) { return RectAround(centre, letter.Ink); };
+    // Ink is judged from the type's size, not from each glyph: two letters keep a little more apart than that.
+    const auto apart = [&](const QRectF& area) {
+      return area.adjusted(-letter_gap, -letter_gap, letter_gap, letter_gap);
+    };
     const auto is_clear = [&](QPointF centre) {
       return !Crosses(ink(centre), scale, {}) &&
-             std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(ink(centre)); });
+             std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(apart(ink(centre))); });
     };
     QPointF centre = start;
     const double length = std::hypot(letter.Offset.x(), letter.Offset.y());
