@@ -144,15 +144,18 @@ TEST(TwoNumbers, FollowTheRatioBoundsOrFail) {
 
 TEST(Motion, TheDistanceIsSpeedTimesTime) {
   SweepDirectly([](RandomSource& random) {
-    const MotionBounds bounds = random.RandomItem<MotionBounds>({{{0, 100}, {0, 60}}, {{500, 9000}, {40, 900}}});
+    const MotionBounds bounds = random.RandomItem<MotionBounds>({{{0, 100}, {0, 60}}, {{500, 9000}, {40, 900}, false}});
     const Motion hours = MakeWordProblemData16(random, bounds).value();
     const Motion per_minute = MakeWordProblemData27(random, bounds).value();
     const Motion per_hour = MakeWordProblemData23(random, bounds).value();
     for (const auto& [motion, time_divisor] : {std::pair{hours, 1}, {per_minute, 1}, {per_hour, 60}}) {
       EXPECT_EQ(motion.Distance * ScaledDecimal{time_divisor}, motion.Speed * ScaledDecimal{motion.Time});
       EXPECT_TRUE(motion.Distance.Mantissa > 0 && motion.Distance.Places <= 1);
+      EXPECT_TRUE(bounds.SpeedHasTenths || motion.Speed.Trimmed().Places == 0) << FormatTrimmed(motion.Speed);
     }
     EXPECT_THAT(hours.Speed.MantissaAt(1) / 10 * hours.Time, IsWithin(bounds.Distance.Low, bounds.Distance.High));
+    // In one hour the distance is the speed, and the story asks nothing.
+    EXPECT_GE(hours.Time, 2);
     // A time told in hours and minutes has some of each.
     for (const Whole minutes : {per_minute.Time, per_hour.Time}) EXPECT_TRUE(minutes > 60 && minutes % 60 != 0);
   });
@@ -166,10 +169,11 @@ TEST(MapScale, TheMapTimesTheScaleIsTheRealDistance) {
     const MapScale of_place = MakeWordProblemData1(random, kilometres).value();
     EXPECT_EQ(of_place.OnGround, kilometres);
     const MapScale drawn = MakeWordProblemData9(random);
-    EXPECT_LE(drawn.Scale, 20'000'000);
+    EXPECT_LE(drawn.Scale, drawn.UnitOnGround == GroundUnit::Metre ? 100'000 : 20'000'000);
     for (const MapScale& map : {of_place, drawn}) {
-      // A distance fits a map in a book and a ruler: 1 to 20 cm, a decimetre having one decimal.
-      EXPECT_THAT(map.OnMap.Mantissa, IsWithin(map.UnitOnMap == MapUnit::Millimetre ? 10 : 1,
+      // A distance fits a map in a book and a ruler: 1 to 20 cm, a decimetre having one decimal and being at least
+      // one.
+      EXPECT_THAT(map.OnMap.Mantissa, IsWithin(map.UnitOnMap == MapUnit::Centimetre ? 1 : 10,
                                                map.UnitOnMap == MapUnit::Millimetre ? 200 : 20));
       const ScaledDecimal millimetres{map.OnGround * Pow10(static_cast<Whole>(map.UnitOnGround))};
       EXPECT_EQ(map.OnMap * ScaledDecimal{map.Scale * Pow10(static_cast<Whole>(map.UnitOnMap))}, millimetres);
