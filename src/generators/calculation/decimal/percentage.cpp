@@ -43,20 +43,22 @@ PercentageData DrawFrom(RandomSource& random, const Share& share, Whole places) 
 }
 
 // Every percentage of the limits whose part can be whole comes as often as any other, as a textbook's vary: drawn by
-// the split of the hundred first, 50 % would come once in five draws. Limits that few percentages fit are left to the
-// splits.
+// the split of the hundred first, 50 % would come once in five draws. A percentage that only one base fits, such as
+// 74,7 % of 1000, comes only where no other does; limits that few percentages fit are left to the splits.
 std::optional<PercentageData> DrawPercentFirst(RandomSource& random, WholeRange bases, WholeRange percents,
                                                Whole places) {
   constexpr int kAttempts = 100;
   const Whole scale = Pow10(places);
   const Whole hundred = 100 * scale;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const Whole mantissa = random.RandomBetween(percents.Low * scale, percents.High * scale);
-    const Whole factor = hundred / std::gcd(mantissa, hundred);
-    const WholeRange multipliers = MultipliersWithin(bases, factor);
-    if (IsEmpty(multipliers)) continue;
-    const Whole base = factor * multipliers.Draw(random);
-    return PercentageData{base, base * mantissa / hundred, {mantissa, places}};
+  for (const Whole fewest_bases : {2, 1}) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      const Whole mantissa = random.RandomBetween(percents.Low * scale, percents.High * scale);
+      const Whole factor = hundred / std::gcd(mantissa, hundred);
+      const WholeRange multipliers = MultipliersWithin(bases, factor);
+      if (multipliers.High - multipliers.Low + 1 < fewest_bases) continue;
+      const Whole base = factor * multipliers.Draw(random);
+      return PercentageData{base, base * mantissa / hundred, {mantissa, places}};
+    }
   }
   return std::nullopt;
 }
