@@ -89,7 +89,9 @@ TEST(UnitReduction, HasTwoDifferentCounts) {
     const Whole type = random.RandomBetween(1, 3);
     const UnitReduction easy = MakeWordProblemData11(random, type);
     EXPECT_THAT((std::array{easy.FirstCount, easy.SecondCount}), testing::Each(IsWithin(2, 9)));
-    for (const UnitReduction& problem : {easy, MakeWordProblemData21(random, type).value()}) {
+    const UnitReduction told = MakeWordProblemData21(random, type).value();
+    EXPECT_LE(told.SecondCount, std::max<Whole>(10, 4 * told.FirstCount));
+    for (const UnitReduction& problem : {easy, told}) {
       EXPECT_NE(problem.FirstCount, problem.SecondCount);
       EXPECT_GE(problem.UnitValue, 2);
       EXPECT_THAT(problem.FirstTotal(), IsWithin(2, Pow10(type + 1)));

@@ -8,7 +8,8 @@ namespace {
 // Each item holds at least 2, since a story of one thing an item, such as one book on each shelf, is told by no
 // book. With many items the value of one is drawn first, from 5 to a tenth of the first total's bound, and the second
 // total stays within twice that bound: no book tells of 43 shelves of 2 books, or of a team that mends 3692 m of road
-// a day and is asked about 262 km.
+// a day and is asked about 262 km. Nor does it ask about many times the items it told of: a team that mends 519 m of
+// road in 3 days is asked about a week or two, not 88 days.
 UnitReduction Draw(RandomSource& random, Whole most_first, Whole most_total, Whole most_second, bool value_first) {
   constexpr Whole kLeast = 2;
   constexpr Whole kLeastDrawnFirst = 5;
@@ -17,7 +18,10 @@ UnitReduction Draw(RandomSource& random, Whole most_first, Whole most_total, Who
   if (value_first) {
     unit_value = random.RandomBetween(kLeastDrawnFirst, std::max(kLeastDrawnFirst, most_total / 10));
     first = random.RandomBetween(kLeast, std::min(most_first, most_total / unit_value));
-    most_second = std::min(most_second, std::max(first + 1, 2 * most_total / unit_value));
+    constexpr Whole kMostTimesFirst = 4;
+    constexpr Whole kLeastMostSecond = 10;
+    most_second = std::min({most_second, std::max(first + 1, 2 * most_total / unit_value),
+                            std::max(kLeastMostSecond, kMostTimesFirst * first)});
   } else {
     first = random.RandomBetween(kLeast, most_first);
     unit_value = random.RandomBetween(kLeast, most_total / first);
