@@ -12,6 +12,7 @@
 #include "services/frame/exercise_window.h"
 #include "services/frame/frame_options.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 // The look and the layout that the word problems solved in writing share: the story across the board, headings at the
 // left, sentences and lines of boxes indented after them, from the top down.
@@ -22,11 +23,15 @@ class Item;
 class Label;
 
 namespace story_look {
-inline const TextStyle kStory{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-inline const TextStyle kHeading{.Points = 17, .Colour = palette::kHeading.OnBoard};
-inline const TextStyle kWords{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
-inline const TextStyle kNote{.Points = 13, .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans, .Bold = false};
-inline const TextStyle kEntry{.Points = 19, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
+inline const TextStyle kStory{
+    .Points = type::kDense.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+inline const TextStyle kHeading{.Points = type::kDense.Heading(), .Colour = palette::kHeading.OnBoard};
+inline const TextStyle kWords{
+    .Points = type::kDense.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
+inline const TextStyle kNote{
+    .Points = type::kDense.Note(), .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans, .Bold = false};
+inline const TextStyle kEntry{
+    .Points = type::kDense.Entry(), .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
 inline constexpr double kBoxHeight = 540;
 inline const SolutionRowStyle kRow{.Given = kWords, .Entry = {.Text = kEntry}, .BoxHeight = kBoxHeight, .Gap = 70};
 inline constexpr double kGap = 110;
