@@ -99,6 +99,27 @@ TEST(UnitReduction, HasTwoDifferentCounts) {
   });
 }
 
+// A bag holds 10 kg of rice or more, a row 4 pupils and a shelf 5 books, whatever the totals allow.
+TEST(UnitReduction, ItemsHoldWhatTheirStoryTells) {
+  const struct {
+    const char* Story;
+    Whole Least;
+  } cases[] = {{"Có <p> bao gạo như nhau chứa tất cả <X> kg gạo.", 10},
+               {"Có <X> học sinh xếp đều thành <p> hàng.", 4},
+               {"Có <X> quyển sách xếp đều vào <p> ngăn tủ.", 5},
+               {"Mua <p> gói bánh như nhau hết <X> nghìn đồng.", 2}};
+  for (const auto& [text, least] : cases) {
+    EXPECT_EQ(LeastItemValue({.Content = QString::fromUtf8(text)}), least) << text;
+    SweepDirectly([least = least](RandomSource& random) {
+      const Whole type = random.RandomBetween(1, 2);
+      const UnitReduction drawn = MakeWordProblemData11(random, type, least);
+      EXPECT_GE(drawn.UnitValue, least);
+      EXPECT_LE(drawn.FirstTotal(), Pow10(type + 1));
+      EXPECT_NE(drawn.FirstCount, drawn.SecondCount);
+    });
+  }
+}
+
 // The window draws and the teacher's panel offers the same stories.
 TEST(UnitReduction, TakesTheStoriesWhoseNumbersItDraws) {
   std::vector<Datastructure1> stories;

@@ -34,7 +34,7 @@ bool DrawUnitReduction(Problem& problem, const std::vector<Datastructure1>& stor
     numbers = *drawn;
     problem.ProblemVariant = story.vtype == 1 ? 1 : 2;
   } else {
-    numbers = MakeWordProblemData11(random, story.datatype);
+    numbers = MakeWordProblemData11(random, story.datatype, LeastItemValue(story));
   }
   problem.Operand1Real = static_cast<double>(numbers.FirstTotal());
   problem.QuestionType = numbers.FirstCount;
