@@ -99,7 +99,8 @@ TEST(UnitReduction, HasTwoDifferentCounts) {
   });
 }
 
-// A bag holds 10 kg of rice or more, a row 4 pupils and a shelf 5 books, whatever the totals allow.
+// A bag holds 10 kg of rice or more, a row 4 pupils and a shelf 5 books, whatever the totals allow; a thing bought
+// costs a few nghìn đồng.
 TEST(UnitReduction, ItemsHoldWhatTheirStoryTells) {
   const struct {
     const char* Story;
@@ -118,6 +119,11 @@ TEST(UnitReduction, ItemsHoldWhatTheirStoryTells) {
       EXPECT_NE(drawn.FirstCount, drawn.SecondCount);
     });
   }
+  // A pen costs some nghìn đồng, not 49.
+  const Datastructure1 pens{
+      .Content = "Mua <p> cái bút như nhau hết <X> nghìn đồng.", .Unit1 = "nghìn đồng", .datatype = 2};
+  SweepDirectly(
+      [&](RandomSource& random) { EXPECT_THAT(MakeUnitReductionFor(random, pens).UnitValue, IsWithin(5, 10)); });
 }
 
 // The window draws and the teacher's panel offers the same stories.

@@ -52,6 +52,16 @@ Whole LeastItemValue(const Datastructure1& story) {
 
 UnitReduction MakePurchase(RandomSource& random) { return Draw(random, 10, 100, 10, true); }
 
+bool TellsOfPurchase(const Datastructure1& story) {
+  return story.Unit1.contains(u"đồng") || story.Unit2.contains(u"đồng");
+}
+
+// A pen or a packet of biscuits costs some nghìn đồng, not 49 nghìn.
+UnitReduction MakeUnitReductionFor(RandomSource& random, const Datastructure1& story) {
+  if (TellsOfPurchase(story)) return MakePurchase(random);
+  return MakeWordProblemData11(random, story.datatype, LeastItemValue(story));
+}
+
 std::vector<Whole> UnitReductionStories(const std::vector<Datastructure1>& stories, Whole kind) {
   const bool either = kind != 1 && kind != 2;
   std::vector<Whole> places;
