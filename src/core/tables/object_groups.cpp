@@ -15,6 +15,8 @@ constexpr std::array<Whole, 12> kToys = {43, 57, 49, 410, 141, 142, 143, 144, 14
 constexpr std::array<Whole, 17> kSchoolThings = {412, 413, 414, 420, 321, 224, 125, 126, 127,
                                                  128, 129, 130, 131, 132, 133, 134, 135};
 constexpr std::array<Whole, 11> kFood = {46, 411, 217, 218, 222, 136, 137, 138, 139, 140, 255};
+// What a school's kitchen buys for meals: all the food but sweets.
+constexpr std::array<Whole, 10> kKitchenFood = {46, 411, 217, 218, 136, 137, 138, 139, 140, 255};
 
 // Balls, balloons and toy cars: a child has two dice, not twelve.
 constexpr std::array<Whole, 3> kSmallToys = {43, 49, 141};
@@ -53,6 +55,7 @@ std::span<const Whole> ObjectCodesForStory(Whole group, const Datastructure1& st
   if (group == 1) return story.Content.contains("trại") ? std::span<const Whole>(kFarmAnimals) : kHomeAnimals;
   if (story.Content.contains("chợ") && group == 2) return kMarketToys;
   if (story.Content.contains("chợ") && group == 3) return kSmallSchoolThings;
+  if (group == 4 && story.Content.contains("Bếp ăn")) return kKitchenFood;
   if (TellsOfTrade(story)) return ObjectCodesOfGroup(group);
   switch (group) {
     case 2:

@@ -120,6 +120,7 @@ TEST(StoryTables, AStoryTellsOfTheThingsThatSuitIt) {
       {"Người bán hàng", "con xúc xắc"},
       {"Người bán hàng", "cái trống"},
       {"Người bán hàng", "quả địa cầu"},
+      {"Bếp ăn", "cái kẹo"},
   };
 
   const std::vector<DataStructure> objects = Objects();
