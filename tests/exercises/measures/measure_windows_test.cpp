@@ -609,10 +609,10 @@ TEST_F(MeasureWindows, MoneyWordProblemsAskForOneAmount) {
       const QStringList pieces = sentence.section(" mua ", 1).chopped(1).split(", ");
       ASSERT_EQ(pieces.size(), 5) << sentence;
       QStringList names;
-      for (const QString& piece : pieces) names << piece.section(" đồng ", 1);
+      for (const QString& piece : pieces) names << piece.section(" hết ", 0, 0);
       names.removeDuplicates();
       EXPECT_EQ(names.size(), 5) << sentence;
-      EXPECT_TRUE(pieces[0].startsWith("21410 đồng ")) << sentence;
+      EXPECT_TRUE(pieces[0].endsWith(" hết 21410 đồng")) << sentence;
     }
   });
 }
@@ -631,8 +631,9 @@ TEST_F(MeasureWindows, DrawnGoodsCostWhatAShopAsks) {
         ASSERT_GE(pieces.size(), 2) << sentence;
         Whole total = 0;
         for (const QString& piece : pieces) {
-          const Whole price = piece.section(" đồng ", 0, 0).toLongLong();
-          const QString name = piece.section(" đồng ", 1);
+          // "từ điển hết 48000 đồng"
+          const Whole price = piece.section(" hết ", 1).section(' ', 0, 0).toLongLong();
+          const QString name = piece.section(" hết ", 0, 0);
           const auto good = std::ranges::find_if(
               *goods, [&](const DataStructure& one) { return one.Name.trimmed() == name && one.Pricelevel == level; });
           ASSERT_NE(good, goods->end()) << sentence;

@@ -143,7 +143,9 @@ ShoppingWords ShoppingSentences(const Shopping& shopping, const std::vector<QStr
   QStringList pieces;
   for (std::size_t i = 0; i < shopping.Prices.size(); ++i) {
     const QString name = i < names.size() ? names[i] : QString();
-    pieces << QString("%1 đồng %2").arg(shopping.Prices[i]).arg(name).trimmed();
+    // "mua thịt hết 70 000 đồng": the price after the good, as said of things sold by the piece as much as by weight.
+    pieces << (name.isEmpty() ? QString("%1 đồng").arg(shopping.Prices[i])
+                              : QString("%1 hết %2 đồng").arg(name).arg(shopping.Prices[i]));
   }
   const QString opening = shopping.AsksChange && buyer.ChangeOpening ? buyer.ChangeOpening : buyer.Opening;
   ShoppingWords words{opening + pieces.join(", ") + "."};
