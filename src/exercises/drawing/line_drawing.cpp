@@ -418,7 +418,7 @@ class frmVeDTVuongGocSongSong final : public ExerciseWindow {
       SetAnswer<SegmentThroughPoint>(board, relation, [this] { return IsTypingLocked(); });
     } else {
       SetAnswer<SegmentPair>(board, relation, [this] { return IsTypingLocked(); });
-      Named("lblNote", board.Add<Label>("(Bạn chỉ được phép vẽ 2 đủ 2 đoạn thẳng)", kNoteText, OnBoard(kNote),
+      Named("lblNote", board.Add<Label>("(Bạn chỉ được phép vẽ đủ 2 đoạn thẳng)", kNoteText, OnBoard(kNote),
                                         Qt::AlignLeft | Qt::AlignVCenter));
     }
     set_square_ = kFirstSetSquarePosition;
