@@ -16,9 +16,11 @@ int PowerShown(const QString& unit, int power) { return unit == u"ha" ? 1 : powe
 UnitLabel::UnitLabel(Item* parent, const QString& unit, int power, const TextStyle& style, Brackets brackets)
     : Item(parent) {
   const bool round = brackets == Brackets::Round;
-  auto& symbol = Add<Label>((round ? "(" : "") + unit, style);
-  double right = symbol.Area().right();
   power = PowerShown(unit, power);
+  // A unit without a power is one text with its brackets, whose ink cannot touch that of a bracket set after it.
+  const bool closed_here = round && power <= 1;
+  auto& symbol = Add<Label>((round ? "(" : "") + unit + (closed_here ? ")" : ""), style);
+  double right = symbol.Area().right();
   if (power > 1) {
     TextStyle small = style;
     small.Points *= kPowerShare;
@@ -26,7 +28,7 @@ UnitLabel::UnitLabel(Item* parent, const QString& unit, int power, const TextSty
     raised.setPos(right + kPowerGap, -style.LineHeight() * kPowerRise + (style.LineHeight() - small.LineHeight()) / 2);
     right = raised.Area().right() + kPowerGap;
   }
-  if (round) {
+  if (round && !closed_here) {
     auto& closing = Add<Label>(")", style);
     closing.setPos(right, 0);
     right = closing.Area().right();
