@@ -172,7 +172,9 @@ WorkLayout::WorkLayout(Figure& parent, const std::vector<PropertyLine>& lines, S
   const double right = lines_cover.left() + room.width() / zoom;
   for (std::size_t i = 0; i < corrections_.size(); ++i) {
     QRectF& place = places[i];
-    place.setRight(std::min(place.right(), right));
+    // The zoom keeps every correction within the room; a place that reaches its edge only by a rounding of the
+    // zoom keeps its width, so that its correction is not set smaller.
+    if (place.right() > right + 1) place.setRight(right);
     corrections_[i].Text =
         &work.Add<Label>(Corrected(corrections_[i], {}), kCorrection, place, Qt::AlignLeft | Qt::AlignVCenter);
     // What belongs in the boxes, as they take it.
