@@ -68,6 +68,7 @@ QJsonObject ToJson(const robot::Outcome& outcome) {
     json["accepts_right"] = Verdict(outcome.AcceptsRight);
     json["refuses_wrong"] = Verdict(outcome.RefusesWrong);
   }
+  if (!outcome.Texts.isEmpty()) json["texts"] = QJsonArray::fromStringList(outcome.Texts);
   if (outcome.Accepted) json["accepted"] = *outcome.Accepted;
   if (outcome.Accepted == false || !outcome.Error.isEmpty()) json["error"] = outcome.Error;
   return json;
@@ -111,7 +112,8 @@ int PlayCall(Arguments& arguments) {
   RunContext context = TakeExerciseContext(arguments);
   robot::PlayOptions options{.Count = arguments.TakeCount(1),
                              .EveryCode = arguments.TakeFlag("--every-code"),
-                             .ShotsDir = arguments.TakeText("--shots").value_or("")};
+                             .ShotsDir = arguments.TakeText("--shots").value_or(""),
+                             .Texts = arguments.TakeFlag("--texts")};
   while (const auto input = arguments.TakeText("--input")) options.Inputs.append(*input);
   while (const auto answer = arguments.TakeText("--answer")) options.Answers.append(*answer);
   if (!options.Inputs.isEmpty()) context.ActionRole = Role::Teacher;

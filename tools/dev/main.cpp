@@ -29,8 +29,8 @@ constexpr Call kCalls[] = {
     {"catalogue-editor", "[--seed S]", Needs::Display, CatalogueEditorCall},
     {"menus", "[--seed S]", Needs::Display, MenusCall},
     {"play",
-     "ACTION... | --all [--seed S] [--count N] [--grade G] [--teacher] [--every-code] [--shots DIR] [--screen WxH] "
-     "[--input \"A;B;...\"]... [--answer \"A;B{Tab};...\"]...",
+     "ACTION... | --all [--seed S] [--count N] [--grade G] [--teacher] [--every-code] [--shots DIR] [--texts] "
+     "[--screen WxH] [--input \"A;B;...\"]... [--answer \"A;B{Tab};...\"]...",
      Needs::UnseenWindows, PlayCall},
 };
 

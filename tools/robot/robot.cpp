@@ -15,8 +15,12 @@ constexpr int kMostIdleTurns = 4000;
 }  // namespace
 
 int GradeOf(const QString& action) {
-  const auto digit = std::ranges::find_if(action, [](QChar c) { return c.isDigit(); });
-  return digit == action.end() ? 1 : std::clamp(digit->digitValue(), 1, 5);
+  // The grade leads the last run of digits: 2101, T3203a, FF2N4201a and FOP2_4102 are of grades 2, 3, 4 and 4.
+  qsizetype start = -1;
+  for (qsizetype i = 0; i < action.size(); ++i) {
+    if (action[i].isDigit() && (i == 0 || !action[i - 1].isDigit())) start = i;
+  }
+  return start < 0 ? 1 : std::clamp(action[start].digitValue(), 1, 5);
 }
 
 Robot::Robot(Program& program, PlayOptions options, Report report)
@@ -170,6 +174,11 @@ void Robot::Inspect(ExerciseWindow& window, Outcome& outcome, const QString& sho
     outcome.Layout.append(QString("small text: \"%1\" at %2 pt").arg(text.Text).arg(text.Points, 0, 'f', 1));
   }
   for (const QString& text : DoubleBlanks(texts)) outcome.Layout.append(QString("double blank: \"%1\"").arg(text));
+  if (options_.Texts) {
+    for (const PaintedText& text : texts) {
+      if (!outcome.Texts.contains(text.Text)) outcome.Texts.append(text.Text);
+    }
+  }
   outcome.Layout.removeDuplicates();
   outcome.TextScale = std::min(outcome.TextScale, SmallestTextScale(window));
 }

@@ -28,6 +28,8 @@ struct Outcome {
   std::optional<QStringList> Typed;
   std::vector<ShownEntry> Shown;
   std::optional<bool> Answered;  // nothing when no check took place
+  // Every text the window painted while the problem was played, fresh and with its solution, each once, for reading.
+  QStringList Texts;
 
   bool IsFaulty() const { return AcceptsRight == false || RefusesWrong == false || !Layout.isEmpty(); }
 };
@@ -36,7 +38,8 @@ struct PlayOptions {
   Whole Count = 1;  // problems in each window
   // Plays a window once for each problem code that the action hands it, not only for the first.
   bool EveryCode = false;
-  QString ShotsDir;  // empty for no screenshots
+  QString ShotsDir;    // empty for no screenshots
+  bool Texts = false;  // to tell every text painted, in `Outcome::Texts`
   // Problems that the teacher enters in the action's first window, in place of drawn ones: values separated by ";".
   QStringList Inputs;
   // Answers that the pupil types, in place of the right and the spoiled one: entries separated by ";", in which key
@@ -45,7 +48,7 @@ struct PlayOptions {
   QStringList Answers;
 };
 
-// The grade that an action code suggests: its first digit.
+// The grade that an action code suggests: the first digit of its last number.
 int GradeOf(const QString& action);
 
 // A robot pupil. It plays actions through the dispatcher and the real windows: on each problem the right answer, then
