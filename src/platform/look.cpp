@@ -55,7 +55,8 @@ bool TextListening::Aside::Stands() { return AsideDepth() > 0; }
 void TextListening::Note(const QPainter& painter, const QFont& font, const QString& text) {
   if (!Active() || AsideDepth() > 0 || text.trimmed().isEmpty()) return;
   const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
-  Listener()(text, size * std::sqrt(std::abs(painter.deviceTransform().determinant())));
+  // The word joiners that hold a wrapped word together are no part of what is read.
+  Listener()(QString(text).remove(kWordJoiner), size * std::sqrt(std::abs(painter.deviceTransform().determinant())));
 }
 
 QFont TextStyle::Font() const {
@@ -76,10 +77,20 @@ double TextStyle::WrappedHeight(const QString& text, double width) const {
 }
 
 QString AsWrapped(QString text) {
-  for (qsizetype i = 1; i + 1 < text.size(); ++i) {
-    if (text[i] == u' ' && text[i - 1].isDigit() && text[i + 1].isLetterOrNumber()) text[i] = QChar::Nbsp;
+  QString wrapped;
+  wrapped.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool inside = i > 0 && i + 1 < text.size();
+    if (inside && text[i] == u' ' && text[i - 1].isDigit() && text[i + 1].isLetterOrNumber()) {
+      wrapped += QChar::Nbsp;
+      continue;
+    }
+    wrapped += text[i];
+    // A word of hyphened syllables, as "ki-lô-gam" or "ma-ra-tông", is never parted at a line's end: a word joiner
+    // holds the syllable after each hyphen to it.
+    if (inside && text[i] == u'-' && text[i - 1].isLetter() && text[i + 1].isLetter()) wrapped += kWordJoiner;
   }
-  return text;
+  return wrapped;
 }
 
 // The text is shaped once, in one line; a line may end where a line break is allowed, as in AsWrapped, and counts its

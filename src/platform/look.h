@@ -60,8 +60,10 @@ struct TextStyle {
   double LineHeight() const { return Points * kTwipsPerPoint * 1.15; }
 };
 
-// A text as it wraps into lines: a number keeps the word or number after it on its line, as in "20 giờ" or "143 cm".
+// A text as it wraps into lines: a number keeps the word or number after it on its line, as in "20 giờ" or "143 cm",
+// and a word of hyphened syllables stays whole, as "ki-lô-gam".
 QString AsWrapped(QString text);
+inline constexpr QChar kWordJoiner{0x2060};
 
 // A text shaped once and wrapped to any width, for a layout that tries it at many widths: its height at a width is
 // WrappedHeight's.

@@ -117,9 +117,9 @@ TEST(TwoNumbers, ArePositiveAndKeepTheBounds) {
     EXPECT_GE(unequal.Second, 1);
 
     const Whole ftype = random.RandomBetween(0, 2);
-    const auto [make, by_sum, largest_term] = random.RandomItem({std::tuple{&MakeWordProblemData14, true, 20},
+    const auto [make, by_sum, largest_term] = random.RandomItem({std::tuple{&MakeWordProblemData14, true, 9},
                                                                  {&MakeWordProblemData15, true, 100},
-                                                                 {&MakeWordProblemData7, false, 20},
+                                                                 {&MakeWordProblemData7, false, 9},
                                                                  {&MakeWordProblemData8, false, 100}});
     const TwoNumbers numbers = make(random, given, {}, ftype).value();
     const auto [m, n] = numbers.Ratio;

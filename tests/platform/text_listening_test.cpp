@@ -45,5 +45,15 @@ TEST(TextListening, HearsEveryTextAtItsSizeOnTheDeviceThroughPicturesAndKeptRend
   EXPECT_FALSE(TextListening::Active());
 }
 
+// A word held together for wrapping is heard as it is written.
+TEST(TextListening, HearsAWrappedWordAsItIsWritten) {
+  const TextStyle style{.Points = 10};
+  const Heard heard = HeardWhilePainting(QTransform(), [&style](QPainter& painter) {
+    DrawLine(painter, {0, 0, 3000, 300}, AsWrapped("12 ki-lô-gam"), style);
+  });
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front().first.toStdU16String(), u"12\u00A0ki-lô-gam");
+}
+
 }  // namespace
 }  // namespace quorvia

@@ -1,3 +1,5 @@
+#include <QTextLayout>
+
 #include "platform/look.h"
 #include "support/testing.h"
 
@@ -22,6 +24,29 @@ TEST(WrappedText, IsAsHighAsTheMetricsWrapItAtEveryWidth) {
       for (double width = 300; width < 14000; width += 173) {
         ASSERT_NEAR(wrapped.Height(width), style.WrappedHeight(text, width), 0.01) << text << " at " << width;
       }
+    }
+  }
+}
+
+// At no width does a line end after a hyphen between syllables, as "ki-lô-" over "gam", nor after a number that a
+// word follows.
+TEST(WrappedText, KeepsAHyphenedWordWholeAndANumberWithItsUnit) {
+  const QString text = "Có 15 kg gạo chia đều vào 5 bao. Hỏi mỗi bao có bao nhiêu ki-lô-gam gạo? Chạy ma-ra-tông 42 km";
+  const TextStyle style{.Points = 19, .Typeface = Face::Sans, .Bold = false};
+  const QString wrapped = AsWrapped(text);
+  EXPECT_EQ(QString(wrapped).remove(kWordJoiner).replace(QChar::Nbsp, u' '), text);
+  for (double width = 1000; width < 14000; width += 97) {
+    QTextLayout layout(wrapped, style.Font());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+    }
+    layout.endLayout();
+    for (int i = 0; i + 1 < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
+      const QString ending = wrapped.mid(line.textStart(), line.textLength()).remove(kWordJoiner).trimmed();
+      ASSERT_FALSE(ending.endsWith(u'-')) << ending << " at " << width;
+      ASSERT_FALSE(ending.back().isDigit()) << ending << " at " << width;
     }
   }
 }

@@ -15,6 +15,8 @@ constexpr std::array<Whole, 12> kToys = {43, 57, 49, 410, 141, 142, 143, 144, 14
 constexpr std::array<Whole, 17> kSchoolThings = {412, 413, 414, 420, 321, 224, 125, 126, 127,
                                                  128, 129, 130, 131, 132, 133, 134, 135};
 constexpr std::array<Whole, 11> kFood = {46, 411, 217, 218, 222, 136, 137, 138, 139, 140, 255};
+// What a school's kitchen buys for meals: all the food but sweets.
+constexpr std::array<Whole, 10> kKitchenFood = {46, 411, 217, 218, 136, 137, 138, 139, 140, 255};
 
 // Balls, balloons, dice and toy cars.
 constexpr std::array<Whole, 4> kSmallToys = {43, 49, 145, 141};
@@ -49,6 +51,7 @@ std::span<const Whole> ObjectCodesOfGroup(Whole group) {
 
 std::span<const Whole> ObjectCodesForStory(Whole group, const Datastructure1& story) {
   if (group == 1) return story.Content.contains("trại") ? std::span<const Whole>(kFarmAnimals) : kHomeAnimals;
+  if (group == 4 && story.Content.contains("Bếp ăn")) return kKitchenFood;
   if (TellsOfTrade(story)) return ObjectCodesOfGroup(group);
   switch (group) {
     case 2:

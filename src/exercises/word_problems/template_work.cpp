@@ -87,7 +87,7 @@ int TemplateBoard::NumberBox(SolutionRow& row, Whole value) const {
   return row.LastBox();
 }
 
-void TemplateBoard::Summary(const std::vector<SummaryLine>& lines) {
+void TemplateBoard::Summary(const std::vector<SummaryLine>& lines, Solutions solutions) {
   double column = Indent();
   for (const SummaryLine& line : lines) {
     if (!line.Caption.isEmpty()) column = std::max(column, Indent() + kWordsText.Width(line.Caption) + kCaptionGap);
@@ -103,6 +103,11 @@ void TemplateBoard::Summary(const std::vector<SummaryLine>& lines) {
     const int box = NumberBox(row, line.Value);
     if (!line.After.isEmpty()) row.Text(line.After);
     const Item& placed = row.Place(left_ + column, middle);
+    if (solutions == Solutions::Under) {
+      summary_right_ = std::max(summary_right_, placed.Area().right());
+      top_ += kRowPitch;
+      continue;
+    }
     // Its solution follows the line, which needs no room beneath it then.
     answer_->PutSolutionBeside(box, placed.Rect().width() + kSolutionGap);
     const double solution_width = kEntryText.Width(QString(length_, u'0'));

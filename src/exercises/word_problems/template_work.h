@@ -60,8 +60,10 @@ class TemplateBoard {
   void Story(const QString& text);
   // A heading at the left, beside what follows it.
   void Heading(const QString& text);
-  // Lines whose boxes stand in one column after their captions.
-  void Summary(const std::vector<SummaryLine>& lines);
+  // Lines whose boxes stand in one column after their captions. A wrong box's solution stands beside its line, or
+  // under its box where the lines would be too wide with it beside them.
+  enum class Solutions { Beside, Under };
+  void Summary(const std::vector<SummaryLine>& lines, Solutions solutions = Solutions::Beside);
   // A line of words, such as the question of a summary.
   void Line(const QString& text);
   // What follows stands to the right of the summary, from its top.

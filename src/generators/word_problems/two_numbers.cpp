@@ -12,7 +12,8 @@ struct RatioForm {
   double LeastAboveOne;
 };
 
-constexpr RatioForm kForDiagram{20, 1.1};
+// A textbook's ratios are small, such as 2/3, 3/5 or 4/7, and a diagram shows their parts.
+constexpr RatioForm kSmall{9, 1.1};
 constexpr RatioForm kWide{100, 1};  // not wider, since the list of ratios grows with the square of the term
 
 constexpr double kSmallestRatio = 0.1;
@@ -128,7 +129,7 @@ std::optional<TwoNumbers> MakeWordProblemData13(RandomSource& random, WholeRange
 
 std::optional<TwoNumbers> MakeWordProblemData14(RandomSource& random, WholeRange sums, OptionalBounds ratios,
                                                 Whole ftype) {
-  return SumAndRatio(random, sums, ratios, ftype, kForDiagram);
+  return SumAndRatio(random, sums, ratios, ftype, kSmall);
 }
 
 std::optional<TwoNumbers> MakeWordProblemData15(RandomSource& random, WholeRange sums, OptionalBounds ratios,
@@ -138,7 +139,7 @@ std::optional<TwoNumbers> MakeWordProblemData15(RandomSource& random, WholeRange
 
 std::optional<TwoNumbers> MakeWordProblemData7(RandomSource& random, WholeRange differences, OptionalBounds ratios,
                                                Whole ftype) {
-  return DifferenceAndRatio(random, differences, ratios, ftype, kForDiagram);
+  return DifferenceAndRatio(random, differences, ratios, ftype, kSmall);
 }
 
 std::optional<TwoNumbers> MakeWordProblemData8(RandomSource& random, WholeRange differences, OptionalBounds ratios,

@@ -34,8 +34,8 @@ bool AreParentAndChildAges(Whole parent, Whole child);
 
 // The numbers of a problem of `kind`, 1 sum and difference, 2 sum and ratio, 3 difference and ratio: within the
 // bounds of a story's record (minA to MaxA, and MinB to MaxB for the difference or the ratio, 0 for no bound), or 1
-// to 50 with no story, and such as the story can tell. Ratios have terms up to 20 when `for_diagram`. None when the
-// bounds allow none.
+// to 50 with no story, and such as the story can tell. Ratios have terms up to 9 when `for_diagram`, as
+// a textbook's are. None when the bounds allow none.
 std::optional<TwoNumbers> DrawTwoNumbersOfKind(RandomSource& random, Whole kind, const Find2NumberB* story,
                                                bool for_diagram);
 
@@ -44,13 +44,13 @@ std::optional<TwoNumbers> MakeWordProblemData13(RandomSource& random, WholeRange
 
 // `ftype` is that of the story's template: 1 makes the first number the larger, 2 the smaller, and 0 either.
 // Ratios are drawn in lowest terms, and none is a whole number.
-// Sum and ratio, with terms up to 20, which a diagram can show.
+// Sum and ratio, with terms up to 9, which a diagram can show.
 std::optional<TwoNumbers> MakeWordProblemData14(RandomSource& random, WholeRange sums, OptionalBounds ratios,
                                                 Whole ftype);
 // Sum and ratio, with larger terms too.
 std::optional<TwoNumbers> MakeWordProblemData15(RandomSource& random, WholeRange sums, OptionalBounds ratios,
                                                 Whole ftype);
-// Difference and ratio, with terms up to 20.
+// Difference and ratio, with terms up to 9.
 std::optional<TwoNumbers> MakeWordProblemData7(RandomSource& random, WholeRange differences, OptionalBounds ratios,
                                                Whole ftype);
 // Difference and ratio, with larger terms too.

@@ -11,11 +11,28 @@
 namespace quorvia {
 namespace {
 
-TEST(ChartBlock, TheValueAxisEndsOnAMultipleOfFiveWithRoomAboveTheTallestBar) {
-  const std::pair<double, double> cases[] = {{0, 0},       {3, 5},        {57, 60},      {95, 95},     {100, 100},
-                                             {101, 145},   {120, 165},    {957, 1000},   {958, 1915},  {1000, 1955},
-                                             {9000, 9955}, {9047, 10000}, {9048, 20000}, {9100, 20055}};
-  for (const auto& [largest, top] : cases) EXPECT_EQ(RoundUpMaxdata(largest), top) << largest;
+// The axis ends at the first line of a textbook's scale at or above the tallest bar: 963 pupils on an axis to 1000,
+// not to 2000.
+TEST(ChartBlock, TheValueAxisEndsAtTheFirstLineOfItsScaleAboveTheTallestBar) {
+  const std::tuple<Whole, Whole, Whole> cases[] = {
+      {0, 1, 1},         {3, 1, 3},           {6, 1, 6},           {7, 2, 8},      {34, 10, 40},
+      {51, 10, 60},      {61, 20, 80},        {100, 20, 100},      {121, 50, 150}, {963, 200, 1000},
+      {1001, 200, 1200}, {9048, 2000, 10000}, {30000, 5000, 30000}};
+  for (const auto& [largest, step, top] : cases) {
+    const ValueAxis axis = ValueAxisFor(largest);
+    EXPECT_EQ(axis.Step, step) << largest;
+    EXPECT_EQ(axis.Top, top) << largest;
+  }
+}
+
+// However large the values, the tallest bar fills more than half of the chart's height.
+TEST(ChartBlock, TheTallestBarFillsMostOfTheChart) {
+  for (Whole largest = 1; largest <= 100000; largest += largest < 2000 ? 1 : 37) {
+    const ValueAxis axis = ValueAxisFor(largest);
+    ASSERT_GE(axis.Top, largest);
+    ASSERT_GT(2 * largest, axis.Top) << largest;
+    ASSERT_LE(axis.Top / axis.Step, 6) << largest;
+  }
 }
 
 // The scale's top number is the axis's top, and no bar rises above it: a bar of 34 stands under 40, not over 30.

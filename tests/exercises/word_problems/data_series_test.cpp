@@ -38,6 +38,19 @@ TEST(DataSeries, DrawnSeriesHoldDifferentNumbersAndMeansAreWhole) {
   }
 }
 
+// A place is named as a textbook names it: the first number is "số thứ nhất", the fourth "số thứ tư".
+TEST(DataSeries, QuestionsNameAPlaceByItsOrdinal) {
+  const std::tuple<Whole, Whole, Whole, const char*> cases[] = {
+      {1, 1, 2, "Số thứ nhất trong dãy là bao nhiêu?"},
+      {1, 4, 2, "Số thứ tư trong dãy là bao nhiêu?"},
+      {7, 7, 1, "Số thứ bảy và số thứ nhất hơn kém nhau bao nhiêu đơn vị?"},
+      {7, 2, 5, "Số thứ hai và số thứ năm hơn kém nhau bao nhiêu đơn vị?"},
+  };
+  for (const auto& [kind, first, second, question] : cases) {
+    EXPECT_EQ(AskAboutSeries(Series(kind, {10, 20, 30, 40, 50, 60, 70}, first, second)).Question, question);
+  }
+}
+
 TEST(DataSeries, ATypedSeriesKeepsItsNumbersAndSortsThemAsNumbers) {
   RandomSource random(1);
   Problem typed = Series(5, {305, 47, 1200, 47});

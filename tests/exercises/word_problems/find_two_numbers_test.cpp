@@ -155,7 +155,7 @@ std::vector<Find2NumberB> StoryRecords(Whole kind) {
   return records;
 }
 
-// What a story tells is what a textbook prints: ratios in lowest terms and not whole, the ages of a parent and a
+// What a story tells is what a textbook prints: small ratios in lowest terms and not whole, the ages of a parent and a
 // child that people have, and a larger number that the story calls the larger.
 TEST(TwoNumberStories, DrawOnlyWhatATextbookPrints) {
   RandomSource random(5);
@@ -172,6 +172,8 @@ TEST(TwoNumberStories, DrawOnlyWhatATextbookPrints) {
           const Whole m = problem.Operand2;
           const Whole n = problem.Operand3;
           EXPECT_TRUE(Gcd(m, n) == 1 && n > 1) << told << ": " << m << "/" << n;
+          // Small, as 2/3, 3/5 or 4/7: no story tells of 17/19.
+          EXPECT_LE(std::max(m, n), 9) << told << ": " << m << "/" << n;
           // A record may bound its ratio, such as the boys of a class to its girls.
           const double ratio = static_cast<double>(m) / static_cast<double>(n);
           EXPECT_TRUE(record.MinB == 0 || ratio >= record.MinB) << told << ": " << m << "/" << n;

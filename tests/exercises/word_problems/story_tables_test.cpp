@@ -107,6 +107,7 @@ TEST(StoryTables, AStoryTellsOfTheThingsThatSuitIt) {
       {"Mai có", "cái trống"},       {"Hùng có", "chiếc tàu hỏa đồ chơi"}, {"An có", "quả dưa hấu"},
       {"Mỗi bạn có", "quả dứa"},     {"Trong rổ", "quả dưa hấu"},          {"Mẹ mua về", "quả dưa hấu"},
       {"Cô giáo có", "quả địa cầu"}, {"Ngày thứ nhất", "cái cặp sách"},    {"Tháng trước", "cái kèn"},
+      {"Bếp ăn", "cái kẹo"},
   };
 
   const std::vector<DataStructure> objects = Objects();

@@ -156,6 +156,25 @@ TEST_F(TemplateWindows, TheHintCompletesTheOrderBegunAndTheEraseKeyTakesADigitBa
   });
 }
 
+// A summary names the unit of every quantity, as a textbook's does, and none after a number of times: "Buổi sáng:
+// 17 l", "Buổi chiều ít hơn: 14 l", but "Số lần giảm đi: 4".
+TEST_F(TemplateWindows, TheTwoStepSummaryNamesTheUnitOfEveryQuantity) {
+  const auto stories = DataSource::LoadTwoStepTemplates(ProgramDir() + "/Common/" + kTwoStepTemplateFile);
+  ASSERT_TRUE(stories);
+  Visit("frmTQType1_General2", "FTQ2_3101", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const auto& [problem, summary_units] : {std::pair{TwoStep(1, 1, 0, 8, 5, 13, kMore), 2},
+                                                 {TwoStep(2, 1, 0, 8, 5, 3, kFewer), 2},
+                                                 {TwoStep(4, 2, 0, 20, 4, 5, kPartTaken), 1}}) {
+      window.Pose(problem);
+      const QString unit = (*stories)[problem.ProblemMode].Unit1.trimmed();
+      ASSERT_FALSE(unit.isEmpty());
+      // The summary's units, and that of the answer line.
+      EXPECT_EQ(std::ranges::count(robot::PaintedTexts(window), unit, &robot::PaintedText::Text), summary_units + 1)
+          << problem.ProblemMode;
+    }
+  });
+}
+
 TEST_F(TemplateWindows, EveryStoryLaysOutSoundlyAtItsLargestInEachPart) {
   for (const auto& [window_id, file, code] : {std::tuple{"frmTQType1_General", kOneStepTemplateFile, "FTQ1_3200"},
                                               std::tuple{"frmTQType1_General2", kTwoStepTemplateFile, "FTQ2_3201"}}) {

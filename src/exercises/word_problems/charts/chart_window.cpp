@@ -94,7 +94,7 @@ class frmTQChart final : public ExerciseWindow {
         Work(), {0, 0, kAnswerText.Width(QString(kLongestAnswer, u'0')) + height / 2, height},
         BoxRules{.Expected = QString::number(chart.Expected), .Accepts = kTyped, .MaxLength = kLongestAnswer},
         {.Text = kAnswerText});
-    auto& unit = Work().Add<Label>("(" + chart.Unit + ")", TextStyle{.Colour = palette::kHeading.OnBoard});
+    auto& unit = Work().Add<Label>(chart.Unit, TextStyle{.Colour = palette::kHeading.OnBoard});
     PlaceInRowAround({&caption, &field, &unit}, kWidth / 2, question.Area().bottom() + kGap + height / 2, 150);
     AsSolution(field.AddSolution());
     WrapToFit(Work(), description, kWidth, kWidestLine);

@@ -24,6 +24,14 @@ Whole RoundedMean(Whole sum, Whole count) {
   return quotient;
 }
 
+// A place in the series as a textbook names it: "thứ nhất", "thứ hai", "thứ tư".
+QString Ordinal(Whole position) {
+  static const char* const kWords[] = {"nhất", "hai", "ba", "tư", "năm", "sáu", "bảy", "tám", "chín", "mười"};
+  const QString word =
+      position >= 1 && position <= std::ssize(kWords) ? QString(kWords[position - 1]) : QString::number(position);
+  return "thứ " + word;
+}
+
 }  // namespace
 
 void CompleteSeriesProblem(Problem& problem, RandomSource& random) {
@@ -61,7 +69,7 @@ SeriesQuestion AskAboutSeries(const Problem& problem) {
   Whole expected = 0;
   switch (asked.Kind) {
     case SeriesQuestionKind::NumberAt:
-      asked.Question = QString("Số thứ %1 trong dãy là bao nhiêu?").arg(first);
+      asked.Question = QString("Số %1 trong dãy là bao nhiêu?").arg(Ordinal(first));
       expected = at(first);
       break;
     case SeriesQuestionKind::PositionOf:
@@ -90,11 +98,11 @@ SeriesQuestion AskAboutSeries(const Problem& problem) {
       asked.Expected = asked.Accepted.join("; ");
       return asked;
     case SeriesQuestionKind::Difference:
-      asked.Question = QString("Số thứ %1 và số thứ %2 hơn kém nhau bao nhiêu đơn vị?").arg(first).arg(second);
+      asked.Question = QString("Số %1 và số %2 hơn kém nhau bao nhiêu đơn vị?").arg(Ordinal(first), Ordinal(second));
       expected = std::abs(at(first) - at(second));
       break;
     case SeriesQuestionKind::Mean:
-      asked.Question = "Tính giá trị trung bình của các số trong dãy:";
+      asked.Question = "Tìm số trung bình cộng của các số trong dãy:";
       expected = count == 0 ? 0 : RoundedMean(std::reduce(numbers.begin(), numbers.end()), count);
       break;
   }

@@ -43,7 +43,12 @@ class frmTQType1_General2 final : public ExerciseWindow {
     board_.Story(told.Question);
     if (part == WrittenPart::Full) {
       board_.Heading("Tóm tắt:");
-      board_.Summary({{told.FirstCaption, told.First, QString()}, {told.SecondCaption, told.Number, QString()}});
+      // Every quantity with its unit, as a textbook's summary has it; a number of times has none. The units leave no
+      // room beside the lines for a wrong box's solution, which stands under the box.
+      const bool by_times = told.FirstOp == Operation::Multiply || told.FirstOp == Operation::Divide;
+      board_.Summary({{told.FirstCaption, told.First, told.Unit},
+                      {told.SecondCaption, told.Number, by_times ? QString() : told.Unit}},
+                     TemplateBoard::Solutions::Under);
       board_.Line(told.Asked);
     }
     board_.BesideSummary();

@@ -25,6 +25,7 @@ constexpr double kAxisLeft = 900;
 constexpr double kAxisRight = 5400;
 constexpr double kPlotTop = 400;
 constexpr double kPlotBottom = 2150;
+constexpr Whole kMostScaleLines = 6;
 
 // The pie: its top point and radius.
 constexpr QPointF kPieTop{3000, 450};
@@ -42,9 +43,6 @@ const TextStyle kScaleText{.Points = kType.Label(), .Colour = colour::kInk, .Typ
 
 constexpr QColor kPanelFill = colour::kCream;
 constexpr QColor kGrid{0xD9, 0xCF, 0xB8};
-
-// Whole-number rounding with halves to the even neighbour.
-double RoundHalfEven(double x) { return std::nearbyint(x); }
 
 void PaintPanel(QPainter& painter, const QRectF& rect) {
   painter.setPen(QPen(colour::kInk, 20));
@@ -81,17 +79,6 @@ void AddLegend(Item& chart, const QString& heading, const std::vector<QString>& 
   }
 }
 
-// The step between the scale's lines: 1, 2 or 5 times a power of ten, so that three to six steps reach the top.
-Whole ScaleStep(double top) {
-  Whole step = 1;
-  for (Whole power = 1;; power *= 10) {
-    for (const Whole factor : {1, 2, 5}) {
-      step = factor * power;
-      if (top / static_cast<double>(step) <= 6) return step;
-    }
-  }
-}
-
 double HeightOf(double value, double top) { return (kPlotBottom - kPlotTop) * value / top; }
 
 std::vector<QString> NamesOf(const std::vector<ChartItem>& items) {
@@ -102,14 +89,15 @@ std::vector<QString> NamesOf(const std::vector<ChartItem>& items) {
 
 }  // namespace
 
-double RoundUpMaxdata(double m) {
-  if (m > 100) m += 43;
-  if (m > 1000) m += 910;
-  if (m > 10000) m += 9999;
-  for (int i = 0; i < 11; ++i) {
-    if (std::fmod(RoundHalfEven(m), 5) != 0) m += 1;
+ValueAxis ValueAxisFor(Whole largest) {
+  largest = std::max<Whole>(largest, 1);
+  for (Whole power = 1;; power *= 10) {
+    for (const Whole factor : {1, 2, 5}) {
+      const Whole step = factor * power;
+      const Whole lines = (largest + step - 1) / step;
+      if (lines <= kMostScaleLines) return {step, lines * step};
+    }
   }
-  return m;
 }
 
 LabelOffset PieLabelOffset(double a, double b, QSizeF box) {
@@ -140,21 +128,16 @@ BarChartPanel::BarChartPanel(Item* parent, const std::vector<ChartItem>& items)
     : Item(parent, QRectF({}, kPanel)), items_(items) {
   Whole largest = 0;
   for (const ChartItem& item : items_) largest = std::max(largest, item.Value);
-  // The axis ends on a line of its scale, so that every bar ends under the top number.
-  const double room = std::max(5.0, RoundUpMaxdata(static_cast<double>(largest)));
-  const auto scale_step = static_cast<double>(ScaleStep(room));
-  axis_top_ = std::ceil(room / scale_step) * scale_step;
-
-  const Whole step = ScaleStep(axis_top_);
-  for (Whole mark = 0; static_cast<double>(mark) <= axis_top_; mark += step) {
-    const double y = kPlotBottom - HeightOf(static_cast<double>(mark), axis_top_);
+  axis_ = ValueAxisFor(largest);
+  for (Whole mark = 0; mark <= axis_.Top; mark += axis_.Step) {
+    const double y = kPlotBottom - HeightOf(static_cast<double>(mark), AxisTop());
     Add<Label>(QString::number(mark), kScaleText, QRectF(80, y - 150, kAxisLeft - 160, 300),
                Qt::AlignRight | Qt::AlignVCenter);
   }
   const double slot = (kAxisRight - kAxisLeft) / static_cast<double>(items_.size());
   for (int i = 0; i < std::ssize(items_); ++i) {
     const double left = kAxisLeft + slot * i;
-    const double top = kPlotBottom - HeightOf(static_cast<double>(items_[i].Value), axis_top_);
+    const double top = kPlotBottom - HeightOf(static_cast<double>(items_[i].Value), AxisTop());
     Add<Label>(QString::number(items_[i].Value), kChartHeading.Coloured(colour::kInk),
                QRectF(left + 40, top - 330, slot - 80, 300));
     Add<Label>(items_[i].Name, kBarName,
@@ -166,15 +149,14 @@ BarChartPanel::BarChartPanel(Item* parent, const std::vector<ChartItem>& items)
 void BarChartPanel::Paint(QPainter& painter) {
   PaintPanel(painter, Rect());
   painter.setPen(QPen(kGrid, 12));
-  const Whole step = ScaleStep(axis_top_);
-  for (Whole mark = step; static_cast<double>(mark) <= axis_top_; mark += step) {
-    const double y = kPlotBottom - HeightOf(static_cast<double>(mark), axis_top_);
+  for (Whole mark = axis_.Step; mark <= axis_.Top; mark += axis_.Step) {
+    const double y = kPlotBottom - HeightOf(static_cast<double>(mark), AxisTop());
     painter.drawLine(QPointF(kAxisLeft, y), QPointF(kAxisRight, y));
   }
   const double slot = (kAxisRight - kAxisLeft) / static_cast<double>(items_.size());
   const double width = std::min(slot * 0.55, 700.0);
   for (int i = 0; i < std::ssize(items_); ++i) {
-    const double top = kPlotBottom - HeightOf(static_cast<double>(items_[i].Value), axis_top_);
+    const double top = kPlotBottom - HeightOf(static_cast<double>(items_[i].Value), AxisTop());
     painter.setPen(QPen(colour::kInk, 15));
     painter.setBrush(BarColour(i));
     painter.drawRect(QRectF(kAxisLeft + slot * i + (slot - width) / 2, top, width, kPlotBottom - top));

@@ -17,9 +17,14 @@ struct ChartItem {
   Whole Value = 0;
 };
 
-// The top of a bar chart's value axis for its largest value: a multiple of 5 with room above the tallest bar, more
-// room the larger the values are.
-double RoundUpMaxdata(double largest);
+// A bar chart's value axis: its lines a step of 1, 2 or 5 times a power of ten apart, as few steps as that allows but
+// no more than six, and its top the first line at or above the largest value, so that the tallest bar fills most of
+// the chart and none rises over the top number.
+struct ValueAxis {
+  Whole Step = 1;
+  Whole Top = 1;
+};
+ValueAxis ValueAxisFor(Whole largest);
 
 // Where a label of `box` size stands beside the circle of `radius` whose top point is the origin, for the angle in
 // radians measured clockwise from the top: just outside the circle, on the side of the angle.
@@ -36,19 +41,19 @@ QString PercentText(Whole value, Whole total);
 QColor BarColour(int index);
 QColor SliceColour(int index, int count);
 
-// Bars on a value axis from 0 to RoundUpMaxdata of the largest value, taken up to the next line of the axis's scale,
-// each with its value over it and its name under it, and a legend beside them.
+// Bars on the value axis of their largest value, each with its value over it and its name under it, and a legend beside
+// them.
 class BarChartPanel : public Item {
  public:
   BarChartPanel(Item* parent, const std::vector<ChartItem>& items);
 
-  double AxisTop() const { return axis_top_; }
+  double AxisTop() const { return static_cast<double>(axis_.Top); }
 
  private:
   void Paint(QPainter& painter) override;
 
   std::vector<ChartItem> items_;
-  double axis_top_;
+  ValueAxis axis_;
 };
 
 // Slices of a circle clockwise from the top in item order, each with its percentage beside it, and a legend that

@@ -17,7 +17,7 @@ UnitLabel::UnitLabel(Item* parent, const QString& unit, int power, const TextSty
     : Item(parent) {
   const bool round = brackets == Brackets::Round;
   power = PowerShown(unit, power);
-  // A unit without a power is one text with its brackets, whose ink cannot touch that of a bracket set after it.
+  // A unit without a power is written whole with its brackets, which then sit as the font spaces them.
   const bool closed_here = round && power <= 1;
   auto& symbol = Add<Label>((round ? "(" : "") + unit + (closed_here ? ")" : ""), style);
   double right = symbol.Area().right();
