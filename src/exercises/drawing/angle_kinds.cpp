@@ -14,6 +14,7 @@
 #include "services/blocks/drawing/point_letters.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 #include "services/windows/button.h"
 
 namespace quorvia {
@@ -53,14 +54,17 @@ const AngleFigure kFigures[2][kFiguresPerSet] = {
 enum class Question { IsItRight = 1, WhichAreRight = 2, WhatKind = 3 };
 
 // The board below the heading, in the twips of the design, which is fitted to the board at about four fifths of its
-// size: its texts are written larger by as much, so that they read at the size of the instruction.
+// size: its texts are written larger by as much, so that they read at their sizes on the board.
 constexpr QRectF kView{0, 600, 10320, 5430};
+constexpr double kFit = drawing::kRoom.width() / kView.width();
+constexpr TypeScale kType = type::kOrdinary;
 constexpr double kLineWidth = 34;
 constexpr double kDotRadius = 40;
 constexpr QPointF kLetterSide{-150, 170};
-constexpr double kTextPoints = 23;
-constexpr TextStyle kQuestionText{.Points = kTextPoints};
-constexpr BoxStyle kBoxStyle{.Text{.Points = kTextPoints}};
+// The questions, and the letters of the points that they name, read at the instruction's size, and so do the words
+// and names in the boxes that complete the questions, as their widths hold them.
+constexpr TextStyle kQuestionText{.Points = kType.Story() / kFit};
+constexpr BoxStyle kBoxStyle{.Text = kQuestionText};
 // Under the angles: a row for each, its question ending at the left of its box, and the buttons beside the boxes,
 // where the solutions take their place.
 constexpr double kRowTops[] = {4080, 4700, 5320};
@@ -93,7 +97,7 @@ class AngleBoard final : public Item, public LetteredDrawing {
       : Item(parent, QRectF({}, kView.size())),
         figures_(std::move(figures)),
         names_(letters),
-        letters_(kPointLetterText.Resized(kTextPoints)) {
+        letters_(kPointLetterText.Resized(kQuestionText.Points)) {
     PlaceLetters();
   }
 

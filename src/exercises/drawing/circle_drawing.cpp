@@ -15,10 +15,13 @@
 #include "services/blocks/moving/blinker.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 #include "services/windows/button.h"
 
 namespace quorvia {
 namespace {
+
+constexpr TypeScale kType = type::kRoomy;
 
 // The drawing area's part below its question, in the design's twips moved up by its top.
 constexpr QRectF kView{0, 500, 9495, 5545};
@@ -40,7 +43,7 @@ constexpr QColor kRubberBand{0xD0, 0x3C, 0xD0};
 constexpr QColor kModelBlue{0x1E, 0x5A, 0xD6};
 constexpr QColor kModelGreen{0x1E, 0xA0, 0x3C};
 constexpr QColor kOptionFill{0xE5, 0x58, 0x4F};
-constexpr TextStyle kLetterText{.Points = 22, .Colour = colour::kBlue, .Typeface = Face::Sans};
+constexpr TextStyle kLetterText{.Points = kType.Label(), .Colour = colour::kBlue, .Typeface = Face::Sans};
 constexpr TextStyle kMessageText{.Colour = QColor(0xB8, 0x3A, 0x33), .Typeface = Face::Sans};
 // The board of the drawings, with the message where its animal would stand.
 constexpr BoardLayout kCircleLayout{.Board = drawing::kLayout.Board,

@@ -12,9 +12,12 @@
 #include "services/blocks/drawing/drawing_tools.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
+
+constexpr TypeScale kType = type::kOrdinary;
 
 // The board's part below its question, in the design's twips moved up by its top, with a column right of the dots
 // where the set squares rest. Dot k stands in column k mod 10 and row k div 10.
@@ -35,7 +38,7 @@ constexpr double kOntoC = 100;
 // Each end of a segment through C keeps this near to C's column, or row.
 constexpr double kAcross = 40;
 constexpr QRectF kNote{300, 5690, 6800, 360};
-constexpr TextStyle kNoteText{.Points = 15, .Colour = colour::kGold, .Typeface = Face::Sans};
+constexpr TextStyle kNoteText{.Points = kType.Note(), .Colour = colour::kGold, .Typeface = Face::Sans};
 constexpr QPointF kLetterOffset{-190, -190};
 constexpr double kLineWidth = 40;
 constexpr double kPointRadius = 22;
@@ -415,7 +418,7 @@ class frmVeDTVuongGocSongSong final : public ExerciseWindow {
       SetAnswer<SegmentThroughPoint>(board, relation, [this] { return IsTypingLocked(); });
     } else {
       SetAnswer<SegmentPair>(board, relation, [this] { return IsTypingLocked(); });
-      Named("lblNote", board.Add<Label>("(Bạn chỉ được phép vẽ 2 đủ 2 đoạn thẳng)", kNoteText, OnBoard(kNote),
+      Named("lblNote", board.Add<Label>("(Bạn chỉ được phép vẽ đủ 2 đoạn thẳng)", kNoteText, OnBoard(kNote),
                                         Qt::AlignLeft | Qt::AlignVCenter));
     }
     set_square_ = kFirstSetSquarePosition;

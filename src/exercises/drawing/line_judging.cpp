@@ -8,6 +8,7 @@
 #include "services/blocks/drawing/point_letters.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 #include "services/windows/button.h"
 
 namespace quorvia {
@@ -32,9 +33,14 @@ constexpr double kGap = 140;
 constexpr QSizeF kBox{4150, 600};
 constexpr int kLongestAnswer = 15;  // "không vuông góc" fits exactly
 constexpr QRectF kButtons[] = {{1000, 5000, 4800, 1000}, {6200, 5000, 4800, 1000}};
-constexpr TextStyle kRowText{.Points = 23.5, .Colour = colour::kHeading, .Typeface = Face::Sans};
-constexpr TextStyle kNameText{.Points = 23, .Colour = colour::kWhite, .Typeface = Face::Sans};
-constexpr TextStyle kAnswerText{.Points = 23.5, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
+// The board is fitted to its room at about four fifths of its size; its texts are written larger by as much. A box
+// completes its row's sentence at the sentence's size, which its width holds.
+constexpr TypeScale kType = type::kOrdinary;
+constexpr double kFit = kRoom.width() / kView.width();
+constexpr TextStyle kRowText{.Points = kType.Story() / kFit, .Colour = colour::kHeading, .Typeface = Face::Sans};
+constexpr TextStyle kNameText{.Points = kType.Label() / kFit, .Colour = colour::kWhite, .Typeface = Face::Sans};
+constexpr TextStyle kAnswerText{
+    .Points = kType.Story() / kFit, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
 constexpr QColor kButtonFill{0x2F, 0x80, 0xC9};
 constexpr double kChalkWidth = 36;
 

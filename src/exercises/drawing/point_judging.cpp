@@ -12,9 +12,12 @@
 #include "services/frame/exercise_list.h"
 #include "services/frame/wrong_box_solutions.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
+
+constexpr TypeScale kType = type::kDense;
 
 // The places that points may stand on, in the small figure's twips: the corner of each dot's box, and the top left
 // of its letter.
@@ -52,8 +55,8 @@ constexpr double kBoxGap = 150;
 constexpr QSizeF kBox{1150, kRowHeight};
 constexpr int kBoxLength = 4;
 
-constexpr TextStyle kStatementText{.Points = 17};
-constexpr BoxStyle kBoxStyle{.Text{.Points = 17}};
+constexpr TextStyle kStatementText{.Points = kType.Story()};
+constexpr BoxStyle kBoxStyle{.Text{.Points = kType.Entry()}};
 
 constexpr auto kTrue = "Đúng";
 constexpr auto kFalse = "Sai";

@@ -7,9 +7,12 @@
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
+
+constexpr TypeScale kType = type::kOrdinary;
 
 // Ten lines, each with a segment on it and the marks at the segment's ends, and six points on each segment; no other
 // point lies near a line. Places are in twips of the drawing, and a point is the corner of its dot's box.
@@ -114,8 +117,9 @@ constexpr bool DotsStandApart() {
   return true;
 }
 static_assert(DotsStandApart());
-constexpr TextStyle kAnswerText{.Points = 24, .Colour = colour::kOrange};
-constexpr BoxStyle kBoxStyle{.Text{.Points = 24}};
+// The words before and after the box.
+constexpr TextStyle kAnswerText{.Points = kType.Story(), .Colour = colour::kOrange};
+constexpr BoxStyle kBoxStyle{.Text{.Points = kType.Entry()}};
 constexpr QRectF kCo{7150, 4350, 600, 650};  // as far from its box as "điểm" is on the other side
 constexpr QRectF kBox{7850, 4350, 800, 650};
 constexpr QRectF kDiem{8750, 4350, 1100, 650};

@@ -4,17 +4,22 @@
 #include "services/blocks/lines/solution_row.h"
 #include "services/frame/frame_options.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 // What the windows on perimeter, area and volume share: the board, the type and the place of the figure.
 namespace quorvia::geometry {
 
-inline constexpr TextStyle kQuestionText{.Points = 21, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-inline constexpr TextStyle kHeadingText{.Points = 21, .Colour = palette::kHeading.OnBoard};
+inline constexpr TypeScale kType = type::kOrdinary;
+inline constexpr TextStyle kQuestionText{
+    .Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+inline constexpr TextStyle kHeadingText{.Points = kType.Heading(), .Colour = palette::kHeading.OnBoard};
+// The given facts and the sentences of the solution.
 inline constexpr TextStyle kCaptionText{
-    .Points = 20, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
-inline constexpr TextStyle kSignText{.Points = 24, .Colour = palette::kGiven.OnBoard};
-inline constexpr TextStyle kEntryText{.Points = 24, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
-inline constexpr TextStyle kHintText{.Points = 22, .Colour = palette::kSolution.OnBoard};
+    .Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
+inline constexpr TextStyle kSignText{.Points = kType.Entry(), .Colour = palette::kGiven.OnBoard};
+inline constexpr TextStyle kEntryText{
+    .Points = kType.Entry(), .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
+inline constexpr TextStyle kHintText{.Points = kType.Note(), .Colour = palette::kSolution.OnBoard};
 
 inline constexpr double kQuestionWidth = 5600;
 inline constexpr QRectF kDrawingArea{6000, 0, 4000, 3000};

@@ -18,7 +18,7 @@ namespace {
 
 // A long question takes no more lines than this where the figure beside it can give way, down to the smallest share
 // of its panel; the figure's letters keep their size.
-constexpr double kQuestionLines = 3;
+constexpr double kQuestionLines = 2;
 constexpr double kSmallestDrawing = 0.7;
 constexpr double kDrawingStep = 0.05;
 // Where the solution is long, the figure over it or beside it gives way further, before the text shrinks.

@@ -11,10 +11,13 @@
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 #include "services/windows/button.h"
 
 namespace quorvia {
 namespace {
+
+constexpr TypeScale kType = type::kOrdinary;
 
 // The board, with the paints to the right of the figures.
 constexpr BoardLayout kLayout{
@@ -35,7 +38,7 @@ constexpr double kPaletteWidth = 1300;
 constexpr double kPaletteStep = 1050;  // from one paint to the next
 constexpr QSizeF kBlob{1100, 850};
 constexpr QRectF kColourBox{8540, 3250, 1035, 1005};
-constexpr TextStyle kColourNameText{.Points = 15, .Colour = colour::kInk, .Typeface = Face::Sans};
+constexpr TextStyle kColourNameText{.Points = kType.Caption(), .Colour = colour::kInk, .Typeface = Face::Sans};
 
 constexpr QColor kWhite{0xFF, 0xFF, 0xFF};
 constexpr QColor kPostBorder{0x80, 0x40, 0x00};
@@ -175,7 +178,7 @@ class ColouredFigure final : public Colourable {
 
 constexpr QColor kSegmentGrey{0x80, 0x80, 0x80};
 constexpr QColor kEndDot{0xE5, 0x39, 0x35};
-constexpr TextStyle kEndLetterText{.Points = 17, .Colour = {0x9F, 0xDC, 0xFF}, .Typeface = Face::Sans};
+constexpr TextStyle kEndLetterText{.Points = kType.Label(), .Colour = {0x9F, 0xDC, 0xFF}, .Typeface = Face::Sans};
 constexpr double kSegmentReach = 260;  // of the click area round the line
 
 // A segment with its lettered ends, grey until it is painted. Its area reaches round the line for clicks.
@@ -508,9 +511,10 @@ constexpr double kStandingBase = 3700;
 constexpr double kStandingStep = 780;
 constexpr QPointF kCopyShift[] = {{0, 2500}, {4000, 0}};  // where the answer's copy stands, by layout
 constexpr QColor kCopyFrame{0x4D, 0xD0, 0xE1};
-constexpr TextStyle kSentenceText{.Points = 18, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-constexpr TextStyle kNameSolutionText{.Points = 18, .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans};
-const BoxStyle kNameBoxStyle{.Text{.Points = 20, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
+constexpr TextStyle kSentenceText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+constexpr TextStyle kNameSolutionText{
+    .Points = kType.Correction(), .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans};
+const BoxStyle kNameBoxStyle{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
 constexpr QSizeF kNameBox{750, 520};
 // From one row of names to the next, so that the name shown above a wrong box of the second row stands clear of the
 // first row.

@@ -7,13 +7,17 @@
 #include "platform/stage/label.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
-constexpr TextStyle kQuestionText{.Points = 22, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
-constexpr TextStyle kNameText{.Points = 17, .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans};
-const BoxStyle kBoxStyle{.Text{.Points = 24, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
+constexpr TypeScale kType = type::kOrdinary;
+
+constexpr TextStyle kQuestionText{.Points = kType.Story(), .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+// The hint that names the counted figures.
+constexpr TextStyle kNameText{.Points = kType.Note(), .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans};
+const BoxStyle kBoxStyle{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
 constexpr QSizeF kBox{750, 540};
 constexpr double kGap = 100;
 constexpr QRectF kPicture{0, 750, 5900, 4790};  // 393 by 319 pixels

@@ -6,12 +6,15 @@
 #include "services/blocks/figures/scene_painting.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
-constexpr TextStyle kQuestionText{.Points = 21, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
-const BoxStyle kBoxStyle{.Text{.Points = 26, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
+constexpr TypeScale kType = type::kOrdinary;
+
+constexpr TextStyle kQuestionText{.Points = kType.Story(), .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+const BoxStyle kBoxStyle{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
 constexpr QRectF kScene{0, 0, 7605, 4395};  // about 507 by 293 pixels
 constexpr QSizeF kBox{900, 600};
 constexpr double kQuestionGap = 310;  // between the scene and the question

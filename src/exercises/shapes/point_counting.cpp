@@ -5,12 +5,15 @@
 #include "platform/stage/label.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
-constexpr TextStyle kSentenceText{.Points = 22, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-const BoxStyle kBoxStyle{.Text{.Points = 24, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
+constexpr TypeScale kType = type::kOrdinary;
+
+constexpr TextStyle kSentenceText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+const BoxStyle kBoxStyle{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
 constexpr QRectF kPicture{0, 0, 6000, 3900};
 constexpr QSizeF kBox{800, 560};
 constexpr double kGap = 120;

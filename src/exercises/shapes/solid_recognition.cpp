@@ -12,9 +12,12 @@
 #include "platform/stage/screen.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
+
+constexpr TypeScale kType = type::kOrdinary;
 
 constexpr int kSlots = 5;
 constexpr QSizeF kPicture{1500 + 120, 1500 + 120};  // 100 pixels and the frame's margin
@@ -26,11 +29,13 @@ constexpr QSizeF kStar{700, 700};
 constexpr Blinker::Schedule kBlinking{.TickMilliseconds = 1000, .Changes = 3};
 constexpr QColor kStarBlue{0x42, 0x8B, 0xFF};
 constexpr QColor kStarGreen{0x3C, 0xD0, 0x50};
-constexpr TextStyle kCaptionText{.Points = 19, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
-constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
-constexpr TextStyle kLabelText{.Points = 20, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-constexpr TextStyle kAnswerHeading{.Points = 20, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
-const BoxStyle kBoxStyle{.Text{.Points = 20, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
+// The names under the pictures read as large as the question that asks about them.
+constexpr TextStyle kCaptionText{.Points = kType.Story(), .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+constexpr TextStyle kQuestionText{.Points = kType.Story(), .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+constexpr TextStyle kLabelText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+constexpr TextStyle kAnswerHeading{
+    .Points = kType.Heading(), .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+const BoxStyle kBoxStyle{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
 constexpr QSizeF kBox{560, 460};
 constexpr double kAnswersTop = kCaptionTop + kCaptionHeight + 200;
 // The boxes stand right of their labels, which are longer for objects.

@@ -33,6 +33,13 @@ Problem Triangle(Whole variant, Whole option, std::array<Whole, 7> sides, double
   return problem;
 }
 
+// A quadrilateral of four sides, its fourth corner `offset` along the first side from above its first.
+Problem Quadrilateral(std::array<Whole, 7> sides, double offset) {
+  Problem problem = Triangle(1, 0, sides);
+  problem.Operand3Real = offset;
+  return problem;
+}
+
 // A cube of edge `l` (variant 0) or a box; the question is 1 lateral area, 2 total area, 3 volume; form 1 is short.
 Problem Solid(Whole variant, Whole option, double l, double w = 0, double h = 0, Whole form = 0) {
   return {.ResultReal = l,
@@ -275,7 +282,7 @@ TEST_F(Geometry, FiguresGiveWayNoFurtherThanTheirLettersLet) {
 // The letters and sizes written on a figure stand clear of each other and of every line, however small, long or
 // flat the figure, beside a short question and a long one.
 TEST_F(Geometry, SizeLettersStandClearOfEachOtherAndOfTheLines) {
-  const auto expect_clear = [](const ExerciseWindow& window, const QString& what) {
+  const auto expect_clear = [](ExerciseWindow& window, const QString& what) {
     const auto* drawing = dynamic_cast<const Drawing*>(window.Find("Picnen"));
     ASSERT_NE(drawing, nullptr);
     const std::vector<QRectF> letters = drawing->LetterAreas();
@@ -286,6 +293,7 @@ TEST_F(Geometry, SizeLettersStandClearOfEachOtherAndOfTheLines) {
         EXPECT_FALSE(letters[i].intersects(letters[j])) << what << " " << j << i;
       }
     }
+    EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << what;
   };
   Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
     const std::vector<Problem> solids{Solid(0, 1, 0.5),
@@ -326,7 +334,8 @@ TEST_F(Geometry, SizeLettersStandClearOfEachOtherAndOfTheLines) {
   expect_all_clear("frmGeomTriangle",
                    {Triangle(0, 1, {0, 176}, 45), Triangle(0, 1, {0, 100}, 10), Triangle(0, 1, {0, 11}, 100),
                     Triangle(0, 1, {0, 20}, 20), Triangle(0, 0, {0, 13, 5, 12}), Triangle(1, 0, {0, 12, 6, 10, 11}),
-                    Triangle(1, 0, {0, 999, 998, 997, 996})});
+                    Triangle(1, 0, {0, 999, 998, 997, 996}), Quadrilateral({0, 19, 1, 4, 17}, 0.5),
+                    Quadrilateral({0, 19, 1, 4, 17}, -0.5)});
   expect_all_clear("frmGeomLines", {BrokenLine({142, 124, 151, 42, 44}, 0, 1), BrokenLine({5, 7, 3}),
                                     BrokenLine({400, 300, 299}, 1, 1), BrokenLine({1, 998}, 0, 1), BrokenLine({1, 998}),
                                     BrokenLine({300, 5, 300, 5, 300}, 0, 1), BrokenLine({300, 5, 300, 5, 300})});

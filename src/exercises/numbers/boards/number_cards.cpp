@@ -15,7 +15,8 @@ constexpr int kLastCard = 20;
 constexpr double kArrowHeight = 420;
 constexpr double kCardGap = 35;
 constexpr double kFaintArrow = 0.3;
-constexpr TextStyle kCardText{.Points = 30, .Colour = palette::kGiven.OnLight, .Typeface = Face::Friendly};
+constexpr TextStyle kCardText{
+    .Points = kCardBoardType.Entry(), .Colour = palette::kGiven.OnLight, .Typeface = Face::Friendly};
 // The card under the pointer is the one that the pupil would take.
 constexpr QColor kHoveredCardText = palette::kEntry.OnLight;
 
@@ -41,7 +42,8 @@ NumberCards::NumberCards(Item& page, DragBoard& pictures, const QRectF& column, 
                          std::function<bool()> is_locked)
     : pictures_(pictures), first_card_(first_card), is_locked_(std::move(is_locked)) {
   target_ = &Named("imgso", page.Add<Tray>(target));
-  question_mark_ = &target_->Add<Label>("?", TextStyle{44, colour::kBoardLine, Face::Friendly}, target_->Rect());
+  question_mark_ = &target_->Add<Label>("?", TextStyle{kCardBoardType.Display(), colour::kBoardLine, Face::Friendly},
+                                        target_->Rect());
   chosen_card_ = &target_->Add<PictureItem>("", Inset(target_->Rect(), 60));
   target_->OnClick([this] {
     if (!is_locked_()) Clear();

@@ -5,8 +5,12 @@
 #include "platform/media/picture.h"
 #include "platform/stage/label.h"
 #include "services/answers/drag_board.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
+
+// The board of the cards has room to spare.
+inline constexpr TypeScale kCardBoardType = type::kRoomy;
 
 // The number of pictures in a board's box, given by dragging one of the cards 1 to 20 onto a target. The cards stand in
 // a column, five at a time.

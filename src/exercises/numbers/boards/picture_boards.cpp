@@ -6,9 +6,12 @@
 #include "services/answers/boxes/sign_box.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
+
+constexpr TypeScale kType = type::kOrdinary;
 
 // Either box of a board with two holds twenty pictures.
 constexpr int kBoxColumns = 4;
@@ -33,13 +36,14 @@ class frmDemGV final : public TeacherBoard {
   static constexpr QRectF kBox{250, 1130, 7800, 3400};
   static constexpr QRectF kPalette{8280, 1130, 1850, 3400};
   static constexpr QRectF kAnswerBox{8730, 230, 950, 740};
-  static constexpr TextStyle kAnswerText{.Points = 32};
+  // The count is the whole problem.
+  static constexpr TextStyle kAnswerText{.Points = kType.Display()};
 
   void LayOutProblem(const Problem&) override {
-    Page().Add<Label>("Có bao nhiêu ảnh trên màn hình", TextStyle{.Points = 24, .Colour = palette::kHeading.OnBoard},
-                      QPointF(330, 130));
-    Page().Add<Label>("(Dùng chuột kéo thả ảnh vào khung hình và học đếm)", TextStyle{.Points = 15, .Bold = false},
-                      QPointF(330, 690));
+    Page().Add<Label>("Có bao nhiêu ảnh trên màn hình",
+                      TextStyle{.Points = kType.Story(), .Colour = palette::kHeading.OnBoard}, QPointF(330, 130));
+    Page().Add<Label>("(Dùng chuột kéo thả ảnh vào khung hình và học đếm)",
+                      TextStyle{.Points = kType.Note(), .Bold = false}, QPointF(330, 690));
     AddDragBoard(kPalette, 4).AddBox(kBox, 8, 4);
     auto& answer = SetAnswer<BoardField>(Pictures(), [this] { return QString::number(Pictures().Count(0)); });
     Named("txtKetQua", answer.AddBox(Page(), kAnswerBox, {.MaxLength = 2}, {.Text = kAnswerText}));
@@ -91,7 +95,7 @@ class frmCongHinhGV final : public TwoBoxBoard {
       .Board = kWideBoardWithKeyRow.Board, .Keypad{8150, 4850, 2850, 1950}, .FeedbackAnimation{8800, 4800, 1550, 1130}};
   static constexpr QRectF kBoxes[] = {{220, 820, 3400, 4560}, {3740, 820, 3400, 4560}};
   static constexpr QRectF kPalette{7890, 820, 1750, 1700};
-  static constexpr TextStyle kText{.Points = 25};
+  static constexpr TextStyle kText{.Points = kType.Entry()};
 
   static QRectF OnLine(double left, double width) { return {left, 2630, width, 700}; }
 

@@ -36,8 +36,8 @@ class frmNhanbietso final : public TeacherBoard {
   void LayOutProblem(const Problem&) override {
     AddDragBoard(kPalette, 4).AddBox(kBox, 6, 5);
     SetAnswer<NumberCards>(Page(), Pictures(), kCards, kTarget, first_card_, [this] { return IsTypingLocked(); });
-    solution_ =
-        &Named("lblDA", AsSolution(Page().Add<Label>("0", TextStyle{40, palette::kSolution.OnBoard}, kSolution)));
+    solution_ = &Named("lblDA", AsSolution(Page().Add<Label>(
+                                    "0", TextStyle{kCardBoardType.Display(), palette::kSolution.OnBoard}, kSolution)));
   }
 
   void ShowCounts() override { solution_->SetText(QString::number(Pictures().Count(0))); }

@@ -4,6 +4,7 @@
 #include "platform/stage/shapes.h"
 #include "services/frame/exercise_list.h"
 #include "services/speech.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -46,7 +47,7 @@ class frmCountLearn21 final : public CountingGame {
   void LayOutProblem(const Problem&) override {
     Item& ribbon = AddRibbon(Page());
     Named("lblNote", ribbon.Add<Label>("(Bạn trỏ chuột vào ngọn nến và kích chuột để thắp nến lên!)",
-                                       TextStyle{17, colour::kInk, Face::Friendly}, ribbon.Rect()));
+                                       TextStyle{type::kOrdinary.Note(), colour::kInk, Face::Friendly}, ribbon.Rect()));
     Page().Add<PictureItem>("Anh/picAnimal3", QRectF(620, 5300, 2000, 2000));
     auto& disc = Page().Add<Plate>(kCounter, colour::kGold, kCounter.width() / 2);
     counter_ = &Named("lblso", disc.Add<Label>("0", TextStyle{64, colour::kInk, Face::Friendly}, disc.Rect()));

@@ -2,14 +2,17 @@
 #include "exercises/numbers/number_exercises.h"
 #include "platform/stage/screen.h"
 #include "services/frame/exercise_list.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
 constexpr Whole kUsualLimit = 10;
 constexpr double kRibbonMargin = 350;
-constexpr TextStyle kQuestionText{21, colour::kInk, Face::Friendly};
-constexpr TextStyle kQuestionNumber{32, {0xD2, 0x32, 0x2D}, Face::Friendly};
+constexpr TypeScale kType = type::kOrdinary;
+constexpr TextStyle kQuestionText{kType.Story(), colour::kInk, Face::Friendly};
+// The number asked for stands out of its question.
+constexpr TextStyle kQuestionNumber{kType.Display(), {0xD2, 0x32, 0x2D}, Face::Friendly};
 
 // The pupil is asked for a number of things, and clicks so many. Only a check scores, and a miss breaks no streak.
 class CountingLesson : public ExerciseWindow {

@@ -2,6 +2,7 @@
 
 #include "platform/look.h"
 #include "services/frame/frame_options.h"
+#include "services/type_scale.h"
 
 // The board of every comparison: a tray on either side and, between them, the two numbers above the sign keys.
 namespace quorvia::comparison {
@@ -12,7 +13,9 @@ inline constexpr BoardLayout kLayout{
 // On the board.
 inline constexpr QRectF kTrays[] = {{220, 820, 3680, 4560}, {6480, 820, 3680, 4560}};
 
-inline constexpr TextStyle kText{.Points = 32};
+inline constexpr TypeScale kType = type::kOrdinary;
+// The two numbers and the sign between them are the whole problem.
+inline constexpr TextStyle kText{.Points = kType.Display()};
 
 // The places of the left number, the sign and the right number on a line with the given top.
 inline constexpr QRectF LeftNumber(double top) { return {3950, top, 840, 800}; }

@@ -1,3 +1,5 @@
+#include <QFontMetricsF>
+
 #include "core/numbers/signs.h"
 #include "core/words/word_lists.h"
 #include "exercises/numbers/number_exercises.h"
@@ -8,12 +10,19 @@
 #include "services/blocks/moving/tray.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
-constexpr TextStyle kNumberText{.Points = 32};
+// A board of one question or one line for the youngest.
+constexpr TypeScale kType = type::kRoomy;
+constexpr TextStyle kNumberText{.Points = kType.Entry()};
+constexpr TextStyle kQuestionText{.Points = kType.Story(), .Colour = palette::kHeading.OnBoard};
 constexpr QRectF kAnswerBox{0, 0, 950, 740};
+
+// How far a line of text has its baseline below its middle: the capitals stand on it, centred on the middle.
+double BaselineBelowMiddle(const TextStyle& style) { return QFontMetricsF(style.Font()).capHeight() / 2; }
 
 // Where a picture gets its tag: towards its lower right corner, so that the thing itself stays in view.
 QPointF TagPlace(const QRectF& picture) { return picture.center() + QPointF(1, 1) * picture.width() * 0.27; }
@@ -69,8 +78,7 @@ class frmDemHS final : public CountingWindow {
     const Whole kind = DrawObjectKind();
     // Beside a question about animals, the mascot might be counted as one more.
     Frame().ShowMascot(!kCountedObjects[kind].Unit().startsWith("con "));
-    auto& question = Page().Add<Label>("Có bao nhiêu " + kCountedObjects[kind].Unit() + "?",
-                                       TextStyle{.Points = 24, .Colour = palette::kHeading.OnBoard});
+    auto& question = Page().Add<Label>("Có bao nhiêu " + kCountedObjects[kind].Unit() + "?", kQuestionText);
     PlaceInRow({&question, &AddAnswerBox(Page(), count, AnswerBox::Side::Right)}, kTray.left() + 80, kQuestionMiddle,
                220);
 
@@ -100,7 +108,7 @@ class frmCongHinhHS final : public CountingWindow {
  private:
   static constexpr QRectF kTrays[] = {{250, 780, 3950, 3200}, {4330, 780, 3950, 3200}};
   static constexpr QRectF kLineRoom{1060, 5500, 8000, 1380};  // on the stage
-  static constexpr TextStyle kUnitText{.Points = 22, .Colour = palette::kHeading.OnBoard};
+  static constexpr TextStyle kUnitText = kQuestionText;
 
   void LayOutProblem(const Problem& problem) override {
     const PicturedSum sum{problem.MainOperation() == Operation::Add, problem.Operand1, problem.Operand2};
@@ -114,7 +122,7 @@ class frmCongHinhHS final : public CountingWindow {
     const auto things = [&] {
       // Its place is lowered, so that the small word stands on the same line as the large digits.
       auto& word = Work().Add<Item>(QRectF(0, 0, kUnitText.Width(unit), kUnitText.LineHeight()));
-      word.Add<Label>(unit, kUnitText, QPointF(0, 65));
+      word.Add<Label>(unit, kUnitText, QPointF(0, BaselineBelowMiddle(kNumberText) - BaselineBelowMiddle(kUnitText)));
       return &word;
     };
     PlaceInRow({large(QString::number(sum.First)), things(), large(PrintedSign(sum.Does())),

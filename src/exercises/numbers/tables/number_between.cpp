@@ -8,6 +8,7 @@
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -27,17 +28,19 @@ struct Oval {
   QColor Fill;
 };
 
+constexpr TypeScale kType = type::kOrdinary;
+
 constexpr QSizeF kOvalSize{1905, 855};
 constexpr Oval kArch[] = {{{990, 4380}, {255, 255, 192}},
                           {{1650, 2910}, {192, 255, 255}},
                           {{4050, 1860}, {255, 208, 224}},
                           {{6450, 2910}, {255, 255, 255}},
                           {{7110, 4380}, {192, 255, 192}}};
-constexpr TextStyle kOptionText{.Points = 20, .Colour = palette::kGiven.OnLight};
+constexpr TextStyle kOptionText{.Points = kType.Entry(), .Colour = palette::kGiven.OnLight};
 // The right option lights up in the solution's colour.
 constexpr QColor kLitOption = palette::kSolution.OnLight;
 
-constexpr TextStyle kBoundText{.Points = 24};
+constexpr TextStyle kBoundText{.Points = kType.Entry()};
 constexpr QRectF kBox{4515, 4490, 975, 635};
 constexpr QRectF kLowBound{3000, 4490, 1400, 635};
 constexpr QRectF kHighBound{5605, 4490, 1400, 635};

@@ -19,8 +19,8 @@ constexpr double kLine = 40;
 constexpr double kBoxMargin = 80;
 constexpr double kNumberMargin = 170;
 
-constexpr TextStyle kNumberText{.Points = 20, .Typeface = Face::Sans};
-constexpr TextStyle kHeadingText{.Points = 17, .Colour = colour::kInk, .Typeface = Face::Sans};
+constexpr TextStyle kNumberText{.Points = kTableType.Entry(), .Typeface = Face::Sans};
+constexpr TextStyle kHeadingText{.Points = kTableType.Heading(), .Colour = colour::kInk, .Typeface = Face::Sans};
 
 struct GridStyle {
   const char* CellName;

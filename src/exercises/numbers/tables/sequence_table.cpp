@@ -17,8 +17,8 @@ constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
 constexpr QRectF kRoomWithSolution{960, 2180, 10080, 4680};
 
 constexpr QSizeF kCellSize{735, 480};
-// By the digits of the largest number.
-constexpr double kPoints[] = {22, 22, 18, 14};
+// What of a cell's width the digits may take, clear of the edges of its box.
+constexpr double kDigitsWidth = 620;
 
 struct PictureTable {
   const char* Picture;
@@ -84,10 +84,15 @@ class frmDienSo final : public TableWindow {
   void LayOutProblem(const Problem& problem) override {
     const NumberSequence sequence = NumberSequence::Of(problem);
     const PictureTable& art = PictureTableOf(sequence.Picture);
-    const double points = kPoints[std::min(DigitCount(sequence.At(sequence.Length() - 1)), 4) - 1];
+    // Every number as large as the widest of them fits its cell.
+    const TextStyle entry{.Points = kTableType.Entry(), .Typeface = Face::Sans};
+    double widest = 0;
+    for (Whole cell = 0; cell < sequence.Length(); ++cell) {
+      widest = std::max(widest, entry.Width(QString::number(sequence.At(cell))));
+    }
     NumberTable table{.Size = art.Size,
                       .AddGround = [&art](Item& panel) { panel.Add<PictureItem>(art.Picture, panel.Rect()); },
-                      .Look{{.Points = points, .Typeface = Face::Sans}, art.BlankFill},
+                      .Look{entry.Resized(entry.Points * std::min(1.0, kDigitsWidth / widest)), art.BlankFill},
                       .CellName = art.CellName};
     for (Whole cell = 0; cell < sequence.Length(); ++cell) {
       QRectF area({}, kCellSize);

@@ -6,7 +6,7 @@
 namespace quorvia {
 namespace {
 
-constexpr TextStyle kCaptionText{.Points = 20, .Colour = palette::kSolution.OnBoard};
+constexpr TextStyle kCaptionText{.Points = kTableType.Heading(), .Colour = palette::kSolution.OnBoard};
 constexpr double kCaptionHeight = 470;
 constexpr double kGapBeside = 250;
 constexpr double kFlatRatio = 2.5;

@@ -5,8 +5,11 @@
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_window.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
+
+inline constexpr TypeScale kTableType = type::kOrdinary;
 
 struct NumberCell {
   QRectF Area;

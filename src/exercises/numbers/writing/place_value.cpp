@@ -5,17 +5,21 @@
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
+constexpr TypeScale kType = type::kOrdinary;
 constexpr auto kInstruction = "Phân tích số:";
 // On the head of the board, after the instruction.
 constexpr QRectF kNumberArea{2650, 110, 5000, 660};
-constexpr TextStyle kNumberText{.Points = 34};
+constexpr TextStyle kNumberText{.Points = kType.Display()};
 
 // A row is its solution, its box and its name; a table's boxes start at its left edge.
-constexpr TextStyle kRowText{.Points = 22};
+constexpr TextStyle kEntryText{.Points = kType.Entry()};
+constexpr TextStyle kNameText{.Points = kType.Story()};
+constexpr TextStyle kCorrectionText{.Points = kType.Correction(), .Colour = palette::kSolution.OnBoard};
 constexpr QSizeF kBox{840, 450};
 constexpr double kRowPitch = 480;
 constexpr double kRowGap = 130;
@@ -72,9 +76,9 @@ class PlaceValueWindow : public ExerciseWindow {
   void AddRow(PartFields& fields, const NumberPart& part, QPointF top_left) {
     const QRectF box(top_left, kBox);
     fields.AddBox(Work(), box, {.Expected = part.Digits, .MaxLength = static_cast<int>(part.Digits.size())},
-                  {.Text = kRowText});
-    PlaceInRow({&Work().Add<Label>(part.Name, kRowText)}, box.right() + kRowGap, box.center().y());
-    auto& solution = AsSolution(Work().Add<Label>(part.Digits, kRowText.Coloured(palette::kSolution.OnBoard)));
+                  {.Text = kEntryText});
+    PlaceInRow({&Work().Add<Label>(part.Name, kNameText)}, box.right() + kRowGap, box.center().y());
+    auto& solution = AsSolution(Work().Add<Label>(part.Digits, kCorrectionText));
     PlaceInRowEndingAt({&solution}, box.left() - kRowGap, box.center().y());
   }
 };
@@ -146,9 +150,10 @@ class frmPhanTichCT final : public PlaceValueWindow {
     }
   }
 
-  // As large as the rows, on a line of its own above them.
+  // On a line of its own above the rows.
   void AddHeading(const QString& text, double left) {
-    PlaceInRow({&Work().Add<Label>(text, kRowText.Coloured(palette::kHeading.OnBoard))}, left, -kRowPitch);
+    const TextStyle heading{.Points = kType.Heading(), .Colour = palette::kHeading.OnBoard};
+    PlaceInRow({&Work().Add<Label>(text, heading)}, left, -kRowPitch);
   }
 };
 

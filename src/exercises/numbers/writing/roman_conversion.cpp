@@ -2,11 +2,12 @@
 #include "exercises/numbers/number_exercises.h"
 #include "services/answers/boxes/single_field.h"
 #include "services/frame/exercise_list.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
-constexpr TextStyle kGivenText{.Points = 28};
+constexpr TextStyle kGivenText{.Points = type::kRoomy.Entry()};
 constexpr BoxStyle kAnswerStyle{.Text{kGivenText.Points}};
 constexpr double kBoxHeight = 720;
 constexpr double kWidthPerCharacter = 400;

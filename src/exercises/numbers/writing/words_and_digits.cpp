@@ -6,6 +6,7 @@
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 #include "services/speech.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -13,14 +14,16 @@ namespace {
 // Both windows are rows across the board: a caption, and beside it the digits or the words.
 constexpr double kRowWidth = kBoardWithKeyRow.Work.width();
 constexpr double kGap = 180;
-constexpr TextStyle kCaptionText{.Points = 20, .Colour = palette::kHeading.OnBoard};
-constexpr TextStyle kDigitsText{.Points = 34};
+constexpr TypeScale kType = type::kRoomy;
+constexpr TextStyle kCaptionText{.Points = kType.Caption(), .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kDigitsText{.Points = kType.Entry()};
 constexpr double kDigitsHeight = 800;
 constexpr double kPicturesHeight = 1125;
 
+// A short reading is as large as the digits; a long one is set as a story, on as few lines as it can.
 TextStyle WordsText(const WrittenNumber& number, QColor colour) {
   constexpr qsizetype kFitsOneLine = 24;
-  return {.Points = number.Words.size() <= kFitsOneLine ? 27.0 : 22.0, .Colour = colour};
+  return {.Points = number.Words.size() <= kFitsOneLine ? kType.Entry() : kType.Story(), .Colour = colour};
 }
 
 // A long reading gets longer lines, since the whole is then reduced to fit the board's height anyway.

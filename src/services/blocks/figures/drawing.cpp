@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "platform/rectangles.h"
 #include "services/type_scale.h"
@@ -87,6 +88,7 @@ QRectF Drawing::Extent() const {
 
 std::vector<QPointF> Drawing::LetterCentres(double scale) const {
   constexpr double kStep = 40;
+  const double letter_gap = kLetterStyle.Points * kTwipsPerPoint / 4;
   constexpr int kMostSteps = 15;
   // The ways a letter may move, in turns of its offset: straight on first, then ever more aside.
   constexpr double kTurns[] = {0, 45, -45, 90, -90, 135, -135, 180};
@@ -95,23 +97,29 @@ std::vector<QPointF> Drawing::LetterCentres(double scale) const {
   for (const Letter& letter : letters_) {
     const QPointF start = QPointF(letter.At.x(), -letter.At.y()) * scale + letter.Offset;
     const auto ink = [&](QPointF centre) { return RectAround(centre, letter.Ink); };
-    const auto is_clear = [&](QPointF centre) {
-      return !Crosses(ink(centre), scale, {}) &&
-             std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(ink(centre)); });
-    };
-    QPointF centre = start;
-    const double length = std::hypot(letter.Offset.x(), letter.Offset.y());
-    if (length > 0 && !is_clear(start)) {
+    // A place clear of the lines, and of the other letters by `gap`.
+    const auto clear_place = [&](double gap) -> std::optional<QPointF> {
+      const auto is_clear = [&](QPointF centre) {
+        const QRectF area = ink(centre).adjusted(-gap, -gap, gap, gap);
+        return !Crosses(ink(centre), scale, {}) &&
+               std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(area); });
+      };
+      if (is_clear(start)) return start;
+      const double length = std::hypot(letter.Offset.x(), letter.Offset.y());
+      if (length == 0) return std::nullopt;
       for (const double turn : kTurns) {
         const QPointF step = QTransform().rotate(turn).map(letter.Offset * (kStep / length));
         QPointF moved = start;
         for (int i = 0; i < kMostSteps && !is_clear(moved); ++i) moved += step;
-        if (is_clear(moved)) {
-          centre = moved;
-          break;
-        }
+        if (is_clear(moved)) return moved;
       }
-    }
+      return std::nullopt;
+    };
+    // Ink is judged from the type's size, not from each glyph: a letter keeps about a space from the others where it
+    // can, or two read as one word. A size written out, "38,5 cm", reads as itself.
+    constexpr int kLongestLetter = 3;
+    const double gap = letter.Text.size() <= kLongestLetter ? letter_gap : 0;
+    const QPointF centre = clear_place(gap).value_or(clear_place(0).value_or(start));
     centres.push_back(centre);
     taken.push_back(ink(centre));
   }
