@@ -71,7 +71,7 @@ TEST(TimeUnits, ConvertInBothDirections) {
   EXPECT_THAT(GetConvertUnitNames(to_days), FieldsAre("tuần", "ngày", "ngày", ""));
   const TimeConversion to_years{7, TimeConversionKind::Simple, TimeConversionDirection::ToSmallUnit, 3, 2};
   EXPECT_THAT(ConvertTimeUnit(to_years), FieldsAre(300, 0));
-  EXPECT_THAT(GetConvertUnitNames(to_years), FieldsAre("thế kỷ", "", "năm", ""));
+  EXPECT_THAT(GetConvertUnitNames(to_years), FieldsAre("thế kỉ", "", "năm", ""));
   EXPECT_EQ(TimeUnitName(8), "");
   EXPECT_EQ(TimeUnitRatio(-1), 0);
 }

@@ -77,13 +77,25 @@ TEST(WeekQuestion, AgreesWithTheCalendarAroundToday) {
   EXPECT_EQ(MakeWeekQuestion({today, WeekdayOfDay, 4})->Question, "Ngày  4 là thứ mấy?");
 }
 
-TEST(StorySentences, TellTimesAsMinutesToTheHourOnlyAfterHalfPast) {
+TEST(StorySentences, TellTimesAsMinutesToTheHourOnlyWithinAQuarterOfIt) {
   EXPECT_EQ(DayStorySentence({.Set = 1, .Story = 3, .MinutesTo = true, .Start = {7, 45}, .Duration = {0, 20}}),
             "Mẹ Tâm đi chợ mua rau lúc 8 giờ kém 15 phút. Mẹ đi chợ đúng 20 phút. Hỏi khi nào mẹ trở về nhà?");
   EXPECT_EQ(
-      DayStorySentence({.Set = 2, .Story = 1, .AsksEnd = false, .MinutesTo = true, .Start = {7, 30}, .End = {9, 31}}),
-      "Lan bắt đầu học bài lúc 7 giờ 30 phút và kết thúc học vào 10 giờ kém 29 phút. Hỏi Lan đã học bài trong "
+      DayStorySentence({.Set = 2, .Story = 1, .AsksEnd = false, .MinutesTo = true, .Start = {7, 44}, .End = {9, 59}}),
+      "Lan bắt đầu học bài lúc 7 giờ 44 phút và kết thúc học lúc 10 giờ kém 1 phút. Hỏi Lan đã học bài trong "
       "bao nhiêu thời gian?");
+  // A whole hour is told without its minutes.
+  EXPECT_EQ(DayStorySentence({.Set = 1, .Story = 2, .AsksEnd = false, .Start = {9, 27}, .End = {10, 0}}),
+            "Phim hoạt hình bắt đầu chiếu lúc 9 giờ 27 phút và kết thúc vào lúc 10 giờ. Hỏi phim hoạt hình kéo dài "
+            "bao nhiêu phút?");
+  EXPECT_EQ(DayStorySentence({.Set = 2, .Story = 2, .Start = {8, 5}, .Duration = {2, 0}}),
+            "Buổi biểu diễn văn nghệ trường em bắt đầu lúc 8 giờ 5 phút và kéo dài trong 2 giờ. Hỏi buổi biểu diễn "
+            "văn nghệ kết thúc vào lúc nào?");
+  for (const Whole minute : {30, 31, 44}) {
+    EXPECT_THAT(TellTime({6, minute}, true), testing::FieldsAre(6, minute, false)) << minute;
+  }
+  for (const Whole minute : {45, 59})
+    EXPECT_THAT(TellTime({6, minute}, true), testing::FieldsAre(7, 60 - minute, true));
   EXPECT_EQ(DayStorySentence({.Set = 2, .Story = 3, .Start = {6, 45}, .Duration = {8, 5}}),
             "Mẹ Tâm đi làm vào lúc 6 giờ 45 phút. Mẹ đi làm trong khoảng thời gian là 8 giờ 5 phút. Hỏi mẹ trở về "
             "nhà lúc mấy giờ?");
@@ -92,19 +104,19 @@ TEST(StorySentences, TellTimesAsMinutesToTheHourOnlyAfterHalfPast) {
   EXPECT_EQ(DayStoryPicture(2, 2), "Khac/ToandoTG/bieudien.gif");
 
   // The day asked is the one that the days told after the start reach: six days of shows from the 15th end on the
-  // 20th, and the troupe is back on the 21st.
+  // 20th, and the troupe is back on the 21st; asked for the days, a story asks after how many the return comes.
   EXPECT_EQ(DateStorySentence({.Story = 2, .AsksEnd = true, .Start = {2023, 2, 15}, .Days = 6}),
             "Đoàn văn công tỉnh em lên đường đi biểu diễn ngày 15 tháng 2 năm 2023. Đoàn biểu diễn 6 ngày rồi trở về "
             "vào ngày hôm sau. Hỏi đoàn trở về ngày nào?");
   EXPECT_EQ(DateStorySentence({.Story = 2, .AsksEnd = false, .Start = {2027, 12, 27}, .End = {2028, 1, 3}}),
-            "Đoàn văn công tỉnh em đi biểu diễn ngày 27 tháng 12 năm 2027 và về ngày 3 tháng 1 năm 2028. Hỏi đoàn "
-            "đã biểu diễn trong bao nhiêu ngày?");
+            "Đoàn văn công tỉnh em lên đường đi biểu diễn ngày 27 tháng 12 năm 2027 và trở về ngày 3 tháng 1 năm 2028. "
+            "Hỏi sau bao nhiêu ngày thì đoàn trở về?");
 
   // The later event is told first.
   EXPECT_EQ(YearQuestionSentence({.Kind = 6, .Year = 1945, .SecondYear = 1903}),
             "Cách mạng tháng Tám thành công năm 1945. Phát minh ra máy bay năm 1903. Hai sự kiện đó cách nhau bao "
             "nhiêu năm?");
-  EXPECT_EQ(YearQuestionSentence({.Kind = 2, .Century = 19, .Position = 100}), "Năm thứ 100 của thế kỷ 19 là năm nào?");
+  EXPECT_EQ(YearQuestionSentence({.Kind = 2, .Century = 19, .Position = 100}), "Năm thứ 100 của thế kỉ 19 là năm nào?");
   EXPECT_EQ(YearQuestionSentence({.Kind = 4, .Year = 1999}), "");
 }
 

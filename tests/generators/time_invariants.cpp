@@ -60,7 +60,13 @@ const InvariantFamily kTimeStories([](InvariantTable& table) {
   table.Add("T3203a", "Lan sets out for school at six and is there within half an hour",
             [](const Problem& p) { return p.ProblemMode != 1 || (p.Quantity1Big == 6 && p.AnswerSmall <= 30); });
   table.Add("T3203b", "over an hour", [](const Problem& p) { return p.AnswerBig >= 1; });
+  table.Add("T3203b", "the school's show begins in the morning",
+            [](const Problem& p) { return p.ProblemMode != 2 || Within(p.Quantity1Big, 7, 8); });
   table.Add("T5205a", "a sum", [](const Problem& p) { return p.OperationCode == 0 && p.Quantity2Big >= 1; });
+  table.Add("T5205a T5205b", "a story in minutes and seconds stays within an hour", [](const Problem& p) {
+    const Whole longest = p.OperationCode == 0 ? First(p) + Second(p) : std::max(First(p), Second(p));
+    return p.UnitIndex != 1 || longest < 3600;
+  });
   table.Add("T5205b", "a positive difference",
             [](const Problem& p) { return p.OperationCode == 1 && Within(p.Quantity2Big, 1, p.Quantity1Big - 1); });
   table.Add("T5205c", "a product", [](const Problem& p) { return p.OperationCode == 2 && p.QuestionType >= 2; });
@@ -69,10 +75,14 @@ const InvariantFamily kTimeStories([](InvariantTable& table) {
   });
   table.Add("T5205c T5205d", "one thing takes the time it takes", [](const Problem& p) {
     // The longest that one takes, in the small unit, by unit (minutes and seconds, hours and minutes) and story.
-    constexpr Whole kLongest[2][3] = {{15 * 60 + 59, 3 * 60 + 59, 20 * 60 + 59}, {2 * 60 + 59, 60 + 59, 2 * 60 + 59}};
+    constexpr Whole kLongest[2][3] = {{8 * 60 + 59, 2 * 60 + 59, 15 * 60 + 59}, {2 * 60 + 59, 60 + 59, 2 * 60 + 59}};
+    // And all of them: a class's session of planting, a lesson's laps, an evening's homework, each within an hour; a
+    // day's work of a factory, a day and a half in orbit, two days on the train.
+    constexpr Whole kLongestAll[2][3] = {{3599, 24 * 60, 3599}, {24 * 60, 32 * 60, 48 * 60}};
     const Whole one = p.OperationCode == 2 ? First(p) : First(p) / p.QuestionType;
-    const Whole all = one * p.QuestionType;  // under a day of seconds, or three days of minutes
-    return one <= kLongest[p.UnitIndex - 1][p.ProblemMode - 1] && all < (p.UnitIndex == 1 ? 24 * 3600 : 3 * 24 * 60);
+    const Whole all = one * p.QuestionType;
+    return one <= kLongest[p.UnitIndex - 1][p.ProblemMode - 1] &&
+           all <= kLongestAll[p.UnitIndex - 1][p.ProblemMode - 1];
   });
 });
 

@@ -5,10 +5,14 @@
 namespace quorvia {
 namespace {
 
-// The small units in a big one, after checking that the amount is properly written.
+// The most big units that a pupil meets in an amount: minutes and hours in the tens, days, weeks and years up to some
+// fifty, and a few centuries.
+Whole MostBigUnits(Whole unit) { return unit <= 2 ? 99 : unit == 7 ? 9 : 49; }
+
+// The small units in a big one, after checking that the amount is properly written and of a textbook's size.
 Whole CheckedRatio(Whole unit, TimeAmount amount) {
   const Whole ratio = std::map<Whole, Whole>{{1, 60}, {2, 60}, {3, 24}, {4, 7}, {6, 12}, {7, 100}}.at(unit);
-  EXPECT_THAT(amount.Big, IsWithin(1, unit == 7 ? 999 : 9999));
+  EXPECT_THAT(amount.Big, IsWithin(1, MostBigUnits(unit)));
   EXPECT_THAT(amount.Small, IsWithin(0, ratio - 1));
   return ratio;
 }
@@ -34,7 +38,9 @@ TEST(TimeCalculations, ProductsCarryAsPromisedAndDivisionsAreExact) {
   SweepDirectly([](RandomSource& random) {
     for (const bool regroups : {false, true}) {
       const TimeScaling product = regroups ? MakeTimeCalcData2(random) : MakeTimeCalcData1(random);
-      EXPECT_EQ(product.Amount.Small * product.Factor >= CheckedRatio(product.Unit, product.Amount), regroups);
+      const Whole ratio_of_product = CheckedRatio(product.Unit, product.Amount);
+      EXPECT_EQ(product.Amount.Small * product.Factor >= ratio_of_product, regroups);
+      EXPECT_LE(product.Amount.Big * product.Factor, MostBigUnits(product.Unit));
 
       const auto [unit, dividend, divisor] = regroups ? MakeTimeCalcData8(random) : MakeTimeCalcData7(random);
       const Whole ratio = CheckedRatio(unit, dividend);
@@ -70,7 +76,8 @@ TEST(Dates, SpansStayInTheirMonthOrYear) {
     const DateSpan in_year = MakeTimeProblemData2(random, today, story);
     for (const DateSpan& span : {in_month, in_year, MakeTimeProblemData3(random, today, story)}) {
       EXPECT_THAT(span.Start.year(), IsWithin(story == 3 ? 1990 : 2019, 2024));
-      EXPECT_THAT(span.Days, IsWithin(1, 365));
+      // A trip of a day to six weeks, a tour of three days to two months, a shuttle from five days to three weeks.
+      EXPECT_THAT(span.Days, IsWithin(std::array{1, 3, 5}[story - 1], std::array{42, 60, 21}[story - 1]));
     }
     EXPECT_EQ(in_month.End().month(), in_month.Start.month());
     EXPECT_EQ(in_year.End().year(), in_year.Start.year());

@@ -89,12 +89,41 @@ TEST(UnitReduction, HasTwoDifferentCounts) {
     const Whole type = random.RandomBetween(1, 3);
     const UnitReduction easy = MakeWordProblemData11(random, type);
     EXPECT_THAT((std::array{easy.FirstCount, easy.SecondCount}), testing::Each(IsWithin(2, 9)));
-    for (const UnitReduction& problem : {easy, MakeWordProblemData21(random, type).value()}) {
+    const UnitReduction told = MakeWordProblemData21(random, type).value();
+    EXPECT_LE(told.SecondCount, std::max<Whole>(10, 4 * told.FirstCount));
+    for (const UnitReduction& problem : {easy, told}) {
       EXPECT_NE(problem.FirstCount, problem.SecondCount);
       EXPECT_GE(problem.UnitValue, 2);
       EXPECT_THAT(problem.FirstTotal(), IsWithin(2, Pow10(type + 1)));
     }
   });
+}
+
+// A bag holds 10 kg of rice or more, a row 4 pupils and a shelf 5 books, whatever the totals allow; a thing bought
+// costs a few nghìn đồng.
+TEST(UnitReduction, ItemsHoldWhatTheirStoryTells) {
+  const struct {
+    const char* Story;
+    Whole Least;
+  } cases[] = {{"Có <p> bao gạo như nhau chứa tất cả <X> kg gạo.", 10},
+               {"Có <X> học sinh xếp đều thành <p> hàng.", 4},
+               {"Có <X> quyển sách xếp đều vào <p> ngăn tủ.", 5},
+               {"Mua <p> gói bánh như nhau hết <X> nghìn đồng.", 2}};
+  for (const auto& [text, least] : cases) {
+    EXPECT_EQ(LeastItemValue({.Content = QString::fromUtf8(text)}), least) << text;
+    SweepDirectly([least = least](RandomSource& random) {
+      const Whole type = random.RandomBetween(1, 2);
+      const UnitReduction drawn = MakeWordProblemData11(random, type, least);
+      EXPECT_GE(drawn.UnitValue, least);
+      EXPECT_LE(drawn.FirstTotal(), Pow10(type + 1));
+      EXPECT_NE(drawn.FirstCount, drawn.SecondCount);
+    });
+  }
+  // A pen costs some nghìn đồng, not 49.
+  const Datastructure1 pens{
+      .Content = "Mua <p> cái bút như nhau hết <X> nghìn đồng.", .Unit1 = "nghìn đồng", .datatype = 2};
+  SweepDirectly(
+      [&](RandomSource& random) { EXPECT_THAT(MakeUnitReductionFor(random, pens).UnitValue, IsWithin(5, 10)); });
 }
 
 // The window draws and the teacher's panel offers the same stories.
@@ -144,15 +173,18 @@ TEST(TwoNumbers, FollowTheRatioBoundsOrFail) {
 
 TEST(Motion, TheDistanceIsSpeedTimesTime) {
   SweepDirectly([](RandomSource& random) {
-    const MotionBounds bounds = random.RandomItem<MotionBounds>({{{0, 100}, {0, 60}}, {{500, 9000}, {40, 900}}});
+    const MotionBounds bounds = random.RandomItem<MotionBounds>({{{0, 100}, {0, 60}}, {{500, 9000}, {40, 900}, false}});
     const Motion hours = MakeWordProblemData16(random, bounds).value();
     const Motion per_minute = MakeWordProblemData27(random, bounds).value();
     const Motion per_hour = MakeWordProblemData23(random, bounds).value();
     for (const auto& [motion, time_divisor] : {std::pair{hours, 1}, {per_minute, 1}, {per_hour, 60}}) {
       EXPECT_EQ(motion.Distance * ScaledDecimal{time_divisor}, motion.Speed * ScaledDecimal{motion.Time});
       EXPECT_TRUE(motion.Distance.Mantissa > 0 && motion.Distance.Places <= 1);
+      EXPECT_TRUE(bounds.SpeedHasTenths || motion.Speed.Trimmed().Places == 0) << FormatTrimmed(motion.Speed);
     }
     EXPECT_THAT(hours.Speed.MantissaAt(1) / 10 * hours.Time, IsWithin(bounds.Distance.Low, bounds.Distance.High));
+    // In one hour the distance is the speed, and the story asks nothing.
+    EXPECT_GE(hours.Time, 2);
     // A time told in hours and minutes has some of each.
     for (const Whole minutes : {per_minute.Time, per_hour.Time}) EXPECT_TRUE(minutes > 60 && minutes % 60 != 0);
   });
@@ -166,10 +198,11 @@ TEST(MapScale, TheMapTimesTheScaleIsTheRealDistance) {
     const MapScale of_place = MakeWordProblemData1(random, kilometres).value();
     EXPECT_EQ(of_place.OnGround, kilometres);
     const MapScale drawn = MakeWordProblemData9(random);
-    EXPECT_LE(drawn.Scale, 20'000'000);
+    EXPECT_LE(drawn.Scale, drawn.UnitOnGround == GroundUnit::Metre ? 100'000 : 20'000'000);
     for (const MapScale& map : {of_place, drawn}) {
-      // A distance fits a map in a book and a ruler: 1 to 20 cm, a decimetre having one decimal.
-      EXPECT_THAT(map.OnMap.Mantissa, IsWithin(map.UnitOnMap == MapUnit::Millimetre ? 10 : 1,
+      // A distance fits a map in a book and a ruler: 1 to 20 cm, a decimetre having one decimal and being at least
+      // one.
+      EXPECT_THAT(map.OnMap.Mantissa, IsWithin(map.UnitOnMap == MapUnit::Centimetre ? 1 : 10,
                                                map.UnitOnMap == MapUnit::Millimetre ? 200 : 20));
       const ScaledDecimal millimetres{map.OnGround * Pow10(static_cast<Whole>(map.UnitOnGround))};
       EXPECT_EQ(map.OnMap * ScaledDecimal{map.Scale * Pow10(static_cast<Whole>(map.UnitOnMap))}, millimetres);

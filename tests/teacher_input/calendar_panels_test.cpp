@@ -44,7 +44,7 @@ TEST_F(CalendarPanels, AcceptAndRefuseAsTheirRulesSay) {
       {kConversion, "optTime=1;OptNho=1;OptDongian=1;txtinput0=2",
        "Lỗi: Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
       {kConversion, "optTime=5;OptNho=1;OptDongian=0;txtinput0=999", "accepted"},
-      {kConversion, "optTime=5;OptNho=1;OptDongian=0;txtinput0=1000", "Lỗi: thế kỷ phải >=1 và < 1000"},
+      {kConversion, "optTime=5;OptNho=1;OptDongian=0;txtinput0=1000", "Lỗi: thế kỉ phải >=1 và < 1000"},
       {kTimeOfDay, "TxtX10=6;TxtX11=0;TxtX_X21=30", "Lỗi: Dữ liệu bạn nhập chưa hợp lý!"},
       {kTimeOfDay, "OptIO1=1;TxtX10=7;TxtX11=10;TxtX_X20=7;TxtX_X21=65", "Lỗi: Dữ liệu bạn nhập chưa hợp lý!"},
       {kTimeOfDay, "OptTQ1=1;CmbTQ1=2;TxtX10=5;TxtX11=10;TxtX_X20=3;TxtX_X21=1", "accepted"},

@@ -24,7 +24,7 @@ TEST_F(TimePanels, AcceptAndRefuseAmountsOfTime) {
       {kTimeSum, "optTime=1;1;75;cmbPT=1;3;10", "giờ của bộ thời gian thứ nhất phải >= giờ của bộ thời gian thứ 2"},
       {kTimeSum, "optTime=1;2;;2;45", "Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
       {kTimeSum, "optTime=5;999;99;1;0", "accepted"},
-      {kTimeSum, "optTime=5;1000;0;1;0", "thế kỷ phải >= 1 và < 1000"},
+      {kTimeSum, "optTime=5;1000;0;1;0", "thế kỉ phải >= 1 và < 1000"},
       {kTimeProduct, "optTime=1;2;30;1", "Lỗi: Thừa số nhân phải >= 2 và <=9"},
       {kTimeProduct, "optTime=4;9999;0;9", "accepted"},
       {kEvenQuotient, "optTime=1;2;30;0", "Lỗi: Thừa số chia phải >= 2 và <=9"},

@@ -12,7 +12,8 @@ namespace quorvia {
 // A time of day as hours and minutes.
 using DayTime = TwoUnitNumber;
 
-// How a time is told: a time after half past may be told as minutes to the next hour, "8 giờ kém 15 phút" for 7:45.
+// How a time is told: a time within a quarter of an hour of the next may be told as minutes to it, "8 giờ kém 15 phút"
+// for 7:45, while 7:33 stays "7 giờ 33 phút".
 struct ToldTime {
   Whole Hour = 0;
   Whole Minute = 0;
@@ -26,7 +27,7 @@ struct DayStory {
   Whole Set = 1;
   Whole Story = 1;
   bool AsksEnd = true;     // else the time it takes
-  bool MinutesTo = false;  // times after half past are told as minutes to the hour
+  bool MinutesTo = false;  // times from a quarter to the hour on are told as minutes to it
   DayTime Start;
   DayTime Duration;  // of the first set, in minutes alone
   DayTime End;

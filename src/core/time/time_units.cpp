@@ -19,7 +19,7 @@ constexpr std::array<TimeUnit, 8> kTimeUnits{{
     {"tuần", 0, 10000},
     {"tháng", 12, 10000},
     {"năm", 100, 10000},
-    {"thế kỷ", 0, 1000},
+    {"thế kỉ", 0, 1000},
 }};
 
 TimeUnit UnitAt(Whole index) { return index >= 0 && index < std::ssize(kTimeUnits) ? kTimeUnits[index] : TimeUnit{}; }

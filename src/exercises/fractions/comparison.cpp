@@ -5,11 +5,14 @@
 #include "services/blocks/lines/fraction_label.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
-constexpr TextStyle kNumberText{.Points = 36, .Colour = palette::kGiven.OnBoard};
+// Two numbers and the sign between them are the whole problem, on a board with room to spare.
+constexpr TypeScale kType = type::kRoomy;
+constexpr TextStyle kNumberText{.Points = kType.Display(), .Colour = palette::kGiven.OnBoard};
 constexpr double kGap = 260;      // between a number and the sign
 constexpr double kPartGap = 100;  // between the whole part and the fraction of a mixed number
 

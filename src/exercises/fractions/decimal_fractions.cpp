@@ -8,15 +8,21 @@
 #include "services/blocks/lines/fraction_label.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
 using enum DecimalFractionTask;
 
-constexpr TextStyle kNumberText{.Points = 32, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kEntryText{.Points = 32, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
-constexpr TextStyle kSolutionText{.Points = 32, .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans};
+// A fraction and its decimal fraction make a board of one short line.
+constexpr TypeScale kType = type::kLarge;
+constexpr TextStyle kNumberText{.Points = kType.Entry(), .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kEntryText{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
+constexpr TextStyle kSolutionText{
+    .Points = kType.Correction(), .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans};
+// Why a fraction has no decimal fraction, in place of the problem.
+constexpr TextStyle kStatementText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard};
 constexpr double kBoxHeight = 760;
 constexpr double kBoxPadding = 200;
 constexpr double kBarClearance = 60;
@@ -71,7 +77,7 @@ class frmChuyenDoiSTP final : public ExerciseWindow {
     Frame().SetKeypad(keypad::kDecimals);
     const std::optional<Fraction> wanted = AsDecimalFraction(given);
     if (!wanted) {
-      Work().Add<Label>("Phân số không thể biến đổi sang phân số thập phân!", kNumberText);
+      Work().Add<Label>("Phân số không thể biến đổi sang phân số thập phân!", kStatementText);
       return;
     }
     const QString numerator = Number(wanted->Numerator);

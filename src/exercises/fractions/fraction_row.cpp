@@ -4,14 +4,15 @@
 #include "platform/stage/shapes.h"
 #include "services/blocks/lines/fraction_label.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
-constexpr double kPoints = 24;
-constexpr TextStyle kGivenText{.Points = kPoints, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kWorkedText{.Points = kPoints, .Colour = palette::kSolution.OnBoard};
-constexpr BoxStyle kBoxStyle{.Text{.Points = kPoints, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
+constexpr TypeScale kType = type::kOrdinary;
+constexpr TextStyle kGivenText{.Points = kType.Entry(), .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kWorkedText{.Points = kType.Correction(), .Colour = palette::kSolution.OnBoard};
+constexpr BoxStyle kBoxStyle{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans}};
 
 constexpr double kBoxHeight = 580;
 constexpr double kBoxPadding = 160;

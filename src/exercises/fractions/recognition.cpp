@@ -4,13 +4,17 @@
 #include "services/blocks/lines/fraction_label.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
 constexpr QRectF kPicture{0, 0, 2250, 2250};
-constexpr TextStyle kCaptionText{.Points = 18, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
-constexpr TextStyle kTermText{.Points = 30, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
+constexpr TypeScale kType = type::kRoomy;
+// The name over the fraction's boxes.
+constexpr TextStyle kCaptionText{
+    .Points = kType.Caption(), .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+constexpr TextStyle kTermText{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
 constexpr QSizeF kTermBox{800, 760};
 constexpr double kBarClearance = 70;
 constexpr double kGap = 400;

@@ -13,14 +13,17 @@
 #include "services/blocks/columns/two_unit_columns_board.h"
 #include "services/classroom.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 // What the windows that calculate with measures share.
 namespace quorvia {
 
 // The look of a measure written on one line, number by unit, with the pupil's boxes.
 namespace measure_line {
-constexpr TextStyle kLineText{.Points = 32, .Colour = palette::kGiven.OnBoard};
-constexpr BoxStyle kBoxStyle{.Text{.Points = 32, .Colour = palette::kEntry.OnBoard}};
+// The board of one short line.
+constexpr TypeScale kType = type::kLarge;
+constexpr TextStyle kLineText{.Points = kType.Entry(), .Colour = palette::kGiven.OnBoard};
+constexpr BoxStyle kBoxStyle{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard}};
 constexpr double kGap = 200;      // between the things of the line
 constexpr double kUnitGap = 100;  // between a number and its unit
 constexpr double kCharacter = 300;

@@ -6,15 +6,18 @@
 #include "exercises/time/word_box.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
 constexpr QColor kGround = colour::kBoard;
-const TextStyle kQuestionText{.Points = 26, .Colour = palette::kGiven.On(kGround)};
-const TextStyle kPromptText{.Points = 26, .Colour = palette::kHeading.On(kGround)};
-const TextStyle kSolutionText{.Points = 26, .Colour = palette::kSolution.On(kGround)};
-const BoxStyle kBoxStyle{.Text{.Points = 28}};
+// The step of the calendars that the question is about.
+constexpr TypeScale kType = MonthSheet::kType;
+const TextStyle kQuestionText{.Points = kType.Story(), .Colour = palette::kGiven.On(kGround)};
+const TextStyle kPromptText{.Points = kType.Story(), .Colour = palette::kHeading.On(kGround)};
+const TextStyle kSolutionText{.Points = kType.Correction(), .Colour = palette::kSolution.On(kGround)};
+const BoxStyle kBoxStyle{.Text{.Points = kType.Entry()}};
 
 // Every box takes eight characters, which "Chủ nhật" fills.
 constexpr int kBoxLength = 8;

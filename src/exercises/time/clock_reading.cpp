@@ -5,16 +5,20 @@
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
 constexpr QColor kGround = colour::kBoard;
-const TextStyle kWords{.Points = 26, .Colour = palette::kGiven.On(kGround)};
-const TextStyle kGivenNumber{.Points = 30, .Colour = palette::kGiven.On(kGround)};
-const TextStyle kQuestion{.Points = 26, .Colour = palette::kHeading.On(kGround)};
-const TextStyle kSolution{.Points = 24, .Colour = palette::kSolution.On(kGround)};
-const BoxStyle kBoxStyle{.Text{.Points = 30}};
+// A clock and a few rows of its time leave the board room to spare.
+constexpr TypeScale kType = type::kRoomy;
+const TextStyle kWords{.Points = kType.Story(), .Colour = palette::kGiven.On(kGround)};
+const TextStyle kGivenNumber{.Points = kType.Entry(), .Colour = palette::kGiven.On(kGround)};
+const TextStyle kQuestion{.Points = kType.Story(), .Colour = palette::kHeading.On(kGround)};
+// The solution is the rows' sentence written out whole, beside the sky or under the rows, as large as their words.
+const TextStyle kSolution{.Points = kType.Story(), .Colour = palette::kSolution.On(kGround)};
+const BoxStyle kBoxStyle{.Text{.Points = kType.Entry()}};
 
 // In the figure's own twips, which is then fitted to the board.
 constexpr double kWidth = 8000;

@@ -14,7 +14,7 @@ namespace {
 using namespace story;
 using story::kSolutionText;  // rather than the board's own
 
-const TextStyle kGivenText{.Points = 28, .Colour = palette::kGiven.On(colour::kBoard)};
+const TextStyle kGivenText{.Points = kType.Entry(), .Colour = palette::kGiven.On(colour::kBoard)};
 
 constexpr double kBesideCalendar = 5000;
 constexpr QSizeF kBox{1500, kBoxHeight};

@@ -198,8 +198,9 @@ constexpr double kRowRadius = 120;
 static_assert(WeekSheet::kSize.height() == kWeekTop + 7 * kRowHeight + 6 * kRowGap + 150);
 
 const char* const kWeekdayNames[]{"Thứ hai", "Thứ ba", "Thứ tư", "Thứ năm", "Thứ sáu", "Thứ bảy", "Chủ nhật"};
-const TextStyle kWeekDayText = WeekSheet::kNameText.Coloured(colour::kInk).Resized(30);
-const TextStyle kDateText{.Points = 26, .Colour = colour::kWhite, .Typeface = Face::Friendly};
+// The days beside their names are numbers of the question's work; the date at the head is the page's heading.
+const TextStyle kWeekDayText = WeekSheet::kNameText.Coloured(colour::kInk).Resized(MonthSheet::kType.Entry());
+const TextStyle kDateText{.Points = MonthSheet::kType.Heading(), .Colour = colour::kWhite, .Typeface = Face::Friendly};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/time/calendar.h"
 #include "platform/look.h"
 #include "platform/stage/item.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 
@@ -22,10 +23,12 @@ class MonthSheet final : public Item {
   };
 
   static constexpr QSizeF kSize{5610, 4550};
-  // The days and the weekday heads, as large as the text of a question on the board: the heads' capitals stand as high
-  // as a question's, in a type that is a little wider.
-  static constexpr TextStyle kDayText{.Points = 26, .Colour = colour::kInk, .Typeface = Face::Sans};
-  static constexpr TextStyle kHeadText{.Points = 24, .Colour = colour::kInk, .Typeface = Face::Friendly};
+  // The step of the boards that show a calendar, which have room to spare.
+  static constexpr TypeScale kType = type::kRoomy;
+  // The days, as large as the text of a question on the board, and the weekday heads, the columns' titles, whose
+  // capitals stand at least as high as a question's.
+  static constexpr TextStyle kDayText{.Points = kType.Story(), .Colour = colour::kInk, .Typeface = Face::Sans};
+  static constexpr TextStyle kHeadText{.Points = kType.Heading(), .Colour = colour::kInk, .Typeface = Face::Friendly};
 
   MonthSheet(Item* parent, QPointF top_left, Whole month, Whole year, const Options& options);
 
@@ -62,7 +65,8 @@ class WeekSheet final : public Item {
  public:
   static constexpr QSizeF kSize{4200, 5800};
   // The weekday names, as large as the text of a question on the board.
-  static constexpr TextStyle kNameText{.Points = 26, .Colour = colour::kWhite, .Typeface = Face::Friendly};
+  static constexpr TextStyle kNameText{
+      .Points = MonthSheet::kType.Story(), .Colour = colour::kWhite, .Typeface = Face::Friendly};
 
   WeekSheet(Item* parent, QPointF top_left, QDate date);
 

@@ -82,9 +82,13 @@ class TimeColumns final : public ExerciseWindow {
     const TwoUnitColumns columns = ReadColumns(problem, multiplies_);
     const UnitNames units = TimeUnitNames(problem.UnitIndex);
 
-    const QString second = multiplies_ ? QString::number(columns.Factor) : AmountText(problem.SecondQuantity(), units);
+    // The operation is written as a textbook prints it, "6 năm × 7" rather than "6 năm 0 tháng × 7"; the columns
+    // keep both parts.
+    const QString second =
+        multiplies_ ? QString::number(columns.Factor) : AmountText(problem.SecondQuantity(), units, true);
     const QString statement =
-        QString("%1 %2 %3").arg(AmountText(problem.FirstQuantity(), units), PrintedSign(SignOf(columns.Sign)), second);
+        QString("%1 %2 %3")
+            .arg(AmountText(problem.FirstQuantity(), units, true), PrintedSign(SignOf(columns.Sign)), second);
     auto& heading = Work().Add<Label>(statement, kGivenText.Coloured(palette::kHeading.OnBoard));
 
     auto& board = Work().Add<TwoUnitColumnsBoard>(columns, units, kGivenText);

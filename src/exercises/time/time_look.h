@@ -9,6 +9,7 @@
 #include "services/answers/boxes/answer_box.h"
 #include "services/blocks/columns/two_unit_columns_board.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 // What the windows on amounts of time share.
 namespace quorvia {
@@ -33,11 +34,14 @@ inline BoxStyle EntryBoxStyle() { return {.Text = TextStyle{.Colour = palette::k
 // or without one.
 namespace story {
 
-inline const TextStyle kQuestionText{.Points = 26, .Colour = palette::kGiven.On(colour::kBoard)};
-inline const TextStyle kHeadingText{.Points = 24, .Colour = palette::kHeading.On(colour::kBoard)};
-inline const TextStyle kWordsText{.Points = 26, .Colour = palette::kHeading.On(colour::kBoard)};
-inline const TextStyle kSolutionText{.Points = 26, .Colour = palette::kSolution.On(colour::kBoard)};
-inline const BoxStyle kBoxStyle{.Text{.Points = 28}};
+// A story and the one row of its answer leave the board room to spare.
+inline constexpr TypeScale kType = type::kRoomy;
+inline const TextStyle kQuestionText{.Points = kType.Story(), .Colour = palette::kGiven.On(colour::kBoard)};
+inline const TextStyle kHeadingText{.Points = kType.Heading(), .Colour = palette::kHeading.On(colour::kBoard)};
+// The words between the boxes of the answer.
+inline const TextStyle kWordsText{.Points = kType.Story(), .Colour = palette::kHeading.On(colour::kBoard)};
+inline const TextStyle kSolutionText{.Points = kType.Correction(), .Colour = palette::kSolution.On(colour::kBoard)};
+inline const BoxStyle kBoxStyle{.Text{.Points = kType.Entry()}};
 
 inline constexpr double kBoxHeight = 680;
 inline constexpr double kGap = 150;

@@ -38,7 +38,7 @@ constexpr Stories kHoursAndMinutes{{
 
 constexpr Stories kMinutesAndSeconds{{
     {"Chương trình những bông hoa nhỏ của đài truyền hình kéo dài trong <X1> phút <Y1> giây. Chương trình ca nhạc "
-     "được trình diễn trong <X2> phút <Y2> giây. Hỏi cả hai chương trình trên chiếu trên Ti vi trong bao nhiêu thời "
+     "được trình diễn trong <X2> phút <Y2> giây. Hỏi cả hai chương trình trên chiếu trên ti vi trong bao nhiêu thời "
      "gian?",
      "Một vận động viên đua xe đạp cần vượt qua hai chặng đường. Chặng đường thứ nhất, vận động viên đi hết <X1> "
      "phút <Y1> giây. Chặng đường thứ hai, vận động viên đi hết <X2> phút <Y2> giây. Hỏi cả hai chặng đường vận động "
@@ -55,15 +55,15 @@ constexpr Stories kMinutesAndSeconds{{
      "gian?"},
     {"Trong buổi lao động trồng cây, lớp của Bình cần phải trồng và chăm sóc <P> cây. Với mỗi cây thời gian để hoàn "
      "thành công việc là <X1> phút <Y1> giây. Hỏi tổng thời gian lớp Bình phải lao động là bao nhiêu?",
-     "Yêu cầu của cuộc chạy Maratông là cần chạy <P> vòng quanh sân vận động. Một vận động viên chạy trung bình một "
-     "vòng quanh sân vận động hết <X1> phút <Y1> giây. Hỏi thời gian chạy Maratông của vận động viên này là bao nhiêu?",
+     "Trong giờ thể dục, Nam chạy <P> vòng quanh sân trường. Trung bình Nam chạy một vòng hết <X1> phút <Y1> giây. "
+     "Hỏi Nam chạy <P> vòng hết bao nhiêu thời gian?",
      "Cô giáo giao <P> bài tập về nhà yêu cầu cả lớp làm. Về nhà Bình giở sách ra học bài ngay. Trung bình Bình làm "
      "một bài hết <X1> phút <Y1> giây. Hỏi để làm xong tất cả các bài cô giáo yêu cầu thì Bình cần bao nhiêu thời "
      "gian?"},
     {"Trong buổi lao động trồng cây, lớp của Bình cần phải trồng và chăm sóc <P> cây. Tổng thời gian lao động của lớp "
      "là <X1> phút <Y1> giây. Hỏi trung bình lớp của Bình chăm sóc một cây hết bao nhiêu thời gian?",
-     "Trong một cuộc chạy Maratông, vận động viên đã chạy tổng cộng <P> vòng quanh sân vận động hết <X1> phút <Y1> "
-     "giây. Hỏi trung bình vận động viên chạy một vòng quanh sân hết bao nhiêu thời gian?",
+     "Trong giờ thể dục, Nam chạy <P> vòng quanh sân trường hết <X1> phút <Y1> giây. Hỏi trung bình Nam chạy một "
+     "vòng hết bao nhiêu thời gian?",
      "Cuối giờ, cô giáo giao <P> bài tập về nhà. Về nhà Bình làm bài rất chăm chỉ và hoàn thành trong thời gian là "
      "<X1> phút <Y1> giây. Hỏi trung bình một bài Bình làm hết bao nhiêu thời gian?"},
 }};

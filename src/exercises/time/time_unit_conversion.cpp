@@ -4,15 +4,19 @@
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
 constexpr QColor kGround = colour::kBoard;
-const TextStyle kGivenText{.Points = 30, .Colour = palette::kGiven.On(kGround)};
-const TextStyle kUnitText{.Points = 28, .Colour = palette::kHeading.On(kGround)};
-const TextStyle kSolutionLine{.Points = 28, .Colour = palette::kSolution.On(kGround)};
-const BoxStyle kBoxStyle{.Text{.Points = 30}};
+// One line of a conversion leaves the board room to spare; its units are written as large as the numbers, as the
+// given amount has them.
+constexpr TypeScale kType = type::kRoomy;
+const TextStyle kGivenText{.Points = kType.Entry(), .Colour = palette::kGiven.On(kGround)};
+const TextStyle kUnitText{.Points = kType.Entry(), .Colour = palette::kHeading.On(kGround)};
+const TextStyle kSolutionLine{.Points = kType.Correction(), .Colour = palette::kSolution.On(kGround)};
+const BoxStyle kBoxStyle{.Text{.Points = kType.Entry()}};
 
 constexpr double kDigitWidth = 330;
 constexpr double kBoxMargin = 260;

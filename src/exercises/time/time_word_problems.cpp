@@ -27,11 +27,13 @@ constexpr QRectF kResultLine{200, 3320, 4850, 465};
 constexpr double kResultGap = 200;
 constexpr double kSolutionGap = 40;
 constexpr double kPanelSolutionGap = 60;
-constexpr TextStyle kSentenceText{.Points = 18, .Colour = palette::kGiven.OnBoard, .Bold = false};
+// A sentence beside the working in columns and a line of the result make a dense board.
+constexpr TypeScale kType = type::kDense;
+constexpr TextStyle kSentenceText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Bold = false};
 constexpr TextStyle kResultText{.Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kCaption{.Points = 17, .Colour = palette::kHeading.OnBoard};
-// The answer's solution keeps to the size of the sentence, in the room left above the feedback.
-const TextStyle kResultSolution = kSolutionRowText.Resized(kCaption.Points);
+constexpr TextStyle kCaption{.Points = kType.Heading(), .Colour = palette::kHeading.OnBoard};
+// The answer's solution, in the room left above the feedback.
+const TextStyle kResultSolution = kSolutionRowText.Resized(kType.Correction());
 
 // A word problem on an amount of time, solved with the operation written out: in columns, or as a long division; the
 // result is then written with the small units carried.

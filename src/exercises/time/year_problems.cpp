@@ -78,8 +78,8 @@ class frmTQTimeYear final : public ExerciseWindow {
     switch (kind) {
       case kCentury:
       case kEventCentury:
-        return AnswerRow({&words("Thế kỷ"), &NumberBox(problem.MapDistance, 3)}, answer_left, row,
-                         QString("Thế kỷ %1").arg(problem.MapDistance));
+        return AnswerRow({&words("Thế kỉ"), &NumberBox(problem.MapDistance, 3)}, answer_left, row,
+                         QString("Thế kỉ %1").arg(problem.MapDistance));
       case kNthYear:
         return AnswerRow({&words("Năm"), &NumberBox(year, 4)}, answer_left, row, QString("Năm %1").arg(year));
       case kYearsAgo:

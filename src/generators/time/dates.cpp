@@ -25,9 +25,13 @@ QDate DrawStart(RandomSource& random, QDate today, Whole story, int last_day) {
   return QDate(year, month, random.RandomBetween(1, last_day));
 }
 
-// A business trip lasts up to six weeks, a tour of shows up to two months, and a shuttle stays up to three weeks in
-// orbit.
+// A business trip lasts a day to six weeks, a tour of shows three days to two months, and a shuttle stays from five
+// days to three weeks in orbit.
 Whole LongestSpan(Whole story) { return story == 1 ? 42 : story == 2 ? 60 : 21; }
+Whole ShortestSpan(Whole story) { return story == 1 ? 1 : story == 2 ? 3 : 5; }
+
+// The last day of a month on which a span of the story can begin and still end in the month, or the year.
+int LastStartDay(Whole story) { return 28 - static_cast<int>(ShortestSpan(story)); }
 
 DatedEvent DrawEvent(RandomSource& random, EventKind kind) { return random.RandomItem(HistoricalEvents(kind)); }
 
@@ -72,13 +76,15 @@ void DateSpan::StoreIn(Problem& problem) const {
 }
 
 DateSpan MakeTimeProblemData1(RandomSource& random, QDate today, Whole story) {
-  const QDate start = DrawStart(random, today, story, 27);
-  return {start, random.RandomBetween(1, start.daysInMonth() - start.day())};
+  const QDate start = DrawStart(random, today, story, LastStartDay(story));
+  const Whole longest = std::min<Whole>(LongestSpan(story), start.daysInMonth() - start.day());
+  return {start, random.RandomBetween(ShortestSpan(story), longest)};
 }
 
 DateSpan MakeTimeProblemData2(RandomSource& random, QDate today, Whole story) {
-  const QDate start = DrawStart(random, today, story, 27);
-  return {start, random.RandomBetween(1, std::min<Whole>(LongestSpan(story), start.daysInYear() - start.dayOfYear()))};
+  const QDate start = DrawStart(random, today, story, LastStartDay(story));
+  const Whole longest = std::min<Whole>(LongestSpan(story), start.daysInYear() - start.dayOfYear());
+  return {start, random.RandomBetween(ShortestSpan(story), longest)};
 }
 
 DateSpan MakeTimeProblemData3(RandomSource& random, QDate today, Whole story) {

@@ -13,9 +13,23 @@ struct UnitPair {
   Whole Ratio;  // small units in it
 };
 
+// Above the big amounts that a pupil calculates with, as the textbooks set them: minutes and hours in the tens,
+// days, weeks and years up to some fifty, and a few centuries.
+Whole DrawnLimit(Whole unit) {
+  switch (unit) {
+    case 1:
+    case 2:
+      return 100;
+    case 7:
+      return 10;
+    default:
+      return 50;
+  }
+}
+
 UnitPair DrawUnitPair(RandomSource& random) {
   const Whole unit = random.RandomItem({1, 2, 3, 4, 6, 7});  // a month is no whole number of weeks
-  return {unit, TimeUnitLimit(unit), TimeUnitRatio(unit - 1)};
+  return {unit, DrawnLimit(unit), TimeUnitRatio(unit - 1)};
 }
 
 Whole DrawFactor(RandomSource& random) { return random.RandomBetween(2, 9); }
@@ -45,17 +59,23 @@ Whole DrawRemainder(RandomSource& random, Whole ratio, Whole divisor) {
 
 }  // namespace
 
+// The big part of an amount that is multiplied, so that the product stays about as large as the amounts drawn.
+Whole DrawMultipliedBig(RandomSource& random, Whole limit, Whole factor) {
+  return random.RandomBetween(1, std::max<Whole>(1, (limit - 1) / factor));
+}
+
 TimeScaling MakeTimeCalcData1(RandomSource& random) {
   const auto [unit, limit, ratio] = DrawUnitPair(random);
   const Whole factor = DrawFactor(random);
-  return {unit, {random.RandomBetween(1, limit - 1), DrawSmallShare(random, ratio, factor)}, factor};
+  const Whole big = DrawMultipliedBig(random, limit, factor);
+  return {unit, {big, DrawSmallShare(random, ratio, factor)}, factor};
 }
 
 TimeScaling MakeTimeCalcData2(RandomSource& random) {
   const auto [unit, limit, ratio] = DrawUnitPair(random);
   const Whole factor = DrawFactor(random);
   const Whole small = random.RandomBetween(DivideRoundingUp(ratio, factor), ratio - 1);
-  return {unit, {random.RandomBetween(1, limit - 1), small}, factor};
+  return {unit, {DrawMultipliedBig(random, limit, factor), small}, factor};
 }
 
 TimeSum MakeTimeCalcData3(RandomSource& random) {
@@ -87,7 +107,8 @@ TimeSum MakeTimeCalcData6(RandomSource& random) {
 TimeScaling MakeTimeCalcData7(RandomSource& random) {
   const auto [unit, limit, ratio] = DrawUnitPair(random);
   const Whole divisor = DrawFactor(random);
-  const TimeAmount quotient{random.RandomBetween(1, limit / divisor - 1), DrawSmallShare(random, ratio, divisor)};
+  const Whole big = random.RandomBetween(1, std::max<Whole>(1, (limit - 1) / divisor));
+  const TimeAmount quotient{big, DrawSmallShare(random, ratio, divisor)};
   return {unit, {quotient.Big * divisor, quotient.Small * divisor}, divisor};
 }
 
@@ -98,7 +119,8 @@ TimeScaling MakeTimeCalcData8(RandomSource& random) {
   const Whole remainder = DrawRemainder(random, ratio, divisor);
   const Whole least_small = DivideRoundingUp(remainder * ratio, divisor);
   const Whole small = random.RandomBetween(least_small, std::max(least_small, ratio * (remainder + 1) / divisor - 1));
-  const Whole big_limit = std::min(Pow10(kQuotientDigits - DigitCount(small)), (limit - remainder) / divisor);
+  const Whole big_limit =
+      std::max<Whole>(1, std::min(Pow10(kQuotientDigits - DigitCount(small)), (limit - remainder) / divisor));
   const TimeAmount quotient{random.RandomBetween(0, big_limit - 1), small};
   return {unit, TimeAmount::FromSmallUnits(quotient.InSmallUnits(ratio) * divisor, ratio), divisor};
 }
@@ -107,8 +129,7 @@ TimeConversion MakeTimeUnitData1(RandomSource& random) {
   constexpr auto kKind = TimeConversionKind::Simple;
   const auto [unit, limit, ratio] = DrawUnitPair(random);
   if (random.Heads()) return {unit, kKind, TimeConversionDirection::ToSmallUnit, random.RandomBetween(1, limit - 1)};
-  const Whole big = random.RandomBetween(1, TimeUnitLimit(unit - 1) / ratio - 1);
-  return {unit, kKind, TimeConversionDirection::ToBigUnit, big * ratio};
+  return {unit, kKind, TimeConversionDirection::ToBigUnit, random.RandomBetween(1, limit - 1) * ratio};
 }
 
 TimeConversion MakeTimeUnitData2(RandomSource& random) {
@@ -118,8 +139,7 @@ TimeConversion MakeTimeUnitData2(RandomSource& random) {
   if (random.Heads()) {
     return {unit, kKind, TimeConversionDirection::ToSmallUnit, random.RandomBetween(1, limit - 1), small};
   }
-  const Whole big = random.RandomBetween(1, limit / ratio - 1);
-  return {unit, kKind, TimeConversionDirection::ToBigUnit, big * ratio + small};
+  return {unit, kKind, TimeConversionDirection::ToBigUnit, random.RandomBetween(1, limit - 1) * ratio + small};
 }
 
 }  // namespace quorvia

@@ -21,8 +21,10 @@ struct ElapsedTimeStory {
 using ElapsedTimeStories = std::array<ElapsedTimeStory, 3>;
 
 constexpr ElapsedTimeStories kUnderAnHour{{{{6, 6}, {}, {5, 30}}, {{7, 9}, {}, {10, 45}}, {{6, 9}, {}, {15, 59}}}};
+// Over an hour: Lan studies for an hour or two, the school's show begins in the morning, when a school holds one,
+// and her mother leaves for work early and is back within the day.
 constexpr ElapsedTimeStories kOverAnHour{
-    {{{5, 9}, {1, 2}, {1, 59}}, {{5, 8}, {1, 3}, {1, 59}}, {{5, 8}, {3, 8}, {1, 59}}}};
+    {{{5, 9}, {1, 2}, {1, 59}}, {{7, 8}, {1, 3}, {1, 59}}, {{5, 8}, {3, 8}, {1, 59}}}};
 
 void AddElapsedTimeCode(CodeTable& table, const QString& code, Whole unit, const ElapsedTimeStories& stories) {
   table.Add(code, [unit, stories](Problem& problem, RandomSource& random) {
@@ -72,12 +74,14 @@ const PairRule& RuleOf(const StoryRules& rules, Whole unit, Whole story) {
   return rules[(unit == 1 ? 0 : 3) + std::clamp<Whole>(story, 1, 3) - 1];
 }
 
+// A story in minutes and seconds stays within an hour, amounts, sum and product alike, as the textbooks keep it: a
+// children's programme and a concert on television, two stages of a cycling race, two problems of a contest.
 // In hours: a family sets out by car between five in the morning and three in the afternoon and arrives the same day,
 // a table or a cabinet takes a workshop a few hours, and the train from Hà Nội to Huế takes some half a day, from Huế
 // on nearly a day.
 constexpr StoryRules kAddends{{
-    {{5, 30}, {5, 120}},
-    {{15, 120}, {15, 120}},
+    {{5, 30}, {5, 58}, SumAtMost, 58},
+    {{15, 40}, {15, 40}, SumAtMost, 58},
     {{1, 20}, {1, 20}},
     {{5, 15}, {1, 8}, SumAtMost, 22},
     {{2, 10}, {3, 16}},
@@ -86,25 +90,26 @@ constexpr StoryRules kAddends{{
 
 // The stories in minutes draw the larger amount first, those in hours the smaller.
 constexpr StoryRules kDifferenceTerms{{
-    {{10, 120}, {5, 30}, LessByAtLeast, 3},
-    {{15, 120}, {10, 118}, LessByAtLeast, 2},
+    {{10, 59}, {5, 30}, LessByAtLeast, 3},
+    {{15, 59}, {10, 57}, LessByAtLeast, 2},
     {{3, 30}, {1, 28}, LessByAtLeast, 2},
     {{5, 15}, {6, 23}, MoreByAtLeast, 1},
     {{2, 10}, {3, 16}, MoreByAtLeast, 1},
     {{2, 4}, {6, 12}, MoreByAtLeast, 3},
 }};
 
-// What one thing takes, and how many there are: a class plants and tends a tree in a quarter of an hour at most, a lap
-// of a stadium takes minutes, an exercise a quarter of an hour, a bicycle an hour or two, an orbit of the earth an
-// hour and a half, and the flight from Hà Nội to Thành phố Hồ Chí Minh some two hours, which the train takes twelve to
-// eighteen times over.
+// What one thing takes, and how many there are: a class plants and tends a tree in a few minutes, and its session
+// lasts up to an hour; a lap of the schoolyard takes a minute or two, and a pupil runs a few in a lesson of physical
+// education; an exercise at home takes up to a quarter of an hour, under an hour's homework in all; a bicycle takes
+// a factory an hour or two, an orbit of the earth an hour and a half, and the flight from Hà Nội to Thành phố Hồ Chí
+// Minh some two hours, which the train takes twelve to sixteen times over.
 constexpr StoryRules kAmountAndFactor{{
-    {{5, 15}, {4, 40}, ProductAtMost, 300},
-    {{1, 3}, {10, 50}},
-    {{3, 20}, {2, 6}},
+    {{3, 8}, {5, 15}, ProductAtMost, 45},
+    {{1, 2}, {3, 8}},
+    {{3, 15}, {2, 5}, ProductAtMost, 55},
     {{1, 2}, {2, 8}},
     {{1, 1}, {2, 16}},
-    {{1, 2}, {12, 18}},
+    {{2, 2}, {12, 16}},
 }};
 
 void Store(Problem& problem, const TimeSum& sum) { problem.SetQuantities(sum.First, sum.Second); }

@@ -7,14 +7,17 @@ namespace quorvia {
 namespace {
 
 constexpr Whole kLargestFreeScale = 20'000'000;  // of a map not of given places
-constexpr Whole kLargestScaleHead = 100;         // what stands before the zeros of a scale
+// A real length told in metres is a street's or a field's, on a plan of up to 1 : 100 000.
+constexpr Whole kLargestScaleInMetres = 100'000;
+constexpr Whole kLargestScaleHead = 100;  // what stands before the zeros of a scale
 constexpr Whole kLongestDistance = 32767;
 
 Whole PlacesOf(MapUnit unit) { return unit == MapUnit::Decimetre ? 1 : 0; }
 
 // The bounds of a distance on a map in its unit, the last digit of decimetres being a centimetre: 1 to 20 cm, since a
-// shorter one cannot be measured with a school ruler and a longer one leaves a book's page.
-Whole ShortestOnMap(MapUnit unit) { return unit == MapUnit::Millimetre ? 10 : 1; }
+// shorter one cannot be measured with a school ruler and a longer one leaves a book's page. A length under a decimetre
+// is told in centimetres, not as "0,4 dm".
+Whole ShortestOnMap(MapUnit unit) { return unit == MapUnit::Centimetre ? 1 : 10; }
 Whole LongestOnMap(MapUnit unit) { return unit == MapUnit::Millimetre ? 200 : 20; }
 
 // The zeros of the scale at which the last digit on the map stands for one unit on the ground.
@@ -61,9 +64,10 @@ MapScale MakeWordProblemData25(RandomSource& random, MapUnit unit_on_map, Ground
   // At most 20 cm on a map of a scale up to 1 : 20 000 000, which is 4000 km.
   const Whole on_map = random.RandomBetween(ShortestOnMap(unit_on_map), LongestOnMap(unit_on_map));
   const Whole fewest_zeros = ZerosBetween(unit_on_map, unit_on_ground);
-  const Whole head = random.RandomBetween(1, std::min(kLargestScaleHead, kLargestFreeScale / Pow10(fewest_zeros)));
+  const Whole largest_scale = unit_on_ground == GroundUnit::Metre ? kLargestScaleInMetres : kLargestFreeScale;
+  const Whole head = random.RandomBetween(1, std::min(kLargestScaleHead, largest_scale / Pow10(fewest_zeros)));
   const Whole zeros_for_distance = places + TruncateNumber(Log10(RoundToEven(1e9 / (on_map * head))));
-  const Whole most_zeros = std::min<Whole>(zeros_for_distance, DigitCount(kLargestFreeScale / head) - 1);
+  const Whole most_zeros = std::min<Whole>(zeros_for_distance, DigitCount(largest_scale / head) - 1);
   const Whole zeros = random.RandomBetween(fewest_zeros, std::max(fewest_zeros, most_zeros));
   return {
       unit_on_map, unit_on_ground, head * Pow10(zeros), {on_map, places}, on_map * head * Pow10(zeros - fewest_zeros)};

@@ -6,6 +6,8 @@ namespace quorvia {
 namespace {
 
 constexpr Whole kMinutesPerHour = 60;
+// A time of one hour, or one minute, would give the speed or the distance away: the question would answer itself.
+constexpr Whole kFewestWholeUnits = 2;
 
 // A time in minutes that is told in hours and minutes has both: it is longer than an hour, and not whole hours.
 bool HasHoursAndMinutes(Whole minutes) { return minutes > kMinutesPerHour && minutes % kMinutesPerHour != 0; }
@@ -17,7 +19,7 @@ std::optional<Motion> DrawWholeTime(RandomSource& random, const MotionBounds& bo
     const Whole whole_speed = draw.From(bounds.Speed.WithoutZero().UpTo(longest / least_time));
     const Whole time = draw.Cofactor(whole_speed, {std::max(shortest, least_time * whole_speed), longest});
     draw.Require(least_time < kMinutesPerHour || HasHoursAndMinutes(time));
-    const Whole tenths = 10 * whole_speed + (random.Heads() ? 0 : random.RandomBetween(1, 9));
+    const Whole tenths = 10 * whole_speed + (!bounds.SpeedHasTenths || random.Heads() ? 0 : random.RandomBetween(1, 9));
     return Motion{ScaledDecimal{tenths * time, 1}.Trimmed(), ScaledDecimal{tenths, 1}.Trimmed(), time};
   });
 }
@@ -30,8 +32,13 @@ Whole DrawMultipleAround(DrawAttempt& draw, Whole step, WholeRange range, Whole 
 
 }  // namespace
 
+MotionBounds MotionBoundsOf(const TQphysics& story) {
+  constexpr Whole kKilometreLevel = 6;  // of the table's length units, from the millimetre
+  return {{story.minS, story.MaxS}, {story.Minv, story.MaxV}, story.l_level == kKilometreLevel};
+}
+
 std::optional<Motion> MakeWordProblemData16(RandomSource& random, const MotionBounds& bounds) {
-  return DrawWholeTime(random, bounds, 1);
+  return DrawWholeTime(random, bounds, kFewestWholeUnits);
 }
 
 std::optional<Motion> MakeWordProblemData23(RandomSource& random, const MotionBounds& bounds) {

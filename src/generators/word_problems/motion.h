@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/number_text.h"
+#include "core/tables/records.h"
 #include "generators/whole_range.h"
 
 // Distance, speed and time. The distance is built from the other two and may pass its bounds a little. There is no
@@ -12,7 +13,12 @@ namespace quorvia {
 struct MotionBounds {
   WholeRange Distance;
   WholeRange Speed;
+  // A speed in kilometres may have tenths, "12,5 km/giờ"; one in metres or centimetres a minute is whole.
+  bool SpeedHasTenths = true;
 };
+
+// The bounds of a story of the motion table.
+MotionBounds MotionBoundsOf(const TQphysics& story);
 
 struct Motion {
   ScaledDecimal Distance;  // with at most one decimal, as is the speed

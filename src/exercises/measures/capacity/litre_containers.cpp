@@ -11,6 +11,7 @@
 #include "services/answers/boxes/fields.h"
 #include "services/answers/boxes/sign_box.h"
 #include "services/frame/exercise_list.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -35,8 +36,10 @@ constexpr QSizeF kGroupSignBox = measure_line::kSignBox * kSignZoom;
 const BoxStyle kGroupSignStyle{.Text = kSignStyle.Text.Resized(kSignStyle.Text.Points * kSignZoom)};
 constexpr QColor kPatch{0xFF, 0xFD, 0xF4};
 constexpr double kPatchMargin = 90;
-constexpr TextStyle kAmountText{.Points = 19, .Colour = colour::kBlue, .Typeface = Face::Friendly};
-constexpr TextStyle kLineText{.Points = 24, .Colour = palette::kGiven.OnBoard};
+constexpr TypeScale kType = type::kOrdinary;
+// The litres on a container's label, which name the container: read across a board of many containers, as a caption.
+constexpr TextStyle kAmountText{.Points = kType.Caption(), .Colour = colour::kBlue, .Typeface = Face::Friendly};
+constexpr TextStyle kLineText{.Points = kType.Entry(), .Colour = palette::kGiven.OnBoard};
 
 // A number of litres is right in any form whose leading digits have the expected value: "07" for 7.
 BoxRules LitreRules(Whole expected) {

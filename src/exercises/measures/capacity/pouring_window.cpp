@@ -14,6 +14,7 @@
 #include "services/blocks/columns/digit_row.h"
 #include "services/blocks/moving/draggable.h"
 #include "services/frame/exercise_list.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -39,12 +40,15 @@ constexpr double kLineMiddle = 3800;
 constexpr double kLineLeft = 800;
 constexpr double kGap = 100;
 constexpr int kPourMs = 1200;
-constexpr TextStyle kNumberText{.Points = 22, .Colour = palette::kGiven.OnLight, .Typeface = Face::Friendly};
-constexpr TextStyle kLitresText{.Points = 19, .Colour = colour::kBlue, .Typeface = Face::Friendly};
-constexpr TextStyle kMaxText{.Points = 22, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Friendly};
+constexpr TypeScale kType = type::kOrdinary;
+// The cards of the column hold what the pupil may write.
+constexpr TextStyle kNumberText{.Points = kType.Entry(), .Colour = palette::kGiven.OnLight, .Typeface = Face::Friendly};
+// The litres written on a bucket.
+constexpr TextStyle kLitresText{.Points = kType.Label(), .Colour = colour::kBlue, .Typeface = Face::Friendly};
+constexpr TextStyle kMaxText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Friendly};
 // The litres in the big container, which the pupil chooses on the column of numbers.
-constexpr TextStyle kBigText{.Points = 24, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Friendly};
-constexpr TextStyle kLineText{.Points = 22, .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kBigText{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard, .Typeface = Face::Friendly};
+constexpr TextStyle kLineText{.Points = kType.Entry(), .Colour = palette::kGiven.OnBoard};
 
 // A number of the column, on a card that lights up under the pointer.
 class NumberCard final : public Item {

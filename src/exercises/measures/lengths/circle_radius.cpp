@@ -11,6 +11,7 @@
 #include "services/blocks/drawing/ruler_board.h"
 #include "services/frame/exercise_list.h"
 #include "services/frame/keypads.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -22,14 +23,16 @@ constexpr QPointF kCentre{6700, 3450};
 constexpr double kCircleWidth = 36;
 constexpr QPointF kLetterOffset{90, -270};
 constexpr QSizeF kLetterBox{400, 400};
-constexpr TextStyle kRowText{.Points = 22, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kExpectedText{.Points = 22, .Colour = palette::kSolution.OnBoard};
+constexpr TypeScale kType = type::kOrdinary;
+// The row "r = ... cm" is a line of the work, its words as large as its number.
+constexpr TextStyle kRowText{.Points = kType.Entry(), .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kExpectedText{.Points = kType.Correction(), .Colour = palette::kSolution.OnBoard};
 constexpr double kRowLeft = 300;
 constexpr double kRowMiddle = 1450;
 constexpr double kExpectedMiddle = 1980;
 constexpr QSizeF kBox{640, 480};
 constexpr double kGap = 140;
-constexpr BoxStyle kBoxStyle{.Text{.Points = 22, .Colour = palette::kEntry.OnBoard}};
+constexpr BoxStyle kBoxStyle{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard}};
 
 struct CircleQuestion {
   RulerUnit Unit = RulerUnit::Centimetre;

@@ -7,6 +7,7 @@
 #include "services/answers/boxes/fields.h"
 #include "services/frame/exercise_list.h"
 #include "services/frame/wrong_box_solutions.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -31,10 +32,12 @@ constexpr double kLetterGap = 90;  // between an end dot and its letter
 constexpr QColor kSegmentColour{0x9F, 0xDC, 0xFF};
 constexpr QColor kModelColour{0xFF, 0x8F, 0xE0};
 constexpr QColor kDotColour{0xFF, 0x6B, 0x5E};
-constexpr TextStyle kLetterText{.Points = 16, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kModelText{.Points = 19, .Colour = kModelColour};
-constexpr TextStyle kModelCaption{.Points = 18, .Colour = palette::kHeading.OnBoard};
-constexpr BoxStyle kBoxStyle{.Text{.Points = 20, .Colour = palette::kEntry.OnBoard}};
+constexpr TypeScale kType = type::kOrdinary;
+constexpr TextStyle kLetterText{.Points = kType.Label(), .Colour = palette::kGiven.OnBoard};
+// A model's length is written over its segment as the pupil writes the others'.
+constexpr TextStyle kModelText{.Points = kType.Entry(), .Colour = kModelColour};
+constexpr TextStyle kModelCaption{.Points = kType.Heading(), .Colour = palette::kHeading.OnBoard};
+constexpr BoxStyle kBoxStyle{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard}};
 
 // The six boxes, in which a hint moves the highlight on to the next box, and on the last one leaves it there.
 class LengthBoxes final : public Fields {

@@ -16,6 +16,7 @@
 #include "services/blocks/drawing/ruler_board.h"
 #include "services/frame/exercise_list.h"
 #include "services/frame/keypads.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -29,17 +30,19 @@ constexpr double kLineWidth = 36;
 constexpr double kDotRadius = 45;
 // A point's letter stands back from the segment's end and above it.
 constexpr QSizeF kLetterBox{320, 320};
-constexpr TextStyle kLetterText{.Points = 15, .Colour = colour::kHeading, .Typeface = Face::Sans};
+// Up to four segments with their letters, boxes and lengths, and the ruler over them, make a dense board.
+constexpr TypeScale kType = type::kDense;
+constexpr TextStyle kLetterText{.Points = kType.Label(), .Colour = colour::kHeading, .Typeface = Face::Sans};
 // A box clears its segment by this much, and its expected length stands this far beside it.
 constexpr double kBoxClearance = 170;
 constexpr double kSolutionGap = 90;
 constexpr QSizeF kOneDigitBox{420, 480};
 constexpr QSizeF kTwoDigitBox{640, 480};
-constexpr BoxStyle kBoxStyle{.Text{.Points = 22, .Colour = palette::kEntry.OnBoard}};
-constexpr TextStyle kExpectedText{.Points = 20, .Colour = palette::kSolution.OnBoard};
-constexpr TextStyle kNoteText{.Points = 16, .Colour = colour::kGold, .Typeface = Face::Sans};
+constexpr BoxStyle kBoxStyle{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard}};
+constexpr TextStyle kExpectedText{.Points = kType.Correction(), .Colour = palette::kSolution.OnBoard};
+constexpr TextStyle kNoteText{.Points = kType.Note(), .Colour = colour::kGold, .Typeface = Face::Sans};
 // The note on turning the ruler, under the question at the right, where no segment reaches.
-constexpr QRectF kNote{6300, 600, 3000, 760};
+constexpr QRectF kNote{6250, 600, 3050, 760};
 // The drawing exercise: the right segment's row, and how near the pupil's must be for a hint to leave it.
 constexpr double kAboveRuler = 650;
 constexpr double kRowShift = 600;  // clear of the letters over the other line

@@ -15,6 +15,7 @@
 #include "services/answers/boxes/fields.h"
 #include "services/answers/boxes/sign_box.h"
 #include "services/frame/exercise_list.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -26,11 +27,14 @@ constexpr double kGap = 160;
 constexpr double kQuestionHeight = 480;
 constexpr double kGoodsSide = 1500;
 constexpr double kTextsKept = 0.8;  // the share of their size that the texts keep at the least, where they can
-constexpr TextStyle kQuestionText{.Points = 19, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kSideText{.Points = 17, .Colour = palette::kHeading.OnBoard};
-constexpr TextStyle kPriceText{.Points = 17, .Colour = palette::kRight.OnBoard};
-constexpr TextStyle kAmountText{.Points = 30, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kFaultText{.Points = 15, .Colour = palette::kWrong.OnBoard};
+constexpr TypeScale kType = type::kOrdinary;
+constexpr TextStyle kQuestionText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard};
+// What a side's sentence says is the name over its column of money.
+constexpr TextStyle kSideText{.Points = kType.Caption(), .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kPriceText{.Points = kType.Caption(), .Colour = palette::kRight.OnBoard};
+// Two amounts in figures are the whole problem, beside the sign between them.
+constexpr TextStyle kAmountText{.Points = kType.Display(), .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kFaultText{.Points = kType.Note(), .Colour = palette::kWrong.OnBoard};
 
 // The board has no instruction: the question heads the problem, which takes the instruction's room too, so that the
 // money reads large.
@@ -199,7 +203,7 @@ class MoneyComparison final : public ExerciseWindow {
     if (goods) {
       for (const auto* held : {&first, &second}) {
         for (const Whole value : held->first)
-          widest_price = std::max(widest_price, kPriceText.Width(QString("%1đ").arg(value)));
+          widest_price = std::max(widest_price, kPriceText.Width(QString("%1 đ").arg(value)));
       }
     }
     return Arranged(most, largest, {widest_price, price_height}, pictures_top);
@@ -231,7 +235,7 @@ class MoneyComparison final : public ExerciseWindow {
       picture.SetArea({QPointF(centre - picture.Area().width() / 2, row_top), picture.Area().size()});
       double height = picture.Area().height() + kGap;
       if (goods) {
-        auto& price = Work().Add<Label>(QString("%1đ").arg(values[i]), kPriceText);
+        auto& price = Work().Add<Label>(QString("%1 đ").arg(values[i]), kPriceText);
         PlaceInRowAround({&price}, centre, picture.Area().bottom() + price.Area().height() / 2);
         height += price.Area().height();
       }

@@ -12,6 +12,7 @@
 #include "services/answers/boxes/fields.h"
 #include "services/blocks/moving/draggable.h"
 #include "services/frame/exercise_list.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -31,14 +32,15 @@ constexpr double kColumnGap = 200;
 constexpr double kHomeGap = 60;  // between the home frames of a column
 constexpr double kArrowHeight = 560;
 constexpr double kArrowGap = 60;  // between the last source and its arrow
-constexpr double kAnswerGap = 260;
+constexpr double kAnswerGap = 180;
 constexpr double kUnitGap = 90;
 constexpr double kSolutionGap = 40;
 constexpr int kMostDigits = 7;  // three notes of 500 000 and three coins of 5000
 constexpr int kLastDraw = 21;   // tries at a free note place
-constexpr TextStyle kQuestionText{.Points = 20, .Colour = palette::kHeading.OnBoard};
-constexpr TextStyle kAnswerText{.Points = 22, .Colour = palette::kEntry.OnBoard};
-const TextStyle kSolutionText = kQuestionText.Coloured(palette::kSolution.OnBoard);
+constexpr TypeScale kType = type::kOrdinary;
+constexpr TextStyle kQuestionText{.Points = kType.Story(), .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kAnswerText{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard};
+constexpr TextStyle kSolutionText{.Points = kType.Correction(), .Colour = palette::kSolution.OnBoard};
 // The money's part of the figure, from the coin sources to the note sources.
 constexpr double kMoneyWidth = kCell + kColumnGap + kBoardSize.width() + kColumnGap + kSourceWidth;
 

@@ -10,6 +10,7 @@
 #include "services/blocks/columns/digit_row.h"
 #include "services/blocks/moving/draggable.h"
 #include "services/frame/exercise_list.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -31,7 +32,9 @@ constexpr QRectF kShelf{5350, kLevel, 2750, 110};
 constexpr double kAnswerLeft = 5350;
 constexpr double kAnswerMiddle = 3300;
 constexpr double kGap = 100;
-constexpr TextStyle kAnswerText{.Points = 22, .Colour = palette::kGiven.OnBoard};
+constexpr TypeScale kType = type::kOrdinary;
+constexpr TextStyle kLeadText{.Points = kType.Heading(), .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kUnitText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard};
 
 // A rectangle of `size` standing on `foot`.
 QRectF StandingOn(QPointF foot, QSizeF size) {
@@ -139,7 +142,7 @@ class Scales final : public ExerciseWindow {
 
     auto& answer = SetAnswer<WeighedAnswer>(
         weighing_.PupilWeighs ? std::function<void(Hand&)>([this](Hand& hand) { Weigh(hand); }) : nullptr);
-    auto& lead = Named("lblcauhoi(1)", Page().Add<Label>("Trả lời:", kAnswerText));
+    auto& lead = Named("lblcauhoi(1)", Page().Add<Label>("Trả lời:", kLeadText));
     const double box_left = PlaceInRow({&lead}, origin.x() + kAnswerLeft, origin.y() + kAnswerMiddle) + kGap;
     const int length = weighing_.Kind == scales::Unit::Grams ? 4 : 2;
     const Whole expected = weighing_.Weight;
@@ -155,7 +158,7 @@ class Scales final : public ExerciseWindow {
                            }},
                       EntryBoxStyle());
     AsSolution(box.AddSolution()).SetColour(palette::kSolution.OnBoard);
-    auto& unit = Named("LblDonvi(0)", Page().Add<Label>(weighing_.Symbol(), kAnswerText));
+    auto& unit = Named("LblDonvi(0)", Page().Add<Label>(weighing_.Symbol(), kUnitText));
     PlaceInRow({&unit}, box.Area().right() + kGap, box.Area().center().y());
   }
 

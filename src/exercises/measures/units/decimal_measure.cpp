@@ -6,13 +6,14 @@
 #include "services/blocks/lines/unit_label.h"
 #include "services/frame/exercise_list.h"
 #include "services/frame/keypads.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
 using namespace measure_line;
 
-constexpr TextStyle kWorkedText{.Points = 32, .Colour = palette::kSolution.OnBoard};
+constexpr TextStyle kWorkedText{.Points = kType.Correction(), .Colour = palette::kSolution.OnBoard};
 constexpr double kLineGap = 350;  // between the problem and its solution
 constexpr Whole kLargestCount = 1000;
 

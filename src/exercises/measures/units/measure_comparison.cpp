@@ -8,6 +8,7 @@
 #include "services/blocks/lines/unit_label.h"
 #include "services/frame/exercise_list.h"
 #include "services/frame/keypads.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 
@@ -85,7 +86,9 @@ ComparedMeasures ComparedMeasuresOf(const Problem& problem) {
 
 namespace {
 
-constexpr TextStyle kLineText{.Points = 32, .Colour = palette::kGiven.OnBoard};
+// Two measures of up to two parts each, and the sign between them, on a board with room to spare.
+constexpr TypeScale kType = type::kRoomy;
+constexpr TextStyle kLineText{.Points = kType.Entry(), .Colour = palette::kGiven.OnBoard};
 constexpr double kGap = 260;      // between the measures and the sign
 constexpr double kUnitGap = 100;  // between a number and its unit
 constexpr double kPartGap = 200;  // between the two parts of a measure

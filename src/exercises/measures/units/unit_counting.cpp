@@ -3,6 +3,7 @@
 #include "art/shapes/unit_pictures.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
+#include "platform/rectangles.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/fields.h"
 #include "services/blocks/lines/unit_label.h"
@@ -29,6 +30,8 @@ constexpr double kCaptionGap = 80;  // between that unit and its caption
 constexpr double kAnswerGap = 300;
 constexpr double kLabelGap = 90;
 constexpr int kAnswerLength = 2;
+// Of a unit's side: a unit that covers a cell by less does not land on it.
+constexpr double kUncountedShare = 0.05;
 // The words, units and box read as a measure written on a line does.
 constexpr TextStyle kUnitText{.Points = measure_line::kLineText.Points, .Colour = palette::kHeading.OnBoard};
 constexpr TextStyle kAnswerText = measure_line::kBoxStyle.Text;
@@ -48,11 +51,13 @@ class UnitFigure : public Item {
   bool IsFull() const { return Filled() == count_; }
 
   // A unit let go at `dropped`, in the figure's coordinates, lands on the nearest empty cell of the figure that it
-  // covers a part of.
+  // covers a part of. A unit let go squarely on a filled cell may reach over its neighbours by the rounding of the
+  // pointer to a pixel, which is not a part that counts.
   bool Drop(const QRectF& dropped) {
     std::vector<Draggable::Place> places;
     for (int i = 0; i < count_; ++i) places.push_back({{Cell(i).topLeft(), dropped.size()}, !filled_[i]});
-    const std::optional<std::size_t> cell = Draggable::LandingPlace(dropped, places);
+    const std::optional<std::size_t> cell =
+        Draggable::LandingPlace(Inset(dropped, dropped.width() * kUncountedShare), places);
     if (!cell) return false;
     filled_[*cell] = true;
     update();

@@ -54,7 +54,7 @@ bool DrawMotion(Problem& problem, const std::vector<TQphysics>& stories, RandomS
   if (suitable.empty()) return false;
   problem.ProblemMode = random.RandomItem(suitable);
   const TQphysics& story = stories[problem.ProblemMode];
-  const MotionBounds bounds{{story.minS, story.MaxS}, {story.Minv, story.MaxV}};
+  const MotionBounds bounds = MotionBoundsOf(story);
   std::optional<Motion> drawn;
   switch (MotionKindOf(problem)) {
     case MotionKind::Minutes:

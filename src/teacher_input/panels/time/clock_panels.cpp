@@ -114,7 +114,7 @@ void TimeUnitPanel(Panel& panel) {
   panel.PrefixRefusals();
   Options& pair = panel.AddOptions(
       "optTime",
-      "Chọn đơn vị:", {"phút - giây", "giờ - phút", "ngày - giờ", "tuần - ngày", "năm - tháng", "thế kỷ - năm"});
+      "Chọn đơn vị:", {"phút - giây", "giờ - phút", "ngày - giờ", "tuần - ngày", "năm - tháng", "thế kỉ - năm"});
   Options& direction = panel.AddOptions("OptNho", "Kiểu đổi:", {"Từ đơn vị nhỏ sang lớn", "Từ đơn vị lớn sang nhỏ"});
   Options& level = panel.AddOptions("OptDongian", "Mức độ:", {"Đơn giản", "Phức tạp"});
   const Boxes amount = panel.AddBoxTable("txtinput", "Nhập dữ liệu cần đổi:", 1, {"giây", "phút"}, Digits(5));

@@ -16,7 +16,7 @@ struct UnitPairChoice {
 
 UnitPairChoice AddUnitPairs(Panel& panel) {
   return {panel.AddOptions("optTime", "Chọn đơn vị thời gian:",
-                           {"phút - giây", "giờ - phút", "ngày - giờ", "tuần - ngày", "năm - tháng", "thế kỷ - năm"})};
+                           {"phút - giây", "giờ - phút", "ngày - giờ", "tuần - ngày", "năm - tháng", "thế kỉ - năm"})};
 }
 
 Boxes AddAmount(Panel& panel, const QString& name, const QString& caption) {

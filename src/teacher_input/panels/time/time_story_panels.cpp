@@ -131,14 +131,14 @@ void YearProblemPanel(Panel& panel) {
   const QDate today = panel.Context().Today;
   const std::vector<DatedEvent> events = AllEvents();
   List& kind = panel.AddList("CboKieu", "Chọn kiểu bài toán:",
-                             {"Chọn kiểu bài toán", "Năm **** thuộc thế kỷ nào.", "Năm thứ * của thế kỷ ** là năm nào.",
-                              "Năm ** có phải là năm nhuận không.", "Sự kiện * thuộc thế kỷ nào",
+                             {"Chọn kiểu bài toán", "Năm **** thuộc thế kỉ nào.", "Năm thứ * của thế kỉ ** là năm nào.",
+                              "Năm ** có phải là năm nhuận không.", "Sự kiện * thuộc thế kỉ nào",
                               "Sự kiện * cách đây bao nhiêu năm", "Thời gian giữa hai sự kiện"});
   List& year = panel.AddList("CboYearBG", "Năm:", Numbered(100, 3000));
   QLabel& first_event = panel.AddText("LblSuKien(0)");
   List& second_year = panel.AddList("CboYearKT", "Sự kiện năm:", YearsOf(events));
   QLabel& second_event = panel.AddText("LblSuKien(1)");
-  List& century = panel.AddList("CboCen", "Thế kỷ", Numbered(2, static_cast<int>(CenturyOf(today.year()))));
+  List& century = panel.AddList("CboCen", "Thế kỉ", Numbered(2, static_cast<int>(CenturyOf(today.year()))));
   List& position = panel.AddList("CboNamThu", "Năm thứ", Numbered(1, 100));
   Tick& calendar = panel.AddTick("ChkShowCalen", "Hiển thị lịch(On/Of)");
   for (QLabel* event : {&first_event, &second_event}) event->setWordWrap(true);

@@ -80,7 +80,7 @@ void MotionPanel(Panel& panel) {
   const auto bounds_of_story = [chosen] {
     Require(chosen->Story >= 0, TableFault(kMotionTemplateFile));
     const TQphysics& story = chosen->Stories[chosen->Story];
-    return MotionBounds{{story.minS, story.MaxS}, {story.Minv, story.MaxV}};
+    return MotionBoundsOf(story);
   };
   // Draws until the story's own ranges take the problem: a drawn speed may have tenths above the story's fastest.
   panel.AddButton("CmdTest", "Sinh dữ liệu tự động", [&, entries, bounds_of_story] {
