@@ -67,10 +67,12 @@ const InvariantFamily kTimeStories([](InvariantTable& table) {
     const Whole longest = p.OperationCode == 0 ? First(p) + Second(p) : std::max(First(p), Second(p));
     return p.UnitIndex != 1 || longest < 3600;
   });
-  table.Add("T5205b", "a positive difference",
-            [](const Problem& p) { return p.OperationCode == 1 && Within(p.Quantity2Big, 1, p.Quantity1Big - 1); });
-  table.Add("T5205b", "two riders of one stage come in within a few minutes of each other",
-            [](const Problem& p) { return p.UnitIndex != 1 || p.ProblemMode != 2 || First(p) - Second(p) < 6 * 60; });
+  table.Add("T5205b", "a difference of a whole big unit at least, told without 0 of it", [](const Problem& p) {
+    return p.OperationCode == 1 && Within(p.Quantity2Big, 1, p.Quantity1Big - 1) && First(p) - Second(p) >= 60;
+  });
+  table.Add("T5205b", "two riders of one stage come in within a few minutes of each other", [](const Problem& p) {
+    return p.UnitIndex != 1 || p.ProblemMode != 2 || Within(First(p) - Second(p), 60, 6 * 60 - 1);
+  });
   table.Add("T5205c", "a product", [](const Problem& p) { return p.OperationCode == 2 && p.QuestionType >= 2; });
   table.Add("T5205d", "an exact division of an amount with both its parts", [](const Problem& p) {
     return p.OperationCode == 3 && p.QuestionType >= 2 && First(p) % p.QuestionType == 0 && p.Quantity1Small > 0;

@@ -44,7 +44,8 @@ void AddElapsedTimeCode(CodeTable& table, const QString& code, Whole unit, const
 }
 
 // What the second number of a pair must keep to, given the first.
-enum class Tie { None, SumAtMost, ProductAtMost, LessByAtLeast, LessByAtMost, MoreByAtLeast };
+// A difference of the big parts of at least 2 keeps the amounts a whole big unit apart, whatever their small parts.
+enum class Tie { None, SumAtMost, ProductAtMost, LessByAtLeast, LessByTwoToBound, MoreByAtLeast };
 using enum Tie;
 
 struct PairRule {
@@ -58,7 +59,7 @@ struct PairRule {
     if (Tied == SumAtMost) return Second.UpTo(Bound - first);
     if (Tied == ProductAtMost) return Second.UpTo(Bound / first);
     if (Tied == LessByAtLeast) return Second.UpTo(first - Bound);
-    if (Tied == LessByAtMost) return {std::max(Second.Low, first - Bound), std::min(Second.High, first - 1)};
+    if (Tied == LessByTwoToBound) return {std::max(Second.Low, first - Bound), std::min(Second.High, first - 2)};
     if (Tied == MoreByAtLeast) return {first + Bound, Second.High};
     return Second;
   }
@@ -90,14 +91,15 @@ constexpr StoryRules kAddends{{
     {{10, 14}, {15, 22}},
 }};
 
-// The stories in minutes draw the larger amount first, those in hours the smaller. Two riders of one stage of a race
-// come in within a few minutes of each other.
+// The stories in minutes draw the larger amount first, those in hours the smaller; the two stand a whole big unit
+// apart, so that no difference is told as "0 giờ" or "0 phút". Two riders of one stage of a race come in within a few
+// minutes of each other.
 constexpr StoryRules kDifferenceTerms{{
     {{10, 59}, {5, 30}, LessByAtLeast, 3},
-    {{15, 59}, {10, 57}, LessByAtMost, 5},
+    {{15, 59}, {10, 57}, LessByTwoToBound, 5},
     {{3, 30}, {1, 28}, LessByAtLeast, 2},
-    {{5, 15}, {6, 23}, MoreByAtLeast, 1},
-    {{2, 10}, {3, 16}, MoreByAtLeast, 1},
+    {{5, 15}, {6, 23}, MoreByAtLeast, 2},
+    {{2, 10}, {3, 16}, MoreByAtLeast, 2},
     {{2, 4}, {6, 12}, MoreByAtLeast, 3},
 }};
 
