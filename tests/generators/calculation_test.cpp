@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "generators/calculation/decimal/percentage.h"
 #include "generators/calculation/divisibility.h"
@@ -61,6 +62,22 @@ TEST(Percentages, HaveAWholePartAndKeepToTheirLimits) {
       const Whole scale = Pow10(percent.Places);
       ASSERT_EQ(Within(percent.Mantissa, percents.Low * scale, percents.High * scale), attainable) << percent.Mantissa;
     }
+  }
+}
+
+// The stories' limits: a class of 20 to 50 with 30 to 70 per cent, a garden of 100 to 600 trees with 10 to 90.
+TEST(Percentages, VaryAsATextbooksDo) {
+  RandomSource random(2);
+  constexpr int kDraws = 3000;
+  for (const auto& [bases, percents] :
+       {std::pair(WholeRange{20, 50}, WholeRange{30, 70}), std::pair(WholeRange{100, 600}, WholeRange{10, 90})}) {
+    std::map<Whole, int> counts;
+    for (int draw = 0; draw < kDraws; ++draw) {
+      ++counts[MakeCalculatorData2(random, bases.Low, bases.High, percents.Low, percents.High, 0).Percent.Mantissa];
+    }
+    const Whole spread = percents.High - percents.Low + 1;
+    EXPECT_GE(std::ssize(counts), spread / 3) << bases.Low;
+    for (const auto& [percent, count] : counts) EXPECT_LT(count, 3 * kDraws / spread) << percent << " %";
   }
 }
 

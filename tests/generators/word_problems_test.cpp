@@ -89,12 +89,41 @@ TEST(UnitReduction, HasTwoDifferentCounts) {
     const Whole type = random.RandomBetween(1, 3);
     const UnitReduction easy = MakeWordProblemData11(random, type);
     EXPECT_THAT((std::array{easy.FirstCount, easy.SecondCount}), testing::Each(IsWithin(2, 9)));
-    for (const UnitReduction& problem : {easy, MakeWordProblemData21(random, type).value()}) {
+    const UnitReduction told = MakeWordProblemData21(random, type).value();
+    EXPECT_LE(told.SecondCount, std::max<Whole>(10, 4 * told.FirstCount));
+    for (const UnitReduction& problem : {easy, told}) {
       EXPECT_NE(problem.FirstCount, problem.SecondCount);
       EXPECT_GE(problem.UnitValue, 2);
       EXPECT_THAT(problem.FirstTotal(), IsWithin(2, Pow10(type + 1)));
     }
   });
+}
+
+// A bag holds 10 kg of rice or more, a row 4 pupils and a shelf 5 books, whatever the totals allow; a thing bought
+// costs a few nghìn đồng.
+TEST(UnitReduction, ItemsHoldWhatTheirStoryTells) {
+  const struct {
+    const char* Story;
+    Whole Least;
+  } cases[] = {{"Có <p> bao gạo như nhau chứa tất cả <X> kg gạo.", 10},
+               {"Có <X> học sinh xếp đều thành <p> hàng.", 4},
+               {"Có <X> quyển sách xếp đều vào <p> ngăn tủ.", 5},
+               {"Mua <p> gói bánh như nhau hết <X> nghìn đồng.", 2}};
+  for (const auto& [text, least] : cases) {
+    EXPECT_EQ(LeastItemValue({.Content = QString::fromUtf8(text)}), least) << text;
+    SweepDirectly([least = least](RandomSource& random) {
+      const Whole type = random.RandomBetween(1, 2);
+      const UnitReduction drawn = MakeWordProblemData11(random, type, least);
+      EXPECT_GE(drawn.UnitValue, least);
+      EXPECT_LE(drawn.FirstTotal(), Pow10(type + 1));
+      EXPECT_NE(drawn.FirstCount, drawn.SecondCount);
+    });
+  }
+  // A pen costs some nghìn đồng, not 49.
+  const Datastructure1 pens{
+      .Content = "Mua <p> cái bút như nhau hết <X> nghìn đồng.", .Unit1 = "nghìn đồng", .datatype = 2};
+  SweepDirectly(
+      [&](RandomSource& random) { EXPECT_THAT(MakeUnitReductionFor(random, pens).UnitValue, IsWithin(5, 10)); });
 }
 
 // The window draws and the teacher's panel offers the same stories.

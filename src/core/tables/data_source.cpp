@@ -85,6 +85,11 @@ Result<std::vector<DataStructure>> LoadItems(const QString& path) {
   return ReadGoodRecords<R>(path, &R::Name, &R::FileAnh, &R::Pricelevel, &R::Category);
 }
 
+Result<std::vector<DataStructure>> LoadGoods(const QString& path) {
+  using R = DataStructure;
+  return ReadGoodRecords<R>(path, &R::Name, &R::FileAnh, &R::Pricelevel, &R::Category, &R::LeastPrice, &R::MostPrice);
+}
+
 Result<std::vector<Datastructure1>> LoadOneStepTemplates(const QString& path) {
   using R = Datastructure1;
   return ReadGoodRecords<R>(path, &R::Content, &R::SLine1, &R::SLine2, &R::Sline, &R::Solution, &R::Unit1, &R::Unit2,

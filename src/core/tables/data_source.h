@@ -15,6 +15,8 @@ namespace quorvia {
 namespace DataSource {
 
 Result<std::vector<DataStructure>> LoadItems(const QString& path);
+// The goods of the shopping problems: the fields of an item and then the least and most price.
+Result<std::vector<DataStructure>> LoadGoods(const QString& path);
 Result<std::vector<Datastructure1>> LoadOneStepTemplates(const QString& path);
 Result<std::vector<Datastructure1>> LoadTwoStepTemplates(const QString& path);
 Result<std::vector<Datastructure1>> LoadUnitReductionTemplates(const QString& path);

@@ -18,8 +18,10 @@ constexpr std::array<Whole, 11> kFood = {46, 411, 217, 218, 222, 136, 137, 138, 
 // What a school's kitchen buys for meals: all the food but sweets.
 constexpr std::array<Whole, 10> kKitchenFood = {46, 411, 217, 218, 136, 137, 138, 139, 140, 255};
 
-// Balls, balloons, dice and toy cars.
-constexpr std::array<Whole, 4> kSmallToys = {43, 49, 145, 141};
+// Balls, balloons and toy cars: a child has two dice, not twelve.
+constexpr std::array<Whole, 3> kSmallToys = {43, 49, 141};
+// Balls, balloons, kites and teddy bears, which a stall at the market sells; dice, drums and robots are sold in shops.
+constexpr std::array<Whole, 4> kMarketToys = {43, 49, 410, 57};
 // Notebooks, books, pencils, pens, ballpoints, rulers, crayons, paper clips, sheets of paper and labels.
 constexpr std::array<Whole, 10> kSmallSchoolThings = {412, 413, 414, 420, 321, 224, 127, 131, 134, 135};
 // Apples, oranges, bananas, biscuits, sweets, eggs, pears and mangoes.
@@ -51,6 +53,8 @@ std::span<const Whole> ObjectCodesOfGroup(Whole group) {
 
 std::span<const Whole> ObjectCodesForStory(Whole group, const Datastructure1& story) {
   if (group == 1) return story.Content.contains("trại") ? std::span<const Whole>(kFarmAnimals) : kHomeAnimals;
+  if (story.Content.contains("chợ") && group == 2) return kMarketToys;
+  if (story.Content.contains("chợ") && group == 3) return kSmallSchoolThings;
   if (group == 4 && story.Content.contains("Bếp ăn")) return kKitchenFood;
   if (TellsOfTrade(story)) return ObjectCodesOfGroup(group);
   switch (group) {

@@ -21,7 +21,8 @@ std::span<const Whole> ObjectCodesOfGroup(Whole group);
 // hundred, not fish or birds; no story counts cats or dogs, of which a home keeps one or two. A shop, a market or a
 // kitchen has any thing by the ten, though a school's kitchen buys no sweets; what a child owns, what a basket, a box
 // or a teacher holds, and what a shop sells by the hundred are the small things that one has by the dozen: balls,
-// not drums, apples, not watermelons.
+// not drums, apples, not watermelons. A market's stall sells balls, balloons, kites and teddy bears and the small
+// school things.
 std::span<const Whole> ObjectCodesForStory(Whole group, const Datastructure1& story);
 
 // The one-step stories that a picture of a group's things tells, of twenty things at most: the sums (type 0) or the

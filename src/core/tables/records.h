@@ -13,6 +13,9 @@ struct DataStructure {
   QString FileAnh;
   Whole Pricelevel = 0;
   Whole Category = 0;
+  // What a shop asks for the goods that a shopping problem buys, in đồng; 0 in the tables of other things.
+  Whole LeastPrice = 0;
+  Whole MostPrice = 0;
 };
 constexpr char kMoneyItemList[] = "Khac/TienVN/data.gif";
 constexpr char kObjectNameListFile[] = "AnhDem/50x50/ListTD.gif";

@@ -8,6 +8,7 @@
 #include "platform/stage/shapes.h"
 #include "services/frame/exercise_list.h"
 #include "services/long_division/division_boxes.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -64,7 +65,7 @@ constexpr DivisionKind kKinds[] = {
 };
 
 constexpr QRectF kHeader{6550, 150, 3600, 580};  // on the board, beside the instruction
-const TextStyle kHeaderText{.Points = 23};
+const TextStyle kHeaderText{.Points = type::kOrdinary.Entry()};
 constexpr double kHeaderGap = 120;
 constexpr double kLargestZoom = 2;
 constexpr double kSolutionMargin = 80;

@@ -18,9 +18,15 @@ struct UnitReduction {
   Whole SecondTotal() const { return SecondCount * UnitValue; }
 };
 
-// An item's value is at least 2.
+// An item's value is at least 2, or the least that the story's items hold.
 // One-digit counts, and a first total within 100 (data type 1) or 1000. The second total is asked.
-UnitReduction MakeWordProblemData11(RandomSource& random, Whole data_type);
+UnitReduction MakeWordProblemData11(RandomSource& random, Whole data_type, Whole least_value = 2);
+// The least that one item of a story holds: a bag holds 10 kg or more, a row 4 pupils, a shelf 5 books; 2 elsewhere.
+Whole LeastItemValue(const Datastructure1& story);
+// Whether a story buys things, at prices in nghìn đồng.
+bool TellsOfPurchase(const Datastructure1& story);
+// The numbers of a story of one kind: a purchase's, or MakeWordProblemData11's with the least its items hold.
+UnitReduction MakeUnitReductionFor(RandomSource& random, const Datastructure1& story);
 // The same numbers, for the question after the second count.
 inline UnitReduction MakeWordProblemData12(RandomSource& random, Whole data_type) {
   return MakeWordProblemData11(random, data_type);

@@ -5,6 +5,7 @@
 #include "platform/stage/stage_window.h"
 #include "services/frame/scenery.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 #include "services/windows/corner_images.h"
 #include "services/windows/tool_tip.h"
 
@@ -20,9 +21,11 @@ constexpr QRectF kScorePlate{380, 180, 2300, 690};
 constexpr QRectF kVerdict{2740, 40, 6800, 1120};
 constexpr int kFeedbackAnimations = 8;
 constexpr double kBoardMargin = 330;
-constexpr TextStyle kInstruction{.Points = kOrdinaryPoints, .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kInstruction{.Points = type::kOrdinary.Story(), .Colour = palette::kHeading.OnBoard};
 constexpr double kInstructionMargin = 40;  // around the two lines of a long instruction
-constexpr TextStyle kBoardHeading{.Points = 24, .Colour = colour::kWhite, .Typeface = Face::Friendly};
+// The title over a whole board stands a step above the instruction under it.
+constexpr TextStyle kBoardHeading{
+    .Points = type::kRoomy.Heading(), .Colour = colour::kWhite, .Typeface = Face::Friendly};
 
 // A picture that nothing else may lie under.
 class FeedbackPicture : public PictureItem {

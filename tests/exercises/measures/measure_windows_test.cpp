@@ -1,6 +1,9 @@
+#include <QDir>
+
 #include <cmath>
 
 #include "core/numbers/two_unit_number.h"
+#include "core/tables/data_source.h"
 #include "exercises/measures/measure_look.h"
 #include "exercises/measures/units/unit_conversion.h"
 #include "generators/measures/units.h"
@@ -606,12 +609,42 @@ TEST_F(MeasureWindows, MoneyWordProblemsAskForOneAmount) {
       const QStringList pieces = sentence.section(" mua ", 1).chopped(1).split(", ");
       ASSERT_EQ(pieces.size(), 5) << sentence;
       QStringList names;
-      for (const QString& piece : pieces) names << piece.section(" đồng ", 1);
+      for (const QString& piece : pieces) names << piece.section(" hết ", 0, 0);
       names.removeDuplicates();
       EXPECT_EQ(names.size(), 5) << sentence;
-      EXPECT_TRUE(pieces[0].startsWith("21410 đồng ")) << sentence;
+      EXPECT_TRUE(pieces[0].endsWith(" hết 21410 đồng")) << sentence;
     }
   });
+}
+
+// Drawn goods cost what a shop asks for them, in round sums: a dictionary costs more than a comic, and nothing below
+// 10 000 đồng costs 3700 đồng.
+TEST_F(MeasureWindows, DrawnGoodsCostWhatAShopAsks) {
+  const auto goods = DataSource::LoadGoods(QDir(ProgramDir()).filePath(QString("Common/") + kMoneyItemList));
+  ASSERT_TRUE(goods);
+  for (const auto& [code, level, step] :
+       {std::tuple("TVN2202", 1, 100), std::tuple("TVN3202", 2, 500), std::tuple("TVN3211", 3, 1000)}) {
+    Visit("frmTinhtoanTVN", code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      for (int i = 0; i < 150; ++i, pupil.Click(Command::Next)) {
+        const QString sentence = Texts(window).filter(" mua ").value(0);
+        const QStringList pieces = sentence.section(" mua ", 1).section('.', 0, 0).split(", ");
+        ASSERT_GE(pieces.size(), 2) << sentence;
+        Whole total = 0;
+        for (const QString& piece : pieces) {
+          // "từ điển hết 48000 đồng"
+          const Whole price = piece.section(" hết ", 1).section(' ', 0, 0).toLongLong();
+          const QString name = piece.section(" hết ", 0, 0);
+          const auto good = std::ranges::find_if(
+              *goods, [&](const DataStructure& one) { return one.Name.trimmed() == name && one.Pricelevel == level; });
+          ASSERT_NE(good, goods->end()) << sentence;
+          EXPECT_TRUE(good->LeastPrice <= price && price <= good->MostPrice) << sentence;
+          EXPECT_EQ(price % step, 0) << sentence;
+          total += price;
+        }
+        EXPECT_LT(total, 9 * Pow10(level + 2) / 10) << sentence;
+      }
+    });
+  }
 }
 
 // Amounts in figures are compared as they stand; coins and notes by what the pictures on each side add up to.

@@ -96,17 +96,30 @@ TEST(StoryTables, OneStepStoriesServeEveryOperationSizeAndGroup) {
 }
 
 // A story tells of each group of things that its mask names, and of no other; a farm keeps no pets, and what a child,
-// a basket or a teacher holds, or a shop sells by the hundred, is counted by the dozen.
+// a basket or a teacher holds, or a shop sells by the hundred, is counted by the dozen; a market sells no dice.
 TEST(StoryTables, AStoryTellsOfTheThingsThatSuitIt) {
   struct Unsuited {
     const char* Story;  // the start of its text
     const char* Thing;
   };
   const Unsuited unsuited[] = {
-      {"Nhà Lan nuôi", "con chó"},   {"Nhà Lan nuôi", "con mèo"},          {"Mỗi nhà nuôi", "con mèo"},
-      {"Mai có", "cái trống"},       {"Hùng có", "chiếc tàu hỏa đồ chơi"}, {"An có", "quả dưa hấu"},
-      {"Mỗi bạn có", "quả dứa"},     {"Trong rổ", "quả dưa hấu"},          {"Mẹ mua về", "quả dưa hấu"},
-      {"Cô giáo có", "quả địa cầu"}, {"Ngày thứ nhất", "cái cặp sách"},    {"Tháng trước", "cái kèn"},
+      {"Nhà Lan nuôi", "con chó"},
+      {"Nhà Lan nuôi", "con mèo"},
+      {"Mỗi nhà nuôi", "con mèo"},
+      {"Mai có", "cái trống"},
+      {"Hùng có", "chiếc tàu hỏa đồ chơi"},
+      {"An có", "quả dưa hấu"},
+      {"Mỗi bạn có", "quả dứa"},
+      {"Trong rổ", "quả dưa hấu"},
+      {"Mẹ mua về", "quả dưa hấu"},
+      {"Cô giáo có", "quả địa cầu"},
+      {"Ngày thứ nhất", "cái cặp sách"},
+      {"Tháng trước", "cái kèn"},
+      {"Hùng có", "con xúc xắc"},
+      {"Mai có", "con xúc xắc"},
+      {"Người bán hàng", "con xúc xắc"},
+      {"Người bán hàng", "cái trống"},
+      {"Người bán hàng", "quả địa cầu"},
       {"Bếp ăn", "cái kẹo"},
   };
 

@@ -113,7 +113,7 @@ class MoneyChange final : public ExerciseWindow {
       const int row = r < first_column ? r : r - first_column;
       const QRectF area(column_left, top + row * (kCell.height() + kRowGap), box_width, kCell.height());
       counts.AddBox(Work(), area, {.Expected = QString::number(fewest[r]), .MaxLength = kCountLength}, EntryBoxStyle());
-      auto& note = Work().Add<Label>(QString("tờ tiền %1đ").arg(notes[r]), kGivenText);
+      auto& note = Work().Add<Label>(QString("tờ %1 đồng").arg(notes[r]), kGivenText);
       PlaceInRow({&note}, area.right() + kLabelGap, area.center().y());
       widest_row = std::max(widest_row, note.Area().right() - column_left);
       // The fewest notes show left of the boxes; they are right under either rule.

@@ -203,7 +203,7 @@ class MoneyComparison final : public ExerciseWindow {
     if (goods) {
       for (const auto* held : {&first, &second}) {
         for (const Whole value : held->first)
-          widest_price = std::max(widest_price, kPriceText.Width(QString("%1đ").arg(value)));
+          widest_price = std::max(widest_price, kPriceText.Width(QString("%1 đ").arg(value)));
       }
     }
     return Arranged(most, largest, {widest_price, price_height}, pictures_top);
@@ -235,7 +235,7 @@ class MoneyComparison final : public ExerciseWindow {
       picture.SetArea({QPointF(centre - picture.Area().width() / 2, row_top), picture.Area().size()});
       double height = picture.Area().height() + kGap;
       if (goods) {
-        auto& price = Work().Add<Label>(QString("%1đ").arg(values[i]), kPriceText);
+        auto& price = Work().Add<Label>(QString("%1 đ").arg(values[i]), kPriceText);
         PlaceInRowAround({&price}, centre, picture.Area().bottom() + price.Area().height() / 2);
         height += price.Area().height();
       }

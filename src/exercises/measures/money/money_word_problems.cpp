@@ -3,14 +3,15 @@
 #include <numeric>
 
 #include "core/files/file_faults.h"
-#include "core/numbers/random_lists.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
 #include "exercises/measures/money/money_words.h"
+#include "generators/money/prices.h"
 #include "platform/media/media_library.h"
 #include "platform/media/picture.h"
 #include "platform/stage/figure.h"
 #include "platform/stage/label.h"
+#include "platform/stage/screen.h"
 #include "services/answers/boxes/single_field.h"
 #include "services/frame/exercise_list.h"
 #include "services/type_scale.h"
@@ -70,6 +71,21 @@ class MoneyWordProblem final : public ExerciseWindow {
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
+  // The goods are drawn with the prices: a school bag costs more than a comic.
+  void MakeFormProblem(Problem& problem) override {
+    if (problem.QuestionType != 0) return;
+    const PricedGoods drawn =
+        DrawPricedGoods(GoodsOf(Display().Media(), problem.MoneyLevel, problem.QuestionSubType), problem.MoneyLevel,
+                        std::clamp<Whole>(problem.NumberLimit, 2, 5), Random());
+    if (drawn.Prices.size() < 2) return;  // the board names the missing table
+    const Whole tenth = MoneyLevelLimit(problem.MoneyLevel) / 10;
+    const Whole total = std::accumulate(drawn.Prices.begin(), drawn.Prices.end(), Whole{0});
+    problem.NumberLimit = std::ssize(drawn.Prices);
+    problem.ItemList = drawn.Prices;
+    problem.ItemList.resize(5);
+    problem.ItemList.push_back(tenth * Random().RandomBetween(total / tenth + 1, 9));
+  }
+
   void LayOutProblem(const Problem& problem) override {
     const bool counting = problem.QuestionType != 0;
     const double bottom = counting ? LayOutCounting(problem) : LayOutShopping(problem);
@@ -116,7 +132,7 @@ class MoneyWordProblem final : public ExerciseWindow {
     const Whole money = std::ssize(problem.ItemList) > 5 ? problem.ItemList[5] : 0;
     expected_ = asks_change ? money - total : total;
 
-    const std::vector<DataStructure> goods = DrawGoods(problem, count);
+    const std::vector<DataStructure> goods = DrawGoods(problem, prices);
     std::vector<QString> names;
     for (const DataStructure& good : goods) names.push_back(good.Name);
     const ShoppingWords words = ShoppingSentences(
@@ -142,16 +158,12 @@ class MoneyWordProblem final : public ExerciseWindow {
     return top + kGoodsSide + kPriceText.LineHeight();
   }
 
-  // The goods of the problem's level and kind, as many as it asks for and no two alike; a missing table is named on
-  // the board, and the problem goes on without names.
-  std::vector<DataStructure> DrawGoods(const Problem& problem, Whole count) {
-    const std::vector<DataStructure> matching = GoodsOf(Work().Media(), problem.MoneyLevel, problem.QuestionSubType);
-    if (std::ssize(matching) < count) {
-      Fault(TableFault(kMoneyItemList));
-      return {};
-    }
-    std::vector<DataStructure> chosen;
-    for (const Whole at : RandomPicks(Random(), std::ssize(matching) - 1, 0, count)) chosen.push_back(matching[at]);
+  // The goods of the problem's level and kind that a shop asks its prices for, no two alike; a missing table is named
+  // on the board, and the problem goes on without names.
+  std::vector<DataStructure> DrawGoods(const Problem& problem, const std::vector<Whole>& prices) {
+    const std::vector<DataStructure> chosen =
+        GoodsForPrices(GoodsOf(Work().Media(), problem.MoneyLevel, problem.QuestionSubType), prices, Random());
+    if (chosen.empty()) Fault(TableFault(kMoneyItemList));
     return chosen;
   }
 
@@ -180,10 +192,9 @@ class MoneyWordProblem final : public ExerciseWindow {
     double left = PlaceInRow({&caption}, 0, middle) + kGap;
     left = PlaceInRow({&field}, left, middle) + kUnitGap;
     PlaceInRow({&unit}, left, middle);
-    auto& solution = AsSolution(field.AddSolution());
-    auto& solution_unit = AsSolution(Work().Add<Label>("đồng", kSolutionUnit));
-    const QRectF shown = solution.mapRectToItem(&Work(), solution.Rect());
-    PlaceInRow({&solution_unit}, shown.right() + kUnitGap, shown.center().y());
+    // Written under the box as the answer line prints it, its digits in groups: "30 000 đồng".
+    auto& solution = AsSolution(Work().Add<Label>(text + " đồng", kSolutionUnit));
+    PlaceInRow({&solution}, field.mapRectToItem(&Work(), field.Rect()).left(), middle + kCell.height());
   }
 
   Whole expected_ = 0;

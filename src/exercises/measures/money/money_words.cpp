@@ -2,8 +2,11 @@
 
 #include <QStringList>
 
+#include "core/numbers/random_lists.h"
 #include "core/tables/data_source.h"
 #include "core/text.h"
+#include "generators/money/prices.h"
+#include "generators/whole_range.h"
 #include "platform/media/media_library.h"
 
 namespace quorvia {
@@ -28,10 +31,103 @@ const std::vector<Buyer> kBuyers[] = {
     {{"Mẹ đi chợ mua ", nullptr, "mẹ", "đã mua hết"}, {"Bà đi chợ mua ", nullptr, "bà", "đã mua hết"}},
 };
 
+// The least and the most that a good may cost at a level, in its steps and within what the level's sums allow.
+struct PriceRange {
+  Whole Least;
+  Whole Most;
+};
+
+// Goods below 10 000 đồng cost whole halves of a thousand, as "3500 đồng", not "3700 đồng".
+Whole GoodsPriceStep(Whole level) { return level == 2 ? 500 : PriceStep(level); }
+
+PriceRange RangeOf(const DataStructure& good, Whole level) {
+  const Whole step = GoodsPriceStep(level);
+  const Whole tenth = MoneyLevelLimit(level) / 10;
+  const Whole cap = 9 * tenth - 1;
+  const Whole least = DivideRoundingUp(std::max(good.LeastPrice, tenth), step) * step;
+  const Whole most = (good.MostPrice > 0 ? std::min(good.MostPrice, cap) : cap) / step * step;
+  return {least, std::max(least, most)};
+}
+
+bool IsAskedFor(const DataStructure& good, Whole price) {
+  return good.LeastPrice <= price && (good.MostPrice == 0 || price <= good.MostPrice);
+}
+
+Whole DistanceFromPrices(const DataStructure& good, Whole price) {
+  if (price < good.LeastPrice) return good.LeastPrice - price;
+  return good.MostPrice > 0 && price > good.MostPrice ? price - good.MostPrice : 0;
+}
+
+// Gives prices[at] and every price after it a good of its own in `order`, as IsAskedFor allows.
+bool MatchFrom(std::size_t at, const std::vector<Whole>& prices, const std::vector<DataStructure>& goods,
+               const std::vector<Whole>& order, std::vector<bool>& used, std::vector<Whole>& chosen) {
+  if (at == prices.size()) return true;
+  for (const Whole index : order) {
+    if (used[index] || !IsAskedFor(goods[index], prices[at])) continue;
+    used[index] = true;
+    chosen[at] = index;
+    if (MatchFrom(at + 1, prices, goods, order, used, chosen)) return true;
+    used[index] = false;
+  }
+  return false;
+}
+
 }  // namespace
 
+PricedGoods DrawPricedGoods(const std::vector<DataStructure>& goods, Whole level, Whole count, RandomSource& random) {
+  constexpr int kAttempts = 20;
+  const Whole step = GoodsPriceStep(level);
+  const Whole cap = 9 * MoneyLevelLimit(level) / 10 - 1;
+  for (Whole n = std::min<Whole>(count, std::ssize(goods)); n >= 1; --n) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      PricedGoods drawn;
+      Whole least_left = 0;
+      for (const Whole at : RandomPicks(random, std::ssize(goods) - 1, 0, n)) {
+        drawn.Goods.push_back(goods[at]);
+        least_left += RangeOf(goods[at], level).Least;
+      }
+      if (least_left > cap) continue;
+      Whole spent = 0;
+      for (const DataStructure& good : drawn.Goods) {
+        const PriceRange range = RangeOf(good, level);
+        least_left -= range.Least;
+        const Whole most = std::min(range.Most, cap - spent - least_left);
+        drawn.Prices.push_back(step * random.RandomBetween(range.Least / step, most / step));
+        spent += drawn.Prices.back();
+      }
+      return drawn;
+    }
+  }
+  return {};
+}
+
+std::vector<DataStructure> GoodsForPrices(const std::vector<DataStructure>& goods, const std::vector<Whole>& prices,
+                                          RandomSource& random) {
+  const Whole size = std::ssize(goods);
+  if (size < std::ssize(prices)) return {};
+  const std::vector<Whole> order = RandomPicks(random, size - 1, 0, size);
+  std::vector<bool> used(goods.size());
+  std::vector<Whole> chosen(prices.size());
+  if (!MatchFrom(0, prices, goods, order, used, chosen)) {
+    used.assign(goods.size(), false);
+    for (std::size_t at = 0; at < prices.size(); ++at) {
+      std::optional<Whole> nearest;
+      for (const Whole index : order) {
+        if (used[index]) continue;
+        const Whole distance = DistanceFromPrices(goods[index], prices[at]);
+        if (!nearest || distance < DistanceFromPrices(goods[*nearest], prices[at])) nearest = index;
+      }
+      used[*nearest] = true;
+      chosen[at] = *nearest;
+    }
+  }
+  std::vector<DataStructure> matched;
+  for (const Whole index : chosen) matched.push_back(goods[index]);
+  return matched;
+}
+
 std::vector<DataStructure> GoodsOf(MediaLibrary& media, Whole level, Whole category) {
-  const auto table = DataSource::LoadItems(media.FindFile(kMoneyItemList));
+  const auto table = DataSource::LoadGoods(media.FindFile(kMoneyItemList));
   if (!table) return {};
   std::vector<DataStructure> goods = DataSource::Search(*table, level, category);
   for (DataStructure& good : goods) {
@@ -47,7 +143,9 @@ ShoppingWords ShoppingSentences(const Shopping& shopping, const std::vector<QStr
   QStringList pieces;
   for (std::size_t i = 0; i < shopping.Prices.size(); ++i) {
     const QString name = i < names.size() ? names[i] : QString();
-    pieces << QString("%1 đồng %2").arg(shopping.Prices[i]).arg(name).trimmed();
+    // "mua thịt hết 70 000 đồng": the price after the good, as said of things sold by the piece as much as by weight.
+    pieces << (name.isEmpty() ? QString("%1 đồng").arg(shopping.Prices[i])
+                              : QString("%1 hết %2 đồng").arg(name).arg(shopping.Prices[i]));
   }
   const QString opening = shopping.AsksChange && buyer.ChangeOpening ? buyer.ChangeOpening : buyer.Opening;
   ShoppingWords words{opening + pieces.join(", ") + "."};

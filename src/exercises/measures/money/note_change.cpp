@@ -51,7 +51,7 @@ bool NoteChange::IsCount(const QString& entry) { return CountIn(entry).has_value
 
 QString NoteChange::Question() const {
   QStringList values;
-  for (auto note = Notes.rbegin(); note != Notes.rend(); ++note) values << QString("%1đ").arg(*note);
+  for (auto note = Notes.rbegin(); note != Notes.rend(); ++note) values << QString("%1 đ").arg(*note);
   return QString("Mẹ của An có %1 đồng. Mẹ An cần đổi thành một trong các loại tiền có mệnh giá: %2. %3")
       .arg(Amount)
       .arg(values.join(", "))

@@ -24,8 +24,7 @@ bool DrawUnitReduction(Problem& problem, const std::vector<Datastructure1>& stor
   problem.ProblemKind = random.RandomItem(suitable);
   const Datastructure1& story = stories[problem.ProblemKind];
   UnitReduction numbers;
-  const bool bought = story.Unit1.contains(u"đồng") || story.Unit2.contains(u"đồng");
-  if (either && bought) {
+  if (either && TellsOfPurchase(story)) {
     numbers = MakePurchase(random);
     problem.ProblemVariant = story.vtype == 1 ? 1 : 2;
   } else if (either) {
@@ -34,7 +33,7 @@ bool DrawUnitReduction(Problem& problem, const std::vector<Datastructure1>& stor
     numbers = *drawn;
     problem.ProblemVariant = story.vtype == 1 ? 1 : 2;
   } else {
-    numbers = MakeWordProblemData11(random, story.datatype);
+    numbers = MakeUnitReductionFor(random, story);
   }
   problem.Operand1Real = static_cast<double>(numbers.FirstTotal());
   problem.QuestionType = numbers.FirstCount;

@@ -1,6 +1,8 @@
 #include "generators/calculation/decimal/percentage.h"
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 #include "generators/calculation/calculation.h"
 
@@ -40,6 +42,27 @@ PercentageData DrawFrom(RandomSource& random, const Share& share, Whole places) 
           {share.PercentFactor * percent_multiplier, places}};
 }
 
+// Every percentage of the limits whose part can be whole comes as often as any other, as a textbook's vary: drawn by
+// the split of the hundred first, 50 % would come once in five draws. A percentage that only one base fits, such as
+// 74,7 % of 1000, comes only where no other does; limits that few percentages fit are left to the splits.
+std::optional<PercentageData> DrawPercentFirst(RandomSource& random, WholeRange bases, WholeRange percents,
+                                               Whole places) {
+  constexpr int kAttempts = 100;
+  const Whole scale = Pow10(places);
+  const Whole hundred = 100 * scale;
+  for (const Whole fewest_bases : {2, 1}) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      const Whole mantissa = random.RandomBetween(percents.Low * scale, percents.High * scale);
+      const Whole factor = hundred / std::gcd(mantissa, hundred);
+      const WholeRange multipliers = MultipliersWithin(bases, factor);
+      if (multipliers.High - multipliers.Low + 1 < fewest_bases) continue;
+      const Whole base = factor * multipliers.Draw(random);
+      return PercentageData{base, base * mantissa / hundred, {mantissa, places}};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 PercentageData MakeCalculatorData2(RandomSource& random, Whole lowest_base, Whole highest_base, Whole lowest_percent,
@@ -49,6 +72,7 @@ PercentageData MakeCalculatorData2(RandomSource& random, Whole lowest_base, Whol
   const WholeRange percents{lowest_percent, std::max(lowest_percent, highest_percent)};
   // Narrow limits may need more places than were drawn.
   for (Whole places = random.RandomBetween(0, std::min(drawn_places, kMostPlaces)); places <= kMostPlaces; ++places) {
+    if (const auto drawn = DrawPercentFirst(random, bases, percents, places)) return *drawn;
     std::vector<Share> shares = SharesThatFitTheBase(bases, percents, places);
     std::erase_if(shares, [](const Share& share) { return IsEmpty(share.PercentMultipliers); });
     if (!shares.empty()) return DrawFrom(random, random.RandomItem(shares), places);

@@ -176,7 +176,7 @@ void UnitReductionPanel(Panel& panel) {
   });
   panel.AddButton("CmdSinhDL", "Tự động sinh DL", [&, all, places, chosen] {
     Require(chosen->Chosen >= 0, TableFault(kUnitReductionTemplateFile));
-    const UnitReduction drawn = MakeWordProblemData11(panel.Random(), (*all)[(*places)[chosen->Chosen]].datatype);
+    const UnitReduction drawn = MakeUnitReductionFor(panel.Random(), (*all)[(*places)[chosen->Chosen]]);
     total.SetNumber(drawn.FirstTotal());
     groups.SetNumber(drawn.FirstCount);
     count.SetNumber(drawn.SecondCount);
