@@ -49,6 +49,7 @@ TEST(TimeCalculations, ProductsCarryAsPromisedAndDivisionsAreExact) {
       EXPECT_EQ(dividend.Big % divisor != 0, regroups);
       const TimeAmount quotient = TimeAmount::FromSmallUnits(dividend.InSmallUnits(ratio) / divisor, ratio);
       EXPECT_TRUE(!regroups || DigitCount(quotient.Big) + DigitCount(quotient.Small) <= 5);
+      EXPECT_GE(quotient.Big, 1) << "no quotient is told as 0 of its big unit";
     }
   });
 }
