@@ -1,5 +1,7 @@
 #include "services/frame/chrome.h"
 
+#include <algorithm>
+
 #include "platform/rectangles.h"
 #include "platform/stage/shapes.h"
 #include "platform/stage/stage_window.h"
@@ -130,10 +132,21 @@ void Chrome::Rearrange(const BoardLayout& layout, const QString& keypad_file) {
   }
   SetKeypad(keypad_file);
   feedback_animation_->SetArea(layout.FeedbackAnimation);
-  instruction_line_ = whole_instruction_line_;
   const QRectF keys = board_->mapRectFromScene(layout.Keypad);
-  if (!keypad_file.isEmpty() && keys.intersects(instruction_line_)) {
-    instruction_line_.setRight(keys.left() - kGap);
+  keys_end_.reset();
+  if (!keypad_file.isEmpty() && keys.intersects(whole_instruction_line_)) keys_end_ = keys.left() - kGap;
+  LayInstructionLine();
+}
+
+void Chrome::EndInstructionAt(std::optional<double> right) {
+  instruction_end_ = right;
+  LayInstructionLine();
+}
+
+void Chrome::LayInstructionLine() {
+  instruction_line_ = whole_instruction_line_;
+  for (const std::optional<double>& end : {keys_end_, instruction_end_}) {
+    if (end) instruction_line_.setRight(std::min(instruction_line_.right(), *end));
   }
   SetInstruction(instruction_->Text());
 }
