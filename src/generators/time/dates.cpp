@@ -104,7 +104,8 @@ YearProblem MakeTimeProblemData4(RandomSource& random, QDate today, Whole kind) 
     case 6:
       return {DrawEvent(random, EventKind::History), DrawEvent(random, EventKind::Invention)};
     default:
-      return {{.Year = random.RandomBetween(100, 3000)}};
+      // A year of the past or of the present century, whose end a pupil may live to see: none of the twenty-fifth.
+      return {{.Year = random.RandomBetween(100, CenturyOf(today.year()) * 100)}};
   }
 }
 
