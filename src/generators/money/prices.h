@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "core/problem.h"
@@ -38,8 +37,8 @@ struct ShoppingList {
 
 ShoppingList DrawShoppingList(RandomSource& random, Whole level, Whole count);
 
-// Prices of three drawn digits, which stand at the given place values, highest first. They add up without a carry,
-// and their leading digits to 8 at most.
-std::vector<Whole> DrawPricesWithoutCarry(RandomSource& random, Whole count, const std::array<Whole, 3>& place_values);
+// The goods one child holds in a money comparison: prices in the level's steps, none under a tenth of its limit, and
+// together under the limit. At level 1 they are whole hundreds, so they add up without a carry.
+std::vector<Whole> DrawComparedPrices(RandomSource& random, Whole level, Whole count);
 
 }  // namespace quorvia
