@@ -32,7 +32,7 @@ TEST(RecordText, EndsAtACommaUnlessQuoted) {
 TEST_F(DataTable, SkipsBadRecordsAndFailsWithoutAFile) {
   const auto items =
       DataSource::LoadItems(File("\tquả bóng | bong.gif|2.5|1\r\na|b|1|1|1\r\na|b|x|1\r\na|b|1e30|1\r\na|b|nan|1"));
-  EXPECT_THAT(*items, ElementsAre(FieldsAre("quả bóng", "bong.gif", 2, 1)));
+  EXPECT_THAT(*items, ElementsAre(FieldsAre("quả bóng", "bong.gif", 2, 1, 0, 0)));
   EXPECT_FALSE(DataSource::LoadItems(folder_.filePath("missing.gif")));
 }
 

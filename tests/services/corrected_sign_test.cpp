@@ -57,5 +57,19 @@ TEST(CorrectedSigns, AreAsLargeAsTheSignInTheirBox) {
   EXPECT_EQ(solution.Text(), "<");
 }
 
+// A number corrected under a wrong one stands clearly apart from the box, a line of its own, not tight under its edge.
+TEST(CorrectedNumbers, StandApartFromTheBoxTheyCorrect) {
+  Item root(nullptr);
+  WorkedSolution answer;
+  AnswerBox& box = answer.AddEntry(root, kBoxArea, "22,5", Judged::ByValue, kDigitsAndComma, 4, kStyle);
+  for (const QChar typed : QString("22,6")) answer.Type(typed);
+  answer.Mark();
+  answer.ShowSolution(true);
+  const Label* solution = ShownSolution(box);
+  ASSERT_TRUE(solution);
+  const QRectF ink = LineInk(solution->Rect(), solution->Text(), solution->Style()).translated(solution->pos());
+  EXPECT_GE(ink.top() - box.Rect().bottom(), 0.3 * ink.height());
+}
+
 }  // namespace
 }  // namespace quorvia

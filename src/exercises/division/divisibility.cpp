@@ -7,16 +7,18 @@
 #include "services/blocks/moving/tray.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
-constexpr TextStyle kQuestionText{.Points = 23};
-constexpr TextStyle kListText{.Points = 26};
-constexpr TextStyle kHeadingText{.Points = 18, .Colour = palette::kHeading.OnBoard};
-constexpr TextStyle kAnswerText{.Points = 21};
-constexpr TextStyle kShownAnswerText{.Points = 24, .Colour = palette::kSolution.OnBoard};
-constexpr BoxStyle kBoxStyle{.Text{.Points = 24}};
+constexpr TypeScale kType = type::kOrdinary;
+constexpr TextStyle kQuestionText{.Points = kType.Story()};
+constexpr TextStyle kListText{.Points = kType.Entry()};
+constexpr TextStyle kHeadingText{.Points = kType.Heading(), .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kAnswerText{.Points = kType.Story()};
+constexpr TextStyle kShownAnswerText{.Points = kType.Correction(), .Colour = palette::kSolution.OnBoard};
+constexpr BoxStyle kBoxStyle{.Text{.Points = kType.Entry()}};
 
 constexpr QSizeF kBox{1650, 640};
 constexpr int kBoxLength = 6;

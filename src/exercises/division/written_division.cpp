@@ -8,6 +8,7 @@
 #include "platform/stage/shapes.h"
 #include "services/frame/exercise_list.h"
 #include "services/long_division/division_boxes.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -64,10 +65,12 @@ constexpr DivisionKind kKinds[] = {
 };
 
 constexpr QRectF kHeader{6550, 150, 3600, 580};  // on the board, beside the instruction
-const TextStyle kHeaderText{.Points = 23};
+const TextStyle kHeaderText{.Points = type::kOrdinary.Entry()};
 constexpr double kHeaderGap = 120;
 constexpr double kLargestZoom = 2;
 constexpr double kSolutionMargin = 80;
+constexpr double kBoardHead = 150;       // the top of the instruction's line, on the board
+constexpr double kInstructionGap = 200;  // between an instruction and a tall division beside it
 
 // How the room is shared once the solution shows, and the zoom at which both divisions are then drawn. The pupil's
 // division is drawn at that zoom before too, so that it does not shrink when the solution comes beside it.
@@ -110,6 +113,9 @@ class WrittenDivision final : public ExerciseWindow {
 
  private:
   void LayOutProblem(const Problem& problem) override {
+    Frame().EndInstructionAt(std::nullopt);
+    Frame().SetInstruction(kind_.Instruction);
+    tall_ = false;
     const ScaledDecimal dividend{problem.Operand1, kind_.HasDecimalDividend ? problem.Operand1Places : 0};
     const ScaledDecimal divisor{problem.Operand2, kind_.HasDecimalDivisor ? problem.Operand2Places : 0};
     if (dividend.Mantissa < 0 || divisor.Mantissa <= 0) return;
@@ -118,19 +124,53 @@ class WrittenDivision final : public ExerciseWindow {
     const int struck_zeros = kind_.StrikesZeros ? static_cast<int>(problem.QuestionType) : 0;
     const QString header =
         kind_.HasDecimalDivisor ? QString("%1 : %2 =").arg(FormatTrimmed(dividend), FormatTrimmed(divisor)) : "";
-    const bool header_on_work = kHeaderText.Width(header) > kHeader.width();
-    // A working too long to read beside its solution is written in lower lines.
-    const double readable_height = (Work().Room().height() - 2 * kSolutionMargin) / Figure::kReadableZoom -
-                                   (header_on_work ? kHeaderText.LineHeight() + kHeaderGap : 0);
-    const double line_height = LineHeightWithin(division, readable_height);
+    // A working too long to read below the instruction takes the board from its head, beside the instruction set in
+    // two lines, and is written in lower lines only where even that is too short.
+    QRectF room = Work().Room();
+    const bool header_too_long = kHeaderText.Width(header) > kHeader.width();
+    tall_ = LineHeightWithin(division, ReadableHeight(room, header, header_too_long)) < kCell.height();
+    const bool header_on_work = tall_ || header_too_long;
+    double line_height = LineHeightWithin(division, ReadableHeight(room, header, header_on_work));
+    if (tall_) {
+      // As large as the division's width lets it stand beside its solution, in lines as low as that asks for.
+      room.setTop(Page().mapFromScene(Frame().Board().mapToScene(0, kBoardHead)).y());
+      const double width = DivisionBoard(nullptr, division, struck_zeros).childrenBoundingRect().width();
+      const double zoom = std::min(kLargestZoom, (room.width() - 4 * kSolutionMargin) / 2 / width);
+      line_height = LineHeightWithin(division, ReadableHeight(room, header, true, zoom));
+    }
     auto& board = Work().Add<DivisionBoard>(division, struck_zeros, TextStyle(), line_height);
     if (!header.isEmpty()) AddHeader(header, header_on_work, board);
     SetAnswer<DivisionBoxes>(board, division, board.Grid(),
                              kind_.Form == DivisionForm::Decimal ? kDigitsAndComma : kDigits);
-    const Halves halves = ShareRoom(Work().Room(), Extent(Work()).size());
+    Halves halves = ShareRoom(room, Extent(Work()).size());
+    if (tall_ && halves.PupilsWork.top() > room.top()) {
+      // One above the other, the two would leave no room for the instruction.
+      tall_ = false;
+      halves = ShareRoom(Work().Room(), Extent(Work()).size());
+    }
     Named("picPT", Work()).SetLargestZoom(halves.Zoom);
     AddSolution(halves, division, struck_zeros, line_height);
-    MakeWayForSolution(halves.PupilsWork);
+    if (!tall_) {
+      MakeWayForSolution(halves.PupilsWork);
+      return;
+    }
+    // The pupil's division stands where it will stand beside the solution, and the solution, which then covers the
+    // instruction, takes its place.
+    Work().SetRoom(halves.PupilsWork);
+    Frame().EndInstructionAt(Frame().Board().mapFromScene(Page().mapToScene(halves.PupilsWork.topLeft())).x() -
+                             kInstructionGap);
+  }
+
+  // The height of the division that `room` shows at `zoom`, the header above it where it stands there.
+  static double ReadableHeight(const QRectF& room, const QString& header, bool header_on_work,
+                               double zoom = Figure::kReadableZoom) {
+    return (room.height() - 2 * kSolutionMargin) / zoom -
+           (header_on_work && !header.isEmpty() ? kHeaderText.LineHeight() + kHeaderGap : 0);
+  }
+
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (tall_) Frame().SetInstruction(shown ? QString() : kind_.Instruction);
   }
 
   // On a darker ground, which sets it apart from the pupil's work.
@@ -168,6 +208,7 @@ class WrittenDivision final : public ExerciseWindow {
   DivisionBoxes* Boxes() const { return static_cast<DivisionBoxes*>(CurrentAnswer()); }
 
   DivisionKind kind_;
+  bool tall_ = false;  // the division stands beside the instruction, from the board's head
 };
 
 }  // namespace

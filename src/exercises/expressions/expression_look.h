@@ -6,6 +6,7 @@
 #include "services/frame/frame_options.h"
 #include "services/frame/keypads.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 // What the windows that work out the value of an expression share.
 namespace quorvia {
@@ -34,9 +35,10 @@ inline constexpr int kExpressionNumberLength = 7;
 inline constexpr QSizeF kExpressionNumberBox{1850, 555};  // seven digits at full size
 inline constexpr QSizeF kExpressionSignBox{585, 555};
 
-inline constexpr TextStyle kExpressionGiven{.Points = 24, .Colour = palette::kGiven.OnBoard};
-inline constexpr TextStyle kExpressionHeading{.Points = 20, .Colour = palette::kHeading.OnBoard};
-inline const BoxStyle kExpressionBoxes{.Text{.Points = 24, .Colour = palette::kEntry.OnBoard}};
+inline constexpr TypeScale kExpressionType = type::kOrdinary;
+inline constexpr TextStyle kExpressionGiven{.Points = kExpressionType.Entry(), .Colour = palette::kGiven.OnBoard};
+inline constexpr TextStyle kExpressionHeading{.Points = kExpressionType.Heading(), .Colour = palette::kHeading.OnBoard};
+inline const BoxStyle kExpressionBoxes{.Text{.Points = kExpressionType.Entry(), .Colour = palette::kEntry.OnBoard}};
 
 // Every box takes digits and signs alike; what does not belong is marked at the check.
 inline const BoxRules kExpressionNumberRules{

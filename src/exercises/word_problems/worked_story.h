@@ -42,8 +42,9 @@ inline constexpr double kDecimalIndent = 1100;
 inline constexpr auto kDecimalKeys = "0123456789,";
 inline constexpr auto kTimesOrDivideKeys = "x:";
 inline constexpr auto kDecimalKeypad = "SoNhanChiaPhay.swf";
-// A line of boxes with room under it for their solution.
+// A line of boxes with room under it for their solution, which stands as far from its box as that room leaves.
 inline constexpr double kSolutionRoom = 350;
+inline constexpr double kSolutionGap = 20;
 inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
 }  // namespace story_look
 
@@ -76,6 +77,7 @@ class WrittenStoryWindow : public ExerciseWindow {
   WorkedSolution& StartSolution(const QString& instruction) {
     Frame().SetInstruction(instruction);
     answer_ = &SetAnswer<WorkedSolution>();
+    answer_->SetSolutionGap(story_look::kSolutionGap);
     return *answer_;
   }
 

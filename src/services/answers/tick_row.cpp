@@ -9,6 +9,7 @@
 #include "platform/stage/shapes.h"
 #include "services/answers/boxes/answer_box.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -19,7 +20,7 @@ constexpr double kStrikeInset = 60;
 constexpr double kStrikeThickness = 55;
 constexpr double kTickOverhang = 90;  // the picture has a wide margin
 constexpr double kMarkGap = 40;
-constexpr TextStyle kMarkText{.Points = 40, .Colour = colour::kGold};
+constexpr TextStyle kMarkText{.Points = type::kRoomy.Display(), .Colour = colour::kGold};
 constexpr int kBlinkMilliseconds = 1000;
 constexpr int kBlinks = 3;  // colour changes before the marks vanish
 constexpr double kGreyed = 0.35;

@@ -1,10 +1,13 @@
 #include "services/frame/chrome.h"
 
+#include <algorithm>
+
 #include "platform/rectangles.h"
 #include "platform/stage/shapes.h"
 #include "platform/stage/stage_window.h"
 #include "services/frame/scenery.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 #include "services/windows/corner_images.h"
 #include "services/windows/tool_tip.h"
 
@@ -20,9 +23,11 @@ constexpr QRectF kScorePlate{380, 180, 2300, 690};
 constexpr QRectF kVerdict{2740, 40, 6800, 1120};
 constexpr int kFeedbackAnimations = 8;
 constexpr double kBoardMargin = 330;
-constexpr TextStyle kInstruction{.Points = kOrdinaryPoints, .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kInstruction{.Points = type::kOrdinary.Story(), .Colour = palette::kHeading.OnBoard};
 constexpr double kInstructionMargin = 40;  // around the two lines of a long instruction
-constexpr TextStyle kBoardHeading{.Points = 24, .Colour = colour::kWhite, .Typeface = Face::Friendly};
+// The title over a whole board stands a step above the instruction under it.
+constexpr TextStyle kBoardHeading{
+    .Points = type::kRoomy.Heading(), .Colour = colour::kWhite, .Typeface = Face::Friendly};
 
 // A picture that nothing else may lie under.
 class FeedbackPicture : public PictureItem {
@@ -127,10 +132,21 @@ void Chrome::Rearrange(const BoardLayout& layout, const QString& keypad_file) {
   }
   SetKeypad(keypad_file);
   feedback_animation_->SetArea(layout.FeedbackAnimation);
-  instruction_line_ = whole_instruction_line_;
   const QRectF keys = board_->mapRectFromScene(layout.Keypad);
-  if (!keypad_file.isEmpty() && keys.intersects(instruction_line_)) {
-    instruction_line_.setRight(keys.left() - kGap);
+  keys_end_.reset();
+  if (!keypad_file.isEmpty() && keys.intersects(whole_instruction_line_)) keys_end_ = keys.left() - kGap;
+  LayInstructionLine();
+}
+
+void Chrome::EndInstructionAt(std::optional<double> right) {
+  instruction_end_ = right;
+  LayInstructionLine();
+}
+
+void Chrome::LayInstructionLine() {
+  instruction_line_ = whole_instruction_line_;
+  for (const std::optional<double>& end : {keys_end_, instruction_end_}) {
+    if (end) instruction_line_.setRight(std::min(instruction_line_.right(), *end));
   }
   SetInstruction(instruction_->Text());
 }

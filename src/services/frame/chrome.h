@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/media/movie.h"
 #include "platform/media/picture.h"
@@ -38,6 +39,9 @@ class Chrome {
   void Rearrange(const BoardLayout& layout, const QString& keypad_file);
   // One line, or two where the text is too long for one.
   void SetInstruction(const QString& text);
+  // The instruction ends at `right` on the board, so that a tall problem may stand beside it from the board's head;
+  // with none it takes the whole line again.
+  void EndInstructionAt(std::optional<double> right);
   // The foot of an instruction that takes two lines, on the stage; none for one line.
   std::optional<double> InstructionFoot() const;
   void ShowScore(Whole score);
@@ -53,14 +57,17 @@ class Chrome {
  private:
   void AddBoard(Item& stage, const FrameOptions& options);
   void AddScore(Item& stage);
+  void LayInstructionLine();
 
   RunContext& context_;
   int picture_kind_;
   MovieItem* title_;
   Item* board_;
   Label* instruction_;
-  QRectF instruction_line_;        // the instruction's area when it takes one line
-  QRectF whole_instruction_line_;  // the same with no keys on its line
+  QRectF instruction_line_;         // the instruction's area when it takes one line
+  QRectF whole_instruction_line_;   // the same with no keys on its line
+  std::optional<double> keys_end_;  // where keys on its line cut it short
+  std::optional<double> instruction_end_;
   std::function<void()> on_instruction_;
   Label* score_;
   PictureItem* mascot_ = nullptr;

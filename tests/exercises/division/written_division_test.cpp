@@ -250,6 +250,27 @@ TEST_F(WrittenDivision, TheLargestDivisionsReadAndTheirSolutionIsAsLarge) {
   });
 }
 
+// A division of many lines takes the board's height beside the instruction before its digits shrink, and as large
+// stands beside its solution, which takes the instruction's place and gives it back at a redo.
+TEST_F(WrittenDivision, ADivisionOfManyLinesTakesTheBoardsHeight) {
+  const QString instruction = "Thực hiện phép chia không nhẩm sau:";
+  const PosedDivision tall[] = {
+      {"frmChiaKRG", Division("738114535", "21"), "35148311"},  // seventeen lines
+      {"frmChiaKRG", Division("171875218", "12"), "14322934"},
+  };
+  ForEachPosed(tall, [&](ExerciseWindow& window, Pupil& pupil, const QString& quotient) {
+    EXPECT_GE(robot::SmallestTextScale(window), 0.8) << quotient;
+    EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << quotient;
+    EXPECT_FALSE(Check(pupil, QString(quotient[0])));
+    EXPECT_GE(robot::SmallestTextScale(window), 0.8) << quotient;
+    EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << quotient;
+    EXPECT_THAT(Texts(window), testing::Not(testing::Contains(instruction)));
+    pupil.Click(Command::Redo);
+    EXPECT_THAT(Texts(window), testing::Contains(instruction));
+    EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << quotient;
+  });
+}
+
 TEST_F(WrittenDivision, TheCaretGoesOnToTheNextEmptyBoxAndTheHintFollowsIt) {
   Visit("frmChiaRuRG", "51100", [&](ExerciseWindow& window, Pupil& pupil) {
     window.Pose(Division("45", "6"));

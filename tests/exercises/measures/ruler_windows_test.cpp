@@ -239,8 +239,8 @@ TEST_F(RulerWindows, ADrawnSegmentIsMeasuredBetweenItsPressesBothWays) {
   });
 }
 
-// The turning ruler at rest, laid out or redone, hides nothing that the pupil must read: no end of a segment, no
-// letter, no box and no expected length; nor does the note on turning it cover a box.
+// The turning ruler at rest, laid out or redone, lies wholly on the board and hides nothing that the pupil must read:
+// no end of a segment, no letter, no box and no expected length; nor does the note on turning it cover a box.
 TEST_F(RulerWindows, TheRulerAtRestHidesNothingThatIsRead) {
   const std::vector<robot::Outcome> outcomes = Play({"1240a", "M2101", "M2204"}, 40);
   Visit("frmDo_VeBangthuoc", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
@@ -253,6 +253,8 @@ TEST_F(RulerWindows, TheRulerAtRestHidesNothingThatIsRead) {
         const std::array<QPointF, 4> corners = ruler.Ruler().Body();
         QPainterPath body;
         body.addPolygon(ruler.mapToParent(QPolygonF(corners.begin(), corners.end())));
+        const QRectF board = static_cast<const Item*>(ruler.parentItem())->Rect();
+        EXPECT_TRUE(board.contains(body.boundingRect())) << "on the board" << (redone ? " redone" : "");
         const Item& note_label = *window.Find("lblNote");
         const QRectF note = note_label.mapRectToParent(note_label.Occupies()->Area);
         std::vector<QLineF> lines;

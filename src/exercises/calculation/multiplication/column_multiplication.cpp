@@ -1,6 +1,7 @@
 #include "exercises/calculation/calculation_exercises.h"
 #include "services/answers/boxes/multiplication_boxes.h"
 #include "services/frame/exercise_list.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -50,8 +51,8 @@ class frmNhanTP final : public ColumnMultiplication {
   void LayOutProblem(const Problem& problem) override {
     const ScaledDecimal a = problem.FirstDecimal();
     const ScaledDecimal b = problem.SecondDecimal();
-    Page().Add<Label>(QString("%1 × %2 =").arg(FormatAllPlaces(a), FormatAllPlaces(b)), TextStyle{.Points = 24},
-                      kStatement, Qt::AlignLeft | Qt::AlignVCenter);
+    Page().Add<Label>(QString("%1 × %2 =").arg(FormatAllPlaces(a), FormatAllPlaces(b)),
+                      TextStyle{.Points = type::kOrdinary.Entry()}, kStatement, Qt::AlignLeft | Qt::AlignVCenter);
     LayOutColumn(ColumnProduct::OfDecimals(a, b));
   }
 };

@@ -5,6 +5,7 @@
 #include "services/blocks/moving/counting_tags.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -15,7 +16,7 @@ constexpr QSizeF kGroup{1215, 3810};
 constexpr double kGroupPitch = 1600;
 constexpr double kLineMiddle = kGroup.height() + 560;
 constexpr double kSpacing = 180;
-constexpr TextStyle kLineText{.Points = 32};
+constexpr TextStyle kLineText{.Points = type::kLarge.Entry()};
 
 // One multiplication or division fact under its groups of objects. The hint counts the objects up to the result.
 class frmNhanChiaHS final : public ExerciseWindow {

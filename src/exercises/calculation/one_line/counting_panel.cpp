@@ -2,6 +2,7 @@
 
 #include "core/numbers/signs.h"
 #include "services/frame/chrome.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -34,7 +35,8 @@ CountingPanel::CountingPanel(Item* stage, const Problem& problem, RandomSource& 
   const Whole a = problem.Operand1;
   const Whole b = problem.Operand2;
   AddBoardPicture(*this, 1, Rect());
-  Add<Label>(QString("%1 %2 %3").arg(a).arg(PrintedSign(operation)).arg(b), TextStyle{.Points = 48}, kCalculation);
+  Add<Label>(QString("%1 %2 %3").arg(a).arg(PrintedSign(operation)).arg(b), TextStyle{.Points = type::kLarge.Display()},
+             kCalculation);
   objects_ = &Named("imgDem", Add<Figure>(kObjectsRoom));
   operation == Operation::Add ? ShowAddition(a, b) : ShowSubtraction(a, b);
   objects_->Fit();

@@ -7,20 +7,22 @@
 #include "services/blocks/columns/digit_row.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
-// Numbers of up to four digits stand on picture tiles; shorter ones are magnified to fill them.
+// Numbers of up to four digits stand on picture tiles; shorter ones are magnified to fill them, as far as the face
+// of a tile is high.
+constexpr TypeScale kType = type::kOrdinary;
 constexpr int kMostDigitsOnTile = 4;
-constexpr double kLargestMagnification = 1.65;
-constexpr double kTilePoints = 26;
+constexpr double kLargestMagnification = 1.33;
 constexpr double kCellWidth = 340;
 constexpr double kCellHeight = 800;
 constexpr QRectF kTile{0, 0, 1600, 1100};
 constexpr QRectF kTileFace{0, 0, 1600, 1045};  // above its raised edge
 constexpr double kTileSpacing = 120;
-constexpr TextStyle kTileSign{.Points = 34};
+constexpr TextStyle kTileSign{.Points = kType.Display()};
 // Each tile gives its number a cheerful colour of its own, in a deep tone that no meaning on the board uses.
 constexpr QColor kFirstColour{0x5B, 0x3F, 0xB8};
 constexpr QColor kSecondColour{0x9C, 0x2F, 0x8F};
@@ -47,7 +49,7 @@ class frmNgang final : public LineWindow {
 
   void LayOutOnTiles(const WrittenLine& line) {
     const double magnification = std::min(kLargestMagnification, 1.0 * kMostDigitsOnTile / line.LongestNumber());
-    const TextStyle digits{.Points = kTilePoints * magnification};
+    const TextStyle digits{.Points = kType.Display() * magnification};
     const QString tiles = QString("NenCongTru/%1").arg(Random().RandomHighLow(3, 1));
     const auto tile = [&](const QString& file) { return &Work().Add<PictureItem>(tiles + file, kTile); };
     const auto sign = [&](const QString& text) { return &Work().Add<Label>(PrintedSign(text), kTileSign); };

@@ -7,6 +7,7 @@
 #include "services/blocks/columns/digit_row.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -26,7 +27,8 @@ constexpr double kSpacing = 110;
 constexpr int kShortestField = 5;
 constexpr Whole kFullWorking = 1;
 
-constexpr TextStyle kHeading{.Points = 19, .Colour = palette::kHeading.OnBoard};
+constexpr TypeScale kType = type::kOrdinary;
+constexpr TextStyle kHeading{.Points = kType.Heading(), .Colour = palette::kHeading.OnBoard};
 
 // The unknown is italic, so that it is never taken for a multiplication sign.
 class UnknownLetter final : public Item {
@@ -37,7 +39,7 @@ class UnknownLetter final : public Item {
   std::optional<Footprint> Occupies() const override { return Footprint{Rect(), "letter " + letter_}; }
 
  private:
-  static constexpr TextStyle kStyle{.Points = 23, .Colour = palette::kGiven.OnBoard};
+  static constexpr TextStyle kStyle{.Points = kType.Entry(), .Colour = palette::kGiven.OnBoard};
 
   void Paint(QPainter& painter) override {
     QFont font = kStyle.Font();

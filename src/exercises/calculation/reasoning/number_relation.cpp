@@ -4,6 +4,7 @@
 #include "exercises/calculation/reasoning/working_fields.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -13,6 +14,7 @@ constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
                               .Work{1140, 3600, 9720, 2350},
                               .Keypad = kWideBoardWithKeyRow.Keypad,
                               .FeedbackAnimation{7550, 5650, 1500, 1200}};
+constexpr TypeScale kType = type::kRoomy;
 constexpr QRectF kQuestion{330, 830, 9720, 1100};  // on the board
 
 constexpr double kFieldsLeft = 1650;
@@ -57,7 +59,7 @@ class frmQuanheSo final : public ExerciseWindow {
 
   void LayOutProblem(const Problem& problem) override {
     const Relation relation(problem, Random());
-    Page().Add<Label>(relation.Question, TextStyle{.Points = 22}, kQuestion, Qt::AlignLeft | Qt::AlignTop);
+    Page().Add<Label>(relation.Question, TextStyle{.Points = kType.Story()}, kQuestion, Qt::AlignLeft | Qt::AlignTop);
 
     const bool multiplies = relation.Does == Operation::Multiply;
     const BoxRules result = multiplies ? ByText(relation.Result) : ByValue(relation.Result);

@@ -14,10 +14,11 @@ namespace {
 constexpr BoardLayout kLayout = kExpressionBoard.WithWork({1060, 2100, 9880, 3000});
 constexpr double kSolutionPitch = 500;
 
-constexpr TextStyle kTask{.Points = 26, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kValues{.Points = 20, .Colour = palette::kGiven.OnBoard, .Bold = false};
-constexpr TextStyle kBracket{.Points = 30, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kSolution{.Points = 20, .Colour = palette::kSolution.OnBoard};
+constexpr TextStyle kTask{.Points = kExpressionType.Entry(), .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kValues{.Points = kExpressionType.Story(), .Colour = palette::kGiven.OnBoard, .Bold = false};
+// A bracket spans the boxes that it holds.
+constexpr TextStyle kBracket{.Points = kExpressionType.Display(), .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kSolution{.Points = kExpressionType.Correction(), .Colour = palette::kSolution.OnBoard};
 
 // The boxes of a shape in writing order: K0 to K5 the numbers, D0 to D2 the signs.
 QStringList BoxNames(Whole shape) {

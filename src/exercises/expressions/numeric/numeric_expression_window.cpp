@@ -12,7 +12,7 @@ namespace {
 
 constexpr BoardLayout kLayout = kExpressionBoard.WithWork({1060, 2150, 9880, 2850});
 constexpr double kSolutionPitch = 560;
-constexpr TextStyle kSolution{.Points = 22, .Colour = palette::kSolution.OnBoard};
+constexpr TextStyle kSolution{.Points = kExpressionType.Correction(), .Colour = palette::kSolution.OnBoard};
 
 // The value of an expression of two or three numbers, worked out in its first step and then to the end.
 class frmMathExpres final : public ExerciseWindow {

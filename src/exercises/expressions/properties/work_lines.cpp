@@ -4,6 +4,7 @@
 
 #include "platform/stage/figure.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -13,10 +14,14 @@ constexpr double kBoxHeight = 555;
 constexpr double kBoxPadding = 170;
 constexpr double kSmallestBox = 555;
 
-constexpr TextStyle kGiven{.Points = 24, .Colour = palette::kGiven.OnBoard};
-constexpr TextStyle kHeading{.Points = 20, .Colour = palette::kHeading.OnBoard};
-constexpr TextStyle kCorrection{.Points = 20, .Colour = palette::kSolution.OnBoard};
-const BoxStyle kBoxes{.Text{.Points = 24, .Colour = palette::kEntry.OnBoard}};
+constexpr TypeScale kType = type::kOrdinary;
+constexpr TextStyle kGiven{.Points = kType.Entry(), .Colour = palette::kGiven.OnBoard};
+constexpr TextStyle kHeading{.Points = kType.Heading(), .Colour = palette::kHeading.OnBoard};
+// A correction beside or under its line is written a step smaller, so that the longest work and its corrections still
+// fit the board at a size that reads from the back of the class.
+constexpr TypeScale kCorrectionType = type::kDense;
+constexpr TextStyle kCorrection{.Points = kCorrectionType.Correction(), .Colour = palette::kSolution.OnBoard};
+const BoxStyle kBoxes{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard}};
 
 const QRegularExpression kBox(R"(\[(\d+)\])");
 const QString kComparisonSigns = "<>=";
@@ -172,7 +177,9 @@ WorkLayout::WorkLayout(Figure& parent, const std::vector<PropertyLine>& lines, S
   const double right = lines_cover.left() + room.width() / zoom;
   for (std::size_t i = 0; i < corrections_.size(); ++i) {
     QRectF& place = places[i];
-    place.setRight(std::min(place.right(), right));
+    // The zoom keeps every correction within the room; a place that reaches its edge only by a rounding of the
+    // zoom keeps its width, so that its correction is not set smaller.
+    if (place.right() > right + 1) place.setRight(right);
     corrections_[i].Text =
         &work.Add<Label>(Corrected(corrections_[i], {}), kCorrection, place, Qt::AlignLeft | Qt::AlignVCenter);
     // What belongs in the boxes, as they take it.

@@ -18,7 +18,7 @@ struct Slot {
 // ruler's edges, and no two meet even at their longest. The turning ruler rests below them all.
 constexpr Slot kSlots[kSegmentSlots] = {
     {{4080, 1080}, Way::Falling}, {{1575, 990}, Way::Falling}, {{840, 2400}, Way::Flat},   {{720, 3360}, Way::Flat},
-    {{3840, 2880}, Way::Falling}, {{720, 4200}, Way::Flat},    {{480, 5520}, Way::Rising}, {{4575, 5490}, Way::Rising},
+    {{4060, 2880}, Way::Falling}, {{720, 4200}, Way::Flat},    {{480, 5280}, Way::Rising}, {{4800, 5250}, Way::Rising},
 };
 
 QPointF Direction(Way way) {

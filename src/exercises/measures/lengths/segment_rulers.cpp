@@ -24,8 +24,9 @@ namespace {
 enum class Task { Measure = 1, Draw = 2 };
 
 constexpr QPointF kStraightRulerStart{480, 4950};
-// The turning ruler rests at the foot of the board, its scale showing, below every place a segment starts or ends.
-constexpr QPointF kMeasuringRulerRest{420, 3405};
+// The turning ruler rests at the foot of the board, wholly on it, below every place a segment starts or ends: its flat
+// body, 2805 down its picture, ends just above the board's edge at 6045.
+constexpr QPointF kMeasuringRulerRest{420, 3210};
 constexpr double kLineWidth = 36;
 constexpr double kDotRadius = 45;
 // A point's letter stands back from the segment's end and above it.
@@ -331,11 +332,20 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
                                           {.Expected = expected ? QString::number(*expected) : QString(),
                                            .MaxLength = unit == RulerUnit::Millimetre ? 2 : 1},
                                           kBoxStyle));
-      // The expected length beside the box, on the side from which the segment falls away.
+      // The expected length beside the box, on the side from which the segment falls away, or on the other where
+      // another segment passes there.
       auto& shown = Named(QString("lblda(%1)").arg(slot), pic_->Add<Label>(box.Rules().Expected, kExpectedText));
+      const auto put_beside = [&](bool on_left) {
+        on_left ? PlaceInRowEndingAt({&shown}, area.left() - kSolutionGap, area.center().y())
+                : static_cast<void>(PlaceInRow({&shown}, area.right() + kSolutionGap, area.center().y()));
+      };
       const bool rises = line.p2().y() < line.p1().y();
-      rises ? PlaceInRowEndingAt({&shown}, area.left() - kSolutionGap, area.center().y())
-            : static_cast<void>(PlaceInRow({&shown}, area.right() + kSolutionGap, area.center().y()));
+      put_beside(rises);
+      if (std::ranges::any_of(segments, [&](const SegmentFigure::Segment& other) {
+            return other.Slot != slot && SegmentMeets(other.Line, shown.Area());
+          })) {
+        put_beside(!rises);
+      }
       shown.hide();
       wrong_marks_.push_back({&box, &shown});
     }

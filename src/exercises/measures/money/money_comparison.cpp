@@ -31,7 +31,7 @@ constexpr TypeScale kType = type::kOrdinary;
 constexpr TextStyle kQuestionText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard};
 // What a side's sentence says is the name over its column of money.
 constexpr TextStyle kSideText{.Points = kType.Caption(), .Colour = palette::kHeading.OnBoard};
-constexpr TextStyle kPriceText{.Points = kType.Caption(), .Colour = palette::kRight.OnBoard};
+constexpr TextStyle kPriceText{.Points = kType.Caption(), .Colour = palette::kGiven.OnBoard};
 // Two amounts in figures are the whole problem, beside the sign between them.
 constexpr TextStyle kAmountText{.Points = kType.Display(), .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kFaultText{.Points = kType.Note(), .Colour = palette::kWrong.OnBoard};

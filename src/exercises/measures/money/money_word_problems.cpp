@@ -28,7 +28,7 @@ constexpr double kUnitGap = 90;
 constexpr TypeScale kType = type::kOrdinary;
 constexpr TextStyle kQuestionText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard};
 // A price is the name under its goods.
-constexpr TextStyle kPriceText{.Points = kType.Caption(), .Colour = palette::kRight.OnBoard};
+constexpr TextStyle kPriceText{.Points = kType.Caption(), .Colour = palette::kGiven.OnBoard};
 constexpr TextStyle kHeadingText{.Colour = palette::kHeading.OnBoard};
 // The unit after the solution, as large as the unit after the box.
 constexpr TextStyle kSolutionUnit{.Colour = palette::kSolution.OnBoard};

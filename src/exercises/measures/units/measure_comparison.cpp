@@ -89,15 +89,19 @@ namespace {
 // Two measures of up to two parts each, and the sign between them, on a board with room to spare.
 constexpr TypeScale kType = type::kRoomy;
 constexpr TextStyle kLineText{.Points = kType.Entry(), .Colour = palette::kGiven.OnBoard};
-constexpr double kGap = 260;      // between the measures and the sign
+constexpr double kGap = 200;      // between the measures and the sign
 constexpr double kUnitGap = 100;  // between a number and its unit
-constexpr double kPartGap = 200;  // between the two parts of a measure
+constexpr double kPartGap = 150;  // between the two parts of a measure
+// The line takes the board's width but for a narrow margin, so that two measures of seven digits in two parts each
+// still read from the back of the class.
+constexpr BoardLayout kLayout = kBoardWithKeyRow.WithWork({1130, 2200, 7760, 3500});
 
 // Two measures with a box between them for "<", "=" or ">".
 class MeasureComparison final : public ExerciseWindow {
  public:
   explicit MeasureComparison(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
+                                   .Layout = kLayout,
                                    .Instruction = "Điền dấu >, <, = thích hợp vào ô trống:",
                                    .Keypad = keypad::kComparison,
                                    .Input = InputPanel(InputWindow::frmInputCalenders, 6),

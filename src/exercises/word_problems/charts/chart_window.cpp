@@ -9,6 +9,7 @@
 #include "services/answers/boxes/fields.h"
 #include "services/blocks/lines/unit_label.h"
 #include "services/frame/exercise_list.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -20,9 +21,11 @@ constexpr double kGap = 120;
 constexpr int kLongestAnswer = 7;
 // A comma or a colon is written, to be found wrong: the answer is a natural number.
 constexpr auto kTyped = "0123456789,:";
-// The description and the question as large as the answer.
-const TextStyle kStoryText{.Points = 17, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-const TextStyle kAnswerText{.Points = 17};
+constexpr TypeScale kType = type::kDense;
+const TextStyle kStoryText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+// The answer is written as large as the question that it answers, so that what the chart says reads at three
+// quarters of its size at least.
+const TextStyle kAnswerText{.Points = kType.Story()};
 
 // A question on a bar or pie chart, answered by one whole number.
 class frmTQChart final : public ExerciseWindow {

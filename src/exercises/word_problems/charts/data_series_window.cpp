@@ -8,6 +8,7 @@
 #include "services/answers/boxes/single_field.h"
 #include "services/blocks/moving/draggable.h"
 #include "services/frame/exercise_list.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -24,10 +25,11 @@ constexpr double kSeparatorWidth = 200;
 constexpr double kSlotGap = 120;
 constexpr double kAnswerGap = 150;
 constexpr int kLongestAnswer = 8;
-const TextStyle kNumberText{.Points = 20, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-const TextStyle kQuestionText{.Points = 17, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
-const TextStyle kCardText{.Points = 20, .Colour = palette::kGiven.OnLight, .Typeface = Face::Sans};
-const TextStyle kSlotText{.Points = 20, .Typeface = Face::Sans};
+constexpr TypeScale kType = type::kDense;
+const TextStyle kNumberText{.Points = kType.Entry(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+const TextStyle kQuestionText{.Points = kType.Story(), .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+const TextStyle kCardText{.Points = kType.Entry(), .Colour = palette::kGiven.OnLight, .Typeface = Face::Sans};
+const TextStyle kSlotText{.Points = kType.Entry(), .Typeface = Face::Sans};
 
 // A number of the series, which the pupil drags into a slot.
 struct Card {

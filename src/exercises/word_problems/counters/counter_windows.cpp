@@ -13,6 +13,7 @@
 #include "services/blocks/moving/counting_tags.h"
 #include "services/blocks/moving/tray.h"
 #include "services/frame/exercise_list.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -26,8 +27,10 @@ constexpr double kTrayGap = 300;
 constexpr int kRows = 2;
 constexpr int kBoardColumns = 5;  // ten counters at most in a group of the teacher's board
 constexpr double kPaletteWidth = 1500;
-const TextStyle kStoryText{.Points = 18, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-const TextStyle kMessageText{.Points = 16, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+// The stories of counters are worked in lines as the other stories are, and take the same sizes.
+constexpr TypeScale kType = type::kDense;
+const TextStyle kStoryText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+const TextStyle kMessageText{.Points = kType.Note(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
 
 // The tables of objects and stories; empty when they cannot be read.
 CounterTables ReadCounterTables(MediaLibrary& media) {

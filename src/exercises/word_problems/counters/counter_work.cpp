@@ -4,6 +4,7 @@
 
 #include "platform/stage/label.h"
 #include "services/blocks/lines/solution_row.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -18,9 +19,11 @@ constexpr double kIndent = 250;
 constexpr int kNumberLength = 2;
 constexpr auto kNumberKeys = "0123456789";
 constexpr auto kSignKeys = "+-";
-const TextStyle kHeadingText{.Points = 18, .Colour = palette::kHeading.OnBoard};
-const TextStyle kWordsText{.Points = 18, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
-const TextStyle kEntryText{.Points = 19, .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
+constexpr TypeScale kType = type::kDense;
+const TextStyle kHeadingText{.Points = kType.Heading(), .Colour = palette::kHeading.OnBoard};
+const TextStyle kWordsText{
+    .Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans, .Bold = false};
+const TextStyle kEntryText{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard, .Typeface = Face::Sans};
 const SolutionRowStyle kRowStyle{
     .Given = kWordsText, .Entry = {.Text = kEntryText}, .BoxHeight = kBoxHeight, .Gap = 70};
 // What a line wrapped by the text engine may need beyond the widest of its words' lines.

@@ -12,6 +12,7 @@
 #include "services/answers/boxes/stepped_fields.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -25,12 +26,12 @@ constexpr double kBoxHeight = 540;
 constexpr double kBoxPadding = 170;
 constexpr double kIndent = 300;
 constexpr double kAnswerGap = 120;
-// The story as large as the lines of the working.
-const TextStyle kStoryText{.Points = 17, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-const TextStyle kGiven{.Points = 18, .Colour = palette::kGiven.OnBoard};
-const TextStyle kHeading{.Points = 18, .Colour = palette::kHeading.OnBoard};
-const TextStyle kCorrection{.Points = 17, .Colour = palette::kSolution.OnBoard};
-const BoxStyle kBoxes{.Text{.Points = 18, .Colour = palette::kEntry.OnBoard}};
+constexpr TypeScale kType = type::kDense;
+const TextStyle kStoryText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+const TextStyle kGiven{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard};
+const TextStyle kHeading{.Points = kType.Heading(), .Colour = palette::kHeading.OnBoard};
+const TextStyle kCorrection{.Points = kType.Correction(), .Colour = palette::kSolution.OnBoard};
+const BoxStyle kBoxes{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard}};
 
 // The actions that mix problem codes draw one again for every problem.
 void DrawProblemCode(RunContext& context) {

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -19,9 +20,10 @@ constexpr double kBraceWidth = 180;
 constexpr double kLabelGap = 60;
 constexpr double kStroke = 30;
 
-// As large as the story over the diagram and the lines of the working under it.
-const TextStyle kCaption{.Points = 17, .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-const TextStyle kMark{.Points = 17, .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+// At the step of the story over the diagram and the lines of the working under it.
+constexpr TypeScale kType = type::kDense;
+const TextStyle kCaption{.Points = kType.Caption(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+const TextStyle kMark{.Points = kType.Label(), .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
 
 }  // namespace
 

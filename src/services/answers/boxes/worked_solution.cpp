@@ -6,13 +6,6 @@
 #include "services/palette.h"
 
 namespace quorvia {
-namespace {
-
-// Between a box and the digits of its solution under or over it.
-constexpr double kSolutionGap = 20;
-
-}  // namespace
-
 bool IsRightEntry(const QString& entry, const QString& expected, Judged judged) {
   const QString text = entry.trimmed();
   switch (judged) {
@@ -78,7 +71,7 @@ void WorkedSolution::PlaceSolution(int index) {
   // line.
   const QRectF digits = LineInk(solution.Rect(), "0", solution.Style());
   const double top =
-      above_of_[index] ? box.top() - kSolutionGap - digits.bottom() : box.bottom() + kSolutionGap - digits.top();
+      above_of_[index] ? box.top() - solution_gap_ - digits.bottom() : box.bottom() + solution_gap_ - digits.top();
   solution.setPos(box.center().x() - solution.Rect().width() / 2, top);
 }
 

@@ -31,6 +31,10 @@ class WorkedSolution : public Fields {
                       int length, const BoxStyle& style);
   // Boxes added from now on show their solution above them, as the terms over a fraction bar do.
   void SetSolutionsAbove(bool above) { above_ = above; }
+  // Between a box and the digits of its solution under or over it: a third of a digit's height, so that the
+  // correction reads as a line of its own, where the rows leave no more room than `gap`.
+  static constexpr double kSolutionGap = 110;
+  void SetSolutionGap(double gap) { solution_gap_ = gap; }
   // The box shows its solution on its own line, starting `left` twips right of the box's left edge, where the row
   // has ended, so that it takes no room under the row.
   void PutSolutionBeside(int index, double left);
@@ -87,6 +91,7 @@ class WorkedSolution : public Fields {
   std::vector<std::optional<double>> beside_;  // the left of a solution shown beside its row
   std::vector<bool> above_of_;                 // whether a solution stands over its box
   bool above_ = false;
+  double solution_gap_ = kSolutionGap;
 };
 
 }  // namespace quorvia

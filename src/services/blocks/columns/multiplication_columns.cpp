@@ -4,12 +4,13 @@
 #include "platform/stage/shapes.h"
 #include "services/blocks/columns/decimal_columns.h"
 #include "services/palette.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
 
 constexpr double kRuleGap = 50;
-constexpr TextStyle kCaption{.Points = 16, .Colour = palette::kHeading.OnBoard};
+constexpr TextStyle kCaption{.Points = type::kOrdinary.Caption(), .Colour = palette::kHeading.OnBoard};
 
 }  // namespace
 

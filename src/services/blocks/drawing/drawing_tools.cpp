@@ -9,6 +9,7 @@
 
 #include "platform/look.h"
 #include "platform/rectangles.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -24,11 +25,12 @@ constexpr QSizeF kRulerSize{9 * kCentimetre + 2 * kRulerBeforeZero, 600};
 constexpr QColor kPlastic{0xFF, 0xE3, 0x8A, 0xD8};
 constexpr QColor kRulerWood{0xF4, 0xD9, 0x9A};
 constexpr double kScaleMargin = 40;  // between an end figure and the ruler's edge
-constexpr TextStyle kScaleText{.Points = 20, .Colour = colour::kInk, .Typeface = Face::Sans};
+constexpr TextStyle kScaleText{.Points = type::kRoomy.Label(), .Colour = colour::kInk, .Typeface = Face::Sans};
 // A unit ruler is clear plastic, so that the segment under it shows through.
 constexpr QColor kClearPlastic{0xFF, 0xF1, 0xB8, 0xC8};
-constexpr TextStyle kUnitScaleText{.Points = 16, .Colour = colour::kInk, .Typeface = Face::Sans};
-constexpr TextStyle kUnitNameText{.Points = 16, .Colour = colour::kInk, .Typeface = Face::Sans};
+// Its figures stand between marks a unit apart, a step smaller than a ruler's.
+constexpr TextStyle kUnitScaleText{.Points = type::kOrdinary.Label(), .Colour = colour::kInk, .Typeface = Face::Sans};
+constexpr TextStyle kUnitNameText{.Points = type::kOrdinary.Label(), .Colour = colour::kInk, .Typeface = Face::Sans};
 // Under each figure of a clear ruler the plastic is opaque, of its colour over the board, so that no line beneath
 // crosses the figure.
 constexpr double kFigureBacking = 30;

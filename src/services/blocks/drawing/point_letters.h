@@ -10,11 +10,14 @@ class QGraphicsItem;
 #include <vector>
 
 #include "platform/look.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 
-// The letter of a point on a board, as large as the board's ordinary text.
-inline constexpr TextStyle kPointLetterText{.Points = 20, .Colour = colour::kHeading, .Typeface = Face::Sans};
+// The letter of a point on a board reads as a caption does, at the step above the board's ordinary text: no smaller
+// than that text where its drawing is set a twentieth smaller.
+inline constexpr TextStyle kPointLetterText{
+    .Points = type::kRoomy.Caption(), .Colour = colour::kHeading, .Typeface = Face::Sans};
 
 // Where the letters of a drawing's points stand. A letter goes beside its point, toward the side it asks for where
 // its ink keeps clear there, else round the point, and then farther out: clear of every stroke and dot of the drawing,

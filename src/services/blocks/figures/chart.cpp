@@ -8,6 +8,7 @@
 
 #include "core/number_text.h"
 #include "platform/stage/label.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -32,12 +33,13 @@ constexpr double kRadius = 1000;
 constexpr double kLabelGap = 80;
 constexpr double kLabelSpacing = 20;
 
-// What a pupil reads to answer, the legend most of all, nearly as large as the question under the chart.
-const TextStyle kChartHeading{.Points = 15, .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = true};
-const TextStyle kLegendText{.Points = 16, .Colour = colour::kInk, .Typeface = Face::Sans};
+// What a pupil reads to answer, at the step of the story around the chart.
+constexpr TypeScale kType = type::kDense;
+const TextStyle kChartHeading{.Points = kType.Heading(), .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = true};
+const TextStyle kLegendText{.Points = kType.Caption(), .Colour = colour::kInk, .Typeface = Face::Sans};
 // A name under a narrow bar takes two lines of this size.
-const TextStyle kBarName{.Points = 14, .Colour = colour::kInk, .Typeface = Face::Sans};
-const TextStyle kScaleText{.Points = 13, .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = false};
+const TextStyle kBarName{.Points = kType.Caption(), .Colour = colour::kInk, .Typeface = Face::Sans};
+const TextStyle kScaleText{.Points = kType.Label(), .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = false};
 
 constexpr QColor kPanelFill = colour::kCream;
 constexpr QColor kGrid{0xD9, 0xCF, 0xB8};

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/rectangles.h"
+#include "services/type_scale.h"
 
 namespace quorvia {
 namespace {
@@ -17,7 +18,7 @@ constexpr double kRadius = 90;
 constexpr double kLineWidth = 45;
 constexpr double kThinLineWidth = 34;
 constexpr double kPointRadius = 55;
-constexpr TextStyle kLetterStyle{.Points = 24, .Colour = colour::kWhite, .Typeface = Face::Serif};
+constexpr TextStyle kLetterStyle{.Points = type::kLarge.Label(), .Colour = colour::kWhite, .Typeface = Face::Serif};
 const QColor kFigureColour = colour::kGold;
 const QColor kPanelColour = colour::kBoardShade;
 const QColor kFrameColour = colour::kBoardLine;
