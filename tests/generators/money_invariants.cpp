@@ -35,7 +35,8 @@ bool AddsWithoutCarry(Prices terms) {
 bool IsPriceList(const std::vector<Whole>& list, Whole count, Whole level) {
   if (std::ssize(list) != count + 1) return false;
   const Prices prices = Prices(list).subspan(1);
-  const Whole step = RoundOf(level).Price;
+  // Goods below 10 000 đồng cost whole halves of a thousand.
+  const Whole step = level == 2 ? 500 : RoundOf(level).Price;
   if (std::ranges::min(prices) < LimitOf(level) / 10) return false;
   return std::ranges::all_of(prices, [&](Whole price) { return IsMultiple(price, step); }) &&
          Total(prices) < LimitOf(level) && (level > 1 || AddsWithoutCarry(prices));

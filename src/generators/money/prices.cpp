@@ -48,7 +48,7 @@ ShoppingList DrawShoppingList(RandomSource& random, Whole level, Whole count) {
 
 std::vector<Whole> DrawComparedPrices(RandomSource& random, Whole level, Whole count) {
   const Whole limit = MoneyLevelLimit(level);
-  const Whole step = PriceStep(level);
+  const Whole step = GoodsPriceStep(level);
   std::vector<Whole> prices = DrawCappedSum(
       random, count, {.LeastTerm = limit / 10 / step, .Reserve = limit / 10 / step, .Cap = (limit - 1) / step});
   for (Whole& price : prices) price *= step;

@@ -14,6 +14,9 @@ inline Whole MoneyLevelLimit(Whole level) { return Pow10(level + 2); }
 // What a shop asks comes in whole hundreds of đồng, and in whole thousands at level 3.
 inline Whole PriceStep(Whole level) { return level == 3 ? 1000 : 100; }
 
+// Goods below 10 000 đồng cost whole halves of a thousand, as "3500 đồng", not "3700 đồng".
+inline Whole GoodsPriceStep(Whole level) { return level == 2 ? 500 : PriceStep(level); }
+
 // The banknotes of a level that a problem shows: 2 to 3 of them count at level 1, 2 to 4 above (NumberLimit). Three
 // notes are drawn, MoneyAmount2, 1 and 4, and above level 1 a fourth, MoneyAmount3; ItemList lists them in that order.
 void DrawShownNotes(Whole level, Problem& problem, RandomSource& random);
@@ -37,8 +40,8 @@ struct ShoppingList {
 
 ShoppingList DrawShoppingList(RandomSource& random, Whole level, Whole count);
 
-// The goods one child holds in a money comparison: prices in the level's steps, none under a tenth of its limit, and
-// together under the limit. At level 1 they are whole hundreds, so they add up without a carry.
+// The goods one child holds in a money comparison: prices in the level's steps for goods, none under a tenth of its
+// limit, and together under the limit. At level 1 they are whole hundreds, so they add up without a carry.
 std::vector<Whole> DrawComparedPrices(RandomSource& random, Whole level, Whole count);
 
 }  // namespace quorvia

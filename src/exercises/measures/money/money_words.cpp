@@ -39,9 +39,6 @@ struct PriceRange {
   Whole Most;
 };
 
-// Goods below 10 000 đồng cost whole halves of a thousand, as "3500 đồng", not "3700 đồng".
-Whole GoodsPriceStep(Whole level) { return level == 2 ? 500 : PriceStep(level); }
-
 PriceRange RangeOf(const DataStructure& good, Whole level) {
   const Whole step = GoodsPriceStep(level);
   const Whole tenth = MoneyLevelLimit(level) / 10;
