@@ -84,7 +84,7 @@ TEST(Dates, SpansStayInTheirMonthOrYear) {
 
     const Whole kind = random.RandomBetween(1, 6);
     const YearProblem years = MakeTimeProblemData4(random, today, kind);
-    EXPECT_THAT(years.First.Year, IsWithin(1, kind <= 2 ? 3000 : 2024));
+    EXPECT_THAT(years.First.Year, IsWithin(1, kind <= 2 ? 2100 : 2024));
     EXPECT_EQ(years.First.Text.isEmpty(), kind <= 3);
     EXPECT_EQ(years.Second.Year != 0, kind >= 5);
   });

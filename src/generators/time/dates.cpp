@@ -104,7 +104,8 @@ YearProblem MakeTimeProblemData4(RandomSource& random, QDate today, Whole kind) 
     case 6:
       return {DrawEvent(random, EventKind::History), DrawEvent(random, EventKind::Invention)};
     default:
-      return {{.Year = random.RandomBetween(100, 3000)}};
+      // The centuries of the books, from the first to the present one: no year of the thirtieth.
+      return {{.Year = random.RandomBetween(100, 100 * CenturyOf(today.year()))}};
   }
 }
 
