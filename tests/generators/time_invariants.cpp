@@ -67,21 +67,28 @@ const InvariantFamily kTimeStories([](InvariantTable& table) {
     const Whole longest = p.OperationCode == 0 ? First(p) + Second(p) : std::max(First(p), Second(p));
     return p.UnitIndex != 1 || longest < 3600;
   });
-  table.Add("T5205b", "a positive difference",
-            [](const Problem& p) { return p.OperationCode == 1 && Within(p.Quantity2Big, 1, p.Quantity1Big - 1); });
+  table.Add("T5205b", "a difference of a whole big unit at least, told without 0 of it", [](const Problem& p) {
+    return p.OperationCode == 1 && Within(p.Quantity2Big, 1, p.Quantity1Big - 1) && First(p) - Second(p) >= 60;
+  });
+  table.Add("T5205b", "two riders of one stage come in within a few minutes of each other", [](const Problem& p) {
+    return p.UnitIndex != 1 || p.ProblemMode != 2 || Within(First(p) - Second(p), 60, 6 * 60 - 1);
+  });
   table.Add("T5205c", "a product", [](const Problem& p) { return p.OperationCode == 2 && p.QuestionType >= 2; });
   table.Add("T5205d", "an exact division of an amount with both its parts", [](const Problem& p) {
     return p.OperationCode == 3 && p.QuestionType >= 2 && First(p) % p.QuestionType == 0 && p.Quantity1Small > 0;
   });
   table.Add("T5205c T5205d", "one thing takes the time it takes", [](const Problem& p) {
-    // The longest that one takes, in the small unit, by unit (minutes and seconds, hours and minutes) and story.
-    constexpr Whole kLongest[2][3] = {{8 * 60 + 59, 2 * 60 + 59, 15 * 60 + 59}, {2 * 60 + 59, 60 + 59, 2 * 60 + 59}};
+    // The shortest and the longest that one takes, in the small unit, by unit (minutes and seconds, hours and minutes)
+    // and story: an orbit of the earth takes an hour and a half, the flight to Thành phố Hồ Chí Minh two hours and a
+    // little.
+    constexpr Whole kShortest[2][3] = {{3 * 60, 60, 3 * 60}, {60, 60 + 25, 2 * 60 + 5}};
+    constexpr Whole kLongest[2][3] = {{8 * 60 + 59, 2 * 60 + 59, 15 * 60 + 59}, {2 * 60 + 59, 60 + 45, 2 * 60 + 30}};
     // And all of them: a class's session of planting, a lesson's laps, an evening's homework, each within an hour; a
     // day's work of a factory, a day and a half in orbit, two days on the train.
     constexpr Whole kLongestAll[2][3] = {{3599, 24 * 60, 3599}, {24 * 60, 32 * 60, 48 * 60}};
     const Whole one = p.OperationCode == 2 ? First(p) : First(p) / p.QuestionType;
     const Whole all = one * p.QuestionType;
-    return one <= kLongest[p.UnitIndex - 1][p.ProblemMode - 1] &&
+    return Within(one, kShortest[p.UnitIndex - 1][p.ProblemMode - 1], kLongest[p.UnitIndex - 1][p.ProblemMode - 1]) &&
            all <= kLongestAll[p.UnitIndex - 1][p.ProblemMode - 1];
   });
 });

@@ -49,6 +49,7 @@ TEST(TimeCalculations, ProductsCarryAsPromisedAndDivisionsAreExact) {
       EXPECT_EQ(dividend.Big % divisor != 0, regroups);
       const TimeAmount quotient = TimeAmount::FromSmallUnits(dividend.InSmallUnits(ratio) / divisor, ratio);
       EXPECT_TRUE(!regroups || DigitCount(quotient.Big) + DigitCount(quotient.Small) <= 5);
+      EXPECT_GE(quotient.Big, 1) << "no quotient is told as 0 of its big unit";
     }
   });
 }
@@ -84,7 +85,7 @@ TEST(Dates, SpansStayInTheirMonthOrYear) {
 
     const Whole kind = random.RandomBetween(1, 6);
     const YearProblem years = MakeTimeProblemData4(random, today, kind);
-    EXPECT_THAT(years.First.Year, IsWithin(1, kind <= 2 ? 2100 : 2024));
+    EXPECT_THAT(years.First.Year, IsWithin(1, kind <= 2 ? 2100 : 2024)) << "a year of the past or of this century";
     EXPECT_EQ(years.First.Text.isEmpty(), kind <= 3);
     EXPECT_EQ(years.Second.Year != 0, kind >= 5);
   });

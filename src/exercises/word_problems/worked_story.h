@@ -44,7 +44,7 @@ inline constexpr auto kTimesOrDivideKeys = "x:";
 inline constexpr auto kDecimalKeypad = "SoNhanChiaPhay.swf";
 // A line of boxes with room under it for their solution, which stands as far from its box as that room leaves.
 inline constexpr double kSolutionRoom = 350;
-inline constexpr double kSolutionGap = 20;
+inline constexpr double kSolutionGap = 0;
 inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
 }  // namespace story_look
 

@@ -104,8 +104,8 @@ YearProblem MakeTimeProblemData4(RandomSource& random, QDate today, Whole kind) 
     case 6:
       return {DrawEvent(random, EventKind::History), DrawEvent(random, EventKind::Invention)};
     default:
-      // The centuries of the books, from the first to the present one: no year of the thirtieth.
-      return {{.Year = random.RandomBetween(100, 100 * CenturyOf(today.year()))}};
+      // A year of the past or of the present century, whose end a pupil may live to see: none of the twenty-fifth.
+      return {{.Year = random.RandomBetween(100, CenturyOf(today.year()) * 100)}};
   }
 }
 

@@ -46,11 +46,11 @@ TimeSum SumWithSmallParts(RandomSource& random, const UnitPair& units, Whole fir
           {random.RandomBetween(1, units.Limit - 1), second_small}};
 }
 
-// A remainder of big units that some small part completes to a multiple of the divisor. With 8 or 9 as the divisor,
-// six days cannot complete every number of weeks.
-Whole DrawRemainder(RandomSource& random, Whole ratio, Whole divisor) {
+// A remainder of big units, up to `most`, that some small part completes to a multiple of the divisor. With 8 or 9 as
+// the divisor, six days cannot complete every number of weeks; 1 always can.
+Whole DrawRemainder(RandomSource& random, Whole ratio, Whole divisor, Whole most) {
   std::vector<Whole> remainders;
-  for (Whole remainder = 1; remainder < divisor; ++remainder) {
+  for (Whole remainder = 1; remainder < divisor && remainder <= most; ++remainder) {
     const Whole carried = remainder * ratio;
     if (DivideRoundingUp(carried, divisor) * divisor - carried < ratio) remainders.push_back(remainder);
   }
@@ -115,13 +115,15 @@ TimeScaling MakeTimeCalcData7(RandomSource& random) {
 TimeScaling MakeTimeCalcData8(RandomSource& random) {
   constexpr int kQuotientDigits = 5;  // of both parts together
   const auto [unit, limit, ratio] = DrawUnitPair(random);
-  const Whole divisor = DrawFactor(random);
-  const Whole remainder = DrawRemainder(random, ratio, divisor);
+  // The quotient holds a big unit at least, as a textbook sets it ("1 thế kỉ 3 năm", never "0 thế kỉ 84 năm"): the
+  // big part of the dividend holds the divisor once beside its remainder, and stays under the limit.
+  const Whole divisor = random.RandomBetween(2, std::min<Whole>(9, (limit - 1) / 2));
+  const Whole remainder = DrawRemainder(random, ratio, divisor, limit - 2 * divisor);
   const Whole least_small = DivideRoundingUp(remainder * ratio, divisor);
   const Whole small = random.RandomBetween(least_small, std::max(least_small, ratio * (remainder + 1) / divisor - 1));
   const Whole big_limit =
       std::max<Whole>(1, std::min(Pow10(kQuotientDigits - DigitCount(small)), (limit - remainder) / divisor));
-  const TimeAmount quotient{random.RandomBetween(0, big_limit - 1), small};
+  const TimeAmount quotient{random.RandomBetween(1, big_limit - 1), small};
   return {unit, TimeAmount::FromSmallUnits(quotient.InSmallUnits(ratio) * divisor, ratio), divisor};
 }
 

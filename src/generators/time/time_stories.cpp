@@ -44,19 +44,22 @@ void AddElapsedTimeCode(CodeTable& table, const QString& code, Whole unit, const
 }
 
 // What the second number of a pair must keep to, given the first.
-enum class Tie { None, SumAtMost, ProductAtMost, LessByAtLeast, MoreByAtLeast };
+// A difference of the big parts of at least 2 keeps the amounts a whole big unit apart, whatever their small parts.
+enum class Tie { None, SumAtMost, ProductAtMost, LessByAtLeast, LessByTwoToBound, MoreByAtLeast };
 using enum Tie;
 
 struct PairRule {
   WholeRange First;
   WholeRange Second;
   Tie Tied = None;
-  Whole Bound = 0;  // of the tie
+  Whole Bound = 0;                       // of the tie
+  WholeRange FirstSmall{1, kSixty - 1};  // the small part of the first amount
 
   WholeRange SecondAfter(Whole first) const {
     if (Tied == SumAtMost) return Second.UpTo(Bound - first);
     if (Tied == ProductAtMost) return Second.UpTo(Bound / first);
     if (Tied == LessByAtLeast) return Second.UpTo(first - Bound);
+    if (Tied == LessByTwoToBound) return {std::max(Second.Low, first - Bound), std::min(Second.High, first - 2)};
     if (Tied == MoreByAtLeast) return {first + Bound, Second.High};
     return Second;
   }
@@ -88,28 +91,31 @@ constexpr StoryRules kAddends{{
     {{10, 14}, {15, 22}},
 }};
 
-// The stories in minutes draw the larger amount first, those in hours the smaller.
+// The stories in minutes draw the larger amount first, those in hours the smaller; the two stand a whole big unit
+// apart, so that no difference is told as "0 giờ" or "0 phút". Two riders of one stage of a race come in within a few
+// minutes of each other.
 constexpr StoryRules kDifferenceTerms{{
     {{10, 59}, {5, 30}, LessByAtLeast, 3},
-    {{15, 59}, {10, 57}, LessByAtLeast, 2},
+    {{15, 59}, {10, 57}, LessByTwoToBound, 5},
     {{3, 30}, {1, 28}, LessByAtLeast, 2},
-    {{5, 15}, {6, 23}, MoreByAtLeast, 1},
-    {{2, 10}, {3, 16}, MoreByAtLeast, 1},
+    {{5, 15}, {6, 23}, MoreByAtLeast, 2},
+    {{2, 10}, {3, 16}, MoreByAtLeast, 2},
     {{2, 4}, {6, 12}, MoreByAtLeast, 3},
 }};
 
 // What one thing takes, and how many there are: a class plants and tends a tree in a few minutes, and its session
 // lasts up to an hour; a lap of the schoolyard takes a minute or two, and a pupil runs a few in a lesson of physical
 // education; an exercise at home takes up to a quarter of an hour, under an hour's homework in all; a bicycle takes
-// a factory an hour or two, an orbit of the earth an hour and a half, and the flight from Hà Nội to Thành phố Hồ Chí
-// Minh some two hours, which the train takes twelve to sixteen times over.
+// a factory an hour or two, an orbit of the earth an hour and a half (never under the hour and twenty-five minutes it
+// takes at the least), and the flight from Hà Nội to Thành phố Hồ Chí Minh two hours and a little, which the train
+// takes twelve to sixteen times over.
 constexpr StoryRules kAmountAndFactor{{
     {{3, 8}, {5, 15}, ProductAtMost, 45},
     {{1, 2}, {3, 8}},
     {{3, 15}, {2, 5}, ProductAtMost, 55},
     {{1, 2}, {2, 8}},
-    {{1, 1}, {2, 16}},
-    {{2, 2}, {12, 16}},
+    {{1, 1}, {2, 16}, None, 0, {25, 45}},
+    {{2, 2}, {12, 16}, None, 0, {5, 30}},
 }};
 
 void Store(Problem& problem, const TimeSum& sum) { problem.SetQuantities(sum.First, sum.Second); }
@@ -142,8 +148,9 @@ TimeSum MakeTimeProblemT5205b(RandomSource& random, Whole unit, Whole story) {
 }
 
 TimeScaling MakeTimeProblemT5205c(RandomSource& random, Whole unit, Whole story) {
-  const auto [big, factor] = RuleOf(kAmountAndFactor, unit, story).Draw(random);
-  return {unit, {big, DrawSmallPart(random)}, factor};
+  const PairRule& rule = RuleOf(kAmountAndFactor, unit, story);
+  const auto [big, factor] = rule.Draw(random);
+  return {unit, {big, rule.FirstSmall.Draw(random)}, factor};
 }
 
 TimeScalingRanges TimeScalingRangesOf(Whole unit, Whole story) {

@@ -26,6 +26,7 @@ const TextStyle kStoryText{.Points = kType.Story(), .Colour = palette::kGiven.On
 // The answer is written as large as the question that it answers, so that what the chart says reads at three
 // quarters of its size at least.
 const TextStyle kAnswerText{.Points = kType.Story()};
+const TextStyle kAnswerWords{.Points = kType.Heading(), .Colour = palette::kHeading.OnBoard};
 
 // A question on a bar or pie chart, answered by one whole number.
 class frmTQChart final : public ExerciseWindow {
@@ -87,14 +88,14 @@ class frmTQChart final : public ExerciseWindow {
                                        Qt::AlignLeft | Qt::AlignTop);
     question.SetWidth(kWidth);
 
-    auto& caption = Work().Add<Label>("Đáp số:", TextStyle{.Colour = palette::kHeading.OnBoard});
+    auto& caption = Work().Add<Label>("Đáp số:", kAnswerWords);
     auto& answer = SetAnswer<Fields>();
     const double height = kAnswerText.LineHeight() * 1.15;
     AnswerBox& field = answer.AddBox(
         Work(), {0, 0, kAnswerText.Width(QString(kLongestAnswer, u'0')) + height / 2, height},
         BoxRules{.Expected = QString::number(chart.Expected), .Accepts = kTyped, .MaxLength = kLongestAnswer},
         {.Text = kAnswerText});
-    auto& unit = Work().Add<Label>(chart.Unit, TextStyle{.Colour = palette::kHeading.OnBoard});
+    auto& unit = Work().Add<Label>(chart.Unit, kAnswerWords);
     PlaceInRowAround({&caption, &field, &unit}, kWidth / 2, question.Area().bottom() + kGap + height / 2, 150);
     AsSolution(field.AddSolution());
     WrapToFit(Work(), description, kWidth, kWidestLine);
