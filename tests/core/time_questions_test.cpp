@@ -116,7 +116,8 @@ TEST(StorySentences, TellTimesAsMinutesToTheHourOnlyWithinAQuarterOfIt) {
   EXPECT_EQ(YearQuestionSentence({.Kind = 6, .Year = 1945, .SecondYear = 1903}),
             "Cách mạng tháng Tám thành công năm 1945. Phát minh ra máy bay năm 1903. Hai sự kiện đó cách nhau bao "
             "nhiêu năm?");
-  EXPECT_EQ(YearQuestionSentence({.Kind = 2, .Century = 19, .Position = 100}), "Năm thứ 100 của thế kỉ 19 là năm nào?");
+  EXPECT_EQ(YearQuestionSentence({.Kind = 2, .Century = 19, .Position = 100}),
+            "Năm thứ 100 của thế kỉ XIX là năm nào?");
   EXPECT_EQ(YearQuestionSentence({.Kind = 4, .Year = 1999}), "");
 }
 

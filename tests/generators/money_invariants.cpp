@@ -35,14 +35,22 @@ bool AddsWithoutCarry(Prices terms) {
 bool IsPriceList(const std::vector<Whole>& list, Whole count, Whole level) {
   if (std::ssize(list) != count + 1) return false;
   const Prices prices = Prices(list).subspan(1);
+  // Goods below 10 000 đồng cost whole halves of a thousand.
+  const Whole step = level == 2 ? 500 : RoundOf(level).Price;
   if (std::ranges::min(prices) < LimitOf(level) / 10) return false;
-  return level == 1 ? AddsWithoutCarry(prices) && Total(prices) < 9000 : Total(prices) < LimitOf(level);
+  return std::ranges::all_of(prices, [&](Whole price) { return IsMultiple(price, step); }) &&
+         Total(prices) < LimitOf(level) && (level > 1 || AddsWithoutCarry(prices));
 }
 
 bool IsComparison(const Problem& p) {
   const Whole limit = LimitOf(p.UnitIndex);
   if (p.ClockFace == 4) {
-    return Within(p.AnswerBig, limit / 10, limit - 1) && std::abs(p.AnswerBig - p.AnswerSmall) <= limit / 100;
+    // Two sums a shop names, close enough that the pupil compares them digit by digit.
+    const Whole step = RoundOf(p.UnitIndex).Price;
+    return std::ranges::all_of(
+               std::array{p.AnswerBig, p.AnswerSmall},
+               [&](Whole sum) { return Within(sum, limit / 10, limit - 1) && IsMultiple(sum, step); }) &&
+           std::abs(p.AnswerBig - p.AnswerSmall) <= 2 * step;
   }
   if (!Within(p.AnswerBig, 1, 5) || !Within(p.AnswerSmall, 1, 5)) return false;
   return p.ClockFace != 3 || (Within(p.ProblemMode, 1, 3) && IsPriceList(p.NumberList, p.AnswerBig, p.UnitIndex) &&

@@ -1,5 +1,6 @@
 #include "core/time/story_sentences.h"
 
+#include "core/numbers/roman_numerals.h"
 #include "core/time/historical_events.h"
 
 namespace quorvia {
@@ -125,7 +126,10 @@ QString YearQuestionSentence(const YearQuestion& question) {
     case 1:
       return QString("Năm %1 thuộc thế kỉ nào?").arg(question.Year);
     case 2:
-      return QString("Năm thứ %1 của thế kỉ %2 là năm nào?").arg(question.Position).arg(question.Century);
+      // The books write a century in Roman numerals: "thế kỉ XIX".
+      return QString("Năm thứ %1 của thế kỉ %2 là năm nào?")
+          .arg(question.Position)
+          .arg(ToRomanNumeral(question.Century));
     case 3:
       return QString("Năm %1 có phải là năm nhuận không?").arg(question.Year);
     case 4:

@@ -92,7 +92,7 @@ class frmTQTimeYear final : public ExerciseWindow {
                         .AddBox(Work(), BoxArea(5), WordRules(leap ? "Có" : "Không", 5), kBoxStyle);
         Frame().SetKeypad(keypad::kYesOrNo);
         return AnswerRow({&Named("txtda(0)", box), &words("là năm nhuận")}, answer_left, row,
-                         QString("Năm %1 %2 là năm nhuận").arg(year).arg(leap ? "có" : "không"));
+                         QString(leap ? "Năm %1 là năm nhuận" : "Năm %1 không phải là năm nhuận").arg(year));
       }
       default:
         return;

@@ -1,5 +1,7 @@
 #include "generators/money/money_comparisons.h"
 
+#include <algorithm>
+
 #include "generators/money/prices.h"
 #include "generators/whole_range.h"
 
@@ -25,20 +27,9 @@ constexpr WholeRange kPieces[3][3] = {
     {{1, 3}, {2, 4}, {2, 4}},  // goods
 };
 
-// What a shop asks, in the level's steps.
-std::vector<Whole> DrawPrices(RandomSource& random, Whole level, Whole count) {
-  const Whole limit = MoneyLevelLimit(level);
-  if (level == 1 && count > 1) return DrawPricesWithoutCarry(random, count, {1000, 100, 1});
-  const Whole step = PriceStep(level);
-  std::vector<Whole> prices = DrawCappedSum(
-      random, count, {.LeastTerm = limit / 10 / step, .Reserve = limit / 10 / step, .Cap = (limit - 1) / step});
-  for (Whole& price : prices) price *= step;
-  return prices;
-}
-
 // The goods are numbered from 1.
 std::vector<Whole> DrawPriceList(RandomSource& random, Whole level, Whole count) {
-  std::vector<Whole> list = DrawPrices(random, level, count);
+  std::vector<Whole> list = DrawComparedPrices(random, level, count);
   list.insert(list.begin(), 0);
   return list;
 }
@@ -48,10 +39,14 @@ void MakeComparison(Whole level, MoneyCompared compared, Problem& problem, Rando
   problem.UnitIndex = level;
   SetCompared(problem, compared);
   if (compared == Amounts) {
-    const Whole limit = MoneyLevelLimit(level);
-    problem.AnswerBig = random.RandomBetween(limit / 10, limit - 1);
+    // Two sums a shop names, in the level's price steps: equal, or one or two steps apart.
+    const Whole step = PriceStep(level);
+    const Whole least = MoneyLevelLimit(level) / 10 / step;
+    const Whole most = (MoneyLevelLimit(level) - 1) / step;
+    const Whole big = random.RandomBetween(least, most);
     const Whole direction = random.RandomBetween(-1, 1);
-    problem.AnswerSmall = problem.AnswerBig + direction * random.RandomBetween(0, limit / 100);
+    problem.AnswerBig = big * step;
+    problem.AnswerSmall = std::clamp(big + direction * random.RandomBetween(1, 2), least, most) * step;
     return;
   }
   const WholeRange pieces = kPieces[static_cast<int>(compared) - 1][level - 1];

@@ -46,14 +46,12 @@ ShoppingList DrawShoppingList(RandomSource& random, Whole level, Whole count) {
   return list;
 }
 
-std::vector<Whole> DrawPricesWithoutCarry(RandomSource& random, Whole count, const std::array<Whole, 3>& place_values) {
-  constexpr CappedSum kLeadingDigits{.LeastTerm = 1, .Reserve = 1, .Cap = 8};
-  constexpr CappedSum kOtherDigits{.Cap = 9};
-  std::vector<Whole> prices(count);
-  for (const Whole place : place_values) {
-    const auto digits = DrawCappedSum(random, count, place == place_values.front() ? kLeadingDigits : kOtherDigits);
-    for (Whole i = 0; i < count; ++i) prices[i] += place * digits[i];
-  }
+std::vector<Whole> DrawComparedPrices(RandomSource& random, Whole level, Whole count) {
+  const Whole limit = MoneyLevelLimit(level);
+  const Whole step = GoodsPriceStep(level);
+  std::vector<Whole> prices = DrawCappedSum(
+      random, count, {.LeastTerm = limit / 10 / step, .Reserve = limit / 10 / step, .Cap = (limit - 1) / step});
+  for (Whole& price : prices) price *= step;
   return prices;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "core/problem.h"
@@ -14,6 +13,9 @@ inline Whole MoneyLevelLimit(Whole level) { return Pow10(level + 2); }
 
 // What a shop asks comes in whole hundreds of đồng, and in whole thousands at level 3.
 inline Whole PriceStep(Whole level) { return level == 3 ? 1000 : 100; }
+
+// Goods below 10 000 đồng cost whole halves of a thousand, as "3500 đồng", not "3700 đồng".
+inline Whole GoodsPriceStep(Whole level) { return level == 2 ? 500 : PriceStep(level); }
 
 // The banknotes of a level that a problem shows: 2 to 3 of them count at level 1, 2 to 4 above (NumberLimit). Three
 // notes are drawn, MoneyAmount2, 1 and 4, and above level 1 a fourth, MoneyAmount3; ItemList lists them in that order.
@@ -38,8 +40,8 @@ struct ShoppingList {
 
 ShoppingList DrawShoppingList(RandomSource& random, Whole level, Whole count);
 
-// Prices of three drawn digits, which stand at the given place values, highest first. They add up without a carry,
-// and their leading digits to 8 at most.
-std::vector<Whole> DrawPricesWithoutCarry(RandomSource& random, Whole count, const std::array<Whole, 3>& place_values);
+// The goods one child holds in a money comparison: prices in the level's steps for goods, none under a tenth of its
+// limit, and together under the limit. At level 1 they are whole hundreds, so they add up without a carry.
+std::vector<Whole> DrawComparedPrices(RandomSource& random, Whole level, Whole count);
 
 }  // namespace quorvia

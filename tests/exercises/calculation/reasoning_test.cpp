@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "core/numbers/pocket_calculator.h"
 #include "exercises/calculation/calculator/calculator_task.h"
 #include "support/exercise_fixture.h"
@@ -127,6 +129,21 @@ TEST_F(Reasoning, WhatTheCalculatorShowsAnswersEveryDrawnOperation) {
         PocketCalculator::ShownResult(operation, ParseDecimal(terms[0]).value(), ParseDecimal(terms[2]).value());
     const QString typed = FormatScaledDecimal(shown.value(), Zeros::Trim);
     ASSERT_TRUE(task.IsRight(typed) && typed.size() <= task.Expected.size()) << task.BeforeAnswer << task.Expected;
+  }
+}
+
+// A percentage as the textbook's calculator lessons give one: a part of a whole, under a hundred per cent, asked in a
+// sentence that ends as a task does.
+TEST_F(Reasoning, DrawnCalculatorPercentagesAreOnesATextbookAsks) {
+  const QRegularExpression percent_in_question(R"((\d+(?:,\d+)?)%)");
+  for (int i = 0; i < 500; ++i) {
+    const CalculatorTask task = DrawCalculatorTask(2, context_.Random).value();
+    const QString percent =
+        task.AfterAnswer == "%" ? task.Expected : percent_in_question.match(task.Question).captured(1);
+    const ScaledDecimal value = ParseDecimal(percent).value_or(ScaledDecimal{});
+    ASSERT_TRUE(value > ScaledDecimal{0} && value < ScaledDecimal{100}) << task.Question;
+    ASSERT_TRUE(task.Question.endsWith(u'.') && !task.Question.contains(u'?') && !task.Question.contains("tỷ"))
+        << task.Question;
   }
 }
 

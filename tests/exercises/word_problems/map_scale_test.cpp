@@ -46,6 +46,27 @@ TEST(MapScaleStory, EveryPlaceOfTheTableMakesAMapOfBothWorlds) {
   }
 }
 
+// The question names the unit it asks for in words, as the books do, with or without a place of the table.
+TEST(MapScaleStory, TheQuestionNamesItsUnitInWords) {
+  const std::vector<MapPlaceRecord> places = Places();
+  ASSERT_FALSE(places.empty());
+  const struct {
+    Whole Kind;
+    Whole MapUnit;
+    Whole RealUnit;
+    const char* Asked;
+  } cases[] = {
+      {1, 1, 6, "bao nhiêu ki-lô-mét?"},   {1, 0, 3, "bao nhiêu mét?"},       {2, 0, 6, "bao nhiêu mi-li-mét?"},
+      {2, 1, 6, "bao nhiêu xăng-ti-mét?"}, {2, 2, 6, "bao nhiêu đề-xi-mét?"},
+  };
+  for (const auto& c : cases) {
+    const Problem problem = Map(c.Kind, 0, c.MapUnit, c.RealUnit, 200000, 6, {3});
+    for (const auto& place : {std::optional<MapPlaceRecord>(), std::optional<MapPlaceRecord>(places.front())}) {
+      EXPECT_TRUE(TellMapScale(problem, place).Question.endsWith(c.Asked)) << TellMapScale(problem, place).Question;
+    }
+  }
+}
+
 class MapScaleWindow : public ExerciseFixture {
  protected:
   MapScaleWindow() { context_.Settings.ShowReward = false; }

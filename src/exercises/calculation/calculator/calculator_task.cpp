@@ -30,17 +30,17 @@ CalculatorTask OperationTask(const ScaledDecimal& a, Operation operation, const 
 }
 
 CalculatorTask PercentageTask(Sought sought, const QString& base, const QString& part, const QString& percent) {
-  const QString advice = " (Sử dụng máy tính tính toán)";
+  const QString advice = " (dùng máy tính bỏ túi).";
   if (sought == Sought::Percent) {
     const QString numbers = part + " và " + base;
-    return {"Tính tỷ số phần trăm của hai số " + numbers + '?' + advice,
-            "Tỷ số phần trăm của hai số " + numbers + " là:", percent, "%"};
+    return {"Tính tỉ số phần trăm của hai số " + numbers + advice,
+            "Tỉ số phần trăm của hai số " + numbers + " là:", percent, "%"};
   }
   if (sought == Sought::Part) {
     const QString share = percent + "% của số " + base;
-    return {"Tính " + share + '?' + advice, share + " là:", part};
+    return {"Tính " + share + advice, share + " là:", part};
   }
-  return {"Tính một số biết " + percent + "% của nó là " + part + '?' + advice, "Số đó là:", base};
+  return {"Tìm một số, biết " + percent + "% của nó là " + part + advice, "Số đó là:", base};
 }
 
 DecimalCalculation DrawOperands(Operation operation, RandomSource& random) {
@@ -60,7 +60,8 @@ CalculatorTask DrawOperationTask(RandomSource& random) {
 }
 
 CalculatorTask DrawPercentageTask(RandomSource& random) {
-  const PercentageData data = MakeCalculatorData2(random, 1, 1000, 1, 1000);
+  // A part of a whole under a hundred per cent, as the textbook's calculator lessons ask.
+  const PercentageData data = MakeCalculatorData2(random, 10, 1000, 1, 99);
   return PercentageTask(static_cast<Sought>(random.RandomBetween(1, 3)), QString::number(data.Base),
                         QString::number(data.Part), FormatTrimmed(data.Percent));
 }

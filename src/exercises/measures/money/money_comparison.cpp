@@ -40,13 +40,12 @@ constexpr TextStyle kFaultText{.Points = kType.Note(), .Colour = palette::kWrong
 // money reads large.
 constexpr BoardLayout kLayout = kWideBoardWithKeyRow.WithWork({1060, 1600, 9880, 4050});
 
-// What a side may hold: the first child's follows the level, the second's is any.
-std::vector<Whole> ValuesFor(MoneyCompared compared, Whole level, bool first) {
+// What a side may hold: both children's money follows the level, so that a grade-2 pupil meets no note of 50 000 đồng.
+std::vector<Whole> ValuesFor(MoneyCompared compared, Whole level) {
   if (compared == MoneyCompared::Coins) {
-    return first && level == 1 ? std::vector<Whole>{200, 500, 1000} : std::vector<Whole>{200, 500, 1000, 2000, 5000};
+    return level == 1 ? std::vector<Whole>{200, 500, 1000} : std::vector<Whole>{200, 500, 1000, 2000, 5000};
   }
   const std::vector<Whole> notes{100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000};
-  if (!first) return notes;
   return {notes.begin(), notes.begin() + (level == 1 ? 4 : level == 2 ? 7 : 9)};
 }
 
@@ -85,8 +84,8 @@ class MoneyComparison final : public ExerciseWindow {
     }
     const double top = kQuestionHeight + kGap;
     const double pictures_top = top + kGap + kQuestionHeight;
-    const Held first_side = HeldOf(compared, level, matching, 0, problem.AnswerBig, problem.NumberList);
-    const Held second_side = HeldOf(compared, level, matching, 1, problem.AnswerSmall, problem.ItemList);
+    const Held first_side = HeldOf(compared, level, matching, problem.AnswerBig, problem.NumberList);
+    const Held second_side = HeldOf(compared, level, matching, problem.AnswerSmall, problem.ItemList);
     const Arrangement arrangement = ArrangementOf(goods, first_side, second_side, pictures_top);
 
     const auto [left_sum, left_plate] = LayOutSide(0, first + " " + has, first_side, goods, arrangement, top);
@@ -164,7 +163,7 @@ class MoneyComparison final : public ExerciseWindow {
 
   // What a side holds, `count` values and their pictures: goods of `matching` at the prices after the first of
   // `prices`, or coins or notes drawn for the side.
-  Held HeldOf(MoneyCompared compared, Whole level, const std::vector<DataStructure>& matching, int index, Whole count,
+  Held HeldOf(MoneyCompared compared, Whole level, const std::vector<DataStructure>& matching, Whole count,
               const std::vector<Whole>& prices) {
     const bool goods = compared == MoneyCompared::Goods;
     count = std::clamp<Whole>(count, 0, 5);
@@ -178,7 +177,7 @@ class MoneyComparison final : public ExerciseWindow {
         files.push_back(i < std::ssize(picks) ? MoneyPicture(matching[picks[i]].FileAnh) : QString());
       }
     } else {
-      const std::vector<Whole> pool = ValuesFor(compared, level, index == 0);
+      const std::vector<Whole> pool = ValuesFor(compared, level);
       for (Whole i = 0; i < count; ++i) {
         values.push_back(Random().RandomItem(pool));
         files.push_back(

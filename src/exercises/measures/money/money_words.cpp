@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <numeric>
+
 #include "core/numbers/random_lists.h"
 #include "core/tables/data_source.h"
 #include "core/text.h"
@@ -36,9 +38,6 @@ struct PriceRange {
   Whole Least;
   Whole Most;
 };
-
-// Goods below 10 000 đồng cost whole halves of a thousand, as "3500 đồng", not "3700 đồng".
-Whole GoodsPriceStep(Whole level) { return level == 2 ? 500 : PriceStep(level); }
 
 PriceRange RangeOf(const DataStructure& good, Whole level) {
   const Whole step = GoodsPriceStep(level);
@@ -87,13 +86,23 @@ PricedGoods DrawPricedGoods(const std::vector<DataStructure>& goods, Whole level
         least_left += RangeOf(goods[at], level).Least;
       }
       if (least_left > cap) continue;
-      Whole spent = 0;
+      // Each good at any of its prices, as long as the whole stays under the cap. Where that is seldom, each good
+      // takes an equal share of the room left above the least prices: cutting the last prices down to what is left
+      // would make nearly every list add up to just under the cap.
+      for (int fair = 0; fair < kAttempts; ++fair) {
+        drawn.Prices.clear();
+        for (const DataStructure& good : drawn.Goods) {
+          const PriceRange range = RangeOf(good, level);
+          drawn.Prices.push_back(step * random.RandomBetween(range.Least / step, range.Most / step));
+        }
+        if (std::accumulate(drawn.Prices.begin(), drawn.Prices.end(), Whole{0}) <= cap) return drawn;
+      }
+      drawn.Prices.clear();
+      const Whole share = (cap - least_left) / std::ssize(drawn.Goods) / step;
       for (const DataStructure& good : drawn.Goods) {
         const PriceRange range = RangeOf(good, level);
-        least_left -= range.Least;
-        const Whole most = std::min(range.Most, cap - spent - least_left);
-        drawn.Prices.push_back(step * random.RandomBetween(range.Least / step, most / step));
-        spent += drawn.Prices.back();
+        const Whole most = std::min(range.Most / step, range.Least / step + share);
+        drawn.Prices.push_back(step * random.RandomBetween(range.Least / step, most));
       }
       return drawn;
     }

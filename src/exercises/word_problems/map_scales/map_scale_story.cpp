@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/number_text.h"
+#include "generators/measures/units.h"
 
 namespace quorvia {
 namespace {
@@ -10,6 +11,9 @@ namespace {
 constexpr Whole kLargest = std::numeric_limits<Whole>::max();
 
 QString Number(Whole value) { return QString::number(value); }
+
+// A question names the unit it asks for in words, "bao nhiêu mi-li-mét?", as the books do.
+QString UnitInWords(Whole power) { return MeasureUnitName(MeasureKind::Length, power).FullName; }
 
 // The real distance in units of the map.
 std::optional<Whole> RealInMapUnits(const Problem& problem) {
@@ -80,24 +84,24 @@ MapScaleStory TellMapScale(const Problem& problem, const std::optional<MapPlaceR
     if (told.AsksRealDistance) {
       told.Question = QString(
                           "Trên bản đồ %1 tỉ lệ %2, khoảng cách giữa %3 đo được %4. Hỏi khoảng cách thật giữa "
-                          "hai địa điểm đó là bao nhiêu ki-lô-mét?")
-                          .arg(map, scale, places, d);
+                          "hai địa điểm đó là bao nhiêu %5?")
+                          .arg(map, scale, places, d, UnitInWords(problem.ProblemKind));
       told.AnswerLine = "Khoảng cách thật giữa hai địa điểm đó là:";
     } else {
       told.Question = QString(
                           "Khoảng cách thật giữa %1 là %2. Trên bản đồ %3 tỉ lệ %4, khoảng cách giữa hai địa "
                           "điểm đó dài bao nhiêu %5?")
-                          .arg(places, real, map, scale, told.MapUnit);
+                          .arg(places, real, map, scale, UnitInWords(problem.QuestionType));
       told.AnswerLine = "Khoảng cách giữa hai địa điểm đó trên bản đồ là:";
     }
   } else if (told.AsksRealDistance) {
     told.Question =
         QString("Trên một bản đồ tỉ lệ %1, một đoạn thẳng dài %2. Hỏi độ dài thật của đoạn thẳng đó là bao nhiêu %3?")
-            .arg(scale, d, told.RealUnit);
+            .arg(scale, d, UnitInWords(problem.ProblemKind));
     told.AnswerLine = "Độ dài thật của đoạn thẳng đó là:";
   } else {
     told.Question = QString("Quãng đường từ A đến B dài %1. Trên bản đồ tỉ lệ %2, quãng đường đó dài bao nhiêu %3?")
-                        .arg(real, scale, told.MapUnit);
+                        .arg(real, scale, UnitInWords(problem.QuestionType));
     told.AnswerLine = "Quãng đường đó trên bản đồ dài là:";
   }
   return told;

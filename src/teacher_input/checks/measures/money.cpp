@@ -112,19 +112,9 @@ void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSo
 
 namespace {
 
-// The goods of one side, numbered from 1. A lone good costs what one good of the level may; two at level 3 leave room
-// for the second under 90 000.
-std::vector<Whole> DrawComparedPrices(RandomSource& random, Whole level, Whole count) {
-  const Whole limit = MoneyLevelLimit(level);
-  std::vector<Whole> prices;
-  if (count == 1) {
-    prices = {random.RandomBetween(static_cast<double>(limit / 10), static_cast<double>(limit - 1))};
-  } else if (level == 1) {
-    prices = DrawPricesWithoutCarry(random, count, {1000, 100, 1});
-  } else {
-    const Whole cap = level == 3 && count == 2 ? 89999 : limit - 1;
-    prices = DrawCappedSum(random, count, {.LeastTerm = limit / 10, .Reserve = limit / 10, .Cap = cap});
-  }
+// The goods of one side, numbered from 1.
+std::vector<Whole> DrawComparedList(RandomSource& random, Whole level, Whole count) {
+  std::vector<Whole> prices = DrawComparedPrices(random, level, count);
   prices.insert(prices.begin(), 0);
   return prices;
 }
@@ -162,8 +152,8 @@ void TestInpSoSanhTVN(const MoneyComparisonEntries& entries, Problem& draft, Ran
   draft.AnswerBig = left;
   draft.AnswerSmall = right;
   if (ComparedOf(draft) == MoneyCompared::Goods) {
-    draft.NumberList = DrawComparedPrices(random, level, left);
-    draft.ItemList = DrawComparedPrices(random, level, right);
+    draft.NumberList = DrawComparedList(random, level, left);
+    draft.ItemList = DrawComparedList(random, level, right);
   }
 }
 
@@ -171,7 +161,9 @@ void TestInpLamquenTVN(const MoneyCountingEntries& entries, Problem& draft) {
   const auto& groups = entries.Groups;
   std::vector<Whole> coins;
   if (groups[0]) coins = {200, 500};
-  if (groups[1]) coins.insert(coins.end(), {1000, 2000, 5000});
+  if (groups[1]) {
+    for (const Whole coin : {1000, 2000, 5000}) coins.push_back(coin);
+  }
   // The two small coins alone fill the three sources with 500 twice.
   if (coins.size() == 2) coins.push_back(500);
   std::vector<Whole> notes;
