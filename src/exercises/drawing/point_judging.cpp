@@ -1,5 +1,8 @@
 #include <QPainter>
 
+#include <algorithm>
+#include <numeric>
+
 #include "core/geometry/plane_figures.h"
 #include "core/numbers/points.h"
 #include "core/numbers/random_lists.h"
@@ -70,29 +73,52 @@ PlaneFigureKind KindOf(const Problem& problem) {
   return static_cast<PlaneFigureKind>(IsPlaneFigureKind(problem.ProblemVariant) ? problem.ProblemVariant : 1);
 }
 
-// The fixed points, their letters and the figure. A letter stands where its point's place puts it, unless it would
-// touch the outline or another point's letter there.
+QPointF MiddleOf(int point) { return kFixedPoints[point].Corner + kCornerToDot - kFigureArea.topLeft(); }
+
+// The letters of the fixed points beside the figure, in the figure's own twips. A letter stands where its point's
+// place puts it, unless it would touch the outline or another point's letter there. Some fives of the points crowd
+// into a corner of a figure, where the letter placed first takes the only clear place of a later one: the letters are
+// then placed in another order, the first in which all stand clear.
+void PlaceLetters(LetterPlaces& letters, const PlaneFigure& figure, const std::vector<int>& points) {
+  const auto place_in = [&](const std::vector<int>& order) {
+    letters.Clear(QRectF(QPointF(), kFigureArea.size()));
+    AddOutline(letters, figure, kFigureArea.topLeft());
+    for (const int point : points) letters.AddDot(MiddleOf(point), kDotRadius);
+    for (const int i : order) {
+      const FixedPoint& point = kFixedPoints[points[i]];
+      const QPointF letter =
+          point.Letter + QPointF(kLetterBox.width(), kLetterBox.height()) / 2 - kFigureArea.topLeft();
+      letters.Place(MiddleOf(points[i]), PointLetters()[i], letter - MiddleOf(points[i]));
+    }
+    int clear = 0;
+    for (int i = 0; i < letters.Count(); ++i) clear += letters.IsClear(i);
+    return clear;
+  };
+  std::vector<int> order(points.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::vector<int> best = order;
+  int most_clear = place_in(order);
+  while (most_clear < std::ssize(points) && std::ranges::next_permutation(order).found) {
+    if (const int clear = place_in(order); clear > most_clear) {
+      most_clear = clear;
+      best = order;
+    }
+  }
+  if (best != order) place_in(best);
+}
+
+// The fixed points, their letters and the figure.
 class PointsAndFigure final : public Item, public LetteredDrawing {
  public:
   PointsAndFigure(Item* parent, const PlaneFigure& figure, std::vector<int> points)
       : Item(parent, kFigureArea), points_(std::move(points)) {
     Add<PlaneFigureItem>(figure, kFigureArea.topLeft()).setZValue(-1);
-    letters_.Clear(Rect());
-    AddOutline(letters_, figure, kFigureArea.topLeft());
-    for (const int point : points_) letters_.AddDot(MiddleOf(point), kDotRadius);
-    for (int i = 0; i < std::ssize(points_); ++i) {
-      const FixedPoint& point = kFixedPoints[points_[i]];
-      const QPointF letter =
-          point.Letter + QPointF(kLetterBox.width(), kLetterBox.height()) / 2 - kFigureArea.topLeft();
-      letters_.Place(MiddleOf(points_[i]), PointLetters()[i], letter - MiddleOf(points_[i]));
-    }
+    PlaceLetters(letters_, figure, points_);
   }
 
   const LetterPlaces& Letters() const override { return letters_; }
 
  private:
-  static QPointF MiddleOf(int point) { return kFixedPoints[point].Corner + kCornerToDot - kFigureArea.topLeft(); }
-
   void Paint(QPainter& painter) override {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "services/blocks/drawing/drawing_tools.h"
+#include "services/blocks/drawing/point_letters.h"
 #include "services/frame/exercise_window.h"
 #include "support/exercise_fixture.h"
 
@@ -176,6 +177,22 @@ TEST_F(PointJudgingWindow, LettersReadClearOfTheFigureAndEachOther) {
         window.Pose(problem);
         ExpectReadableLetters(window, DrawnPoints(window, "LblYc0"), QString("%1 from %2").arg(figure).arg(first));
       }
+    }
+  });
+}
+
+// Some fives of the fixed points crowd into a corner of a figure, where the letter placed first took the only clear
+// place of a later one: A stood by E (15, 4, 17, 14 and 5 beside the triangle).
+TEST_F(PointJudgingWindow, LettersOfCrowdedPointsStandClearInSomeOrder) {
+  Visit("frmDiemTrongNgoaiDS", "G2104", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const int figure : {1, 2, 3}) {
+      Problem problem = Statements(figure);
+      problem.ItemList = {15, 4, 17, 14, 5};
+      window.Pose(problem);
+      EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << figure;
+      const auto* picture = dynamic_cast<const LetteredDrawing*>(window.Find("Pic"));
+      ASSERT_NE(picture, nullptr);
+      for (int i = 0; i < picture->Letters().Count(); ++i) EXPECT_TRUE(picture->Letters().IsClear(i)) << figure << i;
     }
   });
 }
