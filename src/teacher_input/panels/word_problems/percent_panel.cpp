@@ -2,7 +2,7 @@
 
 #include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
-#include "generators/calculation/decimal/percentage.h"
+#include "generators/word_problems/percentages.h"
 #include "teacher_input/checks/word_problems/percentages.h"
 #include "teacher_input/panels/panels.h"
 
@@ -88,13 +88,23 @@ void PercentPanel(Panel& panel) {
     TestInpPercent(entries(), draft);
     panel.ShowApproval("Dữ liệu hợp lệ");
   });
+  // Numbers of the item's type, as the pupil's draw gives them: in numbers as a textbook sets them, or within the
+  // bounds of the story chosen.
   panel.AddButton("Command6", "Tự động sinh", [&, chosen] {
-    const PercentBounds& bounds = chosen->Bounds;
-    const PercentageData drawn = MakeCalculatorData2(panel.Random(), bounds.LeastWhole, bounds.MostWhole,
-                                                     bounds.LeastPercent, bounds.MostPercent);
-    first.SetNumber(drawn.Base);
-    second.SetNumber(drawn.Part);
-    percent.setText(FormatTrimmed(drawn.Percent.Trimmed()));
+    if (const std::optional<Problem> item = panel.DrawOfItem(); item && item->ProblemVariant != type.Index() + 1) {
+      type.SelectCounted(item->ProblemVariant);
+    }
+    std::optional<PercentRatio> story;
+    if (source.Index() == 1) {
+      const std::vector<PercentRatio> stories = ReadStories(panel.Context());
+      if (chosen->Story < 0 || chosen->Story >= std::ssize(stories)) return;
+      story = stories[chosen->Story];
+    }
+    Problem drawn;
+    DrawPercentNumbers(drawn, story ? &*story : nullptr, panel.Random());
+    first.setText(FormatTrimmed(drawn.FirstDecimal().Trimmed()));
+    second.setText(FormatTrimmed(drawn.SecondDecimal().Trimmed()));
+    percent.setText(FormatTrimmed(drawn.ResultDecimal().Trimmed()));
     panel.HideMessage();
   });
   panel.OnAccept([&, entries, chosen](Problem& draft) {
