@@ -156,7 +156,8 @@ void ShoppingPanel(Panel& panel) {
     const Problem& p = *drawn;
     level.SelectCounted(p.MoneyLevel);
     question.Select(p.ProblemVariant == 1 ? 1 : 0);
-    if (p.QuestionType == 1) {
+    // Notes and coins to count, which the panel's check draws at the level.
+    if (p.QuestionType >= 1) {
       shown.Select(1);
       return true;
     }
