@@ -361,7 +361,7 @@ int ExecBox(QWidget* parent, const QString& text, MessageIcon icon, const QStrin
 
 // The type and the lengths of the style sheet follow the scale.
 void Restyle() {
-  QFont font("Liberation Sans");
+  QFont font = FontOf(Face::Sans);
   font.setPixelSize(FormPixels(kTextPixels));
   QApplication::setFont(font);
   qApp->setStyleSheet(FormStyleSheet(kStyleSheet));

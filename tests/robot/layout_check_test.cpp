@@ -102,6 +102,19 @@ TEST_F(LayoutCheck, FaultsTextsThatRunTogetherAndLinesThroughTexts) {
          Letter(p, at, "5");
        },
        nullptr},
+      {"a sign that the face has no glyph for, which another font would paint",
+       [&](QPainter& p) { Letter(p, at, QString::fromUtf16(u"x\u232B")); },
+       "no glyph for U+232B in its font: text \"x\u232B\""},
+      {"a joiner, which moves the line as another font's metrics do",
+       [&](QPainter& p) { Letter(p, at, QString::fromUtf16(u"ki-\u2060lô")); }, "no glyph for U+2060"},
+      {"a face that the machine lacks",
+       [&](QPainter& p) {
+         p.setFont(QFont("Quorvia No Such Face"));
+         p.drawText(at, "A");
+       },
+       "another font: "},
+      {"Vietnamese, signs and blanks of the program's faces",
+       [&](QPainter& p) { Letter(p, at, QString::fromUtf16(u"Đủ 5\u00A0kg × ÷ − ≥ →")); }, nullptr},
       {"the hands of a clock over its numbers",
        [&](QPainter& p) {
          Letter(p, at, "3");

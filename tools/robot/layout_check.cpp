@@ -94,6 +94,11 @@ bool RunsThrough(const PaintedMarks::Stroke& stroke, const PaintedMarks::Text& t
 void AddMarkFaults(StageWindow& window, QStringList& faults) {
   const PaintedMarks marks = MarksOf(window);
   for (auto text = marks.Texts.begin(); text != marks.Texts.end(); ++text) {
+    for (const char32_t character : text->WithoutGlyph.toUcs4()) {
+      const QString code = QString("%1").arg(character, 4, 16, QChar(u'0')).toUpper();
+      faults.append("no glyph for U+" + code + " in its font: " + Quoted(*text));
+    }
+    if (!text->Family.isEmpty()) faults.append("another font: " + text->Family + " for " + Quoted(*text));
     for (auto other = marks.Texts.begin(); other != text; ++other) {
       if (RunTogether(*other, *text)) faults.append("overlap: " + Quoted(*other) + " and " + Quoted(*text));
     }
