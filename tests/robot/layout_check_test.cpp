@@ -1,4 +1,6 @@
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 #include "support/exercise_fixture.h"
 
@@ -138,6 +140,18 @@ TEST_F(LayoutCheck, FaultsTextsThatRunTogetherAndLinesThroughTexts) {
       delete &sketch;
     }
   });
+}
+
+// A form's texts are painted in the form's font alone, so each of their characters must have a glyph there.
+TEST_F(LayoutCheck, FaultsAFormTextWithoutAGlyph) {
+  QWidget form;
+  form.setFont(FontOf(Face::Sans));
+  form.setWindowTitle("Nhập dữ liệu đầu vào");
+  new QLabel("Số thứ nhất (số bị chia): 12,5 − 3 × 4 ≥ 0", &form);
+  auto* bad = new QPushButton(QString::fromUtf16(u"Xoá \u232B"), &form);
+  bad->setObjectName("CmdErase");
+  EXPECT_EQ(robot::FormGlyphFaults(form),
+            QStringList{QString::fromUtf16(u"no glyph for U+232B in the font of CmdErase: \"Xoá \u232B\"")});
 }
 
 }  // namespace
