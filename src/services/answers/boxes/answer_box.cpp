@@ -32,7 +32,10 @@ AnswerBox::AnswerBox(Item* parent, const QRectF& area, BoxRules rules, const Box
 
 std::optional<QChar> AnswerBox::Accepted(QChar typed) const {
   if (typed == u'.' && rules_.TranslatesSigns && !HoldsDecimal()) return std::nullopt;
-  const QChar character = rules_.TranslatesSigns ? SignFor(typed) : typed;
+  // A box of one character that takes the comma holds a character of a decimal written in columns, where "." can
+  // part nothing but the units from the tenths.
+  const bool is_comma_cell = rules_.MaxLength == 1 && rules_.Accepts.contains(u',');
+  const QChar character = rules_.TranslatesSigns ? SignFor(typed) : typed == u'.' && is_comma_cell ? u',' : typed;
   if (!rules_.Accepts.isEmpty() && !rules_.Accepts.contains(character)) return std::nullopt;
   return character;
 }
