@@ -66,7 +66,7 @@ void JoinDesktop(Screen& screen) {
   }
   QApplication::setWindowIcon(icon);
   if (!RegisterDocumentType(QCoreApplication::applicationFilePath(), screen.Media().FindFile(kIcon))) {
-    ShowMessage(&screen, "Lỗi không tạo được Key.", MessageIcon::None, "Message");
+    ShowMessage(&screen, "Lỗi không tạo được Key.", MessageIcon::None, "Thông báo");
   }
 }
 
