@@ -346,7 +346,11 @@ int ExecBox(QWidget* parent, const QString& text, MessageIcon icon, const QStrin
   QMessageBox box(BoxIcon(icon), title.isEmpty() ? "Quorvia" : title, text, buttons, parent);
   for (const auto& [button, word] : {std::pair{QMessageBox::Yes, words.Yes}, std::pair{QMessageBox::No, words.No},
                                      std::pair{QMessageBox::Cancel, words.Cancel}}) {
-    if (QAbstractButton* shown = box.button(button); shown && !word.isEmpty()) shown->setText(word);
+    // A button keeps room for its own words, which the box would otherwise squeeze to the width of its text.
+    if (QAbstractButton* shown = box.button(button); shown && !word.isEmpty()) {
+      shown->setText(word);
+      shown->setMinimumWidth(shown->sizeHint().width());
+    }
   }
   box.setTextFormat(Qt::PlainText);
   // Qt wraps a long message at a width that it sets for a small type.

@@ -183,8 +183,8 @@ bool frmMainBaiGiang::MayLeaveOpenLesson() {
 bool frmMainBaiGiang::MayEnd() {
   while (lesson_.HasUnwrittenChanges) {
     switch (AskYesNoCancel(&Display(),
-                           "Bài giảng đang mở có thay đổi chưa ghi được vào tệp.\n"
-                           "Bạn có muốn lưu bài giảng với tên khác trước khi thoát không?",
+                           "Bài giảng đang mở có những thay đổi\nchưa ghi được vào tệp.\n"
+                           "Bạn có muốn lưu bài giảng với tên khác\ntrước khi thoát không?",
                            {.Yes = "Lưu với tên khác", .No = "Thoát, không lưu", .Cancel = "Quay lại"},
                            MessageIcon::Question, "Thông báo")) {
       case Reply::Yes:

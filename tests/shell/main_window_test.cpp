@@ -233,8 +233,8 @@ TEST_F(MainWindow, AsksBeforeEndingWithChangesThatCouldNotBeWritten) {
   ASSERT_TRUE(WriteLessonFile(path, SampleLesson()));
   const QString copy = folder_.filePath("bản sao.math");
   const QString question =
-      "Bài giảng đang mở có thay đổi chưa ghi được vào tệp.\n"
-      "Bạn có muốn lưu bài giảng với tên khác trước khi thoát không?";
+      "Bài giảng đang mở có những thay đổi\nchưa ghi được vào tệp.\n"
+      "Bạn có muốn lưu bài giảng với tên khác\ntrước khi thoát không?";
   InNextWindow([&](StageWindow& window) {
     window_.OpenLessonAt(path);
     Click(window, "btnEdit");
