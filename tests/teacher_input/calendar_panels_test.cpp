@@ -127,6 +127,9 @@ TEST_F(CalendarPanels, WriteTheProblemThatTheWindowsAsk) {
   // The story that may go back to 1990 keeps the year chosen before it.
   ASSERT_EQ(Submit(kDateSpan, "CboTimeBG(2)='2010';CboLoiVan=2;txtSoNgay=5"), "accepted");
   EXPECT_EQ(problem_.CalendarYear, 2010);
+  // A year before 2000 comes back with the story that has it.
+  ASSERT_EQ(Submit(kDateSpan, "CboLoiVan=2;CboTimeBG(2)='1995';CboLoiVan=0;CboLoiVan=2;txtSoNgay=5"), "accepted");
+  EXPECT_EQ(problem_.CalendarYear, 1995);
 
   ASSERT_EQ(Submit(kYears, "CboKieu=2;CboCen='21';CboNamThu='1'"), "accepted");
   EXPECT_EQ(problem_.AnswerSmall, 2001);
