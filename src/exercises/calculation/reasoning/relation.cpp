@@ -16,7 +16,7 @@ constexpr auto kChildrensThings = std::to_array<CountedObject>({
     {"con", "tem"},
     {"cái", "kẹo"},
     {"bông", "hoa"},
-    {"quyển", "truyện"},
+    {"cái", "nhãn vở"},
 });
 
 // What a mother takes to the market by the tens and sells.
