@@ -100,10 +100,8 @@ QString AnswerBox::Printed(const QString& text) const {
 Label& AnswerBox::AddSolution(Side side) {
   const QPointF corner = side == Side::Below ? Rect().bottomLeft() : Rect().topRight();
   // A sign is shown as the box shows it: a thin hyphen under a box is hardly seen.
-  Label& solution = Add<Label>(Printed(rules_.Expected), style_.Text.Coloured(palette::kSolution.On(style_.Fill)),
-                               Rect().translated(corner));
-  solution.ShowAsTyped();
-  return solution;
+  return Add<Label>(Printed(rules_.Expected), style_.Text.Coloured(palette::kSolution.On(style_.Fill)),
+                    Rect().translated(corner));
 }
 
 std::optional<Footprint> AnswerBox::Occupies() const {
