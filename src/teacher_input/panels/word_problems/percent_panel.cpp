@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "generators/word_problems/percentages.h"
@@ -8,8 +6,6 @@
 
 namespace quorvia::input {
 namespace {
-
-Whole AsWhole(double value) { return static_cast<Whole>(std::llround(value)); }
 
 // The stories of the table; none when it cannot be read.
 std::vector<PercentRatio> ReadStories(const RunContext& context) {
@@ -62,7 +58,7 @@ void PercentPanel(Panel& panel) {
     if (suitable.empty()) return panel.ShowRefusal(TableFault(kPercentTemplateFile));
     chosen->Story = panel.Random().RandomItem(suitable);
     const PercentRatio& story = stories[chosen->Story];
-    chosen->Bounds = {AsWhole(story.minA), AsWhole(story.MaxA), AsWhole(story.MinP), AsWhole(story.MaxP)};
+    chosen->Bounds = StoryBounds(story);
     chosen->Unit = story.Unit;
   };
   const auto empty = [&] {
