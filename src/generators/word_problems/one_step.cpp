@@ -172,6 +172,11 @@ OneStepFamily OneStepFamilyOf(Whole kind) {
   }
 }
 
+Operation OneStepFamily::DrawOperation(RandomSource& random) const {
+  return static_cast<Operation>(
+      random.RandomBetween(static_cast<double>(FirstOperation), static_cast<double>(LastOperation)));
+}
+
 StoryCalculation OneStepFamily::Numbers(RandomSource& random, Operation operation, Whole data_type) const {
   const StoryCalculation numbers = Make(random, operation, data_type);
   return numbers ? numbers : MakeWordProblemData3(random, operation, data_type);
@@ -186,6 +191,11 @@ TwoStepFamily TwoStepFamilyOf(Whole variant) {
     default:
       return {Add, Divide, 3, MakeWordProblemData28};
   }
+}
+
+Operation TwoStepFamily::DrawOperation(RandomSource& random) const {
+  return static_cast<Operation>(
+      random.RandomBetween(static_cast<double>(FirstOperation), static_cast<double>(LastOperation)));
 }
 
 StoryCalculation TwoStepFamily::Numbers(RandomSource& random, Operation operation, Whole data_type) const {

@@ -49,6 +49,8 @@ struct OneStepFamily {
   StoryCalculation (*Make)(RandomSource&, Operation, Whole) = MakeWordProblemData3;
 
   bool Tells(Operation operation) const { return FirstOperation <= operation && operation <= LastOperation; }
+  // One of the operations told, each as likely.
+  Operation DrawOperation(RandomSource& random) const;
   // By the family's calculation or, where that knows no such story, by MakeWordProblemData3.
   StoryCalculation Numbers(RandomSource& random, Operation operation, Whole data_type) const;
 };
@@ -63,6 +65,8 @@ struct TwoStepFamily {
   StoryCalculation (*Make)(RandomSource&, Operation, Whole) = MakeWordProblemData28;
 
   bool Tells(Operation operation) const { return FirstOperation <= operation && operation <= LastOperation; }
+  // One of the operations told, each as likely.
+  Operation DrawOperation(RandomSource& random) const;
   // By the family's calculation or, where that knows no such story, by MakeWordProblemData28.
   StoryCalculation Numbers(RandomSource& random, Operation operation, Whole data_type) const;
 };

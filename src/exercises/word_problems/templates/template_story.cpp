@@ -66,8 +66,7 @@ Whole GroupOfMask(const QString& mask, Whole previous, RandomSource& random) {
 
 bool DrawOneStepProblem(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random) {
   const OneStepFamily family = OneStepFamilyOf(problem.ProblemKind);
-  problem.OperationCode =
-      random.RandomBetween(static_cast<double>(family.FirstOperation), static_cast<double>(family.LastOperation));
+  problem.OperationCode = static_cast<Whole>(family.DrawOperation(random));
   const std::vector<Whole> places = StoriesOf(stories, problem.OperationCode, family.LargestDataType);
   if (places.empty()) return false;
   problem.ProblemMode = random.RandomItem(places);
@@ -129,8 +128,7 @@ OneStepStory TellOneStep(const Problem& problem, const Datastructure1& story, co
 
 bool DrawTwoStepProblem(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random) {
   const TwoStepFamily family = TwoStepFamilyOf(problem.ProblemVariant);
-  problem.OperationCode = random.RandomBetween(static_cast<double>(family.FirstOperation) + 1,
-                                               static_cast<double>(family.LastOperation) + 1);
+  problem.OperationCode = static_cast<Whole>(family.DrawOperation(random)) + 1;
   const std::vector<Whole> places = StoriesOf(stories, problem.OperationCode, family.LargestDataType);
   if (places.empty()) return false;
   problem.ProblemMode = random.RandomItem(places);

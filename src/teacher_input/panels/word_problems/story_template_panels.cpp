@@ -114,10 +114,11 @@ void OneStepStoryPanel(Panel& panel) {
     rows->Browser.Choose(operation.Index(), panel.Random());
     rows->Show(panel);
   });
-  // The item's stories, by the family of numbers that its code sets; all of them for a panel opened without one.
+  // The item's stories, by the family of numbers that its code sets; all of them for a panel opened without one. The
+  // panel opens on an operation of the item drawn as the pupil's is, so that a multiplication or a division comes.
   const std::optional<Problem> item = panel.DrawOfItem();
   const OneStepFamily family = OneStepFamilyOf(item ? item->ProblemKind : kAnyOneStepStory);
-  operation.Select(static_cast<int>(family.FirstOperation));
+  operation.Select(static_cast<int>(item ? family.DrawOperation(panel.Random()) : family.FirstOperation));
 
   panel.AddButton("Command9", "Tự động sinh dữ liệu", [&panel, &operation, &first, &second, rows, family] {
     const Operation chosen = OperationWithin(static_cast<Operation>(operation.Index()), family.FirstOperation,
@@ -161,10 +162,11 @@ void TwoStepStoryPanel(Panel& panel) {
     rows->Browser.Choose(group(), panel.Random());
     rows->Show(panel);
   });
-  // The item's stories, by the family that its code sets; all of them for a panel opened without one.
+  // The item's stories, by the family that its code sets; all of them for a panel opened without one. The panel opens
+  // on a first operation of the item drawn as the pupil's is.
   const std::optional<Problem> item = panel.DrawOfItem();
   const TwoStepFamily family = TwoStepFamilyOf(item ? item->ProblemVariant : kAnyTwoStepStory);
-  operation.Select(static_cast<int>(family.FirstOperation));
+  operation.Select(static_cast<int>(item ? family.DrawOperation(panel.Random()) : family.FirstOperation));
 
   panel.AddButton("CmdAuto", "Tự động sinh dữ liệu", [&panel, &operation, &first, &number, rows, family] {
     const Operation chosen = OperationWithin(static_cast<Operation>(operation.Index()), family.FirstOperation,
