@@ -22,8 +22,9 @@ class ActionHost {
 // An unknown code, or a window that the host lacks, gives a message and ends the run.
 void StartAction(RunContext& context, ActionHost& host, const QString& code);
 
-// For the windows that change variant from problem to problem. When the running action draws its variant only once a
-// run, this draws again into ProblemCode and names the variant's window; under any other action it does nothing.
+// Before each further problem, or before each problem where the window draws the first itself. When the running
+// action's row draws a variant for every problem, this draws again into ProblemCode and names the variant's window;
+// under any other action it does nothing and spends no draw.
 std::optional<QString> RedrawVariant(RunContext& context);
 
 // Every action code, in table order.
