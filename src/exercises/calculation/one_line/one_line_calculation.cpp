@@ -2,6 +2,7 @@
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/one_line/counting_panel.h"
 #include "exercises/calculation/one_line/line_window.h"
+#include "generators/calculation/division.h"
 #include "platform/rectangles.h"
 #include "services/answers/boxes/character_boxes.h"
 #include "services/blocks/columns/digit_row.h"
@@ -35,8 +36,7 @@ class frmNgang final : public LineWindow {
 
  private:
   void MakeFormProblem(Problem& problem) override {
-    // This code's generator hands over its round numbers without their zeros.
-    if (Context().ProblemCode != "4156") return;
+    if (problem.ProblemOption != kZerosStruckOut) return;
     problem.Operand1 *= Pow10(problem.QuestionType);
     problem.Operand2 *= Pow10(problem.QuestionType);
   }
