@@ -343,9 +343,8 @@ const InvariantFamily kQuotients([](InvariantTable& table) {
            {"P2245", {0, 0}, {1, 100}, {0, 0}},
            {"P41119", UpTo(9990), {2, 99}, {20, 9990}}});
   table.Add("P41119", "the quotient is round", [](Slots p) { return p.Operand1 % (10 * p.Operand2) == 0; });
-  table.Add("4156", "one to four zeros, struck out", [](Slots p) {
-    return Within(p.QuestionType, 1, 4) && p.ProblemOption == kZerosStruckOut;
-  });
+  table.Add("4156", "one to four zeros, struck out",
+            [](Slots p) { return Within(p.QuestionType, 1, 4) && p.ProblemOption == kZerosStruckOut; });
 
   const auto add_table = [&](const QString& codes, Whole number) {
     table.Add(codes, "the code names its table", [=](Slots p) { return p.QuestionType == number; });

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "generators/invariants.h"
+#include "generators/selectors/selector_codes.h"
 
 namespace quorvia {
 namespace {
@@ -91,8 +92,9 @@ const InvariantFamily kSelectors([](InvariantTable& table) {
   table.Add("1240a 1240b M2101 M2102 M2204 M2205 M3108", "the ruler has a unit", [](const Problem& p) {
     return QStringList{"mm", "cm", "dm"}.contains(p.MeasureUnitSymbol);
   });
-  table.Add("1240a M2101 M2204", "the pupil measures", [](const RunContext& c) { return c.InputKindCode == "1"; });
-  table.Add("1240b M2102 M2205", "the pupil draws", [](const RunContext& c) { return c.InputKindCode == "2"; });
+  table.Add("1240a M2101 M2204", "the pupil measures",
+            [](const Problem& p) { return p.ProblemKind == kRulerMeasures; });
+  table.Add("1240b M2102 M2205", "the pupil draws", [](const Problem& p) { return p.ProblemKind == kRulerDraws; });
 });
 
 }  // namespace

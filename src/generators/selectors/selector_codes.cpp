@@ -166,14 +166,14 @@ void AddMoneyLists(CodeTable& table) {
 }
 
 void AddRulerCodes(CodeTable& table) {
-  const auto add = [&](const QString& code, const QString& unit, const QString& task) {
-    table.Add(code, [=](RunContext& context) {
-      context.CurrentProblem.MeasureUnitSymbol = unit;
-      context.InputKindCode = task;
+  const auto add = [&](const QString& code, const QString& unit, Whole task) {
+    table.Add(code, [=](Problem& problem, RandomSource&) {
+      problem.MeasureUnitSymbol = unit;
+      problem.ProblemKind = task;
     });
   };
-  const QString measure = "1";
-  const QString draw = "2";
+  const Whole measure = kRulerMeasures;
+  const Whole draw = kRulerDraws;
   add("1240a", "cm", measure);
   add("1240b", "cm", draw);
   add("M2101", "dm", measure);

@@ -105,8 +105,8 @@ std::optional<double> Chrome::InstructionFoot() const {
 void Chrome::AddScore(Item& stage) {
   auto& plate = stage.Add<Plate>(kScorePlate, colour::kInk, kScorePlate.height() / 2);
   plate.Add<PictureItem>("Anh/star", QRectF(130, 85, 500, 500));
-  score_ = &Named("lblMark", plate.Add<Label>("", kScoreText,
-                                              QRectF(650, 0, kScorePlate.width() - 820, kScorePlate.height())));
+  score_ = &Named("lblMark",
+                  plate.Add<Label>("", kScoreText, QRectF(650, 0, kScorePlate.width() - 820, kScorePlate.height())));
   plate.hide();
 }
 

@@ -142,8 +142,7 @@ class frmSoSanh2So final : public ComparisonWindow {
 
   void LayOutProblem(const Problem& problem) override {
     const Numbers numbers{problem.Operand1, problem.Operand2};
-    const bool whole_tens =
-        problem.ProblemOption == kAskedAsRoundTens && numbers[0] % 10 == 0 && numbers[1] % 10 == 0;
+    const bool whole_tens = problem.ProblemOption == kAskedAsRoundTens && numbers[0] % 10 == 0 && numbers[1] % 10 == 0;
     const Trays trays =
         LayOutComparison(numbers, whole_tens ? "So sánh 2 số tròn chục" : "So sánh các số có 2 chữ số", Wanted::Fewer);
 
