@@ -22,9 +22,9 @@ class ActionHost {
 // An unknown code, or a window that the host lacks, gives a message and ends the run.
 void StartAction(RunContext& context, ActionHost& host, const QString& code);
 
-// Before each further problem, or before each problem where the window draws the first itself. When the running
-// action's row draws a variant for every problem, this draws again into ProblemCode and names the variant's window;
-// under any other action it does nothing and spends no draw.
+// Called by a window before it draws a problem. When the running action's row draws its variant for every problem
+// (DrawEveryProblem), this draws again into ProblemCode and names the variant's window; under any other action it does
+// nothing and spends no draw.
 std::optional<QString> RedrawVariant(RunContext& context);
 
 // Every action code, in table order.

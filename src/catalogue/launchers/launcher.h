@@ -12,7 +12,7 @@ namespace quorvia {
 enum class Selection {
   Draw,
   DrawAsTurn,        // the number drawn also becomes the PresentationTurn
-  DrawEveryProblem,  // and drawn again for each further problem, by the window (RedrawVariant)
+  DrawEveryProblem,  // and drawn again by the window for its next problems (RedrawVariant)
   Turn,
 };
 

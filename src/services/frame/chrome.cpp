@@ -16,7 +16,7 @@ namespace {
 
 constexpr QRectF kTitle{2880, 45, 6735, 960};
 constexpr QRectF kBanner{45, 8535, 11895, 375};
-// Wide enough for a score of six figures at full size.
+// Wide enough for a score of five figures at full size; one of six is written a little smaller.
 constexpr QRectF kScorePlate{380, 180, 2300, 690};
 // The score is a number, as large as the numbers of an ordinary board.
 constexpr TextStyle kScoreText{.Points = type::kOrdinary.Entry(), .Typeface = Face::Friendly};
