@@ -127,5 +127,30 @@ TEST_F(LayoutCheck, FaultsTextsThatRunTogetherAndLinesThroughTexts) {
   });
 }
 
+// A text is small below seven tenths of the board's ordinary text, and below six tenths of an instruction however
+// small the board's own text: a dense board shrunk to fit would otherwise write its story at half the size that reads.
+TEST(SmallTexts, AreMeasuredAgainstTheBoardAndTheScreen) {
+  const QString story(200, u'a');  // most letters are the story's, the board's ordinary text
+  const struct {
+    double Story;
+    double Other;
+    bool IsSmall;
+  } cases[] = {
+      {19, 13.5, false},   // 0.71 of the board's, and of an instruction
+      {19, 13, true},      // 0.68 of the board's
+      {12, 9, true},       // 0.75 of the board's, but 0.47 of an instruction
+      {12, 11.6, false},   // 0.61 of an instruction
+      {12, 11.38, false},  // six tenths but for the rounding of zooms
+      {12, 11, true},      // 0.58 of an instruction, though 0.92 of the board's
+      {11, 11, true},      // the story itself, 0.58 of an instruction
+  };
+  for (const auto& [story_points, other_points, is_small] : cases) {
+    const std::vector<robot::PaintedText> texts{{story, story_points}, {"45", other_points}};
+    const std::vector<robot::PaintedText> small = robot::SmallTexts(texts);
+    EXPECT_EQ(std::ranges::count(small, QString("45"), &robot::PaintedText::Text), is_small ? 1 : 0)
+        << story_points << " " << other_points;
+  }
+}
+
 }  // namespace
 }  // namespace quorvia

@@ -58,6 +58,8 @@ constexpr double kSameSize = 0.8;
 // such as those of squared paper, may show through.
 constexpr double kTextEdge = 0.2;
 constexpr double kHairline = 0.05;
+// A size that the rounding of zooms leaves a little short of the least is not smaller.
+constexpr double kPointSlack = 0.05;
 
 QString Quoted(const PaintedMarks::Text& text) { return "text \"" + text.Words + "\""; }
 
@@ -175,7 +177,8 @@ double OrdinaryPoints(const std::vector<PaintedText>& texts) {
 std::vector<PaintedText> SmallTexts(StageWindow& window) { return SmallTexts(PaintedTexts(window)); }
 
 std::vector<PaintedText> SmallTexts(const std::vector<PaintedText>& texts) {
-  const double least = std::min(OrdinaryPoints(texts), kOrdinaryPoints) * kReadableTextShare;
+  const double least = std::max(std::min(OrdinaryPoints(texts), kOrdinaryPoints) * kReadableTextShare,
+                                kOrdinaryPoints * kLeastScreenShare - kPointSlack);
   std::vector<PaintedText> small;
   for (const PaintedText& text : texts) {
     if (text.Points < least) KeepSmallest(small, text);

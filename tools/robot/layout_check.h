@@ -29,6 +29,9 @@ std::vector<PaintedText> PaintedTexts(StageWindow& window);
 double OrdinaryPoints(const std::vector<PaintedText>& texts);
 // The texts that the window paints smaller than seven tenths of its ordinary text, or of an instruction where its
 // ordinary text is larger than that, each text once at its smallest: from the back of the class they no longer read.
+// Nor does any text below six tenths of an instruction, the screen's ordinary text, though the board's own ordinary
+// text be small: a dense board shrunk to fit writes its stories at half the size that reads.
+inline constexpr double kLeastScreenShare = 0.6;
 std::vector<PaintedText> SmallTexts(StageWindow& window);
 std::vector<PaintedText> SmallTexts(const std::vector<PaintedText>& texts);
 // The texts that hold two blanks together, which no textbook prints.

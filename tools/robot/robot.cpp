@@ -181,6 +181,8 @@ void Robot::Inspect(ExerciseWindow& window, Outcome& outcome, const QString& sho
   }
   outcome.Layout.removeDuplicates();
   outcome.TextScale = std::min(outcome.TextScale, SmallestTextScale(window));
+  for (const PaintedText& text : texts)
+    outcome.ScreenShare = std::min(outcome.ScreenShare, text.Points / kOrdinaryPoints);
 }
 
 void Robot::Shoot(QWidget& window, Outcome& outcome, const QString& shot_name) {
