@@ -53,7 +53,7 @@ inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
 inline FrameOptions WrittenStoryFrame(int background, const QString& keypad, const InputRequest& input,
                                       int pictures = 1) {
   return {.Background = background,
-          .Layout = kWideBoardWithKeyColumn,
+          .Layout = kWideBoardWithTallWork,
           .Keypad = keypad,
           .PictureKind = pictures,
           .Input = input,

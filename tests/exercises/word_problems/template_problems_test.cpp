@@ -205,6 +205,7 @@ TEST_F(TemplateWindows, EveryStoryLaysOutSoundlyAtItsLargestInEachPart) {
           window.Pose(problem);
           EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << window_id << " " << i << " " << option;
           EXPECT_GE(robot::SmallestTextScale(window), 0.7) << window_id << " " << i << " " << option;
+          EXPECT_EQ(UnreadableTexts(window), QStringList()) << window_id << " " << i << " " << option;
         }
       }
     });
