@@ -1,5 +1,6 @@
 #include <QPainter>
 
+#include "services/answers/boxes/answer_box.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -150,6 +151,43 @@ TEST(SmallTexts, AreMeasuredAgainstTheBoardAndTheScreen) {
     EXPECT_EQ(std::ranges::count(small, QString("45"), &robot::PaintedText::Text), is_small ? 1 : 0)
         << story_points << " " << other_points;
   }
+}
+
+// A correction under a box, or beside it, keeps a clear gap from every box, its own among them: under a box of the
+// row below that it touches it reads as that box's text, and hugging its own box as part of it.
+TEST_F(LayoutCheck, FaultsACorrectionThatTouchesABox) {
+  constexpr QRectF kBox{600, 600, 700, 540};
+  constexpr BoxStyle kStyle{.Text{.Points = 20}};
+  struct Placed {
+    const char* What;
+    QPointF Next;         // where the other box stands, from the first
+    double Raised;        // how far the correction is moved up towards its own box
+    const char* Touched;  // the box that the correction touches, or nothing
+  };
+  const std::vector<Placed> cases{
+      {"a box of the next row close under the correction", {0, 960}, 0, "box for \"2\""},
+      {"a box of the next row a clear gap under it", {0, 1100}, 0, nullptr},
+      {"the correction hugging its own box", {0, 1400}, 160, "box for \"1\""},
+      {"a box beside the correction's row", {900, 540}, 0, nullptr},
+  };
+  Visit("frmClockDisplay", "T2201", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Placed& placed : cases) {
+      auto& first = window.Stage().Add<AnswerBox>(kBox, BoxRules{.Expected = "1"}, kStyle);
+      first.AddSolution().moveBy(0, -placed.Raised);
+      auto& next = window.Stage().Add<AnswerBox>(kBox.translated(placed.Next), BoxRules{.Expected = "2"}, kStyle);
+      // Of what the window shows there, only the corrections matter here.
+      const QStringList faults = robot::LayoutFaults(window).filter(QRegularExpression("^a correction"));
+      if (placed.Touched) {
+        ASSERT_EQ(faults.size(), 1) << placed.What << ": " << faults.join("; ").toStdString();
+        EXPECT_EQ(faults.front(), QString("a correction touches a box: text \"1\" and ") + placed.Touched)
+            << placed.What;
+      } else {
+        EXPECT_THAT(faults, testing::IsEmpty()) << placed.What;
+      }
+      delete &first;
+      delete &next;
+    }
+  });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/stage/screen.h"
 #include "platform/stage/stage_window.h"
 #include "robot/painted_marks.h"
+#include "services/answers/boxes/answer_box.h"
 
 namespace quorvia::robot {
 namespace {
@@ -107,6 +108,34 @@ void AddMarkFaults(StageWindow& window, QStringList& faults) {
   faults.removeDuplicates();
 }
 
+// A correction shown under or beside its box keeps clear of every box, its own among them, by an eighth of its size:
+// one that touches a box reads as that box's text.
+constexpr double kCorrectionGap = 1.0 / 8;
+
+void AddCorrectionFaults(StageWindow& window, QStringList& faults) {
+  std::vector<const AnswerBox*> boxes;
+  for (const QGraphicsItem* graphics_item : window.scene()->items()) {
+    const auto* box = dynamic_cast<const AnswerBox*>(static_cast<const Item*>(graphics_item));
+    if (box && box->isVisible()) boxes.push_back(box);
+  }
+  for (const AnswerBox* box : boxes) {
+    for (const QGraphicsItem* child : box->childItems()) {
+      const auto* correction = dynamic_cast<const Label*>(static_cast<const Item*>(child));
+      if (!correction || !correction->isVisible()) continue;
+      const std::optional<Footprint> footprint = correction->Occupies();
+      if (!footprint) continue;
+      const double gap = kCorrectionGap * correction->Style().Points * kTwipsPerPoint;
+      const QRectF clear = correction->mapRectToScene(footprint->Area.adjusted(-gap, -gap, gap, gap));
+      for (const AnswerBox* other : boxes) {
+        if (other->mapRectToScene(other->Rect()).intersects(clear)) {
+          faults.append("a correction touches a box: " + footprint->Description + " and " +
+                        other->Occupies()->Description);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 QStringList LayoutFaults(StageWindow& window) {
@@ -136,6 +165,7 @@ QStringList LayoutFaults(StageWindow& window) {
     placed.push_back(thing);
   }
   AddMarkFaults(window, faults);
+  AddCorrectionFaults(window, faults);
   return faults;
 }
 

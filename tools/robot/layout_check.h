@@ -11,8 +11,8 @@ class StageWindow;
 namespace quorvia::robot {
 
 // What is wrong with the window as it stands: text cut off, anything outside its board or the stage, boxes, texts or
-// controls that overlap, painted texts that run together or that a line runs through, and pictures or movies that
-// were not found.
+// controls that overlap, painted texts that run together or that a line runs through, a box's correction that touches
+// a box, and pictures or movies that were not found.
 QStringList LayoutFaults(StageWindow& window);
 
 // The smallest share of its designed size at which a visible text or box is drawn, the zoom of its figure included.

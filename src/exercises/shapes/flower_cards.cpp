@@ -68,7 +68,11 @@ class FlowerCard final : public Toggle {
   }
 
  private:
-  void ShowChosen(bool up) override {
+  void ShowChosen(bool up) override { ShowFace(up || Corrected() == Correction::Missing); }
+  // A card that the pupil missed is turned, to show what it hides.
+  void ShowCorrected(Correction correction) override { ShowFace(IsChosen() || correction == Correction::Missing); }
+
+  void ShowFace(bool up) {
     picture_.Load(up ? FacePicture(face_) : BackPicture(back_));
     ground_.SetFaceUp(up);
   }

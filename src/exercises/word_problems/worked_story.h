@@ -42,9 +42,10 @@ inline constexpr double kDecimalIndent = 1100;
 inline constexpr auto kDecimalKeys = "0123456789,";
 inline constexpr auto kTimesOrDivideKeys = "x:";
 inline constexpr auto kDecimalKeypad = "SoNhanChiaPhay.swf";
-// A line of boxes with room under it for their solution, which stands as far from its box as that room leaves.
-inline constexpr double kSolutionRoom = 350;
-inline constexpr double kSolutionGap = 0;
+// A line of boxes with room under it for their solution, which stands an eighth of its size from its box, and as far
+// from the boxes or the sentence of the next line.
+inline constexpr double kSolutionRoom = 400;
+inline constexpr double kSolutionGap = 60;
 inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
 }  // namespace story_look
 
