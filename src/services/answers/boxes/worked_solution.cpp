@@ -45,11 +45,10 @@ AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QStr
   judged_.push_back(judged);
   // What belongs in the box reads from as far as the box's own text does, so it is set at the same size, and a sign
   // is printed as the box prints it, a size larger: at the digits' size a minus is a short thin dash, which no one
-  // at the back reads as a sign.
+  // at the back reads as a sign. Its long numbers stand in groups, as the program writes every number.
   TextStyle shown = style.Text.Coloured(palette::kSolution.OnBoard);
   if (IsSign(expected)) shown.Points *= kSignShare;
   Label& solution = box.Add<Label>(box.Printed(expected), shown);
-  solution.ShowAsTyped();
   solution.hide();
   solutions_.push_back(&solution);
   beside_.emplace_back();
