@@ -1,7 +1,6 @@
 #include "core/tables/data_source.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/box_answer.h"
-#include "services/answers/boxes/worked_solution.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -124,12 +123,11 @@ TEST_F(TemplateWindows, WhatBelongsInAWrongBoxIsWrittenUnderItAsLargeAsTheBoxsOw
         const auto* solution = dynamic_cast<const Label*>(child);
         if (!solution || !solution->isVisible()) continue;
         shown.append(solution->Text());
-        const double share = solution->Text() == "+" ? WorkedSolution::kSignShare : 1;
-        EXPECT_EQ(solution->Style().Points, box.Style().Text.Points * share) << solution->Text().toStdString();
+        EXPECT_EQ(solution->Style().Points, box.Style().Text.Points) << solution->Text().toStdString();
         EXPECT_GE(solution->mapRectToItem(&box, solution->Occupies()->Area).top(), box.Rect().bottom());
       }
     }
-    // The sign too, a size larger, which would be a thin stroke at a smaller size.
+    // The sign too, which would be a thin stroke at a smaller size.
     EXPECT_EQ(shown, (QStringList{"+", "13"}));
     EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty());
   });

@@ -250,10 +250,11 @@ class UnitCounting : public ExerciseWindow {
     const double middle = figure.bottom() + kAnswerGap + height / 2;
     PlaceInRowAround({&lead, &box, &unit}, figure.center().x(), middle, kLabelGap);
     // What belongs in the box shows after the unit, with its own unit, where it takes no room under the row.
-    auto& number = AsSolution(Work().Add<Label>(expected, kAnswerText.Coloured(palette::kSolution.OnBoard)));
+    auto& number = AsSolution(box.Add<Label>(expected, kAnswerText.Coloured(palette::kSolution.OnBoard)));
     auto& number_unit = AsSolution(
         Work().Add<UnitLabel>(problem.MeasureUnitSymbol, power, kUnitText.Coloured(palette::kSolution.OnBoard)));
     PlaceInRow({&number, &number_unit}, unit.Area().right() + kAnswerGap, middle, kLabelGap);
+    number.moveBy(-box.x(), -box.y());  // placed in the row, it belongs to its box
   }
 
  private:

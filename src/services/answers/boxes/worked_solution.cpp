@@ -10,6 +10,7 @@ namespace {
 
 // A sign of an operation, as a box of one sign holds it.
 bool IsSign(const QString& entry) { return entry.size() == 1 && QString("+-x:×−").contains(entry); }
+bool IsMinus(const QString& entry) { return entry == u"-" || entry == u"−"; }
 
 }  // namespace
 
@@ -44,10 +45,10 @@ AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QStr
   AnswerBox& box = AddBox(parent, area, std::move(rules), style);
   judged_.push_back(judged);
   // What belongs in the box reads from as far as the box's own text does, so it is set at the same size, and a sign
-  // is printed as the box prints it, a size larger: at the digits' size a minus is a short thin dash, which no one
-  // at the back reads as a sign. Its long numbers stand in groups, as the program writes every number.
+  // is printed as the box prints it; a minus a size larger, since at the digits' size it is a short thin dash, which
+  // no one at the back reads as a sign. Its long numbers stand in groups, as the program writes every number.
   TextStyle shown = style.Text.Coloured(palette::kSolution.OnBoard);
-  if (IsSign(expected)) shown.Points *= kSignShare;
+  if (IsMinus(expected)) shown.Points *= kMinusShare;
   Label& solution = box.Add<Label>(box.Printed(expected), shown);
   solution.hide();
   solutions_.push_back(&solution);
