@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "services/answers/boxes/answer_box.h"
+#include "services/blocks/lines/unit_label.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -166,6 +167,26 @@ TEST(SmallTexts, AreMeasuredAgainstTheBoardAndTheScreen) {
     EXPECT_EQ(std::ranges::count(small, QString("45"), &robot::PaintedText::Text), is_small ? 1 : 0)
         << story_points << " " << other_points;
   }
+}
+
+// The raised 2 of "m²" is set smaller than its unit and reads with it; the same 2 standing alone is a text of its own.
+TEST_F(LayoutCheck, MeasuresARaisedPowerWithItsUnit) {
+  Visit("frmClockDisplay", "T2201", [&](ExerciseWindow& window, robot::Pupil&) {
+    constexpr TextStyle kUnit{.Points = 15};  // its power at 11,25 points, below six tenths of an instruction
+    auto& unit = window.Stage().Add<UnitLabel>("m", 2, kUnit);
+    unit.setPos(3000, 3000);
+    // The clock paints a 2 of its own.
+    const auto twos = [](const std::vector<robot::PaintedText>& texts) {
+      return std::ranges::count(texts, QString("2"), &robot::PaintedText::Text);
+    };
+    EXPECT_EQ(twos(robot::TextsToRead(window)), twos(robot::PaintedTexts(window)) - 1);
+    auto& alone = window.Stage().Add<Label>("2", kUnit.Resized(11.25));
+    alone.setPos(6000, 3000);
+    unit.hide();
+    EXPECT_EQ(twos(robot::TextsToRead(window)), twos(robot::PaintedTexts(window)));
+    delete &unit;
+    delete &alone;
+  });
 }
 
 // A correction under a box, or beside it, keeps a clear gap from every box, its own among them: under a box of the

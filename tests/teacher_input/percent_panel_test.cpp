@@ -68,15 +68,17 @@ TEST_F(PercentPanel, EveryStoryKeepsToItsOwnBounds) {
   };
   const auto number = [](Whole n) { return QString::number(n); };
   for (const PercentRatio& story : *stories) {
+    const auto tenths = [](double percent) { return ScaledDecimal{std::llround(percent * 10), 1}.Trimmed(); };
     const input::PercentBounds bounds{static_cast<Whole>(story.minA), static_cast<Whole>(story.MaxA),
-                                      static_cast<Whole>(story.MinP), static_cast<Whole>(story.MaxP)};
+                                      tenths(story.MinP), tenths(story.MaxP)};
     const Whole least = bounds.LeastWhole;
     const Whole most = bounds.MostWhole;
-    const Whole part = least * bounds.LeastPercent / 100;  // of the least whole, at the least percentage
-    ASSERT_EQ(part * 100, least * bounds.LeastPercent) << story.Content;
+    const Whole scale = 100 * Pow10(bounds.LeastPercent.Places);
+    const Whole part = least * bounds.LeastPercent.Mantissa / scale;  // of the least whole, at the least percentage
+    ASSERT_EQ(part * scale, least * bounds.LeastPercent.Mantissa) << story.Content;
     const QString wholes =
         QString("phải >= %1 và <= %2").arg(GroupedNumbers(number(least)), GroupedNumbers(number(most)));
-    const QString percents = QString("%1<= Tỉ số phần trăm <=%2").arg(bounds.LeastPercent);
+    const QString percents = QString("%1<= Tỉ số phần trăm <=%2").arg(FormatTrimmed(bounds.LeastPercent));
     const auto entries = [&](const QString& first, const QString& second, const QString& percent) {
       return input::PercentEntries{.Type = story.TypeQ,
                                    .FromStory = true,
@@ -95,19 +97,20 @@ TEST_F(PercentPanel, EveryStoryKeepsToItsOwnBounds) {
       cases = {{entries(number(least), number(part), ""), "accepted"},
                {entries(number(least - 1), "1", ""), "Số thứ nhất " + wholes},
                {entries(number(most + 1), "1", ""), "Số thứ nhất " + wholes},
-               {entries(number(least), number(least), ""), percents.arg(bounds.MostPercent + 1)}};
+               {entries(number(least), number(least), ""),
+                percents.arg(FormatTrimmed((bounds.MostPercent + ScaledDecimal{1}).Trimmed()))}};
     } else if (story.TypeQ == 2) {
-      const QString lowest = number(bounds.LeastPercent);
+      const QString lowest = FormatTrimmed(bounds.LeastPercent);
       cases = {{entries(number(least), "", lowest), "accepted"},
                {entries(number(least - 1), "", lowest), "Số thứ nhất " + wholes},
                {entries(number(most + 1), "", lowest), "Số thứ nhất " + wholes},
-               {entries(number(least), "", "150"), percents.arg(bounds.MostPercent)}};
+               {entries(number(least), "", "150"), percents.arg(FormatTrimmed(bounds.MostPercent))}};
     } else {
       const QString found = "Số thứ hai x 100 : tỉ số phần trăm " + wholes;
-      cases = {{entries("", number(part), number(bounds.LeastPercent)), "accepted"},
+      cases = {{entries("", number(part), FormatTrimmed(bounds.LeastPercent)), "accepted"},
                {entries("", number(least - 1), "100"), found},
                {entries("", number(most + 1), "100"), found},
-               {entries("", number(least * 2), "200"), percents.arg(bounds.MostPercent)}};
+               {entries("", number(least * 2), "200"), percents.arg(FormatTrimmed(bounds.MostPercent))}};
     }
     for (const Case& c : cases) {
       EXPECT_EQ(verdict(c.Entries), c.Verdict)

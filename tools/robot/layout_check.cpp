@@ -241,7 +241,39 @@ double OrdinaryPoints(const std::vector<PaintedText>& texts) {
   return most == letters_at.end() ? kOrdinaryPoints : most->first / 2.0;
 }
 
-std::vector<PaintedText> SmallTexts(StageWindow& window) { return SmallTexts(PaintedTexts(window)); }
+namespace {
+
+// The raised powers that the window paints, such as the 2 of "m²": a power is set smaller than its unit, which it
+// hugs, and it reads with it from as far as its unit does.
+std::vector<PaintedText> RaisedPowers(StageWindow& window) {
+  const PaintedMarks marks = MarksOf(window);
+  std::vector<PaintedText> powers;
+  for (const PaintedMarks::Text& power : marks.Texts) {
+    if (power.Words != u"2" && power.Words != u"3") continue;
+    const bool follows_a_unit = std::ranges::any_of(marks.Texts, [&](const PaintedMarks::Text& unit) {
+      const double gap = power.Ink.left() - unit.Ink.right();
+      return power.Size < kSameSize * unit.Size && power.Baseline < unit.Baseline - kSameLine * unit.Size &&
+             gap >= -kTolerance && gap <= kGapBeside * unit.Size && power.Ink.bottom() > unit.Ink.top();
+    });
+    if (follows_a_unit) powers.push_back({power.Words, power.Size / kTwipsPerPoint});
+  }
+  return powers;
+}
+
+}  // namespace
+
+std::vector<PaintedText> TextsToRead(StageWindow& window) {
+  std::vector<PaintedText> texts = PaintedTexts(window);
+  constexpr double kSamePoints = 0.1;
+  for (const PaintedText& power : RaisedPowers(window)) {
+    std::erase_if(texts, [&](const PaintedText& text) {
+      return text.Text == power.Text && std::abs(text.Points - power.Points) < kSamePoints;
+    });
+  }
+  return texts;
+}
+
+std::vector<PaintedText> SmallTexts(StageWindow& window) { return SmallTexts(TextsToRead(window)); }
 
 std::vector<PaintedText> SmallTexts(const std::vector<PaintedText>& texts) {
   const double least = std::max(std::min(OrdinaryPoints(texts), kOrdinaryPoints) * kReadableTextShare,

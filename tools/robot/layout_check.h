@@ -31,6 +31,8 @@ struct PaintedText {
 };
 // Every text that drawing the window whole paints: labels, boxes, controls, and the texts inside pictures and figures.
 std::vector<PaintedText> PaintedTexts(StageWindow& window);
+// The same but for the raised powers of units, such as the 2 of "m²", which read with their units.
+std::vector<PaintedText> TextsToRead(StageWindow& window);
 // The size at which most letters of the texts are painted: the window's ordinary text.
 double OrdinaryPoints(const std::vector<PaintedText>& texts);
 // The texts that the window paints smaller than seven tenths of its ordinary text, or of an instruction where its

@@ -16,9 +16,9 @@ constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
                               .FeedbackAnimation{9640, 5750, 1400, 1100}};
 constexpr QRectF kRoomWithSolution{960, 2180, 10080, 4680};
 
-constexpr QSizeF kCellSize{735, 480};
-// What of a cell's width the digits may take, clear of the edges of its box.
-constexpr double kDigitsWidth = 620;
+constexpr double kCellHeight = 480;
+// What of a cell's width the digits may not take, to stand clear of the edges of its box.
+constexpr double kCellMargin = 115;
 
 struct PictureTable {
   const char* Picture;
@@ -27,6 +27,9 @@ struct PictureTable {
   std::vector<int> Across;  // the middles of the cells; a second row repeats those of the first
   std::vector<int> Down;
   QColor BlankFill = colour::kWhite;
+  // As wide as the shape under a cell lets its digits be: the round frames and lanterns of two rows of six are wider
+  // than the shapes of a row of ten, and hold a number of four digits at a size that reads.
+  double CellWidth = 735;
 };
 
 const PictureTable& PictureTableOf(Whole picture) {
@@ -52,13 +55,15 @@ const PictureTable& PictureTableOf(Whole picture) {
        .Size{6600, 3510},
        .Across{690, 1740, 2780, 3840, 4850, 5910},
        .Down{1770, 1770, 1770, 1770, 1770, 1770, 2850, 2850, 2850, 2850, 2850, 2850},
-       .BlankFill{122, 16, 48}},
+       .BlankFill{122, 16, 48},
+       .CellWidth = 880},
       {.Picture = "Tables/cherries",
        .CellName = "TxtArr3",
        .Size{6750, 3150},
        .Across{610, 1690, 2770, 3850, 5050, 6130},
        .Down{1550, 1550, 1550, 1550, 1550, 1550, 2570, 2570, 2570, 2570, 2570, 2570},
-       .BlankFill = colour::kCream},
+       .BlankFill = colour::kCream,
+       .CellWidth = 880},
   };
   return kTables[picture - 1];
 }
@@ -90,12 +95,13 @@ class frmDienSo final : public TableWindow {
     for (Whole cell = 0; cell < sequence.Length(); ++cell) {
       widest = std::max(widest, entry.Width(QString::number(sequence.At(cell))));
     }
-    NumberTable table{.Size = art.Size,
-                      .AddGround = [&art](Item& panel) { panel.Add<PictureItem>(art.Picture, panel.Rect()); },
-                      .Look{entry.Resized(entry.Points * std::min(1.0, kDigitsWidth / widest)), art.BlankFill},
-                      .CellName = art.CellName};
+    NumberTable table{
+        .Size = art.Size,
+        .AddGround = [&art](Item& panel) { panel.Add<PictureItem>(art.Picture, panel.Rect()); },
+        .Look{entry.Resized(entry.Points * std::min(1.0, (art.CellWidth - kCellMargin) / widest)), art.BlankFill},
+        .CellName = art.CellName};
     for (Whole cell = 0; cell < sequence.Length(); ++cell) {
-      QRectF area({}, kCellSize);
+      QRectF area(0, 0, art.CellWidth, kCellHeight);
       area.moveCenter(QPointF(art.Across[cell % art.Across.size()], art.Down[cell]));
       table.Cells.push_back({area, sequence.At(cell), std::ranges::count(sequence.HiddenCells, cell) > 0});
     }

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "core/number_text.h"
 #include "teacher_input/checks/entries.h"
 
 namespace quorvia::input {
 
 // The bounds of the whole and of the percentage within which numbers are drawn and, for the percentage that one
-// number is of another, typed.
+// number is of another, typed. A percentage may have decimals, as a savings rate of 0,5 % a month has.
 struct PercentBounds {
   Whole LeastWhole = 10;
   Whole MostWhole = 1'000'000;
-  Whole LeastPercent = 1;
-  Whole MostPercent = 99;
+  ScaledDecimal LeastPercent{1};
+  ScaledDecimal MostPercent{99};
 };
 
 // What the teacher gave for a percentage problem: its type (1 the percentage that the second number is of the first,

@@ -10,6 +10,14 @@ namespace quorvia::input {
 namespace {
 
 Whole AsWhole(double value) { return static_cast<Whole>(std::llround(value)); }
+// A percentage of the table, which names at most tenths of a per cent.
+ScaledDecimal InTenths(double value) { return ScaledDecimal{std::llround(value * 10), 1}.Trimmed(); }
+// The whole percentages nearest within bounds, such as 1 for a least of 0,5.
+Whole WholeAtLeast(const ScaledDecimal& value) {
+  const Whole scale = Pow10(value.Places);
+  return value.Mantissa / scale + (value.Mantissa % scale != 0 ? 1 : 0);
+}
+Whole WholeAtMost(const ScaledDecimal& value) { return value.Mantissa / Pow10(value.Places); }
 
 // The stories of the table; none when it cannot be read.
 std::vector<PercentRatio> ReadStories(const RunContext& context) {
@@ -62,7 +70,7 @@ void PercentPanel(Panel& panel) {
     if (suitable.empty()) return panel.ShowRefusal(TableFault(kPercentTemplateFile));
     chosen->Story = panel.Random().RandomItem(suitable);
     const PercentRatio& story = stories[chosen->Story];
-    chosen->Bounds = {AsWhole(story.minA), AsWhole(story.MaxA), AsWhole(story.MinP), AsWhole(story.MaxP)};
+    chosen->Bounds = {AsWhole(story.minA), AsWhole(story.MaxA), InTenths(story.MinP), InTenths(story.MaxP)};
     chosen->Unit = story.Unit;
   };
   const auto empty = [&] {
@@ -91,8 +99,10 @@ void PercentPanel(Panel& panel) {
   });
   panel.AddButton("Command6", "Tự động sinh", [&, chosen] {
     const PercentBounds& bounds = chosen->Bounds;
-    const PercentageData drawn = MakeCalculatorData2(panel.Random(), bounds.LeastWhole, bounds.MostWhole,
-                                                     bounds.LeastPercent, bounds.MostPercent);
+    // Drawn at a whole percentage within the bounds.
+    const PercentageData drawn =
+        MakeCalculatorData2(panel.Random(), bounds.LeastWhole, bounds.MostWhole, WholeAtLeast(bounds.LeastPercent),
+                            WholeAtMost(bounds.MostPercent));
     first.SetNumber(drawn.Base);
     second.SetNumber(drawn.Part);
     percent.setText(FormatTrimmed(drawn.Percent.Trimmed()));
