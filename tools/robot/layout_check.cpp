@@ -264,10 +264,10 @@ std::vector<PaintedText> RaisedPowers(StageWindow& window) {
 
 std::vector<PaintedText> TextsToRead(StageWindow& window) {
   std::vector<PaintedText> texts = PaintedTexts(window);
-  constexpr double kSamePoints = 0.1;
+  constexpr double kSameShare = 0.03;  // of the power's size, which the two measures may round apart
   for (const PaintedText& power : RaisedPowers(window)) {
     std::erase_if(texts, [&](const PaintedText& text) {
-      return text.Text == power.Text && std::abs(text.Points - power.Points) < kSamePoints;
+      return text.Text == power.Text && std::abs(text.Points - power.Points) < kSameShare * power.Points;
     });
   }
   return texts;

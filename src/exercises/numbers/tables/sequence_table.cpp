@@ -27,9 +27,8 @@ struct PictureTable {
   std::vector<int> Across;  // the middles of the cells; a second row repeats those of the first
   std::vector<int> Down;
   QColor BlankFill = colour::kWhite;
-  // As wide as the shape under a cell lets its digits be: the round frames and lanterns of two rows of six are wider
-  // than the shapes of a row of ten, and hold a number of four digits at a size that reads.
-  double CellWidth = 735;
+  // As wide as the shape under a cell and its neighbours let its digits be, so that a number of four digits reads.
+  double CellWidth = 0;
 };
 
 const PictureTable& PictureTableOf(Whole picture) {
@@ -38,18 +37,21 @@ const PictureTable& PictureTableOf(Whole picture) {
        .CellName = "TxtSoBong",
        .Size{10290, 2400},
        .Across{690, 1600, 2450, 3370, 4210, 5000, 5950, 7120, 8170, 9370},
-       .Down{1400, 1440, 1520, 1340, 1440, 1340, 1350, 1380, 1200, 1320}},
+       .Down{1400, 1440, 1520, 1340, 1440, 1340, 1350, 1380, 1200, 1320},
+       .CellWidth = 760},
       {.Picture = "Tables/stars",
        .CellName = "TxtSoSao",
        .Size{9735, 2535},
        .Across{720, 1620, 2460, 3510, 4450, 5220, 6320, 7360, 8290, 8890},
-       .Down{1030, 1750, 1030, 1590, 790, 1660, 990, 1750, 870, 1780}},
+       .Down{1030, 1750, 1030, 1590, 790, 1660, 990, 1750, 870, 1780},
+       .CellWidth = 860},
       {.Picture = "Tables/penguins",
        .CellName = "TxtSo",
        .Size{10380, 2700},
        .Across{680, 1690, 2690, 3660, 4670, 5650, 6650, 7650, 8650, 9660},
        .Down{1750, 1520, 1240, 1470, 1630, 1780, 1990, 1720, 1750, 1510},
-       .BlankFill = colour::kHeading},
+       .BlankFill = colour::kHeading,
+       .CellWidth = 860},
       {.Picture = "Tables/lanterns",
        .CellName = "TxtArr2",
        .Size{6600, 3510},
