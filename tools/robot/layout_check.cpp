@@ -14,10 +14,12 @@
 
 #include "platform/look.h"
 #include "platform/rectangles.h"
+#include "platform/stage/label.h"
 #include "platform/stage/screen.h"
 #include "platform/stage/stage_window.h"
 #include "robot/painted_marks.h"
 #include "services/answers/boxes/answer_box.h"
+#include "services/blocks/lines/unit_label.h"
 
 namespace quorvia::robot {
 namespace {
@@ -243,19 +245,19 @@ double OrdinaryPoints(const std::vector<PaintedText>& texts) {
 
 namespace {
 
-// The raised powers that the window paints, such as the 2 of "m²": a power is set smaller than its unit, which it
-// hugs, and it reads with it from as far as its unit does.
+// The raised powers that the window paints, such as the 2 of "m²", at the size at which they are painted: a power is
+// set smaller than its unit, which it hugs, and it reads with it from as far as its unit does.
 std::vector<PaintedText> RaisedPowers(StageWindow& window) {
-  const PaintedMarks marks = MarksOf(window);
   std::vector<PaintedText> powers;
-  for (const PaintedMarks::Text& power : marks.Texts) {
-    if (power.Words != u"2" && power.Words != u"3") continue;
-    const bool follows_a_unit = std::ranges::any_of(marks.Texts, [&](const PaintedMarks::Text& unit) {
-      const double gap = power.Ink.left() - unit.Ink.right();
-      return power.Size < kSameSize * unit.Size && power.Baseline < unit.Baseline - kSameLine * unit.Size &&
-             gap >= -kTolerance && gap <= kGapBeside * unit.Size && power.Ink.bottom() > unit.Ink.top();
-    });
-    if (follows_a_unit) powers.push_back({power.Words, power.Size / kTwipsPerPoint});
+  for (const QGraphicsItem* item : window.scene()->items()) {
+    if (!item->isVisible() || !dynamic_cast<const UnitLabel*>(static_cast<const Item*>(item))) continue;
+    for (const QGraphicsItem* child : item->childItems()) {
+      const auto* power = dynamic_cast<const Label*>(static_cast<const Item*>(child));
+      if (!power || !power->isVisible() || (power->Text() != u"2" && power->Text() != u"3")) continue;
+      const std::optional<Footprint> footprint = power->Occupies();
+      const double zoom = std::sqrt(std::abs(power->sceneTransform().determinant()));
+      powers.push_back({power->Text(), power->Style().Points * (footprint ? footprint->Shrink : 1) * zoom});
+    }
   }
   return powers;
 }

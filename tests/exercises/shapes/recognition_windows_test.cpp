@@ -202,7 +202,8 @@ Problem Cards(Whole count, Whole shape, std::vector<Whole> faces) {
   return problem;
 }
 
-// The question of two lines leaves the cards under it as much room as a line leaves its problem.
+// The question of two lines leaves the cards under it as much room as a line leaves its problem. It tells the pupil
+// what to do, and ends as such a sentence does, with a full stop.
 TEST_F(RecognitionWindows, TheCardsStandClearOfTheQuestion) {
   Visit("frmClickIMG", "1130", [&](ExerciseWindow& window, robot::Pupil&) {
     for (const Whole shape : {1, 3, 4}) {
@@ -212,6 +213,7 @@ TEST_F(RecognitionWindows, TheCardsStandClearOfTheQuestion) {
         const auto* label = dynamic_cast<const Label*>(item);
         if (label && label->Text().startsWith("Bạn hãy lật")) {
           question_foot = label->mapRectToScene(label->Occupies()->Area).bottom();
+          EXPECT_TRUE(label->Text().endsWith(u'.')) << label->Text().toStdString();
         }
       }
       const Item& card = *window.Find("PicIMG(0)");
