@@ -47,6 +47,8 @@ inline constexpr auto kDecimalKeypad = "SoNhanChiaPhay.swf";
 inline constexpr double kSolutionRoom = 400;
 inline constexpr double kSolutionGap = 60;
 inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
+// More room under a row whose solutions may be decimals, for the tail of the comma.
+inline constexpr double kCommaRoom = 100;
 }  // namespace story_look
 
 // The frame of a story solved in writing: the wide board beside the column of keys, which stays hidden until a box
