@@ -494,8 +494,10 @@ void WorkedSheet::WidenHead(std::size_t split) {
   // grows or shrinks), and the second column under them.
   // With `beside_question` the figure stands where it is given and the lines go on under it; else it goes up or down
   // with them.
+  // With `aside` the figure stands right of the question and of both columns, which keep their places under the
+  // question.
   const auto lay_out = [&](double question_width, const QRectF& figure, const QRectF& lines,
-                           bool beside_question = false) {
+                           bool beside_question = false, bool aside = false) {
     Head head{question_width};
     head.Down = question.top() + WrappedHeight(kQuestionText, question_->Shown(), question_width) - question.bottom();
     QRectF under_area;
@@ -507,7 +509,8 @@ void WorkedSheet::WidenHead(std::size_t split) {
     head.Figure = one_column && !beside_question ? figure.translated(0, head.Down) : figure;
     if (beside_question && under_area.intersects(figure)) return head;
     head.SecondDown =
-        std::max({head.Figure.bottom(), new_question.bottom(), under_area.bottom()}) + kLineGap - second.top();
+        std::max({aside ? new_question.bottom() : head.Figure.bottom(), new_question.bottom(), under_area.bottom()}) +
+        kLineGap - second.top();
     QRectF widened = new_question | head.Figure | under_area | lines.translated(0, head.LinesDown);
     if (!one_column) widened |= second.translated(0, head.SecondDown);
     head.Zoom = zoom(widened);
@@ -577,6 +580,14 @@ void WorkedSheet::WidenHead(std::size_t split) {
       try_shares([&](double share) {
         return lay_out(first.right(), QRectF(second.left(), kDrawingArea.top(), across, kDrawingArea.height() * share),
                        first);
+      });
+      // Or the question over both columns, and the figure right of them all, where the board has room across for a
+      // figure that still shows its solid between its letters.
+      try_shares([&](double share) {
+        if (share < kSmallestDrawing - kDrawingStep / 2) return Head{};
+        const QPointF corner(std::max(first.right(), second.right()) + kColumnGap, question.top());
+        return lay_out(second.right() - question.left(), QRectF(corner, kDrawingArea.size() * share), first, false,
+                       true);
       });
     }
   };
