@@ -94,6 +94,20 @@ TEST_F(TeacherInput, TheButtonsStayWhereTheyWere) {
   }
 }
 
+// The panels of the dialog that starts the problem's mode again leave it at 0 where they do not set it; the others
+// keep it.
+TEST_F(TeacherInput, ResetTheModeAsTheirDialogDoes) {
+  const std::pair<InputRequest, Whole> cases[] = {{kCalculator, 0},
+                                                  {InputPanel(TeacherPanel::DecimalFractions), 0},
+                                                  {InputPanel(TeacherPanel::MonthCalendar), 5},
+                                                  {InputPanel(TeacherPanel::CircleDrawing), 5}};
+  for (const auto& [request, mode] : cases) {
+    problem_.ProblemMode = 5;
+    ASSERT_TRUE(robot::PressOk(*Open(request))) << input::NameOf(request);
+    EXPECT_EQ(problem_.ProblemMode, mode) << input::NameOf(request);
+  }
+}
+
 TEST_F(TeacherInput, OnlyAcceptanceChangesTheProblem) {
   context_.ActionRole = Role::Teacher;
   Visit("frmNgang", "P2241", [&](ExerciseWindow& window, robot::Pupil& pupil) {
