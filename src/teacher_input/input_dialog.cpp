@@ -7,6 +7,7 @@
 
 #include "platform/forms.h"
 #include "platform/look.h"
+#include "teacher_input/form/panel_keys.h"
 #include "teacher_input/panels/panels.h"
 
 namespace quorvia {
@@ -89,9 +90,12 @@ QPushButton* AddButton(QBoxLayout& row, const QString& name, const QString& capt
 }  // namespace
 
 InputDialog::InputDialog(QWidget& screen, RunContext& context, const InputRequest& request)
-    : QDialog(&screen), context_(context), window_(request.Window), panel_(new input::Panel(context)) {
+    : QDialog(&screen),
+      context_(context),
+      resets_mode_(input::KeyOf(request.Panel).ResetsMode),
+      panel_(new input::Panel(context)) {
   constexpr int type = kTypePixels;
-  setObjectName(InputWindowName(window_));
+  setObjectName(input::KeyOf(request.Panel).Dialog);
   setWindowTitle(kTitle);
   setStyleSheet(StyleSheet());
 
@@ -107,7 +111,7 @@ InputDialog::InputDialog(QWidget& screen, RunContext& context, const InputReques
   column->addWidget(heading);
   column->addWidget(panel_);
   const input::PanelBuilder* build = AllPanels().Find(request);
-  if (!build) qFatal("No input panel answers to %s %s", InputWindowName(window_), qPrintable(request.Code));
+  if (!build) qFatal("No input panel answers to %s", qPrintable(input::NameOf(request)));
   (*build)(*panel_);
 
   auto* buttons = new QHBoxLayout;
@@ -127,8 +131,7 @@ QString InputDialog::Message() const { return panel_->Message(); }
 
 void InputDialog::accept() {
   Problem draft = context_.CurrentProblem;
-  // The exercises that ask this window take a mode that its panel did not set to be 0.
-  if (window_ == InputWindow::frmInputData2) draft.ProblemMode = 0;
+  if (resets_mode_) draft.ProblemMode = 0;
   if (!panel_->Accept(draft)) return;
   context_.CurrentProblem = std::move(draft);
   QDialog::accept();

@@ -26,7 +26,8 @@ class InputDialog final : public QDialog {
   void FitAndPlace();
 
   RunContext& context_;
-  InputWindow window_;
+  // The draft's ProblemMode is 0 unless the panel sets it.
+  bool resets_mode_;
   input::Panel* panel_;
 };
 

@@ -160,25 +160,24 @@ TEST_P(DamagedPanelTables, ThePanelSaysSoAndTakesNoProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     WordProblems, DamagedPanelTables,
-    testing::Values(
-        SpoiltPanel{"AnhDem/50x50/TQChart.gif", Damage::Missing, InputPanel(InputWindow::frmInputData2, 4),
-                    "OptTypeChart=1;CmdRnd", "TQChart.gif"},
-        SpoiltPanel{"AnhDem/50x50/TQUnit.gif", Damage::Garbage, InputPanel(InputWindow::frmInputData2, 6),
-                    "OptDangBai=1;txtXPQ0=120;txtXPQ1=4;txtXPQ3=90", "TQUnit.gif"},
-        SpoiltPanel{"AnhDem/50x50/TQphysics1.gif", Damage::Missing, InputPanel(InputWindow::frmInputData2, 7),
-                    "TxtInpPhysic(0)=120;TxtInpPhysic(2)=3", "TQphysics1.gif"},
-        SpoiltPanel{"AnhDem/50x50/TQMap.gif", Damage::Missing, InputPanel(InputWindow::frmInputData2, 1),
-                    "OptChuDeChHet=1", "TQMap.gif"},
-        SpoiltPanel{"AnhDem/50x50/TQPercent.gif", Damage::Missing, InputPanel(InputWindow::frmInputDiemDt, 19),
-                    "OptProbType=1;TxtInvalue(0)=40;TxtInvalue(1)=10", "TQPercent.gif"},
-        SpoiltPanel{"AnhDem/50x50/Find2Number_B.gif", Damage::Missing, InputPanel(InputWindow::frmInputDiemDt, 20),
-                    "OptProType=1;OptItype=1;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=8", "Find2Number_B.gif"},
-        SpoiltPanel{"AnhDem/50x50/ContentQ.gif", Damage::Missing, InputPanel(InputWindow::frmInputTinhtoanDL, 8),
-                    "OptOp_tq1=0;8;5", "ContentQ.gif"},
-        SpoiltPanel{"AnhDem/50x50/debaitd2.gif", Damage::Garbage, InputPanel(InputWindow::frmInputTinhtoanDL, 6),
-                    "OptOp=0;8;5", "debaitd2.gif"},
-        SpoiltPanel{"AnhDem/50x50/ContentQ.gif", Damage::Missing, InputPanel(InputWindow::frmInputClock, 7),
-                    "OptOp=0;CmdSinhDL", "ContentQ.gif"}));
+    testing::Values(SpoiltPanel{"AnhDem/50x50/TQChart.gif", Damage::Missing, InputPanel(TeacherPanel::Chart),
+                                "OptTypeChart=1;CmdRnd", "TQChart.gif"},
+                    SpoiltPanel{"AnhDem/50x50/TQUnit.gif", Damage::Garbage, InputPanel(TeacherPanel::UnitReduction),
+                                "OptDangBai=1;txtXPQ0=120;txtXPQ1=4;txtXPQ3=90", "TQUnit.gif"},
+                    SpoiltPanel{"AnhDem/50x50/TQphysics1.gif", Damage::Missing, InputPanel(TeacherPanel::Motion),
+                                "TxtInpPhysic(0)=120;TxtInpPhysic(2)=3", "TQphysics1.gif"},
+                    SpoiltPanel{"AnhDem/50x50/TQMap.gif", Damage::Missing, InputPanel(TeacherPanel::MapScale),
+                                "OptChuDeChHet=1", "TQMap.gif"},
+                    SpoiltPanel{"AnhDem/50x50/TQPercent.gif", Damage::Missing, InputPanel(TeacherPanel::Percentage),
+                                "OptProbType=1;TxtInvalue(0)=40;TxtInvalue(1)=10", "TQPercent.gif"},
+                    SpoiltPanel{"AnhDem/50x50/Find2Number_B.gif", Damage::Missing, InputPanel(TeacherPanel::TwoNumbers),
+                                "OptProType=1;OptItype=1;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=8", "Find2Number_B.gif"},
+                    SpoiltPanel{"AnhDem/50x50/ContentQ.gif", Damage::Missing, InputPanel(TeacherPanel::OneStepStory),
+                                "OptOp_tq1=0;8;5", "ContentQ.gif"},
+                    SpoiltPanel{"AnhDem/50x50/debaitd2.gif", Damage::Garbage, InputPanel(TeacherPanel::TwoStepStory),
+                                "OptOp=0;8;5", "debaitd2.gif"},
+                    SpoiltPanel{"AnhDem/50x50/ContentQ.gif", Damage::Missing, InputPanel(TeacherPanel::CounterStory),
+                                "OptOp=0;CmdSinhDL", "ContentQ.gif"}));
 
 }  // namespace
 }  // namespace quorvia

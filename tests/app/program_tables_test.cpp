@@ -53,7 +53,7 @@ TEST_F(ProgramTables, EveryWindowThatTakesTheTeachersInputHasItsPanel) {
     const auto window = program_.Exercises().Make(id, program_.Room());
     const std::optional<InputRequest>& input = window->Options().Input;
     if (input) {
-      EXPECT_TRUE(HasInputPanel(*input)) << id << ' ' << InputWindowName(input->Window) << ' ' << input->Code;
+      EXPECT_TRUE(HasInputPanel(*input)) << id << ' ' << input::NameOf(*input);
     }
   }
 }

@@ -3,13 +3,13 @@
 namespace quorvia {
 namespace {
 
-const InputRequest kMonth = InputPanel(InputWindow::frmInputCalenders, 1);
-const InputRequest kYearCalendar = InputPanel(InputWindow::frmInputCalenders, 2);
-const InputRequest kWeek = InputPanel(InputWindow::frmInputCalenders, 3);
-const InputRequest kConversion = InputPanel(InputWindow::frmInputClock, 6);
-const InputRequest kTimeOfDay = InputPanel(InputWindow::frmInputTQTimer, 1);
-const InputRequest kDateSpan = InputPanel(InputWindow::frmInputTQTimer, 2);
-const InputRequest kYears = InputPanel(InputWindow::frmInputTQTimer, 3);
+const InputRequest kMonth = InputPanel(TeacherPanel::MonthCalendar);
+const InputRequest kYearCalendar = InputPanel(TeacherPanel::YearCalendar);
+const InputRequest kWeek = InputPanel(TeacherPanel::WeekOfDate);
+const InputRequest kConversion = InputPanel(TeacherPanel::TimeUnitConversion);
+const InputRequest kTimeOfDay = InputPanel(TeacherPanel::TimeOfDayStory);
+const InputRequest kDateSpan = InputPanel(TeacherPanel::DateSpanStory);
+const InputRequest kYears = InputPanel(TeacherPanel::YearAndCentury);
 
 class CalendarPanels : public InputFixture {
  protected:

@@ -3,9 +3,9 @@
 namespace quorvia {
 namespace {
 
-const InputRequest kLitres = InputPanel(InputWindow::frmInputTQTimer, 7);
-const InputRequest kScales = InputPanel(InputWindow::frmInputTinhtoanDL, 5);
-const InputRequest kPouring = InputPanel(InputWindow::frmInputDiemDt, 32);
+const InputRequest kLitres = InputPanel(TeacherPanel::Litres);
+const InputRequest kScales = InputPanel(TeacherPanel::Weighing);
+const InputRequest kPouring = InputPanel(TeacherPanel::Pouring);
 
 using CapacityPanels = InputFixture;
 

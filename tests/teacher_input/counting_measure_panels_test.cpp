@@ -5,11 +5,11 @@ namespace {
 
 using testing::ElementsAre;
 
-const InputRequest kMoneyCounting = InputPanel(InputWindow::frmInputCalenders, 8);
-const InputRequest kVolume = InputPanel(InputWindow::frmInputClock, 8);
-const InputRequest kArea = InputPanel(InputWindow::frmInputClock, 9);
-const InputRequest kDecimalMeasure = InputPanel(InputWindow::frmInputClock, 11);
-const InputRequest kLengthModel = InputPanel(InputWindow::frmInputDiemDt, 5);
+const InputRequest kMoneyCounting = InputPanel(TeacherPanel::MoneyCounting);
+const InputRequest kVolume = InputPanel(TeacherPanel::VolumeInUnitCubes);
+const InputRequest kArea = InputPanel(TeacherPanel::AreaInUnitSquares);
+const InputRequest kDecimalMeasure = InputPanel(TeacherPanel::MeasureAsDecimal);
+const InputRequest kLengthModel = InputPanel(TeacherPanel::LengthsByModel);
 
 using CountingMeasurePanels = InputFixture;
 

@@ -3,8 +3,8 @@
 namespace quorvia {
 namespace {
 
-const InputRequest kDecimalFractions = InputPanel(InputWindow::frmInputData2, 13);
-const InputRequest kMixedNumbers = InputPanel(InputWindow::frmInputTQTimer, 9);
+const InputRequest kDecimalFractions = InputPanel(TeacherPanel::DecimalFractions);
+const InputRequest kMixedNumbers = InputPanel(TeacherPanel::MixedNumberComparison);
 
 using DecimalAndMixedPanels = InputFixture;
 

@@ -48,7 +48,7 @@ TEST_F(TeacherInput, JunkInAnyBoxGetsAMessage) {
   // Every kind of the entry-row dialog, and the panels of other dialogs that take numbers in boxes.
   std::vector requests{kFindX, kTripleRows, kMean, kSequence, kRoman, kOrdering, kDivisibility};
   for (const InputRequest& request : InputPanelRequests()) {
-    if (request.Window == InputWindow::frmInputData) requests.push_back(request);
+    if (request.Panel == TeacherPanel::ByKind) requests.push_back(request);
   }
   ASSERT_TRUE(std::ranges::all_of(requests, HasInputPanel));
 
@@ -62,7 +62,7 @@ TEST_F(TeacherInput, JunkInAnyBoxGetsAMessage) {
       for (const QString& text : junk) {
         for (Box* box : boxes) box->setText("2");
         spoiled->setText(text);
-        ASSERT_FALSE(robot::PressOk(*dialog)) << request.Code << ' ' << text;
+        ASSERT_FALSE(robot::PressOk(*dialog)) << input::NameOf(request) << ' ' << text;
         EXPECT_NE(dialog->Message(), "");
       }
     }
@@ -74,10 +74,10 @@ TEST_F(TeacherInput, TheButtonsStayWhereTheyWere) {
   const std::pair<InputRequest, QStringList> cases[] = {
       {InputKind("03"), {"abc"}},
       {kFindX, {"abc"}},
-      {InputPanel(InputWindow::frmInputDiemDt, 20), {"OptProType=1"}},
-      {InputPanel(InputWindow::frmInputTinhtoanDL, 2), {"optTime='khối lượng'"}},
+      {InputPanel(TeacherPanel::TwoNumbers), {"OptProType=1"}},
+      {InputPanel(TeacherPanel::MeasureProduct), {"optTime='khối lượng'"}},
       // A division in two units, then another measure: the rows that this hides and shows leave the buttons alone.
-      {InputPanel(InputWindow::frmInputTinhtoanDL, 0),
+      {InputPanel(TeacherPanel::MeasureSum),
        {"optKDTT='phức hợp'", "cmbDVdo=1", "optKDTT='phức hợp'", "cmbPT=3", "optTime='khối lượng'"}},
   };
   for (const auto& [request, values] : cases) {
@@ -89,8 +89,22 @@ TEST_F(TeacherInput, TheButtonsStayWhereTheyWere) {
     robot::FillInput(*dialog, values);
     robot::PressOk(*dialog);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    EXPECT_EQ(ok.mapToGlobal(QPoint()), place) << request.Code;
-    EXPECT_EQ(dialog->width(), size.width()) << request.Code;
+    EXPECT_EQ(ok.mapToGlobal(QPoint()), place) << input::NameOf(request);
+    EXPECT_EQ(dialog->width(), size.width()) << input::NameOf(request);
+  }
+}
+
+// The panels of the dialog that starts the problem's mode again leave it at 0 where they do not set it; the others
+// keep it.
+TEST_F(TeacherInput, ResetTheModeAsTheirDialogDoes) {
+  const std::pair<InputRequest, Whole> cases[] = {{kCalculator, 0},
+                                                  {InputPanel(TeacherPanel::DecimalFractions), 0},
+                                                  {InputPanel(TeacherPanel::MonthCalendar), 5},
+                                                  {InputPanel(TeacherPanel::CircleDrawing), 5}};
+  for (const auto& [request, mode] : cases) {
+    problem_.ProblemMode = 5;
+    ASSERT_TRUE(robot::PressOk(*Open(request))) << input::NameOf(request);
+    EXPECT_EQ(problem_.ProblemMode, mode) << input::NameOf(request);
   }
 }
 

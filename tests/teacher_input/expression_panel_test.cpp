@@ -4,7 +4,7 @@
 namespace quorvia {
 namespace {
 
-const InputRequest kExpression = InputPanel(InputWindow::frmInputTinhtoanDL, 9);
+const InputRequest kExpression = InputPanel(TeacherPanel::NumericExpression);
 
 using ExpressionPanel = InputFixture;
 

@@ -5,20 +5,21 @@
 
 #include "robot/teacher.h"
 #include "support/exercise_fixture.h"
+#include "teacher_input/form/panel_keys.h"
 
 namespace quorvia {
 
-inline const InputRequest kFindX = InputPanel(InputWindow::frmInputTinhtoanDL, 7);
-inline const InputRequest kRelation = InputPanel(InputWindow::frmInputClock, 12);
-inline const InputRequest kTripleRows = InputPanel(InputWindow::frmInputData2, 8);
-inline const InputRequest kCalculator = InputPanel(InputWindow::frmInputData2, 9);
-inline const InputRequest kCommonDenominators = InputPanel(InputWindow::frmInputData2, 10);
-inline const InputRequest kMean = InputPanel(InputWindow::frmInputData2, 11);
-inline const InputRequest kSequence = InputPanel(InputWindow::frmInputDiemDt, 12);
-inline const InputRequest kRoman = InputPanel(InputWindow::frmInputDiemDt, 15);
-inline const InputRequest kOrdering = InputPanel(InputWindow::frmInputDiemDt, 31);
-inline const InputRequest kDivisibility = InputPanel(InputWindow::frmInputTQTimer, 8);
-inline const InputRequest kMixedNumbers = InputPanel(InputWindow::frmInputTQTimer, 10);
+inline const InputRequest kFindX = InputPanel(TeacherPanel::UnknownNumber);
+inline const InputRequest kRelation = InputPanel(TeacherPanel::HowManyTimes);
+inline const InputRequest kTripleRows = InputPanel(TeacherPanel::OperationTable);
+inline const InputRequest kCalculator = InputPanel(TeacherPanel::Calculator);
+inline const InputRequest kCommonDenominators = InputPanel(TeacherPanel::CommonDenominators);
+inline const InputRequest kMean = InputPanel(TeacherPanel::ArithmeticMean);
+inline const InputRequest kSequence = InputPanel(TeacherPanel::NumberSequence);
+inline const InputRequest kRoman = InputPanel(TeacherPanel::RomanNumerals);
+inline const InputRequest kOrdering = InputPanel(TeacherPanel::NumbersBetween);
+inline const InputRequest kDivisibility = InputPanel(TeacherPanel::Divisibility);
+inline const InputRequest kMixedNumbers = InputPanel(TeacherPanel::MixedNumberConversion);
 
 class InputFixture : public ExerciseFixture {
  protected:

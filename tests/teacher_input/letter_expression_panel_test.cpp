@@ -5,7 +5,7 @@
 namespace quorvia {
 namespace {
 
-const InputRequest kLetters = InputPanel(InputWindow::frmInputData2, 5);
+const InputRequest kLetters = InputPanel(TeacherPanel::LetterExpression);
 
 using LetterExpressionPanel = InputFixture;
 

@@ -5,7 +5,7 @@ namespace {
 
 using testing::ElementsAre;
 
-const InputRequest kMapScale = InputPanel(InputWindow::frmInputData2, 1);
+const InputRequest kMapScale = InputPanel(TeacherPanel::MapScale);
 
 using MapScalePanel = InputFixture;
 

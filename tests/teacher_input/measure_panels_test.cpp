@@ -9,10 +9,10 @@ namespace {
 
 using testing::ElementsAre;
 
-const InputRequest kSum = InputPanel(InputWindow::frmInputTinhtoanDL, 0);
-const InputRequest kQuotient = InputPanel(InputWindow::frmInputTinhtoanDL, 3);
-const InputRequest kConversion = InputPanel(InputWindow::frmInputCalenders, 5);
-const InputRequest kMeasureComparison = InputPanel(InputWindow::frmInputCalenders, 6);
+const InputRequest kSum = InputPanel(TeacherPanel::MeasureSum);
+const InputRequest kQuotient = InputPanel(TeacherPanel::MeasureQuotient);
+const InputRequest kConversion = InputPanel(TeacherPanel::MeasureConversion);
+const InputRequest kMeasureComparison = InputPanel(TeacherPanel::MeasureComparison);
 
 using MeasurePanels = InputFixture;
 
@@ -77,7 +77,7 @@ TEST_F(MeasurePanels, WriteTheNormalisedAnswer) {
 
 // A difference of 0 is taken; the first amount of a difference has no range of its own.
 TEST_F(MeasurePanels, AcceptAndRefuseAmountsOfMoney) {
-  const InputRequest money = InputPanel(InputWindow::frmInputTinhtoanDL, 4);
+  const InputRequest money = InputPanel(TeacherPanel::MoneyCalculation);
   const std::pair<const char*, const char*> cases[] = {
       {"500;200;300", "accepted"},
       {"500;200;", "Bạn chưa nhập đủ dữ liệu!"},
@@ -100,7 +100,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAmountsOfMoney) {
 
 // No counts of the notes 1000, 2000 and 5000 make 1500; a set of more levels than the amount's is lowered to it.
 TEST_F(MeasurePanels, AcceptAndRefuseAnAmountToChange) {
-  const InputRequest change = InputPanel(InputWindow::frmInputTQTimer, 6);
+  const InputRequest change = InputPanel(TeacherPanel::MoneyChange);
   const std::pair<const char*, const char*> cases[] = {
       {"1000", "accepted"},
       {"1100", "Số tiền phải >100 và <1000"},
@@ -127,7 +127,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAnAmountToChange) {
 
 // Goods below the level's limit, at most three at level 1 and four at level 2, and money that pays for them.
 TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
-  const InputRequest shopping = InputPanel(InputWindow::frmInputCalenders, 7);
+  const InputRequest shopping = InputPanel(TeacherPanel::Shopping);
   const std::pair<const char*, const char*> cases[] = {
       {"OptPri=0;300;400;800", "accepted"},
       {"OptPri=0;300;400;600", "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!"},
@@ -182,7 +182,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
 
 // Pieces a side within their kind's bounds, or amounts of the level; goods get prices whose total has a bound.
 TEST_F(MeasurePanels, AcceptAndRefuseAComparison) {
-  const InputRequest comparison = InputPanel(InputWindow::frmInputTQTimer, 5);
+  const InputRequest comparison = InputPanel(TeacherPanel::MoneyComparison);
   const std::pair<const char*, const char*> cases[] = {
       {"5;1", "accepted"},
       {"6;1", "Số lượng tiền xu mỗi bên phải >0 và <=5"},

@@ -6,7 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 
-const InputRequest kMotion = InputPanel(InputWindow::frmInputData2, 7);
+const InputRequest kMotion = InputPanel(TeacherPanel::Motion);
 
 class MotionPanel : public InputFixture {
  protected:

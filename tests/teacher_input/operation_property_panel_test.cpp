@@ -3,8 +3,8 @@
 namespace quorvia {
 namespace {
 
-const InputRequest kAdditions = InputPanel(InputWindow::frmInputDiemDt, 21);
-const InputRequest kProperties = InputPanel(InputWindow::frmInputDiemDt, 22);
+const InputRequest kAdditions = InputPanel(TeacherPanel::AdditionProperties);
+const InputRequest kProperties = InputPanel(TeacherPanel::MultiplicationProperties);
 
 using OperationPropertyPanel = InputFixture;
 

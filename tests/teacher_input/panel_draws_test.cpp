@@ -48,37 +48,37 @@ struct PanelDraw {
 };
 
 const PanelDraw kDraws[] = {
-    {InputPanel(InputWindow::frmInputTinhtoanDL, 0), {"Command3"}},
-    {InputPanel(InputWindow::frmInputTinhtoanDL, 4), {"cmdTudongsinh"}},
-    {InputPanel(InputWindow::frmInputTinhtoanDL, 6), {"CmdAuto"}},
-    {InputPanel(InputWindow::frmInputTinhtoanDL, 7), {"Command6"}},
-    {InputPanel(InputWindow::frmInputTinhtoanDL, 8), {"Command9"}},
-    {InputPanel(InputWindow::frmInputTinhtoanDL, 9), {"Command7"}},
-    {InputPanel(InputWindow::frmInputCalenders, 5), {"Command4"}},
-    {InputPanel(InputWindow::frmInputCalenders, 7), {"Command6"}},
-    {InputPanel(InputWindow::frmInputClock, 7), {"CmdSinhDL"}},
-    {InputPanel(InputWindow::frmInputClock, 8), {"CmdSinhTuDong"}},
-    {InputPanel(InputWindow::frmInputClock, 9), {"CmdSinhTDienTich"}},
-    {InputPanel(InputWindow::frmInputData2, 1), {"cmdSinhDLMapScale"}},
-    {InputPanel(InputWindow::frmInputData2, 3), {"Command3"}},
-    {InputPanel(InputWindow::frmInputData2, 4), {"CmdAuto"}},
-    {InputPanel(InputWindow::frmInputData2, 5), {"Command7"}},
-    {InputPanel(InputWindow::frmInputData2, 6), {"CmdSinhDL"}},
-    {InputPanel(InputWindow::frmInputData2, 7), {"CmdTest"}},
-    {InputPanel(InputWindow::frmInputData2, 8), {"Command5"}},
-    {InputPanel(InputWindow::frmInputData2, 10), {"cmdAutDL"}},
-    {InputPanel(InputWindow::frmInputData2, 11), {"txtInpMinMax0=10", "txtInpMinMax1=90", "cmdAutoTBC"}},
-    {InputPanel(InputWindow::frmInputData2, 12), {"txtInpMinMaxTK0=10", "txtInpMinMaxTK1=90", "CmdAutoTK"}},
-    {InputPanel(InputWindow::frmInputDiemDt, 17), {"Image2=1", "Command7"}},
-    {InputPanel(InputWindow::frmInputDiemDt, 18), {"Command3"}},
-    {InputPanel(InputWindow::frmInputDiemDt, 19), {"Command6"}},
-    {InputPanel(InputWindow::frmInputDiemDt, 20), {"cmdnhapDL", "Command8"}},
-    {InputPanel(InputWindow::frmInputDiemDt, 21), {"CmdAuto"}},
-    {InputPanel(InputWindow::frmInputDiemDt, 22), {"Command12", "CmdAutoOPR2"}},
-    {InputPanel(InputWindow::frmInputDiemDt, 32), {"CmdSinhTuDong"}},
-    {InputPanel(InputWindow::frmInputTQTimer, 1), {"Command3", "Command4"}},
-    {InputPanel(InputWindow::frmInputTQTimer, 4), {"CmdSinhDL"}},
-    {InputPanel(InputWindow::frmInputTQTimer, 6), {"CmdSinhMoney"}},
+    {InputPanel(TeacherPanel::MeasureSum), {"Command3"}},
+    {InputPanel(TeacherPanel::MoneyCalculation), {"cmdTudongsinh"}},
+    {InputPanel(TeacherPanel::TwoStepStory), {"CmdAuto"}},
+    {InputPanel(TeacherPanel::UnknownNumber), {"Command6"}},
+    {InputPanel(TeacherPanel::OneStepStory), {"Command9"}},
+    {InputPanel(TeacherPanel::NumericExpression), {"Command7"}},
+    {InputPanel(TeacherPanel::MeasureConversion), {"Command4"}},
+    {InputPanel(TeacherPanel::Shopping), {"Command6"}},
+    {InputPanel(TeacherPanel::CounterStory), {"CmdSinhDL"}},
+    {InputPanel(TeacherPanel::VolumeInUnitCubes), {"CmdSinhTuDong"}},
+    {InputPanel(TeacherPanel::AreaInUnitSquares), {"CmdSinhTDienTich"}},
+    {InputPanel(TeacherPanel::MapScale), {"cmdSinhDLMapScale"}},
+    {InputPanel(TeacherPanel::BoxAreaAndVolume), {"Command3"}},
+    {InputPanel(TeacherPanel::Chart), {"CmdAuto"}},
+    {InputPanel(TeacherPanel::LetterExpression), {"Command7"}},
+    {InputPanel(TeacherPanel::UnitReduction), {"CmdSinhDL"}},
+    {InputPanel(TeacherPanel::Motion), {"CmdTest"}},
+    {InputPanel(TeacherPanel::OperationTable), {"Command5"}},
+    {InputPanel(TeacherPanel::CommonDenominators), {"cmdAutDL"}},
+    {InputPanel(TeacherPanel::ArithmeticMean), {"txtInpMinMax0=10", "txtInpMinMax1=90", "cmdAutoTBC"}},
+    {InputPanel(TeacherPanel::DataSeries), {"txtInpMinMaxTK0=10", "txtInpMinMaxTK1=90", "CmdAutoTK"}},
+    {InputPanel(TeacherPanel::BrokenLineLength), {"Image2=1", "Command7"}},
+    {InputPanel(TeacherPanel::TriangleAndQuadrilateral), {"Command3"}},
+    {InputPanel(TeacherPanel::Percentage), {"Command6"}},
+    {InputPanel(TeacherPanel::TwoNumbers), {"cmdnhapDL", "Command8"}},
+    {InputPanel(TeacherPanel::AdditionProperties), {"CmdAuto"}},
+    {InputPanel(TeacherPanel::MultiplicationProperties), {"Command12", "CmdAutoOPR2"}},
+    {InputPanel(TeacherPanel::Pouring), {"CmdSinhTuDong"}},
+    {InputPanel(TeacherPanel::TimeOfDayStory), {"Command3", "Command4"}},
+    {InputPanel(TeacherPanel::TimeAmountStory), {"CmdSinhDL"}},
+    {InputPanel(TeacherPanel::MoneyChange), {"CmdSinhMoney"}},
 };
 
 // What the invariants of the pupil's problems leave unsaid of the kind: the operation of a story, the distance asked,
@@ -161,7 +161,7 @@ TEST_F(PanelDraws, GiveAProblemOfTheItemsKindAndRanges) {
     if (!request) continue;
     const auto draw = std::ranges::find(kDraws, *request, &PanelDraw::Panel);
     if (draw == std::end(kDraws)) continue;
-    drawn_panels.insert(InputWindowName(request->Window) + (' ' + request->Code));
+    drawn_panels.insert(input::NameOf(*request));
     for (const auto& [code, action] : codes) {
       if (kBeyondThePanel.contains(code)) continue;
       // Each item as the first of a lesson, as the invariants are stated.
@@ -206,7 +206,7 @@ TEST_F(PanelDraws, ListEveryPanelThatDraws) {
     const auto dialog = Open(*request);
     for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
       EXPECT_FALSE(button->text().contains(kDrawCaption))
-          << InputWindowName(request->Window) << ' ' << request->Code << " draws by " << button->objectName();
+          << input::NameOf(*request) << " draws by " << button->objectName();
     }
   }
 }

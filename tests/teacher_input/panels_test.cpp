@@ -104,7 +104,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
   };
   for (const Refused& refused : cases) {
     EXPECT_THAT(Submit(refused.Request, refused.Values).toStdString(), testing::HasSubstr(refused.Reason))
-        << refused.Request.Code << ' ' << refused.Values;
+        << input::NameOf(refused.Request) << ' ' << refused.Values;
   }
 }
 
@@ -129,7 +129,7 @@ TEST_F(Panels, DropInvisibleCharactersFromWhatIsTypedOrPasted) {
 
 // A pasted number keeps to the length of its box, as a typed one does; a panel's own text is left to its check.
 TEST_F(Panels, APasteKeepsToTheLengthOfTheBox) {
-  const auto dialog = Open(InputPanel(InputWindow::frmInputCalenders, 5));
+  const auto dialog = Open(InputPanel(TeacherPanel::MeasureConversion));
   input::Box* box = input::UsableWidgets<input::Box>(*dialog).front();
   const std::pair<const char*, const char*> cases[] = {
       {"", "12345678"},
@@ -153,7 +153,7 @@ TEST_F(Panels, APasteKeepsToTheLengthOfTheBox) {
 }
 
 TEST_F(Panels, TakeAClockTimeThatTheLevelAndTheActivitiesAllow) {
-  const InputRequest clock = InputPanel(InputWindow::frmInputClock, 1);
+  const InputRequest clock = InputPanel(TeacherPanel::ClockReading);
   const std::pair<const char*, const char*> refused[] = {
       {"CmbLevel=1;0", "Lỗi: Giờ chỉ từ 1 đến 24"},
       {"CmbLevel=1;07", "Lỗi: Chưa nhập giờ"},
@@ -254,51 +254,54 @@ TEST_F(Panels, WriteChoicesAndNumbersIntoTheirSlots) {
 // The drawing panels only choose; the exercises draw the rest.
 TEST_F(Panels, ChooseWhatIsDrawn) {
   const Problem& p = problem_;
-  const auto dot_panel = [](int number) { return InputPanel(InputWindow::frmInputDiemDt, number); };
-  EXPECT_EQ(Submit(dot_panel(1), "'Chữ nhật';'9'"), "accepted");
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::FiguresFromDots), "'Chữ nhật';'9'"), "accepted");
   EXPECT_THAT((std::array{p.ProblemVariant, p.QuestionType}), ElementsAre(3, 9));
-  EXPECT_EQ(Submit(dot_panel(2), "'4'"), "accepted");
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::SegmentsBetweenPoints), "'4'"), "accepted");
   EXPECT_EQ(p.ProblemVariant, 4);
-  EXPECT_EQ(Submit(dot_panel(6), "CboDiemtrong='2'"), "Bạn chưa chọn hình") << "no figure is chosen at first";
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::PointsInAndOutOfFigure), "CboDiemtrong='2'"), "Bạn chưa chọn hình")
+      << "no figure is chosen at first";
   EXPECT_EQ(p.ProblemVariant, 4);
-  EXPECT_EQ(Submit(dot_panel(6), "'Hình tròn';'3';'5'"), "accepted");
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::PointsInAndOutOfFigure), "'Hình tròn';'3';'5'"), "accepted");
   EXPECT_THAT((std::array{p.ProblemVariant, p.FirstOperationCode, p.SecondOperationCode}), ElementsAre(3, 3, 5));
-  EXPECT_EQ(Submit(dot_panel(7), "'Hình vuông'"), "accepted");
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::PointStatements), "'Hình vuông'"), "accepted");
   EXPECT_EQ(p.ProblemVariant, 2);
-  EXPECT_EQ(Submit(dot_panel(28), "'Đoạn thẳng';'Không nằm trên'"), "accepted");
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::PointsOnLine), "'Đoạn thẳng';'Không nằm trên'"), "accepted");
   EXPECT_THAT((std::array{p.ProblemVariant, p.ProblemKind}), ElementsAre(2, 2));
-  const InputRequest angles = InputPanel(InputWindow::frmInputCalenders, 10);
+  const InputRequest angles = InputPanel(TeacherPanel::AngleKinds);
   EXPECT_EQ(Submit(angles, "CboSoGoc=0"), "accepted");
   EXPECT_THAT((std::array{p.ProblemOption, p.QuestionType}), ElementsAre(1, 1));
   EXPECT_EQ(Submit(angles, "OptHoiGoc=2;'3'"), "accepted");
   EXPECT_THAT((std::array{p.ProblemOption, p.QuestionType}), ElementsAre(3, 3));
   for (const auto& [figure, layout, question] :
        {std::tuple{"'2'", 2, 1}, {"'3'", 2, 2}, {"'10'", 9, 2}, {"'1'", 1, 2}}) {
-    EXPECT_EQ(Submit(dot_panel(11), figure), "accepted");
+    EXPECT_EQ(Submit(InputPanel(TeacherPanel::SegmentAdding), figure), "accepted");
     EXPECT_THAT((std::array{p.ProblemVariant, p.QuestionType}), ElementsAre(layout, question)) << figure;
   }
-  EXPECT_EQ(Submit(InputPanel(InputWindow::frmInputClock, 10), "'Song song';'Nối điểm tạo 2 đoạn thẳng'"), "accepted");
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::ParallelOrPerpendicularDrawing), "'Song song';'Nối điểm tạo 2 đoạn thẳng'"),
+            "accepted");
   EXPECT_THAT((std::array{p.ProblemKind, p.QuestionType}), ElementsAre(2, 2));
-  const InputRequest pairs = InputPanel(InputWindow::frmInputCalenders, 9);
+  const InputRequest pairs = InputPanel(TeacherPanel::ParallelOrPerpendicularPairs);
   EXPECT_EQ(Submit(pairs, "Cmbchon=0"), "accepted");
   EXPECT_THAT((std::array{p.ProblemOption, p.ProblemVariant}), ElementsAre(0, 1));
   EXPECT_EQ(Submit(pairs, "OptChon=1;'2'"), "accepted");
   EXPECT_THAT((std::array{p.ProblemOption, p.ProblemVariant}), ElementsAre(1, 2));
-  const InputRequest puzzle = InputPanel(InputWindow::frmInputTinhtoanDL, 11);
+  const InputRequest puzzle = InputPanel(TeacherPanel::TrianglePuzzle);
   for (const auto& [entry, figure] :
        {std::pair{"'Hình số 2'", 2}, {"'Hình số 5'", 1}, {"'Hình số 15'", 15}, {"'Hình số 12'", 1}}) {
     EXPECT_EQ(Submit(puzzle, entry), "accepted");
     EXPECT_EQ(p.QuestionType, figure) << entry;
   }
-  EXPECT_EQ(Submit(dot_panel(30), "'2,5'"), "accepted");
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::CircleDrawing), "'2,5'"), "accepted");
   EXPECT_EQ(p.Operand1Real, 2.5);
 
   const Problem before = problem_;
-  for (const auto& [number, entries] : {std::pair{11, QStringList{"'3'"}}, {6, QStringList{"'Hình tròn'", "4", "1"}}}) {
-    const auto dialog = Open(dot_panel(number));
+  for (const auto& [panel, entries] : {std::pair{TeacherPanel::SegmentAdding, QStringList{"'3'"}},
+                                       {TeacherPanel::PointsInAndOutOfFigure, QStringList{"'Hình tròn'", "4", "1"}}}) {
+    const auto dialog = Open(InputPanel(panel));
     robot::FillInput(*dialog, entries);
     dialog->reject();
-    EXPECT_EQ(problem_.ProblemVariant, before.ProblemVariant) << "Cancel on panel " << number << " changes nothing";
+    EXPECT_EQ(problem_.ProblemVariant, before.ProblemVariant)
+        << "Cancel on " << input::NameOf(InputPanel(panel)) << " changes nothing";
     EXPECT_EQ(problem_.QuestionType, before.QuestionType);
     EXPECT_EQ(problem_.FirstOperationCode, before.FirstOperationCode);
   }
@@ -336,13 +339,13 @@ TEST_F(Panels, OpenOnTheKindOfTheProblemOnTheBoard) {
     const char* Choice;
     int Chosen;
   } cases[] = {
-      {InputPanel(InputWindow::frmInputDiemDt, 19), 2, 0, 0, "OptTypeQue", 1},   // P % of A
-      {InputPanel(InputWindow::frmInputDiemDt, 20), 2, 0, 0, "OptItype", 1},     // a sum and a ratio
-      {InputPanel(InputWindow::frmInputDiemDt, 20), 3, 0, 0, "OptItype", 2},     // a difference and a ratio
-      {InputPanel(InputWindow::frmInputData2, 6), 2, 0, 0, "OptDangBai", 1},     // how many come to Y
-      {InputPanel(InputWindow::frmInputData2, 7), 3, 0, 2, "OptTphysic", 2},     // a time
-      {InputPanel(InputWindow::frmInputData2, 7), 3, 0, 2, "OptType", 2},        // in a fraction of an hour
-      {InputPanel(InputWindow::frmInputTQTimer, 4), 0, 3, 0, "OptPhepToan", 3},  // a division of time
+      {InputPanel(TeacherPanel::Percentage), 2, 0, 0, "OptTypeQue", 1},        // P % of A
+      {InputPanel(TeacherPanel::TwoNumbers), 2, 0, 0, "OptItype", 1},          // a sum and a ratio
+      {InputPanel(TeacherPanel::TwoNumbers), 3, 0, 0, "OptItype", 2},          // a difference and a ratio
+      {InputPanel(TeacherPanel::UnitReduction), 2, 0, 0, "OptDangBai", 1},     // how many come to Y
+      {InputPanel(TeacherPanel::Motion), 3, 0, 2, "OptTphysic", 2},            // a time
+      {InputPanel(TeacherPanel::Motion), 3, 0, 2, "OptType", 2},               // in a fraction of an hour
+      {InputPanel(TeacherPanel::TimeAmountStory), 0, 3, 0, "OptPhepToan", 3},  // a division of time
   };
   for (const auto& c : cases) {
     problem_ = {};

@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-const InputRequest kPercent = InputPanel(InputWindow::frmInputDiemDt, 19);
+const InputRequest kPercent = InputPanel(TeacherPanel::Percentage);
 
 using PercentPanel = InputFixture;
 

@@ -7,8 +7,6 @@ namespace {
 
 using testing::ElementsAre;
 
-InputRequest DotPanel(int number) { return InputPanel(InputWindow::frmInputDiemDt, number); }
-
 class ShapePanels : public InputFixture {
  protected:
   // OK pressed with nothing chosen.
@@ -21,49 +19,50 @@ class ShapePanels : public InputFixture {
 // A picture is asked by its points and its segments; a count that two pictures show draws either.
 TEST_F(ShapePanels, ChooseThePictureByItsPointsAndSegments) {
   const Problem& p = problem_;
-  EXPECT_EQ(SubmitUntouched(DotPanel(9)), "Bạn chưa chọn đủ dữ liệu!");
+  EXPECT_EQ(SubmitUntouched(InputPanel(TeacherPanel::PointsAndSegments)), "Bạn chưa chọn đủ dữ liệu!");
   for (const auto& [points, segments, version] :
        {std::tuple{"5", "8", 3}, {"5", "10", 1}, {"6", "11", 3}, {"7", "14", 2}, {"3", "3", 1}, {"8", "14", 1}}) {
-    EXPECT_EQ(Submit(DotPanel(9), QString("'%1';'%2'").arg(points, segments)), "accepted");
+    EXPECT_EQ(Submit(InputPanel(TeacherPanel::PointsAndSegments), QString("'%1';'%2'").arg(points, segments)),
+              "accepted");
     EXPECT_THAT((std::array{p.NumberLimit, p.QuestionType}), ElementsAre(QString(points).toInt(), version));
   }
   std::set<Whole> versions;
   for (int i = 0; i < 40; ++i) {
-    EXPECT_EQ(Submit(DotPanel(9), "'6';'12'"), "accepted");
+    EXPECT_EQ(Submit(InputPanel(TeacherPanel::PointsAndSegments), "'6';'12'"), "accepted");
     versions.insert(p.QuestionType);
   }
   EXPECT_EQ(versions, (std::set<Whole>{2, 4}));
 }
 
 TEST_F(ShapePanels, AskAFigureToBeChosen) {
-  EXPECT_EQ(SubmitUntouched(DotPanel(10)), "Bạn chưa chọn hình!");
-  EXPECT_EQ(Submit(DotPanel(10), "'Tam giác'"), "accepted");
+  EXPECT_EQ(SubmitUntouched(InputPanel(TeacherPanel::FigureCounting)), "Bạn chưa chọn hình!");
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::FigureCounting), "'Tam giác'"), "accepted");
   EXPECT_EQ(problem_.FractionDenominator, 3);
 
   const Problem before = problem_;
-  const auto dialog = Open(DotPanel(10));
+  const auto dialog = Open(InputPanel(TeacherPanel::FigureCounting));
   robot::FillInput(*dialog, {"'Tròn'"});
   dialog->reject();
   EXPECT_EQ(problem_.FractionDenominator, before.FractionDenominator) << "Cancel changes nothing";
 }
 
 TEST_F(ShapePanels, ChooseTheColouringQuestionAndItsColour) {
-  EXPECT_EQ(Submit(DotPanel(14), "'Dạng 6';'Màu vàng'"), "accepted");
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::ObjectColouring), "'Dạng 6';'Màu vàng'"), "accepted");
   EXPECT_EQ(problem_.ProblemOption, 6);
   EXPECT_EQ(std::get<QString>(problem_.ProblemData), "vàng");
-  EXPECT_EQ(SubmitUntouched(DotPanel(14)), "accepted");
+  EXPECT_EQ(SubmitUntouched(InputPanel(TeacherPanel::ObjectColouring)), "accepted");
   EXPECT_EQ(problem_.ProblemOption, 1);
   EXPECT_EQ(std::get<QString>(problem_.ProblemData), "đỏ");
 }
 
 TEST_F(ShapePanels, ChooseHowTheSegmentsStandAndWhatIsAsked) {
   problem_.ProblemData = QString("xanh");
-  EXPECT_EQ(Submit(DotPanel(8), "'Thẳng đứng';'Dạng 2'"), "accepted");
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::SegmentColouring), "'Thẳng đứng';'Dạng 2'"), "accepted");
   EXPECT_THAT((std::array{problem_.ProblemVariant, problem_.ProblemOption}), ElementsAre(2, 3));
   EXPECT_EQ(std::get<QString>(problem_.ProblemData), "xanh") << "the colour is left as it was";
   std::set<Whole> kinds;
   for (int i = 0; i < 20; ++i) {
-    EXPECT_EQ(Submit(DotPanel(8), "'Nằm ngang';'Dạng 1';'Màu vàng'"), "accepted");
+    EXPECT_EQ(Submit(InputPanel(TeacherPanel::SegmentColouring), "'Nằm ngang';'Dạng 1';'Màu vàng'"), "accepted");
     EXPECT_EQ(problem_.ProblemVariant, 1);
     EXPECT_EQ(std::get<QString>(problem_.ProblemData), "vàng");
     kinds.insert(problem_.ProblemOption);
@@ -72,15 +71,15 @@ TEST_F(ShapePanels, ChooseHowTheSegmentsStandAndWhatIsAsked) {
 }
 
 TEST_F(ShapePanels, ChooseTheSceneAndTheKindToCount) {
-  EXPECT_EQ(Submit(DotPanel(26), "'Hình tam giác';'Hình 3'"), "accepted");
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::FiguresInScene), "'Hình tam giác';'Hình 3'"), "accepted");
   EXPECT_THAT((std::array{problem_.Operand1, problem_.QuestionType}), ElementsAre(3, 3));
-  EXPECT_EQ(SubmitUntouched(DotPanel(26)), "accepted");
+  EXPECT_EQ(SubmitUntouched(InputPanel(TeacherPanel::FiguresInScene)), "accepted");
   EXPECT_THAT((std::array{problem_.Operand1, problem_.QuestionType}), ElementsAre(0, 1));
 }
 
 // The figure to recognise holds for one problem; "Chọn ngẫu nhiên" draws one of the twelve.
 TEST_F(ShapePanels, ChooseTheFigureToRecognise) {
-  const InputRequest figures = InputPanel(InputWindow::frmInputTQTimer, 11);
+  const InputRequest figures = InputPanel(TeacherPanel::FigureRecognition);
   EXPECT_EQ(Submit(figures, "'Hình hộp chữ nhật'"), "accepted");
   EXPECT_EQ(problem_.ProblemMode, 9);
   EXPECT_EQ(Submit(figures, "'Hình trụ'"), "accepted");
@@ -97,13 +96,14 @@ TEST_F(ShapePanels, ChooseTheFigureToRecognise) {
 
 // With both solids only the counting questions are left, figures or objects.
 TEST_F(ShapePanels, ChooseTheSolidAndTheQuestion) {
-  EXPECT_EQ(Submit(DotPanel(16), "'Hình cầu';'Đồ vật nào không có dạng hình cầu'"), "accepted");
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::CylindersAndSpheres), "'Hình cầu';'Đồ vật nào không có dạng hình cầu'"),
+            "accepted");
   EXPECT_THAT((std::array{problem_.ProblemVariant, problem_.QuestionType}), ElementsAre(2, 4));
-  EXPECT_EQ(SubmitUntouched(DotPanel(16)), "accepted");
+  EXPECT_EQ(SubmitUntouched(InputPanel(TeacherPanel::CylindersAndSpheres)), "accepted");
   EXPECT_THAT((std::array{problem_.ProblemVariant, problem_.QuestionType}), ElementsAre(1, 1));
   std::set<Whole> questions;
   for (int i = 0; i < 20; ++i) {
-    EXPECT_EQ(Submit(DotPanel(16), "'Cả hai hình'"), "accepted");
+    EXPECT_EQ(Submit(InputPanel(TeacherPanel::CylindersAndSpheres), "'Cả hai hình'"), "accepted");
     EXPECT_EQ(problem_.ProblemVariant, 3);
     questions.insert(problem_.QuestionType);
   }
@@ -112,12 +112,12 @@ TEST_F(ShapePanels, ChooseTheSolidAndTheQuestion) {
 
 // The teacher alone may ask for oblong objects; the sorting panel offers the six pairs of shapes.
 TEST_F(ShapePanels, ChooseTheShapesOfTheCardsAndOfTheSorting) {
-  EXPECT_EQ(Submit(DotPanel(25), "'5';'Hình chữ nhật'"), "accepted");
+  EXPECT_EQ(Submit(InputPanel(TeacherPanel::HiddenShapes), "'5';'Hình chữ nhật'"), "accepted");
   EXPECT_THAT((std::array{problem_.NumberLimit, problem_.QuestionType}), ElementsAre(5, 3));
-  EXPECT_EQ(SubmitUntouched(DotPanel(25)), "accepted");
+  EXPECT_EQ(SubmitUntouched(InputPanel(TeacherPanel::HiddenShapes)), "accepted");
   EXPECT_THAT((std::array{problem_.NumberLimit, problem_.QuestionType}), ElementsAre(3, 1));
 
-  const InputRequest pairs = InputPanel(InputWindow::frmInputTinhtoanDL, 10);
+  const InputRequest pairs = InputPanel(TeacherPanel::ShapeSorting);
   EXPECT_EQ(SubmitUntouched(pairs), "accepted");
   EXPECT_THAT((std::array{problem_.SmallValues[0], problem_.SmallValues[1]}), ElementsAre(1, 2));
   EXPECT_EQ(Submit(pairs, "'Hình chữ nhật, hình tam giác'"), "accepted");
@@ -125,7 +125,8 @@ TEST_F(ShapePanels, ChooseTheShapesOfTheCardsAndOfTheSorting) {
 
   const Problem before = problem_;
   for (const InputRequest& request :
-       {pairs, DotPanel(25), DotPanel(16), InputPanel(InputWindow::frmInputTQTimer, 11)}) {
+       {pairs, InputPanel(TeacherPanel::HiddenShapes), InputPanel(TeacherPanel::CylindersAndSpheres),
+        InputPanel(TeacherPanel::FigureRecognition)}) {
     const auto dialog = Open(request);
     dialog->reject();
   }

@@ -6,8 +6,8 @@
 namespace quorvia {
 namespace {
 
-const InputRequest kOneStep = InputPanel(InputWindow::frmInputTinhtoanDL, 8);
-const InputRequest kTwoStep = InputPanel(InputWindow::frmInputTinhtoanDL, 6);
+const InputRequest kOneStep = InputPanel(TeacherPanel::OneStepStory);
+const InputRequest kTwoStep = InputPanel(TeacherPanel::TwoStepStory);
 
 using StoryTemplatePanels = InputFixture;
 

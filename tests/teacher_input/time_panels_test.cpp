@@ -6,11 +6,11 @@ namespace {
 
 using testing::ElementsAre;
 
-const InputRequest kTimeSum = InputPanel(InputWindow::frmInputClock, 2);
-const InputRequest kTimeProduct = InputPanel(InputWindow::frmInputClock, 3);
-const InputRequest kEvenQuotient = InputPanel(InputWindow::frmInputClock, 4);
-const InputRequest kCarriedQuotient = InputPanel(InputWindow::frmInputClock, 5);
-const InputRequest kTimeStory = InputPanel(InputWindow::frmInputTQTimer, 4);
+const InputRequest kTimeSum = InputPanel(TeacherPanel::TimeSumOrDifference);
+const InputRequest kTimeProduct = InputPanel(TeacherPanel::TimeProduct);
+const InputRequest kEvenQuotient = InputPanel(TeacherPanel::TimeEvenQuotient);
+const InputRequest kCarriedQuotient = InputPanel(TeacherPanel::TimeCarriedQuotient);
+const InputRequest kTimeStory = InputPanel(TeacherPanel::TimeAmountStory);
 
 using TimePanels = InputFixture;
 

@@ -9,7 +9,7 @@ namespace {
 
 using WordProblemPanels = InputFixture;
 
-const InputRequest kDataSeries = InputPanel(InputWindow::frmInputData2, 12);
+const InputRequest kDataSeries = InputPanel(TeacherPanel::DataSeries);
 
 TEST_F(WordProblemPanels, ASeriesNeedsARangeOfEightAndEveryNumberTyped) {
   const std::pair<const char*, const char*> cases[] = {
@@ -61,9 +61,9 @@ TEST_F(WordProblemPanels, ASeriesIsTypedOrLeftToTheExercise) {
   }
 }
 
-const InputRequest kChart = InputPanel(InputWindow::frmInputData2, 4);
-const InputRequest kUnitReduction = InputPanel(InputWindow::frmInputData2, 6);
-const InputRequest kTwoNumbers = InputPanel(InputWindow::frmInputDiemDt, 20);
+const InputRequest kChart = InputPanel(TeacherPanel::Chart);
+const InputRequest kUnitReduction = InputPanel(TeacherPanel::UnitReduction);
+const InputRequest kTwoNumbers = InputPanel(TeacherPanel::TwoNumbers);
 
 TEST_F(WordProblemPanels, AChartNeedsARecordAndValuesThatItsKindAllows) {
   // The first record of each kind has four items.
@@ -250,9 +250,9 @@ TEST_F(WordProblemPanels, StoriesShowTheirPlaceholdersAsWritten) {
       {kUnitReduction, "OptDangBai=0", "LblDeTQUnitRe"},
       {kChart, "OptTypeChart=1;CmdRnd", "LbldeChart"},
       {kTwoNumbers, "OptProType=1;OptItype=1", "LblDeFind2"},
-      {InputPanel(InputWindow::frmInputTinhtoanDL, 8), "OptOp_tq1=0", "Lbldetq1"},
-      {InputPanel(InputWindow::frmInputTinhtoanDL, 6), "OptOp=3", "Lblde"},
-      {InputPanel(InputWindow::frmInputData2, 7), "OptTphysic=0", "LblContent"},
+      {InputPanel(TeacherPanel::OneStepStory), "OptOp_tq1=0", "Lbldetq1"},
+      {InputPanel(TeacherPanel::TwoStepStory), "OptOp=3", "Lblde"},
+      {InputPanel(TeacherPanel::Motion), "OptTphysic=0", "LblContent"},
   };
   for (const auto& [request, values, name] : cases) {
     const auto dialog = Open(request);
@@ -264,7 +264,7 @@ TEST_F(WordProblemPanels, StoriesShowTheirPlaceholdersAsWritten) {
   }
 }
 
-const InputRequest kCounterProblem = InputPanel(InputWindow::frmInputClock, 7);
+const InputRequest kCounterProblem = InputPanel(TeacherPanel::CounterStory);
 
 TEST_F(WordProblemPanels, ACounterProblemStaysWithinTwentyAndForgetsItsStoryWhenTheOperationChanges) {
   const std::pair<const char*, const char*> cases[] = {

@@ -80,7 +80,7 @@ class frmDivide2593 final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Instruction = "Dấu hiệu chia hết:",
                                    .Row{.DesignWidth = 705},
-                                   .Input = InputPanel(InputWindow::frmInputTQTimer, 8),
+                                   .Input = InputPanel(TeacherPanel::Divisibility),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

@@ -275,7 +275,7 @@ class frmNhanBietGoc final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Layout = drawing::kLayoutWithToolColumn,
                                    .Instruction = "Dùng thước kiểm tra các góc dưới đây:",
                                    .Keypad = keypad::kNone,
-                                   .Input = InputPanel(InputWindow::frmInputCalenders, 10),
+                                   .Input = InputPanel(TeacherPanel::AngleKinds),
                                    .Lock = TypingLock::FeedbackAnimation}) {}
 
  private:

@@ -379,7 +379,7 @@ class frmDrawCircle final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Layout = kCircleLayout,
                                    .Keypad = keypad::kNone,
                                    .PictureKind = 0,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 30),
+                                   .Input = InputPanel(TeacherPanel::CircleDrawing),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::FeedbackAnimation}) {
     show_ruler_ = &Named("OptEna_Ruler0",

@@ -184,7 +184,7 @@ class frmNoiHinhYC final : public ExerciseWindow {
   explicit frmNoiHinhYC(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
                                    .Keypad = keypad::kNone,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 1),
+                                   .Input = InputPanel(TeacherPanel::FiguresFromDots),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::FeedbackAnimation}) {}
 

@@ -365,7 +365,7 @@ class frmVeDTVuongGocSongSong final : public ExerciseWindow {
   explicit frmVeDTVuongGocSongSong(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = drawing::kLayoutWithToolColumn,
                                    .Keypad = keypad::kNone,
-                                   .Input = InputPanel(InputWindow::frmInputClock, 10),
+                                   .Input = InputPanel(TeacherPanel::ParallelOrPerpendicularDrawing),
                                    .Lock = TypingLock::FeedbackAnimation}) {}
 
  private:

@@ -262,10 +262,9 @@ class RelationFields final : public WordFields {
 class frmsongsong_vuonggoc final : public ExerciseWindow {
  public:
   explicit frmsongsong_vuonggoc(Classroom& classroom)
-      : ExerciseWindow(
-            classroom,
-            {.Layout = kLinesLayout, .Keypad = keypad::kNone, .Input = InputPanel(InputWindow::frmInputCalenders, 9)}) {
-  }
+      : ExerciseWindow(classroom, {.Layout = kLinesLayout,
+                                   .Keypad = keypad::kNone,
+                                   .Input = InputPanel(TeacherPanel::ParallelOrPerpendicularPairs)}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {

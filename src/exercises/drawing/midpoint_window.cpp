@@ -229,7 +229,7 @@ class frmDoveTrungDiem final : public ExerciseWindow {
                                    .Keypad = keypad::kNone,
                                    .Row{.DesignWidth = 705},
                                    .PictureKind = 0,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 29),
+                                   .Input = InputPanel(TeacherPanel::Midpoint),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::HiddenKeypad}),
         tools_(Stage(), Frame().Tips(), kPenButton, kEraserButton, {}) {}

@@ -134,7 +134,7 @@ class frmNoiDiemDT final : public ExerciseWindow {
   explicit frmNoiDiemDT(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
                                    .Keypad = keypad::kNone,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 2),
+                                   .Input = InputPanel(TeacherPanel::SegmentsBetweenPoints),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::FeedbackAnimation}) {}
 

@@ -157,7 +157,7 @@ class frmDiemTrongNgoaiDS final : public WrongBoxSolutionsWindow {
       : WrongBoxSolutionsWindow(classroom, {.Layout = kWideBoardWithKeyRow,
                                             .Instruction = "Điền đúng hoặc sai bên cạnh các câu hỏi:",
                                             .Keypad = kTrueFalseKeys,
-                                            .Input = InputPanel(InputWindow::frmInputDiemDt, 7),
+                                            .Input = InputPanel(TeacherPanel::PointStatements),
                                             .MakesOwnProblems = true,
                                             .Lock = TypingLock::HiddenKeypad}) {}
 

@@ -328,7 +328,7 @@ class frmVeDiemTrongNgoai final : public ExerciseWindow {
   explicit frmVeDiemTrongNgoai(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
                                    .Keypad = keypad::kNone,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 6),
+                                   .Input = InputPanel(TeacherPanel::PointsInAndOutOfFigure),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::FeedbackAnimation}) {
     pen_ = &Named("OptChon0", Stage().Add<Button>("btnWriteN.swf", kPenButton, Frame().Tips(), "Vẽ điểm", [this] {

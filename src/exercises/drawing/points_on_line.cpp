@@ -163,7 +163,7 @@ class frmDiemTrenDuongDoan final : public ExerciseWindow {
   explicit frmDiemTrenDuongDoan(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 28),
+                                   .Input = InputPanel(TeacherPanel::PointsOnLine),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::HiddenKeypad}) {}
 

@@ -112,7 +112,7 @@ class frmKeThemDT final : public ExerciseWindow {
   explicit frmKeThemDT(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
                                    .Keypad = keypad::kNone,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 11),
+                                   .Input = InputPanel(TeacherPanel::SegmentAdding),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::FeedbackAnimation}) {}
 

@@ -324,7 +324,7 @@ class frmXepHinh final : public ExerciseWindow {
                                    .Layout = drawing::kLayout,
                                    .Instruction = "Xếp 8 hình tam giác để được hình:",
                                    .Keypad = keypad::kNone,
-                                   .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 11),
+                                   .Input = InputPanel(TeacherPanel::TrianglePuzzle),
                                    .MakesOwnProblems = true}) {}
 
  private:

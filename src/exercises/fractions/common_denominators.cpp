@@ -54,7 +54,7 @@ class frmquydongMS final : public ExerciseWindow {
  public:
   explicit frmquydongMS(Classroom& classroom)
       : ExerciseWindow(classroom, {.Instruction = "Quy đồng mẫu số hai phân số sau:",
-                                   .Input = InputPanel(InputWindow::frmInputData2, 10),
+                                   .Input = InputPanel(TeacherPanel::CommonDenominators),
                                    .CentresProblem = true,
                                    .ChecksEmptyAnswer = true,
                                    .GradesEmptyAnswerAtNext = true}) {}

@@ -63,7 +63,7 @@ class SignComparison final : public ExerciseWindow {
 
 void AddComparisons(ExerciseList& list) {
   list.Add<SignComparison>("frmPSSoSanh", CompareFractions, InputKind("14"));
-  list.Add<SignComparison>("frmSoSanhHonSo", CompareMixedNumbers, InputPanel(InputWindow::frmInputTQTimer, 9));
+  list.Add<SignComparison>("frmSoSanhHonSo", CompareMixedNumbers, InputPanel(TeacherPanel::MixedNumberComparison));
   list.Add<SignComparison>("frmSoSanhTP", CompareDecimals, InputKind("11"));
   list.Add<SignComparison>("frmSoSanhTPLTy", CompareDecimals, InputKind("11b"));
 }

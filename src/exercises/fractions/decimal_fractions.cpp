@@ -39,7 +39,7 @@ class frmChuyenDoiSTP final : public ExerciseWindow {
  public:
   explicit frmChuyenDoiSTP(Classroom& classroom)
       : ExerciseWindow(classroom, {.Keypad = keypad::kDecimals,
-                                   .Input = InputPanel(InputWindow::frmInputData2, 13),
+                                   .Input = InputPanel(TeacherPanel::DecimalFractions),
                                    .CentresProblem = true}) {}
 
  private:

@@ -57,7 +57,7 @@ class FractionTaskWindow final : public ExerciseWindow {
 
 void AddFractionTasks(ExerciseList& list) {
   list.Add<FractionTaskWindow>("frmPSRutGon", Reducing, InputKind("13"));
-  list.Add<FractionTaskWindow>("frmChuyendoiHS", Converting, InputPanel(InputWindow::frmInputTQTimer, 10));
+  list.Add<FractionTaskWindow>("frmChuyendoiHS", Converting, InputPanel(TeacherPanel::MixedNumberConversion));
 }
 
 }  // namespace quorvia

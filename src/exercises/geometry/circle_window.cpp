@@ -33,7 +33,7 @@ class frmGeomCircle final : public FormulaHintWindow {
       : FormulaHintWindow(classroom, {.Layout = kGeometryBoard,
                                       .Keypad = keypad::kDecimalColumn,
                                       .PictureKind = 2,
-                                      .Input = InputPanel(InputWindow::frmInputDiemDt, 23),
+                                      .Input = InputPanel(TeacherPanel::CircleCircumferenceAndArea),
                                       .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

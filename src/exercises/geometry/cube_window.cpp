@@ -104,7 +104,7 @@ class frmGeomCube final : public WorkedWindow {
       : WorkedWindow(classroom, {.Layout = kGeometryBoard,
                                  .Keypad = keypad::kDecimalColumn,
                                  .PictureKind = 2,
-                                 .Input = InputPanel(InputWindow::frmInputData2, 3),
+                                 .Input = InputPanel(TeacherPanel::BoxAreaAndVolume),
                                  .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

@@ -61,7 +61,7 @@ class frmGeomLines final : public WorkedWindow {
       : WorkedWindow(classroom, {.Layout = kGeometryBoard,
                                  .Keypad = keypad::kDigitColumn,
                                  .PictureKind = 2,
-                                 .Input = InputPanel(InputWindow::frmInputDiemDt, 17),
+                                 .Input = InputPanel(TeacherPanel::BrokenLineLength),
                                  .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

@@ -92,7 +92,7 @@ class frmGeomRectangle final : public WorkedWindow {
       : WorkedWindow(classroom, {.Layout = kGeometryBoard,
                                  .Keypad = kKeypad,
                                  .PictureKind = 2,
-                                 .Input = InputPanel(InputWindow::frmInputData2, 2),
+                                 .Input = InputPanel(TeacherPanel::PerimeterAndArea),
                                  .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

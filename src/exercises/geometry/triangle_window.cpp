@@ -28,7 +28,7 @@ class frmGeomTriangle final : public FormulaHintWindow {
       : FormulaHintWindow(classroom, {.Layout = kGeometryBoard,
                                       .Keypad = keypad::kDecimalColumn,
                                       .PictureKind = 1,
-                                      .Input = InputPanel(InputWindow::frmInputDiemDt, 18),
+                                      .Input = InputPanel(TeacherPanel::TriangleAndQuadrilateral),
                                       .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

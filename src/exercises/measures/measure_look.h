@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <array>
+#include <cstddef>
+
 #include "core/number_text.h"
 #include "core/problem.h"
 #include "core/run_context.h"
@@ -95,9 +98,10 @@ class MeasureCalculationWindow : public Window {
 
   void OpenTeacherInput() override {
     const QString code = this->Context().ProblemCode;
-    const auto operation = static_cast<int>(this->ShownProblem().OperationCode);
-    if (this->AskTeacher(InputPanel(InputWindow::frmInputTinhtoanDL, operation)))
-      this->Pose(this->Context().CurrentProblem);
+    constexpr std::array kPanelOfOperation{TeacherPanel::MeasureSum, TeacherPanel::MeasureDifference,
+                                           TeacherPanel::MeasureProduct, TeacherPanel::MeasureQuotient};
+    const auto operation = static_cast<std::size_t>(this->ShownProblem().OperationCode);
+    if (this->AskTeacher(InputPanel(kPanelOfOperation.at(operation)))) this->Pose(this->Context().CurrentProblem);
     this->Context().ProblemCode = code;
   }
 };

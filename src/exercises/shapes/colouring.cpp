@@ -439,7 +439,7 @@ class frmToMau final : public PaintingWindow {
   explicit frmToMau(Classroom& classroom)
       : PaintingWindow(classroom, {.Layout = kLayout,
                                    .Keypad = keypad::kNone,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 14),
+                                   .Input = InputPanel(TeacherPanel::ObjectColouring),
                                    .ChecksEmptyAnswer = true}) {
     for (QGraphicsItem* item : Stage().childItems()) {
       if (QGraphicsObject* object = item->toGraphicsObject(); object && object->objectName() == "swfCompany") {
@@ -587,7 +587,7 @@ class frmToMauDT final : public PaintingWindow {
   explicit frmToMauDT(Classroom& classroom)
       : PaintingWindow(classroom, {.Layout = kLayout,
                                    .Keypad = keypad::kNone,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 8),
+                                   .Input = InputPanel(TeacherPanel::SegmentColouring),
                                    .MakesOwnProblems = true}) {}
 
  private:

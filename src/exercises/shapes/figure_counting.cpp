@@ -144,7 +144,7 @@ class frmDemHinhYC final : public ExerciseWindow {
   explicit frmDemHinhYC(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 10),
+                                   .Input = InputPanel(TeacherPanel::FigureCounting),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::FeedbackAnimation}) {}
 

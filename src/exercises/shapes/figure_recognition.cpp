@@ -30,7 +30,7 @@ class frmNhanbietHinh final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 3,
                                    .Layout = kLayout,
                                    .Keypad = keypad::kNone,
-                                   .Input = InputPanel(InputWindow::frmInputTQTimer, 11),
+                                   .Input = InputPanel(TeacherPanel::FigureRecognition),
                                    .ChecksEmptyAnswer = true,
                                    .GradesUncheckedAtNext = false,
                                    .AlwaysShowsSolution = true}),

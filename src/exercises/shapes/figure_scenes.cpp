@@ -59,7 +59,7 @@ class frmGroupIMG final : public ExerciseWindow {
   explicit frmGroupIMG(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 26),
+                                   .Input = InputPanel(TeacherPanel::FiguresInScene),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::FeedbackAnimation}) {}
 

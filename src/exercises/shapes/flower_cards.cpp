@@ -89,7 +89,7 @@ class frmClickIMG final : public ExerciseWindow {
   explicit frmClickIMG(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kLayout,
                                    .Keypad = keypad::kNone,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 25),
+                                   .Input = InputPanel(TeacherPanel::HiddenShapes),
                                    .MakesOwnProblems = true}) {}
 
  private:

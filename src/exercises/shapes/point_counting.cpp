@@ -27,7 +27,7 @@ class frmDemDiemDT final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Instruction = "Hình dưới có bao nhiêu điểm, bao nhiêu đoạn thẳng?",
                                    .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 9),
+                                   .Input = InputPanel(TeacherPanel::PointsAndSegments),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::FeedbackAnimation}) {}
 

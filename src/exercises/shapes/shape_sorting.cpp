@@ -101,7 +101,7 @@ class frmPhanLoai final : public ExerciseWindow {
   explicit frmPhanLoai(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kLayout,
                                    .Keypad = keypad::kNone,
-                                   .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 10),
+                                   .Input = InputPanel(TeacherPanel::ShapeSorting),
                                    .MakesOwnProblems = true}) {}
 
  private:

@@ -106,7 +106,7 @@ class frmHTruCau final : public ExerciseWindow {
   explicit frmHTruCau(Classroom& classroom)
       : ExerciseWindow(
             classroom,
-            {.Layout = kLayout, .Input = InputPanel(InputWindow::frmInputDiemDt, 16), .MakesOwnProblems = true}),
+            {.Layout = kLayout, .Input = InputPanel(TeacherPanel::CylindersAndSpheres), .MakesOwnProblems = true}),
         stars_(this, kBlinking, kStarBlue, kStarGreen) {}
 
  private:

@@ -41,10 +41,10 @@ class CalendarWindow : public ExerciseWindow {
   CalendarWindow(Classroom& classroom, const FrameOptions& options) : ExerciseWindow(classroom, options) {}
 
   // What the calendar windows share, with the teacher's panel `panel`.
-  static FrameOptions CalendarOptions(int panel) {
+  static FrameOptions CalendarOptions(TeacherPanel panel) {
     return {.Layout = kCalendarBoard,
             .Keypad = keypad::kDigitColumn,
-            .Input = InputPanel(InputWindow::frmInputCalenders, panel),
+            .Input = InputPanel(panel),
             .Lock = TypingLock::HiddenKeypad};
   }
 
@@ -82,7 +82,8 @@ class CalendarWindow : public ExerciseWindow {
 // The pupil reads the page of one month and answers a question about its days.
 class frmCalender1 final : public CalendarWindow {
  public:
-  explicit frmCalender1(Classroom& classroom) : CalendarWindow(classroom, CalendarOptions(1)) {}
+  explicit frmCalender1(Classroom& classroom)
+      : CalendarWindow(classroom, CalendarOptions(TeacherPanel::MonthCalendar)) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {
@@ -101,7 +102,8 @@ class frmCalender1 final : public CalendarWindow {
 // month or a year. Leafing empties the box and hides the verdict; the problem still scores at its first check only.
 class frmCalender2 final : public CalendarWindow {
  public:
-  explicit frmCalender2(Classroom& classroom) : CalendarWindow(classroom, CalendarOptions(2)) {}
+  explicit frmCalender2(Classroom& classroom)
+      : CalendarWindow(classroom, CalendarOptions(TeacherPanel::YearCalendar)) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {
@@ -151,7 +153,7 @@ class frmWeekDisplay final : public CalendarWindow {
 
  private:
   static FrameOptions WeekOptions() {
-    FrameOptions options = CalendarOptions(3);
+    FrameOptions options = CalendarOptions(TeacherPanel::WeekOfDate);
     options.MakesOwnProblems = true;
     options.FeedbackOnlyWithSolution = true;
     return options;

@@ -48,7 +48,7 @@ class frmClockDisplay final : public ExerciseWindow {
   explicit frmClockDisplay(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn.WithWork({1060, 1500, 8000, 5300}),
                                    .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputClock, 1),
+                                   .Input = InputPanel(TeacherPanel::ClockReading),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

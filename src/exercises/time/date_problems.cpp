@@ -31,7 +31,7 @@ class frmTQTimeMonth final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Instruction = "Giải bài toán sau:",
                                    .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputTQTimer, 2),
+                                   .Input = InputPanel(TeacherPanel::DateSpanStory),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

@@ -29,7 +29,7 @@ class frmTQTimeDay final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Instruction = "Giải bài toán sau:",
                                    .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputTQTimer, 1),
+                                   .Input = InputPanel(TeacherPanel::TimeOfDayStory),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

@@ -57,7 +57,8 @@ class TimeColumns final : public ExerciseWindow {
                                    .Layout = kLayout,
                                    .BoardPicture = kTimeBoard,
                                    .Instruction = "Đặt tính rồi tính:",
-                                   .Input = InputPanel(InputWindow::frmInputClock, multiplies ? 3 : 2)}),
+                                   .Input = InputPanel(multiplies ? TeacherPanel::TimeProduct
+                                                                  : TeacherPanel::TimeSumOrDifference)}),
         multiplies_(multiplies) {}
 
  private:

@@ -25,7 +25,8 @@ class TimeDivision final : public ExerciseWindow {
                                    .Instruction = "Chia số đo thời gian cho một số:",
                                    .Keypad = keypad::kDigitColumn,
                                    .PictureKind = 2,
-                                   .Input = InputPanel(InputWindow::frmInputClock, carries ? 5 : 4),
+                                   .Input = InputPanel(carries ? TeacherPanel::TimeCarriedQuotient
+                                                               : TeacherPanel::TimeEvenQuotient),
                                    .MakesOwnProblems = true}),
         carries_(carries) {}
 

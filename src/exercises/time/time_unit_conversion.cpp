@@ -46,7 +46,7 @@ class frmChangeTimeUnit final : public ExerciseWindow {
   explicit frmChangeTimeUnit(Classroom& classroom)
       : ExerciseWindow(classroom, {.Instruction = "Điền số thích hợp vào ô trống:",
                                    .Keypad = keypad::kDigits,
-                                   .Input = InputPanel(InputWindow::frmInputClock, 6),
+                                   .Input = InputPanel(TeacherPanel::TimeUnitConversion),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

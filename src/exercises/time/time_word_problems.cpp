@@ -41,7 +41,7 @@ class TimeWordProblem final : public ExerciseWindow {
  public:
   explicit TimeWordProblem(Classroom& classroom)
       : ExerciseWindow(classroom,
-                       {.Background = 3, .Layout = kLayout, .Input = InputPanel(InputWindow::frmInputTQTimer, 4)}) {}
+                       {.Background = 3, .Layout = kLayout, .Input = InputPanel(TeacherPanel::TimeAmountStory)}) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {

@@ -28,7 +28,7 @@ class frmTQTimeYear final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Instruction = "Giải bài toán sau:",
                                    .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputTQTimer, 3),
+                                   .Input = InputPanel(TeacherPanel::YearAndCentury),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::HiddenKeypad}) {}
 

@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "services/classroom.h"
+#include "services/input_request.h"
 #include "teacher_input/form/panel.h"
+#include "teacher_input/form/panel_keys.h"
 
 namespace quorvia::input {
 
@@ -15,10 +16,11 @@ using PanelBuilder = std::function<void(Panel&)>;
 // The panels, by the requests with which exercise windows ask for them.
 class PanelList {
  public:
-  // A request is added only once.
+  // A request is added only once, and only for a panel that has its key.
   void Add(const InputRequest& request, PanelBuilder build) {
-    if (!builders_.emplace(std::pair(request.Window, request.Code), std::move(build)).second) {
-      qFatal("The input panel %s %s is added twice", InputWindowName(request.Window), qPrintable(request.Code));
+    if (!HasKey(request.Panel)) qFatal("The input panel %d has no key", static_cast<int>(request.Panel));
+    if (!builders_.emplace(std::pair(request.Panel, request.Kind), std::move(build)).second) {
+      qFatal("The input panel %s is added twice", qPrintable(NameOf(request)));
     }
   }
 
@@ -26,20 +28,20 @@ class PanelList {
   std::vector<InputRequest> Requests() const {
     std::vector<InputRequest> requests;
     for (const auto& [key, build] : builders_) {
-      const auto [window, code] = key;
-      requests.push_back(window == InputWindow::frmInputData ? InputKind(code) : InputPanel(window, code.toInt()));
+      const auto& [panel, kind] = key;
+      requests.push_back(panel == TeacherPanel::ByKind ? InputKind(kind) : InputPanel(panel));
     }
     return requests;
   }
 
   // Null when there is no such panel.
   const PanelBuilder* Find(const InputRequest& request) const {
-    const auto found = builders_.find({request.Window, request.Code});
+    const auto found = builders_.find({request.Panel, request.Kind});
     return found == builders_.end() ? nullptr : &found->second;
   }
 
  private:
-  std::map<std::pair<InputWindow, QString>, PanelBuilder> builders_;
+  std::map<std::pair<TeacherPanel, QString>, PanelBuilder> builders_;
 };
 
 }  // namespace quorvia::input

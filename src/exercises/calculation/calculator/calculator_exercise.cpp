@@ -52,7 +52,7 @@ class frmCalculate final : public ExerciseWindow {
                                    .Layout = kLayout,
                                    .Instruction = "Máy tính bỏ túi",
                                    .PictureKind = 2,
-                                   .Input = InputPanel(InputWindow::frmInputData2, 9),
+                                   .Input = InputPanel(TeacherPanel::Calculator),
                                    .Lock = TypingLock::None,
                                    .ChecksEmptyAnswer = true,
                                    .AlwaysShowsSolution = true}) {

@@ -16,7 +16,7 @@ class frmTBcong final : public ExerciseWindow {
   explicit frmTBcong(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Instruction = "Tính trung bình cộng của các số sau:",
-                                   .Input = InputPanel(InputWindow::frmInputData2, 11),
+                                   .Input = InputPanel(TeacherPanel::ArithmeticMean),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

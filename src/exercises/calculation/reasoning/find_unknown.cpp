@@ -137,7 +137,7 @@ class frmFindX final : public ExerciseWindow {
                                    .BoardPicture = 1,
                                    .Keypad = keypad::kDigitsAndSigns,
                                    .Row{.DesignWidth = 705},
-                                   .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 7),
+                                   .Input = InputPanel(TeacherPanel::UnknownNumber),
                                    .Lock = TypingLock::FeedbackAnimation}) {}
 
  private:

@@ -44,7 +44,7 @@ class frmQuanheSo final : public ExerciseWindow {
                                    .BoardPicture = 1,
                                    .Instruction = "Bài toán:",
                                    .Keypad = keypad::kDigitsAndSigns,
-                                   .Input = InputPanel(InputWindow::frmInputClock, 12),
+                                   .Input = InputPanel(TeacherPanel::HowManyTimes),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

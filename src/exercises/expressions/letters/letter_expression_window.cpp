@@ -52,7 +52,7 @@ constexpr Vertical kVertical[] = {
 class frmMathExpress2 final : public ExerciseWindow {
  public:
   explicit frmMathExpress2(Classroom& classroom)
-      : ExerciseWindow(classroom, ExpressionFrame(kLayout, InputPanel(InputWindow::frmInputData2, 5))) {}
+      : ExerciseWindow(classroom, ExpressionFrame(kLayout, InputPanel(TeacherPanel::LetterExpression))) {}
 
  private:
   void MakeFormProblem(Problem& problem) override { LetterExpression::Draw(Random(), problem); }

@@ -18,7 +18,7 @@ constexpr TextStyle kSolution{.Points = kExpressionType.Correction(), .Colour = 
 class frmMathExpres final : public ExerciseWindow {
  public:
   explicit frmMathExpres(Classroom& classroom)
-      : ExerciseWindow(classroom, ExpressionFrame(kLayout, InputPanel(InputWindow::frmInputTinhtoanDL, 9))) {}
+      : ExerciseWindow(classroom, ExpressionFrame(kLayout, InputPanel(TeacherPanel::NumericExpression))) {}
 
  private:
   void MakeFormProblem(Problem& problem) override { NumericExpression::Draw(Random(), problem); }

@@ -42,7 +42,7 @@ class frmOperation2 final : public PropertyWindow {
                                    .BoardPicture = 1,
                                    .Keypad = keypad::kDigits,
                                    .Row{.DesignWidth = 705},
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 22),
+                                   .Input = InputPanel(TeacherPanel::MultiplicationProperties),
                                    .Lock = TypingLock::HiddenKeypad,
                                    .WrongFeedbackOnlyWithSolution = true}) {}
 
@@ -65,7 +65,7 @@ class frmOperation1 final : public PropertyWindow {
                                    .BoardPicture = 1,
                                    .Heading = "Các tính chất của phép toán cộng, trừ",
                                    .Keypad = keypad::kDigits,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 21),
+                                   .Input = InputPanel(TeacherPanel::AdditionProperties),
                                    .Lock = TypingLock::HiddenKeypad,
                                    .WrongFeedbackOnlyWithSolution = true}) {}
 

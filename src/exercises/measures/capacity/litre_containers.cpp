@@ -56,7 +56,7 @@ class LitreContainers final : public ExerciseWindow {
   explicit LitreContainers(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kWideBoardWithKeyRow,
-                                   .Input = InputPanel(InputWindow::frmInputTQTimer, 7),
+                                   .Input = InputPanel(TeacherPanel::Litres),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

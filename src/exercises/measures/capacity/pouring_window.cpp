@@ -133,7 +133,7 @@ class PouringGame final : public ExerciseWindow {
                                    .Layout = kWideBoardWithKeyColumn,
                                    .Instruction = "Rót nước vào xô rồi tính số lít nước còn lại:",
                                    .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 32),
+                                   .Input = InputPanel(TeacherPanel::Pouring),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::HiddenKeypad}) {
     timer_.setSingleShot(true);

@@ -78,7 +78,7 @@ class frmDoBanKinh final : public ExerciseWindow {
                                    .Keypad = keypad::kDigitColumn,
                                    .Row{.DesignWidth = 705},
                                    .PictureKind = 0,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 27),
+                                   .Input = InputPanel(TeacherPanel::CircleMeasuring),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::HiddenKeypad,
                                    .AlwaysShowsSolution = true}) {}

@@ -93,7 +93,7 @@ class LengthModel final : public WrongBoxSolutionsWindow {
                                             .Layout = kWideBoardWithKeyColumn,
                                             .Instruction = "Ghi số thích hợp vào mỗi đoạn thẳng theo mẫu:",
                                             .Keypad = keypad::kDigitColumn,
-                                            .Input = InputPanel(InputWindow::frmInputDiemDt, 5),
+                                            .Input = InputPanel(TeacherPanel::LengthsByModel),
                                             .MakesOwnProblems = true,
                                             .Lock = TypingLock::HiddenKeypad}) {}
 

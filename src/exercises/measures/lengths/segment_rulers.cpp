@@ -276,7 +276,8 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
   // The teacher's segments go, first to last, to the chosen slots in increasing order.
   void OpenTeacherInput() override {
     const Task task = TaskOf(ShownProblem());
-    if (!AskTeacher(InputPanel(InputWindow::frmInputDiemDt, task == Task::Measure ? 3 : 4))) return;
+    if (!AskTeacher(InputPanel(task == Task::Measure ? TeacherPanel::SegmentMeasuring : TeacherPanel::SegmentDrawing)))
+      return;
     Problem problem = Context().CurrentProblem;
     problem.ProblemKind = static_cast<Whole>(task);
     if (task == Task::Measure) {

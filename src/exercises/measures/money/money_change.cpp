@@ -76,7 +76,7 @@ class MoneyChange final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kWideBoardWithKeyColumn.WithoutInstruction(),
                                    .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputTQTimer, 6),
+                                   .Input = InputPanel(TeacherPanel::MoneyChange),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

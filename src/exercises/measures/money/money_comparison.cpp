@@ -56,7 +56,7 @@ class MoneyComparison final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kLayout,
                                    .Keypad = keypad::kComparison,
-                                   .Input = InputPanel(InputWindow::frmInputTQTimer, 5),
+                                   .Input = InputPanel(TeacherPanel::MoneyComparison),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

@@ -272,7 +272,7 @@ class MoneyCounting final : public ExerciseWindow {
                                    .BoardPicture = 1,
                                    .Keypad = keypad::kDigitColumn,
                                    .PictureKind = 2,
-                                   .Input = InputPanel(InputWindow::frmInputCalenders, 8),
+                                   .Input = InputPanel(TeacherPanel::MoneyCounting),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

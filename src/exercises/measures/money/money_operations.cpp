@@ -44,7 +44,7 @@ class MoneyOperations final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 0,
                                    .BoardPicture = 1,
                                    .Instruction = "Tính:",
-                                   .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 4),
+                                   .Input = InputPanel(TeacherPanel::MoneyCalculation),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

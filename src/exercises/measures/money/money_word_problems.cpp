@@ -67,7 +67,7 @@ class MoneyWordProblem final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kWideBoardWithKeyRow,
                                    .Instruction = "Giải bài toán sau:",
-                                   .Input = InputPanel(InputWindow::frmInputCalenders, 7),
+                                   .Input = InputPanel(TeacherPanel::Shopping),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

@@ -63,7 +63,7 @@ class Scales final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 2,
                                    .Layout = kWideBoardWithKeyColumn,
                                    .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 5),
+                                   .Input = InputPanel(TeacherPanel::Weighing),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

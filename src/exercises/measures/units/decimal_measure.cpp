@@ -57,7 +57,7 @@ class DecimalMeasure final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Instruction = "Viết số thập phân thích hợp vào chỗ chấm:",
                                    .Keypad = keypad::kDecimals,
-                                   .Input = InputPanel(InputWindow::frmInputClock, 11),
+                                   .Input = InputPanel(TeacherPanel::MeasureAsDecimal),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

@@ -45,7 +45,7 @@ class MeasureColumns final : public MeasureCalculationWindow<ExerciseWindow> {
                                              .BoardPicture = 1,
                                              .Instruction = "Đặt tính rồi tính:",
                                              .Keypad = keypad::kDigitColumn,
-                                             .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 0),
+                                             .Input = InputPanel(TeacherPanel::MeasureSum),
                                              .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

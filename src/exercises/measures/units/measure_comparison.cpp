@@ -104,7 +104,7 @@ class MeasureComparison final : public ExerciseWindow {
                                    .Layout = kLayout,
                                    .Instruction = "Điền dấu >, <, = thích hợp vào ô trống:",
                                    .Keypad = keypad::kComparison,
-                                   .Input = InputPanel(InputWindow::frmInputCalenders, 6),
+                                   .Input = InputPanel(TeacherPanel::MeasureComparison),
                                    .Lock = TypingLock::HiddenKeypad,
                                    .RewardsAfterCheck = false}) {}
 

@@ -31,7 +31,7 @@ class MeasureLine final : public MeasureCalculationWindow<WrongBoxSolutionsWindo
       : MeasureCalculationWindow(classroom, {.Background = 0,
                                              .BoardPicture = 1,
                                              .Instruction = "Tính:",
-                                             .Input = InputPanel(InputWindow::frmInputTinhtoanDL, 0),
+                                             .Input = InputPanel(TeacherPanel::MeasureSum),
                                              .Lock = TypingLock::HiddenKeypad,
                                              .RewardsAfterCheck = false}) {}
 

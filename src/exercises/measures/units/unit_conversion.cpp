@@ -112,7 +112,7 @@ class UnitConversion final : public WrongBoxSolutionsWindow {
       : WrongBoxSolutionsWindow(classroom, {.Background = 0,
                                             .Instruction = "Viết số thích hợp vào chỗ chấm:",
                                             .Keypad = keypad::kDecimals,
-                                            .Input = InputPanel(InputWindow::frmInputCalenders, 5),
+                                            .Input = InputPanel(TeacherPanel::MeasureConversion),
                                             .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

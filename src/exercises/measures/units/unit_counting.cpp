@@ -193,7 +193,8 @@ class UnitCounting : public ExerciseWindow {
                                    .Instruction = counted == Counted::Squares ? "Đo diện tích của khu vực sau:"
                                                                               : "Đo thể tích của hình khối sau:",
                                    .Keypad = counted == Counted::Squares ? keypad::kDigitColumn : keypad::kDigits,
-                                   .Input = InputPanel(InputWindow::frmInputClock, counted == Counted::Squares ? 9 : 8),
+                                   .Input = InputPanel(counted == Counted::Squares ? TeacherPanel::AreaInUnitSquares
+                                                                                   : TeacherPanel::VolumeInUnitCubes),
                                    .MakesOwnProblems = counted == Counted::Cubes,
                                    .Lock = TypingLock::HiddenKeypad}),
         counted_(counted) {}

@@ -63,7 +63,7 @@ QString OptionText(RandomSource& random, const Problem& problem, Whole value) {
 class frmPutNumCorrect final : public ExerciseWindow {
  public:
   explicit frmPutNumCorrect(Classroom& classroom)
-      : ExerciseWindow(classroom, {.Row{.DesignWidth = 705}, .Input = InputPanel(InputWindow::frmInputDiemDt, 31)}) {
+      : ExerciseWindow(classroom, {.Row{.DesignWidth = 705}, .Input = InputPanel(TeacherPanel::NumbersBetween)}) {
     connect(&blink_timer_, &QTimer::timeout, this, [this] { Blink(); });
   }
 

@@ -81,7 +81,7 @@ class frmDienSo3chieu final : public TableWindow {
       : TableWindow(classroom,
                     {.Background = 0,
                      .Layout = kWideBoardWithKeyColumn,
-                     .Input = InputPanel(InputWindow::frmInputData2, 8),
+                     .Input = InputPanel(TeacherPanel::OperationTable),
                      .KeepsKeypadAfterCheck = classroom.Context.Settings.FeedbackStyle == Feedback::None},
                     kWideBoardWithKeyColumn.Work) {}
 

@@ -79,7 +79,7 @@ class frmDienSo final : public TableWindow {
                      .Layout = kLayout,
                      .Row{.Span = 8100},
                      .PictureKind = 2,
-                     .Input = InputPanel(InputWindow::frmInputDiemDt, 12),
+                     .Input = InputPanel(TeacherPanel::NumberSequence),
                      .RewardsAfterCheck = false},
                     kRoomWithSolution) {}
 

@@ -35,7 +35,7 @@ class frmdoiLama final : public ExerciseWindow {
   explicit frmdoiLama(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Row{.DesignWidth = 705},
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 15),
+                                   .Input = InputPanel(TeacherPanel::RomanNumerals),
                                    .Lock = TypingLock::FeedbackAnimation}) {}
 
  private:

@@ -35,7 +35,7 @@ class frmTQChart final : public ExerciseWindow {
   explicit frmTQChart(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kWideBoardWithKeyColumn,
-                                   .Input = InputPanel(InputWindow::frmInputData2, 4),
+                                   .Input = InputPanel(TeacherPanel::Chart),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:

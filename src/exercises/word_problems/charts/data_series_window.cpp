@@ -212,7 +212,7 @@ class frmThongkeDL final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kWideBoardWithKeyRow,
                                    .Instruction = "Cho dãy số liệu sau:",
-                                   .Input = InputPanel(InputWindow::frmInputData2, 12),
+                                   .Input = InputPanel(TeacherPanel::DataSeries),
                                    .ChecksEmptyAnswer = true,
                                    .RewardsAfterCheck = false}) {}
 

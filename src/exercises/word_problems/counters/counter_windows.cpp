@@ -117,7 +117,7 @@ class frmTQType1_HS final : public CounterStoryWindow {
  public:
   explicit frmTQType1_HS(Classroom& classroom)
       : CounterStoryWindow(classroom, {.Instruction = "Quan sát tranh rồi giải bài toán:",
-                                       .Input = InputPanel(InputWindow::frmInputClock, 7)}) {}
+                                       .Input = InputPanel(TeacherPanel::CounterStory)}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {

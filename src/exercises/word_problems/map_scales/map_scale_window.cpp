@@ -56,7 +56,7 @@ BoxLengths MeasureBoxes(const MapScaleStory& story) {
 class frmTQMapScale final : public WrittenStoryWindow {
  public:
   explicit frmTQMapScale(Classroom& classroom)
-      : WrittenStoryWindow(classroom, 3, kKeypad, InputPanel(InputWindow::frmInputData2, 1), 2) {}
+      : WrittenStoryWindow(classroom, 3, kKeypad, InputPanel(TeacherPanel::MapScale), 2) {}
 
  private:
   std::vector<MapPlaceRecord> Places() { return ReadPlaces(Display().Media().FindFile(kMapPlaceFile)); }

@@ -23,7 +23,7 @@ int LengthOf(const QString& entry) { return std::max(static_cast<int>(entry.size
 class frmTQphysics final : public StoryTableWindow<TQphysics> {
  public:
   explicit frmTQphysics(Classroom& classroom)
-      : StoryTableWindow(classroom, 0, story_look::kDecimalKeypad, InputPanel(InputWindow::frmInputData2, 7),
+      : StoryTableWindow(classroom, 0, story_look::kDecimalKeypad, InputPanel(TeacherPanel::Motion),
                          kMotionTemplateFile, DataSource::LoadMotionTemplates, 2) {}
 
  private:

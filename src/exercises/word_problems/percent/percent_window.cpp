@@ -18,7 +18,7 @@ namespace {
 class frmTQPercentRation final : public StoryTableWindow<PercentRatio> {
  public:
   explicit frmTQPercentRation(Classroom& classroom)
-      : StoryTableWindow(classroom, 3, story_look::kDecimalKeypad, InputPanel(InputWindow::frmInputDiemDt, 19),
+      : StoryTableWindow(classroom, 3, story_look::kDecimalKeypad, InputPanel(TeacherPanel::Percentage),
                          kPercentTemplateFile, DataSource::LoadPercentTemplates) {}
 
  private:

@@ -29,8 +29,7 @@ class OneStepAnswer final : public WorkedSolution {
 class frmTQType1_General final : public ExerciseWindow {
  public:
   explicit frmTQType1_General(Classroom& classroom)
-      : ExerciseWindow(classroom,
-                       WrittenStoryFrame(1, kTemplateKeypad, InputPanel(InputWindow::frmInputTinhtoanDL, 8))) {}
+      : ExerciseWindow(classroom, WrittenStoryFrame(1, kTemplateKeypad, InputPanel(TeacherPanel::OneStepStory))) {}
 
  private:
   std::vector<Datastructure1> Stories() {

@@ -14,8 +14,7 @@ namespace {
 class frmTQType1_General2 final : public ExerciseWindow {
  public:
   explicit frmTQType1_General2(Classroom& classroom)
-      : ExerciseWindow(classroom,
-                       WrittenStoryFrame(3, kTemplateKeypad, InputPanel(InputWindow::frmInputTinhtoanDL, 6))) {}
+      : ExerciseWindow(classroom, WrittenStoryFrame(3, kTemplateKeypad, InputPanel(TeacherPanel::TwoStepStory))) {}
 
  private:
   std::vector<Datastructure1> Stories() {

@@ -42,7 +42,7 @@ class frmFind2number final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kWideBoardWithKeyColumn,
                                    .PictureKind = 2,
-                                   .Input = InputPanel(InputWindow::frmInputDiemDt, 20),
+                                   .Input = InputPanel(TeacherPanel::TwoNumbers),
                                    .Lock = TypingLock::HiddenKeypad,
                                    .CentresProblem = true,
                                    .WrongFeedbackOnlyWithSolution = true}) {}

@@ -25,7 +25,7 @@ QString Number(Whole value) { return QString::number(value); }
 class frmTQUnitReduction final : public StoryTableWindow<Datastructure1> {
  public:
   explicit frmTQUnitReduction(Classroom& classroom)
-      : StoryTableWindow(classroom, 3, kKeypad, InputPanel(InputWindow::frmInputData2, 6), kUnitReductionTemplateFile,
+      : StoryTableWindow(classroom, 3, kKeypad, InputPanel(TeacherPanel::UnitReduction), kUnitReductionTemplateFile,
                          DataSource::LoadUnitReductionTemplates) {}
 
  private:

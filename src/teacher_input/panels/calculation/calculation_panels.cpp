@@ -191,10 +191,10 @@ void CalculatorPanel(Panel& panel) {
 }  // namespace
 
 void AddCalculationPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 7), FindXPanel);
-  list.Add(InputPanel(InputWindow::frmInputClock, 12), NumberRelationPanel);
-  list.Add(InputPanel(InputWindow::frmInputData2, 9), CalculatorPanel);
-  list.Add(InputPanel(InputWindow::frmInputData2, 11), MeanPanel);
+  list.Add(InputPanel(TeacherPanel::UnknownNumber), FindXPanel);
+  list.Add(InputPanel(TeacherPanel::HowManyTimes), NumberRelationPanel);
+  list.Add(InputPanel(TeacherPanel::Calculator), CalculatorPanel);
+  list.Add(InputPanel(TeacherPanel::ArithmeticMean), MeanPanel);
 }
 
 }  // namespace quorvia::input

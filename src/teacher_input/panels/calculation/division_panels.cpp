@@ -58,6 +58,6 @@ void DivisibilityPanel(Panel& panel) {
 
 }  // namespace
 
-void AddDivisionPanels(PanelList& list) { list.Add(InputPanel(InputWindow::frmInputTQTimer, 8), DivisibilityPanel); }
+void AddDivisionPanels(PanelList& list) { list.Add(InputPanel(TeacherPanel::Divisibility), DivisibilityPanel); }
 
 }  // namespace quorvia::input

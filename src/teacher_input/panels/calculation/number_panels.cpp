@@ -98,10 +98,10 @@ void TripleRowsPanel(Panel& panel) {
 }  // namespace
 
 void AddNumberPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputData2, 8), TripleRowsPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 12), SequencePanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 15), RomanNumeralPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 31), OrderingPanel);
+  list.Add(InputPanel(TeacherPanel::OperationTable), TripleRowsPanel);
+  list.Add(InputPanel(TeacherPanel::NumberSequence), SequencePanel);
+  list.Add(InputPanel(TeacherPanel::RomanNumerals), RomanNumeralPanel);
+  list.Add(InputPanel(TeacherPanel::NumbersBetween), OrderingPanel);
 }
 
 }  // namespace quorvia::input

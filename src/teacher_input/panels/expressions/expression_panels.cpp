@@ -96,7 +96,7 @@ void MathExpressionPanel(Panel& panel) {
 }  // namespace
 
 void AddExpressionPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 9), MathExpressionPanel);
+  list.Add(InputPanel(TeacherPanel::NumericExpression), MathExpressionPanel);
 }
 
 }  // namespace quorvia::input

@@ -88,7 +88,7 @@ void LetterExpressionPanel(Panel& panel) {
 }  // namespace
 
 void AddLetterExpressionPanel(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputData2, 5), LetterExpressionPanel);
+  list.Add(InputPanel(TeacherPanel::LetterExpression), LetterExpressionPanel);
 }
 
 }  // namespace quorvia::input

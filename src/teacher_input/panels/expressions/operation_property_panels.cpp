@@ -253,8 +253,8 @@ void MultiplicationPropertyPanel(Panel& panel) {
 }  // namespace
 
 void AddOperationPropertyPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 21), AdditionPropertyPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 22), MultiplicationPropertyPanel);
+  list.Add(InputPanel(TeacherPanel::AdditionProperties), AdditionPropertyPanel);
+  list.Add(InputPanel(TeacherPanel::MultiplicationProperties), MultiplicationPropertyPanel);
 }
 
 }  // namespace quorvia::input

@@ -44,7 +44,7 @@ void DecimalFractionPanel(Panel& panel) {
 }  // namespace
 
 void AddDecimalFractionPanel(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputData2, 13), DecimalFractionPanel);
+  list.Add(InputPanel(TeacherPanel::DecimalFractions), DecimalFractionPanel);
 }
 
 }  // namespace quorvia::input

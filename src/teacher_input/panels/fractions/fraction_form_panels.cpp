@@ -85,8 +85,8 @@ void MixedNumberPanel(Panel& panel) {
 }  // namespace
 
 void AddFractionFormPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputData2, 10), CommonDenominatorPanel);
-  list.Add(InputPanel(InputWindow::frmInputTQTimer, 10), MixedNumberPanel);
+  list.Add(InputPanel(TeacherPanel::CommonDenominators), CommonDenominatorPanel);
+  list.Add(InputPanel(TeacherPanel::MixedNumberConversion), MixedNumberPanel);
 }
 
 }  // namespace quorvia::input

@@ -20,7 +20,7 @@ void MixedComparisonPanel(Panel& panel) {
 }  // namespace
 
 void AddMixedComparisonPanel(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputTQTimer, 9), MixedComparisonPanel);
+  list.Add(InputPanel(TeacherPanel::MixedNumberComparison), MixedComparisonPanel);
 }
 
 }  // namespace quorvia::input

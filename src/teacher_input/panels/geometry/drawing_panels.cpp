@@ -209,17 +209,17 @@ void CircleRadiusPanel(Panel& panel) {
 }  // namespace
 
 void AddDrawingPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 1), FigureJoiningPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 2), SegmentCountPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 11), SegmentAddingPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 6), PointsInFigurePanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 7), FigureOfPointsPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 28), PointsOnLinePanel);
-  list.Add(InputPanel(InputWindow::frmInputClock, 10), LineDrawingPanel);
-  list.Add(InputPanel(InputWindow::frmInputCalenders, 9), LineJudgingPanel);
-  list.Add(InputPanel(InputWindow::frmInputCalenders, 10), AnglePanel);
-  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 11), TrianglePuzzlePanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 30), CircleRadiusPanel);
+  list.Add(InputPanel(TeacherPanel::FiguresFromDots), FigureJoiningPanel);
+  list.Add(InputPanel(TeacherPanel::SegmentsBetweenPoints), SegmentCountPanel);
+  list.Add(InputPanel(TeacherPanel::SegmentAdding), SegmentAddingPanel);
+  list.Add(InputPanel(TeacherPanel::PointsInAndOutOfFigure), PointsInFigurePanel);
+  list.Add(InputPanel(TeacherPanel::PointStatements), FigureOfPointsPanel);
+  list.Add(InputPanel(TeacherPanel::PointsOnLine), PointsOnLinePanel);
+  list.Add(InputPanel(TeacherPanel::ParallelOrPerpendicularDrawing), LineDrawingPanel);
+  list.Add(InputPanel(TeacherPanel::ParallelOrPerpendicularPairs), LineJudgingPanel);
+  list.Add(InputPanel(TeacherPanel::AngleKinds), AnglePanel);
+  list.Add(InputPanel(TeacherPanel::TrianglePuzzle), TrianglePuzzlePanel);
+  list.Add(InputPanel(TeacherPanel::CircleDrawing), CircleRadiusPanel);
 }
 
 }  // namespace quorvia::input

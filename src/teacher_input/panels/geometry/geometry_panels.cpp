@@ -293,11 +293,11 @@ void CubePanel(Panel& panel) {
 }  // namespace
 
 void AddGeometryPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputData2, 2), PlaneFigurePanel);
-  list.Add(InputPanel(InputWindow::frmInputData2, 3), CubePanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 17), BrokenLinePanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 18), TrianglePanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 23), CirclePanel);
+  list.Add(InputPanel(TeacherPanel::PerimeterAndArea), PlaneFigurePanel);
+  list.Add(InputPanel(TeacherPanel::BoxAreaAndVolume), CubePanel);
+  list.Add(InputPanel(TeacherPanel::BrokenLineLength), BrokenLinePanel);
+  list.Add(InputPanel(TeacherPanel::TriangleAndQuadrilateral), TrianglePanel);
+  list.Add(InputPanel(TeacherPanel::CircleCircumferenceAndArea), CirclePanel);
 }
 
 }  // namespace quorvia::input

@@ -177,15 +177,15 @@ void ShapePairPanel(Panel& panel) {
 }  // namespace
 
 void AddShapePanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 9), PointPicturePanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 10), CountedFigurePanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 14), ColouringPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 8), SegmentColouringPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 26), SceneCountingPanel);
-  list.Add(InputPanel(InputWindow::frmInputTQTimer, 11), FigureKindPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 16), SolidQuestionPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 25), HiddenObjectsPanel);
-  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 10), ShapePairPanel);
+  list.Add(InputPanel(TeacherPanel::PointsAndSegments), PointPicturePanel);
+  list.Add(InputPanel(TeacherPanel::FigureCounting), CountedFigurePanel);
+  list.Add(InputPanel(TeacherPanel::ObjectColouring), ColouringPanel);
+  list.Add(InputPanel(TeacherPanel::SegmentColouring), SegmentColouringPanel);
+  list.Add(InputPanel(TeacherPanel::FiguresInScene), SceneCountingPanel);
+  list.Add(InputPanel(TeacherPanel::FigureRecognition), FigureKindPanel);
+  list.Add(InputPanel(TeacherPanel::CylindersAndSpheres), SolidQuestionPanel);
+  list.Add(InputPanel(TeacherPanel::HiddenShapes), HiddenObjectsPanel);
+  list.Add(InputPanel(TeacherPanel::ShapeSorting), ShapePairPanel);
 }
 
 }  // namespace quorvia::input

@@ -58,8 +58,8 @@ void AreaPanel(Panel& panel) {
 }  // namespace
 
 void AddUnitCountPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputClock, 8), VolumePanel);
-  list.Add(InputPanel(InputWindow::frmInputClock, 9), AreaPanel);
+  list.Add(InputPanel(TeacherPanel::VolumeInUnitCubes), VolumePanel);
+  list.Add(InputPanel(TeacherPanel::AreaInUnitSquares), AreaPanel);
 }
 
 }  // namespace quorvia::input

@@ -81,9 +81,9 @@ void PouringPanel(Panel& panel) {
 }  // namespace
 
 void AddCapacityPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputTQTimer, 7), LitreKindPanel);
-  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 5), ScalesPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 32), PouringPanel);
+  list.Add(InputPanel(TeacherPanel::Litres), LitreKindPanel);
+  list.Add(InputPanel(TeacherPanel::Weighing), ScalesPanel);
+  list.Add(InputPanel(TeacherPanel::Pouring), PouringPanel);
 }
 
 }  // namespace quorvia::input

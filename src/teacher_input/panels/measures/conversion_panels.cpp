@@ -162,8 +162,8 @@ void ComparisonPanel(Panel& panel) {
 }  // namespace
 
 void AddConversionPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputCalenders, 5), ConversionPanel);
-  list.Add(InputPanel(InputWindow::frmInputCalenders, 6), ComparisonPanel);
+  list.Add(InputPanel(TeacherPanel::MeasureConversion), ConversionPanel);
+  list.Add(InputPanel(TeacherPanel::MeasureComparison), ComparisonPanel);
 }
 
 }  // namespace quorvia::input

@@ -30,7 +30,7 @@ void DecimalMeasurePanel(Panel& panel) {
 }  // namespace
 
 void AddDecimalMeasurePanel(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputClock, 11), DecimalMeasurePanel);
+  list.Add(InputPanel(TeacherPanel::MeasureAsDecimal), DecimalMeasurePanel);
 }
 
 }  // namespace quorvia::input

@@ -19,6 +19,6 @@ void LengthModelPanel(Panel& panel) {
 
 }  // namespace
 
-void AddLengthModelPanel(PanelList& list) { list.Add(InputPanel(InputWindow::frmInputDiemDt, 5), LengthModelPanel); }
+void AddLengthModelPanel(PanelList& list) { list.Add(InputPanel(TeacherPanel::LengthsByModel), LengthModelPanel); }
 
 }  // namespace quorvia::input

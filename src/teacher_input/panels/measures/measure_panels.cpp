@@ -1,5 +1,7 @@
 #include <QCheckBox>
 
+#include <utility>
+
 #include "generators/limits.h"
 #include "generators/measures/units.h"
 #include "teacher_input/checks/measures/quantities.h"
@@ -183,9 +185,12 @@ void QuantityPanel(Panel& panel, Operation first_operation) {
 }  // namespace
 
 void AddMeasurePanels(PanelList& list) {
-  for (int operation = 0; operation <= 3; ++operation) {
-    list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, operation),
-             [operation](Panel& panel) { QuantityPanel(panel, static_cast<Operation>(operation)); });
+  const std::pair<TeacherPanel, Operation> panels[] = {{TeacherPanel::MeasureSum, Operation::Add},
+                                                       {TeacherPanel::MeasureDifference, Operation::Subtract},
+                                                       {TeacherPanel::MeasureProduct, Operation::Multiply},
+                                                       {TeacherPanel::MeasureQuotient, Operation::Divide}};
+  for (const auto& [key, operation] : panels) {
+    list.Add(InputPanel(key), [operation](Panel& panel) { QuantityPanel(panel, operation); });
   }
 }
 

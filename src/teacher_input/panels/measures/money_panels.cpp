@@ -279,11 +279,11 @@ void MoneyCountingPanel(Panel& panel) {
 }  // namespace
 
 void AddMoneyPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 4), MoneyOperationPanel);
-  list.Add(InputPanel(InputWindow::frmInputTQTimer, 6), MoneyChangePanel);
-  list.Add(InputPanel(InputWindow::frmInputCalenders, 7), ShoppingPanel);
-  list.Add(InputPanel(InputWindow::frmInputTQTimer, 5), ComparisonPanel);
-  list.Add(InputPanel(InputWindow::frmInputCalenders, 8), MoneyCountingPanel);
+  list.Add(InputPanel(TeacherPanel::MoneyCalculation), MoneyOperationPanel);
+  list.Add(InputPanel(TeacherPanel::MoneyChange), MoneyChangePanel);
+  list.Add(InputPanel(TeacherPanel::Shopping), ShoppingPanel);
+  list.Add(InputPanel(TeacherPanel::MoneyComparison), ComparisonPanel);
+  list.Add(InputPanel(TeacherPanel::MoneyCounting), MoneyCountingPanel);
 }
 
 }  // namespace quorvia::input

@@ -126,10 +126,10 @@ void MidpointPanel(Panel& panel) {
 }  // namespace
 
 void AddRulerPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 3), SegmentMeasuringPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 4), SegmentDrawingPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 27), CircleMeasuringPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 29), MidpointPanel);
+  list.Add(InputPanel(TeacherPanel::SegmentMeasuring), SegmentMeasuringPanel);
+  list.Add(InputPanel(TeacherPanel::SegmentDrawing), SegmentDrawingPanel);
+  list.Add(InputPanel(TeacherPanel::CircleMeasuring), CircleMeasuringPanel);
+  list.Add(InputPanel(TeacherPanel::Midpoint), MidpointPanel);
 }
 
 }  // namespace quorvia::input

@@ -194,9 +194,9 @@ void WeekPanel(Panel& panel) {
 }  // namespace
 
 void AddCalendarPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputCalenders, 1), MonthCalendarPanel);
-  list.Add(InputPanel(InputWindow::frmInputCalenders, 2), YearCalendarPanel);
-  list.Add(InputPanel(InputWindow::frmInputCalenders, 3), WeekPanel);
+  list.Add(InputPanel(TeacherPanel::MonthCalendar), MonthCalendarPanel);
+  list.Add(InputPanel(TeacherPanel::YearCalendar), YearCalendarPanel);
+  list.Add(InputPanel(TeacherPanel::WeekOfDate), WeekPanel);
 }
 
 }  // namespace quorvia::input

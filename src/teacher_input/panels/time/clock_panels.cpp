@@ -146,8 +146,8 @@ void TimeUnitPanel(Panel& panel) {
 }  // namespace
 
 void AddClockPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputClock, 1), ClockReadingPanel);
-  list.Add(InputPanel(InputWindow::frmInputClock, 6), TimeUnitPanel);
+  list.Add(InputPanel(TeacherPanel::ClockReading), ClockReadingPanel);
+  list.Add(InputPanel(TeacherPanel::TimeUnitConversion), TimeUnitPanel);
 }
 
 }  // namespace quorvia::input

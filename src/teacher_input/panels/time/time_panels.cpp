@@ -43,8 +43,8 @@ void TimeSumPanel(Panel& panel) {
   });
 }
 
-void AddTimeScalingPanel(PanelList& list, int number, TimeScalingKind kind) {
-  list.Add(InputPanel(InputWindow::frmInputClock, number), [kind](Panel& panel) {
+void AddTimeScalingPanel(PanelList& list, TeacherPanel key, TimeScalingKind kind) {
+  list.Add(InputPanel(key), [kind](Panel& panel) {
     panel.PrefixRefusals();
     const UnitPairChoice units = AddUnitPairs(panel);
     const Boxes amount = AddAmount(panel, "txtTimeAdd", "Bộ dữ liệu thời gian:");
@@ -136,11 +136,11 @@ void TimeStoryPanel(Panel& panel) {
 }  // namespace
 
 void AddTimePanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputClock, 2), TimeSumPanel);
-  AddTimeScalingPanel(list, 3, TimeScalingKind::Product);
-  AddTimeScalingPanel(list, 4, TimeScalingKind::EvenQuotient);
-  AddTimeScalingPanel(list, 5, TimeScalingKind::CarriedQuotient);
-  list.Add(InputPanel(InputWindow::frmInputTQTimer, 4), TimeStoryPanel);
+  list.Add(InputPanel(TeacherPanel::TimeSumOrDifference), TimeSumPanel);
+  AddTimeScalingPanel(list, TeacherPanel::TimeProduct, TimeScalingKind::Product);
+  AddTimeScalingPanel(list, TeacherPanel::TimeEvenQuotient, TimeScalingKind::EvenQuotient);
+  AddTimeScalingPanel(list, TeacherPanel::TimeCarriedQuotient, TimeScalingKind::CarriedQuotient);
+  list.Add(InputPanel(TeacherPanel::TimeAmountStory), TimeStoryPanel);
 }
 
 }  // namespace quorvia::input

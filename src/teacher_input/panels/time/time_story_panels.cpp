@@ -222,9 +222,9 @@ void YearProblemPanel(Panel& panel) {
 }  // namespace
 
 void AddTimeStoryPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputTQTimer, 1), TimeOfDayPanel);
-  list.Add(InputPanel(InputWindow::frmInputTQTimer, 2), DateSpanPanel);
-  list.Add(InputPanel(InputWindow::frmInputTQTimer, 3), YearProblemPanel);
+  list.Add(InputPanel(TeacherPanel::TimeOfDayStory), TimeOfDayPanel);
+  list.Add(InputPanel(TeacherPanel::DateSpanStory), DateSpanPanel);
+  list.Add(InputPanel(TeacherPanel::YearAndCentury), YearProblemPanel);
 }
 
 }  // namespace quorvia::input

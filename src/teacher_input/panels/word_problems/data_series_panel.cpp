@@ -81,6 +81,6 @@ void DataSeriesPanel(Panel& panel) {
 
 }  // namespace
 
-void AddDataSeriesPanel(PanelList& list) { list.Add(InputPanel(InputWindow::frmInputData2, 12), DataSeriesPanel); }
+void AddDataSeriesPanel(PanelList& list) { list.Add(InputPanel(TeacherPanel::DataSeries), DataSeriesPanel); }
 
 }  // namespace quorvia::input

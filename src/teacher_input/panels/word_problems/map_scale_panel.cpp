@@ -108,6 +108,6 @@ void MapScalePanel(Panel& panel) {
 
 }  // namespace
 
-void AddMapScalePanel(PanelList& list) { list.Add(InputPanel(InputWindow::frmInputData2, 1), MapScalePanel); }
+void AddMapScalePanel(PanelList& list) { list.Add(InputPanel(TeacherPanel::MapScale), MapScalePanel); }
 
 }  // namespace quorvia::input

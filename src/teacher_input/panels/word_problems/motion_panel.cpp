@@ -146,6 +146,6 @@ void MotionPanel(Panel& panel) {
 
 }  // namespace
 
-void AddMotionPanel(PanelList& list) { list.Add(InputPanel(InputWindow::frmInputData2, 7), MotionPanel); }
+void AddMotionPanel(PanelList& list) { list.Add(InputPanel(TeacherPanel::Motion), MotionPanel); }
 
 }  // namespace quorvia::input

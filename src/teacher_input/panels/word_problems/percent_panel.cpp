@@ -115,6 +115,6 @@ void PercentPanel(Panel& panel) {
 
 }  // namespace
 
-void AddPercentPanel(PanelList& list) { list.Add(InputPanel(InputWindow::frmInputDiemDt, 19), PercentPanel); }
+void AddPercentPanel(PanelList& list) { list.Add(InputPanel(TeacherPanel::Percentage), PercentPanel); }
 
 }  // namespace quorvia::input

@@ -193,8 +193,8 @@ void TwoStepStoryPanel(Panel& panel) {
 }  // namespace
 
 void AddStoryTemplatePanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 8), OneStepStoryPanel);
-  list.Add(InputPanel(InputWindow::frmInputTinhtoanDL, 6), TwoStepStoryPanel);
+  list.Add(InputPanel(TeacherPanel::OneStepStory), OneStepStoryPanel);
+  list.Add(InputPanel(TeacherPanel::TwoStepStory), TwoStepStoryPanel);
 }
 
 }  // namespace quorvia::input

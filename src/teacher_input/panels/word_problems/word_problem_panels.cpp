@@ -509,10 +509,10 @@ void CounterProblemPanel(Panel& panel) {
 }  // namespace
 
 void AddWordProblemPanels(PanelList& list) {
-  list.Add(InputPanel(InputWindow::frmInputClock, 7), CounterProblemPanel);
-  list.Add(InputPanel(InputWindow::frmInputData2, 4), ChartPanel);
-  list.Add(InputPanel(InputWindow::frmInputData2, 6), UnitReductionPanel);
-  list.Add(InputPanel(InputWindow::frmInputDiemDt, 20), TwoNumberPanel);
+  list.Add(InputPanel(TeacherPanel::CounterStory), CounterProblemPanel);
+  list.Add(InputPanel(TeacherPanel::Chart), ChartPanel);
+  list.Add(InputPanel(TeacherPanel::UnitReduction), UnitReductionPanel);
+  list.Add(InputPanel(TeacherPanel::TwoNumbers), TwoNumberPanel);
 }
 
 }  // namespace quorvia::input
