@@ -2,6 +2,7 @@
 #include <set>
 
 #include "app/program.h"
+#include "catalogue/launchers/launcher.h"
 #include "exercises/shapes/shape_exercises.h"
 #include "generators/problem_data.h"
 #include "generators/time/dates.h"
@@ -68,9 +69,11 @@ class CodeRecorder final : public ActionHost {
   }
   void ShowMessage(const QString& text) override { messages_.append(text); }
 
-  void Play(const QString& action) {
-    declines_ = 300;
-    StartAction(context_, *this, action);
+  void Play(const QString& action, int runs = 1) {
+    for (int run = 0; run < runs; ++run) {
+      declines_ = 300;
+      StartAction(context_, *this, action);
+    }
   }
 
   std::map<QString, std::set<QString>> codes_;
@@ -84,8 +87,18 @@ class CodeRecorder final : public ActionHost {
 // A window that does not make its own problems is handed only codes that a generator fills, and every code that a
 // generator fills is handed to some window.
 TEST_F(ProgramTables, EveryCodeHandedToAWindowHasItsGenerator) {
+  // An action that draws its variant once a run, however often the pupil declines, is run often enough for each of its
+  // entries to come round.
+  std::map<QString, int> runs;
+  for (const auto& launchers : {FixedLaunchers(), VariantLaunchers(), ReviewLaunchers()}) {
+    for (const Launcher& launcher : launchers) {
+      if (launcher.Then == AfterDecline::End && launcher.Choices.Count() > 1) {
+        runs[launcher.Action] = 50 * launcher.Choices.Count();
+      }
+    }
+  }
   CodeRecorder recorder(context_);
-  for (const QString& action : ActionCodes()) recorder.Play(action);
+  for (const QString& action : ActionCodes()) recorder.Play(action, runs.contains(action) ? runs[action] : 1);
   EXPECT_THAT(recorder.messages_, IsEmpty());
 
   const QStringList generated = ProblemCodes();
