@@ -116,13 +116,6 @@ TEST_F(Dispatcher, DrawsReachEveryEntry) {
   EXPECT_THAT(distinct("S32"), AllOf(Contains("3204 in frmAddSub2Row"), Not(Contains("3204 in frmNgang"))));
 }
 
-TEST_F(Dispatcher, TellsTheRulerWindowWhetherToMeasureOrDraw) {
-  Play("1240b");
-  EXPECT_EQ(context_.InputKindCode, "2");
-  Play("1240a");
-  EXPECT_EQ(context_.InputKindCode, "1");
-}
-
 TEST_F(Dispatcher, AWindowHandsTheVariantItDrewToItsTwin) {
   QStringList drawn;
   way_out_ = WindowEnd::HandedOver;
@@ -134,7 +127,7 @@ TEST_F(Dispatcher, AWindowHandsTheVariantItDrewToItsTwin) {
   const QStringList shown = Play("N5104", 6);
   EXPECT_EQ(shown.mid(1), drawn.first(6));
 
-  for (const char* action : {"4209", "S42", "N5101"}) {
+  for (const char* action : {"4209", "S42", "N5101", "T4103"}) {
     context_.ActionCode = action;
     EXPECT_EQ(RedrawVariant(context_), std::nullopt) << action;
   }

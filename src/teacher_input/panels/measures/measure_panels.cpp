@@ -20,6 +20,23 @@ QString WithPower(const QString& symbol, MeasureKind kind) {
   return symbol;
 }
 
+// Whether a problem carries or borrows between its two units, or divides its larger count with a remainder.
+bool Regroups(const Problem& p) {
+  if (p.LayoutMode != 1) return false;
+  const Whole ratio = UnitStepRatio(static_cast<MeasureKind>(p.ProblemKind));
+  switch (static_cast<Operation>(p.OperationCode)) {
+    case Operation::Add:
+      return p.Quantity1Small + p.Quantity2Small >= ratio;
+    case Operation::Subtract:
+      return p.Quantity1Small < p.Quantity2Small;
+    case Operation::Multiply:
+      return p.Quantity1Small * p.QuestionType >= ratio;
+    case Operation::Divide:
+      return p.QuestionType != 0 && p.Quantity1Big % p.QuestionType != 0;
+  }
+  return false;
+}
+
 // The controls of the panel of measures, and what they show and read.
 struct QuantityControls {
   Panel& Form;
@@ -50,8 +67,14 @@ struct QuantityControls {
   // "ha" or "lít" stands for one unit, written alone.
   void ChooseHectareLitre() const;
   QuantityEntries Entries() const;
-  // Draws within the grade's limit without carrying, until the panel's own check takes the problem.
+  // A problem of the item, in its measure, unit, operation and form, as the pupil's draw gives it; the panel's
+  // own draw only for an item without one, or where the item's problems lie beyond the panel's bounds.
   void Draw() const;
+
+ private:
+  bool DrawOfItem() const;
+  // Without an item, draws within the grade's limit without carrying, until the panel's own check takes the problem.
+  void DrawWithinTheGrade() const;
 };
 
 void QuantityControls::ShowLayout() const {
@@ -109,6 +132,38 @@ QuantityEntries QuantityControls::Entries() const {
 }
 
 void QuantityControls::Draw() const {
+  if (!DrawOfItem()) DrawWithinTheGrade();
+  Form.HideMessage();
+}
+
+bool QuantityControls::DrawOfItem() const {
+  constexpr int kMostDraws = 100;
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    const std::optional<Problem> drawn = Form.DrawOfItem();
+    if (!drawn) return false;
+    const Problem& p = *drawn;
+    Kind.SelectCounted(p.ProblemKind);
+    // A flag that another item left stands for nothing in a measure that has no such unit.
+    const bool has_flag = p.ProblemKind == static_cast<Whole>(MeasureKind::Area) ||
+                          p.ProblemKind == static_cast<Whole>(MeasureKind::Mass);
+    HectareLitre.Select(has_flag && p.HectareLitreFlag == 1 ? 1 : 0);
+    Unit.Select(static_cast<int>(p.UnitIndex));
+    Operations.Select(static_cast<int>(p.OperationCode));
+    Layout.Select(p.LayoutMode == 1 ? 1 : 0);
+    Carrying.Select(Regroups(p) ? 1 : 0);
+    First.SetNumbers({p.Quantity1Big, p.Quantity1Small});
+    if (Sums()) {
+      Second.SetNumbers({p.Quantity2Big, p.Quantity2Small});
+    } else {
+      Factor.SetNumber(p.QuestionType);
+    }
+    Problem trial;
+    if (Form.Try([&] { TestInpQuantity(Entries(), trial); })) return true;
+  }
+  return false;
+}
+
+void QuantityControls::DrawWithinTheGrade() const {
   constexpr int kMostDraws = 1000;
   RandomSource& random = Form.Random();
   const Whole limit = NumberLimitByGrade(Form.Context().ActionGrade);
@@ -132,7 +187,6 @@ void QuantityControls::Draw() const {
     Problem trial;
     if (Form.Try([&] { TestInpQuantity(Entries(), trial); })) break;
   }
-  Form.HideMessage();
 }
 
 // Two measures added or subtracted, or one multiplied or divided by a number, in one unit or in two; the
