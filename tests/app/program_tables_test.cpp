@@ -6,6 +6,7 @@
 #include "exercises/shapes/shape_exercises.h"
 #include "generators/problem_data.h"
 #include "generators/time/dates.h"
+#include "support/action_runs.h"
 #include "support/exercise_fixture.h"
 #include "support/testing.h"
 #include "teacher_input/input_dialog.h"
@@ -70,11 +71,9 @@ class CodeRecorder final : public ActionHost {
   }
   void ShowMessage(const QString& text) override { messages_.append(text); }
 
-  void Play(const QString& action, int runs = 1) {
-    for (int run = 0; run < runs; ++run) {
-      declines_ = 300;
-      StartAction(context_, *this, action);
-    }
+  void Play(const QString& action) {
+    declines_ = 300;
+    StartAction(context_, *this, action);
   }
 
   std::map<QString, std::set<QString>> codes_;
@@ -88,18 +87,10 @@ class CodeRecorder final : public ActionHost {
 // A window that does not make its own problems is handed only codes that a generator fills, and every code that a
 // generator fills is handed to some window.
 TEST_F(ProgramTables, EveryCodeHandedToAWindowHasItsGenerator) {
-  // An action that draws its variant once a run, however often the pupil declines, is run often enough for each of its
-  // entries to come round.
-  std::map<QString, int> runs;
-  for (const auto& launchers : {FixedLaunchers(), VariantLaunchers(), ReviewLaunchers()}) {
-    for (const Launcher& launcher : launchers) {
-      if (launcher.Then == AfterDecline::End && launcher.Choices.Count() > 1) {
-        runs[launcher.Action] = 50 * launcher.Choices.Count();
-      }
-    }
-  }
   CodeRecorder recorder(context_);
-  for (const QString& action : ActionCodes()) recorder.Play(action, runs.contains(action) ? runs[action] : 1);
+  for (const QString& action : ActionCodes()) {
+    for (int run = 0; run < RunsToComeRound(action); ++run) recorder.Play(action);
+  }
   EXPECT_THAT(recorder.messages_, IsEmpty());
 
   const QStringList generated = ProblemCodes();
