@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 
 #include "core/random.h"
 #include "support/testing.h"
@@ -147,6 +148,49 @@ TEST(TrianglePuzzle, TheBoardTakesAPieceWhereverItIsLetGo) {
           << puzzle << " " << piece;
       EXPECT_NE(LandingSlot(puzzle, empty, piece, start - QPointF(2 * kSlip, 0)), std::nullopt)
           << puzzle << " " << piece;
+    }
+  }
+}
+
+// A piece let go where the same piece lies lands elsewhere, never in the twin slot under it, where it would vanish:
+// however pieces are dropped and moved, no two laid ones coincide, so the board counts what the child sees.
+TEST(TrianglePuzzle, APieceNeverLandsWhereTheSamePieceLies) {
+  Board one{};
+  one[0] = 1;  // puzzle 9's slots 0 and 3 lie together
+  const std::optional<int> again = LandingSlot(9, one, 1, LayoutOf(9).Slots[0]);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_NE(*again, 3);
+  EXPECT_EQ(LandingSlot(9, one, 5, LayoutOf(9).Slots[0]), 3) << "the other half of the square goes in";
+  const auto coincide = [](const Triangle& a, const Triangle& b) {
+    return std::ranges::all_of(std::views::iota(0, 3),
+                               [&](int i) { return std::hypot(a[i].x() - b[i].x(), a[i].y() - b[i].y()) < 100; });
+  };
+  RandomSource random(49);
+  for (const int puzzle : Puzzles()) {
+    const Layout& layout = LayoutOf(puzzle);
+    for (int round = 0; round < 200; ++round) {
+      Board board{};
+      for (int drop = 0; drop < 24; ++drop) {
+        const int piece = random.RandomBetween(1, kPieces);
+        const QPointF at = layout.Slots[random.RandomBetween(0, kSlots - 1)] +
+                           QPointF(random.RandomBetween(-90, 90), random.RandomBetween(-90, 90));
+        std::optional<int> from;
+        if (random.Heads()) {
+          for (int slot = 0; slot < kSlots; ++slot) {
+            if (board[slot] == piece) from = slot;
+          }
+        }
+        const std::optional<int> landed = LandingSlot(puzzle, board, piece, at, from);
+        if (!landed) continue;
+        if (from) board[*from] = 0;
+        board[*landed] = piece;
+        const std::vector<Triangle> laid = LaidTriangles(puzzle, board);
+        for (std::size_t a = 0; a < laid.size(); ++a) {
+          for (std::size_t b = a + 1; b < laid.size(); ++b) {
+            ASSERT_FALSE(coincide(laid[a], laid[b])) << puzzle << " round " << round << " drop " << drop;
+          }
+        }
+      }
     }
   }
 }

@@ -2,6 +2,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "services/answers/boxes/answer_box.h"
+#include "services/blocks/lines/unit_label.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -138,6 +140,88 @@ TEST_F(LayoutCheck, FaultsTextsThatRunTogetherAndLinesThroughTexts) {
         EXPECT_THAT(faults, testing::IsEmpty()) << drawn.What;
       }
       delete &sketch;
+    }
+  });
+}
+
+// A text is small below seven tenths of the board's ordinary text, and below six tenths of an instruction however
+// small the board's own text: a dense board shrunk to fit would otherwise write its story at half the size that reads.
+TEST(SmallTexts, AreMeasuredAgainstTheBoardAndTheScreen) {
+  const QString story(200, u'a');  // most letters are the story's, the board's ordinary text
+  const struct {
+    double Story;
+    double Other;
+    bool IsSmall;
+  } cases[] = {
+      {19, 13.5, false},   // 0.71 of the board's, and of an instruction
+      {19, 13, true},      // 0.68 of the board's
+      {12, 9, true},       // 0.75 of the board's, but 0.47 of an instruction
+      {12, 11.6, false},   // 0.61 of an instruction
+      {12, 11.38, false},  // six tenths but for the rounding of zooms
+      {12, 11, true},      // 0.58 of an instruction, though 0.92 of the board's
+      {11, 11, true},      // the story itself, 0.58 of an instruction
+  };
+  for (const auto& [story_points, other_points, is_small] : cases) {
+    const std::vector<robot::PaintedText> texts{{story, story_points}, {"45", other_points}};
+    const std::vector<robot::PaintedText> small = robot::SmallTexts(texts);
+    EXPECT_EQ(std::ranges::count(small, QString("45"), &robot::PaintedText::Text), is_small ? 1 : 0)
+        << story_points << " " << other_points;
+  }
+}
+
+// The raised 2 of "m²" is set smaller than its unit and reads with it; the same 2 standing alone is a text of its own.
+TEST_F(LayoutCheck, MeasuresARaisedPowerWithItsUnit) {
+  Visit("frmClockDisplay", "T2201", [&](ExerciseWindow& window, robot::Pupil&) {
+    constexpr TextStyle kUnit{.Points = 15};  // its power at 11,25 points, below six tenths of an instruction
+    auto& unit = window.Stage().Add<UnitLabel>("m", 2, kUnit);
+    unit.setPos(3000, 3000);
+    // The clock paints a 2 of its own.
+    const auto twos = [](const std::vector<robot::PaintedText>& texts) {
+      return std::ranges::count(texts, QString("2"), &robot::PaintedText::Text);
+    };
+    EXPECT_EQ(twos(robot::TextsToRead(window)), twos(robot::PaintedTexts(window)) - 1);
+    auto& alone = window.Stage().Add<Label>("2", kUnit.Resized(11.25));
+    alone.setPos(6000, 3000);
+    unit.hide();
+    EXPECT_EQ(twos(robot::TextsToRead(window)), twos(robot::PaintedTexts(window)));
+    delete &unit;
+    delete &alone;
+  });
+}
+
+// A correction under a box, or beside it, keeps a clear gap from every box, its own among them: under a box of the
+// row below that it touches it reads as that box's text, and hugging its own box as part of it.
+TEST_F(LayoutCheck, FaultsACorrectionThatTouchesABox) {
+  constexpr QRectF kBox{600, 600, 700, 540};
+  constexpr BoxStyle kStyle{.Text{.Points = 20}};
+  struct Placed {
+    const char* What;
+    QPointF Next;         // where the other box stands, from the first
+    double Raised;        // how far the correction is moved up towards its own box
+    const char* Touched;  // the box that the correction touches, or nothing
+  };
+  const std::vector<Placed> cases{
+      {"a box of the next row close under the correction", {0, 960}, 0, "box for \"2\""},
+      {"a box of the next row a clear gap under it", {0, 1100}, 0, nullptr},
+      {"the correction hugging its own box", {0, 1400}, 160, "box for \"1\""},
+      {"a box beside the correction's row", {900, 540}, 0, nullptr},
+  };
+  Visit("frmClockDisplay", "T2201", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Placed& placed : cases) {
+      auto& first = window.Stage().Add<AnswerBox>(kBox, BoxRules{.Expected = "1"}, kStyle);
+      first.AddSolution().moveBy(0, -placed.Raised);
+      auto& next = window.Stage().Add<AnswerBox>(kBox.translated(placed.Next), BoxRules{.Expected = "2"}, kStyle);
+      // Of what the window shows there, only the corrections matter here.
+      const QStringList faults = robot::LayoutFaults(window).filter(QRegularExpression("^a correction"));
+      if (placed.Touched) {
+        ASSERT_EQ(faults.size(), 1) << placed.What << ": " << faults.join("; ").toStdString();
+        EXPECT_EQ(faults.front(), QString("a correction touches a box: text \"1\" and ") + placed.Touched)
+            << placed.What;
+      } else {
+        EXPECT_THAT(faults, testing::IsEmpty()) << placed.What;
+      }
+      delete &first;
+      delete &next;
     }
   });
 }

@@ -25,8 +25,9 @@ QSizeF InkInBox(const AnswerBox& box, const QString& sign) {
   return LineInk(box.Rect(), box.Printed(sign), box.Style().Text).size();
 }
 
-// A sign corrected under a wrong one reads from as far as the wrong one in its box: a minus as wide as a plus, never
-// a hyphen; a times sign, a division sign or a comparison sign as large as the box prints it.
+// A sign corrected under a wrong one reads from as far as the wrong one in its box, and a minus a size larger than
+// the box prints it, since at the digits' size it is a short thin dash: as wide as a plus and a times sign, never a
+// hyphen. It stands clear of its box, on the line of the digits that a number's correction would take.
 TEST(CorrectedSigns, AreAsLargeAsTheSignInTheirBox) {
   const struct {
     const char* Expected;
@@ -44,11 +45,19 @@ TEST(CorrectedSigns, AreAsLargeAsTheSignInTheirBox) {
     EXPECT_EQ(solution->Text(), PrintedSign(expected));
     const QSizeF ink = LineInk(solution->Rect(), solution->Text(), solution->Style()).size();
     const QSizeF own = InkInBox(box, expected);
-    EXPECT_GE(ink.width(), 0.95 * own.width()) << expected;
-    EXPECT_GE(ink.height(), 0.95 * own.height()) << expected;
     if (QString(expected) == "-") {
-      EXPECT_GE(ink.width(), 0.9 * InkInBox(box, "+").width());
+      EXPECT_GE(ink.width(), 1.3 * own.width());
+      EXPECT_GE(ink.width(), 1.3 * InkInBox(box, "+").width());
+      EXPECT_GE(ink.width(), 1.3 * InkInBox(box, "x").width());
+    } else {
+      EXPECT_NEAR(ink.width(), own.width(), 1) << expected;
+      EXPECT_NEAR(ink.height(), own.height(), 1) << expected;
     }
+    const QRectF placed = LineInk(solution->Rect(), solution->Text(), solution->Style()).translated(solution->pos());
+    const QRectF digits = LineInk(QRectF(0, 0, 600, kStyle.Text.LineHeight()), "0", kStyle.Text);
+    EXPECT_GT(placed.top(), box.Rect().bottom()) << expected;
+    EXPECT_NEAR(placed.center().y(), box.Rect().bottom() + WorkedSolution::kSolutionGap + digits.height() / 2, 1)
+        << expected;
   }
   // A comparison sign written under its box by the box itself.
   Item root(nullptr);

@@ -1,5 +1,6 @@
 #include "support/exercise_fixture.h"
 
+#include <QPainter>
 #include <QTimer>
 
 #include <cmath>
@@ -97,6 +98,20 @@ QString ExerciseFixture::Boxes(const ExerciseWindow& window) {
 
 int ExerciseFixture::CurrentBox(const ExerciseWindow& window) {
   return dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer()).CurrentBox();
+}
+
+QColor ExerciseFixture::PaintedColour(StageWindow& window, const Item& item, QPointF at) {
+  // Four pixels across a square of forty twips: the pixel at its middle is of what is painted there alone.
+  constexpr int kPixels = 4;
+  constexpr double kSide = 40;
+  QImage image(kPixels, kPixels, QImage::Format_ARGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  const QPointF middle = item.mapToScene(at);
+  window.scene()->render(&painter, QRectF(0, 0, kPixels, kPixels),
+                         QRectF(middle - QPointF(kSide / 2, kSide / 2), QSizeF(kSide, kSide)));
+  painter.end();
+  return image.pixelColor(kPixels / 2, kPixels / 2);
 }
 
 void ExerciseFixture::ExpectFeedbackOnTheBoard(const StageWindow& window, const QString& what) {

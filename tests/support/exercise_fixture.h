@@ -58,6 +58,8 @@ class ExerciseFixture : public testing::Test {
   static QStringList Texts(const StageWindow& window);
   // The texts that the window paints smaller than a pupil reads from the back of the class, each as "text at N pt".
   static QStringList UnreadableTexts(StageWindow& window);
+  // The colour that the window paints at `at`, in the coordinates of `item`.
+  static QColor PaintedColour(StageWindow& window, const Item& item, QPointF at);
   // The size on the screen, in points, of a label's text as it is drawn.
   static double DrawnPoints(const ExerciseWindow& window, const QString& label);
   // Expects every letter of a point that the window shows to stand clear of every line, dot and other letter of its

@@ -58,7 +58,8 @@ QJsonObject ToJson(const robot::Outcome& outcome) {
                    {"built", outcome.Built},
                    {"problem", outcome.Built ? QJsonValue(dev::ToJson(outcome.Data)) : QJsonValue()},
                    {"layout", QJsonArray::fromStringList(outcome.Layout)},
-                   {"text_scale", std::round(outcome.TextScale * 100) / 100}};
+                   {"text_scale", std::round(outcome.TextScale * 100) / 100},
+                   {"screen_share", std::round(outcome.ScreenShare * 100) / 100}};
   if (outcome.Typed) {
     json["typed"] = QJsonArray::fromStringList(*outcome.Typed);
     json["shown"] = ToJson(outcome.Shown);

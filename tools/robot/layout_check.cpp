@@ -14,9 +14,12 @@
 
 #include "platform/look.h"
 #include "platform/rectangles.h"
+#include "platform/stage/label.h"
 #include "platform/stage/screen.h"
 #include "platform/stage/stage_window.h"
 #include "robot/painted_marks.h"
+#include "services/answers/boxes/answer_box.h"
+#include "services/blocks/lines/unit_label.h"
 
 namespace quorvia::robot {
 namespace {
@@ -63,6 +66,8 @@ constexpr double kSameSize = 0.8;
 // such as those of squared paper, may show through.
 constexpr double kTextEdge = 0.2;
 constexpr double kHairline = 0.05;
+// A size that the rounding of zooms leaves a little short of the least is not smaller.
+constexpr double kPointSlack = 0.05;
 
 QString CodeOf(char32_t character) { return "U+" + QString("%1").arg(character, 4, 16, QChar(u'0')).toUpper(); }
 
@@ -114,6 +119,34 @@ void AddMarkFaults(StageWindow& window, QStringList& faults) {
     }
   }
   faults.removeDuplicates();
+}
+
+// A correction shown under or beside its box keeps clear of every box, its own among them, by an eighth of its size:
+// one that touches a box reads as that box's text.
+constexpr double kCorrectionGap = 1.0 / 8;
+
+void AddCorrectionFaults(StageWindow& window, QStringList& faults) {
+  std::vector<const AnswerBox*> boxes;
+  for (const QGraphicsItem* graphics_item : window.scene()->items()) {
+    const auto* box = dynamic_cast<const AnswerBox*>(static_cast<const Item*>(graphics_item));
+    if (box && box->isVisible()) boxes.push_back(box);
+  }
+  for (const AnswerBox* box : boxes) {
+    for (const QGraphicsItem* child : box->childItems()) {
+      const auto* correction = dynamic_cast<const Label*>(static_cast<const Item*>(child));
+      if (!correction || !correction->isVisible()) continue;
+      const std::optional<Footprint> footprint = correction->Occupies();
+      if (!footprint) continue;
+      const double gap = kCorrectionGap * correction->Style().Points * kTwipsPerPoint;
+      const QRectF clear = correction->mapRectToScene(footprint->Area.adjusted(-gap, -gap, gap, gap));
+      for (const AnswerBox* other : boxes) {
+        if (other->mapRectToScene(other->Rect()).intersects(clear)) {
+          faults.append("a correction touches a box: " + footprint->Description + " and " +
+                        other->Occupies()->Description);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -171,6 +204,7 @@ QStringList LayoutFaults(StageWindow& window) {
     placed.push_back(thing);
   }
   AddMarkFaults(window, faults);
+  AddCorrectionFaults(window, faults);
   return faults;
 }
 
@@ -209,10 +243,43 @@ double OrdinaryPoints(const std::vector<PaintedText>& texts) {
   return most == letters_at.end() ? kOrdinaryPoints : most->first / 2.0;
 }
 
-std::vector<PaintedText> SmallTexts(StageWindow& window) { return SmallTexts(PaintedTexts(window)); }
+namespace {
+
+// The raised powers that the window paints, such as the 2 of "m²", at the size at which they are painted: a power is
+// set smaller than its unit, which it hugs, and it reads with it from as far as its unit does.
+std::vector<PaintedText> RaisedPowers(StageWindow& window) {
+  std::vector<PaintedText> powers;
+  for (const QGraphicsItem* item : window.scene()->items()) {
+    if (!item->isVisible() || !dynamic_cast<const UnitLabel*>(static_cast<const Item*>(item))) continue;
+    for (const QGraphicsItem* child : item->childItems()) {
+      const auto* power = dynamic_cast<const Label*>(static_cast<const Item*>(child));
+      if (!power || !power->isVisible() || (power->Text() != u"2" && power->Text() != u"3")) continue;
+      const std::optional<Footprint> footprint = power->Occupies();
+      const double zoom = std::sqrt(std::abs(power->sceneTransform().determinant()));
+      powers.push_back({power->Text(), power->Style().Points * (footprint ? footprint->Shrink : 1) * zoom});
+    }
+  }
+  return powers;
+}
+
+}  // namespace
+
+std::vector<PaintedText> TextsToRead(StageWindow& window) {
+  std::vector<PaintedText> texts = PaintedTexts(window);
+  constexpr double kSameShare = 0.03;  // of the power's size, which the two measures may round apart
+  for (const PaintedText& power : RaisedPowers(window)) {
+    std::erase_if(texts, [&](const PaintedText& text) {
+      return text.Text == power.Text && std::abs(text.Points - power.Points) < kSameShare * power.Points;
+    });
+  }
+  return texts;
+}
+
+std::vector<PaintedText> SmallTexts(StageWindow& window) { return SmallTexts(TextsToRead(window)); }
 
 std::vector<PaintedText> SmallTexts(const std::vector<PaintedText>& texts) {
-  const double least = std::min(OrdinaryPoints(texts), kOrdinaryPoints) * kReadableTextShare;
+  const double least = std::max(std::min(OrdinaryPoints(texts), kOrdinaryPoints) * kReadableTextShare,
+                                kOrdinaryPoints * kLeastScreenShare - kPointSlack);
   std::vector<PaintedText> small;
   for (const PaintedText& text : texts) {
     if (text.Points < least) KeepSmallest(small, text);

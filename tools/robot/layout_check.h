@@ -13,8 +13,9 @@ class StageWindow;
 namespace quorvia::robot {
 
 // What is wrong with the window as it stands: text cut off, anything outside its board or the stage, boxes, texts or
-// controls that overlap, painted texts that run together or that a line runs through, a character that its font has
-// no glyph for (or a font other than the one asked for), and pictures or movies that were not found.
+// controls that overlap, painted texts that run together or that a line runs through, a box's correction that touches
+// a box, a character that its font has no glyph for (or a font other than the one asked for), and pictures or movies
+// that were not found.
 QStringList LayoutFaults(StageWindow& window);
 
 // The characters of a form's texts (its title, labels, buttons, boxes and lists) that the form's font has no glyph for.
@@ -30,10 +31,15 @@ struct PaintedText {
 };
 // Every text that drawing the window whole paints: labels, boxes, controls, and the texts inside pictures and figures.
 std::vector<PaintedText> PaintedTexts(StageWindow& window);
+// The same but for the raised powers of units, such as the 2 of "m²", which read with their units.
+std::vector<PaintedText> TextsToRead(StageWindow& window);
 // The size at which most letters of the texts are painted: the window's ordinary text.
 double OrdinaryPoints(const std::vector<PaintedText>& texts);
 // The texts that the window paints smaller than seven tenths of its ordinary text, or of an instruction where its
 // ordinary text is larger than that, each text once at its smallest: from the back of the class they no longer read.
+// Nor does any text below six tenths of an instruction, the screen's ordinary text, though the board's own ordinary
+// text be small: a dense board shrunk to fit writes its stories at half the size that reads.
+inline constexpr double kLeastScreenShare = 0.6;
 std::vector<PaintedText> SmallTexts(StageWindow& window);
 std::vector<PaintedText> SmallTexts(const std::vector<PaintedText>& texts);
 // The texts that hold two blanks together, which no textbook prints.

@@ -171,7 +171,8 @@ void Robot::Inspect(ExerciseWindow& window, Outcome& outcome, const QString& sho
   if (!shot_name.isEmpty()) Shoot(window, outcome, shot_name);
   outcome.Layout += LayoutFaults(window);
   const std::vector<PaintedText> texts = PaintedTexts(window);
-  for (const PaintedText& text : SmallTexts(texts)) {
+  const std::vector<PaintedText> read = TextsToRead(window);
+  for (const PaintedText& text : SmallTexts(read)) {
     outcome.Layout.append(QString("small text: \"%1\" at %2 pt").arg(text.Text).arg(text.Points, 0, 'f', 1));
   }
   for (const QString& text : DoubleBlanks(texts)) outcome.Layout.append(QString("double blank: \"%1\"").arg(text));
@@ -182,6 +183,8 @@ void Robot::Inspect(ExerciseWindow& window, Outcome& outcome, const QString& sho
   }
   outcome.Layout.removeDuplicates();
   outcome.TextScale = std::min(outcome.TextScale, SmallestTextScale(window));
+  for (const PaintedText& text : read)
+    outcome.ScreenShare = std::min(outcome.ScreenShare, text.Points / kOrdinaryPoints);
 }
 
 void Robot::Shoot(QWidget& window, Outcome& outcome, const QString& shot_name) {

@@ -22,6 +22,7 @@ struct Outcome {
   std::optional<bool> RefusesWrong;
   QStringList Layout;
   double TextScale = 1;          // the smallest at which a text was drawn, as `SmallestTextScale`
+  double ScreenShare = 1;        // the smallest painted text, as a share of the screen's ordinary text
   std::optional<bool> Accepted;  // whether the teacher's input was, if there was any
   QString Error;                 // the text with which it was refused
   // Where the pupil's answer was given: what was typed, what the boxes then showed, and whether the check took it.

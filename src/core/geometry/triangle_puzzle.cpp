@@ -277,9 +277,19 @@ std::optional<int> LandingSlot(int puzzle, const Board& board, int piece, QPoint
   const auto distance = [&](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
   if (!QRectF({}, layout.Board).contains(top_left + Middle(piece))) return std::nullopt;
   if (!from && distance(top_left, layout.PieceStart) <= kSlip) return std::nullopt;
+  // A place where the same piece lies already is taken for it: laid on that piece, it would hide under it.
+  const auto covers_its_twin = [&](int slot) {
+    for (int other = 0; other < kSlots; ++other) {
+      if (other != slot && other != from && board[other] == piece &&
+          distance(layout.Slots[other], layout.Slots[slot]) <= kTogether) {
+        return true;
+      }
+    }
+    return false;
+  };
   std::vector<int> free;
   for (int slot = 0; slot < kSlots; ++slot) {
-    if (board[slot] == 0 || slot == from) free.push_back(slot);
+    if ((board[slot] == 0 || slot == from) && !covers_its_twin(slot)) free.push_back(slot);
   }
   if (free.empty()) return std::nullopt;
   std::ranges::stable_sort(free, {}, [&](int slot) { return distance(layout.Slots[slot], top_left); });

@@ -60,7 +60,8 @@ Board Solution(int puzzle);
 std::optional<int> CellPartner(int puzzle, int slot);
 
 // The slot that a piece let go with its top left corner there lands in, wherever on the board its middle is: the
-// nearest free one, corner to corner, and of the slots that lie together there the one that expects the piece. `from`
+// nearest free one, corner to corner, and of the slots that lie together there the one that expects the piece; a slot
+// that lies together with one holding the same piece is not free for it, since the piece would vanish there. `from`
 // is the slot that a laid piece is dragged out of, which it may stay in. The waiting piece, let go within a slip of
 // where it waits, was only clicked or turned, and lands nowhere.
 std::optional<int> LandingSlot(int puzzle, const Board& board, int piece, QPointF top_left,

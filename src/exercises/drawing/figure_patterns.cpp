@@ -64,13 +64,51 @@ std::vector<PointPair> PairsByLetters(const QStringList& pairs) {
   return result;
 }
 
+// The line that fits the places of the dots along one axis of the grid best, by least squares: the place of grid step
+// 0 and the length of a step.
+struct AxisFit {
+  double Origin = 0;
+  double Step = 0;
+};
+
+template <std::size_t N>
+AxisFit FitAxis(const DotPlaces (&places)[N], int(GridPoint::*step), int DotPlaces::*place) {
+  double steps = 0, at = 0;
+  for (const DotPlaces& p : places) {
+    steps += p.Grid.*step;
+    at += p.*place;
+  }
+  const double mean_step = steps / N, mean_at = at / N;
+  double covariance = 0, variance = 0;
+  for (const DotPlaces& p : places) {
+    covariance += (p.Grid.*step - mean_step) * (p.*place - mean_at);
+    variance += (p.Grid.*step - mean_step) * (p.Grid.*step - mean_step);
+  }
+  const double length = variance > 0 ? covariance / variance : 0;
+  return {mean_at - length * mean_step, length};
+}
+
+// The board and the worked answer place the dots on the grid evenly, so that the dots that lie on a line of the grid
+// lie on one straight line there too, and a side drawn through a hidden dot does not bend at it. A letter keeps its
+// place beside its dot.
 template <std::size_t N>
 FigurePattern Pattern(const DotPlaces (&places)[N], const QStringList& candidates, const QStringList& lines) {
+  const auto even = [&](int DotPlaces::*left, int DotPlaces::*top) {
+    const AxisFit across = FitAxis(places, &GridPoint::Column, left);
+    const AxisFit down = FitAxis(places, &GridPoint::Row, top);
+    return [across, down](GridPoint grid) {
+      return QPointF(across.Origin + across.Step * grid.Column, down.Origin + down.Step * grid.Row) + kToPoint;
+    };
+  };
+  const auto on_board = even(&DotPlaces::ShapeLeft, &DotPlaces::ShapeTop);
+  const auto in_answer = even(&DotPlaces::AnswerLeft, &DotPlaces::AnswerTop);
   FigurePattern pattern;
   for (const DotPlaces& p : places) {
-    pattern.Dots.push_back({.Point = QPointF(p.ShapeLeft, p.ShapeTop) + kToPoint,
-                            .Letter = QPointF(p.LabelLeft, p.LabelTop) + kToLetterMiddle,
-                            .AnswerPoint = QPointF(p.AnswerLeft, p.AnswerTop) + kToPoint,
+    const QPointF point = on_board(p.Grid);
+    const QPointF designed = QPointF(p.ShapeLeft, p.ShapeTop) + kToPoint;
+    pattern.Dots.push_back({.Point = point,
+                            .Letter = QPointF(p.LabelLeft, p.LabelTop) + kToLetterMiddle + point - designed,
+                            .AnswerPoint = in_answer(p.Grid),
                             .Grid = p.Grid});
     pattern.Shown.push_back(static_cast<int>(pattern.Shown.size()));
   }

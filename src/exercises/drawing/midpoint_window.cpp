@@ -24,7 +24,9 @@ constexpr QPointF kRulerStart{480, 2950};
 constexpr double kLineWidth = 36;
 // The eraser takes the mark in a square of this side around it.
 constexpr double kMarkTarget = 375;
-constexpr QColor kGreyed{0x9A, 0x9A, 0x9A};
+// A judged mark has a ring of its verdict's colour round its dot.
+constexpr double kVerdictRing = 2.2 * kPointDotRadius;
+constexpr double kVerdictRingWidth = 30;
 // The letters of the end points, for each placement: start, end.
 constexpr int kEndLetters[3][2] = {{1, 0}, {4, 5}, {2, 3}};
 // A pupil's press that the robot spoils lands this far along the segment from its midpoint.
@@ -62,12 +64,17 @@ class MidpointBoard final : public Item, public LetteredDrawing {
   }
   void ShowSolution(bool shown) {
     midpoint_shown_ = shown || hinted_;
-    mark_greyed_ = shown;
+    update();
+  }
+  // A check turns the mark green where it is right and red where it is wrong, as it does a box.
+  void Judge(std::optional<bool> right) {
+    verdict_ = right;
     update();
   }
   void Clear() {
     mark_.reset();
-    midpoint_shown_ = mark_greyed_ = hinted_ = false;
+    verdict_.reset();
+    midpoint_shown_ = hinted_ = false;
     update();
   }
 
@@ -88,9 +95,17 @@ class MidpointBoard final : public Item, public LetteredDrawing {
       letters_.Draw(painter, letter++, palette::kSolution.OnBoard);
     }
     if (mark_ && !hinted_) {
-      const QColor ink = mark_greyed_ ? kGreyed : colour::kRed;
-      PaintPoint(painter, *mark_, ink);
-      letters_.Draw(painter, letter, mark_greyed_ ? kGreyed : palette::kEntry.OnBoard);
+      if (verdict_) {
+        const QColor ink = *verdict_ ? palette::kRight.OnBoard : palette::kWrong.OnBoard;
+        PaintPoint(painter, *mark_, ink);
+        painter.setPen(QPen(ink, kVerdictRingWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(*mark_, kVerdictRing, kVerdictRing);
+        letters_.Draw(painter, letter, ink);
+      } else {
+        PaintPoint(painter, *mark_, colour::kRed);
+        letters_.Draw(painter, letter, palette::kEntry.OnBoard);
+      }
     }
   }
 
@@ -125,7 +140,7 @@ class MidpointBoard final : public Item, public LetteredDrawing {
       return;
     }
     mark_ = figure_.MarkFor(at);
-    mark_greyed_ = false;
+    verdict_.reset();
     update();
   }
 
@@ -136,7 +151,7 @@ class MidpointBoard final : public Item, public LetteredDrawing {
     letters_.AddLine(QLineF(figure_.Start, figure_.End), kLineWidth);
     for (const QPointF dot : {figure_.Start, figure_.End}) letters_.AddDot(dot, kPointDotRadius);
     if (midpoint_shown_) letters_.AddDot(figure_.Junction, kPointDotRadius);
-    if (mark_ && !hinted_) letters_.AddDot(*mark_, kPointDotRadius);
+    if (mark_ && !hinted_) letters_.AddDot(*mark_, verdict_ ? kVerdictRing + kVerdictRingWidth / 2 : kPointDotRadius);
     const QPointF up = Upward(figure_.Start, figure_.End);
     const QPointF along = (figure_.End - figure_.Start) / QLineF(figure_.Start, figure_.End).length();
     const auto* letters = kEndLetters[static_cast<int>(figure_.Placement)];
@@ -159,8 +174,8 @@ class MidpointBoard final : public Item, public LetteredDrawing {
   std::function<bool()> may_mark_;
   std::function<bool()> is_erasing_;
   std::optional<QPointF> mark_;
+  std::optional<bool> verdict_;
   bool midpoint_shown_ = false;
-  bool mark_greyed_ = false;
   bool hinted_ = false;
 };
 
@@ -185,7 +200,9 @@ class MidpointAnswer final : public Answer {
   bool IsEntered() const override { return board_.Mark().has_value() || board_.ShowsMidpoint(); }
   bool Mark() override {
     tools_.PutAway(true);
-    return board_.Mark() && board_.Figure().IsOnMidpoint(*board_.Mark());
+    const bool right = board_.Mark() && board_.Figure().IsOnMidpoint(*board_.Mark());
+    board_.Judge(right);
+    return right;
   }
   void Hint() override {
     board_.Hint();

@@ -23,7 +23,6 @@ constexpr QPointF kPointerToCorner{-20, -50};
 constexpr QPointF kCornerToDot{37.5, 67.5};
 constexpr QRectF kEraserArea{-100, -100, 375, 345};
 constexpr double kDotRadius = 66;
-constexpr QColor kGreyed{0x8A, 0x8A, 0x8A};
 // A hint's places that lie near a pupil's dot of the same class are drawn again, up to so many times.
 constexpr int kMostRedraws = 1000;
 constexpr double kApart = 200;
@@ -36,9 +35,9 @@ enum class Class { Inside, Outside };
 struct Dot {
   QPointF Corner;  // in the figure's twips
   QString Letter;
-  int Order = 0;  // of placing
-  bool IsGreyed = false;
-  int LetterIndex = 0;  // among the board's letters
+  int Order = 0;         // of placing
+  bool IsExtra = false;  // one too many of its class
+  int LetterIndex = 0;   // among the board's letters
 };
 
 // Where the hint puts its i-th dot (from 1) of a class, at draws x and y.
@@ -89,9 +88,13 @@ class PointPlacing final : public Item, public LetteredDrawing {
   bool AreToolsAway() const { return stopped_; }
 
   bool IsEntered() const { return !dots_[0].empty() || !dots_[1].empty() || !hints_[0].empty() || !hints_[1].empty(); }
+  // A check turns the pupil's dots green, but for those too many of their class, which turn red, as wrong boxes do.
   bool Mark() {
     stopped_ = true;
+    judged_ = true;
+    if (!hinted_) MarkExtras();
     if (OnToolChange) OnToolChange();
+    Changed();
     return Total(Class::Inside) == asked_[0] && Total(Class::Outside) == asked_[1];
   }
 
@@ -120,6 +123,7 @@ class PointPlacing final : public Item, public LetteredDrawing {
     erasing_ = false;
     hinted_ = false;
     stopped_ = false;
+    judged_ = false;
     if (OnToolChange) OnToolChange();
   }
 
@@ -195,12 +199,12 @@ class PointPlacing final : public Item, public LetteredDrawing {
     return found;
   }
 
-  // After a hint only the dots that it greyed may go.
+  // After a hint only the dots that it found too many may go.
   void Erase(QPointF at) {
     const std::optional<std::pair<int, int>> found = DotAt(at);
     if (!found) return;
     std::vector<Dot>& dots = dots_[found->first];
-    if (hinted_ && !dots[found->second].IsGreyed) return;
+    if (hinted_ && !dots[found->second].IsExtra) return;
     dots.erase(dots.begin() + found->second);
     Changed();
   }
@@ -209,20 +213,27 @@ class PointPlacing final : public Item, public LetteredDrawing {
     hints_[0].clear();
     hints_[1].clear();
     for (std::vector<Dot>& dots : dots_) {
-      for (Dot& dot : dots) dot.IsGreyed = false;
+      for (Dot& dot : dots) dot.IsExtra = false;
     }
     Changed();
   }
 
-  // Greys the oldest dots that are too many and adds the missing ones, apart from the pupil's dots.
+  // The oldest dots of a class beyond its count are too many.
+  void MarkExtras() {
+    for (const Class of : {Class::Inside, Class::Outside}) {
+      std::vector<Dot>& dots = dots_[static_cast<int>(of)];
+      for (Whole i = 0; i < std::ssize(dots) - asked_[static_cast<int>(of)]; ++i) dots[i].IsExtra = true;
+    }
+  }
+
+  // Marks the dots that are too many and adds the missing ones, apart from the pupil's dots.
   void MarkCounts(bool inside, bool outside) {
     const bool wanted[] = {inside, outside};
+    MarkExtras();
     for (const Class of : {Class::Inside, Class::Outside}) {
       const int index = static_cast<int>(of);
-      std::vector<Dot>& dots = dots_[index];
       const Whole asked = asked_[index];
-      for (Whole i = 0; i < std::ssize(dots) - asked; ++i) dots[i].IsGreyed = true;
-      if (!wanted[index] || std::ssize(dots) >= asked) continue;
+      if (!wanted[index] || std::ssize(dots_[index]) >= asked) continue;
       for (int round = 0; round < kMostRedraws; ++round) {
         PlaceHints(of);
         if (!IsNearPupil(of)) break;
@@ -285,7 +296,9 @@ class PointPlacing final : public Item, public LetteredDrawing {
       letters_.Draw(painter, dot.LetterIndex, ink);
     };
     for (const std::vector<Dot>& dots : dots_) {
-      for (const Dot& dot : dots) draw(dot, dot.IsGreyed ? kGreyed : palette::kEntry.OnBoard);
+      for (const Dot& dot : dots) {
+        draw(dot, dot.IsExtra ? palette::kWrong.OnBoard : judged_ ? palette::kRight.OnBoard : palette::kEntry.OnBoard);
+      }
     }
     for (const std::vector<Dot>& dots : hints_) {
       for (const Dot& dot : dots) draw(dot, palette::kSolution.OnBoard);
@@ -304,6 +317,7 @@ class PointPlacing final : public Item, public LetteredDrawing {
   bool erasing_ = false;
   bool hinted_ = false;
   bool stopped_ = false;
+  bool judged_ = false;
 };
 
 const char* const kFigureWords[] = {"tam giác", "hình vuông", "hình tròn"};

@@ -15,7 +15,7 @@ namespace {
 constexpr TypeScale kType = type::kOrdinary;
 
 // Ten lines, each with a segment on it and the marks at the segment's ends, and six points on each segment; no other
-// point lies near a line. Places are in twips of the drawing, and a point is the corner of its dot's box.
+// point lies near a line. Places are in twips of the drawing, and a point is the middle of its dot.
 struct LineDesign {
   QLineF Line;
   QLineF Segment;
@@ -24,46 +24,46 @@ struct LineDesign {
 };
 constexpr int kLineCount = 10;
 constexpr LineDesign kLines[kLineCount] = {
-    {{1320, 2040, 5640, 4200},
-     {2040, 2400, 4680, 3720},
-     {{2045, 2360, 2015, 2430}, {4725, 3690, 4680, 3780}},
-     {{2146, 2404}, {2405, 2534}, {2664, 2663}, {2794, 2728}, {2535, 2599}, {2275, 2469}}},
-    {{4680, 1560, 2160, 4680},
-     {4680, 1560, 2160, 4680},
-     {{2130, 4650, 2190, 4710}, {4725, 1575, 4650, 1530}},
-     {{2280, 4418}, {2707, 3889}, {2798, 3776}, {4429, 1757}, {2519, 4122}, {4520, 1644}}},
-    {{960, 3000, 5880, 3000},
-     {5880, 3000, 1680, 3000},
-     {{1665, 2960, 1665, 3030}, {5880, 2960, 5880, 3030}},
-     {{2042, 2932}, {2522, 2932}, {2748, 2932}, {1802, 2932}, {5098, 2932}, {5242, 2932}}},
-    {{4200, 840, 4200, 5040},
-     {4200, 1560, 4200, 4680},
-     {{4220, 1560, 4150, 1560}, {4220, 4680, 4150, 4680}},
-     {{4162, 2412}, {4162, 3802}, {4162, 3948}, {4162, 4092}, {4162, 4438}, {4162, 4238}}},
-    {{2520, 1320, 5160, 4800},
-     {2520, 1320, 5160, 4800},
-     {{5190, 4770, 5130, 4830}, {2565, 1305, 2485, 1365}},
-     {{4806, 4316}, {2839, 1723}, {4374, 3746}, {3495, 2587}, {2745, 1599}, {4550, 3977}}},
-    {{2880, 660, 3720, 5340},
-     {3000, 1320, 3600, 4680},
-     {{3640, 4680, 3550, 4710}, {3040, 1320, 2950, 1350}},
-     {{3533, 4447}, {3188, 2517}, {3478, 4137}, {3503, 4280}, {3214, 2660}, {3007, 1504}}},
-    {{2520, 1080, 6840, 3240},
-     {3240, 1440, 5880, 2760},
-     {{5895, 2710, 5850, 2800}, {3270, 1410, 3220, 1485}},
-     {{4486, 2014}, {4915, 2229}, {5515, 2529}, {4683, 2113}, {3721, 1632}, {3484, 1513}}},
-    {{6720, 1800, 1080, 4440},
-     {6720, 1800, 1080, 4440},
-     {{1050, 4395, 1080, 4480}, {6760, 1830, 6705, 1755}},
-     {{5632, 2224}, {1321, 4242}, {4799, 2614}, {2272, 3797}, {1801, 4018}, {5999, 2053}}},
-    {{2040, 1680, 6360, 3840},
-     {2520, 1920, 5640, 3480},
-     {{5670, 3450, 5610, 3540}, {2550, 1890, 2510, 1970}},
-     {{5403, 3313}, {5179, 3201}, {5050, 3136}, {3627, 2425}, {2804, 2013}, {2635, 1929}}},
-    {{4560, 840, 3120, 4680},
-     {4560, 840, 3120, 4680},
-     {{4610, 835, 4525, 800}, {3150, 4710, 3060, 4680}},
-     {{4417, 1053}, {4366, 1189}, {3269, 4115}, {3218, 4251}, {3167, 4387}, {4468, 918}}},
+    {{1540, 1730, 6050, 4430},
+     {2292, 2180, 5048, 3830},
+     {{2269, 2219, 2315, 2141}, {5025, 3869, 5071, 3791}},
+     {{2464, 2283}, {2755, 2457}, {3047, 2632}, {4077, 3248}, {4557, 3536}, {4857, 3716}}},
+    {{4990, 910, 1567, 5360},
+     {4990, 910, 1567, 5360},
+     {{4954, 883, 5026, 937}, {1531, 5333, 1603, 5387}},
+     {{4856, 1084}, {4155, 1996}, {2600, 4017}, {2283, 4429}, {1978, 4826}, {1728, 5151}}},
+    {{1410, 2990, 6860, 2930},
+     {6860, 2930, 2208, 2981},
+     {{6860, 2885, 6860, 2975}, {2208, 2936, 2208, 3026}},
+     {{6510, 2934}, {5990, 2940}, {5330, 2947}, {4910, 2951}, {3100, 2971}, {2600, 2977}}},
+    {{4720, 1400, 3899, 5360},
+     {4562, 2161, 3899, 5360},
+     {{4518, 2152, 4606, 2170}, {3855, 5351, 3943, 5369}},
+     {{4515, 2386}, {4262, 3610}, {4134, 4227}, {4079, 4491}, {4018, 4785}, {3947, 5128}}},
+    {{2360, 920, 4610, 4550},
+     {2360, 920, 4610, 4550},
+     {{2322, 944, 2398, 896}, {4572, 4574, 4648, 4526}},
+     {{2476, 1107}, {2623, 1345}, {2787, 1608}, {2950, 1872}, {4009, 3580}, {4499, 4371}}},
+    {{3133, 660, 3520, 5250},
+     {3151, 870, 3459, 4530},
+     {{3106, 874, 3196, 866}, {3414, 4534, 3504, 4526}},
+     {{3171, 1109}, {3203, 1488}, {3241, 1936}, {3382, 3610}, {3407, 3909}, {3437, 4268}}},
+    {{2859, 660, 6900, 2912},
+     {3388, 955, 6316, 2587},
+     {{3366, 994, 3410, 916}, {6294, 2626, 6338, 2548}},
+     {{3903, 1242}, {4209, 1413}, {4847, 1768}, {5161, 1943}, {5860, 2333}, {6122, 2479}}},
+    {{6770, 1640, 900, 4653},
+     {6770, 1640, 900, 4653},
+     {{6749, 1600, 6791, 1680}, {879, 4613, 921, 4693}},
+     {{6512, 1772}, {5427, 2330}, {5044, 2526}, {1993, 4092}, {1557, 4316}, {1130, 4535}}},
+    {{1380, 1290, 6160, 4210},
+     {1911, 1614, 5363, 3723},
+     {{1888, 1652, 1934, 1576}, {5340, 3761, 5386, 3685}},
+     {{2116, 1739}, {2432, 1932}, {2952, 2250}, {4565, 3235}, {4881, 3428}, {5179, 3611}}},
+    {{3660, 1230, 3670, 4720},
+     {3660, 1230, 3670, 4720},
+     {{3615, 1230, 3705, 1230}, {3625, 4720, 3715, 4720}},
+     {{3661, 1490}, {3662, 1840}, {3663, 2280}, {3666, 3490}, {3668, 4030}, {3669, 4410}}},
 };
 constexpr int kPointsPerLine = 6;
 constexpr int kPointTotal = kLineCount * kPointsPerLine;
@@ -72,17 +72,17 @@ constexpr int kMostShown = 30;
 constexpr QPointF PointAt(int point) { return kLines[point / kPointsPerLine].Points[point % kPointsPerLine]; }
 
 constexpr QRectF kDrawing{800, 560, 6200, 4900};
-constexpr QPointF kCornerToDot{37.5, 67.5};
 constexpr double kDotRadius = 60;
 constexpr double kLineWidth = 34;
 
-// Every dot is seen apart from the lines it is not on, and from every other dot, when up to 30 are shown: from the back
-// of the class a dot reads as on a line unless as much as its own width shows between them.
+// Every dot is seen apart from the lines it is not on, from the marks at the ends of its segment and from every other
+// dot, on its line or off it, when up to 30 are shown: from the back of the class two dots read as one, and a dot as on
+// a line, unless as much as a dot's width shows between them.
 constexpr double kLineClearance = kDotRadius + kLineWidth / 2 + 2 * kDotRadius;
-constexpr double kDotClearance = 2 * kDotRadius + 20;
+constexpr double kDotClearance = 4 * kDotRadius;
 // A dot on its segment has its middle on it, off its ends.
 constexpr double kOnSegment = 5;
-constexpr double kOffEnds = 150;
+constexpr double kOffEnds = kLineClearance;
 
 // How far along the line, from 0 at its start to 1 at its end, the point nearest lies.
 constexpr double Along(QPointF point, QLineF line) {
@@ -97,7 +97,7 @@ constexpr double SquaredDistance(QPointF point, QLineF line) {
 
 constexpr bool DotsStandApart() {
   for (int point = 0; point < kPointTotal; ++point) {
-    const QPointF dot = PointAt(point) + kCornerToDot;
+    const QPointF dot = PointAt(point);
     const QLineF segment = kLines[point / kPointsPerLine].Segment;
     const double squared_length = QPointF::dotProduct(segment.p2() - segment.p1(), segment.p2() - segment.p1());
     const double along = Along(dot, segment);
@@ -106,11 +106,13 @@ constexpr bool DotsStandApart() {
       return false;
     }
     for (int line = 0; line < kLineCount; ++line) {
-      const bool own = line == point / kPointsPerLine;
-      if (!own && SquaredDistance(dot, kLines[line].Line) < kLineClearance * kLineClearance) return false;
+      if (line == point / kPointsPerLine) continue;
+      for (const QLineF& drawn : {kLines[line].Line, kLines[line].Marks[0], kLines[line].Marks[1]}) {
+        if (SquaredDistance(dot, drawn) < kLineClearance * kLineClearance) return false;
+      }
     }
     for (int other = point + 1; other < kPointTotal; ++other) {
-      const QPointF apart = PointAt(other) + kCornerToDot - dot;
+      const QPointF apart = PointAt(other) - dot;
       if (QPointF::dotProduct(apart, apart) < kDotClearance * kDotClearance) return false;
     }
   }
@@ -147,7 +149,7 @@ class LineAndPoints final : public Item {
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour::kRed);
-    for (const int point : points_) painter.drawEllipse(PointAt(point) + kCornerToDot, kDotRadius, kDotRadius);
+    for (const int point : points_) painter.drawEllipse(PointAt(point), kDotRadius, kDotRadius);
   }
 
   const LineDesign& design_;

@@ -15,7 +15,9 @@ namespace {
 using namespace geometry;
 using Stroke = Drawing::Stroke;
 constexpr auto kAfterUnit = WorkedSheet::SolutionSide::AfterUnit;
-// A page goes without its figure only where that draws its text this much larger.
+// A page goes without its figure only where with it its text would be drawn smaller than this share of its size,
+// and without it clearly larger.
+constexpr double kLeastZoomWithFigure = 0.7;
 constexpr double kClearlyLarger = 1.02;
 
 enum class SolidMeasure : Whole { LateralArea = 1, TotalArea, Volume };
@@ -133,7 +135,8 @@ class frmGeomCube final : public WorkedWindow {
   }
 
   // The question states every size that the figure shows, so where the page would not read from the back of the class
-  // with the figure, the figure gives way entirely and the question spreads over the page, if that draws it larger.
+  // with the figure even beside the question over both columns, the figure gives way entirely and the question spreads
+  // over the page, if that draws it larger.
   void LayOutProblem(const Problem& problem) override {
     const bool long_page = IsLongPage(problem);
     ArrangeBoard(long_page ? kGeometryBoardWithKeysAtHead : kGeometryBoard,
@@ -145,7 +148,7 @@ class frmGeomCube final : public WorkedWindow {
       return FittedZoom(Work(), Extent(Work()));
     };
     if (const double with_figure = lay_out(true);
-        with_figure < Figure::kReadableZoom && lay_out(false) <= with_figure * kClearlyLarger) {
+        with_figure < kLeastZoomWithFigure && lay_out(false) <= with_figure * kClearlyLarger) {
       lay_out(true);
     }
   }

@@ -536,6 +536,15 @@ class WorkedSheet::HeadSearch {
                         QRectF(second_.left(), kDrawingArea.top(), across, kDrawingArea.height() * share), first_));
       }
       sheet_.drawing_->SetArea(drawn_);
+      // Or the question over both columns, and the figure right of them all, where the board has room across for a
+      // figure that still shows its solid between its letters.
+      for (const double share : Shares()) {
+        if (share < kSmallestDrawing - kDrawingStep / 2) continue;
+        const QPointF corner(std::max(first_.right(), second_.right()) + kColumnGap, question_.top());
+        Consider(LayOut(second_.right() - question_.left(), QRectF(corner, kDrawingArea.size() * share), first_, false,
+                        true));
+      }
+      sheet_.drawing_->SetArea(drawn_);
       return;
     }
     // The captions may wrap to the width of the lines of boxes, which leaves the figure more room beside them, and
@@ -571,7 +580,10 @@ class WorkedSheet::HeadSearch {
   // grows or shrinks), and the second column under them.
   // With `beside_question` the figure stands where it is given and the lines go on under it; else it goes up or down
   // with them.
-  Head LayOut(double question_width, const QRectF& figure, const QRectF& lines, bool beside_question = false) const {
+  // With `aside` the figure stands right of the question and of both columns, which keep their places under the
+  // question.
+  Head LayOut(double question_width, const QRectF& figure, const QRectF& lines, bool beside_question = false,
+              bool aside = false) const {
     Head head{question_width};
     head.Down = question_.top() + sheet_.WrappedHeight(kQuestionText, sheet_.question_->Shown(), question_width) -
                 question_.bottom();
@@ -584,7 +596,8 @@ class WorkedSheet::HeadSearch {
     head.Figure = one_column_ && !beside_question ? figure.translated(0, head.Down) : figure;
     if (beside_question && under_area.intersects(figure)) return head;
     head.SecondDown =
-        std::max({head.Figure.bottom(), new_question.bottom(), under_area.bottom()}) + kLineGap - second_.top();
+        std::max({aside ? new_question.bottom() : head.Figure.bottom(), new_question.bottom(), under_area.bottom()}) +
+        kLineGap - second_.top();
     QRectF widened = new_question | head.Figure | under_area | lines.translated(0, head.LinesDown);
     if (!one_column_) widened |= second_.translated(0, head.SecondDown);
     head.Zoom = FittedZoom(sheet_.page_, widened);

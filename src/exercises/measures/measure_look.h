@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "core/number_text.h"
 #include "core/problem.h"
 #include "core/run_context.h"
 #include "generators/measures/units.h"
@@ -105,6 +106,21 @@ inline constexpr TextStyle kGivenText{.Colour = palette::kGiven.OnBoard};
 inline constexpr TextStyle kSolutionLine{.Colour = palette::kSolution.OnBoard};
 
 inline BoxStyle EntryBoxStyle() { return {.Text = TextStyle{.Colour = palette::kEntry.OnBoard}}; }
+
+// What belongs in a box, written under it with its unit as a measure is printed, "8 lít", "27 500 đồng", in the
+// solution's colour: the number under the box's text and the unit after it. It is the box's child, and moves with it.
+inline void WriteUnderBox(Label& solution, const AnswerBox& box, const QString& number, const QString& unit) {
+  solution.SetText(number + ' ' + unit);
+  const QRectF under = box.Rect().translated(0, box.Rect().height());
+  const double number_width = solution.Style().Width(GroupedNumbers(number));
+  solution.setPos(under.center() - QPointF(number_width / 2, solution.Rect().height() / 2));
+}
+
+inline Label& AddSolutionWithUnit(AnswerBox& box, const QString& unit) {
+  Label& solution = box.Add<Label>("", box.Style().Text.Coloured(palette::kSolution.OnBoard));
+  WriteUnderBox(solution, box, box.Printed(box.Rules().Expected), unit);
+  return solution;
+}
 
 // Where an item's children reach, in its parent's coordinates.
 inline QRectF Extent(const Item& item) { return item.mapRectToParent(item.childrenBoundingRect()); }

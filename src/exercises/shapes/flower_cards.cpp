@@ -68,7 +68,11 @@ class FlowerCard final : public Toggle {
   }
 
  private:
-  void ShowChosen(bool up) override {
+  void ShowChosen(bool up) override { ShowFace(up || Corrected() == Correction::Missing); }
+  // A card that the pupil missed is turned, to show what it hides.
+  void ShowCorrected(Correction correction) override { ShowFace(IsChosen() || correction == Correction::Missing); }
+
+  void ShowFace(bool up) {
     picture_.Load(up ? FacePicture(face_) : BackPicture(back_));
     ground_.SetFaceUp(up);
   }
@@ -125,7 +129,7 @@ class frmClickIMG final : public ExerciseWindow {
     const Whole target = std::clamp<Whole>(problem.QuestionType, 1, 4);
     const Whole count = std::clamp<Whole>(problem.NumberLimit, 3, 5);
     Frame().SetInstruction(
-        QString("Bạn hãy lật các bông hoa lên để tìm %1 vật có dạng %2?").arg(count).arg(kShapeNames[target - 1]));
+        QString("Bạn hãy lật các bông hoa lên để tìm %1 vật có dạng %2.").arg(count).arg(kShapeNames[target - 1]));
     // The question takes two lines, which leave the cards as much room under them as one line does.
     QRectF room = Work().Room();
     room.setTop(room.top() + kQuestionGap);

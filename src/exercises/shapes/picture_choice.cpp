@@ -58,7 +58,12 @@ void ChoosablePicture::SetStarColour(QColor colour) { star_.SetColour(colour); }
 
 bool ChoosablePicture::ShowsStar() const { return star_.isVisible(); }
 
-void ChoosablePicture::ShowChosen(bool chosen) { outline_.setVisible(chosen); }
+void ChoosablePicture::ShowChosen(bool chosen) { outline_.setVisible(chosen && Corrected() == Correction::None); }
+
+// A correction's frame takes the place of the chosen one.
+void ChoosablePicture::ShowCorrected(Correction correction) {
+  outline_.setVisible(IsChosen() && correction == Correction::None);
+}
 
 HintStars::HintStars(QObject* parent, Blinker::Schedule schedule, QColor first, QColor second)
     : first_(first),

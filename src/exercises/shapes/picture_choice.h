@@ -25,6 +25,7 @@ class ChoosablePicture final : public Toggle {
   class Star;
 
   void ShowChosen(bool chosen) override;
+  void ShowCorrected(Correction correction) override;
 
   PictureItem& picture_;
   Outline& outline_;

@@ -21,8 +21,8 @@ constexpr double kIndent = 1350;  // of the lines, after their heading
 constexpr double kGap = 110;
 constexpr double kCaptionGap = 120;
 constexpr double kBoxHeight = 560;
-// A line of boxes with room under it for their solution.
-constexpr double kRowPitch = kBoxHeight + 380;
+// A line of boxes with room under it for their solution, as a worked story has it.
+constexpr double kRowPitch = kBoxHeight + story_look::kSolutionRoom;
 // A line of the summary, whose solutions stand beside it.
 constexpr double kSummaryPitch = kBoxHeight + 160;
 constexpr double kSolutionGap = 200;
@@ -46,7 +46,9 @@ int DigitsOf(std::initializer_list<Whole> numbers) {
 }
 
 TemplateBoard::TemplateBoard(Figure& work, WorkedSolution& answer, Judged judged, int length, bool beside)
-    : work_(&work), answer_(&answer), judged_(judged), length_(length), beside_(beside) {}
+    : work_(&work), answer_(&answer), judged_(judged), length_(length), beside_(beside) {
+  answer.SetSolutionGap(story_look::kSolutionGap);
+}
 
 void TemplateBoard::Story(const QString& text) {
   const double width = beside_ ? kWideWidth : kWidth;

@@ -51,7 +51,7 @@ double StoryColumn::SentenceTop() const { return follows_row_ ? top_ - kSentence
 
 void StoryColumn::Place(SolutionRow& row) {
   row.Place(indent_, top_ + kBoxHeight / 2);
-  top_ += kRowPitch;
+  top_ += kRowPitch + (row.HoldsDecimal() ? kCommaRoom : 0);
   follows_row_ = true;
 }
 

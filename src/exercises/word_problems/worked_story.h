@@ -42,10 +42,13 @@ inline constexpr double kDecimalIndent = 1100;
 inline constexpr auto kDecimalKeys = "0123456789,";
 inline constexpr auto kTimesOrDivideKeys = "x:";
 inline constexpr auto kDecimalKeypad = "SoNhanChiaPhay.swf";
-// A line of boxes with room under it for their solution, which stands as far from its box as that room leaves.
-inline constexpr double kSolutionRoom = 350;
-inline constexpr double kSolutionGap = 0;
+// A line of boxes with room under it for their solution, which stands an eighth of its size from its box, and as far
+// from the boxes or the sentence of the next line.
+inline constexpr double kSolutionRoom = 400;
+inline constexpr double kSolutionGap = 60;
 inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
+// More room under a row whose solutions may be decimals, for the tail of the comma.
+inline constexpr double kCommaRoom = 100;
 }  // namespace story_look
 
 // The frame of a story solved in writing: the wide board beside the column of keys, which stays hidden until a box
@@ -53,7 +56,7 @@ inline constexpr double kRowPitch = kBoxHeight + kSolutionRoom;
 inline FrameOptions WrittenStoryFrame(int background, const QString& keypad, const InputRequest& input,
                                       int pictures = 1) {
   return {.Background = background,
-          .Layout = kWideBoardWithKeyColumn,
+          .Layout = kWideBoardWithTallWork,
           .Keypad = keypad,
           .PictureKind = pictures,
           .Input = input,

@@ -21,30 +21,48 @@ void Toggle::SetChosen(bool chosen) {
 }
 
 void Toggle::Correct(Correction correction) {
-  correction_ = correction;
+  if (std::exchange(correction_, correction) != correction) ShowCorrected(correction);
   update();
 }
 
 void Toggle::Paint(QPainter& painter) {
   if (correction_ == Correction::None) return;
+  // One rightly chosen is framed as right; one that the pupil missed is shown as the solution shows it; one too many
+  // as wrong.
+  const bool is_right = correction_ == Correction::Right;
   const bool is_missing = correction_ == Correction::Missing;
-  // One that the pupil missed is shown as the solution shows it; one too many as wrong.
-  const QColor ink = is_missing ? palette::kSolution.OnLight : palette::kWrong.OnLight;
-  QColor veil = is_missing ? QColor(0xDC, 0xEE, 0xFB) : palette::kWrongFill.OnLight;
-  veil.setAlpha(0x90);
-  painter.setPen(QPen(ink, 45));
-  painter.setBrush(veil);
-  painter.drawRoundedRect(Rect(), 180, 180);
+  const QColor ink = is_right     ? palette::kRight.OnLight
+                     : is_missing ? palette::kSolution.OnLight
+                                  : palette::kWrong.OnLight;
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (is_right) {
+    // The frame stands on the board round the thing, where the light green reads.
+    painter.setPen(QPen(palette::kRight.OnBoard, 60));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(Rect().adjusted(30, 30, -30, -30), 160, 160);
+  } else {
+    QColor veil = is_missing ? QColor(0xDC, 0xEE, 0xFB) : palette::kWrongFill.OnLight;
+    veil.setAlpha(0x90);
+    painter.setPen(QPen(ink, 45));
+    painter.setBrush(veil);
+    painter.drawRoundedRect(Rect(), 180, 180);
+  }
 
   painter.save();
   painter.translate(Rect().width() - kBadgeRadius * 0.6, kBadgeRadius * 0.6);
-  painter.rotate(is_missing ? 0 : 45);
   painter.setBrush(ink);
   painter.setPen(Qt::NoPen);
   painter.drawEllipse(QPointF(), kBadgeRadius, kBadgeRadius);
-  painter.setPen(QPen(colour::kWhite, 55, Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(QLineF(-kBadgeArm, 0, kBadgeArm, 0));
-  painter.drawLine(QLineF(0, -kBadgeArm, 0, kBadgeArm));
+  painter.setPen(QPen(colour::kWhite, 55, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  if (is_right) {
+    painter.drawPolyline(
+        QPolygonF({{-kBadgeArm, 0}, {-kBadgeArm / 3, kBadgeArm * 0.65}, {kBadgeArm, -kBadgeArm * 0.6}}));
+  } else {
+    painter.rotate(is_missing ? 0 : 45);
+    painter.drawLine(QLineF(-kBadgeArm, 0, kBadgeArm, 0));
+    painter.drawLine(QLineF(0, -kBadgeArm, 0, kBadgeArm));
+  }
   painter.restore();
 }
 
@@ -78,25 +96,27 @@ void ToggledObjects::RemoveCorrections() {
   for (Toggle* object : objects_) object->Correct(Toggle::Correction::None);
 }
 
+// Of the very things wanted, each one chosen turns right or wrong, as a box does; those missing are the solution's.
 bool ToggledObjects::Mark() {
   locked_ = true;
   RemoveCorrections();
-  if (ChoosesTheVeryOnes()) {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-      if (objects_[i]->IsChosen() != wanted_list_[i]) return false;
-    }
-    return true;
+  if (!ChoosesTheVeryOnes()) return ChosenCount() == wanted_;
+  bool right = true;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    Toggle& object = *objects_[i];
+    if (object.IsChosen()) object.Correct(wanted_list_[i] ? Toggle::Correction::Right : Toggle::Correction::Extra);
+    right = right && object.IsChosen() == wanted_list_[i];
   }
-  return ChosenCount() == wanted_;
+  return right;
 }
 
 void ToggledObjects::PointOutMistakes() {
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     Toggle& object = *objects_[i];
-    if (object.IsChosen() == wanted_list_[i]) {
-      object.Correct(Toggle::Correction::None);
+    if (object.IsChosen()) {
+      object.Correct(wanted_list_[i] ? Toggle::Correction::Right : Toggle::Correction::Extra);
     } else {
-      object.Correct(object.IsChosen() ? Toggle::Correction::Extra : Toggle::Correction::Missing);
+      object.Correct(wanted_list_[i] ? Toggle::Correction::Missing : Toggle::Correction::None);
     }
   }
 }

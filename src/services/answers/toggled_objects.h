@@ -11,14 +11,15 @@ namespace quorvia {
 // A thing that a click changes and another changes back, such as a candle that is lit or out.
 class Toggle : public Item {
  public:
-  enum class Correction { None, Missing, Extra };
+  enum class Correction { None, Right, Missing, Extra };
 
   Toggle(Item* parent, const QRectF& area) : Item(parent, area) {}
 
   bool IsChosen() const { return chosen_; }
   void SetChosen(bool chosen);
   Correction Corrected() const { return correction_; }
-  // Puts the thing on a green patch with a plus, or on a red one with a cross.
+  // Frames a thing rightly chosen in green with a tick, one too many in red with a cross, and shows one that is missing
+  // as the solution shows it, with a plus.
   void Correct(Correction correction);
 
   // Hears that the pupil wants the thing changed; whoever listens decides.
@@ -26,6 +27,9 @@ class Toggle : public Item {
 
  protected:
   virtual void ShowChosen(bool chosen) = 0;
+  // A thing whose chosen look would hide the colour of its correction, or which shows what it is only when chosen,
+  // changes its look here.
+  virtual void ShowCorrected(Correction /*correction*/) {}
 
  private:
   void Paint(QPainter& painter) override;
@@ -54,7 +58,7 @@ class ToggledObjects final : public Answer {
   void Clear() override;
   void Demonstrate(Hand& hand, Attempt attempt) override;
 
-  // Shows which of the things chosen are not wanted, and which that are wanted are not chosen.
+  // Shows which of the things chosen are wanted and which are not, and which that are wanted are not chosen.
   void PointOutMistakes();
   // Unchooses the things chosen that are not wanted.
   void DropUnwanted();

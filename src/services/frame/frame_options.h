@@ -55,7 +55,7 @@ inline constexpr BoardLayout kWideBoardWithKeyColumn{.Board = kWideBoardWithKeyR
                                                      .Keypad{9330, 2300, 1650, 4400},
                                                      .FeedbackAnimation{9260, 3000, 1740, 1400}};
 // The same with the problem's room reaching down to the foot of the board and across to the keys, for a long working.
-inline constexpr BoardLayout kWideBoardWithTallWork = kWideBoardWithKeyColumn.WithWork({1060, 2150, 8180, 4790});
+inline constexpr BoardLayout kWideBoardWithTallWork = kWideBoardWithKeyColumn.WithWork({1060, 2150, 8180, 4840});
 
 // What keeps the pupil from typing after a check.
 enum class TypingLock { FeedbackPicture, FeedbackAnimation, HiddenKeypad, None };

@@ -176,6 +176,30 @@ TEST(DrawnBoards, WorkedAnswersMakeJustTheFiguresAsked) {
   }
 }
 
+// A dot that lies on the grid between two others lies on the straight line between them, on the board and in the
+// worked answer, so that a side drawn through it, hidden or shown, does not bend there.
+TEST(DrawnBoards, DotsInLineOnTheGridAreInLineWhereTheyAreDrawn) {
+  const auto off_line = [](QPointF m, QPointF a, QPointF b) {
+    const QPointF d = b - a;
+    return std::abs(d.x() * (m.y() - a.y()) - d.y() * (m.x() - a.x())) / std::hypot(d.x(), d.y());
+  };
+  for (const auto& [kind, pattern_number] :
+       {std::pair(JoinedFigure::Triangle, 1), std::pair(JoinedFigure::Triangle, 2), std::pair(JoinedFigure::Square, 1),
+        std::pair(JoinedFigure::Rectangle, 1), std::pair(JoinedFigure::Rhombus, 1)}) {
+    const std::vector<PatternDot> dots = PatternOf(kind, pattern_number).Dots;
+    for (const PatternDot& a : dots) {
+      for (const PatternDot& b : dots) {
+        for (const PatternDot& m : dots) {
+          if (&m == &a || &m == &b || &a == &b || !LiesOn(m.Grid, a.Grid, b.Grid)) continue;
+          EXPECT_LT(off_line(m.Point, a.Point, b.Point), 1) << static_cast<int>(kind) << " " << pattern_number;
+          EXPECT_LT(off_line(m.AnswerPoint, a.AnswerPoint, b.AnswerPoint), 1)
+              << static_cast<int>(kind) << " " << pattern_number;
+        }
+      }
+    }
+  }
+}
+
 TEST(DrawnBoards, EveryDotSetHasAPairThatTheHintFindsAndTheCheckAccepts) {
   RandomSource random(21);
   for (int set = 0; set < 5000; ++set) {

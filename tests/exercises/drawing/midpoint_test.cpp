@@ -1,5 +1,6 @@
 #include "exercises/drawing/midpoint_marking.h"
 #include "services/frame/exercise_window.h"
+#include "services/palette.h"
 #include "services/windows/button.h"
 #include "support/exercise_fixture.h"
 
@@ -80,12 +81,16 @@ TEST_F(MidpointWindow, JudgesTheMarkAndLetsAHintOrARedoChangeIt) {
     EXPECT_EQ(Verdict(pupil), std::nullopt) << "nothing marked";
     pupil.Click(pic(), Junction(level) + QPointF(300, 0));
     pupil.Click(pic(), Junction(level) + QPointF(20, 0));  // the mark moves
+    EXPECT_EQ(PaintedColour(window, pic(), Junction(level)), colour::kRed) << "a mark not yet judged";
     EXPECT_EQ(Verdict(pupil), true);
+    EXPECT_EQ(PaintedColour(window, pic(), Junction(level)), palette::kRight.OnBoard) << "a right mark turns green";
 
     const Problem rising = Asked("cm", 4, 1);
     window.Pose(rising);
     pupil.Click(pic(), Junction(rising) + QPointF(0, 300));
     EXPECT_EQ(Verdict(pupil), false);
+    EXPECT_EQ(PaintedColour(window, pic(), Junction(rising) + QPointF(0, 300)), palette::kWrong.OnBoard)
+        << "a wrong mark turns red";
     EXPECT_FALSE(window.Frame().FindButton(Command::Check)->IsEnabled());
     pupil.Click(Command::Redo);
     EXPECT_TRUE(window.Frame().FindButton(Command::Check)->IsEnabled()) << "a redo gives back check and hint";

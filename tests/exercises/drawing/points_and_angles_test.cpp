@@ -4,6 +4,7 @@
 #include "services/blocks/drawing/drawing_tools.h"
 #include "services/blocks/drawing/point_letters.h"
 #include "services/frame/exercise_window.h"
+#include "services/palette.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -71,6 +72,28 @@ TEST_F(PointPlacingWindow, CountsTheDotsOnEachSideAndPlacesNoneNearAnOutline) {
   });
 }
 
+// A check turns the pupil's dots green, but the oldest of a class that has one too many, which turns red.
+TEST_F(PointPlacingWindow, ACheckColoursTheDotsRightOrTooMany) {
+  Visit("frmVeDiemTrongNgoai", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    const auto ink = [&](QPointF corner) {
+      return PaintedColour(window, *window.Find("Pic"), corner - QPointF(0, kBoardTop) + QPointF(37.5, 67.5));
+    };
+    for (const bool too_many : {false, true}) {
+      window.Pose(Asked(2, 1, 1));
+      const std::vector<QPointF> corners = too_many ? std::vector<QPointF>{{3000, 3000}, {4000, 4000}, {7000, 3000}}
+                                                    : std::vector<QPointF>{{4000, 4000}, {7000, 3000}};
+      for (const QPointF corner : corners) Press(window, pupil, corner);
+      EXPECT_EQ(ink({4000, 4000}), palette::kEntry.OnBoard) << "not yet judged";
+      EXPECT_EQ(Verdict(pupil), !too_many);
+      if (too_many) {
+        EXPECT_EQ(ink({3000, 3000}), palette::kWrong.OnBoard) << "the first of two inside";
+      }
+      EXPECT_EQ(ink({4000, 4000}), palette::kRight.OnBoard) << too_many;
+      EXPECT_EQ(ink({7000, 3000}), palette::kRight.OnBoard) << too_many;
+    }
+  });
+}
+
 constexpr double kInstructionPoints = 19;
 
 // Dots placed close together, near an outline and by the hint's places, keep their letters at the instruction's size
@@ -102,7 +125,7 @@ TEST_F(PointPlacingWindow, AfterAHintTheVerdictStillFollowsTheCounts) {
     Press(window, pupil, {7000, 3500});
     pupil.Click(Command::Hint);
     context_.RightStreak = 3;
-    EXPECT_EQ(Verdict(pupil), false) << "a greyed dot still counts until it is erased";
+    EXPECT_EQ(Verdict(pupil), false) << "a dot that the hint found too many still counts until it is erased";
     EXPECT_EQ(context_.RightStreak, 0);
 
     window.Pose(Asked(2, 1, 1));
@@ -110,7 +133,7 @@ TEST_F(PointPlacingWindow, AfterAHintTheVerdictStillFollowsTheCounts) {
     Press(window, pupil, {6000, 2500});
     Press(window, pupil, {7000, 3500});
     pupil.Click(Command::Hint);
-    Press(window, pupil, {3000, 3000});  // the eraser spares what the hint did not grey
+    Press(window, pupil, {3000, 3000});  // the eraser spares what the hint did not find too many
     Press(window, pupil, {6000, 2500});
     EXPECT_EQ(Verdict(pupil), true);
   });

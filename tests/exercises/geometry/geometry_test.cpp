@@ -280,6 +280,23 @@ TEST_F(Geometry, LongSolutionsMakeRoomBeforeTheirTextShrinks) {
   });
 }
 
+// The full total area of a box keeps its figure with its three sizes wherever the page reads from the back of the
+// class with it: beside the question, which may then spread over both columns.
+TEST_F(Geometry, LongPagesOfDrawnSizesKeepTheirFigure) {
+  Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Problem& problem : {Solid(1, 2, 33, 25, 23), Solid(1, 2, 34, 23, 23), Solid(1, 2, 25, 18, 19),
+                                   Solid(1, 2, 35, 27, 23), Solid(1, 2, 20, 14, 16), Solid(1, 2, 50, 38, 33),
+                                   Solid(1, 2, 43.2, 32, 31.3), Solid(1, 2, 31.6, 21.6, 21.9)}) {
+      window.Pose(problem);
+      const auto* drawing = dynamic_cast<const Drawing*>(window.Find("Picnen"));
+      ASSERT_NE(drawing, nullptr) << problem.ResultReal;
+      EXPECT_TRUE(drawing->isVisible() && drawing->LettersStandClear()) << problem.ResultReal;
+      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << problem.ResultReal;
+      EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
+    }
+  });
+}
+
 // Over a long solution the figure gives way, to half its panel at the least, with its letters clear of its lines.
 TEST_F(Geometry, FiguresGiveWayNoFurtherThanTheirLettersLet) {
   Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {

@@ -12,6 +12,7 @@
 #include "platform/stage/figure.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/box_answer.h"
+#include "services/blocks/lines/unit_label.h"
 #include "services/long_division/two_unit_division_boxes.h"
 #include "support/exercise_fixture.h"
 
@@ -830,18 +831,21 @@ TEST_F(MeasureWindows, UnitsAreCounted) {
   const Problem volume{.QuestionType = 5, .MeasureUnitSymbol = "cm"};
   ExpectVerdicts("frmArea", {{area, "5"}, {area, "05", false}, {area, "6", false}});
   ExpectVerdicts("frmVolume", {{volume, "5"}, {volume, "05"}, {volume, "15", false}});
-  // A unit lands on an empty cell of the figure only; once all are placed there is none left to drag.
+  // A unit lands on an empty cell of the figure, and one let go on a filled cell on the nearest empty one; once all
+  // are placed there is none left to drag.
   Visit("frmArea", "M3108", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose({.QuestionType = 5, .MeasureUnitSymbol = "m"});
     const Item& figure = *window.Find("imgVo");
     const Item& unit = *window.Find("imgDrag");
     const auto drop = [&](QPointF corner) { pupil.Drag(unit, figure, corner + unit.Rect().center()); };
-    drop({0, 0});        // the top row is outside a region of 5
-    drop({1095, 2190});  // cell 1, in the third row
-    drop({1095, 2190});  // already filled
-    for (const double x : {0, 2190, 3285}) drop({x, 2190});
+    drop({0, 0});              // the top row is outside a region of 5
+    drop({1095, 2190});        // cell 1, in the third row
+    drop({1095, 2190});        // on cell 1 again: cell 0
+    drop({1095 + 300, 2190});  // over cells 1 and 2: cell 2
+    drop({0, 2190});           // on cell 0: cell 3
+    drop({0, 300});            // outside the region again
     EXPECT_TRUE(unit.isVisible());
-    drop({4380 + 300, 2190 + 300});  // cell 4, near enough
+    drop({1095 + 150, 2190 - 150});  // on cell 1, a little off: cell 4, the last
     EXPECT_FALSE(unit.isVisible());
     // A redo lays the region out afresh, and its check scores no more.
     const Whole score = context_.Score;
@@ -857,6 +861,49 @@ TEST_F(MeasureWindows, UnitsAreCounted) {
     EXPECT_GE(window.ShownProblem().QuestionType, 5);
     pupil.Click(Command::Next);
     EXPECT_EQ(window.ShownProblem().MeasureUnitSymbol, "cm");
+  });
+}
+
+// After a wrong check, what belongs in a box of a measure shows under it with its unit, as the measure is written:
+// "8 lít", "1 kg", "27 500 đồng"; an area or a volume shows its count with its unit after the row.
+TEST_F(MeasureWindows, AWrongMeasureIsCorrectedWithItsUnit) {
+  context_.Settings.ShowReward = false;
+  const struct {
+    const char* Window;
+    const char* Code;
+    const char* Unit;
+  } cases[] = {{"frmCan", "M2107", "kg"},
+               {"frmCan", "M3107", "g"},
+               {"frmCan", "M2140", "kg"},
+               {"frmtruLit", "M2141", "lít"},
+               {"frmdoluongLit", "M2108", "lít"},
+               {"frmPhepToanTVN", "TVN3206", "đồng"},
+               {"frmPhepToanTVN", "TVN3215", "đồng"}};
+  for (const auto& [window_id, code, unit] : cases) {
+    Visit(window_id, code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      for (int problem = 0; problem < 4; ++problem) {
+        window.CurrentAnswer()->Demonstrate(pupil, Attempt::Spoiled);
+        ASSERT_EQ(Verdict(pupil), false) << code;
+        const QRegularExpression corrected(QString("^\\d+ %1$").arg(unit));
+        const QStringList shown = Texts(window).filter(corrected);
+        EXPECT_FALSE(shown.isEmpty()) << code << ": " << Texts(window).join(u'|').toStdString();
+        EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << code;
+        pupil.Click(Command::Next);
+      }
+    });
+  }
+  Visit("frmArea", "M3108", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    // Besides the unit under the square to drag and the one after the box.
+    const auto other_units = [&] {
+      return std::ranges::count_if(window.scene()->items(), [&](const QGraphicsItem* item) {
+        return item->isVisible() && dynamic_cast<const UnitLabel*>(item) != nullptr &&
+               item != window.Find("lblcauhoi(2)") && item != window.Find("lblcauhoi(5)");
+      });
+    };
+    EXPECT_EQ(other_units(), 0);
+    ASSERT_EQ(Verdict(pupil, "99"), false);
+    EXPECT_EQ(other_units(), 1) << "the count of squares is written with its unit";
+    EXPECT_TRUE(Texts(window).contains(QString::number(window.ShownProblem().QuestionType)));
   });
 }
 

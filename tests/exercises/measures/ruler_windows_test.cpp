@@ -1,6 +1,7 @@
 #include <QPainterPath>
 
 #include "exercises/measures/lengths/ruler_segments.h"
+#include "platform/rectangles.h"
 #include "services/blocks/drawing/drawing_tools.h"
 #include "support/exercise_fixture.h"
 
@@ -275,6 +276,35 @@ TEST_F(RulerWindows, TheRulerAtRestHidesNothingThatIsRead) {
         for (const QRectF& area : read) {
           EXPECT_FALSE(body.intersects(area)) << outcome.Code.toStdString() << " figure " << problem.ProblemVariant
                                               << (redone ? " redone" : "") << " at " << area.x() << ", " << area.y();
+        }
+      }
+    }
+  });
+}
+
+// Each box stands by its own segment, nearer to it than to any other, and clear of them all: H I's box keeps off G.
+TEST_F(RulerWindows, EachBoxStandsByItsOwnSegment) {
+  std::vector<Problem> problems{Measured("dm", 2, {1, 3, 5, 7}, {1, 3, 5, 3}),
+                                Measured("cm", 1, {0, 2, 4, 6}, {5, 3, 4, 1})};
+  for (const robot::Outcome& outcome : Play({"M2101", "M2204"}, 30)) problems.push_back(outcome.Data);
+  const auto distance = [](const QLineF& segment, QPointF point) {
+    const QPointF along = segment.p2() - segment.p1();
+    const double t =
+        std::clamp(QPointF::dotProduct(point - segment.p1(), along) / QPointF::dotProduct(along, along), 0.0, 1.0);
+    return QLineF(point, segment.pointAt(t)).length();
+  };
+  Visit("frmDo_VeBangthuoc", "", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Problem& problem : problems) {
+      window.Pose(problem);
+      for (const Whole slot : problem.ItemList) {
+        const QLineF own = SlotSegment(static_cast<int>(slot), problem.SmallValues[slot / 2]);
+        const QRectF box = window.Find(QString("TxtDo(%1)").arg(slot))->Area();
+        for (const Whole other_slot : problem.ItemList) {
+          if (other_slot == slot) continue;
+          const QLineF other = SlotSegment(static_cast<int>(other_slot), problem.SmallValues[other_slot / 2]);
+          EXPECT_LT(distance(own, box.center()), distance(other, box.center()))
+              << "slot " << slot << " by " << other_slot << " in " << problem.ItemList.size();
+          EXPECT_FALSE(SegmentMeets(other, box)) << "slot " << slot << " on " << other_slot;
         }
       }
     }

@@ -2,6 +2,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include "exercises/numbers/boards/number_cards.h"
 #include "platform/stage/screen.h"
 #include "services/speech.h"
 #include "support/exercise_fixture.h"
@@ -143,8 +144,17 @@ TEST_F(TeacherBoards, ANumberCardIsDraggedToTheTargetAndAWrongOneIsCorrected) {
     pupil.Click(Command::Recycle);  // an only picture needs no selecting
     pupil.DragBetween(teacher.Middle("lblso(0)"), teacher.Cell(0, 29));
     EXPECT_EQ(Verdict(pupil), std::nullopt);
+    // The card chosen is framed in the colour of its verdict, as a box is.
+    const auto verdict = [&] {
+      for (const QGraphicsItem* child : window.Find("imgso")->childItems()) {
+        if (const auto* frame = dynamic_cast<const CardVerdict*>(child->toGraphicsObject())) return frame->Shown();
+      }
+      return std::optional<bool>();
+    };
     pupil.DragBetween(teacher.Middle("lblso(0)"), teacher.Middle("imgso"));
+    EXPECT_EQ(verdict(), std::nullopt);
     EXPECT_EQ(Verdict(pupil), false);
+    EXPECT_EQ(verdict(), false);
     EXPECT_TRUE(window.Find("lblDA")->isVisible());
     EXPECT_EQ(dynamic_cast<Label&>(*window.Find("lblDA")).Text(), "0");
 
@@ -153,6 +163,7 @@ TEST_F(TeacherBoards, ANumberCardIsDraggedToTheTargetAndAWrongOneIsCorrected) {
     teacher.Fill(0, 17);
     pupil.DragBetween(teacher.Middle("lblso(1)"), teacher.Middle("imgso"));
     EXPECT_EQ(Verdict(pupil), true);
+    EXPECT_EQ(verdict(), true);
   });
 }
 

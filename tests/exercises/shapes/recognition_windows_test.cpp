@@ -18,13 +18,17 @@ T* Find(const ExerciseWindow& window, const QString& name) {
   return nullptr;
 }
 
-// The corrections that the places show, as "." for none, "+" for a missing one and "x" for one too many.
+// The corrections that the places show, as "." for none, "v" for one rightly chosen, "+" for a missing one and "x" for
+// one too many.
 QString Corrections(const ExerciseWindow& window, const QString& pattern, int count) {
   QString marks;
   for (int i = 0; i < count; ++i) {
     switch (Find<Toggle>(window, pattern.arg(i))->Corrected()) {
       case Toggle::Correction::None:
         marks += '.';
+        break;
+      case Toggle::Correction::Right:
+        marks += 'v';
         break;
       case Toggle::Correction::Missing:
         marks += '+';
@@ -67,12 +71,13 @@ TEST_F(RecognitionWindows, FiguresAreRightWithTheirKindChosenAlone) {
     EXPECT_EQ(Corrections(window, "imgHinh(%1)", 4), "....");
     for (const char* name : {"imgHinh(0)", "imgHinh(2)", "imgHinh(1)", "imgHinh(3)", "imgHinh(3)"}) pupil.Click(name);
     EXPECT_FALSE(Check(pupil));
-    EXPECT_EQ(Corrections(window, "imgHinh(%1)", 4), ".x..") << "a picture clicked twice is not chosen";
+    EXPECT_EQ(Corrections(window, "imgHinh(%1)", 4), "vxv.") << "a picture clicked twice is not chosen";
 
     window.Pose(triangles);
     pupil.Click("imgHinh(0)");
     pupil.Click("imgHinh(2)");
     EXPECT_TRUE(Check(pupil));
+    EXPECT_EQ(Corrections(window, "imgHinh(%1)", 4), "v.v.") << "the right pictures turn green";
 
     // A choice that is never checked is not judged on the way to the next problem.
     window.Pose(triangles);
@@ -115,7 +120,7 @@ TEST_F(RecognitionWindows, CylindersAndSpheresAreChosenOrCounted) {
     EXPECT_FALSE(Verdict(pupil).has_value()) << "nothing chosen";
     pupil.Click("ImgMinhHoa(0)");
     EXPECT_FALSE(Check(pupil)) << "one cylinder of two";
-    EXPECT_EQ(Corrections(window, "ImgMinhHoa(%1)", 5), "..+..");
+    EXPECT_EQ(Corrections(window, "ImgMinhHoa(%1)", 5), "v.+..");
     window.Pose(Solids(1, 1, {1, 3, 5, 6, 7}));
     pupil.Click("ImgMinhHoa(0)");
     pupil.Click("ImgMinhHoa(2)");
@@ -197,7 +202,8 @@ Problem Cards(Whole count, Whole shape, std::vector<Whole> faces) {
   return problem;
 }
 
-// The question of two lines leaves the cards under it as much room as a line leaves its problem.
+// The question of two lines leaves the cards under it as much room as a line leaves its problem. It tells the pupil
+// what to do, and ends as such a sentence does, with a full stop.
 TEST_F(RecognitionWindows, TheCardsStandClearOfTheQuestion) {
   Visit("frmClickIMG", "1130", [&](ExerciseWindow& window, robot::Pupil&) {
     for (const Whole shape : {1, 3, 4}) {
@@ -207,6 +213,7 @@ TEST_F(RecognitionWindows, TheCardsStandClearOfTheQuestion) {
         const auto* label = dynamic_cast<const Label*>(item);
         if (label && label->Text().startsWith("Bạn hãy lật")) {
           question_foot = label->mapRectToScene(label->Occupies()->Area).bottom();
+          EXPECT_TRUE(label->Text().endsWith(u'.')) << label->Text().toStdString();
         }
       }
       const Item& card = *window.Find("PicIMG(0)");
@@ -233,9 +240,18 @@ TEST_F(RecognitionWindows, TheCardsHideTheObjectsToFind) {
     click({0, 2, 4, 1, 5});
     EXPECT_EQ(Corrections(window, "PicIMG(%1)", 12), "......+.....") << "the fifth card stays down";
     EXPECT_FALSE(Check(pupil));
-    EXPECT_EQ(Corrections(window, "PicIMG(%1)", 12), ".x....+.....");
+    EXPECT_EQ(Corrections(window, "PicIMG(%1)", 12), "vxv.v.+.....");
+    // The card missed is turned, to show the square it hides; the cards left alone stay down.
+    const auto shows = [&](int card) {
+      for (const QGraphicsItem* child : Find<Toggle>(window, QString("PicIMG(%1)").arg(card))->childItems()) {
+        if (const auto* picture = dynamic_cast<const PictureItem*>(child->toGraphicsObject())) return picture->Path();
+      }
+      return QString();
+    };
+    EXPECT_EQ(shows(6), "HinhHoc/24.gif");
+    EXPECT_TRUE(shows(7).startsWith("HinhHoc/H")) << shows(7).toStdString();
     click({6});
-    EXPECT_EQ(Corrections(window, "PicIMG(%1)", 12), ".x....+.....") << "a checked card stays";
+    EXPECT_EQ(Corrections(window, "PicIMG(%1)", 12), "vxv.v.+.....") << "a checked card stays";
 
     pupil.Click(Command::Redo);
     EXPECT_EQ(Corrections(window, "PicIMG(%1)", 12), "............");

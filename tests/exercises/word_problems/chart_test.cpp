@@ -193,8 +193,9 @@ TEST_F(ChartWindow, EveryRecordOfTheTableIsDrawnLaidOutAndAnswered) {
     }
   }
   ExpectVerdicts("frmTQChart", cases);
-  // The charts' labels and legends and the longest descriptions are still read from the back of the class, and what
-  // the chart says, its legend, names and numbers, is drawn at least three quarters as large as the answer.
+  // The charts' labels and legends and the longest descriptions are still read from the back of the class, none below
+  // six tenths of an instruction, and what the chart says, its legend, names and numbers, is drawn at least three
+  // quarters as large as the answer.
   const auto drawn_points = [](const QGraphicsItem& item, double points) {
     return points * std::sqrt(std::abs(item.sceneTransform().determinant()));
   };
@@ -202,6 +203,7 @@ TEST_F(ChartWindow, EveryRecordOfTheTableIsDrawnLaidOutAndAnswered) {
     for (const Case& c : cases) {
       window.Pose(c.Posed);
       EXPECT_GE(robot::SmallestTextScale(window), 0.7) << c.Typed;
+      EXPECT_EQ(UnreadableTexts(window), QStringList()) << c.Typed;
       const AnswerBox* box = nullptr;
       for (const QGraphicsItem* item : window.scene()->items()) {
         if (!box) box = dynamic_cast<const AnswerBox*>(item);

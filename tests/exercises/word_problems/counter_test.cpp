@@ -105,6 +105,7 @@ TEST_F(CounterWindows, EveryStoryOfEveryThingReadsInTheFullFormWithItsSolution) 
                 QString("%1 %2 %3 %4").arg(group).arg(operation).arg(story).arg(thing).toStdString();
             EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << posed_as;
             EXPECT_GE(robot::SmallestTextScale(window), 0.7) << posed_as;
+            EXPECT_EQ(UnreadableTexts(window), QStringList()) << posed_as;
             ++posed;
           }
         }

@@ -242,11 +242,13 @@ TEST_F(FindTwoNumbersWindow, EveryStoryRecordIsDrawnLaidOutAndAnswered) {
     }
   }
   ExpectVerdicts("frmFind2number", cases);
-  // The longest stories with their diagrams are still read from the back of the class.
+  // The longest stories with their diagrams are still read from the back of the class: the diagram's names, numbers
+  // and question marks as large as the story, and none of them below six tenths of an instruction.
   Visit("frmFind2number", "FF2N4201b_1", [&](ExerciseWindow& window, robot::Pupil&) {
     for (const Case& c : cases) {
       window.Pose(c.Posed);
       EXPECT_GE(robot::SmallestTextScale(window), 0.7) << c.Typed;
+      EXPECT_EQ(UnreadableTexts(window), QStringList()) << c.Typed;
     }
   });
 }

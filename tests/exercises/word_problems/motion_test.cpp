@@ -67,6 +67,8 @@ TEST_F(MotionWindow, FactorsSwapFractionsCountByValueInNaturalNumbers) {
   ExpectVerdicts("frmTQphysics", {
                                      {speed, "120:34040"},
                                      {speed, "120:34041", false},
+                                     // The tail of a corrected comma keeps clear of the answer's box below it.
+                                     {Motion(0, 0, {404, 1}, {101, 1}, 4), "40,5:410,110,1", false},
                                      {Motion(0, 1, {120}, {40}, 3), "40"},
                                      {distance, "42,5x4|170170"},
                                      {distance, "4|x42,5170170"},

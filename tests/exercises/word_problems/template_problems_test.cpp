@@ -203,10 +203,24 @@ TEST_F(TemplateWindows, EveryStoryLaysOutSoundlyAtItsLargestInEachPart) {
           window.Pose(problem);
           EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << window_id << " " << i << " " << option;
           EXPECT_GE(robot::SmallestTextScale(window), 0.7) << window_id << " " << i << " " << option;
+          EXPECT_EQ(UnreadableTexts(window), QStringList()) << window_id << " " << i << " " << option;
         }
       }
     });
   }
+}
+
+// Where the board has room, the story and its working are written at seven tenths of an instruction at least: only a
+// long story makes them smaller, and never below six tenths.
+TEST_F(TemplateWindows, AShortStoryIsWrittenLargeWhereTheBoardHasRoom) {
+  Visit("frmTQType1_General", "", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const Whole option : {0, 1, 2}) {
+      window.Pose(OneStep(Operation::Add, option, 8, 5, kSum));
+      for (const robot::PaintedText& text : robot::TextsToRead(window)) {
+        EXPECT_GE(text.Points, 0.7 * kOrdinaryPoints - 0.05) << option << " " << text.Text.toStdString();
+      }
+    }
+  });
 }
 
 }  // namespace

@@ -126,17 +126,20 @@ class LitreContainers final : public ExerciseWindow {
     PlaceInRowAround({&label}, at.x(), at.y());
   }
 
-  AnswerBox& AddBox(QPointF top_left, BoxRules rules, QSizeF size = kBox, const BoxStyle& style = EntryBoxStyle()) {
+  // A box whose solution, shown under it, is written with `unit` where it has one.
+  AnswerBox& AddBox(QPointF top_left, BoxRules rules, QSizeF size, const BoxStyle& style, const QString& unit = {}) {
     AnswerBox& box = fields_->AddBox(Work(), {top_left, size}, std::move(rules), style);
-    solutions_.push_back(&AsSolution(box.AddSolution()));
+    solutions_.push_back(&AsSolution(unit.isEmpty() ? box.AddSolution() : AddSolutionWithUnit(box, unit)));
     solutions_.back()->SetColour(palette::kSolution.OnBoard);
     return box;
   }
 
-  // "lít" after a box.
-  void AddUnit(const AnswerBox& box) {
+  // A box of litres with "lít" after it.
+  AnswerBox& AddLitreBox(QPointF top_left, Whole litres) {
+    AnswerBox& box = AddBox(top_left, LitreRules(litres), kBox, EntryBoxStyle(), "lít");
     auto& unit = Work().Add<Label>("lít", kLineText);
     PlaceInRow({&unit}, box.Area().right() + kUnitGap, box.Area().center().y());
+    return box;
   }
 
   void LayOutReading(const LitreScene& scene) {
@@ -144,7 +147,7 @@ class LitreContainers final : public ExerciseWindow {
     for (std::size_t i = 0; i < scene.First.size(); ++i) {
       const Item& picture = AddContainer(scene.First[i], {i * pitch, 0});
       const QPointF box_at(picture.Area().center().x() - kBox.width() / 2, picture.Area().bottom() + kLineGap);
-      AddUnit(AddBox(box_at, LitreRules(scene.First[i].Litres)));
+      AddLitreBox(box_at, scene.First[i].Litres);
     }
   }
 
@@ -181,8 +184,7 @@ class LitreContainers final : public ExerciseWindow {
   double AddCalculation(const QString& calculation, Whole expected, double left, double middle) {
     auto& line = Work().Add<Label>(calculation + " =", kLineText);
     const double end = PlaceInRow({&line}, left, middle) + kUnitGap;
-    AnswerBox& box = AddBox({end, middle - kBox.height() / 2}, LitreRules(expected));
-    AddUnit(box);
+    const AnswerBox& box = AddLitreBox({end, middle - kBox.height() / 2}, expected);
     return box.Area().right() + kUnitGap + kLineText.Width("lít");
   }
 

@@ -217,8 +217,7 @@ class PouringGame final : public ExerciseWindow {
                                }},
                           EntryBoxStyle());
     box_->hide();
-    solution_ = &AsSolution(box_->AddSolution());
-    solution_->SetColour(palette::kSolution.OnBoard);
+    solution_ = &AsSolution(AddSolutionWithUnit(*box_, "lít"));
     unit_ = &Named("lblDvDA(2)", Page().Add<Label>("lít", kLineText));
     unit_->hide();
   }
@@ -317,7 +316,7 @@ class PouringGame final : public ExerciseWindow {
 
   void ShowSubtraction() {
     line_->SetText(pouring_.Subtraction());
-    solution_->SetText(QString::number(pouring_.Left()));
+    WriteUnderBox(*solution_, *box_, QString::number(pouring_.Left()), "lít");
     line_->show();
     const double middle = origin_.y() + kLineMiddle;
     const double left = PlaceInRow({line_}, origin_.x() + kLineLeft, middle) + kGap;

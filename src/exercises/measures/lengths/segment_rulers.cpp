@@ -37,6 +37,15 @@ constexpr TypeScale kType = type::kDense;
 constexpr TextStyle kLetterText{.Points = kType.Label(), .Colour = colour::kHeading, .Typeface = Face::Sans};
 // A box clears its segment by this much, and its expected length stands this far beside it.
 constexpr double kBoxClearance = 170;
+// How far `point` lies from the nearest point of `segment`.
+double DistanceTo(const QLineF& segment, QPointF point) {
+  const QPointF along = segment.p2() - segment.p1();
+  const double squared = QPointF::dotProduct(along, along);
+  const double t = squared > 0 ? std::clamp(QPointF::dotProduct(point - segment.p1(), along) / squared, 0.0, 1.0) : 0;
+  return QLineF(point, segment.pointAt(t)).length();
+}
+// Where a box is tried along its segment: at the middle, then a little and farther towards either end.
+constexpr double kAlongSegment[] = {0.5, 0.65, 0.35, 0.8, 0.2};
 constexpr double kSolutionGap = 90;
 constexpr QSizeF kOneDigitBox{420, 480};
 constexpr QSizeF kTwoDigitBox{640, 480};
@@ -310,7 +319,7 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
       const QPointF up = Upward(line);
       const double reach = size.width() / 2 * std::abs(up.x()) + size.height() / 2 * std::abs(up.y());
       // Above its segment's middle, or where another segment, a box or the ruler at rest is there, farther up or
-      // else below it.
+      // else below it, and then beside the middle, towards either end: always nearer its own segment than any other.
       const auto clear = [&](const QRectF& place) {
         const QRectF with_solution = place.adjusted(-size.width(), -kBoxClearance, size.width(), kBoxClearance);
         return !with_solution.intersects(ruler_rest) && std::ranges::none_of(wrong_marks_, [&](const auto& marks) {
@@ -319,14 +328,23 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
           return other.Slot != slot && SegmentMeets(other.Line, with_solution);
         });
       };
-      QRectF area = RectAround(line.center() + up * (reach + kBoxClearance), size);
-      for (const double side : {1.0, -1.0}) {
-        for (int step = 0; step < 3 && !clear(area); ++step) {
-          area = RectAround(line.center() + up * side * (reach + kBoxClearance * (1 + step)), size);
+      const auto own = [&](const QRectF& place) {
+        return std::ranges::none_of(segments, [&](const SegmentFigure::Segment& other) {
+          return other.Slot != slot && DistanceTo(other.Line, place.center()) <= DistanceTo(line, place.center());
+        });
+      };
+      const QRectF nearest = RectAround(line.center() + up * (reach + kBoxClearance), size);
+      QRectF area = nearest;
+      for (const double along : kAlongSegment) {
+        for (const double side : {1.0, -1.0}) {
+          for (int step = 0; step < 3 && !(clear(area) && own(area)); ++step) {
+            area = RectAround(line.pointAt(along) + up * side * (reach + kBoxClearance * (1 + step)), size);
+          }
+          if (clear(area) && own(area)) break;
         }
-        if (clear(area)) break;
+        if (clear(area) && own(area)) break;
       }
-      if (!clear(area)) area = RectAround(line.center() + up * (reach + kBoxClearance), size);
+      if (!(clear(area) && own(area))) area = nearest;
       AnswerBox& box = Named(QString("TxtDo(%1)").arg(slot),
                              boxes.AddBox(*pic_, area,
                                           {.Expected = expected ? QString::number(*expected) : QString(),

@@ -73,7 +73,7 @@ class MoneyOperations final : public ExerciseWindow {
                                EntryBoxStyle())
             .Field();
     left = PlaceInRow({&field}, left, middle) + kUnitGap;
-    AsSolution(field.AddSolution());
+    AsSolution(AddSolutionWithUnit(field, kDong));
     add(kDong);
   }
 };

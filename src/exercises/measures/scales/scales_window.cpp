@@ -157,7 +157,7 @@ class Scales final : public ExerciseWindow {
                              return text.toLongLong(&is_number) == expected && is_number;
                            }},
                       EntryBoxStyle());
-    AsSolution(box.AddSolution()).SetColour(palette::kSolution.OnBoard);
+    AsSolution(AddSolutionWithUnit(box, weighing_.Symbol()));
     auto& unit = Named("LblDonvi(0)", Page().Add<Label>(weighing_.Symbol(), kUnitText));
     PlaceInRow({&unit}, box.Area().right() + kGap, box.Area().center().y());
   }

@@ -1,5 +1,7 @@
 #include <QPainter>
 
+#include <ranges>
+
 #include "art/shapes/unit_pictures.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
@@ -51,13 +53,18 @@ class UnitFigure : public Item {
   bool IsFull() const { return Filled() == count_; }
 
   // A unit let go at `dropped`, in the figure's coordinates, lands on the nearest empty cell of the figure that it
-  // covers a part of. A unit let go squarely on a filled cell may reach over its neighbours by the rounding of the
-  // pointer to a pixel, which is not a part that counts.
+  // covers a part of; one let go on filled cells only takes the nearest empty cell of the whole figure, as a piece
+  // let go on a filled place of any board does. A unit let go squarely on a cell may reach over its neighbours by
+  // the rounding of the pointer to a pixel, which is not a part that counts.
   bool Drop(const QRectF& dropped) {
+    const QRectF covered = Inset(dropped, dropped.width() * kUncountedShare);
+    const bool on_filled = std::ranges::any_of(std::views::iota(0, count_),
+                                               [&](int i) { return filled_[i] && covered.intersects(Cell(i)); });
     std::vector<Draggable::Place> places;
-    for (int i = 0; i < count_; ++i) places.push_back({{Cell(i).topLeft(), dropped.size()}, !filled_[i]});
-    const std::optional<std::size_t> cell =
-        Draggable::LandingPlace(Inset(dropped, dropped.width() * kUncountedShare), places);
+    for (int i = 0; i < count_; ++i) {
+      places.push_back({{Cell(i).topLeft(), dropped.size()}, !filled_[i], on_filled ? Rect() : QRectF()});
+    }
+    const std::optional<std::size_t> cell = Draggable::LandingPlace(covered, places);
     if (!cell) return false;
     filled_[*cell] = true;
     update();
@@ -242,10 +249,12 @@ class UnitCounting : public ExerciseWindow {
     auto& unit = Named("lblcauhoi(5)", Work().Add<UnitLabel>(problem.MeasureUnitSymbol, power, kUnitText));
     const double middle = figure.bottom() + kAnswerGap + height / 2;
     PlaceInRowAround({&lead, &box, &unit}, figure.center().x(), middle, kLabelGap);
-    // What belongs in the box shows after the unit, where it takes no room under the row.
-    Label& solution = box.AddSolution(AnswerBox::Side::Right);
-    solution.moveBy(unit.Area().right() + kAnswerGap - box.Area().right(), 0);
-    AsSolution(solution);
+    // What belongs in the box shows after the unit, with its own unit, where it takes no room under the row.
+    auto& number = AsSolution(box.Add<Label>(expected, kAnswerText.Coloured(palette::kSolution.OnBoard)));
+    auto& number_unit = AsSolution(
+        Work().Add<UnitLabel>(problem.MeasureUnitSymbol, power, kUnitText.Coloured(palette::kSolution.OnBoard)));
+    PlaceInRow({&number, &number_unit}, unit.Area().right() + kAnswerGap, middle, kLabelGap);
+    number.moveBy(-box.x(), -box.y());  // placed in the row, it belongs to its box
   }
 
  private:

@@ -19,6 +19,8 @@ constexpr TextStyle kCardText{
     .Points = kCardBoardType.Entry(), .Colour = palette::kGiven.OnLight, .Typeface = Face::Friendly};
 // The card under the pointer is the one that the pupil would take.
 constexpr QColor kHoveredCardText = palette::kEntry.OnLight;
+constexpr double kVerdictOutline = 100;
+constexpr double kVerdictRadius = 150;
 
 class PageArrow final : public Item {
  public:
@@ -38,6 +40,19 @@ class PageArrow final : public Item {
 
 }  // namespace
 
+void CardVerdict::Show(std::optional<bool> right) {
+  right_ = right;
+  update();
+}
+
+void CardVerdict::Paint(QPainter& painter) {
+  if (!right_) return;
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(*right_ ? palette::kRight.OnBoard : palette::kWrong.OnBoard, kVerdictOutline));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(Inset(Rect(), kVerdictOutline / 2), kVerdictRadius, kVerdictRadius);
+}
+
 NumberCards::NumberCards(Item& page, DragBoard& pictures, const QRectF& column, const QRectF& target, int& first_card,
                          std::function<bool()> is_locked)
     : pictures_(pictures), first_card_(first_card), is_locked_(std::move(is_locked)) {
@@ -45,6 +60,8 @@ NumberCards::NumberCards(Item& page, DragBoard& pictures, const QRectF& column, 
   question_mark_ = &target_->Add<Label>("?", TextStyle{kCardBoardType.Display(), colour::kBoardLine, Face::Friendly},
                                         target_->Rect());
   chosen_card_ = &target_->Add<PictureItem>("", Inset(target_->Rect(), 60));
+  verdict_ = &target_->Add<CardVerdict>(target_->Rect());
+  verdict_->setAcceptedMouseButtons(Qt::NoButton);
   target_->OnClick([this] {
     if (!is_locked_()) Clear();
   });
@@ -81,7 +98,14 @@ void NumberCards::TurnPage(int pages) {
   next_page_->setOpacity(first_card_ == kFirstOfLastPage ? kFaintArrow : 1);
 }
 
+bool NumberCards::Mark() {
+  const bool right = chosen_ == pictures_.Count(0);
+  verdict_->Show(right);
+  return right;
+}
+
 void NumberCards::Choose(std::optional<int> number) {
+  verdict_->Show(std::nullopt);
   chosen_ = number;
   question_mark_->setVisible(!number);
   chosen_card_->Load(number ? QString("AnhDem/Number/so%1.gif").arg(*number) : QString());

@@ -12,6 +12,20 @@ namespace quorvia {
 // The board of the cards has room to spare.
 inline constexpr TypeScale kCardBoardType = type::kRoomy;
 
+// The frame that a check puts round the card chosen: green where it is right, red where it is wrong.
+class CardVerdict final : public Item {
+ public:
+  using Item::Item;
+
+  void Show(std::optional<bool> right);
+  std::optional<bool> Shown() const { return right_; }
+
+ private:
+  void Paint(QPainter& painter) override;
+
+  std::optional<bool> right_;
+};
+
 // The number of pictures in a board's box, given by dragging one of the cards 1 to 20 onto a target. The cards stand in
 // a column, five at a time.
 class NumberCards final : public Answer {
@@ -21,7 +35,7 @@ class NumberCards final : public Answer {
               std::function<bool()> is_locked);
 
   bool IsEntered() const override { return chosen_.has_value(); }
-  bool Mark() override { return chosen_ == pictures_.Count(0); }
+  bool Mark() override;
   void Hint() override {}  // a teacher's board has no hint button
   void Clear() override { Choose(std::nullopt); }
   void Demonstrate(Hand& hand, Attempt attempt) override;
@@ -39,6 +53,7 @@ class NumberCards final : public Answer {
   Item* target_;
   Item* question_mark_;  // in the empty target, which a chosen card covers
   PictureItem* chosen_card_;
+  CardVerdict* verdict_;
   Item* previous_page_;
   Item* next_page_;
   std::array<Label*, kCardsPerPage> faces_{};

@@ -24,9 +24,9 @@ constexpr int kLongestAnswer = 7;
 constexpr auto kTyped = "0123456789,:";
 constexpr TypeScale kType = type::kDense;
 const TextStyle kStoryText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-// The answer is written as large as the question that it answers, so that what the chart says reads at three
-// quarters of its size at least.
-const TextStyle kAnswerText{.Points = kType.Story()};
+// The answer is written as an entry of the work is, larger than the question that it answers, so that it reads from
+// the back of the class however much the chart's board is reduced.
+const TextStyle kAnswerText{.Points = kType.Entry()};
 const TextStyle kAnswerWords{.Points = kType.Heading(), .Colour = palette::kHeading.OnBoard};
 
 // A question on a bar or pie chart, answered by one whole number.

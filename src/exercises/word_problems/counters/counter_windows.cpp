@@ -67,7 +67,7 @@ class CounterStoryWindow : public ExerciseWindow {
 
   static FrameOptions WithCounterBoard(FrameOptions options) {
     options.Background = 3;
-    options.Layout = kWideBoardWithKeyColumn;
+    options.Layout = kWideBoardWithTallWork;
     options.Keypad = kFormKeypad;
     options.PictureKind = 2;
     return options;

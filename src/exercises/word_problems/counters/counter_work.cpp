@@ -13,8 +13,9 @@ constexpr double kColumnGap = 300;
 constexpr double kSolutionWidth = 5600;  // the least; a long calculation widens it
 constexpr double kLinePitch = 570;
 constexpr double kBoxHeight = 540;
-// A row of boxes with room under it for their solution.
-constexpr double kRowPitch = kBoxHeight + 380;
+// A row of boxes with room under it for their solution, which keeps a clear gap, an eighth of its size, from the
+// boxes of the row below.
+constexpr double kRowPitch = kBoxHeight + 460;
 constexpr double kIndent = 250;
 constexpr int kNumberLength = 2;
 constexpr auto kNumberKeys = "0123456789";

@@ -74,7 +74,7 @@ class frmTQphysics final : public StoryTableWindow<TQphysics> {
     const double height = std::max(row.Place(story_look::kDecimalIndent, 0).Area().height(), story_look::kBoxHeight);
     const double above = row.HasFraction() ? story_look::kSolutionRoom : 0;
     row.Place(story_look::kDecimalIndent, top + above + height / 2);
-    top += above + height + story_look::kSolutionRoom;
+    top += above + height + story_look::kSolutionRoom + (row.HoldsDecimal() ? story_look::kCommaRoom : 0);
   }
 
   // The heading, the sentence and the rows of the working: the calculation of what is asked, and for a fraction of an

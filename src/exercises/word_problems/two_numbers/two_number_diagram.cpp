@@ -11,19 +11,21 @@ namespace {
 
 constexpr double kLongest = 5200;  // the longer segment, in twips
 constexpr double kCaptionGap = 200;
-constexpr double kTopRow = 450;
-constexpr double kBottomRow = 1150;
-constexpr double kHeight = 1600;
+constexpr double kTopRow = 500;
+constexpr double kBottomRow = 1220;
+constexpr double kHeight = 1720;
 constexpr double kTick = 90;  // up and down from a segment; a tick between parts is shorter
 constexpr double kBraceGap = 90;
 constexpr double kBraceWidth = 180;
 constexpr double kLabelGap = 60;
 constexpr double kStroke = 30;
 
-// At the step of the story over the diagram and the lines of the working under it.
+// At the step of the story over the diagram and the lines of the working under it. Its names and numbers are read
+// as the story's are, a part of the problem, and are as large: at a label's size, on a dense board that is shrunk
+// to fit, they read at half an instruction's.
 constexpr TypeScale kType = type::kDense;
-const TextStyle kCaption{.Points = kType.Caption(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
-const TextStyle kMark{.Points = kType.Label(), .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
+const TextStyle kCaption{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
+const TextStyle kMark{.Points = kType.Story(), .Colour = palette::kHeading.OnBoard, .Typeface = Face::Sans};
 
 }  // namespace
 

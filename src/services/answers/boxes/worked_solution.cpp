@@ -6,6 +6,14 @@
 #include "services/palette.h"
 
 namespace quorvia {
+namespace {
+
+// A sign of an operation, as a box of one sign holds it.
+bool IsSign(const QString& entry) { return entry.size() == 1 && QString("+-x:×−").contains(entry); }
+bool IsMinus(const QString& entry) { return entry == u"-" || entry == u"−"; }
+
+}  // namespace
+
 bool IsRightEntry(const QString& entry, const QString& expected, Judged judged) {
   const QString text = entry.trimmed();
   switch (judged) {
@@ -37,8 +45,11 @@ AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QStr
   AnswerBox& box = AddBox(parent, area, std::move(rules), style);
   judged_.push_back(judged);
   // What belongs in the box reads from as far as the box's own text does, so it is set at the same size, and a sign
-  // is printed as the box prints it. Its long numbers stand in groups, as the program writes every number.
-  Label& solution = box.Add<Label>(box.Printed(expected), style.Text.Coloured(palette::kSolution.OnBoard));
+  // is printed as the box prints it; a minus a size larger, since at the digits' size it is a short thin dash, which
+  // no one at the back reads as a sign. Its long numbers stand in groups, as the program writes every number.
+  TextStyle shown = style.Text.Coloured(palette::kSolution.OnBoard);
+  if (IsMinus(expected)) shown.Points *= kMinusShare;
+  Label& solution = box.Add<Label>(box.Printed(expected), shown);
   solution.hide();
   solutions_.push_back(&solution);
   beside_.emplace_back();
@@ -67,7 +78,16 @@ void WorkedSolution::PlaceSolution(int index) {
     return;
   }
   // The line's leading is no room that the digits need: they stand a small gap from the box, and a sign on their
-  // line.
+  // line, its middle where theirs would be.
+  if (IsSign(Box(index).Rules().Expected)) {
+    const TextStyle digit_style = Box(index).Style().Text;
+    const double digits = LineInk(QRectF(0, 0, box.width(), digit_style.LineHeight()), "0", digit_style).height();
+    const double middle =
+        above_of_[index] ? box.top() - solution_gap_ - digits / 2 : box.bottom() + solution_gap_ + digits / 2;
+    const QRectF sign = LineInk(solution.Rect(), solution.Shown(), solution.Style());
+    solution.setPos(box.center().x() - solution.Rect().width() / 2, middle - sign.center().y());
+    return;
+  }
   const QRectF digits = LineInk(solution.Rect(), "0", solution.Style());
   const double top =
       above_of_[index] ? box.top() - solution_gap_ - digits.bottom() : box.bottom() + solution_gap_ - digits.top();

@@ -34,6 +34,8 @@ class WorkedSolution : public Fields {
   // Between a box and the digits of its solution under or over it: a third of a digit's height, so that the
   // correction reads as a line of its own, where the rows leave no more room than `gap`.
   static constexpr double kSolutionGap = 110;
+  // Of the box's text: the size of a minus shown under or over its box.
+  static constexpr double kMinusShare = 1.4;
   void SetSolutionGap(double gap) { solution_gap_ = gap; }
   // The box shows its solution on its own line, starting `left` twips right of the box's left edge, where the row
   // has ended, so that it takes no room under the row.

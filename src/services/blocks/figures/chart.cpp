@@ -14,15 +14,17 @@ namespace quorvia {
 namespace {
 
 // Both charts stand on one light panel, whose size is that of the charts' room on the board.
-constexpr QSizeF kPanel{9000, 2900};
-constexpr double kLegendLeft = 5550;
+constexpr QSizeF kPanel{9000, 3000};
+// The pie's legend, and the bars' beside their wider plot, whose names stand under the bars at the story's size.
+constexpr double kPieLegendLeft = 5550;
+constexpr double kBarLegendLeft = 6500;
 constexpr double kLegendTop = 300;
 constexpr double kLegendRow = 430;
 constexpr double kSwatch = 300;
 
 // The bars' plot.
 constexpr double kAxisLeft = 900;
-constexpr double kAxisRight = 5400;
+constexpr double kAxisRight = 6350;
 constexpr double kPlotTop = 400;
 constexpr double kPlotBottom = 2150;
 constexpr Whole kMostScaleLines = 6;
@@ -33,13 +35,15 @@ constexpr double kRadius = 1000;
 constexpr double kLabelGap = 80;
 constexpr double kLabelSpacing = 20;
 
-// What a pupil reads to answer, at the step of the story around the chart.
+// What a pupil reads to answer, at the step of the story around the chart and as large as the story: a chart's board
+// is reduced to fit, and at a caption's size its names and numbers would read at half an instruction's.
 constexpr TypeScale kType = type::kDense;
 const TextStyle kChartHeading{.Points = kType.Heading(), .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = true};
-const TextStyle kLegendText{.Points = kType.Caption(), .Colour = colour::kInk, .Typeface = Face::Sans};
+const TextStyle kLegendText{.Points = kType.Story(), .Colour = colour::kInk, .Typeface = Face::Sans};
 // A name under a narrow bar takes two lines of this size.
-const TextStyle kBarName{.Points = kType.Caption(), .Colour = colour::kInk, .Typeface = Face::Sans};
-const TextStyle kScaleText{.Points = kType.Label(), .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = false};
+const TextStyle kBarName{.Points = kType.Story(), .Colour = colour::kInk, .Typeface = Face::Sans};
+// The numbers of the scale, which are read off as the story's numbers are, are as large as those.
+const TextStyle kScaleText{.Points = kType.Story(), .Colour = colour::kInk, .Typeface = Face::Sans, .Bold = false};
 
 constexpr QColor kPanelFill = colour::kCream;
 constexpr QColor kGrid{0xD9, 0xCF, 0xB8};
@@ -66,15 +70,15 @@ class Swatch final : public Item {
 };
 
 // The legend: a swatch and a name a row, under its heading.
-void AddLegend(Item& chart, const QString& heading, const std::vector<QString>& names,
+void AddLegend(Item& chart, double left, const QString& heading, const std::vector<QString>& names,
                const std::function<QColor(int)>& colour_of) {
-  chart.Add<Label>(heading, kLegendText, QRectF(kLegendLeft, kLegendTop - 100, kPanel.width() - kLegendLeft - 150, 400),
+  chart.Add<Label>(heading, kLegendText, QRectF(left, kLegendTop - 100, kPanel.width() - left - 150, 400),
                    Qt::AlignLeft | Qt::AlignVCenter);
   for (int i = 0; i < std::ssize(names); ++i) {
     const double top = kLegendTop + (i + 1) * kLegendRow;
-    chart.Add<Swatch>(QRectF(kLegendLeft, top + 20, kSwatch, kSwatch), colour_of(i));
+    chart.Add<Swatch>(QRectF(left, top + 20, kSwatch, kSwatch), colour_of(i));
     chart.Add<Label>(names[i], kLegendText,
-                     QRectF(kLegendLeft + kSwatch + 100, top - 30, kPanel.width() - kLegendLeft - kSwatch - 200, 400),
+                     QRectF(left + kSwatch + 100, top - 30, kPanel.width() - left - kSwatch - 200, 400),
                      Qt::AlignLeft | Qt::AlignVCenter);
   }
 }
@@ -143,7 +147,7 @@ BarChartPanel::BarChartPanel(Item* parent, const std::vector<ChartItem>& items)
     Add<Label>(items_[i].Name, kBarName,
                QRectF(left + 10, kPlotBottom + 20, slot - 20, kPanel.height() - kPlotBottom - 40));
   }
-  AddLegend(*this, "Chú giải:", NamesOf(items_), BarColour);
+  AddLegend(*this, kBarLegendLeft, "Chú giải:", NamesOf(items_), BarColour);
 }
 
 void BarChartPanel::Paint(QPainter& painter) {
@@ -225,7 +229,7 @@ PieChartPanel::PieChartPanel(Item* parent, const std::vector<ChartItem>& items, 
                        std::clamp(slice.y(), label.Area.top(), label.Area.bottom()));
     if (QLineF(slice, near).length() > 2 * kLabelGap) leaders_.emplace_back(slice, near);
   }
-  AddLegend(*this, "Chú thích:", legend,
+  AddLegend(*this, kPieLegendLeft, "Chú thích:", legend,
             [count = static_cast<int>(items_.size())](int index) { return SliceColour(index, count); });
 }
 

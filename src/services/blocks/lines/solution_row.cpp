@@ -45,6 +45,7 @@ SolutionRow& SolutionRow::Entry(const QString& expected, Judged judged, int leng
   AnswerBox& box = answer_.AddEntry(*group_, {0, 0, BoxWidth(length, accepts), style_.BoxHeight}, expected, judged,
                                     accepts, length, style_.Entry);
   items_.push_back(&Named(name, box));
+  holds_decimal_ = holds_decimal_ || expected.contains(u',');
   return *this;
 }
 

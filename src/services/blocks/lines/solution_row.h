@@ -39,6 +39,8 @@ class SolutionRow {
   Item& Group() const { return *group_; }
   // Whether the solution of some boxes appears above the row.
   bool HasFraction() const { return has_fraction_; }
+  // Whether what belongs in some box is a decimal, whose comma reaches below the digits of its solution.
+  bool HoldsDecimal() const { return holds_decimal_; }
   // What follows the break, if the row has one.
   std::vector<Item*> ContinuedItems() const;
   WorkedSolution& Answer() const { return answer_; }
@@ -52,6 +54,7 @@ class SolutionRow {
   SolutionRowStyle style_;
   std::vector<Item*> items_;
   bool has_fraction_ = false;
+  bool holds_decimal_ = false;
   std::optional<std::size_t> break_at_;
 };
 
