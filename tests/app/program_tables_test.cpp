@@ -6,6 +6,7 @@
 #include "exercises/shapes/shape_exercises.h"
 #include "generators/problem_data.h"
 #include "generators/time/dates.h"
+#include "support/action_runs.h"
 #include "support/exercise_fixture.h"
 #include "support/testing.h"
 #include "teacher_input/input_dialog.h"
@@ -87,7 +88,9 @@ class CodeRecorder final : public ActionHost {
 // generator fills is handed to some window.
 TEST_F(ProgramTables, EveryCodeHandedToAWindowHasItsGenerator) {
   CodeRecorder recorder(context_);
-  for (const QString& action : ActionCodes()) recorder.Play(action);
+  for (const QString& action : ActionCodes()) {
+    for (int run = 0; run < RunsToComeRound(action); ++run) recorder.Play(action);
+  }
   EXPECT_THAT(recorder.messages_, IsEmpty());
 
   const QStringList generated = ProblemCodes();

@@ -1,9 +1,11 @@
 #include "catalogue/dispatcher.h"
 
-#include <QSet>
-
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <set>
 
+#include "catalogue/launchers/launcher.h"
 #include "support/testing.h"
 
 namespace quorvia {
@@ -14,15 +16,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
-
-// The totals of the action table, which change only when an exercise is added or taken away. The actions are the
-// catalogue's exercise types, and the windows those that the actions open.
-constexpr int kActions = 1213;
-constexpr int kWindows = 126;
-// The actions that end when the pupil declines: the rows of one window in fixed_launchers.cpp, one action a problem
-// code, and the rows of variant_launchers.cpp that end there too (`End`).
-constexpr int kOneWindowFixedActions = 818;
-constexpr int kVariantDrawnOnceActions = 23;
 
 // A pupil who declines a number of windows and closes the next.
 class Dispatcher : public testing::Test, public ActionHost {
@@ -54,22 +47,30 @@ class Dispatcher : public testing::Test, public ActionHost {
   int declines_ = 0;
 };
 
+// However often the pupil declines, an action shows only its own windows, and one alone where its row of the tables
+// ends at a decline. The actions are counted by the catalogue (BuiltCatalogue) and their windows by the list of
+// windows (ProgramTables), so that no total is kept here.
 TEST_F(Dispatcher, EveryActionOpensOnlyItsOwnWindows) {
   QStringList actions = ActionCodes();
   EXPECT_EQ(actions.removeDuplicates(), 0);
-  EXPECT_EQ(actions.size(), kActions);
 
-  QSet<QString> windows;
-  int ending_at_a_decline = 0;
+  std::set<QString> ending_by_the_tables;
+  for (const auto& launchers : {FixedLaunchers(), VariantLaunchers(), ReviewLaunchers()}) {
+    for (const Launcher& launcher : launchers) {
+      if (launcher.Then == AfterDecline::End) ending_by_the_tables.insert(launcher.Action);
+    }
+  }
+  std::set<QString> ending_at_a_decline;
   for (const QString& action : actions) {
     const QStringList own = WindowsOf(action);
-    windows.unite({own.begin(), own.end()});
     const QStringList shown = Play(action, 30);
-    ending_at_a_decline += shown.size() == 1;
+    if (shown.size() == 1) ending_at_a_decline.insert(action);
     for (const QString& exercise : shown) EXPECT_THAT(own, Contains(exercise.section(" in ", 1))) << action;
   }
-  EXPECT_EQ(windows.size(), kWindows);
-  EXPECT_EQ(ending_at_a_decline, kOneWindowFixedActions + kVariantDrawnOnceActions);
+  // The actions that end where their rows do not say so, or go on where their rows end.
+  QStringList astray;
+  std::ranges::set_symmetric_difference(ending_at_a_decline, ending_by_the_tables, std::back_inserter(astray));
+  EXPECT_THAT(astray, IsEmpty());
   EXPECT_THAT(messages_, IsEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "generators/invariants.h"
 #include "generators/problem_data.h"
 #include "generators/word_problems/one_step.h"
+#include "support/action_runs.h"
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -28,8 +29,10 @@ class ItemRecorder final : public ActionHost {
   // Window id to the problem codes handed to it, each with an action that hands it.
   std::map<QString, std::map<QString, QString>> PlayAll() {
     for (const QString& action : ActionCodes()) {
-      declines_ = 300;
-      StartAction(context_, *this, action);
+      for (int run = 0; run < RunsToComeRound(action); ++run) {
+        declines_ = 300;
+        StartAction(context_, *this, action);
+      }
     }
     return items_;
   }

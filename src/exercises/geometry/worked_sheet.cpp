@@ -468,17 +468,22 @@ bool WorkedSheet::JoinHeadingAmong(std::vector<QRectF>& areas, const std::vector
   return true;
 }
 
-void WorkedSheet::WidenHead(std::size_t split) {
-  constexpr double kColumnGap = 2 * kLineGap;
-  constexpr double kWorthIt = 1.05;
-  if (!question_ || !drawing_ || blocks_.empty()) return;
-  const bool one_column = split == blocks_.size();
-  const QRectF first = BlocksArea(0, split);
-  const QRectF second = BlocksArea(split, blocks_.size());
-  const QRectF question = question_->Area();
-  // What stands under the question, such as what it gives, goes up or down with it.
-  const std::vector<Item*> under = UnderQuestion();
-  const auto zoom = [&](const QRectF& extent) { return FittedZoom(page_, extent); };
+namespace {
+
+constexpr double kColumnGap = 2 * kLineGap;
+// A figure beside the lines of one column, or a row broken for it, must fit the page larger by this much.
+constexpr double kWorthIt = 1.05;
+// A flatter panel may fit above a wide line beside which the full one has no room.
+constexpr double kFlatter = 8.0 / 9;
+constexpr double kNarrowestQuestion = 4000;
+
+}  // namespace
+
+// The ways in which the question, the figure and the lines of a page may share its head, tried one after another for
+// the one at which the page is fitted largest. The figure is tried at its panel's shares from the whole down to the
+// least, and at each where its letters stand clear in it.
+class WorkedSheet::HeadSearch {
+ public:
   struct Head {
     double QuestionWidth = 0;
     QRectF Figure;
@@ -490,123 +495,168 @@ void WorkedSheet::WidenHead(std::size_t split) {
     double BreakBeyond = kNoBreak;
     bool Joins = false;
   };
+
+  HeadSearch(WorkedSheet& sheet, std::size_t split)
+      : sheet_(sheet),
+        split_(split),
+        one_column_(split == sheet.blocks_.size()),
+        first_(sheet.BlocksArea(0, split)),
+        second_(sheet.BlocksArea(split, sheet.blocks_.size())),
+        question_(sheet.question_->Area()),
+        under_(sheet.UnderQuestion()),
+        drawn_(sheet.drawing_->Area()) {}
+
+  // What stands under the question, such as what it gives, which goes up or down with it.
+  const std::vector<Item*>& Under() const { return under_; }
+
+  // The largest figure at which the page is fitted largest: a smaller one only where the page is fitted larger. A
+  // figure too small for its letters gives way to any other place. The figure keeps the size it was drawn at, and
+  // gives way further only where the page would be fitted smaller than reads from the back of the class. A head
+  // with no question width is none better than the page as it stands.
+  Head Best() {
+    const double now = FittedZoom(sheet_.page_, Extent(sheet_.page_));
+    const bool clear = sheet_.drawing_->LettersStandClear();
+    best_.Zoom = !clear ? 0 : one_column_ ? now * kWorthIt : now;
+    least_ = one_column_ ? sheet_.drawing_area_.width() / kDrawingArea.width() : 1;
+    Search();
+    if (std::max(best_.Zoom, now) < Figure::kReadableZoom) {
+      least_ = kLeastDrawing;
+      Search();
+    }
+    return best_;
+  }
+
+ private:
+  void Search() {
+    if (!one_column_) {
+      // The question takes the width of the first column, and the figure the width above the second.
+      const double across = std::max(second_.right(), kDrawingArea.right()) - second_.left();
+      for (const double share : Shares()) {
+        Consider(LayOut(first_.right(),
+                        QRectF(second_.left(), kDrawingArea.top(), across, kDrawingArea.height() * share), first_));
+      }
+      sheet_.drawing_->SetArea(drawn_);
+      // Or the question over both columns, and the figure right of them all, where the board has room across for a
+      // figure that still shows its solid between its letters.
+      for (const double share : Shares()) {
+        if (share < kSmallestDrawing - kDrawingStep / 2) continue;
+        const QPointF corner(std::max(first_.right(), second_.right()) + kColumnGap, question_.top());
+        Consider(LayOut(second_.right() - question_.left(), QRectF(corner, kDrawingArea.size() * share), first_, false,
+                        true));
+      }
+      sheet_.drawing_->SetArea(drawn_);
+      return;
+    }
+    // The captions may wrap to the width of the lines of boxes, which leaves the figure more room beside them, and
+    // rows too long may go on in a second line.
+    std::vector<std::pair<bool, double>> variants{{false, kNoBreak}};
+    for (const double limit : sheet_.BreakLimits(0, split_)) variants.emplace_back(true, limit);
+    for (const auto& [wraps, break_beyond] : variants) {
+      for (const double flat : {1.0, kFlatter}) {
+        for (const double share : Shares()) {
+          Consider(BesideLines(QSizeF(kDrawingArea.width() * share, kDrawingArea.height() * share * flat), wraps,
+                               break_beyond));
+        }
+        sheet_.drawing_->SetArea(drawn_);
+      }
+    }
+  }
+
+  // The shares of its panel that the figure is tried at, from the whole down to the least.
+  std::vector<double> Shares() const {
+    std::vector<double> shares;
+    for (double share = 1; share > least_ - kDrawingStep / 2; share -= kDrawingStep) shares.push_back(share);
+    return shares;
+  }
+
+  // The figure takes its place at `head` where the page is fitted larger so, and its letters stand clear there.
+  void Consider(const Head& head) {
+    if (head.Zoom <= best_.Zoom * (head.BreakBeyond == kNoBreak ? 1.001 : kWorthIt)) return;
+    sheet_.drawing_->SetArea(head.Figure);
+    if (sheet_.drawing_->LettersStandClear()) best_ = head;
+  }
+
   // The question over `question_width`, the figure at `figure` and `lines` (all as they stand before the question
   // grows or shrinks), and the second column under them.
   // With `beside_question` the figure stands where it is given and the lines go on under it; else it goes up or down
   // with them.
   // With `aside` the figure stands right of the question and of both columns, which keep their places under the
   // question.
-  const auto lay_out = [&](double question_width, const QRectF& figure, const QRectF& lines,
-                           bool beside_question = false, bool aside = false) {
+  Head LayOut(double question_width, const QRectF& figure, const QRectF& lines, bool beside_question = false,
+              bool aside = false) const {
     Head head{question_width};
-    head.Down = question.top() + WrappedHeight(kQuestionText, question_->Shown(), question_width) - question.bottom();
+    head.Down = question_.top() + sheet_.WrappedHeight(kQuestionText, sheet_.question_->Shown(), question_width) -
+                question_.bottom();
     QRectF under_area;
-    for (const Item* item : under) {
+    for (const Item* item : under_) {
       under_area |= item->mapRectToParent(item->Rect() | Extent(*item)).translated(0, head.Down);
     }
-    const QRectF new_question(question.topLeft(), QSizeF(question_width, question.height() + head.Down));
+    const QRectF new_question(question_.topLeft(), QSizeF(question_width, question_.height() + head.Down));
     head.LinesDown = beside_question ? std::max(head.Down, figure.bottom() + kLineGap - lines.top()) : head.Down;
-    head.Figure = one_column && !beside_question ? figure.translated(0, head.Down) : figure;
+    head.Figure = one_column_ && !beside_question ? figure.translated(0, head.Down) : figure;
     if (beside_question && under_area.intersects(figure)) return head;
     head.SecondDown =
         std::max({aside ? new_question.bottom() : head.Figure.bottom(), new_question.bottom(), under_area.bottom()}) +
-        kLineGap - second.top();
+        kLineGap - second_.top();
     QRectF widened = new_question | head.Figure | under_area | lines.translated(0, head.LinesDown);
-    if (!one_column) widened |= second.translated(0, head.SecondDown);
-    head.Zoom = zoom(widened);
+    if (!one_column_) widened |= second_.translated(0, head.SecondDown);
+    head.Zoom = FittedZoom(sheet_.page_, widened);
     return head;
-  };
+  }
+
   // Over one column: the lines, with their captions wrapped to the width of the lines of boxes or not, and the
   // caption under "Lời giải:" on its line where that makes the lines no wider; the figure right of the lines at the
   // height where they leave it most room, and the question over the whole width.
-  const auto beside_lines = [&](QSizeF size, bool wraps, double break_beyond) {
-    std::vector<QRectF> areas = wraps ? WrapCaptions(0, split, break_beyond).Areas : ItemAreas(0, split);
+  Head BesideLines(QSizeF size, bool wraps, double break_beyond) const {
+    std::vector<QRectF> areas =
+        wraps ? sheet_.WrapCaptions(0, split_, break_beyond).Areas : sheet_.ItemAreas(0, split_);
     std::vector<const Item*> items;
-    for (std::size_t j = 0; j < split; ++j) items.insert(items.end(), blocks_[j].begin(), blocks_[j].end());
-    const bool joins = JoinHeadingAmong(areas, items);
+    for (std::size_t j = 0; j < split_; ++j) {
+      items.insert(items.end(), sheet_.blocks_[j].begin(), sheet_.blocks_[j].end());
+    }
+    const bool joins = sheet_.JoinHeadingAmong(areas, items);
     QRectF lines;
     for (const QRectF& area : areas) lines |= area;
     Head chosen;
     for (const QRectF& start : areas) {
       const QRectF figure = RightOfLines(areas, std::max(start.top(), lines.top()), size, kColumnGap);
-      Head head = lay_out(std::max(lines.right(), figure.right()), figure, lines);
+      Head head = LayOut(std::max(lines.right(), figure.right()), figure, lines);
       if (head.Zoom > chosen.Zoom * 1.001) chosen = head;
     }
     // Or beside the question, at the right end of the lines.
-    constexpr double kNarrowestQuestion = 4000;
     if (const double width = lines.right() - size.width() - kColumnGap; width >= kNarrowestQuestion) {
       const Head head =
-          lay_out(width, QRectF(QPointF(lines.right() - size.width(), question.top()), size), lines, true);
+          LayOut(width, QRectF(QPointF(lines.right() - size.width(), question_.top()), size), lines, true);
       if (head.Zoom > chosen.Zoom * 1.001) chosen = head;
     }
     chosen.WrapsCaptions = wraps;
     chosen.BreakBeyond = break_beyond;
     chosen.Joins = joins;
     return chosen;
-  };
-  const double now = zoom(Extent(page_));
-  Head best;
-  // The largest figure at which the page is fitted largest: a smaller one only where the page is fitted larger.
-  // The figure gives way no further than its letters stand clear in it.
-  const QRectF drawn = drawing_->Area();
-  double least = 1;
-  const auto try_shares = [&](const auto& head_at) {
-    for (double share = 1; share > least - kDrawingStep / 2; share -= kDrawingStep) {
-      const Head head = head_at(share);
-      if (head.Zoom <= best.Zoom * (head.BreakBeyond == kNoBreak ? 1.001 : kWorthIt)) continue;
-      drawing_->SetArea(head.Figure);
-      if (drawing_->LettersStandClear()) best = head;
-    }
-    drawing_->SetArea(drawn);
-  };
-  // The captions may wrap to the width of the lines of boxes, which leaves the figure more room beside them, and rows
-  // too long may go on in a second line; a flatter panel may fit above a wide line beside which it has no room.
-  std::vector<std::pair<bool, double>> variants{{false, kNoBreak}};
-  for (const double limit : BreakLimits(0, split)) variants.emplace_back(true, limit);
-  constexpr double kFlatter = 8.0 / 9;
-  const auto search = [&] {
-    if (one_column) {
-      for (const auto& [wraps, break_beyond] : variants) {
-        for (const double flat : {1.0, kFlatter}) {
-          try_shares([&](double share) {
-            return beside_lines(QSizeF(kDrawingArea.width() * share, kDrawingArea.height() * share * flat), wraps,
-                                break_beyond);
-          });
-        }
-      }
-    } else {
-      // The question takes the width of the first column, and the figure the width above the second.
-      const double across = std::max(second.right(), kDrawingArea.right()) - second.left();
-      try_shares([&](double share) {
-        return lay_out(first.right(), QRectF(second.left(), kDrawingArea.top(), across, kDrawingArea.height() * share),
-                       first);
-      });
-      // Or the question over both columns, and the figure right of them all, where the board has room across for a
-      // figure that still shows its solid between its letters.
-      try_shares([&](double share) {
-        if (share < kSmallestDrawing - kDrawingStep / 2) return Head{};
-        const QPointF corner(std::max(first.right(), second.right()) + kColumnGap, question.top());
-        return lay_out(second.right() - question.left(), QRectF(corner, kDrawingArea.size() * share), first, false,
-                       true);
-      });
-    }
-  };
-  // A figure too small for its letters gives way to any other place. The figure keeps the size it was drawn at, and
-  // gives way further only where the page would be fitted smaller than reads from the back of the class.
-  const bool clear = drawing_->LettersStandClear();
-  best.Zoom = !clear ? 0 : one_column ? now * kWorthIt : now;
-  least = one_column ? drawing_area_.width() / kDrawingArea.width() : 1;
-  search();
-  if (std::max(best.Zoom, now) < Figure::kReadableZoom) {
-    least = kLeastDrawing;
-    search();
   }
+
+  WorkedSheet& sheet_;
+  const std::size_t split_;
+  const bool one_column_;
+  const QRectF first_;
+  const QRectF second_;
+  const QRectF question_;
+  const std::vector<Item*> under_;
+  const QRectF drawn_;  // where the figure was drawn, to which it goes back after each try
+  double least_ = 1;
+  Head best_;
+};
+
+void WorkedSheet::WidenHead(std::size_t split) {
+  if (!question_ || !drawing_ || blocks_.empty()) return;
+  HeadSearch search(*this, split);
+  const HeadSearch::Head best = search.Best();
   if (best.QuestionWidth == 0) return;
   if (best.WrapsCaptions) Settle(0, split, {}, best.BreakBeyond);
   if (best.Joins) JoinHeading(std::numeric_limits<double>::infinity());
   question_->SetWidth(best.QuestionWidth);
   drawing_->SetArea(best.Figure);
-  for (Item* item : under) item->moveBy(0, best.Down);
+  for (Item* item : search.Under()) item->moveBy(0, best.Down);
   for (std::size_t j = 0; j < blocks_.size(); ++j) {
     for (Item* item : blocks_[j]) item->moveBy(0, j < split ? best.LinesDown : best.SecondDown);
   }

@@ -92,6 +92,9 @@ class WorkedSheet {
   void Settle(std::size_t first, std::size_t end, QPointF move, double break_beyond = kNoBreak);
   // The first block of the second column, or the number of blocks where they stay in one.
   std::size_t FlowIntoColumns();
+  // The head of a page with a figure: where the question, the figure and the lines stand, searched for the page's
+  // largest fit.
+  class HeadSearch;
   void WidenHead(std::size_t split);
   // What the items of the blocks from `first` to `end` cover on the page, as each of them stands.
   QRectF BlocksArea(std::size_t first, std::size_t end) const;

@@ -105,110 +105,140 @@ Whole LetterExpression::Value() const {
   return Apply(Second, Apply(First, N1, N2), N3);
 }
 
+namespace {
+
+// The substitution of N ± a ± b or N * a * b, whose boxes are the first sign, a, the second sign and b. Where the
+// signs are the same the letters may change places; else the operations may, each with its letter, as long as what
+// is taken away can be taken first.
+StepRow SubstitutionOfTwoLetters(const LetterExpression& e) {
+  RowForms substitution;
+  const auto row = [&](Operation s1, Whole x, Operation s2, Whole y) { substitution.Add({S(s1), N(x), S(s2), N(y)}); };
+  const Operation plus = e.Shape == 5 ? Add : Multiply, minus = e.Shape == 5 ? Subtract : Divide;
+  row(e.First, e.N2, e.Second, e.N3);
+  if (e.First == e.Second) {
+    row(e.First, e.N3, e.Second, e.N2);
+    return substitution.Row({{{0}}, {{2}}, {{1, 3}, GroupBlame::Pair}});
+  }
+  if (e.First == plus) {
+    // N1 + a - b as N1 - b + a, as long as N1 - b can be taken.
+    if (e.N1 >= e.N3) row(minus, e.N3, plus, e.N2);
+    return substitution.Row({{{1, 3, 0, 2}, GroupBlame::OneBoxOff}});
+  }
+  row(plus, e.N3, minus, e.N2);
+  return substitution.Row({{{0, 2, 1, 3}, GroupBlame::OneBoxOff}});
+}
+
+// The substitution of a ± b ± c, in every order of the terms that keeps what is taken away no larger than what it is
+// taken from.
+StepRow SubstitutionOfThreeLetters(const LetterExpression& e) {
+  const Whole n1 = e.N1, n2 = e.N2, n3 = e.N3;
+  RowForms substitution;
+  const auto row = [&](Whole x, Operation s1, Whole y, Operation s2, Whole z) {
+    substitution.Add({N(x), S(s1), N(y), S(s2), N(z)});
+  };
+  if (e.First == Add && e.Second == Add) {
+    row(n1, Add, n2, Add, n3);
+    row(n2, Add, n1, Add, n3);
+    row(n3, Add, n2, Add, n1);
+    row(n2, Add, n3, Add, n1);
+    row(n3, Add, n1, Add, n2);
+    row(n1, Add, n3, Add, n2);
+  } else if (e.First == Subtract && e.Second == Subtract) {
+    row(n1, Subtract, n2, Subtract, n3);
+    row(n1, Subtract, n3, Subtract, n2);
+  } else if (e.First == Subtract) {
+    row(n1, Subtract, n2, Add, n3);
+    if (n2 <= n3) row(n3, Subtract, n2, Add, n1);
+    row(n3, Add, n1, Subtract, n2);
+    row(n1, Add, n3, Subtract, n2);
+  } else {
+    row(n1, Add, n2, Subtract, n3);
+    row(n2, Add, n1, Subtract, n3);
+    if (n2 >= n3) row(n2, Subtract, n3, Add, n1);
+    if (n1 >= n3) row(n1, Subtract, n3, Add, n2);
+  }
+  return substitution.Row(e.First == e.Second
+                              ? std::vector<BlameGroup>{{{1}}, {{3}}, {{4, 2, 0}, GroupBlame::OneBoxOff}}
+                              : std::vector<BlameGroup>{{{1, 3, 0, 2, 4}, GroupBlame::OneBoxOff}});
+}
+
+// The substitution of a ± (b ± c) or a * (b ± c): a sum in the brackets in either order.
+StepRow SubstitutionWithBracket(const LetterExpression& e) {
+  RowForms substitution;
+  substitution.Add({N(e.N1), S(e.First), N(e.N2), S(e.Second), N(e.N3)});
+  if (e.Second == Add) substitution.Add({N(e.N1), S(e.First), N(e.N3), S(e.Second), N(e.N2)});
+  return substitution.Row(
+      {{{0}}, {{1}}, {{3}}, {{2, 4}, e.Second == Add ? GroupBlame::BracketPair : GroupBlame::EachBox}});
+}
+
+// The step of an expression with brackets: the brackets worked out, and the result on either side of a sum or a
+// product.
+StepRow StepOfBracket(const LetterExpression& e) {
+  RowForms step;
+  const Whole bracket = Apply(e.Second, e.N2, e.N3);
+  step.Add(Written(e.N1, e.First, bracket));
+  const bool either_order = e.First == Add || e.First == Multiply;
+  if (either_order) step.Add(Written(bracket, e.First, e.N1));
+  StepRow row = step.Row({{{1}}, {{0, 2}, either_order ? GroupBlame::Strays : GroupBlame::Together}});
+  row.HintOnHeldEntry = HeldEntry::LeftWhenSettled;
+  return row;
+}
+
+// The step of an expression of two operations without brackets: either of them carried out first, in any order of
+// the terms that the laws allow, as long as what is taken away or divided can be.
+StepRow StepInAnyOrder(const LetterExpression& e) {
+  const Whole n1 = e.N1, n2 = e.N2, n3 = e.N3;
+  RowForms step;
+  const bool adds = e.Shape != 6;
+  const Operation plus = adds ? Add : Multiply, minus = adds ? Subtract : Divide;
+  const auto fits = [&](Whole part, Whole whole) { return adds ? part <= whole : Divides(part, whole); };
+  const auto undo = [&](Whole whole, Whole part) { return adds ? whole - part : whole / part; };
+  const auto both = [&](Whole x, Operation sign, Whole y) {
+    step.Add(Written(x, sign, y));
+    step.Add(Written(y, sign, x));
+  };
+  step.Add(Written(Apply(e.First, n1, n2), e.Second, n3));
+  if (e.First == plus && e.Second == plus) {
+    step.Add(Written(n3, plus, Apply(plus, n1, n2)));
+    both(n1, plus, Apply(plus, n2, n3));
+    both(n2, plus, Apply(plus, n1, n3));
+  } else if (e.First == minus && e.Second == minus) {
+    step.Add(Written(n1, minus, Apply(plus, n2, n3)));
+    if (fits(n3, n1)) step.Add(Written(undo(n1, n3), minus, n2));
+  } else if (e.First == minus) {
+    step.Add(Written(n3, plus, undo(n1, n2)));
+    if (fits(n2, n3)) both(n1, plus, undo(n3, n2));
+    if (fits(n3, n2)) step.Add(Written(n1, minus, undo(n2, n3)));
+    step.Add(Written(Apply(plus, n1, n3), minus, n2));
+  } else {
+    if (fits(n3, n2)) both(n1, plus, undo(n2, n3));
+    if (fits(n3, n1)) both(n2, plus, undo(n1, n3));
+    if (fits(n2, n3)) step.Add(Written(n1, minus, undo(n3, n2)));
+  }
+  StepRow row = step.Row({{{0, 1, 2}, GroupBlame::BySign}});
+  row.HintOnHeldEntry = HeldEntry::Rewritten;
+  return row;
+}
+
+}  // namespace
+
 SteppedRows LetterExpression::Steps() const {
   SteppedRows rows;
-  const Whole n1 = N1, n2 = N2, n3 = N3;
-  const QString first = S(First), second = S(Second);
-  const bool same_signs = First == Second;
   if (!HasTwoOperations()) {
-    rows.AddRow(PrintsFirstNumber() ? std::vector<QStringList>{{first, N(n2)}}
-                                    : std::vector<QStringList>{{N(n1), first}});
+    rows.AddRow(PrintsFirstNumber() ? std::vector<QStringList>{{S(First), N(N2)}}
+                                    : std::vector<QStringList>{{N(N1), S(First)}});
     rows.AddRow({{N(Value())}});
     return rows;
   }
-
-  // The substitution. In shapes 5 and 6 its boxes are the first sign, a, the second sign and b.
-  RowForms substitution;
-  std::vector<BlameGroup> blame;
   if (Shape == 5 || Shape == 6) {
-    const auto row = [&](Operation s1, Whole x, Operation s2, Whole y) {
-      substitution.Add({S(s1), N(x), S(s2), N(y)});
-    };
-    const Operation plus = Shape == 5 ? Add : Multiply, minus = Shape == 5 ? Subtract : Divide;
-    row(First, n2, Second, n3);
-    if (same_signs) {
-      row(First, n3, Second, n2);
-      blame = {{{0}}, {{2}}, {{1, 3}, GroupBlame::Pair}};
-    } else if (First == plus) {
-      // N1 + a - b as N1 - b + a, as long as N1 - b can be taken.
-      if (n1 >= n3) row(minus, n3, plus, n2);
-      blame = {{{1, 3, 0, 2}, GroupBlame::OneBoxOff}};
-    } else {
-      row(plus, n3, minus, n2);
-      blame = {{{0, 2, 1, 3}, GroupBlame::OneBoxOff}};
-    }
+    rows.AddRow(SubstitutionOfTwoLetters(*this));
   } else if (Shape == 7) {
-    const auto row = [&](Whole x, Operation s1, Whole y, Operation s2, Whole z) {
-      substitution.Add({N(x), S(s1), N(y), S(s2), N(z)});
-    };
-    if (First == Add && Second == Add) {
-      row(n1, Add, n2, Add, n3);
-      row(n2, Add, n1, Add, n3);
-      row(n3, Add, n2, Add, n1);
-      row(n2, Add, n3, Add, n1);
-      row(n3, Add, n1, Add, n2);
-      row(n1, Add, n3, Add, n2);
-    } else if (First == Subtract && Second == Subtract) {
-      row(n1, Subtract, n2, Subtract, n3);
-      row(n1, Subtract, n3, Subtract, n2);
-    } else if (First == Subtract) {
-      row(n1, Subtract, n2, Add, n3);
-      if (n2 <= n3) row(n3, Subtract, n2, Add, n1);
-      row(n3, Add, n1, Subtract, n2);
-      row(n1, Add, n3, Subtract, n2);
-    } else {
-      row(n1, Add, n2, Subtract, n3);
-      row(n2, Add, n1, Subtract, n3);
-      if (n2 >= n3) row(n2, Subtract, n3, Add, n1);
-      if (n1 >= n3) row(n1, Subtract, n3, Add, n2);
-    }
-    blame = same_signs ? std::vector<BlameGroup>{{{1}}, {{3}}, {{4, 2, 0}, GroupBlame::OneBoxOff}}
-                       : std::vector<BlameGroup>{{{1, 3, 0, 2, 4}, GroupBlame::OneBoxOff}};
+    rows.AddRow(SubstitutionOfThreeLetters(*this));
   } else {
-    substitution.Add({N(n1), first, N(n2), second, N(n3)});
-    if (Second == Add) substitution.Add({N(n1), first, N(n3), second, N(n2)});
-    blame = {{{0}}, {{1}}, {{3}}, {{2, 4}, Second == Add ? GroupBlame::BracketPair : GroupBlame::EachBox}};
+    rows.AddRow(SubstitutionWithBracket(*this));
   }
-  rows.AddRow(substitution.Row(std::move(blame)));
-
   // The step: one operation carried out, the first of an order that the laws allow or one that they put in brackets.
-  RowForms step;
-  if (HasBracket()) {
-    const Whole bracket = Apply(Second, n2, n3);
-    step.Add(Written(n1, First, bracket));
-    const bool either_order = First == Add || First == Multiply;
-    if (either_order) step.Add(Written(bracket, First, n1));
-    rows.AddRow(step.Row({{{1}}, {{0, 2}, either_order ? GroupBlame::Strays : GroupBlame::Together}})).HintOnHeldEntry =
-        HeldEntry::LeftWhenSettled;
-  } else {
-    const bool adds = Shape != 6;
-    const Operation plus = adds ? Add : Multiply, minus = adds ? Subtract : Divide;
-    const auto fits = [&](Whole part, Whole whole) { return adds ? part <= whole : Divides(part, whole); };
-    const auto undo = [&](Whole whole, Whole part) { return adds ? whole - part : whole / part; };
-    const auto both = [&](Whole x, Operation sign, Whole y) {
-      step.Add(Written(x, sign, y));
-      step.Add(Written(y, sign, x));
-    };
-    step.Add(Written(Apply(First, n1, n2), Second, n3));
-    if (First == plus && Second == plus) {
-      step.Add(Written(n3, plus, Apply(plus, n1, n2)));
-      both(n1, plus, Apply(plus, n2, n3));
-      both(n2, plus, Apply(plus, n1, n3));
-    } else if (First == minus && Second == minus) {
-      step.Add(Written(n1, minus, Apply(plus, n2, n3)));
-      if (fits(n3, n1)) step.Add(Written(undo(n1, n3), minus, n2));
-    } else if (First == minus) {
-      step.Add(Written(n3, plus, undo(n1, n2)));
-      if (fits(n2, n3)) both(n1, plus, undo(n3, n2));
-      if (fits(n3, n2)) step.Add(Written(n1, minus, undo(n2, n3)));
-      step.Add(Written(Apply(plus, n1, n3), minus, n2));
-    } else {
-      if (fits(n3, n2)) both(n1, plus, undo(n2, n3));
-      if (fits(n3, n1)) both(n2, plus, undo(n1, n3));
-      if (fits(n2, n3)) step.Add(Written(n1, minus, undo(n3, n2)));
-    }
-    rows.AddRow(step.Row({{{0, 1, 2}, GroupBlame::BySign}})).HintOnHeldEntry = HeldEntry::Rewritten;
-  }
+  rows.AddRow(HasBracket() ? StepOfBracket(*this) : StepInAnyOrder(*this));
   rows.AddRow({{N(Value())}});
   return rows;
 }

@@ -68,88 +68,84 @@ bool DrawTwoNumbers(Problem& problem, const Find2NumberB* record, RandomSource& 
   return true;
 }
 
-TwoNumberWork WorkOf(const Problem& problem, const Find2Number* record) {
-  const TwoNumberKind kind = KindOf(problem);
+namespace {
+
+// A line of working and the forms in which it may be written.
+void AddLine(TwoNumberWork& work, const QString& caption, QStringList pieces, const QString& unit) {
+  work.Lines.push_back({Capitalised(caption.trimmed()), std::move(pieces), unit});
+}
+
+// Two numbers, a sign and their result, each in a box.
+QStringList WithSign(const QString& sign) { return {kBox, sign, kBox, "=", kBox}; }
+
+// From the sum S and the difference D: twice one of the numbers, that number, then the other.
+void WorkFromSumAndDifference(const Problem& problem, const Names& names, const QString& unit, TwoNumberWork& work) {
   const Whole S = problem.Operand1;
+  const Whole D = problem.Operand2;
   const Whole B = problem.AnswerBig;
   const Whole s = problem.AnswerSmall;
-  const QString unit = record ? record->Unit.trimmed() : QString();
-  const Names names = record ? Names{record->X_unit.trimmed(), record->Y_unit.trimmed()} : Names{"số lớn", "số bé"};
-  TwoNumberWork work;
-  work.First = Capitalised(names.First.trimmed());
-  work.Second = Capitalised(names.Second.trimmed());
-  const auto line = [&](const QString& caption, QStringList pieces, const QString& line_unit) {
-    work.Lines.push_back({Capitalised(caption.trimmed()), std::move(pieces), line_unit});
-  };
-  const QStringList two = {kBox, "", kBox, "=", kBox};
-  const auto with_sign = [&](const QString& sign) {
-    QStringList pieces = two;
-    pieces[1] = sign;
-    return pieces;
-  };
-
-  if (ShowsWork(problem)) {
-    if (kind == TwoNumberKind::SumAndDifference) {
-      const Whole D = problem.Operand2;
-      const bool through_smaller = problem.ProblemKind != 2;
-      const bool adds_difference = problem.QuestionSubType == 1;
-      if (through_smaller) {
-        line("Hai lần " + names.Second + " là:", with_sign("−"), unit);
-        work.Rows.AddRow({{N(S), N(D), N(S - D)}});
-        line(names.Second + " là:", {kBox, ":", "2", "=", kBox}, unit);
-        work.Rows.AddRow({{N(S - D), N(s)}});
-        line(names.First + " là:", with_sign(adds_difference ? "+" : "−"), unit);
-        if (adds_difference) {
-          work.Rows.AddRow({{N(s), N(D), N(B)}, {N(D), N(s), N(B)}}, RowBlame::Nearest);
-        } else {
-          work.Rows.AddRow({{N(S), N(s), N(B)}});
-        }
-      } else {
-        line("Hai lần " + names.First + " là:", with_sign("+"), unit);
-        work.Rows.AddRow({{N(S), N(D), N(S + D)}, {N(D), N(S), N(S + D)}}, RowBlame::Nearest);
-        line(names.First + " là:", {kBox, ":", "2", "=", kBox}, unit);
-        work.Rows.AddRow({{N(S + D), N(B)}});
-        line(names.Second + " là:", with_sign("−"), unit);
-        // Both ways of finding the smaller number are right; the one drawn is the solution shown.
-        const QStringList by_difference = {N(B), N(D), N(s)};
-        const QStringList by_sum = {N(S), N(B), N(s)};
-        work.Rows.AddRow(adds_difference ? std::vector<QStringList>{by_difference, by_sum}
-                                         : std::vector<QStringList>{by_sum, by_difference},
-                         RowBlame::Nearest);
-      }
+  const bool through_smaller = problem.ProblemKind != 2;
+  const bool adds_difference = problem.QuestionSubType == 1;
+  if (through_smaller) {
+    AddLine(work, "Hai lần " + names.Second + " là:", WithSign("−"), unit);
+    work.Rows.AddRow({{N(S), N(D), N(S - D)}});
+    AddLine(work, names.Second + " là:", {kBox, ":", "2", "=", kBox}, unit);
+    work.Rows.AddRow({{N(S - D), N(s)}});
+    AddLine(work, names.First + " là:", WithSign(adds_difference ? "+" : "−"), unit);
+    if (adds_difference) {
+      work.Rows.AddRow({{N(s), N(D), N(B)}, {N(D), N(s), N(B)}}, RowBlame::Nearest);
     } else {
-      const Whole m = problem.Operand2;
-      const Whole n = problem.Operand3;
-      const Whole larger_term = std::max(m, n);
-      const Whole smaller_term = std::min(m, n);
-      const bool sums = kind == TwoNumberKind::SumAndRatio;
-      const QString parts = record ? "phần" : "";
-      if (sums) {
-        line("Tổng số phần bằng nhau là:", with_sign("+"), parts);
-        work.Rows.AddRow({{N(m), N(n), N(m + n)}, {N(n), N(m), N(m + n)}}, RowBlame::Nearest);
-        // In a story the first number is that of m parts; with numbers alone, the larger one.
-        const Whole first_term = record ? m : larger_term;
-        line(names.First + " là:", {kBox, ":", kBox, "×", kBox, "=", kBox}, unit);
-        work.Rows.AddRow({{N(S), N(m + n), N(first_term), N(B)}});
-        line(names.Second + " là:", with_sign("−"), unit);
-        work.Rows.AddRow({{N(S), N(B), N(s)}});
-      } else {
-        const Whole d = larger_term - smaller_term;
-        line("Hiệu số phần bằng nhau là:", with_sign("−"), parts);
-        work.Rows.AddRow({{N(larger_term), N(smaller_term), N(d)}});
-        line(names.First + " là:", {kBox, ":", kBox, "×", kBox, "=", kBox}, unit);
-        work.Rows.AddRow({{N(S), N(d), N(larger_term), N(B)}});
-        line(names.Second + " là:", with_sign("−"), unit);
-        work.Rows.AddRow({{N(B), N(S), N(s)}});
-      }
+      work.Rows.AddRow({{N(S), N(s), N(B)}});
     }
+  } else {
+    AddLine(work, "Hai lần " + names.First + " là:", WithSign("+"), unit);
+    work.Rows.AddRow({{N(S), N(D), N(S + D)}, {N(D), N(S), N(S + D)}}, RowBlame::Nearest);
+    AddLine(work, names.First + " là:", {kBox, ":", "2", "=", kBox}, unit);
+    work.Rows.AddRow({{N(S + D), N(B)}});
+    AddLine(work, names.Second + " là:", WithSign("−"), unit);
+    // Both ways of finding the smaller number are right; the one drawn is the solution shown.
+    const QStringList by_difference = {N(B), N(D), N(s)};
+    const QStringList by_sum = {N(S), N(B), N(s)};
+    work.Rows.AddRow(adds_difference ? std::vector<QStringList>{by_difference, by_sum}
+                                     : std::vector<QStringList>{by_sum, by_difference},
+                     RowBlame::Nearest);
   }
-  for (const auto& [name, value] : {std::pair{names.First, B}, std::pair{names.Second, s}}) {
-    work.Lines.push_back({Capitalised(name.trimmed()) + ":", {kBox}, unit, true});
-    work.Rows.AddRow({{N(value)}});
-  }
-  work.Rows.JudgeRowsApart();
+}
 
+// From the sum or the difference S and the ratio m/n: the number of equal parts that S holds, the first number from
+// them, then the second. A story counts its parts as "phần".
+void WorkFromRatio(const Problem& problem, const Names& names, const QString& unit, bool story, TwoNumberWork& work) {
+  const Whole S = problem.Operand1;
+  const Whole m = problem.Operand2;
+  const Whole n = problem.Operand3;
+  const Whole B = problem.AnswerBig;
+  const Whole s = problem.AnswerSmall;
+  const Whole larger_term = std::max(m, n);
+  const Whole smaller_term = std::min(m, n);
+  const QString parts = story ? "phần" : "";
+  if (KindOf(problem) == TwoNumberKind::SumAndRatio) {
+    AddLine(work, "Tổng số phần bằng nhau là:", WithSign("+"), parts);
+    work.Rows.AddRow({{N(m), N(n), N(m + n)}, {N(n), N(m), N(m + n)}}, RowBlame::Nearest);
+    // In a story the first number is that of m parts; with numbers alone, the larger one.
+    const Whole first_term = story ? m : larger_term;
+    AddLine(work, names.First + " là:", {kBox, ":", kBox, "×", kBox, "=", kBox}, unit);
+    work.Rows.AddRow({{N(S), N(m + n), N(first_term), N(B)}});
+    AddLine(work, names.Second + " là:", WithSign("−"), unit);
+    work.Rows.AddRow({{N(S), N(B), N(s)}});
+  } else {
+    const Whole d = larger_term - smaller_term;
+    AddLine(work, "Hiệu số phần bằng nhau là:", WithSign("−"), parts);
+    work.Rows.AddRow({{N(larger_term), N(smaller_term), N(d)}});
+    AddLine(work, names.First + " là:", {kBox, ":", kBox, "×", kBox, "=", kBox}, unit);
+    work.Rows.AddRow({{N(S), N(d), N(larger_term), N(B)}});
+    AddLine(work, names.Second + " là:", WithSign("−"), unit);
+    work.Rows.AddRow({{N(B), N(S), N(s)}});
+  }
+}
+
+// The story of the record with the problem's numbers, or the plain problem of numbers alone.
+QString QuestionOf(const Problem& problem, const Find2Number* record) {
+  const TwoNumberKind kind = KindOf(problem);
   const Whole given = problem.Operand1;
   if (record) {
     std::vector<std::pair<QString, QString>> fillers = {{"<A>", N(given)}};
@@ -159,17 +155,40 @@ TwoNumberWork WorkOf(const Problem& problem, const Find2Number* record) {
       fillers.emplace_back("<m>", N(problem.Operand2));
       fillers.emplace_back("<n>", N(problem.Operand3));
     }
-    work.Question = FillStory(record->Content.trimmed(), fillers);
-  } else if (kind == TwoNumberKind::SumAndDifference) {
-    work.Question =
-        QString("Tổng của hai số là %1. Hiệu của hai số đó là %2. Tìm hai số đó.").arg(given).arg(problem.Operand2);
-  } else {
-    work.Question = QString("%1 của hai số là %2. Tỉ số của hai số đó là %3/%4. Tìm hai số đó.")
-                        .arg(kind == TwoNumberKind::SumAndRatio ? "Tổng" : "Hiệu")
-                        .arg(given)
-                        .arg(problem.Operand2)
-                        .arg(problem.Operand3);
+    return FillStory(record->Content.trimmed(), fillers);
   }
+  if (kind == TwoNumberKind::SumAndDifference) {
+    return QString("Tổng của hai số là %1. Hiệu của hai số đó là %2. Tìm hai số đó.").arg(given).arg(problem.Operand2);
+  }
+  return QString("%1 của hai số là %2. Tỉ số của hai số đó là %3/%4. Tìm hai số đó.")
+      .arg(kind == TwoNumberKind::SumAndRatio ? "Tổng" : "Hiệu")
+      .arg(given)
+      .arg(problem.Operand2)
+      .arg(problem.Operand3);
+}
+
+}  // namespace
+
+TwoNumberWork WorkOf(const Problem& problem, const Find2Number* record) {
+  const QString unit = record ? record->Unit.trimmed() : QString();
+  const Names names = record ? Names{record->X_unit.trimmed(), record->Y_unit.trimmed()} : Names{"số lớn", "số bé"};
+  TwoNumberWork work;
+  work.First = Capitalised(names.First.trimmed());
+  work.Second = Capitalised(names.Second.trimmed());
+  if (ShowsWork(problem)) {
+    if (KindOf(problem) == TwoNumberKind::SumAndDifference) {
+      WorkFromSumAndDifference(problem, names, unit, work);
+    } else {
+      WorkFromRatio(problem, names, unit, record != nullptr, work);
+    }
+  }
+  for (const auto& [name, value] :
+       {std::pair{names.First, problem.AnswerBig}, std::pair{names.Second, problem.AnswerSmall}}) {
+    work.Lines.push_back({Capitalised(name.trimmed()) + ":", {kBox}, unit, true});
+    work.Rows.AddRow({{N(value)}});
+  }
+  work.Rows.JudgeRowsApart();
+  work.Question = QuestionOf(problem, record);
   return work;
 }
 

@@ -39,6 +39,158 @@ bool Regroups(const Problem& p) {
   return false;
 }
 
+// The controls of the panel of measures, and what they show and read.
+struct QuantityControls {
+  Panel& Form;
+  Options& Kind;
+  List& Unit;
+  Tick& HectareLitre;
+  List& Operations;
+  Options& Layout;
+  Options& Carrying;
+  Boxes First;
+  Boxes Second;
+  Box& Factor;
+
+  MeasureKind Measure() const { return static_cast<MeasureKind>(Kind.Index() + 1); }
+  Operation Sign() const { return static_cast<Operation>(Operations.Index()); }
+  bool Sums() const { return Sign() == Operation::Add || Sign() == Operation::Subtract; }
+  bool TwoUnits() const { return Layout.Index() == 1 && Unit.Index() > 0 && !HectareLitre.IsTicked(); }
+
+  void Clear() const {
+    First.Clear();
+    Second.Clear();
+    Factor.clear();
+  }
+  // The boxes of the operation, captioned with the units.
+  void ShowLayout() const;
+  // The units of another kind, and its flag of "ha" or "lít" where it has one.
+  void ChooseKind() const;
+  // "ha" or "lít" stands for one unit, written alone.
+  void ChooseHectareLitre() const;
+  QuantityEntries Entries() const;
+  // A problem of the item, in its measure, unit, operation and form, as the pupil's draw gives it; the panel's
+  // own draw only for an item without one, or where the item's problems lie beyond the panel's bounds.
+  void Draw() const;
+
+ private:
+  bool DrawOfItem() const;
+  // Without an item, draws within the grade's limit without carrying, until the panel's own check takes the problem.
+  void DrawWithinTheGrade() const;
+};
+
+void QuantityControls::ShowLayout() const {
+  const bool flag = HectareLitre.IsTicked();
+  const QString big = WithPower(MeasureUnitName(Measure(), Unit.Index(), flag).Symbol, Measure());
+  const QString small = WithPower(MeasureUnitName(Measure(), Unit.Index() - 1, flag).Symbol, Measure());
+  Layout.EnableOption(1, Unit.Index() > 0 && !flag);
+  for (const Boxes& amount : {First, Second}) {
+    Form.SetCaption(*amount[0], big);
+    Form.SetCaption(*amount[1], small);
+    amount[1]->setVisible(TwoUnits());
+  }
+  Second[0]->setVisible(Sums());
+  Second[1]->setVisible(Sums() && TwoUnits());
+  Factor.setVisible(!Sums());
+  Form.SetCaption(Factor, Sign() == Operation::Divide ? "Số chia:" : "Thừa số nhân:");
+  Form.HideMessage();
+}
+
+void QuantityControls::ChooseKind() const {
+  const bool has_flag = Measure() == MeasureKind::Area || Measure() == MeasureKind::Mass;
+  HectareLitre.Select(0);
+  HectareLitre.setVisible(has_flag);
+  if (auto* box = HectareLitre.findChild<QCheckBox*>()) {
+    box->setText(Measure() == MeasureKind::Area ? "Chọn độ đo ha" : "Chọn độ đo lít");
+  }
+  Unit.SetTexts(UnitsOfKind(Kind.Index() + 1), 0);
+  Layout.Select(0);
+  Clear();
+}
+
+void QuantityControls::ChooseHectareLitre() const {
+  if (HectareLitre.IsTicked()) {
+    Unit.Select(static_cast<int>(HectareLitreUnit(Measure())));
+    Layout.Select(0);
+  }
+  Unit.setEnabled(!HectareLitre.IsTicked());
+}
+
+QuantityEntries QuantityControls::Entries() const {
+  QuantityEntries read{.Kind = Measure(),
+                       .Unit = Unit.Index(),
+                       .HectareLitre = HectareLitre.IsTicked(),
+                       .Sign = Sign(),
+                       .TwoUnits = TwoUnits(),
+                       .Carries = Carrying.Index() == 1,
+                       .Limit = NumberLimitByGrade(Form.Context().ActionGrade)};
+  read.Values = {First[0]->text(), TwoUnits() ? First[1]->text() : QString()};
+  if (Sums()) {
+    read.Values << Second[0]->text() << (TwoUnits() ? Second[1]->text() : QString());
+  } else {
+    read.Values << Factor.text();
+  }
+  return read;
+}
+
+void QuantityControls::Draw() const {
+  if (!DrawOfItem()) DrawWithinTheGrade();
+  Form.HideMessage();
+}
+
+bool QuantityControls::DrawOfItem() const {
+  constexpr int kMostDraws = 100;
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    const std::optional<Problem> drawn = Form.DrawOfItem();
+    if (!drawn) return false;
+    const Problem& p = *drawn;
+    Kind.SelectCounted(p.ProblemKind);
+    // A flag that another item left stands for nothing in a measure that has no such unit.
+    const bool has_flag = p.ProblemKind == static_cast<Whole>(MeasureKind::Area) ||
+                          p.ProblemKind == static_cast<Whole>(MeasureKind::Mass);
+    HectareLitre.Select(has_flag && p.HectareLitreFlag == 1 ? 1 : 0);
+    Unit.Select(static_cast<int>(p.UnitIndex));
+    Operations.Select(static_cast<int>(p.OperationCode));
+    Layout.Select(p.LayoutMode == 1 ? 1 : 0);
+    Carrying.Select(Regroups(p) ? 1 : 0);
+    First.SetNumbers({p.Quantity1Big, p.Quantity1Small});
+    if (Sums()) {
+      Second.SetNumbers({p.Quantity2Big, p.Quantity2Small});
+    } else {
+      Factor.SetNumber(p.QuestionType);
+    }
+    Problem trial;
+    if (Form.Try([&] { TestInpQuantity(Entries(), trial); })) return true;
+  }
+  return false;
+}
+
+void QuantityControls::DrawWithinTheGrade() const {
+  constexpr int kMostDraws = 1000;
+  RandomSource& random = Form.Random();
+  const Whole limit = NumberLimitByGrade(Form.Context().ActionGrade);
+  const Whole ratio = UnitStepRatio(Measure());
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    Carrying.Select(0);
+    const Whole m = random.RandomBetween(2, static_cast<double>(limit - 1));
+    const Whole h = TwoUnits() ? random.RandomBetween(0, static_cast<double>(ratio - 1)) : 0;
+    if (Sums()) {
+      const Whole l = Sign() == Operation::Add ? random.RandomBetween(1, static_cast<double>(limit - 1))
+                                               : random.RandomBetween(1, static_cast<double>(m));
+      const Whole g = TwoUnits() ? random.RandomBetween(0, static_cast<double>(ratio - 1)) : 0;
+      First.SetNumbers({m, h});
+      Second.SetNumbers({l, g});
+    } else {
+      const Whole n = random.RandomBetween(2, 9);
+      const bool divides = Sign() == Operation::Divide;
+      First.SetNumbers({divides ? m / n * n : m, divides ? h / n * n : h});
+      Factor.setText(QString::number(n));
+    }
+    Problem trial;
+    if (Form.Try([&] { TestInpQuantity(Entries(), trial); })) break;
+  }
+}
+
 // Two measures added or subtracted, or one multiplied or divided by a number, in one unit or in two; the
 // operation begins as the exercise's.
 void QuantityPanel(Panel& panel, Operation first_operation) {
@@ -54,132 +206,19 @@ void QuantityPanel(Panel& panel, Operation first_operation) {
   const Boxes first = panel.AddBoxTable("txtTimeAdd", "Bộ dữ liệu thứ nhất:", 1, {"mm", "cm"}, Digits(5));
   const Boxes second = panel.AddBoxTable("txtTimeAddSecond", "Bộ dữ liệu thứ hai:", 1, {"mm", "cm"}, Digits(5));
   Box& factor = panel.AddBox("txtNhantu", "Thừa số nhân:", Digits(1));
+  const QuantityControls controls{panel, kind, unit, hectare_litre, operation, form, carrying, first, second, factor};
 
-  const auto measure = [&] { return static_cast<MeasureKind>(kind.Index() + 1); };
-  const auto sign = [&] { return static_cast<Operation>(operation.Index()); };
-  const auto sums = [&, sign] { return sign() == Operation::Add || sign() == Operation::Subtract; };
-  const auto two_units = [&] { return form.Index() == 1 && unit.Index() > 0 && !hectare_litre.IsTicked(); };
-  const auto clear = [first, second, &factor] {
-    first.Clear();
-    second.Clear();
-    factor.clear();
-  };
-  const auto show_layout = [&, first, second, measure, sign, sums, two_units] {
-    const bool flag = hectare_litre.IsTicked();
-    const QString big = WithPower(MeasureUnitName(measure(), unit.Index(), flag).Symbol, measure());
-    const QString small = WithPower(MeasureUnitName(measure(), unit.Index() - 1, flag).Symbol, measure());
-    form.EnableOption(1, unit.Index() > 0 && !flag);
-    for (const Boxes& amount : {first, second}) {
-      panel.SetCaption(*amount[0], big);
-      panel.SetCaption(*amount[1], small);
-      amount[1]->setVisible(two_units());
-    }
-    second[0]->setVisible(sums());
-    second[1]->setVisible(sums() && two_units());
-    factor.setVisible(!sums());
-    panel.SetCaption(factor, sign() == Operation::Divide ? "Số chia:" : "Thừa số nhân:");
-    panel.HideMessage();
-  };
-  kind.OnChoice([&, measure, clear] {
-    const bool has_flag = measure() == MeasureKind::Area || measure() == MeasureKind::Mass;
-    hectare_litre.Select(0);
-    hectare_litre.setVisible(has_flag);
-    if (auto* box = hectare_litre.findChild<QCheckBox*>()) {
-      box->setText(measure() == MeasureKind::Area ? "Chọn độ đo ha" : "Chọn độ đo lít");
-    }
-    unit.SetTexts(UnitsOfKind(kind.Index() + 1), 0);
-    form.Select(0);
-    clear();
-  });
-  hectare_litre.OnChoice([&, measure] {
-    if (hectare_litre.IsTicked()) {
-      unit.Select(static_cast<int>(HectareLitreUnit(measure())));
-      form.Select(0);
-    }
-    unit.setEnabled(!hectare_litre.IsTicked());
-  });
+  kind.OnChoice([controls] { controls.ChooseKind(); });
+  hectare_litre.OnChoice([controls] { controls.ChooseHectareLitre(); });
   for (Choice* choice : std::initializer_list<Choice*>{&kind, &unit, &hectare_litre, &form, &carrying}) {
-    choice->OnChoice(clear);
+    choice->OnChoice([controls] { controls.Clear(); });
   }
   for (Choice* choice : std::initializer_list<Choice*>{&kind, &unit, &hectare_litre, &operation, &form}) {
-    choice->OnChoice(show_layout);
+    choice->OnChoice([controls] { controls.ShowLayout(); });
   }
   operation.Select(static_cast<int>(first_operation));
-
-  const auto entries = [&, first, second, measure, sign, sums, two_units] {
-    QuantityEntries read{.Kind = measure(),
-                         .Unit = unit.Index(),
-                         .HectareLitre = hectare_litre.IsTicked(),
-                         .Sign = sign(),
-                         .TwoUnits = two_units(),
-                         .Carries = carrying.Index() == 1,
-                         .Limit = NumberLimitByGrade(panel.Context().ActionGrade)};
-    read.Values = {first[0]->text(), two_units() ? first[1]->text() : QString()};
-    if (sums()) {
-      read.Values << second[0]->text() << (two_units() ? second[1]->text() : QString());
-    } else {
-      read.Values << factor.text();
-    }
-    return read;
-  };
-
-  // A problem of the item, in its measure, unit, operation and form, as the pupil's draw gives it; the panel's
-  // own draw only for an item without one, or where the item's problems lie beyond the panel's bounds.
-  const auto draw_of_item = [&, first, second, sums, entries] {
-    constexpr int kMostDraws = 100;
-    for (int draw = 0; draw < kMostDraws; ++draw) {
-      const std::optional<Problem> drawn = panel.DrawOfItem();
-      if (!drawn) return false;
-      const Problem& p = *drawn;
-      kind.SelectCounted(p.ProblemKind);
-      // A flag that another item left stands for nothing in a measure that has no such unit.
-      const bool has_flag = p.ProblemKind == static_cast<Whole>(MeasureKind::Area) ||
-                            p.ProblemKind == static_cast<Whole>(MeasureKind::Mass);
-      hectare_litre.Select(has_flag && p.HectareLitreFlag == 1 ? 1 : 0);
-      unit.Select(static_cast<int>(p.UnitIndex));
-      operation.Select(static_cast<int>(p.OperationCode));
-      form.Select(p.LayoutMode == 1 ? 1 : 0);
-      carrying.Select(Regroups(p) ? 1 : 0);
-      first.SetNumbers({p.Quantity1Big, p.Quantity1Small});
-      if (sums()) {
-        second.SetNumbers({p.Quantity2Big, p.Quantity2Small});
-      } else {
-        factor.SetNumber(p.QuestionType);
-      }
-      Problem trial;
-      if (panel.Try([&] { TestInpQuantity(entries(), trial); })) return true;
-    }
-    return false;
-  };
-  // Without an item, draws within the grade's limit without carrying, until the panel's own check takes the problem.
-  panel.AddButton("Command3", "Tự động sinh DL", [&, first, second, sign, sums, two_units, entries, draw_of_item] {
-    if (draw_of_item()) return panel.HideMessage();
-    constexpr int kMostDraws = 1000;
-    RandomSource& random = panel.Random();
-    const Whole limit = NumberLimitByGrade(panel.Context().ActionGrade);
-    const Whole ratio = UnitStepRatio(static_cast<MeasureKind>(kind.Index() + 1));
-    for (int draw = 0; draw < kMostDraws; ++draw) {
-      carrying.Select(0);
-      const Whole m = random.RandomBetween(2, static_cast<double>(limit - 1));
-      const Whole h = two_units() ? random.RandomBetween(0, static_cast<double>(ratio - 1)) : 0;
-      if (sums()) {
-        const Whole l = sign() == Operation::Add ? random.RandomBetween(1, static_cast<double>(limit - 1))
-                                                 : random.RandomBetween(1, static_cast<double>(m));
-        const Whole g = two_units() ? random.RandomBetween(0, static_cast<double>(ratio - 1)) : 0;
-        first.SetNumbers({m, h});
-        second.SetNumbers({l, g});
-      } else {
-        const Whole n = random.RandomBetween(2, 9);
-        const bool divides = sign() == Operation::Divide;
-        first.SetNumbers({divides ? m / n * n : m, divides ? h / n * n : h});
-        factor.setText(QString::number(n));
-      }
-      Problem trial;
-      if (panel.Try([&] { TestInpQuantity(entries(), trial); })) break;
-    }
-    panel.HideMessage();
-  });
-  panel.OnAccept([entries](Problem& draft) { TestInpQuantity(entries(), draft); });
+  panel.AddButton("Command3", "Tự động sinh DL", [controls] { controls.Draw(); });
+  panel.OnAccept([controls](Problem& draft) { TestInpQuantity(controls.Entries(), draft); });
 }
 
 }  // namespace

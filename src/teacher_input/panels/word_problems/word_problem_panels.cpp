@@ -273,6 +273,162 @@ TwoNumberBoxes AddTwoNumberBoxes(Panel& panel) {
   return {first, second, sum, difference, *ratio[0], *ratio[1]};
 }
 
+// What the panel of two numbers has chosen and typed, and what its controls do.
+class TwoNumberForm {
+ public:
+  TwoNumberForm(Panel& panel, Options& kind, Tick& diagram, Options& source, Options& style, QLabel& story,
+                const TwoNumberBoxes& boxes)
+      : panel_(panel),
+        kind_(kind),
+        diagram_(diagram),
+        source_(source),
+        style_(style),
+        story_(story),
+        boxes_(boxes),
+        ratio_row_(*boxes.RatioFirst.parentWidget()) {}
+
+  void SetPages(std::vector<QWidget*> first, std::vector<QWidget*> second) {
+    first_page_ = std::move(first);
+    second_page_ = std::move(second);
+    for (QWidget* control : second_page_) control->hide();
+  }
+
+  // A number typed by the teacher stays as typed, and the givens are derived from both.
+  void TypeNumber() {
+    if (deriving_) return;
+    numbers_typed_ = !boxes_.First.text().isEmpty() || !boxes_.Second.text().isEmpty();
+    DeriveGivens();
+  }
+  // The sum, the difference and the ratio in lowest terms of the two numbers.
+  void DeriveGivens() {
+    if (deriving_) return;
+    deriving_ = true;
+    boxes_.DeriveGivens();
+    deriving_ = false;
+  }
+  // The two numbers of what the kind gives, as a textbook problem states them, when they come out whole; none while
+  // the givens are incomplete. Numbers that the teacher typed stay as typed: OK names what contradicts them.
+  void DeriveNumbers() {
+    if (deriving_ || numbers_typed_) return;
+    const GivenNumbers given = NumbersFromGivens(Entries());
+    deriving_ = true;
+    boxes_.First.clear();
+    boxes_.Second.clear();
+    if (given.Numbers) {
+      boxes_.First.SetNumber(given.Numbers->first);
+      boxes_.Second.SetNumber(given.Numbers->second);
+    }
+    given.Complete && !given.Numbers ? panel_.ShowRefusal(NotWholeNumbersReason(Kind())) : panel_.HideMessage();
+    deriving_ = false;
+  }
+
+  // A new kind or source searches its table again; a kind of a sum and a difference has no choice of diagram.
+  void ChooseKind() {
+    diagram_.setVisible(Kind() != 1);
+    Search();
+    panel_.HideMessage();
+  }
+  void ChooseSource() {
+    Search();
+    panel_.HideMessage();
+  }
+
+  // The second page, for good, with the boxes of what the kind gives.
+  void OpenSecondPage() {
+    direct_entry_ = true;
+    for (QWidget* control : first_page_) control->hide();
+    for (QWidget* control : second_page_) control->show();
+    boxes_.Sum.setVisible(Kind() != 3);
+    boxes_.Difference.setVisible(Kind() != 2);
+    ratio_row_.setVisible(Kind() != 1);
+    for (Box* box : boxes_.All()) box->clear();
+  }
+  void DrawNumbers() {
+    Require(source_.Index() == 0 || chosen_.Chosen >= 0, TableFault(File()));
+    const std::optional<TwoNumbers> drawn =
+        DrawTwoNumbersOfKind(panel_.Random(), Kind(), Record(), Kind() == 1 || diagram_.IsTicked());
+    Require(drawn.has_value(), "Không sinh được dữ liệu cho đề bài này!");
+    boxes_.First.SetNumber(drawn->First);
+    boxes_.Second.SetNumber(drawn->Second);
+    DeriveGivens();
+    if (Kind() != 1) {
+      boxes_.RatioFirst.SetNumber(drawn->Ratio.Numerator);
+      boxes_.RatioSecond.SetNumber(drawn->Ratio.Denominator);
+    }
+    panel_.HideMessage();
+  }
+  // The ratio read the other way round is that of the numbers swapped, which derive it again.
+  void SwapNumbers() {
+    const QString a = boxes_.First.text();
+    boxes_.First.setText(boxes_.Second.text());
+    boxes_.Second.setText(a);
+  }
+
+  void Accept(Problem& draft) {
+    const TwoNumberEntries typed = Entries();
+    Require(!typed.DirectEntry || !typed.FromTable || typed.Record >= 0, TableFault(File()));
+    TestInpFind2Number(typed, panel_.Random(), draft);
+  }
+
+ private:
+  Whole Kind() const { return Whole{kind_.Index() + 1}; }
+  const char* File() const { return TwoNumberFile(Kind()); }
+  const Find2NumberB* Record() const {
+    return source_.Index() == 1 && chosen_.Chosen >= 0 ? &records_[chosen_.Chosen] : nullptr;
+  }
+
+  TwoNumberEntries Entries() const {
+    const Find2NumberB* story = Record();
+    return TwoNumberEntries{.Kind = Kind(),
+                            .Style = style_.Index() + 1,
+                            .ShowsDiagram = Kind() == 1 || diagram_.IsTicked(),
+                            .FromTable = source_.Index() == 1,
+                            .Record = chosen_.Chosen,
+                            .Ftype = story && Kind() != 1 ? story->Ftype : 0,
+                            .AgeNames = story && TellsAges(*story)
+                                            ? std::optional(std::pair{story->X_unit.trimmed(), story->Y_unit.trimmed()})
+                                            : std::nullopt,
+                            .DirectEntry = direct_entry_,
+                            .First = boxes_.First.text(),
+                            .Second = boxes_.Second.text(),
+                            .Sum = boxes_.Sum.text(),
+                            .Difference = boxes_.Difference.text(),
+                            .RatioFirst = boxes_.RatioFirst.text(),
+                            .RatioSecond = boxes_.RatioSecond.text()};
+  }
+
+  void Search() {
+    records_.clear();
+    chosen_ = {};
+    if (source_.Index() == 1) {
+      records_ = TwoNumberStories(panel_, Kind());
+      chosen_.Count = static_cast<int>(records_.size());
+      if (chosen_.Count > 0) chosen_.Choose(static_cast<int>(panel_.Random().RandomBetween(0, chosen_.Count - 1)));
+    }
+    story_.setVisible(source_.Index() == 1);
+    story_.setText(chosen_.Chosen >= 0 ? Readable(records_[chosen_.Chosen].Content) : TableFault(File()));
+  }
+
+  Panel& panel_;
+  Options& kind_;
+  Tick& diagram_;
+  Options& source_;
+  Options& style_;
+  QLabel& story_;
+  TwoNumberBoxes boxes_;
+  QWidget& ratio_row_;
+  std::vector<Find2NumberB> records_;
+  StoryChoice chosen_;
+  // Set once the numbers are typed on the second page.
+  bool direct_entry_ = false;
+  // Set while boxes are filled from others, which are not derived again from them.
+  bool deriving_ = false;
+  // Set while the number boxes hold what the teacher typed or drew rather than what the givens made of them.
+  bool numbers_typed_ = false;
+  std::vector<QWidget*> first_page_;
+  std::vector<QWidget*> second_page_;
+};
+
 // Two numbers to be found, what is given of them, and a story of the kind's table or numbers alone. The first page
 // chooses the kind, the source and the solution; its button opens the second, where the numbers are typed, for good.
 void TwoNumberPanel(Panel& panel) {
@@ -287,150 +443,29 @@ void TwoNumberPanel(Panel& panel) {
       {"Lời giải đầy đủ (sơ đồ, lời giải, đáp số)", "Lời giải ngắn gọn (lời giải,đáp số)", "Ngắn nhất (đáp số)"});
   QLabel& story = panel.AddText("LblDeFind2", "Đề bài:");
   WrapStory(story);
-  auto boxes = std::make_shared<TwoNumberBoxes>(AddTwoNumberBoxes(panel));
-  Box& first = boxes->First;
-  Box& second = boxes->Second;
-  Box& sum = boxes->Sum;
-  Box& difference = boxes->Difference;
-  Box& ratio_first = boxes->RatioFirst;
-  Box& ratio_second = boxes->RatioSecond;
-  QWidget& ratio_row = *ratio_first.parentWidget();
+  const TwoNumberBoxes boxes = AddTwoNumberBoxes(panel);
+  const auto form = std::make_shared<TwoNumberForm>(panel, kind, diagram, source, style, story, boxes);
   diagram.Select(1);
 
-  auto records = std::make_shared<std::vector<Find2NumberB>>();
-  auto chosen = std::make_shared<StoryChoice>();
-  auto direct_entry = std::make_shared<bool>(false);
-  // Set while boxes are filled from others, which are not derived again from them.
-  auto deriving = std::make_shared<bool>(false);
-  // Set while the number boxes hold what the teacher typed or drew rather than what the givens made of them.
-  auto numbers_typed = std::make_shared<bool>(false);
-  const auto kind_of = [&] { return Whole{kind.Index() + 1}; };
-  const auto file_of = [kind_of] { return TwoNumberFile(kind_of()); };
-  const auto record = [&, records, chosen]() -> const Find2NumberB* {
-    return source.Index() == 1 && chosen->Chosen >= 0 ? &(*records)[chosen->Chosen] : nullptr;
-  };
-  const auto entries = [&, chosen, record, kind_of, direct_entry] {
-    const Find2NumberB* story = record();
-    return TwoNumberEntries{.Kind = kind_of(),
-                            .Style = style.Index() + 1,
-                            .ShowsDiagram = kind_of() == 1 || diagram.IsTicked(),
-                            .FromTable = source.Index() == 1,
-                            .Record = chosen->Chosen,
-                            .Ftype = story && kind_of() != 1 ? story->Ftype : 0,
-                            .AgeNames = story && TellsAges(*story)
-                                            ? std::optional(std::pair{story->X_unit.trimmed(), story->Y_unit.trimmed()})
-                                            : std::nullopt,
-                            .DirectEntry = *direct_entry,
-                            .First = first.text(),
-                            .Second = second.text(),
-                            .Sum = sum.text(),
-                            .Difference = difference.text(),
-                            .RatioFirst = ratio_first.text(),
-                            .RatioSecond = ratio_second.text()};
-  };
-  // The sum, the difference and the ratio in lowest terms of the two numbers.
-  const auto derive = [boxes, deriving] {
-    if (*deriving) return;
-    *deriving = true;
-    boxes->DeriveGivens();
-    *deriving = false;
-  };
-  // The two numbers of what the kind gives, as a textbook problem states them, when they come out whole; none while
-  // the givens are incomplete. Numbers that the teacher typed stay as typed: OK names what contradicts them.
-  const auto derive_numbers = [&, deriving, numbers_typed, entries, kind_of] {
-    if (*deriving || *numbers_typed) return;
-    const GivenNumbers given = NumbersFromGivens(entries());
-    *deriving = true;
-    first.clear();
-    second.clear();
-    if (given.Numbers) {
-      first.SetNumber(given.Numbers->first);
-      second.SetNumber(given.Numbers->second);
-    }
-    given.Complete && !given.Numbers ? panel.ShowRefusal(NotWholeNumbersReason(kind_of())) : panel.HideMessage();
-    *deriving = false;
-  };
-  const auto type_number = [&, deriving, numbers_typed, derive] {
-    if (*deriving) return;
-    *numbers_typed = !first.text().isEmpty() || !second.text().isEmpty();
-    derive();
-  };
-  first.OnChange(type_number);
-  second.OnChange(type_number);
-  first.OnLeave(derive);
-  second.OnLeave(derive);
-  for (Box* given : {&sum, &difference, &ratio_first, &ratio_second}) given->OnChange(derive_numbers);
-
-  const auto show = [&, records, chosen, file_of] {
-    const bool from_table = source.Index() == 1;
-    story.setVisible(from_table);
-    story.setText(chosen->Chosen >= 0 ? Readable((*records)[chosen->Chosen].Content) : TableFault(file_of()));
-  };
-  // A new kind or source searches its table again.
-  const auto search = [&, records, chosen, kind_of, show] {
-    records->clear();
-    *chosen = {};
-    if (source.Index() == 1) {
-      *records = TwoNumberStories(panel, kind_of());
-      chosen->Count = static_cast<int>(records->size());
-      if (chosen->Count > 0) chosen->Choose(static_cast<int>(panel.Random().RandomBetween(0, chosen->Count - 1)));
-    }
-    show();
-  };
-  kind.OnChoice([&, kind_of, search] {
-    diagram.setVisible(kind_of() != 1);
-    search();
-    panel.HideMessage();
-  });
-  source.OnChoice([&, search] {
-    search();
-    panel.HideMessage();
-  });
+  for (Box* number : {&boxes.First, &boxes.Second}) {
+    number->OnChange([form] { form->TypeNumber(); });
+    number->OnLeave([form] { form->DeriveGivens(); });
+  }
+  for (Box* given : {&boxes.Sum, &boxes.Difference, &boxes.RatioFirst, &boxes.RatioSecond}) {
+    given->OnChange([form] { form->DeriveNumbers(); });
+  }
+  kind.OnChoice([form] { form->ChooseKind(); });
+  source.OnChoice([form] { form->ChooseSource(); });
   // The panel opens on the kind of the problem on the board.
   kind.SelectCounted(panel.Context().CurrentProblem.ProblemVariant);
 
-  // The controls of the first page and of the second, once all are made.
-  auto pages = std::make_shared<std::pair<std::vector<QWidget*>, std::vector<QWidget*>>>();
-  QPushButton& open = panel.AddButton("cmdnhapDL", "Nhập trực tiếp dữ liệu", [&, boxes, pages, direct_entry, kind_of] {
-    *direct_entry = true;
-    for (QWidget* control : pages->first) control->hide();
-    for (QWidget* control : pages->second) control->show();
-    sum.setVisible(kind_of() != 3);
-    difference.setVisible(kind_of() != 2);
-    ratio_row.setVisible(kind_of() != 1);
-    for (Box* box : boxes->All()) box->clear();
-  });
-  QPushButton& draw = panel.AddButton("Command8", "Tự động sinh", [&, chosen, record, kind_of, file_of, derive] {
-    Require(source.Index() == 0 || chosen->Chosen >= 0, TableFault(file_of()));
-    const std::optional<TwoNumbers> drawn =
-        DrawTwoNumbersOfKind(panel.Random(), kind_of(), record(), kind_of() == 1 || diagram.IsTicked());
-    Require(drawn.has_value(), "Không sinh được dữ liệu cho đề bài này!");
-    first.SetNumber(drawn->First);
-    second.SetNumber(drawn->Second);
-    derive();
-    if (kind_of() != 1) {
-      ratio_first.SetNumber(drawn->Ratio.Numerator);
-      ratio_second.SetNumber(drawn->Ratio.Denominator);
-    }
-    panel.HideMessage();
-  });
-  QPushButton& fill = panel.AddButton("Command9", "Tự động ->", derive);
-  // The ratio read the other way round is that of the numbers swapped, which derive it again.
-  QPushButton& swap = panel.AddButton("Command10", "Đảo tỉ số", [&] {
-    const QString a = first.text();
-    first.setText(second.text());
-    second.setText(a);
-  });
-
-  *pages = {{&kind, &diagram, &source, &style, &open},
-            {&first, &second, &sum, &difference, &ratio_row, &draw, &fill, &swap}};
-  for (QWidget* control : pages->second) control->hide();
-
-  panel.OnAccept([&, entries, file_of](Problem& draft) {
-    const TwoNumberEntries typed = entries();
-    Require(!typed.DirectEntry || !typed.FromTable || typed.Record >= 0, TableFault(file_of()));
-    TestInpFind2Number(typed, panel.Random(), draft);
-  });
+  QPushButton& open = panel.AddButton("cmdnhapDL", "Nhập trực tiếp dữ liệu", [form] { form->OpenSecondPage(); });
+  QPushButton& draw = panel.AddButton("Command8", "Tự động sinh", [form] { form->DrawNumbers(); });
+  QPushButton& fill = panel.AddButton("Command9", "Tự động ->", [form] { form->DeriveGivens(); });
+  QPushButton& swap = panel.AddButton("Command10", "Đảo tỉ số", [form] { form->SwapNumbers(); });
+  form->SetPages({&kind, &diagram, &source, &style, &open}, {&boxes.First, &boxes.Second, &boxes.Sum, &boxes.Difference,
+                                                             boxes.RatioFirst.parentWidget(), &draw, &fill, &swap});
+  panel.OnAccept([form](Problem& draft) { form->Accept(draft); });
 }
 
 // A sum or a difference within 20 told about things of a group, typed, or drawn whole with its story.
