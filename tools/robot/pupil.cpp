@@ -68,9 +68,13 @@ void Pupil::Erase() {
 void Pupil::TakeHabitsOf(long long number) {
   PreferMouse(number % 2 == 0);
   TabAfterFullEntries(number % 4 == 1);
-  // Every third problem has a wrong character taken back, every third a box written again.
-  static constexpr Mending kMendings[] = {Mending::TakesBack, Mending::Retypes, Mending::None};
-  Mend(kMendings[number % 3]);
+  GoOnWith(number % 3 == 2 ? Qt::Key_Return : Qt::Key_Tab);
+  WritePointForComma(number % 3 == 1);
+  // One problem in five each: a box written again after erasing it, or over its text, a wrong character taken back,
+  // a sign typed too soon, or no mending.
+  static constexpr Mending kMendings[] = {Mending::SlipsASign, Mending::Retypes, Mending::TypesOver, Mending::TakesBack,
+                                          Mending::None};
+  Mend(kMendings[number % 5]);
 }
 
 void Pupil::ClickKeypad(const QString& command) {
