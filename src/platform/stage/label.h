@@ -35,6 +35,7 @@ class Label : public Item {
 
   QString text_;
   QString shown_;
+  QString lines_;  // shown_ as it wraps at the chosen size
   TextStyle style_;
   double full_points_;
   std::optional<Qt::Alignment> alignment_;  // set when the area is fixed
