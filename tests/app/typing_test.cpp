@@ -1,5 +1,7 @@
 #include "app/program.h"
 #include "robot/robot.h"
+#include "services/answers/boxes/box_answer.h"
+#include "support/exercise_fixture.h"
 #include "support/testing.h"
 
 namespace quorvia {
@@ -108,10 +110,128 @@ INSTANTIATE_TEST_SUITE_P(
         MendingCase{"P51116", 3, "41{Shift+Tab}{Shift+Tab}5{Tab}3"},
         MendingCase{"42051", 3, "18{Shift+Tab}{Shift+Tab}81"},
         // A sign typed in the number box before its box: a product and its value, x = 100 - 26.
-        MendingCase{"P3181", 1, "5x9{Tab}45{Tab}45"}, MendingCase{"FFX2101", 1, "100-26{Tab}74"}),
+        MendingCase{"P3181", 1, "5x9{Tab}45{Tab}45"}, MendingCase{"FFX2101", 1, "100-26{Tab}74"},
+        // Going back to a filled box, the first key replaces its text and no other box's: a fraction 13/4 whose
+        // numerator and then denominator are typed over, a time of 38 phút, and a result of 61 năm 4 tháng.
+        MendingCase{"42051", 11, "13{Tab}5{Shift+Tab}13{Tab}4"}, MendingCase{"T4103b", 11, "19{Tab}38{Shift+Tab}17"},
+        MendingCase{"T5201", 1, "60;16;71{Shift+Tab}61;4"},
+        // Key names in a number written from its units are pressed where they stand.
+        MendingCase{"T5201", 1, "6{Backspace}60;7{Backspace}16;6{Tab}{Shift+Tab}61;4"},
+        // Enter goes on from a box that is not full, as Tab does: 28/154 = 110/154.
+        MendingCase{"P42112", 21, "28{Enter}154{Enter}110{Enter}154"},
+        // A sign typed too soon into an empty number box stays out, and a sign box takes no digit: 486 + 403 = 889,
+        // a product and its value, x = 100 - 26, a sum of two numbers.
+        MendingCase{"FMath3102", 11, "-{Backspace}486+403{Tab}889"},
+        MendingCase{"FMath3102", 11, "-486{Tab}4+403{Tab}889"}, MendingCase{"P3181", 1, "x5x9{Tab}45{Tab}45"},
+        MendingCase{"FFX2101", 1, "-100-26{Tab}74"}, MendingCase{"E4102", 1, "+762889+970919"},
+        // Full names of angles lead on to the next box as every full box does, and the box left empty is passed
+        // with Tab: CYX and ASO, then UJD.
+        MendingCase{"G4101", 80, "CYX;ASO;;UJD;;"}, MendingCase{"G4101", 80, "CYX{Enter}ASO{Enter}{Enter}UJD"}),
     [](const testing::TestParamInfo<MendingCase>& info) {
       return QString("%1_%2").arg(info.param.Action).arg(info.index).toStdString();
     });
+
+// Enter after every entry, full or not, goes on from it as Tab does, in every kind of boxes: the right entries typed
+// as one, with Enter between them, are still the right answer.
+class EnterAfterEveryEntry : public testing::TestWithParam<const char*> {};
+
+TEST_P(EnterAfterEveryEntry, IsTheRightAnswer) {
+  const std::vector<robot::Outcome> played = PlayOnce(GetParam(), {});
+  ASSERT_FALSE(played.empty());
+  ASSERT_EQ(played.front().AcceptsRight, true);
+  const QString typed = played.front().Entries.join("{Enter}");
+  const std::vector<robot::Outcome> answered = PlayOnce(GetParam(), {typed});
+  ASSERT_FALSE(answered.empty());
+  QStringList shown;
+  for (const ShownEntry& entry : answered.front().Shown) shown.append(entry.Text);
+  EXPECT_EQ(answered.front().Answered, true) << typed << " showed " << shown.join(u';');
+}
+
+// Columns, a line, fractions, a time and a result of two units, units, a decimal, place value, money, a division, an
+// expression, a worked story and angle names, most with entries shorter than their boxes.
+INSTANTIATE_TEST_SUITE_P(Windows, EnterAfterEveryEntry,
+                         testing::Values("P2151", "1209", "42051", "T4103b", "T5201", "P42112", "P51103", "3216",
+                                         "C1101", "3213", "T5204a", "FMath3102", "FFX2101", "FTQ1_2102", "G4101",
+                                         "M2105d", "4203"));
+
+enum class Way { ShiftTab, Click, Arrow };
+
+struct GoingBackCase {
+  const char* Window;
+  const char* Code;
+};
+
+// A box gone back to by Shift+Tab, a click or an arrow, in a window with every box written, shows its text as the
+// one that the next key replaces: that key replaces the whole text, and every other box keeps its own.
+class GoingBack : public ExerciseFixture, public testing::WithParamInterface<GoingBackCase> {
+ protected:
+  // Leads from the current box to another filled one; -1 when the way finds none.
+  static int GoBack(const BoxAnswer& answer, robot::Pupil& pupil, Way way) {
+    const int from = answer.CurrentBox();
+    const auto is_other_filled = [&](int index) { return index != from && !answer.Box(index).IsEmpty(); };
+    if (way == Way::Click) {
+      for (int i = 0; i < answer.Count(); ++i) {
+        if (!is_other_filled(i)) continue;
+        pupil.Click(answer.Box(i));
+        return answer.CurrentBox() == i ? i : -1;
+      }
+      return -1;
+    }
+    const std::vector<Qt::Key> keys = way == Way::ShiftTab
+                                          ? std::vector{Qt::Key_Backtab}
+                                          : std::vector{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    for (const Qt::Key key : keys) {
+      // An arrow moves the caret through a box of several characters before it leaves it.
+      for (int presses = 0; presses < 3 * answer.Count() + 10; ++presses) {
+        pupil.Press(key);
+        if (is_other_filled(answer.CurrentBox())) return answer.CurrentBox();
+      }
+    }
+    return -1;
+  }
+
+  // A character that the box takes and that differs from its text.
+  static QChar KeyFor(const AnswerBox& box) {
+    const QString accepts = box.Rules().Accepts.isEmpty() ? QString("BCD") : box.Rules().Accepts;
+    for (const QChar key : accepts) {
+      if (box.Accepted(key) == key && QString(key) != box.Text()) return key;
+    }
+    return u'?';
+  }
+};
+
+TEST_P(GoingBack, ToAFilledBoxTheNextKeyReplacesItsTextAlone) {
+  for (const Way way : {Way::ShiftTab, Way::Click, Way::Arrow}) {
+    const char* by = way == Way::ShiftTab ? "Shift+Tab" : way == Way::Click ? "a click" : "an arrow";
+    Visit(GetParam().Window, GetParam().Code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      auto& answer = dynamic_cast<BoxAnswer&>(*window.CurrentAnswer());
+      answer.Demonstrate(pupil, Attempt::Right);
+      QStringList texts = Boxes(window).split(u'|');
+      const int back = GoBack(answer, pupil, way);
+      ASSERT_GE(back, 0) << "no way back by " << by << " from box " << answer.CurrentBox() << " of " << Boxes(window);
+      const QChar key = KeyFor(answer.Box(back));
+      pupil.Type(key);
+      texts[back] = key;
+      EXPECT_EQ(Boxes(window), texts.join(u'|')) << "back to box " << back << " by " << by << ", typed " << key;
+    });
+  }
+}
+
+// Columns and a line, a written multiplication, a long division, a two-unit column sum and division, a fraction, a
+// time, a unit conversion, money, place value, expressions, a product and its value, a reading of a number, a story
+// of a map's scale and angle names.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, GoingBack,
+    testing::Values(GoingBackCase{"frmAddSub2Row", "2101"}, GoingBackCase{"frmNgang", "3119"},
+                    GoingBackCase{"frmNhanNguyen", "3117a"}, GoingBackCase{"frmChiaRG", "3213"},
+                    GoingBackCase{"frmClockAdd", "T5201"}, GoingBackCase{"frmClockDiv", "T5204a"},
+                    GoingBackCase{"frmPSCongTru", "42051"}, GoingBackCase{"frmTQTimeDay", "T3203b"},
+                    GoingBackCase{"frmquydongMS", "P42112"}, GoingBackCase{"frmDienSo", "C1101"},
+                    GoingBackCase{"frmDoiTienTVN", "TVN2204"}, GoingBackCase{"frmPhanTichSo", "3216"},
+                    GoingBackCase{"frmMathExpres", "FMath3102"}, GoingBackCase{"frmMathExpress2", "E4102"},
+                    GoingBackCase{"frmQuanheSo", "P3181"}, GoingBackCase{"frmDocVietSo", "N4245"},
+                    GoingBackCase{"frmTQMapScale", "C4201"}, GoingBackCase{"frmNhanBietGoc", "G4101"}),
+    [](const testing::TestParamInfo<GoingBackCase>& info) { return std::string(info.param.Window); });
 
 // A full last box leads on to a box before it that is still empty, such as the sign written last of a step.
 TEST(FullLastBox, LeadsToTheEmptyBoxBeforeIt) {

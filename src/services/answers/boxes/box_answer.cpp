@@ -6,6 +6,15 @@
 #include "platform/media/movie.h"
 
 namespace quorvia {
+namespace {
+
+bool IsSign(QChar typed) { return QStringView(u"+-−x×X*:/÷<>=").contains(typed); }
+
+bool IsNumber(const QString& text) {
+  return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit() || c == u',' || c == u' '; });
+}
+
+}  // namespace
 
 AnswerBox& BoxAnswer::AddBox(Item& parent, const QRectF& area, BoxRules rules, const BoxStyle& style) {
   auto& box = parent.Add<AnswerBox>(area, std::move(rules), style);
@@ -65,6 +74,9 @@ void BoxAnswer::Clear() {
 
 void BoxAnswer::Type(QChar character) {
   moved_on_from_ = -1;
+  // A sign where a number is to begin is a slip: it stays out, and the box keeps the highlight.
+  const bool begins_number = current_ < Count() && (replaces_ || Current().IsEmpty()) && IsNumber(RightEntry(current_));
+  if (IsSign(character) && begins_number) return;
   if (!replaces_) {
     if (!TypesSignAhead(character)) TypeCharacter(character);
     return;
@@ -103,16 +115,10 @@ void BoxAnswer::TypeCharacter(QChar character) {
 }
 
 bool BoxAnswer::TypesSignAhead(QChar character) {
-  const auto is_sign = [](QChar typed) { return QStringView(u"+-−x×X*:/÷<>=").contains(typed); };
-  const auto is_number = [](const QString& text) {
-    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit() || c == u',' || c == u' '; });
-  };
   const int next = current_ + 1;
-  if (!is_sign(character) || next >= Count() || current_ >= Count() || !is_number(RightEntry(current_))) return false;
-  // In an empty number box a sign is a slip: it goes nowhere ahead, so the box keeps the highlight.
-  if (Current().IsEmpty()) return false;
+  if (!IsSign(character) || next >= Count() || current_ >= Count() || !IsNumber(RightEntry(current_))) return false;
   const AnswerBox& sign_box = Box(next);
-  if (sign_box.Rules().MaxLength != 1 || !sign_box.Accepted(character) || is_number(RightEntry(next))) return false;
+  if (sign_box.Rules().MaxLength != 1 || !sign_box.Accepted(character) || IsNumber(RightEntry(next))) return false;
   SetCurrentBox(next);
   TypeCharacter(character);
   return true;

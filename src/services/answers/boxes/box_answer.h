@@ -25,9 +25,10 @@ class BoxAnswer : public Answer {
   void Clear() override;
 
   // A sign typed in a number box that holds some of its number goes on into the sign box that follows it; in an empty
-  // one it goes nowhere ahead. In a box whose text is shown as the one to replace, because the highlight moved to it
-  // with text in it, by itself or by the pupil's key or click, the next character that the box takes replaces the
-  // whole text, and goes to no other box. Then TypeCharacter says what the character does.
+  // one, or one whose text is to be replaced, it is a slip and stays out. In a box whose text is shown as the one to
+  // replace, because the highlight moved to it with text in it, by itself or by the pupil's key or click, the next
+  // character that the box takes replaces the whole text, and goes to no other box. Then TypeCharacter says what the
+  // character does.
   void Type(QChar character) final;
   // The erase key does what Backspace does.
   void KeypadKey(const QString& command) override;
