@@ -131,39 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
       return QString("%1_%2").arg(info.param.Action).arg(info.index).toStdString();
     });
 
-// Enter after every entry, full or not, goes on from it as Tab does, in every kind of boxes: the right entries typed
-// as one, with Enter between them, are still the right answer.
-class EnterAfterEveryEntry : public testing::TestWithParam<const char*> {};
-
-TEST_P(EnterAfterEveryEntry, IsTheRightAnswer) {
-  const std::vector<robot::Outcome> played = PlayOnce(GetParam(), {});
-  ASSERT_FALSE(played.empty());
-  ASSERT_EQ(played.front().AcceptsRight, true);
-  const QString typed = played.front().Entries.join("{Enter}");
-  const std::vector<robot::Outcome> answered = PlayOnce(GetParam(), {typed});
-  ASSERT_FALSE(answered.empty());
-  QStringList shown;
-  for (const ShownEntry& entry : answered.front().Shown) shown.append(entry.Text);
-  EXPECT_EQ(answered.front().Answered, true) << typed << " showed " << shown.join(u';');
-}
-
-// Columns, a line, fractions, a time and a result of two units, units, a decimal, place value, money, a division, an
-// expression, a worked story and angle names, most with entries shorter than their boxes.
-INSTANTIATE_TEST_SUITE_P(Windows, EnterAfterEveryEntry,
-                         testing::Values("P2151", "1209", "42051", "T4103b", "T5201", "P42112", "P51103", "3216",
-                                         "C1101", "3213", "T5204a", "FMath3102", "FFX2101", "FTQ1_2102", "G4101",
-                                         "M2105d", "4203"));
-
-enum class Way { ShiftTab, Click, Arrow };
-
-struct GoingBackCase {
+struct BoxKindCase {
   const char* Window;
   const char* Code;
 };
 
-// A box gone back to by Shift+Tab, a click or an arrow, in a window with every box written, shows its text as the
-// one that the next key replaces: that key replaces the whole text, and every other box keeps its own.
-class GoingBack : public ExerciseFixture, public testing::WithParamInterface<GoingBackCase> {
+enum class Way { ShiftTab, Click, Arrow };
+
+// What children do in every kind of box. A box gone back to by Shift+Tab, a click or an arrow, with every box
+// written, shows its text as the one that the next key replaces: that key replaces the whole text, and every other
+// box keeps its own. The right answer typed with Enter to go on, or with "." for the comma, ends as typed with Tab
+// and ",". A sign typed into an empty number box stays out, and a sign box takes no digit.
+class EveryKindOfBox : public ExerciseFixture, public testing::WithParamInterface<BoxKindCase> {
  protected:
   // Leads from the current box to another filled one; -1 when the way finds none.
   static int GoBack(const BoxAnswer& answer, robot::Pupil& pupil, Way way) {
@@ -200,11 +179,16 @@ class GoingBack : public ExerciseFixture, public testing::WithParamInterface<Goi
   }
 };
 
-TEST_P(GoingBack, ToAFilledBoxTheNextKeyReplacesItsTextAlone) {
-  for (const Way way : {Way::ShiftTab, Way::Click, Way::Arrow}) {
-    const char* by = way == Way::ShiftTab ? "Shift+Tab" : way == Way::Click ? "a click" : "an arrow";
-    Visit(GetParam().Window, GetParam().Code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
-      auto& answer = dynamic_cast<BoxAnswer&>(*window.CurrentAnswer());
+TEST_P(EveryKindOfBox, TakesWhatChildrenType) {
+  Visit(GetParam().Window, GetParam().Code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    auto& answer = dynamic_cast<BoxAnswer&>(*window.CurrentAnswer());
+    answer.Demonstrate(pupil, Attempt::Right);
+    const QString right = Boxes(window);
+    ASSERT_TRUE(answer.Mark()) << "typed as " << right;
+
+    for (const Way way : {Way::ShiftTab, Way::Click, Way::Arrow}) {
+      const char* by = way == Way::ShiftTab ? "Shift+Tab" : way == Way::Click ? "a click" : "an arrow";
+      answer.Clear();
       answer.Demonstrate(pupil, Attempt::Right);
       QStringList texts = Boxes(window).split(u'|');
       const int back = GoBack(answer, pupil, way);
@@ -213,25 +197,66 @@ TEST_P(GoingBack, ToAFilledBoxTheNextKeyReplacesItsTextAlone) {
       pupil.Type(key);
       texts[back] = key;
       EXPECT_EQ(Boxes(window), texts.join(u'|')) << "back to box " << back << " by " << by << ", typed " << key;
-    });
-  }
+    }
+
+    struct Habit {
+      const char* Name;
+      Qt::Key ForwardKey;
+      bool AfterFullEntries;
+      bool WritesPoint;
+    };
+    for (const Habit& habit : {Habit{"Enter after a short entry", Qt::Key_Return, false, false},
+                               Habit{"Enter after every entry", Qt::Key_Return, true, false},
+                               Habit{"\".\" for the comma", Qt::Key_Tab, false, true}}) {
+      answer.Clear();
+      pupil.GoOnWith(habit.ForwardKey);
+      pupil.TabAfterFullEntries(habit.AfterFullEntries);
+      pupil.WritePointForComma(habit.WritesPoint);
+      answer.Demonstrate(pupil, Attempt::Right);
+      EXPECT_EQ(Boxes(window), right) << habit.Name;
+    }
+
+    answer.Clear();
+    const QString empty = Boxes(window);
+    const QStringList rights = right.split(u'|');
+    for (int i = 0; i < answer.Count(); ++i) {
+      const bool is_number =
+          !rights[i].isEmpty() && std::ranges::all_of(rights[i], [](QChar c) { return c.isDigit(); });
+      const bool is_sign = rights[i].size() == 1 && QStringView(u"+-x:<>=").contains(rights[i].front());
+      if (!is_number && !is_sign) continue;
+      answer.SetCurrentBox(i);
+      pupil.Type(is_number ? "+" : "4");
+      EXPECT_EQ(Boxes(window), empty) << (is_number ? "a sign in number box " : "a digit in sign box ") << i;
+      EXPECT_EQ(answer.CurrentBox(), i);
+      answer.Clear();
+    }
+  });
 }
 
-// Columns and a line, a written multiplication, a long division, a two-unit column sum and division, a fraction, a
-// time, a unit conversion, money, place value, expressions, a product and its value, a reading of a number, a story
-// of a map's scale and angle names.
-INSTANTIATE_TEST_SUITE_P(
-    Windows, GoingBack,
-    testing::Values(GoingBackCase{"frmAddSub2Row", "2101"}, GoingBackCase{"frmNgang", "3119"},
-                    GoingBackCase{"frmNhanNguyen", "3117a"}, GoingBackCase{"frmChiaRG", "3213"},
-                    GoingBackCase{"frmClockAdd", "T5201"}, GoingBackCase{"frmClockDiv", "T5204a"},
-                    GoingBackCase{"frmPSCongTru", "42051"}, GoingBackCase{"frmTQTimeDay", "T3203b"},
-                    GoingBackCase{"frmquydongMS", "P42112"}, GoingBackCase{"frmDienSo", "C1101"},
-                    GoingBackCase{"frmDoiTienTVN", "TVN2204"}, GoingBackCase{"frmPhanTichSo", "3216"},
-                    GoingBackCase{"frmMathExpres", "FMath3102"}, GoingBackCase{"frmMathExpress2", "E4102"},
-                    GoingBackCase{"frmQuanheSo", "P3181"}, GoingBackCase{"frmDocVietSo", "N4245"},
-                    GoingBackCase{"frmTQMapScale", "C4201"}, GoingBackCase{"frmNhanBietGoc", "G4101"}),
-    [](const testing::TestParamInfo<GoingBackCase>& info) { return std::string(info.param.Window); });
+// Columns of whole numbers and of decimals, a line, a written multiplication, long divisions of whole numbers and of
+// decimals, a two-unit column sum, product and division, a fraction, a time, a unit conversion, money, place value,
+// expressions, a product and its value, an unknown, the reading of a number, a decimal, a story of a map's scale worked
+// in writing, and angle names with their yes or no.
+INSTANTIATE_TEST_SUITE_P(Windows, EveryKindOfBox,
+                         testing::Values(BoxKindCase{"frmAddSub2Row", "2101"}, BoxKindCase{"frmAddSub2Row", "5102a"},
+                                         BoxKindCase{"frmAddSub3Row", "1209"}, BoxKindCase{"frmNgang", "3119"},
+                                         BoxKindCase{"frmNhanNguyen", "3117a"}, BoxKindCase{"frmChiaRG", "3213"},
+                                         BoxKindCase{"frmChiaNgTpRG", "51111"}, BoxKindCase{"frmChiaTPTPRG", "51121"},
+                                         BoxKindCase{"frmNgangChiaTP", "5102a"}, BoxKindCase{"frmClockAdd", "T5201"},
+                                         BoxKindCase{"frmClockMulti", "T5203"}, BoxKindCase{"frmClockDiv", "T5204a"},
+                                         BoxKindCase{"frmTinhtoanDLdoc", "FTU2104"},
+                                         BoxKindCase{"frmPSCongTru", "42051"}, BoxKindCase{"frmTQTimeDay", "T3203b"},
+                                         BoxKindCase{"frmquydongMS", "P42112"}, BoxKindCase{"frmDienSo", "C1101"},
+                                         BoxKindCase{"frmDoiTienTVN", "TVN2204"}, BoxKindCase{"frmPhanTichSo", "3216"},
+                                         BoxKindCase{"frmMathExpres", "FMath3102"},
+                                         BoxKindCase{"frmMathExpress2", "E4102"}, BoxKindCase{"frmQuanheSo", "P3181"},
+                                         BoxKindCase{"frmFindX", "FFX2101"}, BoxKindCase{"frmDocVietSo", "N4245"},
+                                         BoxKindCase{"frmChuyenDoiSTP", "P51103"},
+                                         BoxKindCase{"frmTQMapScale", "C4201"}, BoxKindCase{"frmNhanBietGoc", "G4101"},
+                                         BoxKindCase{"frmNhanBietGoc", "G3101"}),
+                         [](const testing::TestParamInfo<BoxKindCase>& info) {
+                           return QString("%1_%2").arg(info.param.Window, info.param.Code).toStdString();
+                         });
 
 // A full last box leads on to a box before it that is still empty, such as the sign written last of a step.
 TEST(FullLastBox, LeadsToTheEmptyBoxBeforeIt) {

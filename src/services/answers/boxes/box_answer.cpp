@@ -14,6 +14,18 @@ bool IsNumber(const QString& text) {
   return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit() || c == u',' || c == u' '; });
 }
 
+// An entry as the hand writes it: some write "." for the comma of a decimal, in every kind of box, also in the box of
+// its own that the comma has in a decimal written digit by digit.
+QString AsWritten(const Hand& hand, const QString& entry) {
+  if (!hand.WritesPointForComma()) return entry;
+  if (entry == u",") return ".";
+  QString written = entry;
+  for (qsizetype i = 1; i + 1 < written.size(); ++i) {
+    if (written[i] == u',' && written[i - 1].isDigit() && written[i + 1].isDigit()) written[i] = u'.';
+  }
+  return written;
+}
+
 }  // namespace
 
 AnswerBox& BoxAnswer::AddBox(Item& parent, const QRectF& area, BoxRules rules, const BoxStyle& style) {
@@ -273,9 +285,7 @@ void BoxAnswer::Write(Hand& hand, int count, const std::function<QString(int ind
       if (mending == Mending::TakesBack) TypeAndTakeBack(hand, entry);
       if (mending == Mending::SlipsASign) SlipASign(hand);
     }
-    // The comma of a decimal written digit by digit in boxes of one character each stays a comma.
-    const bool writes_point = hand.WritesPointForComma() && Box(index).Rules().MaxLength > 1;
-    Enter(hand, writes_point ? QString(entry).replace(u',', u'.') : entry);
+    Enter(hand, AsWritten(hand, entry));
     hand.Note(Box(index).Text());
     last = index;
     last_was_short = is_short(index);
@@ -340,7 +350,7 @@ bool BoxAnswer::Retype(Hand& hand, int index, const QString& entry, bool erases)
   if (erases && Box(index).Rules().MaxLength > 1) {
     for (qsizetype left = Box(index).Text().size(); left > 0; --left) hand.Erase();
   }
-  Enter(hand, entry);
+  Enter(hand, AsWritten(hand, entry));
   if (moved_on_from_ == index && hand.TabsAfterFullEntries() && !hand.PrefersMouse()) hand.Press(hand.ForwardKey());
   return true;
 }
