@@ -55,7 +55,20 @@ void Pupil::PressNamed(const QString& name) {
 }
 
 void Pupil::Type(const QString& text) {
-  for (const QChar character : text) SendKey(character.toUpper().unicode(), character);
+  // A capital, and a sign that shares its key with another character, are typed with Shift held, as on a keyboard.
+  static const QString kShifted = "+:<>?!@#$%^&*()_{}|\"~";
+  for (const QChar character : text) {
+    const bool shifted = character.isUpper() || kShifted.contains(character);
+    if (!shifted) {
+      SendKey(character.toUpper().unicode(), character);
+      continue;
+    }
+    SendKeyEvent(QEvent::KeyPress, Qt::Key_Shift, {}, Qt::ShiftModifier);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      SendKeyEvent(type, character.toUpper().unicode(), character, Qt::ShiftModifier);
+    }
+    SendKeyEvent(QEvent::KeyRelease, Qt::Key_Shift, {});
+  }
 }
 
 void Pupil::Press(Qt::Key key) { SendKey(key, {}); }
@@ -134,10 +147,12 @@ bool Pupil::WaitUntil(const std::function<bool()>& condition) {
 }
 
 void Pupil::SendKey(int key, const QString& text) {
-  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent event(type, key, Qt::NoModifier, text);
-    if (QWidget* focus = window_.Display().focusWidget()) QApplication::sendEvent(focus, &event);
-  }
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) SendKeyEvent(type, key, text);
+}
+
+void Pupil::SendKeyEvent(QEvent::Type type, int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent event(type, key, modifiers, text);
+  if (QWidget* focus = window_.Display().focusWidget()) QApplication::sendEvent(focus, &event);
 }
 
 void Pupil::SendMouse(QEvent::Type type, QPointF on_stage, bool holds) {

@@ -50,7 +50,9 @@ class Pupil final : public Hand {
  private:
   void EnterCharacters(const QString& text);
   void PressNamed(const QString& name);
+  // A key pressed and released.
   void SendKey(int key, const QString& text);
+  void SendKeyEvent(QEvent::Type type, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // A move holds the left button when `holds` says so; a press or a double-click always does.
   void SendMouse(QEvent::Type type, QPointF on_stage, bool holds = true);
   // The middle of a key of the visible keypad, on the stage.
