@@ -71,7 +71,7 @@ void StartAction(RunContext& context, ActionHost& host, const QString& code) {
 
 std::optional<QString> RedrawVariant(RunContext& context) {
   const Launcher* launcher = FindLauncher(context.ActionCode);
-  if (!launcher || launcher->Then != AfterDecline::End || launcher->Choices.Count() == 1) return std::nullopt;
+  if (!launcher || launcher->SelectBy != Selection::DrawEveryProblem) return std::nullopt;
   const Exercise variant = launcher->Choices.Draw(context.Random);
   context.ProblemCode = variant.ProblemCode;
   return variant.Window;

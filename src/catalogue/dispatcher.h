@@ -22,8 +22,9 @@ class ActionHost {
 // An unknown code, or a window that the host lacks, gives a message and ends the run.
 void StartAction(RunContext& context, ActionHost& host, const QString& code);
 
-// For the windows that change variant from problem to problem. When the running action draws its variant only once a
-// run, this draws again into ProblemCode and names the variant's window; under any other action it does nothing.
+// Called by a window before it draws a problem. When the running action's row draws its variant for every problem
+// (DrawEveryProblem), this draws again into ProblemCode and names the variant's window; under any other action it does
+// nothing and spends no draw.
 std::optional<QString> RedrawVariant(RunContext& context);
 
 // Every action code, in table order.

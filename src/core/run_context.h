@@ -37,7 +37,6 @@ struct RunContext {
   int PresentationTurn = 0;
   // Set while a window opens on its twin's hand-over: one exercise goes on, with its count and streak.
   bool TakesOverExercise = false;
-  QString InputKindCode;  // "1" measures and "2" draws in the ruler exercises
 
   Problem CurrentProblem;
   int ProblemCount = 0;  // since the window opened or the continue question was asked

@@ -33,7 +33,7 @@ class TypeScale {
   // A number or sign standing alone as the whole problem: a tile, a card, a comparison's sign.
   constexpr double Display() const { return Size(1.7); }
 
-  int Step() const { return step_; }
+  constexpr int Step() const { return step_; }
 
  private:
   constexpr double Size(double share) const {

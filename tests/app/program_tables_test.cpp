@@ -2,9 +2,11 @@
 #include <set>
 
 #include "app/program.h"
+#include "catalogue/launchers/launcher.h"
 #include "exercises/shapes/shape_exercises.h"
 #include "generators/problem_data.h"
 #include "generators/time/dates.h"
+#include "support/exercise_fixture.h"
 #include "support/testing.h"
 #include "teacher_input/input_dialog.h"
 #include "teacher_input/panels/panels.h"
@@ -100,6 +102,19 @@ TEST_F(ProgramTables, EveryCodeHandedToAWindowHasItsGenerator) {
     }
   }
   for (const QString& code : generated) EXPECT_TRUE(handed.contains(code)) << code << " is handed to no window";
+}
+
+class MixedActions : public ExerciseFixture {};
+
+// The windows of an action whose row draws its variant for every problem draw again before each one, so that a sitting
+// does not go on with the variant that it began with.
+TEST_F(MixedActions, DrawTheirVariantForEveryProblem) {
+  for (const Launcher& launcher : VariantLaunchers()) {
+    if (launcher.SelectBy != Selection::DrawEveryProblem) continue;
+    std::set<QString> codes;
+    for (const robot::Outcome& outcome : Play({launcher.Action}, 12)) codes.insert(outcome.Code);
+    EXPECT_GT(codes.size(), 1u) << launcher.Action;
+  }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using testing::Not;
 constexpr int kActions = 1213;
 constexpr int kWindows = 126;
 // The actions that end when the pupil declines: the rows of one window in fixed_launchers.cpp, one action a problem
-// code, and the rows of variant_launchers.cpp that draw their variant once a run (`End`).
+// code, and the rows of variant_launchers.cpp that end there too (`End`).
 constexpr int kOneWindowFixedActions = 818;
 constexpr int kVariantDrawnOnceActions = 23;
 
@@ -115,13 +115,6 @@ TEST_F(Dispatcher, DrawsReachEveryEntry) {
   EXPECT_THAT(distinct("S32"), AllOf(Contains("3204 in frmAddSub2Row"), Not(Contains("3204 in frmNgang"))));
 }
 
-TEST_F(Dispatcher, TellsTheRulerWindowWhetherToMeasureOrDraw) {
-  Play("1240b");
-  EXPECT_EQ(context_.InputKindCode, "2");
-  Play("1240a");
-  EXPECT_EQ(context_.InputKindCode, "1");
-}
-
 TEST_F(Dispatcher, AWindowHandsTheVariantItDrewToItsTwin) {
   QStringList drawn;
   way_out_ = WindowEnd::HandedOver;
@@ -133,7 +126,7 @@ TEST_F(Dispatcher, AWindowHandsTheVariantItDrewToItsTwin) {
   const QStringList shown = Play("N5104", 6);
   EXPECT_EQ(shown.mid(1), drawn.first(6));
 
-  for (const char* action : {"4209", "S42", "N5101"}) {
+  for (const char* action : {"4209", "S42", "N5101", "T4103"}) {
     context_.ActionCode = action;
     EXPECT_EQ(RedrawVariant(context_), std::nullopt) << action;
   }

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "generators/calculation/calculation.h"
+#include "generators/calculation/division.h"
 #include "generators/invariants.h"
 
 namespace quorvia {
@@ -342,7 +343,8 @@ const InvariantFamily kQuotients([](InvariantTable& table) {
            {"P2245", {0, 0}, {1, 100}, {0, 0}},
            {"P41119", UpTo(9990), {2, 99}, {20, 9990}}});
   table.Add("P41119", "the quotient is round", [](Slots p) { return p.Operand1 % (10 * p.Operand2) == 0; });
-  table.Add("4156", "one to four zeros", [](Slots p) { return Within(p.QuestionType, 1, 4); });
+  table.Add("4156", "one to four zeros, struck out",
+            [](Slots p) { return Within(p.QuestionType, 1, 4) && p.ProblemOption == kZerosStruckOut; });
 
   const auto add_table = [&](const QString& codes, Whole number) {
     table.Add(codes, "the code names its table", [=](Slots p) { return p.QuestionType == number; });

@@ -86,7 +86,9 @@ bool AreBanknotes(const Problem& p) {
 bool IsMoneyOperation(const Problem& p) {
   const Whole step = RoundOf(p.MoneyLevel).Price;
   const auto is_sum = [&](Whole sum) { return Within(sum, 100, LimitOf(p.MoneyLevel)) && IsMultiple(sum, step); };
-  if (p.OperationCode == 0) return p.MoneyLevel == 2 && is_sum(p.Operand1) && is_sum(p.Operand2) && is_sum(p.Operand3);
+  if (p.OperationCode == 0) {
+    return p.MoneyLevel == 2 && is_sum(p.Operand1) && is_sum(p.Operand2) && (p.EntryIndex == 1 || is_sum(p.Operand3));
+  }
   if (p.OperationCode == 1) {
     return is_sum(p.Operand2) && (p.EntryIndex == 1 ? p.Operand3 == 0 : is_sum(p.Operand3)) &&
            is_sum(p.Operand1 - p.Operand2 - p.Operand3);

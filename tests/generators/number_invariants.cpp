@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "generators/invariants.h"
+#include "generators/numbers/comparison_pairs.h"
 
 namespace quorvia {
 namespace {
@@ -91,6 +92,8 @@ void AddWholeNumberRows(InvariantTable& table) {
     table.Add(b.Codes, "both are in range",
               [b](const Problem& p) { return b.Hold(p.Operand1Real) && b.Hold(p.Operand2Real); });
   }
+  table.Add("1213g", "the question names the round tens",
+            [](const Problem& p) { return p.ProblemOption == kAskedAsRoundTens; });
   table.Add("C2103", "seven numbers rise within 100", [](const Problem& p) {
     const auto& numbers = std::get<std::vector<Whole>>(p.ProblemData);
     return numbers.size() == 7 && numbers.front() >= 5 && numbers.back() <= 100 &&

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "generators/invariants.h"
+#include "generators/selectors/selector_codes.h"
 
 namespace quorvia {
 namespace {
@@ -42,7 +43,7 @@ constexpr Choices kChoices[] = {
      "1251 FTQ1_2102 FTQ1_220a FTQ1_220b FTQ1_310a FTQ1_310b FTQ1_3200 FTQ1_320a FTQ1_320b"},
     {&Problem::ProblemVariant, 0, 1, "G2205 G2206 G3103"},
     {&Problem::ProblemVariant, 1, 2,
-     "M2108 FSU2107a C4101 C4102 C4103 C4201 C4202 G5205 MO2216 MO2217 TVN2201 TVN3201 TVN3210 TVNS5203"},
+     "M2108 FSU2107a C4101 C4102 C4103 C4201 C4202 G5205 MO2215 MO2216 MO2217 TVN2201 TVN3201 TVN3210 TVNS5203"},
     {&Problem::ProblemVariant, 1, 3,
      "FTQ2_3101 FTQ2_3102 FTQ2_3201 FUR_3201 FUR_3202 FUR_3203 TQ5101 TQ5102 TQ5103 FTQPh5201 FTQPh5202 FTQPh5203 "
      "FTQPh5203a FTQPh5203b"},
@@ -82,17 +83,18 @@ const InvariantFamily kSelectors([](InvariantTable& table) {
               [c](const Problem& p) { return Within(p.*c.Slot, c.Low, c.High); });
   }
   AddNumberedRows(table);
-  table.Add("TQ124 1102g 1202g 1215 MO2215 M2103 M2206 G3207", "nothing is set",
+  table.Add("TQ124 1102g 1202g 1215 M2103 M2206 G3207", "nothing is set",
             [](const Problem& p) { return Describe(p).isEmpty(); });
-  table.Add("MO2216 MO2217 TVN2201 TVN3201 TVN3210 TVNS5203", "the coins and notes exist", [](const Problem& p) {
+  table.Add("MO2215 MO2216 MO2217 TVN2201 TVN3201 TVN3210 TVNS5203", "the coins and notes exist", [](const Problem& p) {
     const auto real = [](const auto& list) { return list.size() >= 3 && std::ranges::all_of(list, IsDenomination); };
     return real(p.NumberList) && real(p.ItemList);
   });
   table.Add("1240a 1240b M2101 M2102 M2204 M2205 M3108", "the ruler has a unit", [](const Problem& p) {
     return QStringList{"mm", "cm", "dm"}.contains(p.MeasureUnitSymbol);
   });
-  table.Add("1240a M2101 M2204", "the pupil measures", [](const RunContext& c) { return c.InputKindCode == "1"; });
-  table.Add("1240b M2102 M2205", "the pupil draws", [](const RunContext& c) { return c.InputKindCode == "2"; });
+  table.Add("1240a M2101 M2204", "the pupil measures",
+            [](const Problem& p) { return p.ProblemKind == kRulerMeasures; });
+  table.Add("1240b M2102 M2205", "the pupil draws", [](const Problem& p) { return p.ProblemKind == kRulerDraws; });
 });
 
 }  // namespace

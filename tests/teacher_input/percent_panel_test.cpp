@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/number_text.h"
 #include "core/tables/data_source.h"
 #include "teacher_input/checks/word_problems/percentages.h"
@@ -68,15 +70,16 @@ TEST_F(PercentPanel, EveryStoryKeepsToItsOwnBounds) {
   };
   const auto number = [](Whole n) { return QString::number(n); };
   for (const PercentRatio& story : *stories) {
-    const input::PercentBounds bounds{static_cast<Whole>(story.minA), static_cast<Whole>(story.MaxA),
-                                      static_cast<Whole>(story.MinP), static_cast<Whole>(story.MaxP)};
+    const input::PercentBounds bounds = input::StoryBounds(story);
     const Whole least = bounds.LeastWhole;
     const Whole most = bounds.MostWhole;
-    const Whole part = least * bounds.LeastPercent / 100;  // of the least whole, at the least percentage
-    ASSERT_EQ(part * 100, least * bounds.LeastPercent) << story.Content;
+    // Of the least whole, at the least percentage, such as 0,5 % of 1 000 000 đồng.
+    const Whole hundredths = bounds.LeastPercent.MantissaAt(2);
+    const Whole part = least * hundredths / 10'000;
+    ASSERT_EQ(part * 10'000, least * hundredths) << story.Content;
     const QString wholes =
         QString("phải >= %1 và <= %2").arg(GroupedNumbers(number(least)), GroupedNumbers(number(most)));
-    const QString percents = QString("%1<= Tỉ số phần trăm <=%2").arg(bounds.LeastPercent);
+    const QString percents = QString("%1<= Tỉ số phần trăm <=%2").arg(FormatTrimmed(bounds.LeastPercent));
     const auto entries = [&](const QString& first, const QString& second, const QString& percent) {
       return input::PercentEntries{.Type = story.TypeQ,
                                    .FromStory = true,
@@ -95,19 +98,20 @@ TEST_F(PercentPanel, EveryStoryKeepsToItsOwnBounds) {
       cases = {{entries(number(least), number(part), ""), "accepted"},
                {entries(number(least - 1), "1", ""), "Số thứ nhất " + wholes},
                {entries(number(most + 1), "1", ""), "Số thứ nhất " + wholes},
-               {entries(number(least), number(least), ""), percents.arg(bounds.MostPercent + 1)}};
+               {entries(number(least), number(least), ""),
+                percents.arg(FormatTrimmed(bounds.MostPercent + ScaledDecimal{1}))}};
     } else if (story.TypeQ == 2) {
-      const QString lowest = number(bounds.LeastPercent);
+      const QString lowest = FormatTrimmed(bounds.LeastPercent);
       cases = {{entries(number(least), "", lowest), "accepted"},
                {entries(number(least - 1), "", lowest), "Số thứ nhất " + wholes},
                {entries(number(most + 1), "", lowest), "Số thứ nhất " + wholes},
-               {entries(number(least), "", "150"), percents.arg(bounds.MostPercent)}};
+               {entries(number(least), "", "150"), percents.arg(FormatTrimmed(bounds.MostPercent))}};
     } else {
       const QString found = "Số thứ hai x 100 : tỉ số phần trăm " + wholes;
-      cases = {{entries("", number(part), number(bounds.LeastPercent)), "accepted"},
+      cases = {{entries("", number(part), FormatTrimmed(bounds.LeastPercent)), "accepted"},
                {entries("", number(least - 1), "100"), found},
                {entries("", number(most + 1), "100"), found},
-               {entries("", number(least * 2), "200"), percents.arg(bounds.MostPercent)}};
+               {entries("", number(least * 2), "200"), percents.arg(FormatTrimmed(bounds.MostPercent))}};
     }
     for (const Case& c : cases) {
       EXPECT_EQ(verdict(c.Entries), c.Verdict)
@@ -172,6 +176,13 @@ TEST_F(PercentPanel, WritesExactNumbersAndAStoryOfTheTypeShown) {
     EXPECT_EQ(p.ProblemMode, 2);
     EXPECT_THAT(p.QuestionType, testing::AllOf(testing::Ge(6), testing::Le(8)));
   }
+  // What the panel draws for a story of any type, savings at 0,5 % a month among them, its own check takes.
+  std::set<Whole> stories;
+  for (int draw = 0; draw < 40; ++draw) {
+    EXPECT_EQ(Submit(kPercent, QString("OptProbType=1;OptTypeQue=%1;Command6").arg(draw % 3)), "accepted");
+    stories.insert(p.QuestionType);
+  }
+  EXPECT_EQ(stories.size(), 9U);
 }
 
 TEST_F(PercentPanel, RedoAfterTheTeachersProblemHidesTheWorking) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/tables/data_source.h"
 #include "teacher_input/input_fixture.h"
 
@@ -70,6 +72,26 @@ TEST_F(StoryTemplatePanels, TheArrowsLeafThroughTheStoriesOfTheOperationAndStopA
   }
   EXPECT_EQ(seen.size(), differences) << "each story of a difference once, the last one kept";
   for (const QString& story : seen) EXPECT_TRUE(story.contains("ít hơn") || story.contains("nhẹ hơn")) << story;
+}
+
+// The panel's draw on an item whose stories multiply or divide gives both, as the pupil's draw of the item does, and
+// likewise on one whose first step multiplies or divides.
+TEST_F(StoryTemplatePanels, DrawTheOperationsOfTheItemAsThePupilsDrawDoes) {
+  const struct {
+    const char* Code;
+    InputRequest Panel;
+    const char* Draw;
+    std::set<Whole> Operations;
+  } cases[] = {{"FTQ1_220b", kOneStep, "Command9", {2, 3}}, {"FTQ2_3102", kTwoStep, "CmdAuto", {3, 4}}};
+  for (const auto& c : cases) {
+    context_.ProblemCode = c.Code;
+    std::set<Whole> drawn;
+    for (int draw = 0; draw < 30; ++draw) {
+      EXPECT_EQ(Submit(c.Panel, c.Draw), "accepted") << c.Code;
+      drawn.insert(problem_.OperationCode);
+    }
+    EXPECT_EQ(drawn, c.Operations) << c.Code;
+  }
 }
 
 }  // namespace

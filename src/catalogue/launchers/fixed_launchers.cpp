@@ -277,6 +277,17 @@ QString ProblemCodeOf(const QString& action) {
   return exceptions.value(action, action);
 }
 
+// A run stores its own action code and keeps the score, but for these.
+RunStart RunStartOf(const QString& action) {
+  static const QHash<QString, RunStart> exceptions = {
+      {"FCU5110", {.StoredAction = "FCU5109"}},  // a second name of FCU5109, which runs exactly as that
+      {"2106c", {.ResetsScore = true}},
+      {"3201", {.ResetsScore = true}},
+      {"3215", {.ResetsScore = true}},
+  };
+  return exceptions.value(action);
+}
+
 }  // namespace
 
 std::vector<Launcher> FixedLaunchers() {
@@ -284,7 +295,7 @@ std::vector<Launcher> FixedLaunchers() {
   for (const auto& [window, actions] : kActionsByWindow) {
     const AfterDecline then = window.Second ? AfterDecline::SwitchWindow : AfterDecline::End;
     for (const QString& action : QString(actions).split(u' ')) {
-      launchers.push_back({action, Selection::Draw, then, {ProblemCodeOf(action), window}});
+      launchers.push_back({action, Selection::Draw, then, {ProblemCodeOf(action), window}, RunStartOf(action)});
     }
   }
   return launchers;

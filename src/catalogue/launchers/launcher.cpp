@@ -3,12 +3,10 @@
 namespace quorvia {
 namespace {
 
-void BeginRun(const QString& action, RunContext& context) {
-  // FCU5110 is a second name of FCU5109.
-  context.ActionCode = action == "FCU5110" ? "FCU5109" : action;
-  if (action == "2106c" || action == "3201" || action == "3215") context.Score = context.ScoreAtLastReward = 0;
-  if (action == "1240a") context.InputKindCode = "1";
-  if (action == "1240b") context.InputKindCode = "2";
+void BeginRun(const Launcher& launcher, RunContext& context) {
+  const RunStart& start = launcher.Start;
+  context.ActionCode = start.StoredAction.isEmpty() ? launcher.Action : start.StoredAction;
+  if (start.ResetsScore) context.Score = context.ScoreAtLastReward = 0;
 }
 
 int SelectEntry(const Launcher& launcher, RunContext& context) {
@@ -23,7 +21,7 @@ int SelectEntry(const Launcher& launcher, RunContext& context) {
 std::optional<QString> Launch(const Launcher& launcher, RunContext& context) {
   const bool fresh = context.RepeatAction;
   if (!fresh && launcher.Then == AfterDecline::End) return std::nullopt;
-  if (fresh) BeginRun(launcher.Action, context);
+  if (fresh) BeginRun(launcher, context);
 
   const Exercise exercise =
       launcher.Choices.Pick(SelectEntry(launcher, context), context.Random, context.PresentationTurn);

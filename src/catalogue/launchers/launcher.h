@@ -11,7 +11,8 @@ namespace quorvia {
 // How a launcher comes to one of its entries.
 enum class Selection {
   Draw,
-  DrawAsTurn,  // the number drawn also becomes the PresentationTurn
+  DrawAsTurn,        // the number drawn also becomes the PresentationTurn
+  DrawEveryProblem,  // and drawn again by the window for its next problems (RedrawVariant)
   Turn,
 };
 
@@ -22,12 +23,19 @@ enum class AfterDecline {
   SelectAgain,
 };
 
+// What a run of an action sets as it begins, beside its problem code.
+struct RunStart {
+  QString StoredAction;      // the action code that the run stores, when it is not the row's own
+  bool ResetsScore = false;  // the score, and the points toward the next reward, start again from 0
+};
+
 // One row of the action table.
 struct Launcher {
   QString Action;
   Selection SelectBy;
   AfterDecline Then;
   ExerciseChoices Choices;
+  RunStart Start;
 };
 
 std::vector<Launcher> FixedLaunchers();

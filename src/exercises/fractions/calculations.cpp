@@ -84,8 +84,6 @@ struct CalculationKind {
   LineReader Read;
   const char* Input;
   bool HintsOverEntries;
-  // The action under which every problem draws its variant anew, and may hand it over to the twin window.
-  const char* RedrawingAction;
 };
 
 // Two fractions, or a fraction and a whole number, added, subtracted, multiplied or divided: the pupil writes the
@@ -126,7 +124,7 @@ class FractionCalculationWindow final : public ExerciseWindow {
   }
 
   void BeforeNextProblem() override {
-    if (Context().ActionCode != kind_.RedrawingAction) return;
+    // Under an action that mixes the calculations, a variant of another window is handed over to it.
     const std::optional<QString> window = RedrawVariant(Context());
     if (window && *window != objectName()) HandOver();
   }
@@ -137,9 +135,9 @@ class FractionCalculationWindow final : public ExerciseWindow {
 }  // namespace
 
 void AddFractionCalculations(ExerciseList& list) {
-  list.Add<FractionCalculationWindow>("frmPSCongTru", CalculationKind{SumLine, "15", false, "N5103"});
-  list.Add<FractionCalculationWindow>("frmPSNhanChia", CalculationKind{ProductLine, "16", true, "N5104"});
-  list.Add<FractionCalculationWindow>("frmPSNguyen", CalculationKind{WholeNumberLine, "17", true, "N5104"});
+  list.Add<FractionCalculationWindow>("frmPSCongTru", CalculationKind{SumLine, "15", false});
+  list.Add<FractionCalculationWindow>("frmPSNhanChia", CalculationKind{ProductLine, "16", true});
+  list.Add<FractionCalculationWindow>("frmPSNguyen", CalculationKind{WholeNumberLine, "17", true});
 }
 
 }  // namespace quorvia

@@ -82,18 +82,6 @@ inline UnitNames MeasureUnits(const Problem& problem) {
 // Small units in a big one, at least 1.
 inline Whole RatioOf(const Problem& problem) { return std::max<Whole>(UnitStepRatio(MeasureKindOf(problem)), 1); }
 
-// A window may be opened for a group of problem codes, of which each problem takes one at random.
-inline void DrawProblemCode(RunContext& context) {
-  static const struct {
-    const char* Action;
-    const char* First;
-    const char* Second;
-  } kMixed[] = {{"FTU4203", "FTU4201", "FTU4202"}, {"M4103", "FTU4103", "FTU4104"}, {"FTU5203", "FTU5201", "FTU5202"}};
-  for (const auto& [action, first, second] : kMixed) {
-    if (context.ActionCode == action) context.ProblemCode = context.Random.RandomBetween(1, 2) == 1 ? first : second;
-  }
-}
-
 // A window of calculations with measures, on the frame `Window`: it draws no litres or hectares, and the teacher's
 // problem may be of another operation, which is asked on that operation's panel while the window keeps its own
 // problem code.

@@ -38,12 +38,15 @@ constexpr BoardLayout kCalendarBoard = [] {
 // The calendar windows share one box, for a word or for a number, and the answer shown beside it after a wrong check.
 class CalendarWindow : public ExerciseWindow {
  protected:
-  CalendarWindow(Classroom& classroom, int panel, bool makes_own_problems = false)
-      : ExerciseWindow(classroom, {.Layout = kCalendarBoard,
-                                   .Keypad = keypad::kDigitColumn,
-                                   .Input = InputPanel(InputWindow::frmInputCalenders, panel),
-                                   .MakesOwnProblems = makes_own_problems,
-                                   .Lock = TypingLock::HiddenKeypad}) {}
+  CalendarWindow(Classroom& classroom, const FrameOptions& options) : ExerciseWindow(classroom, options) {}
+
+  // What the calendar windows share, with the teacher's panel `panel`.
+  static FrameOptions CalendarOptions(int panel) {
+    return {.Layout = kCalendarBoard,
+            .Keypad = keypad::kDigitColumn,
+            .Input = InputPanel(InputWindow::frmInputCalenders, panel),
+            .Lock = TypingLock::HiddenKeypad};
+  }
 
   // The keypad follows what is asked; a word is typed or written whole by its key.
   AnswerBox& AddAnswerBox(const QString& expected, std::optional<WordKeys> keys) {
@@ -79,7 +82,7 @@ class CalendarWindow : public ExerciseWindow {
 // The pupil reads the page of one month and answers a question about its days.
 class frmCalender1 final : public CalendarWindow {
  public:
-  explicit frmCalender1(Classroom& classroom) : CalendarWindow(classroom, 1) {}
+  explicit frmCalender1(Classroom& classroom) : CalendarWindow(classroom, CalendarOptions(1)) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {
@@ -98,7 +101,7 @@ class frmCalender1 final : public CalendarWindow {
 // month or a year. Leafing empties the box and hides the verdict; the problem still scores at its first check only.
 class frmCalender2 final : public CalendarWindow {
  public:
-  explicit frmCalender2(Classroom& classroom) : CalendarWindow(classroom, 2) {}
+  explicit frmCalender2(Classroom& classroom) : CalendarWindow(classroom, CalendarOptions(2)) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {
@@ -144,9 +147,16 @@ class frmCalender2 final : public CalendarWindow {
 // the week. With the solutions switched off a check shows no verdict, though it still scores.
 class frmWeekDisplay final : public CalendarWindow {
  public:
-  explicit frmWeekDisplay(Classroom& classroom) : CalendarWindow(classroom, 3, true) {}
+  explicit frmWeekDisplay(Classroom& classroom) : CalendarWindow(classroom, WeekOptions()) {}
 
  private:
+  static FrameOptions WeekOptions() {
+    FrameOptions options = CalendarOptions(3);
+    options.MakesOwnProblems = true;
+    options.FeedbackOnlyWithSolution = true;
+    return options;
+  }
+
   static constexpr double kPanelLeft = WeekSheet::kSize.width() + 600;
   static constexpr double kPanelWidth = 5000;
 
@@ -182,16 +192,6 @@ class frmWeekDisplay final : public CalendarWindow {
     }
     auto& solution = Named("lblDA", AddSolution(question->Answer));
     PlaceInRow({&solution}, box.Area().left(), box.Area().bottom() + kLineHeight / 2 + 80);
-  }
-
-  std::optional<bool> CheckAnswer() override {
-    RunContext& context = Context();
-    if (context.Settings.ShowSolution) return CalendarWindow::CheckAnswer();
-    if (!CurrentAnswer() || !CurrentAnswer()->IsEntered()) return std::nullopt;
-    const bool right = TestAnswer(context.CheckCount++ == 0);
-    Frame().Keypad().hide();
-    if (context.ButtonsOnNewProblem) Frame().SetButtonsDisabled(true);
-    return right;
   }
 };
 

@@ -1,3 +1,4 @@
+#include "catalogue/dispatcher.h"
 #include "core/time/story_sentences.h"
 #include "exercises/time/time_exercises.h"
 #include "exercises/time/time_look.h"
@@ -32,9 +33,9 @@ class frmTQTimeDay final : public ExerciseWindow {
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
-  // The action that mixes both sets of stories draws its set again for every problem.
+  // An action that mixes the sets of stories draws its set again for every problem.
   void NextProblem() override {
-    if (Context().ActionCode == "T3203") Context().ProblemCode = Random().Heads() ? "T3203a" : "T3203b";
+    RedrawVariant(Context());
     ExerciseWindow::NextProblem();
   }
 

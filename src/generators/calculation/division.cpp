@@ -55,13 +55,14 @@ CalculationMaker DivisionsByLargeNumbers(Rest rest) {
 
 Calculation MakeDiv4155(RandomSource& random) { return AnyDivisions({10, DrawLargeLimit(random)}, kOneDigit)(random); }
 
-// The window writes QuestionType zeros after both numbers.
+// Both numbers are given without their last QuestionType zeros.
 void MakeDiv4156(Problem& problem, RandomSource& random) {
   problem.QuestionType = random.RandomBetween(1, 4);
   problem.Operand2 = kOneDigit.Draw(random);
   problem.ResultValue = random.RandomBetween(2, 10'000);
   problem.Operand1 = problem.Operand2 * problem.ResultValue;
   problem.SetOperation(Operation::Divide);
+  problem.ProblemOption = kZerosStruckOut;
 }
 
 // The quotient is a round number of tens.

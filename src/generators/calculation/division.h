@@ -8,6 +8,10 @@ namespace quorvia {
 void AddDivisionCodes(CodeTable& table);
 void AddTimesTableCodes(CodeTable& table);
 
+// The ProblemOption of a division whose numbers are given without their last QuestionType zeros, which its short
+// written form strikes out; a window that writes the numbers whole gives them back.
+constexpr Whole kZerosStruckOut = 1;
+
 // Exact divisions by a one-digit number.
 Calculation MakeNumberFillData2(RandomSource& random);  // a fact of the division tables
 Calculation MakeDiv3119(RandomSource& random);          // of a two-digit number

@@ -1,6 +1,13 @@
 #include "generators/calculation/triple_rows.h"
 
+#include <QStringList>
+
 #include <optional>
+
+#include "generators/calculation/add_sub_grades_1_2.h"
+#include "generators/calculation/add_sub_grades_3_5.h"
+#include "generators/calculation/division.h"
+#include "generators/calculation/multiplication.h"
 
 namespace quorvia {
 
@@ -14,6 +21,49 @@ std::array<TripleRow, 5> MakeTripleRows(RandomSource& random, const CalculationM
     former = drawn.Operand1;
   }
   return rows;
+}
+
+namespace {
+
+struct ColumnMaker {
+  const char* Codes;
+  Operation Does;
+  Calculation (*Make)(RandomSource&);
+};
+
+constexpr ColumnMaker kMakers[] = {
+    {"C1212 C1214", Operation::Add, MakeAdd1203},
+    {"C1213 C1214", Operation::Subtract, MakeSub1204},
+    {"C2102", Operation::Add, MakeAdd2109},
+    {"C2102", Operation::Subtract, MakeSub2110},
+    {"C2201", Operation::Add, MakeAdd2105b},
+    {"C2201", Operation::Subtract, MakeSub2106c},
+    {"C3102", Operation::Add, MakeAdd3104},
+    {"C3102", Operation::Subtract, MakeSub3106},
+    {"C3103", Operation::Multiply, MakeNumberFillData1},
+    {"C3104", Operation::Divide, MakeNumberFillData2},
+    {"C3107", Operation::Add, MakeAdd3206},
+    {"C3107", Operation::Subtract, MakeSub3207},
+    {"C3108", Operation::Multiply, MakeNumberFillData3},
+    {"C3108", Operation::Divide, MakeDiv3226},
+};
+
+Calculation MakeTriple(RandomSource& random, const QString& code, Operation operation) {
+  for (const ColumnMaker& maker : kMakers) {
+    if (maker.Does == operation && QString(maker.Codes).split(u' ').contains(code)) return maker.Make(random);
+  }
+  // All other codes keep within 100 without carrying, or to the times tables up to 5.
+  if (operation == Operation::Add) return MakeAdd1207(random);
+  if (operation == Operation::Subtract) return MakeSub1208(random);
+  const Whole times = random.RandomBetween(1, 10);
+  const Whole table = random.RandomBetween(1, 5);
+  return operation == Operation::Multiply ? Product(times, table) : Quotient(times * table, table);
+}
+
+}  // namespace
+
+std::array<TripleRow, 5> DrawOperationColumns(RandomSource& random, const QString& problem_code, Operation operation) {
+  return MakeTripleRows(random, [&](RandomSource& source) { return MakeTriple(source, problem_code, operation); });
 }
 
 }  // namespace quorvia

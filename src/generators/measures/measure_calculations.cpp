@@ -37,7 +37,7 @@ void MakeMeasureCalculation(const CalculationRow& row, Problem& problem, RandomS
   problem.SetOperation(sign);
   problem.LayoutMode = row.Shape == OneUnit ? 0 : 1;
   if (row.Shape != Unmarked) problem.NumberLimit = row.Shape == Regrouping ? 1 : 0;
-  if (row.HectareLitre) problem.HectareLitreFlag = 1;
+  problem.HectareLitreFlag = row.HectareLitre ? 1 : 0;
   problem.SetQuantities(first, second);
   problem.QuestionType = multiplier;
   problem.AnswerBig = answer.Big;

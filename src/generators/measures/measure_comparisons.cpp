@@ -56,7 +56,7 @@ void MakeMeasureComparison(const ComparisonRow& row, Problem& problem, RandomSou
 
   problem.ProblemVariant = static_cast<Whole>(row.Kind);
   problem.ProblemMode = two_units ? 3 : 1;
-  if (row.HectareLitre) problem.HectareLitreFlag = 1;
+  problem.HectareLitreFlag = row.HectareLitre ? 1 : 0;
   problem.UnitIndex = units.First;
   problem.ProblemOption = units.Second;
   problem.SetQuantities(first, second);

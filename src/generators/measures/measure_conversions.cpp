@@ -65,7 +65,7 @@ void MakeMeasureConversion(const ConversionRow& row, Problem& problem, RandomSou
 
   problem.ProblemVariant = static_cast<Whole>(row.Kind);
   problem.ProblemOption = conversion.Layout;
-  if (row.Hectare) problem.HectareLitreFlag = 1;
+  problem.HectareLitreFlag = row.Hectare ? 1 : 0;
   problem.FromUnitIndex = units.First;
   problem.SetFirstDecimal(from.Count);
   problem.ResultValue = from.SmallCount;

@@ -13,11 +13,11 @@ struct PairRow {
 
 // The windows of grade 1 read the whole-number slots only.
 constexpr PairRow kSmallPairs[] = {
-    {"N117", {1, 3}},      {"N1110", {1, 4}},   {"N1113", {1, 5}},   {"N1116", {1, 6}},    {"N1119", {1, 7}},
-    {"N1122", {1, 8}},     {"N1125", {1, 9}},   {"1102", {0, 10}},   {"N126", {0, 11}},    {"N1211", {0, 12}},
-    {"N1216", {0, 13}},    {"N1221", {0, 14}},  {"N1226", {0, 15}},  {"N1231", {0, 16}},   {"N1236", {0, 17}},
-    {"N1241", {0, 18}},    {"N1246", {0, 19}},  {"1202", {11, 20}},  {"1214", kTwoDigits}, {"1213g", kRoundTens},
-    {"N1257", kRoundTens}, {"N1262", {10, 49}}, {"N1267", {50, 69}}, {"N1272", {70, 99}},
+    {"N117", {1, 3}},    {"N1110", {1, 4}},   {"N1113", {1, 5}},   {"N1116", {1, 6}},    {"N1119", {1, 7}},
+    {"N1122", {1, 8}},   {"N1125", {1, 9}},   {"1102", {0, 10}},   {"N126", {0, 11}},    {"N1211", {0, 12}},
+    {"N1216", {0, 13}},  {"N1221", {0, 14}},  {"N1226", {0, 15}},  {"N1231", {0, 16}},   {"N1236", {0, 17}},
+    {"N1241", {0, 18}},  {"N1246", {0, 19}},  {"1202", {11, 20}},  {"1214", kTwoDigits}, {"N1257", kRoundTens},
+    {"N1262", {10, 49}}, {"N1267", {50, 69}}, {"N1272", {70, 99}},
 };
 
 constexpr PairRow kLargePairs[] = {
@@ -67,6 +67,10 @@ void AddComparisonPairCodes(CodeTable& table) {
   for (const PairRow& row : kSmallPairs) {
     table.Add(row.Codes, [row](Problem& problem, RandomSource& random) { DrawOperands(problem, random, row); });
   }
+  table.Add("1213g", [](Problem& problem, RandomSource& random) {
+    DrawOperands(problem, random, {"1213g", kRoundTens});
+    problem.ProblemOption = kAskedAsRoundTens;
+  });
   for (const PairRow& row : kLargePairs) {
     table.Add(row.Codes, [row](Problem& problem, RandomSource& random) {
       DrawOperands(problem, random, row);

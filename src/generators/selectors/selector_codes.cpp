@@ -40,7 +40,7 @@ SelectorRows Grade2Rows() {
       {"C2101 C2204", {InTurn(kOption, {1, 2})}},
       {"C2102 C2201", {Drawn(kQuestion, 0, 1)}},
       {"C2202", {Drawn(kQuestion, 2, 3)}},
-      {"MO2215 M2103 M2206", {}},
+      {"M2103 M2206", {}},
   };
 }
 
@@ -138,17 +138,26 @@ SelectorRows Grade5Rows() {
 
 // The coins and notes that the pupil may pay with, each up to a largest value.
 void AddMoneyLists(CodeTable& table) {
-  const auto add = [&](const QString& codes, const Selector& variant, const std::vector<Whole>& coins, Whole top_note) {
+  const auto money = [](const std::vector<Whole>& coins, Whole top_note) {
     std::vector<Whole> notes{100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000};
     std::erase_if(notes, [=](Whole note) { return note > top_note; });
-    AddWithSelectors(table, codes, {variant}, [=](Problem& problem, RandomSource&) {
+    return [=](Problem& problem) {
       problem.NumberList = coins;
       problem.ItemList = notes;
-    });
+    };
+  };
+  const auto add = [&](const QString& codes, const Selector& variant, const std::vector<Whole>& coins, Whole top_note) {
+    AddWithSelectors(table, codes, {variant},
+                     [lay = money(coins, top_note)](Problem& problem, RandomSource&) { lay(problem); });
   };
   const std::vector<Whole> all_coins{200, 500, 1000, 2000, 5000};
   const std::vector<Whole> large_coins{500, 1000, 2000, 5000};
   const Selector either = Drawn(kVariant, 1, 2);
+  // Every note and coin, for the pupil to drag; the variant is set without a draw.
+  table.Add("MO2215", [lay = money(all_coins, 500000)](Problem& problem, RandomSource&) {
+    problem.ProblemVariant = 1;
+    lay(problem);
+  });
   add("MO2216 MO2217", InTurn(kVariant, {2, 1}), all_coins, 500000);
   add("TVN2201", either, {200, 500, 500}, 500);
   add("TVN3201", either, large_coins, 10000);
@@ -157,14 +166,14 @@ void AddMoneyLists(CodeTable& table) {
 }
 
 void AddRulerCodes(CodeTable& table) {
-  const auto add = [&](const QString& code, const QString& unit, const QString& task) {
-    table.Add(code, [=](RunContext& context) {
-      context.CurrentProblem.MeasureUnitSymbol = unit;
-      context.InputKindCode = task;
+  const auto add = [&](const QString& code, const QString& unit, Whole task) {
+    table.Add(code, [=](Problem& problem, RandomSource&) {
+      problem.MeasureUnitSymbol = unit;
+      problem.ProblemKind = task;
     });
   };
-  const QString measure = "1";
-  const QString draw = "2";
+  const Whole measure = kRulerMeasures;
+  const Whole draw = kRulerDraws;
   add("1240a", "cm", measure);
   add("1240b", "cm", draw);
   add("M2101", "dm", measure);

@@ -151,4 +151,56 @@ StoryCalculation MakeWordProblemData28(RandomSource& random, Operation operation
   return ComparedWithin(random, operation, LimitOf(data_type));
 }
 
+OneStepFamily OneStepFamilyOf(Whole kind) {
+  switch (kind) {
+    case 1:
+      return {Add, Subtract, 2, MakeWordProblemData22};
+    case 2:
+      return {Add, Subtract, 2, MakeWordProblemData10};
+    case 3:
+      return {Add, Subtract, 3, MakeWordProblemData26};
+    case 4:
+      return {Multiply, Divide, 3, MakeWordProblemData6};
+    case 5:
+      return {Add, Subtract, 3, MakeWordProblemData24};
+    case 6:
+      return {Multiply, Divide, 3, MakeWordProblemData5};
+    case 7:
+      return {Add, Divide, 3, MakeWordProblemData3};
+    default:
+      return {Add, Subtract, 3, MakeWordProblemData24};
+  }
+}
+
+Operation OneStepFamily::DrawOperation(RandomSource& random) const {
+  return static_cast<Operation>(
+      random.RandomBetween(static_cast<double>(FirstOperation), static_cast<double>(LastOperation)));
+}
+
+StoryCalculation OneStepFamily::Numbers(RandomSource& random, Operation operation, Whole data_type) const {
+  const StoryCalculation numbers = Make(random, operation, data_type);
+  return numbers ? numbers : MakeWordProblemData3(random, operation, data_type);
+}
+
+TwoStepFamily TwoStepFamilyOf(Whole variant) {
+  switch (variant) {
+    case 1:
+      return {Add, Subtract, 2, MakeWordProblemData20};
+    case 2:
+      return {Multiply, Divide, 2, MakeWordProblemData19};
+    default:
+      return {Add, Divide, 3, MakeWordProblemData28};
+  }
+}
+
+Operation TwoStepFamily::DrawOperation(RandomSource& random) const {
+  return static_cast<Operation>(
+      random.RandomBetween(static_cast<double>(FirstOperation), static_cast<double>(LastOperation)));
+}
+
+StoryCalculation TwoStepFamily::Numbers(RandomSource& random, Operation operation, Whole data_type) const {
+  const StoryCalculation numbers = Make(random, operation, data_type);
+  return numbers ? numbers : MakeWordProblemData28(random, operation, data_type);
+}
+
 }  // namespace quorvia

@@ -40,4 +40,36 @@ StoryCalculation MakeWordProblemData19(RandomSource& random, Operation operation
 // All four operations, at most within 1000.
 StoryCalculation MakeWordProblemData28(RandomSource& random, Operation operation, Whole data_type);
 
+// The one-step stories of a family of numbers, as a problem code sets it in ProblemKind: the operations told, from
+// `FirstOperation` to `LastOperation`, the largest data type of the stories and the calculation of their numbers.
+struct OneStepFamily {
+  Operation FirstOperation = Operation::Add;
+  Operation LastOperation = Operation::Subtract;
+  Whole LargestDataType = 3;
+  StoryCalculation (*Make)(RandomSource&, Operation, Whole) = MakeWordProblemData3;
+
+  bool Tells(Operation operation) const { return FirstOperation <= operation && operation <= LastOperation; }
+  // One of the operations told, each as likely.
+  Operation DrawOperation(RandomSource& random) const;
+  // By the family's calculation or, where that knows no such story, by MakeWordProblemData3.
+  StoryCalculation Numbers(RandomSource& random, Operation operation, Whole data_type) const;
+};
+OneStepFamily OneStepFamilyOf(Whole kind);
+
+// The two-step stories of a family, as a problem code sets it in ProblemVariant: 1 so many more or fewer, 2 so many
+// times more or fewer, 3 any; the first step's operation, the largest data type and the calculation of the first step.
+struct TwoStepFamily {
+  Operation FirstOperation = Operation::Add;
+  Operation LastOperation = Operation::Divide;
+  Whole LargestDataType = 3;
+  StoryCalculation (*Make)(RandomSource&, Operation, Whole) = MakeWordProblemData28;
+
+  bool Tells(Operation operation) const { return FirstOperation <= operation && operation <= LastOperation; }
+  // One of the operations told, each as likely.
+  Operation DrawOperation(RandomSource& random) const;
+  // By the family's calculation or, where that knows no such story, by MakeWordProblemData28.
+  StoryCalculation Numbers(RandomSource& random, Operation operation, Whole data_type) const;
+};
+TwoStepFamily TwoStepFamilyOf(Whole variant);
+
 }  // namespace quorvia

@@ -47,7 +47,7 @@ Label::Label(Item* parent, const QString& text, const TextStyle& style, const QR
 
 void Label::SetText(const QString& text) {
   text_ = text;
-  shown_ = as_typed_ ? text : AsWrapped(GroupedNumbers(text));
+  shown_ = AsWrapped(GroupedNumbers(text));
   if (alignment_) {
     FitText();
   } else {
@@ -58,11 +58,6 @@ void Label::SetText(const QString& text) {
 
 void Label::SetWidth(double width) {
   SetArea({pos(), QSizeF(width, Style().WrappedHeight(shown_, width))});
-  SetText(text_);
-}
-
-void Label::ShowAsTyped() {
-  as_typed_ = true;
   SetText(text_);
 }
 

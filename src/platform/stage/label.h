@@ -23,8 +23,6 @@ class Label : public Item {
   void SetWidth(double width);
   void SetText(const QString& text);
   void SetColour(QColor colour);
-  // From now on the text is shown as it is given, as a box shows what the pupil types: for what belongs in a box.
-  void ShowAsTyped();
 
   std::optional<Footprint> Occupies() const override;
 
@@ -41,7 +39,6 @@ class Label : public Item {
   std::optional<Qt::Alignment> alignment_;  // set when the area is fixed
   bool wraps_ = false;
   bool fits_ = true;
-  bool as_typed_ = false;
 };
 
 }  // namespace quorvia

@@ -16,8 +16,10 @@ namespace {
 
 constexpr QRectF kTitle{2880, 45, 6735, 960};
 constexpr QRectF kBanner{45, 8535, 11895, 375};
-// Wide enough for a score of six figures at full size.
+// Wide enough for a score of five figures at full size; one of six is written a little smaller.
 constexpr QRectF kScorePlate{380, 180, 2300, 690};
+// The score is a number, as large as the numbers of an ordinary board.
+constexpr TextStyle kScoreText{.Points = type::kOrdinary.Entry(), .Typeface = Face::Friendly};
 // The words of praise or encouragement, large enough to read from the back of a class. They take the title's place,
 // between the score and the corner images, where no window has its problem or its buttons.
 constexpr QRectF kVerdict{2740, 40, 6800, 1120};
@@ -103,8 +105,8 @@ std::optional<double> Chrome::InstructionFoot() const {
 void Chrome::AddScore(Item& stage) {
   auto& plate = stage.Add<Plate>(kScorePlate, colour::kInk, kScorePlate.height() / 2);
   plate.Add<PictureItem>("Anh/star", QRectF(130, 85, 500, 500));
-  score_ = &Named("lblMark", plate.Add<Label>("", TextStyle{.Points = 22, .Typeface = Face::Friendly},
-                                              QRectF(650, 0, kScorePlate.width() - 820, kScorePlate.height())));
+  score_ = &Named("lblMark",
+                  plate.Add<Label>("", kScoreText, QRectF(650, 0, kScorePlate.width() - 820, kScorePlate.height())));
   plate.hide();
 }
 

@@ -178,9 +178,12 @@ std::optional<bool> ExerciseWindow::CheckAnswer() {
   const bool right = TestAnswer(is_first_check);
   if (!options_.KeepsKeypadAfterCheck) chrome_.Keypad().hide();
   if (options_.AlwaysShowsSolution || (!right && context.Settings.ShowSolution)) ShowCorrectAnswer(!right);
-  if (right || !options_.WrongFeedbackOnlyWithSolution || context.Settings.ShowSolution) chrome_.ShowFeedback(right);
+  const bool tells = context.Settings.ShowSolution || !options_.FeedbackOnlyWithSolution;
+  if (tells && (right || !options_.WrongFeedbackOnlyWithSolution || context.Settings.ShowSolution)) {
+    chrome_.ShowFeedback(right);
+  }
   if (options_.IsScored && context.ButtonsOnNewProblem) chrome_.SetButtonsDisabled(true);
-  if (right && options_.RewardsAfterCheck) RewardIfDue();
+  if (tells && right && options_.RewardsAfterCheck) RewardIfDue();
   return right;
 }
 

@@ -95,6 +95,9 @@ struct FrameOptions {
   bool AlwaysShowsSolution = false;  // of a wrong answer, whatever the settings say
   // A wrong answer is told, with its solution, only where the settings show solutions; else its marks alone tell it.
   bool WrongFeedbackOnlyWithSolution = false;
+  // Where the settings show no solutions a check tells no verdict, right or wrong, and gives no reward; the marks and
+  // the score still tell it.
+  bool FeedbackOnlyWithSolution = false;
   bool RewardsAfterCheck = true;
   // A teacher's board has no score, no reward and no buttons that a check disables.
   bool IsScored = true;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "generators/problem_data.h"
 #include "platform/forms.h"
 #include "platform/look.h"
 #include "services/palette.h"
@@ -50,6 +51,15 @@ Panel::Panel(RunContext& context)
   centred->addStretch(1);
   column->addLayout(buttons_);
   column->addWidget(message_);
+}
+
+std::optional<Problem> Panel::DrawOfItem() const {
+  if (context_.ProblemCode.isEmpty() || !ProblemCodes().contains(context_.ProblemCode)) return std::nullopt;
+  // The draw leaves the item's count and its problem as they are, but goes on with the one random source.
+  RunContext drawing = context_;
+  MakeProblemData(drawing, context_.ProblemCode);
+  context_.Random = drawing.Random;
+  return std::move(drawing.CurrentProblem);
 }
 
 template <typename Control>

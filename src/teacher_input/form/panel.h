@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <optional>
+
 #include "core/run_context.h"
 #include "teacher_input/checks/entries.h"
 #include "teacher_input/form/controls.h"
@@ -22,6 +24,9 @@ class Panel final : public QWidget {
   // For the selectors that the asking exercise has set. The current problem is never written from here.
   const RunContext& Context() const { return context_; }
   RandomSource& Random() const { return context_.Random; }
+  // A problem of the item being played, drawn by the generator of its problem code as the pupil's next one is, so
+  // that a panel's draw gives the item's kind and ranges; none for an item whose window makes its own problems.
+  std::optional<Problem> DrawOfItem() const;
 
   Box& AddBox(const QString& name, const QString& caption, const Typing& typing);
   // A small box between two words, such as a number before its unit.

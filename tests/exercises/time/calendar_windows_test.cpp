@@ -112,6 +112,20 @@ TEST_F(CalendarWindows, JudgeWeekdaysAndNumbersAsTyped) {
                                    });
 }
 
+TEST_F(CalendarWindows, TheWeekWithoutSolutionsScoresACheckButTellsNoVerdict) {
+  context_.Today = QDate(2028, 2, 29);
+  context_.Settings.ShowSolution = false;
+  Visit("frmWeekDisplay", "1225", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const auto& [typed, right] : {std::pair("29", true), std::pair("28", false)}) {
+      window.Pose(Week(context_.Today, 6));
+      const Whole before = context_.Score;
+      EXPECT_EQ(Verdict(pupil, typed), right);
+      EXPECT_EQ(context_.Score > before, right);
+      for (const char* feedback : {"swfWR", "imgWR"}) EXPECT_FALSE(window.Find(feedback)->isVisible()) << feedback;
+    }
+  });
+}
+
 // A pupil at the back reads the days and the weekdays of a calendar as well as the question about them, and the
 // board is not reduced below what reads for their sake.
 TEST_F(CalendarWindows, ShowTheirDaysAndWeekdaysAsLargeAsTheQuestion) {

@@ -2,6 +2,7 @@
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/one_line/counting_panel.h"
 #include "exercises/calculation/one_line/line_window.h"
+#include "generators/calculation/division.h"
 #include "platform/rectangles.h"
 #include "services/answers/boxes/character_boxes.h"
 #include "services/blocks/columns/digit_row.h"
@@ -12,12 +13,11 @@
 namespace quorvia {
 namespace {
 
-// Numbers of up to four digits stand on picture tiles; shorter ones are magnified to fill them, as far as the face
-// of a tile is high.
+// Numbers of up to four digits stand on picture tiles; shorter ones are written a step larger, to fill them.
 constexpr TypeScale kType = type::kOrdinary;
+constexpr TypeScale kShortNumberType = type::kRoomy;
 constexpr int kMostDigitsOnTile = 4;
-constexpr double kLargestMagnification = 1.33;
-constexpr double kCellWidth = 340;
+constexpr double kCellWidth = 340;  // of a digit at kType
 constexpr double kCellHeight = 800;
 constexpr QRectF kTile{0, 0, 1600, 1100};
 constexpr QRectF kTileFace{0, 0, 1600, 1045};  // above its raised edge
@@ -35,8 +35,7 @@ class frmNgang final : public LineWindow {
 
  private:
   void MakeFormProblem(Problem& problem) override {
-    // This code's generator hands over its round numbers without their zeros.
-    if (Context().ProblemCode != "4156") return;
+    if (problem.ProblemOption != kZerosStruckOut) return;
     problem.Operand1 *= Pow10(problem.QuestionType);
     problem.Operand2 *= Pow10(problem.QuestionType);
   }
@@ -48,8 +47,9 @@ class frmNgang final : public LineWindow {
   }
 
   void LayOutOnTiles(const WrittenLine& line) {
-    const double magnification = std::min(kLargestMagnification, 1.0 * kMostDigitsOnTile / line.LongestNumber());
-    const TextStyle digits{.Points = kType.Display() * magnification};
+    const TypeScale type = line.LongestNumber() < kMostDigitsOnTile ? kShortNumberType : kType;
+    const double magnification = type.Display() / kType.Display();
+    const TextStyle digits{.Points = type.Display()};
     const QString tiles = QString("NenCongTru/%1").arg(Random().RandomHighLow(3, 1));
     const auto tile = [&](const QString& file) { return &Work().Add<PictureItem>(tiles + file, kTile); };
     const auto sign = [&](const QString& text) { return &Work().Add<Label>(PrintedSign(text), kTileSign); };

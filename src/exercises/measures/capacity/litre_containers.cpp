@@ -30,10 +30,10 @@ constexpr double kUnitGap = 90;
 constexpr QSizeF kBox{855, 560};
 constexpr double kSignGap = 200;  // between a group of containers and the sign box
 // The wide groups of containers are shown at about half the zoom of a comparison of two measures, whose sign box this
-// one matches on the board.
-constexpr double kSignZoom = 1.8;
-constexpr QSizeF kGroupSignBox = measure_line::kSignBox * kSignZoom;
-const BoxStyle kGroupSignStyle{.Text = kSignStyle.Text.Resized(kSignStyle.Text.Points * kSignZoom)};
+// one matches on the board: its sign stands three steps of the scale above that one's.
+constexpr TypeScale kGroupSignType{type::kRoomy.Step() + 3};
+const BoxStyle kGroupSignStyle{.Text = kSignStyle.Text.Resized(kGroupSignType.Display())};
+constexpr QSizeF kGroupSignBox = measure_line::kSignBox * (kGroupSignType.Display() / type::kRoomy.Display());
 constexpr QColor kPatch{0xFF, 0xFD, 0xF4};
 constexpr double kPatchMargin = 90;
 constexpr TypeScale kType = type::kOrdinary;

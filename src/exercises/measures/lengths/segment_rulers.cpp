@@ -8,6 +8,7 @@
 #include "exercises/measures/lengths/ruler_segments.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
+#include "generators/selectors/selector_codes.h"
 #include "platform/rectangles.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/fields.h"
@@ -21,7 +22,7 @@
 namespace quorvia {
 namespace {
 
-enum class Task { Measure = 1, Draw = 2 };
+enum class Task { Measure = kRulerMeasures, Draw = kRulerDraws };
 
 constexpr QPointF kStraightRulerStart{480, 4950};
 // The turning ruler rests at the foot of the board, wholly on it, below every place a segment starts or ends: its flat
@@ -51,7 +52,7 @@ constexpr double kTopRows = 1000;
 constexpr double kBelowRuler = 350;
 constexpr double kHintCloseness = 200;
 
-Task TaskOf(const Problem& problem) { return problem.ProblemKind == 2 ? Task::Draw : Task::Measure; }
+Task TaskOf(const Problem& problem) { return problem.ProblemKind == kRulerDraws ? Task::Draw : Task::Measure; }
 RulerUnit UnitOf(const Problem& problem) {
   return RulerUnitOf(problem.MeasureUnitSymbol).value_or(RulerUnit::Centimetre);
 }
@@ -239,8 +240,7 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
 
  private:
   void MakeFormProblem(Problem& problem) override {
-    const Task task = Context().InputKindCode == "2" ? Task::Draw : Task::Measure;
-    problem.ProblemKind = static_cast<Whole>(task);
+    const Task task = TaskOf(problem);
     const RulerUnit unit = UnitOf(problem);
     if (task == Task::Draw) {
       problem.ProblemVariant = Random().RandomBetween(ShortestDrawn(unit), LongestDrawn(unit));

@@ -276,13 +276,7 @@ class MoneyCounting final : public ExerciseWindow {
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
-  // The code that sets no money lays out as the one that lets the pupil drag every note and coin.
   void MakeFormProblem(Problem& problem) override {
-    if (Context().ProblemCode == "MO2215") {
-      problem.ProblemVariant = 1;
-      problem.NumberList = {200, 500, 1000, 2000, 5000};
-      problem.ItemList = {100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000};
-    }
     problem.CalendarMonth = problem.CalendarYear = 1;
     if (problem.ProblemVariant == 2) problem.ProblemMode = Random().RandomBetween(1, 3);
   }

@@ -1,3 +1,4 @@
+#include "catalogue/dispatcher.h"
 #include "core/numbers/signs.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
@@ -50,7 +51,7 @@ class MeasureColumns final : public MeasureCalculationWindow<ExerciseWindow> {
  private:
   void BeforeDrawing(RunContext& context) override {
     MeasureCalculationWindow::BeforeDrawing(context);
-    DrawProblemCode(context);
+    RedrawVariant(context);  // under an action that mixes problem codes, each problem takes one of them
   }
 
   void LayOutProblem(const Problem& problem) override {

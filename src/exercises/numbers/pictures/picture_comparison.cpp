@@ -3,6 +3,7 @@
 #include "exercises/numbers/pictures/comparison_layout.h"
 #include "exercises/numbers/pictures/picture_grid.h"
 #include "exercises/numbers/tens_and_units.h"
+#include "generators/numbers/comparison_pairs.h"
 #include "platform/rectangles.h"
 #include "services/answers/boxes/fields.h"
 #include "services/answers/boxes/sign_box.h"
@@ -141,7 +142,7 @@ class frmSoSanh2So final : public ComparisonWindow {
 
   void LayOutProblem(const Problem& problem) override {
     const Numbers numbers{problem.Operand1, problem.Operand2};
-    const bool whole_tens = Context().ProblemCode == "1213g" && numbers[0] % 10 == 0 && numbers[1] % 10 == 0;
+    const bool whole_tens = problem.ProblemOption == kAskedAsRoundTens && numbers[0] % 10 == 0 && numbers[1] % 10 == 0;
     const Trays trays =
         LayOutComparison(numbers, whole_tens ? "So sánh 2 số tròn chục" : "So sánh các số có 2 chữ số", Wanted::Fewer);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "catalogue/dispatcher.h"
 #include "core/numbers/signs.h"
 #include "exercises/numbers/number_exercises.h"
 #include "exercises/numbers/tables/operation_columns.h"
@@ -86,7 +87,7 @@ class frmDienSo3chieu final : public TableWindow {
 
  private:
   void NextProblem() override {
-    if (Context().ActionCode == "C2203") Context().ProblemCode = Random().RandomItem({"C2201", "C2202"});
+    RedrawVariant(Context());  // under an action that mixes the operations
     TableWindow::NextProblem();
   }
 

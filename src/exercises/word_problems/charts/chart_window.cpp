@@ -1,3 +1,4 @@
+#include "catalogue/dispatcher.h"
 #include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/charts/chart_question.h"
@@ -47,9 +48,9 @@ class frmTQChart final : public ExerciseWindow {
     Pose(problem);
   }
 
-  // The action that mixes the three kinds of questions draws its kind again for every problem.
+  // An action that mixes the kinds of questions draws its kind again for every problem.
   void NextProblem() override {
-    if (Context().ActionCode == "C4104") Context().ProblemCode = Random().RandomItem({"C4101", "C4102", "C4103"});
+    RedrawVariant(Context());
     ExerciseWindow::NextProblem();
   }
 

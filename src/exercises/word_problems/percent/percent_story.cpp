@@ -3,19 +3,12 @@
 #include <cmath>
 
 #include "exercises/word_problems/story_text.h"
-#include "generators/calculation/decimal/percentage.h"
+#include "generators/word_problems/percentages.h"
 
 namespace quorvia {
 namespace {
 
-// Numbers as a textbook sets them: up to a thousand, and in a story a whole per cent where its bounds allow one.
-constexpr Whole kLeastWhole = 10;
-constexpr Whole kMostWhole = 1000;
-constexpr Whole kLeastPercent = 1;
-constexpr Whole kMostPercent = 99;
 constexpr Whole kMostPlaces = 4;
-
-Whole AsWhole(double value) { return static_cast<Whole>(std::llround(value)); }
 
 QString Text(const ScaledDecimal& number) { return FormatTrimmed(number.Trimmed()); }
 
@@ -26,36 +19,17 @@ ScaledDecimal WholeOf(const Problem& problem) { return problem.FirstDecimal(); }
 ScaledDecimal PartOf(const Problem& problem) { return problem.SecondDecimal(); }
 
 bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, RandomSource& random) {
-  WholeRange wholes{kLeastWhole, kMostWhole};
-  WholeRange percents{kLeastPercent, kMostPercent};
-  Whole places = 2;
-  if (problem.ProblemMode == 2) {
-    std::vector<Whole> suitable;
-    for (std::size_t i = 0; i < stories.size(); ++i) {
-      if (stories[i].TypeQ == problem.ProblemVariant) suitable.push_back(static_cast<Whole>(i));
-    }
-    if (suitable.empty()) return false;
-    problem.QuestionType = random.RandomItem(suitable);
-    const PercentRatio& story = stories[problem.QuestionType];
-    wholes = {AsWhole(story.minA), AsWhole(story.MaxA)};
-    percents = {AsWhole(story.MinP), AsWhole(story.MaxP)};
-    places = 0;
-    // A bank takes a sum of money in round sums, a whole number of tenths of the least the story names, at a rate
-    // of whole tenths of a per cent, such as 0,6 % a month; a step of a thousand đồng leaves the interest whole.
-    if (story.Unit.trimmed() == u"đồng") {
-      const Whole step = std::max<Whole>(1000, wholes.Low / 10);
-      const Whole sum = step * random.RandomBetween(DivideRoundingUp(wholes.Low, step), wholes.High / step);
-      const Whole tenths = random.RandomBetween(std::llround(std::ceil(story.MinP * 10 - 1e-9)),
-                                                std::llround(std::floor(story.MaxP * 10 + 1e-9)));
-      problem.SetOperands({sum}, {sum * tenths / 1000});
-      problem.SetResultDecimal(ScaledDecimal{tenths, 1}.Trimmed());
-      return true;
-    }
+  if (problem.ProblemMode != 2) {
+    DrawPercentNumbers(problem, nullptr, random);
+    return true;
   }
-  const PercentageData drawn =
-      MakeCalculatorData2(random, wholes.Low, wholes.High, percents.Low, percents.High, places);
-  problem.SetOperands({drawn.Base}, {drawn.Part});
-  problem.SetResultDecimal(drawn.Percent.Trimmed());
+  std::vector<Whole> suitable;
+  for (std::size_t i = 0; i < stories.size(); ++i) {
+    if (stories[i].TypeQ == problem.ProblemVariant) suitable.push_back(static_cast<Whole>(i));
+  }
+  if (suitable.empty()) return false;
+  problem.QuestionType = random.RandomItem(suitable);
+  DrawPercentNumbers(problem, &stories[problem.QuestionType], random);
   return true;
 }
 

@@ -44,34 +44,6 @@ std::vector<Whole> StoriesOf(const std::vector<Datastructure1>& stories, Whole t
   return places;
 }
 
-struct OneStepFamily {
-  Whole FirstOperation = 0;
-  Whole LastOperation = 1;
-  Whole LargestDataType = 3;
-  StoryCalculation (*Make)(RandomSource&, Operation, Whole) = MakeWordProblemData3;
-};
-
-OneStepFamily FamilyOf(Whole kind) {
-  switch (kind) {
-    case 1:
-      return {0, 1, 2, MakeWordProblemData22};
-    case 2:
-      return {0, 1, 2, MakeWordProblemData10};
-    case 3:
-      return {0, 1, 3, MakeWordProblemData26};
-    case 4:
-      return {2, 3, 3, MakeWordProblemData6};
-    case 5:
-      return {0, 1, 3, MakeWordProblemData24};
-    case 6:
-      return {2, 3, 3, MakeWordProblemData5};
-    case 7:
-      return {0, 3, 3, MakeWordProblemData3};
-    default:
-      return {0, 1, 3, MakeWordProblemData24};
-  }
-}
-
 }  // namespace
 
 WrittenPart WrittenPartOf(const Problem& problem) {
@@ -93,16 +65,15 @@ Whole GroupOfMask(const QString& mask, Whole previous, RandomSource& random) {
 }
 
 bool DrawOneStepProblem(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random) {
-  const OneStepFamily family = FamilyOf(problem.ProblemKind);
-  problem.OperationCode = random.RandomBetween(family.FirstOperation, family.LastOperation);
+  const OneStepFamily family = OneStepFamilyOf(problem.ProblemKind);
+  problem.OperationCode = static_cast<Whole>(family.DrawOperation(random));
   const std::vector<Whole> places = StoriesOf(stories, problem.OperationCode, family.LargestDataType);
   if (places.empty()) return false;
   problem.ProblemMode = random.RandomItem(places);
   const Datastructure1& story = stories[problem.ProblemMode];
   problem.ProblemVariant = story.datatype;
   const auto operation = static_cast<Operation>(problem.OperationCode);
-  StoryCalculation numbers = family.Make(random, operation, story.datatype);
-  if (!numbers) numbers = MakeWordProblemData3(random, operation, story.datatype);
+  const StoryCalculation numbers = family.Numbers(random, operation, story.datatype);
   if (!numbers) return false;
   problem.AnswerBig = numbers->Operand1;
   (operation == Add || operation == Subtract ? problem.AnswerSmall : StepNumberOf(problem)) = numbers->Operand2;
@@ -156,19 +127,15 @@ OneStepStory TellOneStep(const Problem& problem, const Datastructure1& story, co
 }
 
 bool DrawTwoStepProblem(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random) {
-  const Whole variant = problem.ProblemVariant;
-  problem.OperationCode = variant == 1   ? random.RandomBetween(1, 2)
-                          : variant == 2 ? random.RandomBetween(3, 4)
-                                         : random.RandomBetween(1, 4);
-  const std::vector<Whole> places = StoriesOf(stories, problem.OperationCode, variant == 1 || variant == 2 ? 2 : 3);
+  const TwoStepFamily family = TwoStepFamilyOf(problem.ProblemVariant);
+  problem.OperationCode = static_cast<Whole>(family.DrawOperation(random)) + 1;
+  const std::vector<Whole> places = StoriesOf(stories, problem.OperationCode, family.LargestDataType);
   if (places.empty()) return false;
   problem.ProblemMode = random.RandomItem(places);
   const Datastructure1& story = stories[problem.ProblemMode];
   problem.FirstOperationCode = story.vType2;
   const auto operation = static_cast<Operation>(problem.OperationCode - 1);
-  const auto make = variant == 1 ? MakeWordProblemData20 : variant == 2 ? MakeWordProblemData19 : MakeWordProblemData28;
-  StoryCalculation numbers = make(random, operation, story.datatype);
-  if (!numbers) numbers = MakeWordProblemData28(random, operation, story.datatype);
+  const StoryCalculation numbers = family.Numbers(random, operation, story.datatype);
   if (!numbers) return false;
   problem.AnswerBig = numbers->Operand1;
   StepNumberOf(problem) = numbers->Operand2;

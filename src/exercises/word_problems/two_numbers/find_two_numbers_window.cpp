@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "catalogue/dispatcher.h"
 #include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "exercises/word_problems/two_numbers/two_number_diagram.h"
@@ -33,19 +34,6 @@ const TextStyle kHeading{.Points = kType.Heading(), .Colour = palette::kHeading.
 const TextStyle kCorrection{.Points = kType.Correction(), .Colour = palette::kSolution.OnBoard};
 const BoxStyle kBoxes{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.OnBoard}};
 
-// The actions that mix problem codes draw one again for every problem.
-void DrawProblemCode(RunContext& context) {
-  static const struct {
-    const char* Action;
-    std::vector<const char*> Codes;
-  } kMixed[] = {{"GT5103", {"FF2N4101a_1", "FF2N4101a_2", "FF2N4101a_0"}},
-                {"GT5104", {"FF2N4201b_1", "FF2N4201a_1"}},
-                {"GT5105", {"FF2N4202b_2", "FF2N4202a_2"}}};
-  for (const auto& [action, codes] : kMixed) {
-    if (context.ActionCode == action) context.ProblemCode = context.Random.RandomItem(codes);
-  }
-}
-
 // Two numbers found from their sum and difference, or from their sum or difference and their ratio, worked in three
 // lines under a segment diagram, or given alone.
 class frmFind2number final : public ExerciseWindow {
@@ -60,7 +48,8 @@ class frmFind2number final : public ExerciseWindow {
                                    .WrongFeedbackOnlyWithSolution = true}) {}
 
  private:
-  void BeforeDrawing(RunContext& context) override { DrawProblemCode(context); }
+  // An action that mixes problem codes draws one again for every problem.
+  void BeforeDrawing(RunContext& context) override { RedrawVariant(context); }
 
   void OpenTeacherInput() override {
     if (!AskTeacher()) return;

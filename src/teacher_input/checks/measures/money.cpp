@@ -44,7 +44,7 @@ void TestInpPhepToanTienVN(const MoneyOperationEntries& entries, Problem& draft)
   draft.Operand1 = numbers[0];
   if (sums) {
     draft.Operand2 = numbers[1];
-    if (count == 3) draft.Operand3 = numbers[2];
+    draft.Operand3 = count == 3 ? numbers[2] : 0;
   } else {
     draft.QuestionType = numbers[1];
   }

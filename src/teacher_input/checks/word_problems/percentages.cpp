@@ -1,5 +1,7 @@
 #include "teacher_input/checks/word_problems/percentages.h"
 
+#include <cmath>
+
 #include "core/number_text.h"
 
 namespace quorvia::input {
@@ -45,12 +47,17 @@ void RequireWholeWithin(const ScaledDecimal& whole, const PercentBounds& bounds,
 }
 
 // A story's percentage keeps to its bounds: no shop sells 150% of its sugar, and no savings pay 150% a month.
-void RequirePercentWithin(const ScaledDecimal& percent, Whole least, Whole most) {
-  Require(percent >= ScaledDecimal{least} && percent <= ScaledDecimal{most},
-          QString("%1<= Tỉ số phần trăm <=%2").arg(least).arg(most));
+void RequirePercentWithin(const ScaledDecimal& percent, const ScaledDecimal& least, const ScaledDecimal& most) {
+  Require(percent >= least && percent <= most,
+          QString("%1<= Tỉ số phần trăm <=%2").arg(FormatTrimmed(least), FormatTrimmed(most)));
 }
 
 }  // namespace
+
+PercentBounds StoryBounds(const PercentRatio& story) {
+  const auto percent = [](double value) { return ScaledDecimal{std::llround(value * 100), 2}.Trimmed(); };
+  return {std::llround(story.minA), std::llround(story.MaxA), percent(story.MinP), percent(story.MaxP)};
+}
 
 bool CountsWholes(const QString& unit) {
   static const QStringList kMeasures{"mm", "cm",  "dm", "m", "dam", "hm",  "km",  "g",  "dag", "hg", "kg", "yến",
@@ -79,7 +86,7 @@ void TestInpPercent(const PercentEntries& entries, Problem& draft) {
     const std::optional<ScaledDecimal> ratio = ExactQuotient(*second * 100, *first, kMostPercentPlaces);
     Require(ratio.has_value(), "Lỗi: Phải nhập 2 số để Tỉ số phần trăm là số thập phân có phần thập phân < 2 chữ số!");
     // A percentage worked out of two numbers may have decimals a little above the story's highest whole one.
-    if (entries.FromStory) RequirePercentWithin(*ratio, bounds.LeastPercent, bounds.MostPercent + 1);
+    if (entries.FromStory) RequirePercentWithin(*ratio, bounds.LeastPercent, bounds.MostPercent + ScaledDecimal{1});
     whole = {*first};
     part = {*second};
     percent = ratio->Trimmed();

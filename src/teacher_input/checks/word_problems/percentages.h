@@ -1,17 +1,21 @@
 #pragma once
 
+#include "core/tables/records.h"
 #include "teacher_input/checks/entries.h"
 
 namespace quorvia::input {
 
 // The bounds of the whole and of the percentage within which numbers are drawn and, for the percentage that one
-// number is of another, typed.
+// number is of another, typed. A percentage may be a decimal, as savings pay 0,5 % a month.
 struct PercentBounds {
   Whole LeastWhole = 10;
   Whole MostWhole = 1'000'000;
-  Whole LeastPercent = 1;
-  Whole MostPercent = 99;
+  ScaledDecimal LeastPercent{1};
+  ScaledDecimal MostPercent{99};
 };
+
+// A story's bounds as its table row gives them: wholes, and percentages of up to two decimals.
+PercentBounds StoryBounds(const PercentRatio& story);
 
 // What the teacher gave for a percentage problem: its type (1 the percentage that the second number is of the first,
 // 2 a percentage of the first number, 3 the number of which a percentage is the second), and the boxes that the type

@@ -31,9 +31,14 @@ void FindXPanel(Panel& panel) {
   Options& solution = panel.AddOptions("OptCachGiai", "Chọn cách giải:", {"Đầy đủ", "Ngắn gọn"});
   const Boxes known = panel.AddBoxTable("txtConstA", "Nhập các giá trị:", 1, {"a:", "b:", "c:"}, Digits(7));
   const auto unknown = [&] { return static_cast<Unknown>(kind.Index() + 1); };
+  // The item's unknown and, for a term, its count of terms, as its code sets them; a panel opened without an item
+  // draws the count.
+  const std::optional<Problem> item = panel.DrawOfItem();
 
-  kind.OnChoice([&, known, unknown] {
-    const bool has_three_terms = unknown() == Unknown::Term && panel.Random().Heads();
+  kind.OnChoice([&, known, unknown, item] {
+    const bool item_kind = item && item->EquationKind == kind.Index() + 1;
+    const bool has_three_terms =
+        unknown() == Unknown::Term && (item_kind ? item->Operand3 != 0 : panel.Random().Heads());
     const QStringList shapes = FormOf(unknown(), has_three_terms).Shapes;
     place.SetTexts(shapes);
     place.setVisible(shapes.size() > 1);
@@ -42,7 +47,9 @@ void FindXPanel(Panel& panel) {
     known.ShowFirst(has_three_terms ? 3 : 2);
     known.Clear();
   });
-  panel.AddButton("Command6", "Tự động sinh DL", [&, known, unknown] {
+  if (item) kind.SelectCounted(item->EquationKind);
+  panel.AddButton("Command6", "Tự động sinh DL", [&, known, unknown, item] {
+    if (item && item->EquationKind != kind.Index() + 1) kind.SelectCounted(item->EquationKind);
     Problem drawn;
     MakeInputValues(FormOf(unknown(), known.Texts().size() == 3).ProblemCode, drawn, panel.Random());
     known.SetNumbers({drawn.Operand1, drawn.Operand2, drawn.Operand3});
@@ -83,7 +90,11 @@ void MeanPanel(Panel& panel) {
                      &panel.AddBox("txtInpMinMax1", "Giá trị Max", Digits(4))};
   Tick& is_typed = panel.AddTick("Check4", "Nhập trực tiếp");
   const Boxes numbers = panel.AddBoxTable("txtInpTBC", "Các số hạng:", 2, QStringList(3), Digits(4));
-  const auto draw_numbers = [&, bounds, numbers] {
+  // As many numbers as the item's code asks for; a panel opened without an item keeps the teacher's choice.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const Whole item_count = item ? item->QuestionType : 0;
+  const auto draw_numbers = [&, bounds, numbers, item_count] {
+    if (item_count >= 2 && item_count != count.Number()) count.SelectCounted(item_count - 1);
     numbers.SetNumbers(DrawMeanNumbers(panel.Random(), MeanRange(bounds.Texts()), count.Number()));
   };
   QPushButton& draw = panel.AddButton("cmdAutoTBC", "Tự động sinh", draw_numbers);
@@ -92,6 +103,7 @@ void MeanPanel(Panel& panel) {
     numbers.ShowFirst(count.Number());
     numbers.Clear();
   });
+  if (item_count >= 2) count.SelectCounted(item_count - 1);
   is_typed.OnChoice([&] { draw.setHidden(is_typed.IsTicked()); });
   // Without direct entry, OK draws the numbers that are not drawn yet, as "Tự động sinh" does.
   panel.OnAccept([&, bounds, numbers, draw_numbers](Problem& draft) {

@@ -1,3 +1,4 @@
+#include "generators/calculation/triple_rows.h"
 #include "teacher_input/checks/calculation/number_lists.h"
 #include "teacher_input/panels/panels.h"
 
@@ -75,9 +76,18 @@ void TripleRowsPanel(Panel& panel) {
     cells.Clear();
   });
   entry.OnChoice([&, cells] { cells.Enable(entry.Index() == 1); });
-  panel.AddButton("Command5", "Sinh dữ liệu tự động", [=, &panel] {
+  // The item's operation and its calculations, as the pupil's draw gives them; the panel's range and carrying only
+  // for a panel opened without an item.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  if (item) operations.Select(static_cast<int>(std::clamp<Whole>(item->QuestionType, 0, 3)));
+  panel.AddButton("Command5", "Sinh dữ liệu tự động", [=, &panel, &operations] {
+    if (item && operations.Index() != item->QuestionType) {
+      operations.Select(static_cast<int>(std::clamp<Whole>(item->QuestionType, 0, 3)));
+    }
+    const auto rows = item ? DrawOperationColumns(panel.Random(), panel.Context().ProblemCode, operation())
+                           : DrawTripleRows(panel.Random(), range(), operation(), *carries);
     auto cell = cells.begin();
-    for (const TripleRow& row : DrawTripleRows(panel.Random(), range(), operation(), *carries)) {
+    for (const TripleRow& row : rows) {
       for (const Whole number : row) (*cell++)->SetNumber(number);
     }
   });

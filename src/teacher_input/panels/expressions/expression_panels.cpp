@@ -60,7 +60,25 @@ void MathExpressionPanel(Panel& panel) {
     panel.HideMessage();
   });
 
-  panel.AddButton("Command7", "Tự động sinh DL", [=] { inputs->Draw(kShapes[shape_number() - 1], true); });
+  // The item's shape, as its code sets it; a panel opened without an item keeps the teacher's choice. The numbers
+  // keep to the teacher's ranges.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const Whole item_shape = item ? item->ProblemKind : 0;
+  const auto choose_item_shape = [&, item_shape, shape_number] {
+    if (item_shape == shape_number()) return;
+    for (std::size_t k = 1; k < std::size(kKinds); ++k) {
+      const auto place = std::ranges::find(kKinds[k].Shapes, item_shape);
+      if (place == kKinds[k].Shapes.end()) continue;
+      kind.Select(static_cast<int>(k));
+      shape.Select(static_cast<int>(place - kKinds[k].Shapes.begin()));
+      return;
+    }
+  };
+  choose_item_shape();
+  panel.AddButton("Command7", "Tự động sinh DL", [=] {
+    choose_item_shape();
+    inputs->Draw(kShapes[shape_number() - 1], true);
+  });
   panel.AddButton("CmdMathExpresTestData", "Kiểm tra DL nhập", [=, &panel] {
     Problem unused;
     TestInpMathExpres(entries(), unused);

@@ -46,7 +46,25 @@ void LetterExpressionPanel(Panel& panel) {
     panel.HideMessage();
   });
 
-  panel.AddButton("Command7", "Tự động sinh DL", [=] { inputs->Draw(kForms[form_number() - 1], form_number() >= 5); });
+  // The item's form, as its code sets it; a panel opened without an item keeps the teacher's choice. The numbers
+  // keep to the teacher's ranges.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const Whole item_form = item ? item->ProblemKind : 0;
+  const auto choose_item_form = [&, item_form, form_number] {
+    if (item_form == form_number()) return;
+    for (std::size_t k = 0; k < std::size(kFormsOfLetters); ++k) {
+      const auto place = std::ranges::find(kFormsOfLetters[k], item_form);
+      if (place == kFormsOfLetters[k].end()) continue;
+      letters.Select(static_cast<int>(k));
+      form.Select(static_cast<int>(place - kFormsOfLetters[k].begin()));
+      return;
+    }
+  };
+  choose_item_form();
+  panel.AddButton("Command7", "Tự động sinh DL", [=] {
+    choose_item_form();
+    inputs->Draw(kForms[form_number() - 1], form_number() >= 5);
+  });
   panel.AddButton("CmdMathExpresTestData", "Kiểm tra DL nhập", [=, &panel] {
     Problem unused;
     TestInpMathExpress2(entries(), unused);

@@ -94,7 +94,15 @@ void AdditionPropertyPanel(Panel& panel) {
     TestOperation1(is_associative() ? 2 : 1, task.Index() + 1, largest(), numbers.Texts(), unused);
     panel.ShowApproval("Dữ liệu hợp lệ!!!");
   });
+  // The item's law and task, as its code sets them; a panel opened without an item keeps the teacher's choice.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const auto choose_item_task = [&law, &task, item] {
+    if (!item) return;
+    if (law.Index() + 1 != item->ProblemVariant) law.SelectCounted(item->ProblemVariant);
+    if (task.Index() + 1 != item->ProblemOption) task.SelectCounted(item->ProblemOption);
+  };
   panel.AddButton("CmdAuto", "Tự sinh", [=, &panel, &task] {
+    choose_item_task();
     const PropertyBounds bounds{.Large{10, largest()}};
     const DrawnProperty drawn = is_associative()    ? MakeOperationData15(panel.Random(), bounds)
                                 : task.Index() == 1 ? MakeOperationData14(panel.Random(), bounds)
@@ -122,6 +130,7 @@ void AdditionPropertyPanel(Panel& panel) {
     range.setEnabled(limited.Index() == 1);
     if (limited.Index() == 1) range.Select(1);
   });
+  choose_item_task();
 
   panel.OnAccept([=, &task, &limited, &range](Problem& draft) {
     TestOperation1(is_associative() ? 2 : 1, task.Index() + 1, largest(), numbers.Texts(), draft);
@@ -168,6 +177,18 @@ void MultiplicationPropertyPanel(Panel& panel) {
   bind_digits(factors, factor_bounds, [](int index) { return index + 1; });
   addends.Select(1);
   factors.Select(1);
+  // The item's law and kind, as its code sets them.
+  if (const std::optional<Problem> item = panel.DrawOfItem()) {
+    for (std::size_t l = 1; l < std::size(kLaws); ++l) {
+      const auto& kinds = kLaws[l].Kinds;
+      const auto place =
+          std::ranges::find_if(kinds, [&](const auto& entry) { return entry.first == item->ProblemOption; });
+      if (place == kinds.end()) continue;
+      law.Select(static_cast<int>(l));
+      kind.Select(static_cast<int>(place - kinds.begin()) + 1);
+      break;
+    }
+  }
 
   std::vector<QWidget*> range_page{&law, &formula, &kind, &addends, &factors};
   range_page.insert(range_page.end(), addend_bounds.begin(), addend_bounds.end());
@@ -182,14 +203,20 @@ void MultiplicationPropertyPanel(Panel& panel) {
     return numbers;
   };
   QPushButton& direct = panel.AddButton("Command12", "Nhập trực tiếp dữ liệu", [] {});
-  QPushButton& draw = panel.AddButton("CmdAutoOPR2", "Tự sinh", [=, &panel] {
+  QPushButton& draw = panel.AddButton("CmdAutoOPR2", "Tự sinh", [=, &panel, &factors] {
     const std::vector<Whole>& bounds = *ranges;
     const KindDraw& make = kKindDraws[*chosen - 1];
     const WholeRange first = make.FactorsOnly ? WholeRange{bounds[2], bounds[3]} : WholeRange{bounds[0], bounds[1]};
-    const DrawnProperty drawn = make.Make(
-        panel.Random(), {.Large = first, .Small{bounds[2], bounds[3]}, .LargestProduct = make.LargestProduct});
-    Require(drawn.has_value(), "Không sinh được dữ liệu trong phạm vi đã chọn!");
-    values.SetNumbers({drawn->P, drawn->Q, drawn->R});
+    // Drawn again until the kind's own check takes the numbers, which asks more of some kinds than their draw.
+    constexpr int kMostDraws = 100;
+    for (int draw = 0; draw < kMostDraws; ++draw) {
+      const DrawnProperty drawn = make.Make(
+          panel.Random(), {.Large = first, .Small{bounds[2], bounds[3]}, .LargestProduct = make.LargestProduct});
+      Require(drawn.has_value(), "Không sinh được dữ liệu trong phạm vi đã chọn!");
+      values.SetNumbers({drawn->P, drawn->Q, drawn->R});
+      Problem trial;
+      if (panel.Try([&] { TestOperation22(*chosen, factors.Index() + 1, values.Texts(), trial); })) break;
+    }
     panel.HideMessage();
   });
   QPushButton& test = panel.AddButton("CmdTestOPR2", "Kiểm tra", [=, &panel, &factors] {

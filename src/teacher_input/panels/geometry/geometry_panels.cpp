@@ -68,7 +68,16 @@ void TrianglePanel(Panel& panel) {
   const auto check = [&, values](Problem& draft) {
     TestInpTriangle(shape.Index(), problem.Index(), values.Texts(), draft, panel.Random());
   };
-  panel.AddButton("Command3", "Tự động sinh", [&, values] {
+  // The item's figure and question, as its code sets them; a panel opened without an item keeps the teacher's choice.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const auto choose_item_figure = [&, item] {
+    if (!item) return;
+    if (shape.Index() != item->ProblemVariant) shape.Select(item->ProblemVariant == 1 ? 1 : 0);
+    if (problem.Index() != item->ProblemOption) problem.Select(item->ProblemOption == 1 ? 1 : 0);
+  };
+  choose_item_figure();
+  panel.AddButton("Command3", "Tự động sinh", [&, values, choose_item_figure] {
+    choose_item_figure();
     panel.HideMessage();
     if (shape.Index() == 1) {
       const DrawnQuadrilateral drawn = MakeQuadrilateral(panel.Random());
@@ -211,7 +220,12 @@ void BrokenLinePanel(Panel& panel) {
     lengths.ShowFirst(count.Number());
     panel.HideMessage();
   });
-  panel.AddButton("Command7", "Tự động sinh", [&, lengths] {
+  // As many segments as the item's code asks for; a panel opened without an item keeps the teacher's choice.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const Whole item_count = item ? item->QuestionType : 0;
+  if (item_count >= 2) count.SelectCounted(item_count - 1);
+  panel.AddButton("Command7", "Tự động sinh", [&, lengths, item_count] {
+    if (item_count >= 2 && item_count != count.Number()) count.SelectCounted(item_count - 1);
     panel.HideMessage();
     // The generator may go past what OK takes; such a line is drawn again.
     std::vector<Whole> drawn;
@@ -248,7 +262,16 @@ void CubePanel(Panel& panel) {
     panel.SetCaption(first, box ? "Chiều dài:" : "Cạnh hình lập phương:");
     panel.HideMessage();
   });
-  panel.AddButton("Command3", "Tự động sinh DL", [&] {
+  // The item's solid and question, as its code sets them; a panel opened without an item keeps the teacher's choice.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const auto choose_item_solid = [&, item] {
+    if (!item) return;
+    if (solid.Index() != item->ProblemVariant) solid.Select(item->ProblemVariant == 1 ? 1 : 0);
+    if (question.Index() + 1 != item->ProblemOption) question.SelectCounted(item->ProblemOption);
+  };
+  choose_item_solid();
+  panel.AddButton("Command3", "Tự động sinh DL", [&, choose_item_solid] {
+    choose_item_solid();
     panel.HideMessage();
     if (solid.Index() == 1) {
       const BoxSizes sizes = MakeGeomData7(panel.Random());

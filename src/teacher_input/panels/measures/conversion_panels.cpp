@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "generators/limits.h"
 #include "generators/measures/units.h"
 #include "teacher_input/checks/measures/measure_conversions.h"
@@ -72,8 +73,30 @@ void ConversionPanel(Panel& panel) {
     });
   }
 
-  // Draws within the grade's limit, so that every box keeps to eight characters.
-  panel.AddButton("Command4", "Sinh tự động", [&, boxes, measure] {
+  // A conversion of the item, in its measure, form and units, as the pupil's draw gives it, among those that the
+  // panel can state; the side that the pupil writes stays the teacher's choice.
+  const auto draw_of_item = [&, boxes, entries] {
+    constexpr int kMostDraws = 100;
+    for (int draw = 0; draw < kMostDraws; ++draw) {
+      const std::optional<Problem> drawn = panel.DrawOfItem();
+      if (!drawn) return false;
+      const Problem& p = *drawn;
+      kind.SelectCounted(p.ProblemVariant);
+      level.SelectCounted(p.ProblemOption);
+      first.Select(static_cast<int>(p.FromUnitIndex));
+      second.Select(static_cast<int>(p.ToUnitIndex));
+      const bool first_larger = p.FromUnitIndex > p.ToUnitIndex;
+      const int typed = first_larger ? 0 : 2;
+      boxes[typed]->setText(FormatTrimmed((first_larger ? p.FirstDecimal() : p.SecondDecimal()).Trimmed()));
+      if (level.Index() == 2) boxes[typed + 1]->SetNumber(first_larger ? p.ResultValue : p.Operand3);
+      Problem trial;
+      if (panel.Try([&] { TestInpConversion(entries(), trial); })) return true;
+    }
+    return false;
+  };
+  // Without an item, draws within the grade's limit, so that every box keeps to eight characters.
+  panel.AddButton("Command4", "Sinh tự động", [&, boxes, measure, draw_of_item] {
+    if (draw_of_item()) return panel.HideMessage();
     RandomSource& random = panel.Random();
     const Whole factor = ConversionFactor(measure(), first.Index(), second.Index());
     if (factor <= 1) return;

@@ -20,6 +20,23 @@ QString WithPower(const QString& symbol, MeasureKind kind) {
   return symbol;
 }
 
+// Whether a problem carries or borrows between its two units, or divides its larger count with a remainder.
+bool Regroups(const Problem& p) {
+  if (p.LayoutMode != 1) return false;
+  const Whole ratio = UnitStepRatio(static_cast<MeasureKind>(p.ProblemKind));
+  switch (static_cast<Operation>(p.OperationCode)) {
+    case Operation::Add:
+      return p.Quantity1Small + p.Quantity2Small >= ratio;
+    case Operation::Subtract:
+      return p.Quantity1Small < p.Quantity2Small;
+    case Operation::Multiply:
+      return p.Quantity1Small * p.QuestionType >= ratio;
+    case Operation::Divide:
+      return p.QuestionType != 0 && p.Quantity1Big % p.QuestionType != 0;
+  }
+  return false;
+}
+
 // Two measures added or subtracted, or one multiplied or divided by a number, in one unit or in two; the
 // operation begins as the exercise's.
 void QuantityPanel(Panel& panel, Operation first_operation) {
@@ -104,8 +121,37 @@ void QuantityPanel(Panel& panel, Operation first_operation) {
     return read;
   };
 
-  // Draws within the grade's limit without carrying, until the panel's own check takes the problem.
-  panel.AddButton("Command3", "Tự động sinh DL", [&, first, second, sign, sums, two_units, entries] {
+  // A problem of the item, in its measure, unit, operation and form, as the pupil's draw gives it; the panel's
+  // own draw only for an item without one, or where the item's problems lie beyond the panel's bounds.
+  const auto draw_of_item = [&, first, second, sums, entries] {
+    constexpr int kMostDraws = 100;
+    for (int draw = 0; draw < kMostDraws; ++draw) {
+      const std::optional<Problem> drawn = panel.DrawOfItem();
+      if (!drawn) return false;
+      const Problem& p = *drawn;
+      kind.SelectCounted(p.ProblemKind);
+      // A flag that another item left stands for nothing in a measure that has no such unit.
+      const bool has_flag = p.ProblemKind == static_cast<Whole>(MeasureKind::Area) ||
+                            p.ProblemKind == static_cast<Whole>(MeasureKind::Mass);
+      hectare_litre.Select(has_flag && p.HectareLitreFlag == 1 ? 1 : 0);
+      unit.Select(static_cast<int>(p.UnitIndex));
+      operation.Select(static_cast<int>(p.OperationCode));
+      form.Select(p.LayoutMode == 1 ? 1 : 0);
+      carrying.Select(Regroups(p) ? 1 : 0);
+      first.SetNumbers({p.Quantity1Big, p.Quantity1Small});
+      if (sums()) {
+        second.SetNumbers({p.Quantity2Big, p.Quantity2Small});
+      } else {
+        factor.SetNumber(p.QuestionType);
+      }
+      Problem trial;
+      if (panel.Try([&] { TestInpQuantity(entries(), trial); })) return true;
+    }
+    return false;
+  };
+  // Without an item, draws within the grade's limit without carrying, until the panel's own check takes the problem.
+  panel.AddButton("Command3", "Tự động sinh DL", [&, first, second, sign, sums, two_units, entries, draw_of_item] {
+    if (draw_of_item()) return panel.HideMessage();
     constexpr int kMostDraws = 1000;
     RandomSource& random = panel.Random();
     const Whole limit = NumberLimitByGrade(panel.Context().ActionGrade);

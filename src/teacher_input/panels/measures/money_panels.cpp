@@ -46,7 +46,30 @@ void MoneyOperationPanel(Panel& panel) {
     }
     return read;
   };
-  panel.AddButton("cmdTudongsinh", "Tự động sinh DL", [&, sign] {
+  // The item's amounts, at its level and in its operation, as the pupil's draw gives them, among those that the
+  // panel's check takes.
+  const auto draw_of_item = [&, sums, entries] {
+    constexpr int kMostDraws = 100;
+    for (int draw = 0; draw < kMostDraws; ++draw) {
+      const std::optional<Problem> drawn = panel.DrawOfItem();
+      if (!drawn) return false;
+      level.SelectCounted(drawn->MoneyLevel);
+      operation.Select(static_cast<int>(drawn->OperationCode));
+      count.Select(drawn->EntryIndex == 1 ? 1 : 0);
+      first.SetNumber(drawn->Operand1);
+      if (sums()) {
+        second.SetNumber(drawn->Operand2);
+        if (count.Index() == 0) third.SetNumber(drawn->Operand3);
+      } else {
+        factor.SetNumber(drawn->QuestionType);
+      }
+      Problem trial;
+      if (panel.Try([&] { TestInpPhepToanTienVN(entries(), trial); })) return true;
+    }
+    return false;
+  };
+  panel.AddButton("cmdTudongsinh", "Tự động sinh DL", [&, sign, draw_of_item] {
+    if (draw_of_item()) return panel.HideMessage();
     RandomSource& random = panel.Random();
     static const Whole kLowest[] = {100, 1000, 10000};
     const Whole lo = kLowest[level.Index()];
@@ -91,6 +114,13 @@ void MoneyChangePanel(Panel& panel) {
     panel.HideMessage();
   });
   panel.AddButton("CmdSinhMoney", "Tự động sinh", [&] {
+    // The item's amount and notes, as the pupil's draw gives them; the rule stays the teacher's.
+    if (const std::optional<Problem> drawn = panel.DrawOfItem()) {
+      level.SelectCounted(drawn->UnitIndex);
+      notes.SelectCounted(drawn->ProblemOption);
+      amount.SetNumber(drawn->ResultValue);
+      return panel.HideMessage();
+    }
     RandomSource& random = panel.Random();
     // A set of more levels than the amount's is lowered to it.
     const int note_levels = std::min(notes.Index(), level.Index()) + 1;
@@ -119,7 +149,29 @@ void ShoppingPanel(Panel& panel) {
   List& count = panel.AddList("Cmbsoluong", "Chọn số lượng đối tượng:", {"2", "3", "4", "5"});
   const Boxes prices = panel.AddBoxTable("TxtP", "Các mệnh giá tiền cụ thể (đồng):", 1, QStringList(5), Digits(5));
   Box& money = panel.AddBoxInWords("TxtMoney", "Giá trị tiền hiện có:", "", "đồng", Digits(6));
-  QPushButton& draw = panel.AddButton("Command6", "Sinh tự động", [&, prices] {
+  // The item's goods and money, or its notes and coins to count, as the pupil's draw gives them.
+  const auto draw_of_item = [&, prices] {
+    const std::optional<Problem> drawn = panel.DrawOfItem();
+    if (!drawn) return false;
+    const Problem& p = *drawn;
+    level.SelectCounted(p.MoneyLevel);
+    question.Select(p.ProblemVariant == 1 ? 1 : 0);
+    // Notes and coins to count, which the panel's check draws at the level.
+    if (p.QuestionType >= 1) {
+      shown.Select(1);
+      return true;
+    }
+    shown.Select(0);
+    category.SelectCounted(p.QuestionSubType);
+    count.SelectCounted(p.NumberLimit - 1);
+    const auto goods = static_cast<std::ptrdiff_t>(std::min<std::size_t>(p.ItemList.size(), 5));
+    prices.SetNumbers(
+        std::vector(p.ItemList.begin(), p.ItemList.begin() + std::min<std::ptrdiff_t>(p.NumberLimit, goods)));
+    if (question.Index() == 1 && p.ItemList.size() > 5) money.SetNumber(p.ItemList[5]);
+    return true;
+  };
+  QPushButton& draw = panel.AddButton("Command6", "Sinh tự động", [&, prices, draw_of_item] {
+    if (draw_of_item()) return panel.HideMessage();
     RandomSource& random = panel.Random();
     const auto n = static_cast<int>(count.Number());
     const int most = level.Index() == 0 ? 3 : level.Index() == 1 ? 4 : 5;

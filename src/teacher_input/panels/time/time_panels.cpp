@@ -106,8 +106,11 @@ void TimeStoryPanel(Panel& panel) {
   // The panel opens on the operation of the problem on the board.
   operation.SelectCounted(panel.Context().CurrentProblem.OperationCode + 1);
 
+  // The item's operation, as its code sets it; a panel opened without an item keeps the teacher's choice.
+  const std::optional<Problem> item = panel.DrawOfItem();
   // Draws until the panel's own check takes the problem: a drawn quotient may come out without small units.
-  panel.AddButton("CmdSinhDL", "Sinh tự động", [&, first, second, unit, sign, entries] {
+  panel.AddButton("CmdSinhDL", "Sinh tự động", [&, first, second, unit, sign, entries, item] {
+    if (item && operation.Index() != item->OperationCode) operation.SelectCounted(item->OperationCode + 1);
     for (int draw = 0; draw < kMostDraws; ++draw) {
       RandomSource& random = panel.Random();
       const Whole told = story.Index() + 1;

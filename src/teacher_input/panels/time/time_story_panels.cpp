@@ -40,22 +40,48 @@ void TimeOfDayPanel(Panel& panel) {
   level.OnChoice(lay_out);
   asked.OnChoice(lay_out);
 
-  panel.AddButton("Command3", "Sinh ngẫu nhiên", [&, start, choice] {
+  // The item tells its stories at its own level, which the panel begins with.
+  if (const std::optional<Problem> item = panel.DrawOfItem()) level.SelectCounted(item->UnitIndex);
+  // A problem of the item that tells the story chosen, as the pupil's draw gives it; none without an item.
+  const auto draw_of_item = [&]() -> std::optional<Problem> {
+    constexpr int kMostDraws = 100;
+    for (int draw = 0; draw < kMostDraws; ++draw) {
+      std::optional<Problem> drawn = panel.DrawOfItem();
+      if (!drawn) return std::nullopt;
+      if (drawn->UnitIndex == level.Index() + 1 && drawn->ProblemMode == story.Index() + 1) return drawn;
+    }
+    return std::nullopt;
+  };
+  const auto start_time = [start] {
+    return DigitsNumber(start[0]->text()).value_or(0) * 60 + DigitsNumber(start[1]->text()).value_or(0);
+  };
+
+  panel.AddButton("Command3", "Sinh ngẫu nhiên", [&, start, choice, draw_of_item] {
+    if (const std::optional<Problem> drawn = draw_of_item()) {
+      return start.SetNumbers({drawn->Quantity1Big, drawn->Quantity1Small});
+    }
     const TimeRange hours = StartHours(choice().Level, choice().Story);
     start.SetNumbers({panel.Random().RandomBetween(hours.Least, hours.Most), panel.Random().RandomBetween(1, 59)});
   });
-  panel.AddButton("Command4", "Sinh ngẫu nhiên", [&, start, second, choice] {
+  panel.AddButton("Command4", "Sinh ngẫu nhiên", [&, start, second, choice, draw_of_item, start_time] {
     const DayStoryChoice chosen = choice();
     RandomSource& random = panel.Random();
     const bool in_minutes = chosen.Level == 1;
-    const TimeRange hours = DurationHours(chosen.Level, chosen.Story);
-    const Whole taken_hours = in_minutes ? 0 : random.RandomBetween(hours.Least, hours.Most);
-    const Whole taken_minutes = in_minutes ? random.RandomBetween(5, 59) : random.RandomBetween(1, 59);
+    Whole taken_hours = 0;
+    Whole taken_minutes = 0;
+    if (const std::optional<Problem> drawn = draw_of_item()) {
+      // An end follows a start of the story: the item's own where none is typed yet.
+      if (start[0]->text().isEmpty()) start.SetNumbers({drawn->Quantity1Big, drawn->Quantity1Small});
+      taken_hours = drawn->AnswerBig;
+      taken_minutes = drawn->AnswerSmall;
+    } else {
+      const TimeRange hours = DurationHours(chosen.Level, chosen.Story);
+      taken_hours = in_minutes ? 0 : random.RandomBetween(hours.Least, hours.Most);
+      taken_minutes = in_minutes ? random.RandomBetween(5, 59) : random.RandomBetween(1, 59);
+    }
     if (chosen.Asked == 1) return second.SetNumbers({taken_hours, taken_minutes});
     // An end time, carried at 60 minutes.
-    const Whole start_time =
-        DigitsNumber(start[0]->text()).value_or(0) * 60 + DigitsNumber(start[1]->text()).value_or(0);
-    const Whole end = start_time + taken_hours * 60 + taken_minutes;
+    const Whole end = start_time() + taken_hours * 60 + taken_minutes;
     second.SetNumbers({end / 60, end % 60});
   });
 

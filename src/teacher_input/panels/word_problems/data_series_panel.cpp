@@ -57,7 +57,16 @@ void DataSeriesPanel(Panel& panel) {
     if (source.Index() == 0) draw_question();
   });
 
-  panel.AddButton("CmdAutoTK", "Tự động sinh", [&, numbers, kind, entries] {
+  // The item's question, as its code sets it; a panel opened without an item leaves the question to be drawn.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const auto choose_item_question = [&, item, kind] {
+    if (!item || kind() == item->ProblemMode) return;
+    source.Select(1);
+    question.SelectCounted(item->ProblemMode);
+  };
+  choose_item_question();
+  panel.AddButton("CmdAutoTK", "Tự động sinh", [&, numbers, kind, entries, choose_item_question] {
+    choose_item_question();
     panel.HideMessage();
     const WholeRange range = SeriesRange(entries(), "Hiệu giữa Max và Min phải lớn hơn 7");
     const Whole n = count.Number();

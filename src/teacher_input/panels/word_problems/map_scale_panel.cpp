@@ -62,7 +62,12 @@ void MapScalePanel(Panel& panel) {
     if (question.Index() == 0) real.SetNumber(worked.Real);
     panel.ShowApproval("Dữ liệu hợp lệ!");
   });
-  QPushButton& draw = panel.AddButton("cmdSinhDLMapScale", "Sinh dữ liệu tự động", [&] {
+  // The item asks for the real distance (1) or for that on the map (2); a panel opened without one leaves the choice
+  // to the teacher.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const Whole asked = item ? item->ProblemVariant : 0;
+  QPushButton& draw = panel.AddButton("cmdSinhDLMapScale", "Sinh dữ liệu tự động", [&, asked] {
+    question.SelectCounted(asked);
     const MapScale map = MakeWordProblemData25(panel.Random(), static_cast<MapUnit>(map_unit.Index()),
                                                static_cast<GroundUnit>(kRealUnitPowers[real_unit.Index()]));
     scale.SetNumber(map.Scale);
@@ -88,6 +93,7 @@ void MapScalePanel(Panel& panel) {
     empty();
     refresh();
   });
+  question.SelectCounted(asked);
   panel.OnAccept([&, entries](Problem& draft) {
     if (source.Index() == 0) return TestInpMapScale(entries(), style.Index(), draft);
     const Whole places = CountPlaces(panel.Context());

@@ -1,15 +1,11 @@
-#include <cmath>
-
 #include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
-#include "generators/calculation/decimal/percentage.h"
+#include "generators/word_problems/percentages.h"
 #include "teacher_input/checks/word_problems/percentages.h"
 #include "teacher_input/panels/panels.h"
 
 namespace quorvia::input {
 namespace {
-
-Whole AsWhole(double value) { return static_cast<Whole>(std::llround(value)); }
 
 // The stories of the table; none when it cannot be read.
 std::vector<PercentRatio> ReadStories(const RunContext& context) {
@@ -62,7 +58,7 @@ void PercentPanel(Panel& panel) {
     if (suitable.empty()) return panel.ShowRefusal(TableFault(kPercentTemplateFile));
     chosen->Story = panel.Random().RandomItem(suitable);
     const PercentRatio& story = stories[chosen->Story];
-    chosen->Bounds = {AsWhole(story.minA), AsWhole(story.MaxA), AsWhole(story.MinP), AsWhole(story.MaxP)};
+    chosen->Bounds = StoryBounds(story);
     chosen->Unit = story.Unit;
   };
   const auto empty = [&] {
@@ -89,13 +85,23 @@ void PercentPanel(Panel& panel) {
     TestInpPercent(entries(), draft);
     panel.ShowApproval("Dữ liệu hợp lệ");
   });
+  // Numbers of the item's type, as the pupil's draw gives them: in numbers as a textbook sets them, or within the
+  // bounds of the story chosen.
   panel.AddButton("Command6", "Tự động sinh", [&, chosen] {
-    const PercentBounds& bounds = chosen->Bounds;
-    const PercentageData drawn = MakeCalculatorData2(panel.Random(), bounds.LeastWhole, bounds.MostWhole,
-                                                     bounds.LeastPercent, bounds.MostPercent);
-    first.SetNumber(drawn.Base);
-    second.SetNumber(drawn.Part);
-    percent.setText(FormatTrimmed(drawn.Percent.Trimmed()));
+    if (const std::optional<Problem> item = panel.DrawOfItem(); item && item->ProblemVariant != type.Index() + 1) {
+      type.SelectCounted(item->ProblemVariant);
+    }
+    std::optional<PercentRatio> story;
+    if (source.Index() == 1) {
+      const std::vector<PercentRatio> stories = ReadStories(panel.Context());
+      if (chosen->Story < 0 || chosen->Story >= std::ssize(stories)) return;
+      story = stories[chosen->Story];
+    }
+    Problem drawn;
+    DrawPercentNumbers(drawn, story ? &*story : nullptr, panel.Random());
+    first.setText(FormatTrimmed(drawn.FirstDecimal().Trimmed()));
+    second.setText(FormatTrimmed(drawn.SecondDecimal().Trimmed()));
+    percent.setText(FormatTrimmed(drawn.ResultDecimal().Trimmed()));
     panel.HideMessage();
   });
   panel.OnAccept([&, entries, chosen](Problem& draft) {

@@ -8,6 +8,9 @@ namespace quorvia::input {
 namespace {
 
 const QStringList kOperations{"Cộng", "Trừ", "Nhân", "Chia"};
+// The families of the stories of every operation.
+constexpr Whole kAnyOneStepStory = 7;
+constexpr Whole kAnyTwoStepStory = 3;
 const QStringList kWritten{"Đầy đủ", "Ngắn gọn", "Đáp số"};
 
 // The stories of a table and the one that the teacher looks at among those of the chosen operation.
@@ -28,7 +31,26 @@ struct StoryBrowser {
   }
   // One place on, within the stories of the operation.
   void Step(int step) { Shown = std::clamp(Shown + step, 0, std::max(static_cast<int>(Places.size()) - 1, 0)); }
+  // Another story of the operation where the one shown needs larger numbers than a family has; false when the
+  // operation has none that suits.
+  bool KeepWithin(Whole largest_data_type, RandomSource& random) {
+    if (!IsEmpty() && Story().datatype <= largest_data_type) return true;
+    std::vector<int> suiting;
+    for (std::size_t i = 0; i < Places.size(); ++i) {
+      if (Stories[Places[i]].datatype <= largest_data_type) suiting.push_back(static_cast<int>(i));
+    }
+    if (suiting.empty()) return false;
+    Shown = suiting[random.RandomBetween(0, static_cast<double>(suiting.size()) - 1)];
+    return true;
+  }
 };
+
+// The operation of the teacher's choice where the family tells it, or else one that it tells, as the pupil's draw
+// chooses.
+Operation OperationWithin(Operation chosen, Operation first, Operation last, RandomSource& random) {
+  if (first <= chosen && chosen <= last) return chosen;
+  return static_cast<Operation>(random.RandomBetween(static_cast<double>(first), static_cast<double>(last)));
+}
 
 QString StoryText(const Datastructure1& story) { return "   " + QString(story.Content).replace(u'+', u','); }
 
@@ -92,13 +114,19 @@ void OneStepStoryPanel(Panel& panel) {
     rows->Browser.Choose(operation.Index(), panel.Random());
     rows->Show(panel);
   });
-  rows->Browser.Choose(0, panel.Random());
-  rows->Show(panel);
+  // The item's stories, by the family of numbers that its code sets; all of them for a panel opened without one. The
+  // panel opens on an operation of the item drawn as the pupil's is, so that a multiplication or a division comes.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const OneStepFamily family = OneStepFamilyOf(item ? item->ProblemKind : kAnyOneStepStory);
+  operation.Select(static_cast<int>(item ? family.DrawOperation(panel.Random()) : family.FirstOperation));
 
-  panel.AddButton("Command9", "Tự động sinh dữ liệu", [&panel, &operation, &first, &second, rows] {
-    if (rows->Browser.IsEmpty()) return;
-    const auto chosen = static_cast<Operation>(operation.Index());
-    const StoryCalculation numbers = MakeWordProblemData3(panel.Random(), chosen, rows->Browser.Story().datatype);
+  panel.AddButton("Command9", "Tự động sinh dữ liệu", [&panel, &operation, &first, &second, rows, family] {
+    const Operation chosen = OperationWithin(static_cast<Operation>(operation.Index()), family.FirstOperation,
+                                             family.LastOperation, panel.Random());
+    if (static_cast<int>(chosen) != operation.Index()) operation.Select(static_cast<int>(chosen));
+    if (!rows->Browser.KeepWithin(family.LargestDataType, panel.Random())) return;
+    rows->Show(panel);
+    const StoryCalculation numbers = family.Numbers(panel.Random(), chosen, rows->Browser.Story().datatype);
     if (!numbers) return;
     first.SetNumber(numbers->Operand1);
     second.SetNumber(numbers->Operand2);
@@ -134,13 +162,19 @@ void TwoStepStoryPanel(Panel& panel) {
     rows->Browser.Choose(group(), panel.Random());
     rows->Show(panel);
   });
-  rows->Browser.Choose(1, panel.Random());
-  rows->Show(panel);
+  // The item's stories, by the family that its code sets; all of them for a panel opened without one. The panel opens
+  // on a first operation of the item drawn as the pupil's is.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const TwoStepFamily family = TwoStepFamilyOf(item ? item->ProblemVariant : kAnyTwoStepStory);
+  operation.Select(static_cast<int>(item ? family.DrawOperation(panel.Random()) : family.FirstOperation));
 
-  panel.AddButton("CmdAuto", "Tự động sinh dữ liệu", [&panel, &first, &number, rows, group] {
-    if (rows->Browser.IsEmpty()) return;
-    const auto chosen = static_cast<Operation>(group() - 1);
-    const StoryCalculation numbers = MakeWordProblemData28(panel.Random(), chosen, rows->Browser.Story().datatype);
+  panel.AddButton("CmdAuto", "Tự động sinh dữ liệu", [&panel, &operation, &first, &number, rows, family] {
+    const Operation chosen = OperationWithin(static_cast<Operation>(operation.Index()), family.FirstOperation,
+                                             family.LastOperation, panel.Random());
+    if (static_cast<int>(chosen) != operation.Index()) operation.Select(static_cast<int>(chosen));
+    if (!rows->Browser.KeepWithin(family.LargestDataType, panel.Random())) return;
+    rows->Show(panel);
+    const StoryCalculation numbers = family.Numbers(panel.Random(), chosen, rows->Browser.Story().datatype);
     if (!numbers) return;
     first.SetNumber(numbers->Operand1);
     number.SetNumber(numbers->Operand2);

@@ -78,7 +78,7 @@ void ChartPanel(Panel& panel) {
     panel.HideMessage();
   });
 
-  panel.AddButton("CmdRnd", "Ngẫu nhiên đề bài", [&, records, chosen, show] {
+  const auto draw_record = [&, records, chosen, show] {
     const QString path = TablePath(panel, kChartDataFile);
     auto table = path.isEmpty() ? Result<CheckedTable<ChartRecord>>(Failure{}) : LoadChartRecords(path);
     auto found = table ? FilterChartRecords(std::move(table->Records), type.Index() + 1)
@@ -88,7 +88,16 @@ void ChartPanel(Panel& panel) {
     chosen->Count = static_cast<int>(records->size());
     chosen->Choose(static_cast<int>(panel.Random().RandomBetween(0, chosen->Count - 1)));
     show();
-  });
+  };
+  panel.AddButton("CmdRnd", "Ngẫu nhiên đề bài", draw_record);
+  // The item's chart and question, as its code sets them; a panel opened without an item keeps the teacher's choice.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const auto choose_item_chart = [&, item] {
+    if (!item) return;
+    if (type.Index() + 1 != item->ProblemVariant) type.SelectCounted(item->ProblemVariant);
+    if (question.Index() + 1 != item->ProblemOption) question.SelectCounted(item->ProblemOption);
+  };
+  choose_item_chart();
   panel.AddButton("CmdPrivious", "<--- đề trước", [chosen, show] {
     chosen->Step(-1);
     show();
@@ -97,19 +106,24 @@ void ChartPanel(Panel& panel) {
     chosen->Step(1);
     show();
   });
-  panel.AddButton("CmdAuto", "Tự động sinh DL", [&, records, chosen, values, is_pie] {
-    Require(chosen->Chosen >= 0, "Bạn chưa chọn sinh ngẫu nhiên đề bài!");
-    const ChartRecord& record = (*records)[chosen->Chosen];
-    const WholeRange range{record.MinValue, record.MaxValue};
-    std::optional<std::vector<Whole>> drawn;
-    if (is_pie()) {
-      if (const auto pie = MakeWordProblemData2(panel.Random(), record.ItemCount, range)) drawn = pie->Shares;
-    } else {
-      drawn = MakeWordProblemData29(panel.Random(), record.ItemCount, range);
-    }
-    Require(drawn.has_value(), "Không sinh được dữ liệu cho đề bài này!");
-    values.SetNumbers(*drawn);
-  });
+  panel.AddButton("CmdAuto", "Tự động sinh DL",
+                  [&, records, chosen, values, is_pie, item, choose_item_chart, draw_record] {
+                    choose_item_chart();
+                    // A story of the chart is drawn first where none is chosen yet.
+                    if (chosen->Chosen < 0 && item) draw_record();
+                    Require(chosen->Chosen >= 0, "Bạn chưa chọn sinh ngẫu nhiên đề bài!");
+                    const ChartRecord& record = (*records)[chosen->Chosen];
+                    const WholeRange range{record.MinValue, record.MaxValue};
+                    std::optional<std::vector<Whole>> drawn;
+                    if (is_pie()) {
+                      if (const auto pie = MakeWordProblemData2(panel.Random(), record.ItemCount, range))
+                        drawn = pie->Shares;
+                    } else {
+                      drawn = MakeWordProblemData29(panel.Random(), record.ItemCount, range);
+                    }
+                    Require(drawn.has_value(), "Không sinh được dữ liệu cho đề bài này!");
+                    values.SetNumbers(*drawn);
+                  });
   const auto entries = [&, chosen, values, is_pie] {
     return ChartEntries{
         .IsPie = is_pie(), .Record = chosen->Chosen, .Question = question.Index() + 1, .Values = values.Texts()};
@@ -174,14 +188,6 @@ void UnitReductionPanel(Panel& panel) {
     if (chosen->Count > 0) chosen->Choose(static_cast<int>(panel.Random().RandomBetween(0, chosen->Count - 1)));
     show();
   });
-  panel.AddButton("CmdSinhDL", "Tự động sinh DL", [&, all, places, chosen] {
-    Require(chosen->Chosen >= 0, TableFault(kUnitReductionTemplateFile));
-    const UnitReduction drawn = MakeUnitReductionFor(panel.Random(), (*all)[(*places)[chosen->Chosen]]);
-    total.SetNumber(drawn.FirstTotal());
-    groups.SetNumber(drawn.FirstCount);
-    count.SetNumber(drawn.SecondCount);
-    asked.SetNumber(drawn.SecondTotal());
-  });
   const auto entries = [&, all, places, chosen] {
     Require(chosen->Chosen >= 0, TableFault(kUnitReductionTemplateFile));
     const Whole place = (*places)[chosen->Chosen];
@@ -193,6 +199,21 @@ void UnitReductionPanel(Panel& panel) {
                                 .Groups = groups.text(),
                                 .Asked = form.Index() == 0 ? count.text() : asked.text()};
   };
+  // Drawn again until the panel's check takes the numbers, which bounds some more narrowly than the story's draw.
+  panel.AddButton("CmdSinhDL", "Tự động sinh DL", [&, all, places, chosen, entries] {
+    Require(chosen->Chosen >= 0, TableFault(kUnitReductionTemplateFile));
+    constexpr int kMostDraws = 100;
+    for (int draw = 0; draw < kMostDraws; ++draw) {
+      const UnitReduction drawn = MakeUnitReductionFor(panel.Random(), (*all)[(*places)[chosen->Chosen]]);
+      total.SetNumber(drawn.FirstTotal());
+      groups.SetNumber(drawn.FirstCount);
+      count.SetNumber(drawn.SecondCount);
+      asked.SetNumber(drawn.SecondTotal());
+      Problem trial;
+      if (panel.Try([&] { TestInpTQUnit(entries(), trial); })) break;
+    }
+    panel.HideMessage();
+  });
   panel.AddButton("CmdKiemTraDL", "Kiểm tra DL", [&, entries] {
     Problem unused;
     TestInpTQUnit(entries(), unused);

@@ -1,0 +1,215 @@
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <map>
+#include <set>
+
+#include "catalogue/dispatcher.h"
+#include "generators/invariants.h"
+#include "generators/problem_data.h"
+#include "generators/word_problems/one_step.h"
+#include "teacher_input/input_fixture.h"
+
+namespace quorvia {
+namespace {
+
+// The items that the launchers hand to each input panel, with the grade of an action that plays them, declining many
+// times so that the draws and turns of every launcher come round.
+class ItemRecorder final : public ActionHost {
+ public:
+  explicit ItemRecorder(RunContext& context) : context_(context) {}
+
+  std::optional<WindowEnd> ShowWindow(const QString& id) override {
+    items_[id].emplace(context_.ProblemCode, context_.ActionCode);
+    return declines_-- > 0 ? WindowEnd::Declined : WindowEnd::Closed;
+  }
+  void ShowMessage(const QString&) override {}
+
+  // Window id to the problem codes handed to it, each with an action that hands it.
+  std::map<QString, std::map<QString, QString>> PlayAll() {
+    for (const QString& action : ActionCodes()) {
+      declines_ = 300;
+      StartAction(context_, *this, action);
+    }
+    return items_;
+  }
+
+ private:
+  RunContext& context_;
+  std::map<QString, std::map<QString, QString>> items_;
+  int declines_ = 0;
+};
+
+// Each panel that draws a problem, and what the teacher presses to draw one: a range where the panel asks for one, or
+// the page of the boxes first.
+struct PanelDraw {
+  InputRequest Panel;
+  QStringList Presses;
+};
+
+const PanelDraw kDraws[] = {
+    {InputPanel(InputWindow::frmInputTinhtoanDL, 0), {"Command3"}},
+    {InputPanel(InputWindow::frmInputTinhtoanDL, 4), {"cmdTudongsinh"}},
+    {InputPanel(InputWindow::frmInputTinhtoanDL, 6), {"CmdAuto"}},
+    {InputPanel(InputWindow::frmInputTinhtoanDL, 7), {"Command6"}},
+    {InputPanel(InputWindow::frmInputTinhtoanDL, 8), {"Command9"}},
+    {InputPanel(InputWindow::frmInputTinhtoanDL, 9), {"Command7"}},
+    {InputPanel(InputWindow::frmInputCalenders, 5), {"Command4"}},
+    {InputPanel(InputWindow::frmInputCalenders, 7), {"Command6"}},
+    {InputPanel(InputWindow::frmInputClock, 7), {"CmdSinhDL"}},
+    {InputPanel(InputWindow::frmInputClock, 8), {"CmdSinhTuDong"}},
+    {InputPanel(InputWindow::frmInputClock, 9), {"CmdSinhTDienTich"}},
+    {InputPanel(InputWindow::frmInputData2, 1), {"cmdSinhDLMapScale"}},
+    {InputPanel(InputWindow::frmInputData2, 3), {"Command3"}},
+    {InputPanel(InputWindow::frmInputData2, 4), {"CmdAuto"}},
+    {InputPanel(InputWindow::frmInputData2, 5), {"Command7"}},
+    {InputPanel(InputWindow::frmInputData2, 6), {"CmdSinhDL"}},
+    {InputPanel(InputWindow::frmInputData2, 7), {"CmdTest"}},
+    {InputPanel(InputWindow::frmInputData2, 8), {"Command5"}},
+    {InputPanel(InputWindow::frmInputData2, 10), {"cmdAutDL"}},
+    {InputPanel(InputWindow::frmInputData2, 11), {"txtInpMinMax0=10", "txtInpMinMax1=90", "cmdAutoTBC"}},
+    {InputPanel(InputWindow::frmInputData2, 12), {"txtInpMinMaxTK0=10", "txtInpMinMaxTK1=90", "CmdAutoTK"}},
+    {InputPanel(InputWindow::frmInputDiemDt, 17), {"Image2=1", "Command7"}},
+    {InputPanel(InputWindow::frmInputDiemDt, 18), {"Command3"}},
+    {InputPanel(InputWindow::frmInputDiemDt, 19), {"Command6"}},
+    {InputPanel(InputWindow::frmInputDiemDt, 20), {"cmdnhapDL", "Command8"}},
+    {InputPanel(InputWindow::frmInputDiemDt, 21), {"CmdAuto"}},
+    {InputPanel(InputWindow::frmInputDiemDt, 22), {"Command12", "CmdAutoOPR2"}},
+    {InputPanel(InputWindow::frmInputDiemDt, 32), {"CmdSinhTuDong"}},
+    {InputPanel(InputWindow::frmInputTQTimer, 1), {"Command3", "Command4"}},
+    {InputPanel(InputWindow::frmInputTQTimer, 4), {"CmdSinhDL"}},
+    {InputPanel(InputWindow::frmInputTQTimer, 6), {"CmdSinhMoney"}},
+};
+
+// What the invariants of the pupil's problems leave unsaid of the kind: the operation of a story, the distance asked,
+// the level of money, the type and the size of a percentage.
+struct KindRule {
+  const char* Codes;
+  const char* Name;
+  std::function<bool(const Problem&)> Holds;
+};
+
+const KindRule kKindRules[] = {
+    {"1251 FTQ1_2102 FTQ1_220a FTQ1_220b FTQ1_310a FTQ1_310b FTQ1_3200 FTQ1_320a FTQ1_320b",
+     "the story's operation is one of the item's family",
+     [](const Problem& p) { return OneStepFamilyOf(p.ProblemKind).Tells(static_cast<Operation>(p.OperationCode)); }},
+    {"FTQ1_220b", "a fact of the tables of 2 to 5",
+     [](const Problem& p) {
+       return p.QuestionType > 0 && (Within(p.QuestionType, 2, 5) || Within(p.AnswerBig / p.QuestionType, 2, 5));
+     }},
+    {"FTQ2_3101 FTQ2_3102 FTQ2_3201", "the first step's operation is one of the item's family",
+     [](const Problem& p) {
+       return TwoStepFamilyOf(p.ProblemVariant).Tells(static_cast<Operation>(p.OperationCode - 1));
+     }},
+    {"C4201", "the real distance is asked", [](const Problem& p) { return p.ProblemVariant == 1; }},
+    {"C4202", "the distance on the map is asked", [](const Problem& p) { return p.ProblemVariant == 2; }},
+    {"TVN2204", "an amount below 1000 đồng in notes of its level",
+     [](const Problem& p) { return p.UnitIndex == 1 && p.ProblemOption == 1; }},
+    {"TVN3204", "an amount below 10 000 đồng in notes of its level",
+     [](const Problem& p) { return p.UnitIndex == 2 && p.ProblemOption == 1; }},
+    {"TVN3205", "an amount below 10 000 đồng in notes of two levels",
+     [](const Problem& p) { return p.UnitIndex == 2 && p.ProblemOption == 2; }},
+    {"TVN3213", "an amount below 100 000 đồng in notes of its level",
+     [](const Problem& p) { return p.UnitIndex == 3 && p.ProblemOption == 1; }},
+    {"TVN3214", "an amount below 100 000 đồng in notes of two or three levels",
+     [](const Problem& p) { return p.UnitIndex == 3 && Within(p.ProblemOption, 2, 3); }},
+    {"TVN2202 TVN2202a", "money below 1000 đồng", [](const Problem& p) { return p.MoneyLevel == 1; }},
+    {"TVN3202 TVN3202a TVN3211a", "money below 10 000 đồng", [](const Problem& p) { return p.MoneyLevel == 2; }},
+    {"TVN3211", "money below 100 000 đồng", [](const Problem& p) { return p.MoneyLevel == 3; }},
+    {"TQ5101", "the percentage of two numbers", [](const Problem& p) { return p.ProblemVariant == 1; }},
+    {"TQ5102", "a percentage of a number", [](const Problem& p) { return p.ProblemVariant == 2; }},
+    {"TQ5103", "a number from a percentage of it", [](const Problem& p) { return p.ProblemVariant == 3; }},
+    {"TQ5101 TQ5102 TQ5103", "a whole up to a thousand and a percentage below a hundred",
+     [](const Problem& p) {
+       return Within(p.FirstDecimal().Mantissa, 1, 1000 * Pow10(p.Operand1Places)) &&
+              p.ResultDecimal().Mantissa < 100 * Pow10(p.ResultPlaces);
+     }},
+};
+
+// Where the panel states the item's problem otherwise than its window's draw does, and so an invariant of the draw
+// does not hold of it.
+const std::set<std::pair<QString, QString>> kStatedOtherwise = {
+    // The conversion panel has no "ha" or "lít": it writes the same units by their other names.
+    {"FCU5109", "litres or hectares are named"},
+    {"FCU5110", "litres or hectares are named"},
+    // A total of prices asks for no money carried along, which the panel leaves out.
+    {"TVN2202", "prices a shop asks, and money carried that covers them"},
+    {"TVN3202", "prices a shop asks, and money carried that covers them"},
+    {"TVN3211", "prices a shop asks, and money carried that covers them"},
+    {"TVNS5204", "prices a shop asks, and money carried that covers them"},
+    // The panel counts the terms of an equation as 2 where the draw marks 3; the window reads neither.
+    {"FFX2102", "x is one of three terms"},
+};
+
+// Items whose problems the panel cannot state: it converts between units at most two apart, and 2203 asks for
+// kilometres in metres only.
+const std::set<QString> kBeyondThePanel = {"FCU2203"};
+
+using PanelDraws = InputFixture;
+
+// Every panel's draw, on every item that opens it, gives a problem of the item's own kind and ranges: the teacher's
+// problem keeps each invariant of the pupil's problems of that item.
+TEST_F(PanelDraws, GiveAProblemOfTheItemsKindAndRanges) {
+  constexpr int kDrawsPerItem = 3;
+  RunContext recording{.AppDir = ProgramDir(), .Random = RandomSource(1)};
+  const auto items = ItemRecorder(recording).PlayAll();
+  const InvariantTable invariants = AllInvariants();
+  const QStringList generated = ProblemCodes();
+  std::set<QString> drawn_panels;
+  for (const auto& [id, codes] : items) {
+    const std::optional<InputRequest> request = program_.Exercises().Make(id, program_.Room())->Options().Input;
+    if (!request) continue;
+    const auto draw = std::ranges::find(kDraws, *request, &PanelDraw::Panel);
+    if (draw == std::end(kDraws)) continue;
+    drawn_panels.insert(InputWindowName(request->Window) + (' ' + request->Code));
+    for (const auto& [code, action] : codes) {
+      if (kBeyondThePanel.contains(code)) continue;
+      // Each item as the first of a lesson, as the invariants are stated.
+      context_.CurrentProblem = {};
+      context_.ActionCode = action;
+      context_.ProblemCode = code;
+      context_.ActionGrade = robot::GradeOf(action);
+      for (int turn = 0; turn < kDrawsPerItem; ++turn) {
+        if (generated.contains(code)) MakeProblemData(context_, code);
+        const auto dialog = Open(*request);
+        EXPECT_THAT(robot::FillInput(*dialog, draw->Presses), testing::IsEmpty()) << code;
+        if (!robot::PressOk(*dialog)) {
+          ADD_FAILURE() << code << " in " << id << " is refused: " << dialog->Message();
+          continue;
+        }
+        const Problem& posed = context_.CurrentProblem;
+        if (invariants.ByCode().contains(code)) {
+          for (const Invariant& invariant : invariants.ByCode().at(code)) {
+            if (kStatedOtherwise.contains({code, invariant.Name})) continue;
+            EXPECT_TRUE(invariant.Holds(context_))
+                << code << " in " << id << " breaks \"" << invariant.Name << "\": " << Describe(posed);
+          }
+        }
+        for (const KindRule& rule : kKindRules) {
+          if (QString(rule.Codes).split(u' ').contains(code)) {
+            EXPECT_TRUE(rule.Holds(posed)) << code << ": " << rule.Name << ": " << Describe(posed);
+          }
+        }
+      }
+    }
+  }
+  // Each panel of the table is met, so that none is left out by a misspelt request.
+  EXPECT_EQ(drawn_panels.size(), std::size(kDraws));
+}
+
+// The table holds every panel that has a button that draws.
+TEST_F(PanelDraws, ListEveryPanelThatDraws) {
+  static const QRegularExpression kDrawCaption("sinh|ngẫu nhiên", QRegularExpression::CaseInsensitiveOption);
+  for (const QString& id : program_.Exercises().Ids()) {
+    const std::optional<InputRequest> request = program_.Exercises().Make(id, program_.Room())->Options().Input;
+    if (!request || std::ranges::find(kDraws, *request, &PanelDraw::Panel) != std::end(kDraws)) continue;
+    const auto dialog = Open(*request);
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      EXPECT_FALSE(button->text().contains(kDrawCaption))
+          << InputWindowName(request->Window) << ' ' << request->Code << " draws by " << button->objectName();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
