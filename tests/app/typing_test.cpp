@@ -1,5 +1,7 @@
 #include "app/program.h"
 #include "robot/robot.h"
+#include "services/answers/boxes/box_answer.h"
+#include "support/exercise_fixture.h"
 #include "support/testing.h"
 
 namespace quorvia {
@@ -108,10 +110,153 @@ INSTANTIATE_TEST_SUITE_P(
         MendingCase{"P51116", 3, "41{Shift+Tab}{Shift+Tab}5{Tab}3"},
         MendingCase{"42051", 3, "18{Shift+Tab}{Shift+Tab}81"},
         // A sign typed in the number box before its box: a product and its value, x = 100 - 26.
-        MendingCase{"P3181", 1, "5x9{Tab}45{Tab}45"}, MendingCase{"FFX2101", 1, "100-26{Tab}74"}),
+        MendingCase{"P3181", 1, "5x9{Tab}45{Tab}45"}, MendingCase{"FFX2101", 1, "100-26{Tab}74"},
+        // Going back to a filled box, the first key replaces its text and no other box's: a fraction 13/4 whose
+        // numerator and then denominator are typed over, a time of 38 phút, and a result of 61 năm 4 tháng.
+        MendingCase{"42051", 11, "13{Tab}5{Shift+Tab}13{Tab}4"}, MendingCase{"T4103b", 11, "19{Tab}38{Shift+Tab}17"},
+        MendingCase{"T5201", 1, "60;16;71{Shift+Tab}61;4"},
+        // Key names in a number written from its units are pressed where they stand.
+        MendingCase{"T5201", 1, "6{Backspace}60;7{Backspace}16;6{Tab}{Shift+Tab}61;4"},
+        // Enter goes on from a box that is not full, as Tab does: 28/154 = 110/154.
+        MendingCase{"P42112", 21, "28{Enter}154{Enter}110{Enter}154"},
+        // A sign typed too soon into an empty number box stays out, and a sign box takes no digit: 486 + 403 = 889,
+        // a product and its value, x = 100 - 26, a sum of two numbers.
+        MendingCase{"FMath3102", 11, "-{Backspace}486+403{Tab}889"},
+        MendingCase{"FMath3102", 11, "-486{Tab}4+403{Tab}889"}, MendingCase{"P3181", 1, "x5x9{Tab}45{Tab}45"},
+        MendingCase{"FFX2101", 1, "-100-26{Tab}74"}, MendingCase{"E4102", 1, "+762889+970919"},
+        // Full names of angles lead on to the next box as every full box does, and the box left empty is passed
+        // with Tab: CYX and ASO, then UJD.
+        MendingCase{"G4101", 80, "CYX;ASO;;UJD;;"}, MendingCase{"G4101", 80, "CYX{Enter}ASO{Enter}{Enter}UJD"}),
     [](const testing::TestParamInfo<MendingCase>& info) {
       return QString("%1_%2").arg(info.param.Action).arg(info.index).toStdString();
     });
+
+struct BoxKindCase {
+  const char* Window;
+  const char* Code;
+};
+
+enum class Way { ShiftTab, Click, Arrow };
+
+// What children do in every kind of box. A box gone back to by Shift+Tab, a click or an arrow, with every box
+// written, shows its text as the one that the next key replaces: that key replaces the whole text, and every other
+// box keeps its own. The right answer typed with Enter to go on, or with "." for the comma, ends as typed with Tab
+// and ",". A sign typed into an empty number box stays out, and a sign box takes no digit.
+class EveryKindOfBox : public ExerciseFixture, public testing::WithParamInterface<BoxKindCase> {
+ protected:
+  // Leads from the current box to another filled one; -1 when the way finds none.
+  static int GoBack(const BoxAnswer& answer, robot::Pupil& pupil, Way way) {
+    const int from = answer.CurrentBox();
+    const auto is_other_filled = [&](int index) { return index != from && !answer.Box(index).IsEmpty(); };
+    if (way == Way::Click) {
+      for (int i = 0; i < answer.Count(); ++i) {
+        if (!is_other_filled(i)) continue;
+        pupil.Click(answer.Box(i));
+        return answer.CurrentBox() == i ? i : -1;
+      }
+      return -1;
+    }
+    const std::vector<Qt::Key> keys = way == Way::ShiftTab
+                                          ? std::vector{Qt::Key_Backtab}
+                                          : std::vector{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    for (const Qt::Key key : keys) {
+      // An arrow moves the caret through a box of several characters before it leaves it.
+      for (int presses = 0; presses < 3 * answer.Count() + 10; ++presses) {
+        pupil.Press(key);
+        if (is_other_filled(answer.CurrentBox())) return answer.CurrentBox();
+      }
+    }
+    return -1;
+  }
+
+  // A character that the box takes and that differs from its text.
+  static QChar KeyFor(const AnswerBox& box) {
+    const QString accepts = box.Rules().Accepts.isEmpty() ? QString("BCD") : box.Rules().Accepts;
+    for (const QChar key : accepts) {
+      if (box.Accepted(key) == key && QString(key) != box.Text()) return key;
+    }
+    return u'?';
+  }
+};
+
+TEST_P(EveryKindOfBox, TakesWhatChildrenType) {
+  Visit(GetParam().Window, GetParam().Code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    auto& answer = dynamic_cast<BoxAnswer&>(*window.CurrentAnswer());
+    answer.Demonstrate(pupil, Attempt::Right);
+    const QString right = Boxes(window);
+    ASSERT_TRUE(answer.Mark()) << "typed as " << right;
+
+    for (const Way way : {Way::ShiftTab, Way::Click, Way::Arrow}) {
+      const char* by = way == Way::ShiftTab ? "Shift+Tab" : way == Way::Click ? "a click" : "an arrow";
+      answer.Clear();
+      answer.Demonstrate(pupil, Attempt::Right);
+      QStringList texts = Boxes(window).split(u'|');
+      const int back = GoBack(answer, pupil, way);
+      ASSERT_GE(back, 0) << "no way back by " << by << " from box " << answer.CurrentBox() << " of " << Boxes(window);
+      const QChar key = KeyFor(answer.Box(back));
+      pupil.Type(key);
+      texts[back] = key;
+      EXPECT_EQ(Boxes(window), texts.join(u'|')) << "back to box " << back << " by " << by << ", typed " << key;
+    }
+
+    struct Habit {
+      const char* Name;
+      Qt::Key ForwardKey;
+      bool AfterFullEntries;
+      bool WritesPoint;
+    };
+    for (const Habit& habit : {Habit{"Enter after a short entry", Qt::Key_Return, false, false},
+                               Habit{"Enter after every entry", Qt::Key_Return, true, false},
+                               Habit{"\".\" for the comma", Qt::Key_Tab, false, true}}) {
+      answer.Clear();
+      pupil.GoOnWith(habit.ForwardKey);
+      pupil.TabAfterFullEntries(habit.AfterFullEntries);
+      pupil.WritePointForComma(habit.WritesPoint);
+      answer.Demonstrate(pupil, Attempt::Right);
+      EXPECT_EQ(Boxes(window), right) << habit.Name;
+    }
+
+    answer.Clear();
+    const QString empty = Boxes(window);
+    const QStringList rights = right.split(u'|');
+    for (int i = 0; i < answer.Count(); ++i) {
+      const bool is_number =
+          !rights[i].isEmpty() && std::ranges::all_of(rights[i], [](QChar c) { return c.isDigit(); });
+      const bool is_sign = rights[i].size() == 1 && QStringView(u"+-x:<>=").contains(rights[i].front());
+      if (!is_number && !is_sign) continue;
+      answer.SetCurrentBox(i);
+      pupil.Type(is_number ? "+" : "4");
+      EXPECT_EQ(Boxes(window), empty) << (is_number ? "a sign in number box " : "a digit in sign box ") << i;
+      EXPECT_EQ(answer.CurrentBox(), i);
+      answer.Clear();
+    }
+  });
+}
+
+// Columns of whole numbers and of decimals, a line, a written multiplication, long divisions of whole numbers and of
+// decimals, a two-unit column sum, product and division, a fraction, a time, a unit conversion, money, place value,
+// expressions, a product and its value, an unknown, the reading of a number, a decimal, a story of a map's scale worked
+// in writing, and angle names with their yes or no.
+INSTANTIATE_TEST_SUITE_P(Windows, EveryKindOfBox,
+                         testing::Values(BoxKindCase{"frmAddSub2Row", "2101"}, BoxKindCase{"frmAddSub2Row", "5102a"},
+                                         BoxKindCase{"frmAddSub3Row", "1209"}, BoxKindCase{"frmNgang", "3119"},
+                                         BoxKindCase{"frmNhanNguyen", "3117a"}, BoxKindCase{"frmChiaRG", "3213"},
+                                         BoxKindCase{"frmChiaNgTpRG", "51111"}, BoxKindCase{"frmChiaTPTPRG", "51121"},
+                                         BoxKindCase{"frmNgangChiaTP", "5102a"}, BoxKindCase{"frmClockAdd", "T5201"},
+                                         BoxKindCase{"frmClockMulti", "T5203"}, BoxKindCase{"frmClockDiv", "T5204a"},
+                                         BoxKindCase{"frmTinhtoanDLdoc", "FTU2104"},
+                                         BoxKindCase{"frmPSCongTru", "42051"}, BoxKindCase{"frmTQTimeDay", "T3203b"},
+                                         BoxKindCase{"frmquydongMS", "P42112"}, BoxKindCase{"frmDienSo", "C1101"},
+                                         BoxKindCase{"frmDoiTienTVN", "TVN2204"}, BoxKindCase{"frmPhanTichSo", "3216"},
+                                         BoxKindCase{"frmMathExpres", "FMath3102"},
+                                         BoxKindCase{"frmMathExpress2", "E4102"}, BoxKindCase{"frmQuanheSo", "P3181"},
+                                         BoxKindCase{"frmFindX", "FFX2101"}, BoxKindCase{"frmDocVietSo", "N4245"},
+                                         BoxKindCase{"frmChuyenDoiSTP", "P51103"},
+                                         BoxKindCase{"frmTQMapScale", "C4201"}, BoxKindCase{"frmNhanBietGoc", "G4101"},
+                                         BoxKindCase{"frmNhanBietGoc", "G3101"}),
+                         [](const testing::TestParamInfo<BoxKindCase>& info) {
+                           return QString("%1_%2").arg(info.param.Window, info.param.Code).toStdString();
+                         });
 
 // A full last box leads on to a box before it that is still empty, such as the sign written last of a step.
 TEST(FullLastBox, LeadsToTheEmptyBoxBeforeIt) {

@@ -124,5 +124,28 @@ TEST(EraseKey, AMendedBoxLeadsOnToTheNextEmptyBoxOrReplacesTheNext) {
   }
 }
 
+// Enter goes on from a box that is not full, as Tab does, and stays in the last box. A box that Shift+Tab leads back
+// to shows its text as the one that the next character replaces, in that box alone.
+TEST(EnterKey, GoesOnAsTabDoesAndABoxGoneBackToIsTypedOver) {
+  for (const BoxKind& kind : Kinds()) {
+    Item page(nullptr);
+    const std::unique_ptr<BoxAnswer> answer = kind.Make(page);
+    if (kind.Full.size() > 1) {
+      TypeText(*answer, kind.Full.left(1));
+      answer->ControlKey(Qt::Key_Return);
+      EXPECT_EQ(answer->CurrentBox(), 1) << kind.Name << ": on from a box that is not full";
+      answer->SetCurrentBox(0);
+      answer->ControlKey(Qt::Key_Backspace);
+    }
+    TypeText(*answer, kind.Full + kind.Full + kind.Full);
+    answer->ControlKey(Qt::Key_Return);
+    EXPECT_EQ(answer->CurrentBox(), 2) << kind.Name << ": in the last box";
+    const QString full = answer->Box(0).Text();
+    answer->ControlKey(Qt::Key_Backtab);
+    TypeText(*answer, "0");
+    EXPECT_EQ(Texts(*answer), full + "|0|" + full) << kind.Name << ": back by Shift+Tab";
+  }
+}
+
 }  // namespace
 }  // namespace quorvia

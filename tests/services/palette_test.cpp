@@ -113,6 +113,23 @@ TEST_F(BoxColours, FollowWhatTheEntryMeans) {
       pupil.Click(Command::Check);
       expect(0, State::Right, palette::kRight);
       expect(1, State::Wrong, palette::kWrong);
+
+      // The text of a box gone back to stands on the band of the text that the next key replaces, until a check
+      // shows its verdict.
+      const auto on_band = [&](int index) {
+        const AnswerBox& box = boxes()->Box(index);
+        const QImage image = window.grab(window.mapFromScene(box.sceneBoundingRect()).boundingRect()).toImage();
+        const QRgb band = palette::kCurrent.On(box.Style().Fill).rgb();
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+        return 5 * std::count(pixels, pixels + image.width() * image.height(), band) > image.width() * image.height();
+      };
+      window.Pose(problem);
+      pupil.Type(QString(count, u'0').replace(0, 1, "4").replace(1, 1, "2"));
+      pupil.Click(boxes()->Box(0));
+      EXPECT_TRUE(on_band(0));
+      pupil.Click(Command::Check);
+      expect(0, State::Right, palette::kRight);
+      EXPECT_FALSE(on_band(0));
       if (!hints) return;
 
       window.Pose(problem);

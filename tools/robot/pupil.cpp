@@ -55,7 +55,20 @@ void Pupil::PressNamed(const QString& name) {
 }
 
 void Pupil::Type(const QString& text) {
-  for (const QChar character : text) SendKey(character.toUpper().unicode(), character);
+  // A capital, and a sign that shares its key with another character, are typed with Shift held, as on a keyboard.
+  static const QString kShifted = "+:<>?!@#$%^&*()_{}|\"~";
+  for (const QChar character : text) {
+    const bool shifted = character.isUpper() || kShifted.contains(character);
+    if (!shifted) {
+      SendKey(character.toUpper().unicode(), character);
+      continue;
+    }
+    SendKeyEvent(QEvent::KeyPress, Qt::Key_Shift, {}, Qt::ShiftModifier);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      SendKeyEvent(type, character.toUpper().unicode(), character, Qt::ShiftModifier);
+    }
+    SendKeyEvent(QEvent::KeyRelease, Qt::Key_Shift, {});
+  }
 }
 
 void Pupil::Press(Qt::Key key) { SendKey(key, {}); }
@@ -68,9 +81,13 @@ void Pupil::Erase() {
 void Pupil::TakeHabitsOf(long long number) {
   PreferMouse(number % 2 == 0);
   TabAfterFullEntries(number % 4 == 1);
-  // Every third problem has a wrong character taken back, every third a box written again.
-  static constexpr Mending kMendings[] = {Mending::TakesBack, Mending::Retypes, Mending::None};
-  Mend(kMendings[number % 3]);
+  GoOnWith(number % 3 == 2 ? Qt::Key_Return : Qt::Key_Tab);
+  WritePointForComma(number % 3 == 1);
+  // One problem in five each: a box written again after erasing it, or over its text, a wrong character taken back,
+  // a sign typed too soon, or no mending.
+  static constexpr Mending kMendings[] = {Mending::SlipsASign, Mending::Retypes, Mending::TypesOver, Mending::TakesBack,
+                                          Mending::None};
+  Mend(kMendings[number % 5]);
 }
 
 void Pupil::ClickKeypad(const QString& command) {
@@ -130,10 +147,12 @@ bool Pupil::WaitUntil(const std::function<bool()>& condition) {
 }
 
 void Pupil::SendKey(int key, const QString& text) {
-  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent event(type, key, Qt::NoModifier, text);
-    if (QWidget* focus = window_.Display().focusWidget()) QApplication::sendEvent(focus, &event);
-  }
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) SendKeyEvent(type, key, text);
+}
+
+void Pupil::SendKeyEvent(QEvent::Type type, int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent event(type, key, modifiers, text);
+  if (QWidget* focus = window_.Display().focusWidget()) QApplication::sendEvent(focus, &event);
 }
 
 void Pupil::SendMouse(QEvent::Type type, QPointF on_stage, bool holds) {

@@ -25,6 +25,8 @@ class Pupil final : public Hand {
   bool PrefersMouse() const override { return prefers_mouse_; }
   bool TabsAfterFullEntries() const override { return tabs_after_full_entries_; }
   Mending Mends() const override { return mending_; }
+  Qt::Key ForwardKey() const override { return forward_key_; }
+  bool WritesPointForComma() const override { return writes_point_; }
   void Erase() override;
   int Choose(int count) override { return static_cast<int>(chance_.RandomBetween(0, count - 1)); }
   void Note(const QString& entry) override { entries_.append(entry); }
@@ -32,7 +34,10 @@ class Pupil final : public Hand {
   void PreferMouse(bool prefers) { prefers_mouse_ = prefers; }
   void TabAfterFullEntries(bool tabs) { tabs_after_full_entries_ = tabs; }
   void Mend(Mending mending) { mending_ = mending; }
-  // The habits of the pupil who answers problem `number`: by keyboard or mouse, with Tab after full boxes, mending.
+  void GoOnWith(Qt::Key key) { forward_key_ = key; }
+  void WritePointForComma(bool writes) { writes_point_ = writes; }
+  // The habits of the pupil who answers problem `number`: by keyboard or mouse, going on with Tab or Enter, also after
+  // full boxes, writing "." or "," in a decimal, mending.
   void TakeHabitsOf(long long number);
   void Type(const QString& text);
   void Click(const QString& item_name);
@@ -45,7 +50,9 @@ class Pupil final : public Hand {
  private:
   void EnterCharacters(const QString& text);
   void PressNamed(const QString& name);
+  // A key pressed and released.
   void SendKey(int key, const QString& text);
+  void SendKeyEvent(QEvent::Type type, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // A move holds the left button when `holds` says so; a press or a double-click always does.
   void SendMouse(QEvent::Type type, QPointF on_stage, bool holds = true);
   // The middle of a key of the visible keypad, on the stage.
@@ -56,6 +63,8 @@ class Pupil final : public Hand {
   bool prefers_mouse_ = false;
   bool tabs_after_full_entries_ = false;
   Mending mending_ = Mending::None;
+  Qt::Key forward_key_ = Qt::Key_Tab;
+  bool writes_point_ = false;
   QStringList entries_;
 };
 

@@ -148,6 +148,8 @@ void Robot::GiveAnswer(ExerciseWindow& window, Pupil& pupil, Whole number, Outco
   pupil.PreferMouse(false);
   pupil.TabAfterFullEntries(false);
   pupil.Mend(Mending::None);
+  pupil.GoOnWith(Qt::Key_Tab);
+  pupil.WritePointForComma(false);
   const int checks = context_.CheckCount;
   if (!window.CurrentAnswer()->TypeEntries(pupil, *outcome.Typed)) {
     outcome.Error = "this answer is not typed";

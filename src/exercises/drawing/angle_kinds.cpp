@@ -190,8 +190,7 @@ class AngleWords final : public ChosenWords {
 class AngleNames final : public Fields {
  public:
   // Per row, the names of its angles with the vertex in the middle.
-  AngleNames(std::array<QStringList, 2> rows, int columns)
-      : Fields(Advance::Never), rows_(std::move(rows)), columns_(columns) {}
+  AngleNames(std::array<QStringList, 2> rows, int columns) : rows_(std::move(rows)), columns_(columns) {}
 
   // A box is wrong when it names no angle of its row, or one named before it; in a row with too few names, its
   // empty boxes are wrong too.
@@ -231,18 +230,15 @@ class AngleNames final : public Fields {
     Box(index).SetState(right ? AnswerBox::State::Right : AnswerBox::State::Wrong);
   }
 
-  void TypeCharacter(QChar character) override {
-    if (Current().IsFull()) return SetCurrentBox(NextBoxIndex(CurrentBox()));
-    Fields::TypeCharacter(character.toUpper());
-  }
+  void TypeCharacter(QChar character) override { Fields::TypeCharacter(character.toUpper()); }
 
   void PressKey(Qt::Key key) override {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return SetCurrentBox(NextBoxIndex(CurrentBox()));
     Fields::PressKey(key);
   }
 
-  // Each name typed in its row, with Enter after it and on each box left empty; spoiled, one name has its vertex
-  // first.
+  // Each name typed in its row, with Enter after it, which a full box has already taken as its move on, and on each
+  // box left empty; spoiled, one name has its vertex first.
   void Demonstrate(Hand& hand, Attempt attempt) override {
     const int named = static_cast<int>(rows_[0].size() + rows_[1].size());
     const int spoiled = attempt == Attempt::Spoiled ? hand.Choose(named) : -1;

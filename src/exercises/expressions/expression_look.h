@@ -40,10 +40,11 @@ inline constexpr TextStyle kExpressionGiven{.Points = kExpressionType.Entry(), .
 inline constexpr TextStyle kExpressionHeading{.Points = kExpressionType.Heading(), .Colour = palette::kHeading.OnBoard};
 inline const BoxStyle kExpressionBoxes{.Text{.Points = kExpressionType.Entry(), .Colour = palette::kEntry.OnBoard}};
 
-// Every box takes digits and signs alike; what does not belong is marked at the check.
+// A number box takes digits and signs alike, and what does not belong is marked at the check; a sign box takes signs
+// alone, so that a digit typed there by a slip is not taken for the number's.
 inline const BoxRules kExpressionNumberRules{
     .Accepts = "0123456789+-x:", .MaxLength = kExpressionNumberLength, .TranslatesSigns = true};
-inline const BoxRules kExpressionSignRules{.Accepts = "0123456789+-x:", .MaxLength = 1, .TranslatesSigns = true};
+inline const BoxRules kExpressionSignRules{.Accepts = "+-x:", .MaxLength = 1, .TranslatesSigns = true};
 
 // The worked value that a wrong check shows in `solution`: "Kết quả là:" and the expression, then a line for each of
 // `steps` beginning with "=". The heading and the expression stand before the first step where that lets the lines be

@@ -26,6 +26,7 @@ class CommonDenominatorFields final : public Fields {
   void KeypadKey(const QString& command) override {
     AnswerBox& box = Current();
     if (command == kEraseKey) return Fields::KeypadKey(command);
+    if (command.size() == 1 && box.Accepted(command.front())) EmptyReplaced();
     for (const QChar key : command) {
       if (box.Accepted(key)) box.Replace(static_cast<int>(box.Text().size()), 0, key);
     }

@@ -11,9 +11,10 @@ namespace quorvia {
 
 class Item;
 
-// How a hand mends what it types: not at all, by typing a wrong character and taking it back, or by going back to a
-// box written before and writing it again.
-enum class Mending { None, TakesBack, Retypes };
+// How a hand mends what it types: not at all, by typing a wrong character and taking it back, by going back to a
+// box written before and writing it again after erasing it or over its text, or by typing a sign too soon into an
+// empty number box and taking it back.
+enum class Mending { None, TakesBack, Retypes, TypesOver, SlipsASign };
 
 // A pupil's hand, with which an answer shows the robot pupil how it is given. Every move is a real key or mouse event.
 class Hand {
@@ -36,8 +37,12 @@ class Hand {
   virtual bool WaitUntil(const std::function<bool()>& condition) = 0;
 
   virtual bool PrefersMouse() const = 0;
-  // Whether the hand also presses Tab after an entry that filled its box, as children are taught to.
+  // Whether the hand also presses its forward key after an entry that filled its box, as children are taught to.
   virtual bool TabsAfterFullEntries() const { return false; }
+  // The key with which the hand goes on from a box: Tab, or Enter.
+  virtual Qt::Key ForwardKey() const { return Qt::Key_Tab; }
+  // Whether the hand types "." for the decimal comma.
+  virtual bool WritesPointForComma() const { return false; }
   virtual Mending Mends() const { return Mending::None; }
   // Takes back the last character typed: with the keypad's erase key when the hand prefers the mouse and the keypad
   // has one, else with Backspace.

@@ -281,6 +281,12 @@ void ExerciseWindow::OnKeypad(const QString& command) {
 void ExerciseWindow::OnKey(const QKeyEvent& event) {
   if (!answer_) return;
   const auto key = static_cast<Qt::Key>(event.key());
+  // Shift held for a capital or a sign, and the other modifiers and locks, are no key of their own: the box keeps
+  // its text marked as the one to replace, and a full box that moved the highlight on keeps that move.
+  static constexpr Qt::Key kModifiers[] = {Qt::Key_Shift,   Qt::Key_Control,  Qt::Key_Alt,     Qt::Key_AltGr,
+                                           Qt::Key_Meta,    Qt::Key_Super_L,  Qt::Key_Super_R, Qt::Key_Hyper_L,
+                                           Qt::Key_Hyper_R, Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock};
+  if (std::ranges::find(kModifiers, key) != std::end(kModifiers)) return;
   const QString text = event.text();
   const bool writes = !text.isEmpty() && text[0].isPrint();
   const bool erases = key == Qt::Key_Backspace || key == Qt::Key_Delete;

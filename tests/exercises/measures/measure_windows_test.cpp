@@ -373,7 +373,8 @@ TEST_F(MeasureWindows, TheStoryAsksForNotesOfTheListedKinds) {
 }
 
 // Up and Down go from row to row. Right at the end of a count crosses to the row beside it, Left at the end back;
-// elsewhere they move the caret. The fifth of nine rows has none beside it, and three rows stand in one column.
+// elsewhere they move the caret. A count gone back to shows its text as the one that the next key replaces. The fifth
+// of nine rows has none beside it, and three rows stand in one column.
 TEST_F(MeasureWindows, NoteRowsCrossBetweenTheirColumns) {
   const struct {
     Problem Posed;
@@ -381,10 +382,10 @@ TEST_F(MeasureWindows, NoteRowsCrossBetweenTheirColumns) {
     const char* Rows;
   } cases[] = {
       {Change(1, 1, 900), "1{Right}2{Down}{Left}3", "12|3|"},
-      {Change(2, 2, 5000), "1{Right}4{Left}7", "17|||4||"},
+      {Change(2, 2, 5000), "1{Right}4{Left}7", "7|||4||"},
       {Change(2, 2, 5000), "12{Left}{Right}{Right}3{Up}{Left}4", "12||4|3||"},
       {Change(2, 2, 5000), "{Down}{Down}1{Right}4{Down}5", "||1|||45"},
-      {Change(3, 3, 99900), "{Down}{Down}{Down}1{Right}2{Left}3", "|||13|||||2"},
+      {Change(3, 3, 99900), "{Down}{Down}{Down}1{Right}2{Left}3", "|||3|||||2"},
       {Change(3, 3, 99900), "{Down}{Down}{Down}{Down}1{Right}2", "||||12||||"},
   };
   Visit("frmDoiTienTVN", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {

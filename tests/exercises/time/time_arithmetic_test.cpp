@@ -472,7 +472,8 @@ TEST_F(TimeArithmetic, ACheckWithNothingEnteredOnlyReturnsToTheQuotient) {
 }
 
 // A key typed or pressed on the keypad on the full first number of the result is not lost: it goes on into the
-// second number, and where that is filled, takes the place of its text.
+// second number. Clicked again, the full first number shows its text as the one that the next key replaces, and that
+// key changes it alone.
 TEST_F(TimeArithmetic, AFullFirstResultPassesKeysOn) {
   Visit("frmClockDiv", "", [&](ExerciseWindow& window, Pupil& pupil) {
     window.Pose(Divided({80, 36}, 4));
@@ -485,12 +486,14 @@ TEST_F(TimeArithmetic, AFullFirstResultPassesKeysOn) {
     EXPECT_EQ(Boxes(window).section(u'|', first), "20|9");
     pupil.Click(boxes.Box(first));
     pupil.Type("5");
-    EXPECT_EQ(Boxes(window).section(u'|', first), "20|5");
+    EXPECT_EQ(Boxes(window).section(u'|', first), "5|9");
+    pupil.Type("0");
+    EXPECT_EQ(Boxes(window).section(u'|', first), "50|9");
     // Shift+Tab back to the first number leaves its caret at the end, where Backspace takes a digit back.
     pupil.Click(boxes.Box(first + 1));
     pupil.Press(Qt::Key_Backtab);
     pupil.Press(Qt::Key_Backspace);
-    EXPECT_EQ(Boxes(window).section(u'|', first), "2|5");
+    EXPECT_EQ(Boxes(window).section(u'|', first), "5|9");
   });
 }
 

@@ -157,6 +157,8 @@ TEST_F(ChartWindow, OnlyTheNaturalNumberOfTheAnswerIsRight) {
                                    {Pie(0, 1, 125, {14, 20, 3, 88}, 3), "70", false},
                                    {Pie(0, 2, 125, {14, 20, 3, 88}, 1, 2), "23"},
                                    {Pie(2, 2, 6250, {5, 25, 50, 75, 6095}, 0, 4), "6100"},
+                                   // 6 % and 13 %, whose labels meet at the foot of the circle.
+                                   {Pie(2, 1, 3200, {928, 320, 192, 416, 1344}, 1), "320"},
                                });
 }
 

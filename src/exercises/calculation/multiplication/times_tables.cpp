@@ -13,13 +13,15 @@ constexpr QRectF kNumber{0, 0, 640, 495};
 constexpr QRectF kField{0, 0, 820, 495};
 constexpr int kLongestEntry = 4;
 
-// The results of the rows. The keypad adds nothing to a row that is long enough.
+// The results of the rows. The keypad adds nothing to a row that is long enough, unless its text is the one to
+// replace.
 class TableFields final : public Fields {
  public:
   TableFields() : Fields(Advance::AtExpectedLength) {}
 
   void KeypadKey(const QString& command) override {
-    if (command != kEraseKey && IsComplete(CurrentBox())) return SetCurrentBox(NextBoxIndex(CurrentBox()));
+    if (command != kEraseKey && !Replaces() && IsComplete(CurrentBox()))
+      return SetCurrentBox(NextBoxIndex(CurrentBox()));
     Fields::KeypadKey(command);
   }
 };

@@ -11,15 +11,15 @@ constexpr double kPadding = 140;
 
 AnswerBox& WorkingFields::AddNumber(Item& parent, BoxRules rules) {
   const double width = style_.Text.Width(QString(rules.MaxLength, u'0')) + kPadding;
+  rules.Accepts = "0123456789+-x:";
   return AddField(parent, width, std::move(rules));
 }
 
 AnswerBox& WorkingFields::AddSign(Item& parent, const QString& sign) {
-  return AddField(parent, kSignWidth, {.Expected = sign});
+  return AddField(parent, kSignWidth, {.Expected = sign, .Accepts = "+-x:"});
 }
 
 AnswerBox& WorkingFields::AddField(Item& parent, double width, BoxRules rules) {
-  rules.Accepts = "0123456789+-x:";
   rules.TranslatesSigns = true;
   return AddBox(parent, {0, 0, width, kHeight}, std::move(rules), style_);
 }

@@ -152,8 +152,10 @@ void AnswerBox::Paint(QPainter& painter) {
     return DrawLine(painter, Rect(), "?", style_.Text.Coloured(mark));
   }
 
-  // A selected text stands out of a band of the highlight's colour, in the colour of the box's fill.
-  const bool selected = selected_ && current_ && !IsEmpty();
+  // A selected text stands out of a band of the highlight's colour, in the colour of the box's fill, until a check
+  // marks it: then the colour of its verdict shows.
+  const bool marked = state_ == State::Right || state_ == State::Wrong;
+  const bool selected = selected_ && current_ && !IsEmpty() && !marked;
   if (selected) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette::kCurrent.On(style_.Fill));

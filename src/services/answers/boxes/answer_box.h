@@ -75,7 +75,7 @@ class AnswerBox : public Item {
   State CurrentState() const { return state_; }
   void SetState(State state);
   void SetCurrent(bool current);
-  // A selected text is shown on a band, as the one that the next key replaces.
+  // A selected text is shown on a band, as the one that the next key replaces, but for a text marked right or wrong.
   void SetSelected(bool selected);
   // From now on the box shows a "?" whenever it is empty and not current.
   void ShowQuestionMark();

@@ -6,10 +6,31 @@
 #include "platform/media/movie.h"
 
 namespace quorvia {
+namespace {
+
+bool IsSign(QChar typed) { return QStringView(u"+-−x×X*:/÷<>=").contains(typed); }
+
+bool IsNumber(const QString& text) {
+  return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit() || c == u',' || c == u' '; });
+}
+
+// An entry as the hand writes it: some write "." for the comma of a decimal, in every kind of box, also in the box of
+// its own that the comma has in a decimal written digit by digit.
+QString AsWritten(const Hand& hand, const QString& entry) {
+  if (!hand.WritesPointForComma()) return entry;
+  if (entry == u",") return ".";
+  QString written = entry;
+  for (qsizetype i = 1; i + 1 < written.size(); ++i) {
+    if (written[i] == u',' && written[i - 1].isDigit() && written[i + 1].isDigit()) written[i] = u'.';
+  }
+  return written;
+}
+
+}  // namespace
 
 AnswerBox& BoxAnswer::AddBox(Item& parent, const QRectF& area, BoxRules rules, const BoxStyle& style) {
   auto& box = parent.Add<AnswerBox>(area, std::move(rules), style);
-  box.OnClick([this, index = Count()] { SetCurrentBox(index); });
+  box.OnClick([this, index = Count()] { LeadTo(index); });
   box.SetCurrent(Count() == current_);
   boxes_.push_back(&box);
   return box;
@@ -23,9 +44,20 @@ void BoxAnswer::SetCurrentBox(int index) {
   Current().SetCurrent(true);
 }
 
+void BoxAnswer::LeadTo(int index) {
+  SetCurrentBox(index);
+  SetReplaces(!Current().IsEmpty());
+}
+
 void BoxAnswer::SetReplaces(bool replaces) {
   replaces_ = replaces;
   if (current_ < Count()) Current().SetSelected(replaces);
+}
+
+void BoxAnswer::EmptyReplaced() {
+  if (!replaces_) return;
+  SetReplaces(false);
+  Current().SetText({});
 }
 
 bool BoxAnswer::IsEntered() const { return !std::ranges::all_of(boxes_, &AnswerBox::IsEmpty); }
@@ -44,7 +76,7 @@ bool BoxAnswer::Mark() {
 
 void BoxAnswer::Hint() {
   Current().SetText(RightEntry(current_), AnswerBox::State::Hinted);
-  SetCurrentBox(NextBoxIndex(current_));
+  LeadTo(NextBoxIndex(current_));
 }
 
 void BoxAnswer::Clear() {
@@ -54,11 +86,27 @@ void BoxAnswer::Clear() {
 
 void BoxAnswer::Type(QChar character) {
   moved_on_from_ = -1;
-  const bool replaces = replaces_;
+  // A sign where a number is to begin is a slip: it stays out, and the box keeps the highlight.
+  const bool begins_number = current_ < Count() && (replaces_ || Current().IsEmpty()) && IsNumber(RightEntry(current_));
+  if (IsSign(character) && begins_number) return;
+  if (!replaces_) {
+    if (!TypesSignAhead(character)) TypeCharacter(character);
+    return;
+  }
+  // The character takes the place of the whole text, in this box alone.
+  const int index = current_;
+  AnswerBox& box = Current();
+  const QString replaced = box.Text();
+  const AnswerBox::State state = box.CurrentState();
+  const int caret = box.Caret();
   SetReplaces(false);
-  if (TypesSignAhead(character)) return;
-  if (replaces && Current().Accepted(character)) Current().SetText({});
+  box.SetText({});
   TypeCharacter(character);
+  if (current_ != index || !box.IsEmpty()) return;
+  // A character that the box does not take leaves its text as it was, still to be replaced.
+  box.SetText(replaced, state);
+  box.SetCaret(caret);
+  SetReplaces(true);
 }
 
 void BoxAnswer::TypeCharacter(QChar character) {
@@ -79,14 +127,10 @@ void BoxAnswer::TypeCharacter(QChar character) {
 }
 
 bool BoxAnswer::TypesSignAhead(QChar character) {
-  const auto is_sign = [](QChar typed) { return QStringView(u"+-−x×X*:/÷<>=").contains(typed); };
-  const auto is_number = [](const QString& text) {
-    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit() || c == u',' || c == u' '; });
-  };
   const int next = current_ + 1;
-  if (!is_sign(character) || next >= Count() || current_ >= Count() || !is_number(RightEntry(current_))) return false;
+  if (!IsSign(character) || next >= Count() || current_ >= Count() || !IsNumber(RightEntry(current_))) return false;
   const AnswerBox& sign_box = Box(next);
-  if (sign_box.Rules().MaxLength != 1 || !sign_box.Accepted(character) || is_number(RightEntry(next))) return false;
+  if (sign_box.Rules().MaxLength != 1 || !sign_box.Accepted(character) || IsNumber(RightEntry(next))) return false;
   SetCurrentBox(next);
   TypeCharacter(character);
   return true;
@@ -130,11 +174,13 @@ void BoxAnswer::ControlKey(Qt::Key key) {
     // Backspace right after a full box moved the highlight on takes back what was typed there.
     if (key == Qt::Key_Backspace) SetCurrentBox(moved_from);
   }
-  const bool replaces = replaces_;
+  // Any key ends the band: Backspace then takes back one character, as everywhere.
   SetReplaces(false);
-  // The text that the next character would replace goes with Backspace, as a chosen text does.
-  if (replaces && key == Qt::Key_Backspace) return Current().SetText({});
+  const int from = current_;
   PressKey(key);
+  // A box that a key leads to shows its text as the one that the next character replaces; Backspace's going back
+  // erases there at once.
+  if (current_ != from && key != Qt::Key_Backspace) SetReplaces(!Current().IsEmpty());
 }
 
 void BoxAnswer::PressKey(Qt::Key key) {
@@ -143,6 +189,11 @@ void BoxAnswer::PressKey(Qt::Key key) {
       return Backspace();
     case Qt::Key_Delete:
       return Current().Replace(Current().Rules().MaxLength == 1 ? 0 : Current().Caret(), 1, {});
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Enter goes on as Tab does; in the last box it is left to BoxToward.
+      if (current_ + 1 < Count()) return SetCurrentBox(current_ + 1);
+      return SetCurrentBox(BoxToward(current_, key));
     case Qt::Key_Tab:
       return SetCurrentBox((current_ + 1) % Count());
     case Qt::Key_Backtab:
@@ -187,23 +238,28 @@ void BoxAnswer::Write(Hand& hand, int count, const std::function<QString(int ind
   std::vector<bool> written(boxes_.size());
   std::vector<QString> entries(boxes_.size());
   const auto first_unwritten = [&] { return static_cast<int>(std::ranges::find(written, false) - written.begin()); };
-  const Mending mending = count > 1 || hand.Mends() == Mending::TakesBack ? hand.Mends() : Mending::None;
+  const Mending mending = count > 1 || hand.Mends() == Mending::TakesBack || hand.Mends() == Mending::SlipsASign
+                              ? hand.Mends()
+                              : Mending::None;
+  const bool goes_back = mending == Mending::Retypes || mending == Mending::TypesOver;
   // The step at which the pupil mends the box of the step, or before which the pupil mends a box written before.
-  const int mended_step = mending == Mending::TakesBack ? hand.Choose(count)
-                          : mending == Mending::Retypes ? 1 + hand.Choose(count - 1)
-                                                        : -1;
+  const int mended_step = goes_back ? 1 + hand.Choose(count - 1) : mending != Mending::None ? hand.Choose(count) : -1;
+  // Whether the box holds less than it has room for, so that only the pupil knows that it is complete.
+  const auto is_short = [&](int index) { return Box(index).Text().size() < Box(index).Rules().MaxLength; };
   int last = -1;
   bool last_was_short = false;
   for (int step = 0; step < count; ++step) {
-    if (step == mended_step && mending == Mending::Retypes) {
+    if (step == mended_step && goes_back) {
       std::vector<int> done;
       for (int i = 0; i < Count(); ++i) {
         if (written[i]) done.push_back(i);
       }
+      // A box that still has the highlight is not gone back to: the pupil who types over a text goes to another.
+      if (done.size() > 1 && mending == Mending::TypesOver) std::erase(done, current_);
       const int again = done[hand.Choose(static_cast<int>(done.size()))];
-      if (Retype(hand, again, entries[again])) {
+      if (Retype(hand, again, entries[again], mending == Mending::Retypes || again == current_)) {
         last = again;
-        last_was_short = TypedCharacters(entries[again]).size() < Box(again).Rules().MaxLength;
+        last_was_short = is_short(again);
       }
     }
     int index = current_;
@@ -218,22 +274,32 @@ void BoxAnswer::Write(Hand& hand, int count, const std::function<QString(int ind
         hand.Click(Box(wanted));
         index = current_;
       } else {
-        for (int tabs = 0; written[current_] && tabs < Count(); ++tabs) hand.Press(Qt::Key_Tab);
+        for (int presses = 0; written[current_] && presses < Count(); ++presses) GoOn(hand);
         index = current_;
       }
     }
     written[index] = true;
     const QString entry = entry_of(index);
     entries[index] = entry;
-    if (step == mended_step && mending == Mending::TakesBack && index == current_) TypeAndTakeBack(hand, entry);
-    Enter(hand, entry);
+    if (step == mended_step && index == current_) {
+      if (mending == Mending::TakesBack) TypeAndTakeBack(hand, entry);
+      if (mending == Mending::SlipsASign) SlipASign(hand);
+    }
+    Enter(hand, AsWritten(hand, entry));
     hand.Note(Box(index).Text());
     last = index;
-    last_was_short = TypedCharacters(entry).size() < Box(index).Rules().MaxLength;
+    last_was_short = is_short(index);
     if (moved_on_from_ == index && hand.TabsAfterFullEntries() && !hand.PrefersMouse() && step + 1 < count) {
-      hand.Press(Qt::Key_Tab);
+      hand.Press(hand.ForwardKey());
     }
   }
+}
+
+void BoxAnswer::GoOn(Hand& hand) {
+  const int from = current_;
+  hand.Press(hand.ForwardKey());
+  // Enter stays in the last box, where Tab goes round.
+  if (current_ == from) hand.Press(Qt::Key_Tab);
 }
 
 void BoxAnswer::TypeAndTakeBack(Hand& hand, const QString& entry) {
@@ -254,19 +320,47 @@ void BoxAnswer::TypeAndTakeBack(Hand& hand, const QString& entry) {
   hand.Erase();
 }
 
-bool BoxAnswer::Retype(Hand& hand, int index, const QString& entry) {
+void BoxAnswer::SlipASign(Hand& hand) {
+  const int index = current_;
+  const QString right = RightEntry(index);
+  const bool is_number = !right.isEmpty() && std::ranges::all_of(right, [](QChar c) { return c.isDigit(); });
+  if (!Box(index).IsEmpty() || !is_number) return;
+  // The sign that the box after it wants, where that is a sign box, as a pupil who writes the sign too soon.
+  const QString next = index + 1 < Count() ? RightEntry(index + 1) : QString();
+  const QString sign = next.size() == 1 && QStringView(u"+-x:<>=").contains(next.front()) ? next : QString("+");
+  hand.Enter(sign);
+  // Taken into the box, it is taken back; a box that does not take it keeps the highlight, with nothing to mend.
+  if (current_ == index && Box(index).IsEmpty()) return;
+  hand.Erase();
+}
+
+bool BoxAnswer::Retype(Hand& hand, int index, const QString& entry, bool erases) {
   if (hand.PrefersMouse()) {
     hand.Click(Box(index));
   } else {
+    // An arrow leaves a box of several characters once the caret has passed them.
+    if (const std::optional<Qt::Key> arrow = ArrowTo(index); arrow && hand.Choose(2) == 0) {
+      const int from = current_;
+      for (int presses = 0; current_ == from && presses <= Box(from).Rules().MaxLength; ++presses) hand.Press(*arrow);
+    }
     for (int presses = 0; current_ != index && presses < Count(); ++presses) hand.Press(Qt::Key_Backtab);
   }
   if (current_ != index) return false;
-  if (Box(index).Rules().MaxLength > 1) {
+  // The first character typed replaces the whole text; a pupil who erases it first takes one character at a time.
+  if (erases && Box(index).Rules().MaxLength > 1) {
     for (qsizetype left = Box(index).Text().size(); left > 0; --left) hand.Erase();
   }
-  Enter(hand, entry);
-  if (moved_on_from_ == index && hand.TabsAfterFullEntries() && !hand.PrefersMouse()) hand.Press(Qt::Key_Tab);
+  Enter(hand, AsWritten(hand, entry));
+  if (moved_on_from_ == index && hand.TabsAfterFullEntries() && !hand.PrefersMouse()) hand.Press(hand.ForwardKey());
   return true;
+}
+
+std::optional<Qt::Key> BoxAnswer::ArrowTo(int index) const {
+  if (index == current_) return std::nullopt;
+  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+    if (BoxToward(current_, key) == index) return key;
+  }
+  return std::nullopt;
 }
 
 QString BoxAnswer::SpoiledEntry(int index) const {

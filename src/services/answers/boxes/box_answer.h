@@ -24,15 +24,18 @@ class BoxAnswer : public Answer {
   void Hint() override;
   void Clear() override;
 
-  // A sign typed in a number box goes on into the sign box that follows it. In a box to which the highlight has just
-  // moved on with text in it, the next character takes the place of that text. Then TypeCharacter says what the
+  // A sign typed in a number box that holds some of its number goes on into the sign box that follows it; in an empty
+  // one, or one whose text is to be replaced, it is a slip and stays out. In a box whose text is shown as the one to
+  // replace, because the highlight moved to it with text in it, by itself or by the pupil's key or click, the next
+  // character that the box takes replaces the whole text, and goes to no other box. Then TypeCharacter says what the
   // character does.
   void Type(QChar character) final;
   // The erase key does what Backspace does.
   void KeypadKey(const QString& command) override;
   // A forward key (Tab, Enter, or the arrow toward the box that the highlight went to) pressed right after a full box
   // moved the highlight on by itself is taken as that move, and Backspace then goes back to the box just left; every
-  // other key goes to PressKey.
+  // other key goes to PressKey. A box with text that a key leads to shows its text as the one to replace, as does one
+  // that is clicked.
   void ControlKey(Qt::Key key) final;
 
   // Both type the entries one after another into whichever box is current, as a pupil does, and move on by Tab or a
@@ -53,8 +56,8 @@ class BoxAnswer : public Answer {
   virtual int NextBoxIndex(int index) const;
   // Where an arrow key, Home or End leads from a box; `index` itself to stay.
   virtual int BoxToward(int index, Qt::Key key) const = 0;
-  // What a key other than a character does: Tab and Shift+Tab go round the boxes, Backspace and Delete erase, and the
-  // other keys lead where BoxToward says.
+  // What a key other than a character does: Tab and Shift+Tab go round the boxes, Enter goes on as Tab does but from
+  // the last box where BoxToward says, Backspace and Delete erase, and the other keys lead where BoxToward says.
   virtual void PressKey(Qt::Key key);
   // Erases one character of the current box, which has text: the one before the caret, or in a box of one character
   // that character.
@@ -66,6 +69,8 @@ class BoxAnswer : public Answer {
   void Backspace();
   // Whether the current box's text is the one that the next character replaces.
   bool Replaces() const { return replaces_; }
+  // Empties the current box if its text is the one to replace, for a key that writes into it by itself.
+  void EmptyReplaced();
 
   // Whether what has just been typed completes the box.
   virtual bool IsComplete(int index) const { return Box(index).IsFull(); }
@@ -82,12 +87,20 @@ class BoxAnswer : public Answer {
  private:
   // Writes `count` entries; `entry_of` gives the entry meant for a box.
   void Write(Hand& hand, int count, const std::function<QString(int index)>& entry_of);
+  // Presses the hand's forward key, or Tab where that does not move, as Enter in the last box.
+  void GoOn(Hand& hand);
   // As a pupil who mends: types a wrong character into the current box and takes it back, before its entry.
   void TypeAndTakeBack(Hand& hand, const QString& entry);
-  // As a pupil who goes back to a box written before, with Shift+Tab or a click, erases it and writes it again; false
-  // when the box cannot be reached so.
-  bool Retype(Hand& hand, int index, const QString& entry);
+  // As a pupil who types a sign too soon into an empty number box, and takes it back if the box took it.
+  void SlipASign(Hand& hand);
+  // As a pupil who goes back to a box written before, with Shift+Tab, an arrow or a click, and writes it again, over
+  // its text or after erasing it; false when the box cannot be reached so.
+  bool Retype(Hand& hand, int index, const QString& entry, bool erases);
+  // The arrow that leads from the current box to `index`, if one does.
+  std::optional<Qt::Key> ArrowTo(int index) const;
   void SetReplaces(bool replaces);
+  // Makes a box current as a click does: its text, if any, is shown as the one that the next character replaces.
+  void LeadTo(int index);
   // Goes on into the sign box after the current box with a sign typed in a number box; false where there is none.
   bool TypesSignAhead(QChar character);
 

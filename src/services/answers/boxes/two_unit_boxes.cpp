@@ -21,13 +21,10 @@ void TwoUnitBoxes::SetCurrentBox(int index) {
 
 void TwoUnitBoxes::TypeCharacter(QChar character) {
   AnswerBox& box = Current();
-  if (!box.Accepted(character)) return;
-  if (!box.IsFull()) {
-    const int caret = box.Caret();
-    box.Replace(caret, 0, character);
-    if (caret == 0 && WritesUnitsFirst(CurrentBox())) box.SetCaret(0);
-  }
-  if (box.IsFull()) MoveOn();
+  // A digit typed at the front of a number written from its units goes in front, and the caret stays before it.
+  const bool in_front = WritesUnitsFirst(CurrentBox()) && box.Caret() == 0 && !box.IsFull();
+  Fields::TypeCharacter(character);
+  if (in_front && &Current() == &box) box.SetCaret(0);
 }
 
 void TwoUnitBoxes::PressKey(Qt::Key key) {
@@ -55,10 +52,19 @@ void TwoUnitBoxes::EraseCharacter() {
 }
 
 void TwoUnitBoxes::Enter(Hand& hand, const QString& entry) const {
-  if (!WritesUnitsFirst(CurrentBox())) return hand.Enter(entry);
-  QString reversed = entry;
-  std::ranges::reverse(reversed);
-  hand.Enter(reversed);
+  // Each run of characters is a number as it is read, typed from its units where the box that it starts in is
+  // written so; key names are pressed where they stand.
+  for (qsizetype start = 0; start < entry.size();) {
+    const qsizetype open = entry.indexOf(u'{', start);
+    const qsizetype close = open < 0 ? -1 : entry.indexOf(u'}', open);
+    const qsizetype end = close < 0 ? entry.size() : open;
+    QString run = entry.mid(start, end - start);
+    if (WritesUnitsFirst(CurrentBox())) std::ranges::reverse(run);
+    hand.Enter(run);
+    if (close < 0) return;
+    hand.Enter(entry.mid(open, close + 1 - open));
+    start = close + 1;
+  }
 }
 
 }  // namespace quorvia

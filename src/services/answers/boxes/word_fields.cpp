@@ -31,6 +31,7 @@ void WordFields::TypeCharacter(QChar character) {
 }
 
 void WordFields::TypeComposed(const QString& text, const QString& draft) {
+  if (!text.isEmpty() || !draft.isEmpty()) EmptyReplaced();
   if (const int length = static_cast<int>(draft_.size()); length > 0 && BeforeCaret().endsWith(draft_)) {
     Current().Replace(Current().Caret() - length, length, {});
   }

@@ -221,6 +221,19 @@ PieChartPanel::PieChartPanel(Item* parent, const std::vector<ChartItem>& items, 
       highest = (*k)->Area.top() - kLabelSpacing;
     }
   }
+  // The two columns meet at the top and the foot of the circle, where a label of each half may stand level with one
+  // of the other, side by side at the middle: the two move apart.
+  for (PercentLabel& right : labels) {
+    for (PercentLabel& left : labels) {
+      if (right.Middle >= 3.14 || left.Middle < 3.14) continue;
+      const bool level = right.Area.top() < left.Area.bottom() + kLabelSpacing &&
+                         left.Area.top() < right.Area.bottom() + kLabelSpacing;
+      const double overlap = left.Area.right() + kLabelGap - right.Area.left();
+      if (!level || overlap <= 0) continue;
+      right.Area.translate(overlap / 2, 0);
+      left.Area.translate(-overlap / 2, 0);
+    }
+  }
   for (const PercentLabel& label : labels) {
     Add<Label>(label.Text, kChartHeading, label.Area);
     // A label that had to move away from its slice points back to it.
