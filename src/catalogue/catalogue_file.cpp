@@ -36,7 +36,7 @@ void WriteRecord(RecordWriter& writer, const CatalogueRecord& record) {
   writer.CountedText(record.Notes);
 }
 
-Failure ReadFailure(const QString& reason) { return {"Loi doc file ActionList: " + reason}; }
+Failure ReadFailure(const QString& reason) { return {"Lỗi đọc tệp ActionList: " + reason}; }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ Result<ActionCatalogue> ReadCatalogueFile(const QString& path, QString* warning)
 Result<> WriteCatalogueFile(const QString& path, const ActionCatalogue& catalogue) {
   RecordWriter writer;
   for (const CatalogueRecord& record : catalogue) WriteRecord(writer, record);
-  if (const Result<> saved = writer.SaveAs(path); !saved) return Failure{"Loi ghi file ActionList" + saved.Reason()};
+  if (const Result<> saved = writer.SaveAs(path); !saved) return Failure{"Lỗi ghi tệp ActionList: " + saved.Reason()};
   return {};
 }
 

@@ -24,11 +24,11 @@ QStringList CheckCatalogueLogic(const ActionCatalogue& catalogue) {
   QStringList faults;
   for (int i = 1; i <= last; ++i) {
     for (const int twin : entries_by_id[IdKey(catalogue[i].ID)]) {
-      if (twin > i) faults << QString("Loi logic: trung ID giua ban ghi %1 va %2").arg(i).arg(twin);
+      if (twin > i) faults << QString("Lỗi logic: trùng ID giữa bản ghi %1 và %2").arg(i).arg(twin);
     }
     if (catalogue[i].Level > 1 && catalogue[i].PrevID.trimmed().isEmpty()) {
-      const QString entry = i == last ? "cuoi " : QString::number(i);
-      faults << "Loi logic: ban ghi " + entry + "co level >1 nhung PrevID = rong";
+      const QString entry = i == last ? "cuối" : QString::number(i);
+      faults << "Lỗi logic: bản ghi " + entry + " có level > 1 nhưng PrevID rỗng";
     }
   }
   if (!faults.isEmpty()) return faults;
@@ -36,7 +36,7 @@ QStringList CheckCatalogueLogic(const ActionCatalogue& catalogue) {
   for (int i = 1; i <= last; ++i) {
     const auto one_level_up = [&](int parent) { return catalogue[parent].Level == catalogue[i].Level - 1; };
     if (catalogue[i].Level > 1 && std::ranges::none_of(entries_by_id[IdKey(catalogue[i].PrevID)], one_level_up)) {
-      faults << QString("Loi logic: PrevID cua ban ghi %1 khong ton tai.").arg(i);
+      faults << QString("Lỗi logic: PrevID của bản ghi %1 không tồn tại.").arg(i);
     }
   }
   return faults;

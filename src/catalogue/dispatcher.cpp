@@ -64,7 +64,7 @@ bool Run(RunContext& context, ActionHost& host, const Launcher& launcher) {
 
 void StartAction(RunContext& context, ActionHost& host, const QString& code) {
   // The caller's text may well be context.ActionCode, which the run overwrites.
-  const QString not_listed = "Action = " + code.left(kLongestShownCode) + " chua co trong danh sach.";
+  const QString not_listed = "Action = " + code.left(kLongestShownCode) + " chưa có trong danh sách.";
   const Launcher* launcher = FindLauncher(code);
   if (!launcher || !Run(context, host, *launcher)) host.ShowMessage(not_listed);
 }

@@ -46,11 +46,6 @@ Whole Power(Whole base, Whole exponent) {
   return power;
 }
 
-double ScaleByPow10(Whole n, Whole exponent) {
-  const auto value = static_cast<double>(n);
-  return exponent >= 0 ? value * Pow10(exponent) : value / Pow10(-exponent);
-}
-
 Whole LargestNDigitNumber(Whole n) { return n > 0 ? Pow10(n) - 1 : 0; }
 
 int DigitCount(Whole n) {
@@ -80,8 +75,6 @@ Whole RoundUp(double x) { return TruncateNumber(x) + (std::trunc(x) == x ? 0 : 1
 Whole WholeBelow(double x) { return TruncateNumber(x) - (std::trunc(x) == x ? 1 : 0); }
 
 double Log10(Whole n) { return std::log(static_cast<double>(n)) / std::log(10.0); }
-double Log2(Whole n) { return std::log(static_cast<double>(n)) / std::log(2.0); }
-double Log5(Whole n) { return std::log(static_cast<double>(n)) / std::log(5.0); }
 
 Whole Gcd(Whole a, Whole b) { return std::gcd(a, b); }
 Whole Lcm(Whole a, Whole b) { return std::lcm(a, b); }

@@ -27,7 +27,6 @@ std::optional<Whole> CheckedProduct(Whole a, Whole b);
 // 10 to the power of 0..18.
 Whole Pow10(Whole exponent);
 Whole Power(Whole base, Whole exponent);
-double ScaleByPow10(Whole n, Whole exponent);
 // n nines; 0 when n is not positive.
 Whole LargestNDigitNumber(Whole n);
 
@@ -51,8 +50,6 @@ Whole WholeBelow(double x);
 // Plain quotients of natural logarithms, not correctly rounded: Log10(1000) is just below 3, and the ranges of
 // some generators rest on that. Count digits with DigitCount.
 double Log10(Whole n);
-double Log2(Whole n);
-double Log5(Whole n);
 
 // Whether `number` is a multiple of `divisor`; nothing is a multiple of 0.
 inline bool Divides(Whole divisor, Whole number) { return divisor != 0 && number % divisor == 0; }

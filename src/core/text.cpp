@@ -6,8 +6,6 @@ QString FoldCase(const QString& text) { return text.normalized(QString::Normaliz
 
 QString NormalizeAnswerText(const QString& text) { return FoldCase(text).remove(u'.').remove(u',').simplified(); }
 
-bool IsNotOneOf(const QString& text, const QString& set) { return text.size() != 1 || !set.contains(text[0]); }
-
 QString Capitalised(QString text) {
   if (!text.isEmpty()) text[0] = text[0].toUpper();
   return text;

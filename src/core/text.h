@@ -13,7 +13,4 @@ QString NormalizeAnswerText(const QString& text);
 // With its first letter a capital, as a sentence or a caption begins.
 QString Capitalised(QString text);
 
-// False only when `text` is one of the single characters of `set`.
-bool IsNotOneOf(const QString& text, const QString& set);
-
 }  // namespace quorvia

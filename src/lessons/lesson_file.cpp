@@ -1,5 +1,7 @@
 #include "lessons/lesson_file.h"
 
+#include <QRegularExpression>
+
 #include "core/files/file_io.h"
 #include "core/files/record_io.h"
 
@@ -106,6 +108,8 @@ Result<LessonHeader> ReadLessonFile(const QString& path, QByteArray* fingerprint
 
   RecordReader reader(*bytes);
   LessonHeader lesson = ReadHeader(reader);
+  static const QRegularExpression kVersionForm(R"(^\d+(\.\d+)*$)");
+  if (!kVersionForm.match(lesson.Version).hasMatch()) return Failure{kNotALessonMessage};
   if (reader.CutShort()) return Failure{kDamagedMessage};
   if (lesson.Version != LessonHeader::kVersion) return Failure{kWrongVersionMessage};
   std::optional<std::vector<LessonItem>> items = ReadItems(reader);

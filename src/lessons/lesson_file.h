@@ -9,8 +9,10 @@ inline constexpr char kLessonExtension[] = ".math";
 // Below the program folder.
 inline constexpr char kLessonFolder[] = "Common/Maths";
 
-// Two of the reasons for which reading and writing fail.
+// Three of the reasons for which reading and writing fail. A file whose version has no version's form, such as a
+// picture or a text, is no lesson at all.
 inline constexpr char kWrongVersionMessage[] = "File sử dụng không đúng phiên bản!";
+inline constexpr char kNotALessonMessage[] = "Tệp này không phải là tệp bài giảng.";
 inline constexpr char kReadOnlyFileMessage[] = "File có thuộc tính chỉ đọc, không thể thực hiện chức năng này!";
 
 // Asks for no password; OpenLessonFile does. Texts come without leading and trailing blanks. The `fingerprint`, when

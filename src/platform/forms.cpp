@@ -341,8 +341,17 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 }
 
 int ExecBox(QWidget* parent, const QString& text, MessageIcon icon, const QString& title,
-            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton safe_button) {
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton safe_button,
+            const ReplyWords& words = {}) {
   QMessageBox box(BoxIcon(icon), title.isEmpty() ? "Quorvia" : title, text, buttons, parent);
+  for (const auto& [button, word] : {std::pair{QMessageBox::Yes, words.Yes}, std::pair{QMessageBox::No, words.No},
+                                     std::pair{QMessageBox::Cancel, words.Cancel}}) {
+    // A button keeps room for its own words, which the box would otherwise squeeze to the width of its text.
+    if (QAbstractButton* shown = box.button(button); shown && !word.isEmpty()) {
+      shown->setText(word);
+      shown->setMinimumWidth(shown->sizeHint().width());
+    }
+  }
   box.setTextFormat(Qt::PlainText);
   // Qt wraps a long message at a width that it sets for a small type.
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
@@ -361,7 +370,7 @@ int ExecBox(QWidget* parent, const QString& text, MessageIcon icon, const QStrin
 
 // The type and the lengths of the style sheet follow the scale.
 void Restyle() {
-  QFont font("Liberation Sans");
+  QFont font = FontOf(Face::Sans);
   font.setPixelSize(FormPixels(kTextPixels));
   QApplication::setFont(font);
   qApp->setStyleSheet(FormStyleSheet(kStyleSheet));
@@ -415,8 +424,13 @@ bool AskYesNo(QWidget* parent, const QString& text, MessageIcon icon, const QStr
 }
 
 Reply AskYesNoCancel(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) {
+  return AskYesNoCancel(parent, text, ReplyWords{}, icon, title);
+}
+
+Reply AskYesNoCancel(QWidget* parent, const QString& text, const ReplyWords& words, MessageIcon icon,
+                     const QString& title) {
   switch (ExecBox(parent, text, icon, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                  QMessageBox::Cancel)) {
+                  QMessageBox::Cancel, words)) {
     case QMessageBox::Yes:
       return Reply::Yes;
     case QMessageBox::No:
@@ -427,8 +441,9 @@ Reply AskYesNoCancel(QWidget* parent, const QString& text, MessageIcon icon, con
 }
 
 QString ChooseFile(QWidget* parent, FileChoice choice, const QString& title, const QString& start,
-                   const QString& filter) {
+                   const QString& filter, const QString& suffix) {
   QFileDialog dialog(parent, title, {}, filter);
+  dialog.setDefaultSuffix(suffix);
   // A dialog of the desktop would take no Telex.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (choice == FileChoice::Save) {

@@ -37,12 +37,21 @@ enum class Reply { Yes, No, Cancel };
 // Enter and Esc both answer "Hủy bỏ".
 Reply AskYesNoCancel(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question,
                      const QString& title = {});
+// The same with buttons that say what they do, such as "Lưu với tên khác"; an empty word keeps the usual one.
+struct ReplyWords {
+  QString Yes;
+  QString No;
+  QString Cancel;
+};
+Reply AskYesNoCancel(QWidget* parent, const QString& text, const ReplyWords& words,
+                     MessageIcon icon = MessageIcon::Question, const QString& title = {});
 
 // The path of a file that the user chooses, empty if none. The dialog starts in the folder `start`, or where `start` is
 // a file, in its folder with its name. Its name box takes Vietnamese typed the Telex way, as the program's own boxes
-// do. A file chosen to save into may exist; the caller asks before it writes over one.
+// do. A file chosen to save into may exist; the caller asks before it writes over one. A name typed without a suffix
+// gets the `suffix`, when one is given, so that a file is found by its name alone.
 enum class FileChoice { Open, Save };
 QString ChooseFile(QWidget* parent, FileChoice choice, const QString& title, const QString& start,
-                   const QString& filter);
+                   const QString& filter, const QString& suffix = {});
 
 }  // namespace quorvia

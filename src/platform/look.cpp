@@ -55,48 +55,56 @@ bool TextListening::Aside::Stands() { return AsideDepth() > 0; }
 void TextListening::Note(const QPainter& painter, const QFont& font, const QString& text) {
   if (!Active() || AsideDepth() > 0 || text.trimmed().isEmpty()) return;
   const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
-  // The word joiners that hold a wrapped word together are no part of what is read.
-  Listener()(QString(text).remove(kWordJoiner), size * std::sqrt(std::abs(painter.deviceTransform().determinant())));
+  Listener()(text, size * std::sqrt(std::abs(painter.deviceTransform().determinant())));
+}
+
+QFont FontOf(Face face) {
+  QFont font(FamilyOf(face));
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
 }
 
 QFont TextStyle::Font() const {
-  QFont font(FamilyOf(Typeface));
+  QFont font = FontOf(Typeface);
   font.setPixelSize(qRound(Points * kTwipsPerPoint));
   font.setBold(Bold);
   font.setHintingPreference(QFont::PreferNoHinting);  // hinted widths would not scale with the stage
-  font.setStyleStrategy(QFont::NoSubpixelAntialias);
+  font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoSubpixelAntialias));
   return font;
 }
 
 double TextStyle::Width(const QString& text) const { return QFontMetricsF(Font()).horizontalAdvance(text); }
 
 double TextStyle::WrappedHeight(const QString& text, double width) const {
-  return QFontMetricsF(Font())
-      .boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignLeft | Qt::TextWordWrap, AsWrapped(text))
-      .height();
+  return WrappedText(text, *this).Height(width);
 }
 
 QString AsWrapped(QString text) {
-  QString wrapped;
-  wrapped.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const bool inside = i > 0 && i + 1 < text.size();
-    if (inside && text[i] == u' ' && text[i - 1].isDigit() && text[i + 1].isLetterOrNumber()) {
-      wrapped += QChar::Nbsp;
-      continue;
-    }
-    wrapped += text[i];
-    // A word of hyphened syllables, as "ki-lô-gam" or "ma-ra-tông", is never parted at a line's end: a word joiner
-    // holds the syllable after each hyphen to it.
-    if (inside && text[i] == u'-' && text[i - 1].isLetter() && text[i + 1].isLetter()) wrapped += kWordJoiner;
+  for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == u' ' && text[i - 1].isDigit() && text[i + 1].isLetterOrNumber()) text[i] = QChar::Nbsp;
   }
-  return wrapped;
+  return text;
 }
 
-// The text is shaped once, in one line; a line may end where a line break is allowed, as in AsWrapped, and counts its
-// width without the blanks at its end.
+namespace {
+
+// A line may not end after a hyphen between syllables, nor after the stroke of a unit such as "km/giờ".
+bool HoldsTogether(const QString& text, qsizetype at) {
+  if (at < 2 || at >= text.size()) return false;
+  const QChar before = text[at - 1];
+  if (before == u'-') return text[at - 2].isLetter() && text[at].isLetter();
+  return before == u'/' && text[at - 2].isLetterOrNumber() && text[at].isLetter();
+}
+
+// A line of this width holds a little less, so that the line, measured alone where it is painted, fits as well.
+constexpr double kLineSlack = 1;
+
+}  // namespace
+
+// The text is shaped once, in one line, each line break as a blank; a line may end where a line break is allowed,
+// and counts its width without the blanks at its end.
 WrappedText::WrappedText(const QString& text, const TextStyle& style) : text_(AsWrapped(text)), style_(style) {
-  const QString& shaped = text_;
+  const QString shaped = QString(text_).replace(u'\n', u' ');
   QTextLayout layout(shaped, style.Font());
   layout.setTextOption(QTextOption(Qt::AlignLeft));
   layout.beginLayout();
@@ -105,31 +113,60 @@ WrappedText::WrappedText(const QString& text, const TextStyle& style) : text_(As
   if (!line.isValid()) return;
   leading_ = QFontMetricsF(style.Font()).leading();
   line_height_ = line.ascent() + line.descent();
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Line, shaped);
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text_);
   for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+    const bool mandatory = text_[at - 1] == u'\n';
+    if (!mandatory && HoldsTogether(text_, at)) continue;
     qsizetype end = at;
-    while (end > 0 && shaped[end - 1].isSpace()) --end;
+    while (end > 0 && text_[end - 1].isSpace()) --end;
     breaks_.push_back({line.cursorToX(static_cast<int>(at)), line.cursorToX(static_cast<int>(end))});
+    break_at_.push_back(at);
+    mandatory_.push_back(mandatory && at < text_.size());
     const double start = breaks_.size() > 1 ? breaks_[breaks_.size() - 2].Start : 0;
     widest_word_ = std::max(widest_word_, breaks_.back().End - start);
   }
 }
 
-// Lines one under another with the font's leading between them, as the metrics measure a wrapped text: each line
-// starts on a whole pixel. A line takes words while they fit; a word wider than a line is broken as the metrics break
-// it.
-double WrappedText::Height(double width) const {
-  if (widest_word_ > width) return style_.WrappedHeight(text_, width);
-  if (breaks_.empty()) return line_height_;
-  double height = -leading_;
+// A line takes words while they fit, up to a line break in the text.
+std::vector<std::size_t> WrappedText::LineEnds(double width) const {
+  std::vector<std::size_t> ends;
   double start = 0;
   for (std::size_t next = 0; next < breaks_.size();) {
     std::size_t end = next;
-    while (end + 1 < breaks_.size() && breaks_[end + 1].End - start <= width) ++end;
-    height = std::ceil(height + leading_) + line_height_;
+    while (!mandatory_[end] && end + 1 < breaks_.size() && breaks_[end + 1].End - start <= width - kLineSlack) ++end;
+    ends.push_back(end);
     start = breaks_[end].Start;
     next = end + 1;
   }
+  return ends;
+}
+
+QString WrappedText::Lines(double width) const {
+  if (breaks_.empty()) return text_;
+  QString lines;
+  qsizetype from = 0;
+  for (const std::size_t end : LineEnds(width)) {
+    if (from > 0) lines += u'\n';
+    qsizetype to = break_at_[end];
+    while (to > from && text_[to - 1].isSpace() && end + 1 < break_at_.size()) --to;
+    lines += QStringView(text_).sliced(from, to - from);
+    from = break_at_[end];
+  }
+  return lines;
+}
+
+// Lines one under another with the font's leading between them, as the metrics measure a wrapped text: each line
+// starts on a whole pixel. A word wider than a line is broken as the metrics break it.
+double WrappedText::Height(double width) const {
+  if (widest_word_ > width - kLineSlack) {
+    return QFontMetricsF(style_.Font())
+        .boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignLeft | Qt::TextWordWrap, Lines(width))
+        .height();
+  }
+  if (breaks_.empty()) return line_height_;
+  double height = -leading_;
+  for (std::size_t lines = LineEnds(width).size(); lines > 0; --lines)
+    height = std::ceil(height + leading_) + line_height_;
   return height;
 }
 

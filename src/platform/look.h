@@ -45,6 +45,10 @@ inline constexpr QColor kHeading{0xFF, 0xE9, 0xA8};
 // Serif for the mathematics, Sans for plain texts, Friendly for titles, keys and tooltips.
 enum class Face { Serif, Sans, Friendly };
 
+// A font of one of the program's faces, which are the ones it installs. A character that the face lacks is not taken
+// from another font of the machine, whose metrics would move the layout, so what is painted is the same everywhere.
+QFont FontOf(Face face);
+
 struct TextStyle {
   double Points = 20;
   QColor Colour = colour::kWhite;
@@ -60,27 +64,35 @@ struct TextStyle {
   double LineHeight() const { return Points * kTwipsPerPoint * 1.15; }
 };
 
-// A text as it wraps into lines: a number keeps the word or number after it on its line, as in "20 giờ" or "143 cm",
-// and a word of hyphened syllables stays whole, as "ki-lô-gam".
+// A text as it wraps into lines: a number keeps the word or number after it on its line, as in "20 giờ" or "143 cm".
 QString AsWrapped(QString text);
-inline constexpr QChar kWordJoiner{0x2060};
 
-// A text shaped once and wrapped to any width, for a layout that tries it at many widths: its height at a width is
-// WrappedHeight's.
+// A text shaped once and wrapped to any width, for a layout that tries it at many widths. Lines end where the text
+// may be parted, as the metrics part it, except that a word of hyphened syllables stays whole, as "ki-lô-gam", and a
+// unit stays with what it divides, as "km/giờ". The rule is ours, so that no character outside the text's own font
+// is needed to hold a word together.
 class WrappedText {
  public:
   WrappedText(const QString& text, const TextStyle& style);
 
   double Height(double width) const;
+  // The text with a line break at the end of each line of `width`: what is painted and measured, with word wrap
+  // left on for a word wider than a line.
+  QString Lines(double width) const;
 
  private:
   struct Break {
     double Start;  // where a line that starts here starts
     double End;    // where a line that ends here ends, before the blanks
   };
+  // The breaks after which each line of `width` ends.
+  std::vector<std::size_t> LineEnds(double width) const;
+
   QString text_;
   TextStyle style_;
-  std::vector<Break> breaks_;  // the last at the end of the text
+  std::vector<Break> breaks_;        // the last at the end of the text
+  std::vector<qsizetype> break_at_;  // where each break parts the text, and whether it must
+  std::vector<bool> mandatory_;
   double widest_word_ = 0;
   double leading_ = 0;
   double line_height_ = 0;

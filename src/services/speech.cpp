@@ -25,7 +25,7 @@ void Speech::SpeakNumberText(const QString& text) {
   if (sound && sound->isEmpty()) return;
   QTemporaryFile& file = joined_.emplace(QDir::temp().filePath("quorvia-speech-XXXXXX.mp3"));
   if (!sound || !file.open() || file.write(*sound) != sound->size() || !file.flush()) {
-    ShowMessage(&screen_, "Loi ghi file do User khong du quyen! Ban khong the thuc hien chuc nang nay.");
+    ShowMessage(&screen_, "Lỗi ghi tệp do người dùng không đủ quyền! Bạn không thể thực hiện chức năng này.");
     return;
   }
   screen_.Sound().Play(file.fileName());

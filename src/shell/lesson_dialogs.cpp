@@ -24,8 +24,8 @@ constexpr char kChangedElsewhereQuestion[] =
     "Tệp bài giảng này đã được thay đổi ở nơi khác sau khi bạn mở nó.\n"
     "Nếu ghi đè, những thay đổi đó sẽ bị mất. Bạn có muốn ghi đè lên không?";
 
-constexpr PromptKind kReadPrompt{"CheckXpassword", "Nhập mật khẩu chỉ đọc:", "Mat khau sai. Moi nhap lai !", false};
-constexpr PromptKind kEditPrompt{"CheckWpassword", "Nhập mật khẩu sửa đổi:", "Mat khau sai. Moi nhap lai!", true};
+constexpr PromptKind kReadPrompt{"CheckXpassword", "Nhập mật khẩu chỉ đọc:", "Mật khẩu sai. Mời nhập lại!", false};
+constexpr PromptKind kEditPrompt{"CheckWpassword", "Nhập mật khẩu sửa đổi:", "Mật khẩu sai. Mời nhập lại!", true};
 
 class PasswordPrompt final : public QDialog {
  public:
@@ -34,7 +34,7 @@ class PasswordPrompt final : public QDialog {
   PasswordPrompt(QWidget* parent, const PromptKind& kind, PasswordCheck& check)
       : QDialog(parent), kind_(kind), check_(check) {
     setObjectName(kind.Name);
-    setWindowTitle("Mat khau");
+    setWindowTitle("Mật khẩu");
     setMinimumWidth(FormPixels(420));
 
     auto* request = new QLabel(kind.Request);
@@ -62,7 +62,7 @@ class PasswordPrompt final : public QDialog {
 
   void TryPassword() {
     if (check_.Try(password_->text())) return accept();
-    ShowMessage(this, kind_.WrongMessage, MessageIcon::Warning, "Message");
+    ShowMessage(this, kind_.WrongMessage, MessageIcon::Warning, "Thông báo");
     if (check_.OutOfTries()) return reject();
     password_->setFocus();
     password_->selectAll();

@@ -48,7 +48,10 @@ frmMainBaiGiang::frmMainBaiGiang(Classroom& classroom) : ShellWindow(classroom, 
   AddLessonTexts();
   AddCommands();
   ShowLesson();
+  Display().MayExit = [this] { return MayEnd(); };
 }
+
+frmMainBaiGiang::~frmMainBaiGiang() { Display().MayExit = nullptr; }
 
 void frmMainBaiGiang::Prepare(Screen& screen) {
   StartRenderings::Begin(BackdropStore::UsualFolder());
@@ -144,8 +147,11 @@ void frmMainBaiGiang::EditLesson() {
 
 QString frmMainBaiGiang::LessonFolder() const { return QDir(classroom_.Context.AppDir).filePath(kLessonFolder); }
 
+// In the open lesson's folder, where the teacher keeps the lessons of a class.
 void frmMainBaiGiang::ChooseLessonToOpen() {
-  const QString path = ChooseFile(&Display(), FileChoice::Open, "Mo tep", LessonFolder(), kLessonFilter);
+  const QString start = lesson_.LessonPath.isEmpty() ? LessonFolder() : QFileInfo(lesson_.LessonPath).absolutePath();
+  const QString path =
+      ChooseFile(&Display(), FileChoice::Open, "Mở tệp", start, kLessonFilter, QString(kLessonExtension).mid(1));
   if (!path.isEmpty()) OpenChosenLesson(path);
 }
 
@@ -172,6 +178,28 @@ bool frmMainBaiGiang::MayLeaveOpenLesson() {
   return false;
 }
 
+// Changes are written at once, so those that are left could not be written: before the program ends they may be
+// saved under another name, as in a folder that the teacher may write.
+bool frmMainBaiGiang::MayEnd() {
+  while (lesson_.HasUnwrittenChanges) {
+    switch (AskYesNoCancel(&Display(),
+                           "Bài giảng đang mở có những thay đổi\nchưa ghi được vào tệp.\n"
+                           "Bạn có muốn lưu bài giảng với tên khác\ntrước khi thoát không?",
+                           {.Yes = "Lưu với tên khác", .No = "Thoát, không lưu", .Cancel = "Quay lại"},
+                           MessageIcon::Question, "Thông báo")) {
+      case Reply::Yes:
+        // A name that is not chosen, or cannot be written either, brings the question back.
+        ChooseNameToSave();
+        break;
+      case Reply::No:
+        return true;
+      case Reply::Cancel:
+        return false;
+    }
+  }
+  return true;
+}
+
 void frmMainBaiGiang::OpenWhenFree(const QString& path) {
   waiting_lesson_ = path;
   OpenWaitingLesson();
@@ -193,7 +221,7 @@ void frmMainBaiGiang::OpenLessonAt(const QString& path) {
 void frmMainBaiGiang::ChooseNameToSave() {
   // In the lesson's own folder, under its name, which the teacher most often changes only a little.
   const QString start = lesson_.LessonPath.isEmpty() ? LessonFolder() : lesson_.LessonPath;
-  const QString path = ChooseFile(&Display(), FileChoice::Save, "Ghi tep hien thoi voi ten khac", start,
+  const QString path = ChooseFile(&Display(), FileChoice::Save, "Ghi tệp hiện thời với tên khác", start,
                                   kLessonFilter + QString(";;All Files (*.*)"));
   if (!path.isEmpty()) SaveLessonAs(path);
 }
@@ -217,20 +245,20 @@ bool frmMainBaiGiang::IsOpenFile(const QString& path) const {
 }
 
 bool frmMainBaiGiang::MayOverwrite(const QString& path) {
-  if (!AskYesNo(&Display(), "File nay da ton tai trong thu muc, ban co muon ghi de len khong", MessageIcon::Information,
-                "Thong Bao")) {
+  if (!AskYesNo(&Display(), "Tệp này đã tồn tại trong thư mục, bạn có muốn ghi đè lên không?", MessageIcon::Information,
+                "Thông báo")) {
     return false;
   }
   if (!IsReadOnlyFile(path)) return true;
-  ShowMessage(&Display(), "File nay co thuoc tinh chi doc nen khong the ghi de duoc");
+  ShowMessage(&Display(), "Tệp này có thuộc tính chỉ đọc nên không thể ghi đè được.");
   return false;
 }
 
 void frmMainBaiGiang::PlayLesson() {
   const LessonHeader& lesson = lesson_.CurrentLesson;
   if (lesson.Items.empty()) {
-    return ShowMessage(&Display(), "Bai giang nay chua co noi dung, khong the thuc hien duoc lenh nay",
-                       MessageIcon::Error, "Thong Bao");
+    return ShowMessage(&Display(), "Bài giảng này chưa có nội dung, không thể thực hiện được lệnh này.",
+                       MessageIcon::Error, "Thông báo");
   }
   classroom_.Context.ActionGrade = lesson.Items.front().Grade;
   ShowLessonPlayer(classroom_, lesson);

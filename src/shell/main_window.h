@@ -13,6 +13,7 @@ class Label;
 class frmMainBaiGiang final : public ShellWindow {
  public:
   explicit frmMainBaiGiang(Classroom& classroom);
+  ~frmMainBaiGiang() override;
   // Starts reading what the window shows first, so that it is read while the loading window shows.
   static void Prepare(Screen& screen);
 
@@ -42,6 +43,7 @@ class frmMainBaiGiang final : public ShellWindow {
   void ChooseLessonToOpen();
   void OpenChosenLesson(const QString& path);
   bool MayLeaveOpenLesson();
+  bool MayEnd();
   bool IsFree() const;
   void OpenWaitingLesson();
   void ChooseNameToSave();

@@ -66,7 +66,7 @@ void JoinDesktop(Screen& screen) {
   }
   QApplication::setWindowIcon(icon);
   if (!RegisterDocumentType(QCoreApplication::applicationFilePath(), screen.Media().FindFile(kIcon))) {
-    ShowMessage(&screen, "Lỗi không tạo được Key.", MessageIcon::None, "Message");
+    ShowMessage(&screen, "Lỗi không tạo được Key.", MessageIcon::None, "Thông báo");
   }
 }
 
@@ -131,10 +131,10 @@ int RunShell(Classroom& classroom, const QString& lesson_path) {
   });
 
   const QString settings_path = SettingsPath(context.AppDir);
-  const bool first_run = !QFileInfo::exists(settings_path);
-  if (first_run && !WriteDefaultSettings(settings_path)) {
+  const Result<bool> first_run = MakeSettingsAtFirstStart(context.AppDir, settings_path);
+  if (!first_run) {
     ApplyFormStyle();
-    ShowNotice(classroom.Display, kSettingsErrorMessage);
+    ShowNotice(classroom.Display, first_run.Reason());
     return EXIT_FAILURE;
   }
   QString warning;
@@ -147,7 +147,7 @@ int RunShell(Classroom& classroom, const QString& lesson_path) {
   frmMainBaiGiang::Prepare(classroom.Display);
   frmStart start(classroom.Display);
   QTimer::singleShot(0, &start, [&] {
-    ShowMainWindow(classroom, arrivals, first_run);
+    ShowMainWindow(classroom, arrivals, *first_run);
     start.Close();
   });
   start.Exec();

@@ -163,6 +163,8 @@ void InputDialog::FitAndPlace() {
 
 bool HasInputPanel(const InputRequest& request) { return AllPanels().Find(request) != nullptr; }
 
+std::vector<InputRequest> InputPanelRequests() { return AllPanels().Requests(); }
+
 bool AskTeacher(QWidget& screen, RunContext& context, const InputRequest& request) {
   return InputDialog(screen, context, request).exec() == QDialog::Accepted;
 }

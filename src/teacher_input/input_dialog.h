@@ -31,6 +31,8 @@ class InputDialog final : public QDialog {
 };
 
 bool HasInputPanel(const InputRequest& request);
+// Every request that a panel answers.
+std::vector<InputRequest> InputPanelRequests();
 
 // Shows the dialog; true when the teacher's problem has become the current one.
 bool AskTeacher(QWidget& screen, RunContext& context, const InputRequest& request);

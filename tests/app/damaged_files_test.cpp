@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Spoilt{"Khac/hinh/*.png", Damage::Cut, "frmHTruCau", "G5212", nullptr},
                     Spoilt{"Khac/Doluong/qua/*.png", Damage::Missing, "frmCan", "M2107", nullptr},
                     Spoilt{"Khac/Doluong/qua/*.png", Damage::Garbage, "frmCan", "M3107", nullptr},
-                    Spoilt{"Sound/*.mp3", Damage::Missing, "frmDocVietSo", "N5110a", "Loi ghi file"},
+                    Spoilt{"Sound/*.mp3", Damage::Missing, "frmDocVietSo", "N5110a", "Lỗi ghi tệp"},
                     Spoilt{"Sound/*.wav", Damage::Garbage, "frmCountLearn21", "", nullptr}));
 
 // A teacher's panel whose table is missing or damaged names it, and makes no problem.

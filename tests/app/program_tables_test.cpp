@@ -82,7 +82,7 @@ class CodeRecorder final : public ActionHost {
 };
 
 // A window that does not make its own problems is handed only codes that a generator fills, and every code that a
-// generator fills is handed to some window, but for G3210, a case of the generators that no exercise uses.
+// generator fills is handed to some window.
 TEST_F(ProgramTables, EveryCodeHandedToAWindowHasItsGenerator) {
   CodeRecorder recorder(context_);
   for (const QString& action : ActionCodes()) recorder.Play(action);
@@ -99,7 +99,6 @@ TEST_F(ProgramTables, EveryCodeHandedToAWindowHasItsGenerator) {
       }
     }
   }
-  handed.insert("G3210");
   for (const QString& code : generated) EXPECT_TRUE(handed.contains(code)) << code << " is handed to no window";
 }
 

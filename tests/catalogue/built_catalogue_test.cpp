@@ -68,15 +68,15 @@ TEST(CatalogueLogic, ReportsTwinsAndMissingParentsBeforeBrokenLinks) {
                                {.ID = "B", .Level = 2},
                                {.ID = " a ", .Level = 3, .PrevID = "A"},
                                {.ID = "D", .Level = 2}};
-  EXPECT_THAT(CheckCatalogueLogic(catalogue), ElementsAre("Loi logic: trung ID giua ban ghi 1 va 3",
-                                                          "Loi logic: ban ghi 2co level >1 nhung PrevID = rong",
-                                                          "Loi logic: ban ghi cuoi co level >1 nhung PrevID = rong"));
+  EXPECT_THAT(CheckCatalogueLogic(catalogue), ElementsAre("Lỗi logic: trùng ID giữa bản ghi 1 và 3",
+                                                          "Lỗi logic: bản ghi 2 có level > 1 nhưng PrevID rỗng",
+                                                          "Lỗi logic: bản ghi cuối có level > 1 nhưng PrevID rỗng"));
 
   catalogue[2].PrevID = "a";
   catalogue[3].ID = "C";
   catalogue[4].PrevID = "Z";
-  EXPECT_THAT(CheckCatalogueLogic(catalogue), ElementsAre("Loi logic: PrevID cua ban ghi 3 khong ton tai.",
-                                                          "Loi logic: PrevID cua ban ghi 4 khong ton tai."));
+  EXPECT_THAT(CheckCatalogueLogic(catalogue), ElementsAre("Lỗi logic: PrevID của bản ghi 3 không tồn tại.",
+                                                          "Lỗi logic: PrevID của bản ghi 4 không tồn tại."));
 }
 
 }  // namespace

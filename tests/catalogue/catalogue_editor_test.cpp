@@ -78,7 +78,7 @@ TEST_F(CatalogueEditorTest, EveryChangeIsWrittenAtOnce) {
   Store("X");
   Press("cmdTestLogic");
   EXPECT_THAT(Ids(path_), ElementsAre("", "MO321", "X", "MO325", "MO324"));
-  EXPECT_THAT(messages_, ElementsAre("Khong the dich chuyen len level tren!", "Chac chan ban muon xoa phan tu thu 2 ?",
+  EXPECT_THAT(messages_, ElementsAre("Không thể dịch chuyển lên level trên!", "Chắc chắn bạn muốn xoá phần tử thứ 2?",
                                      "File OK!"));
 }
 
@@ -88,8 +88,8 @@ TEST_F(CatalogueEditorTest, AnEntryKeepsItsOwnIdButTakesNoOtherAndNoForeignChara
   Store("m²329");
   Store("mo329", "");
   Store("mo329");
-  EXPECT_THAT(messages_, ElementsAre("ID nay da ton tai trong danh sach, ban hay nhap ID khac!",
-                                     "Co ky tu khong luu duoc bang bang ma TCVN3", "Ban chua nhap Name"));
+  EXPECT_THAT(messages_, ElementsAre("ID này đã tồn tại trong danh sách, bạn hãy nhập ID khác!",
+                                     "Có kí tự không lưu được bằng bảng mã TCVN3", "Bạn chưa nhập Name"));
   EXPECT_THAT(Ids(path_), ElementsAre("", "MO321", "mo329", "MO324"));
 }
 

@@ -36,15 +36,15 @@ TEST_F(CatalogueFile, CutsALongParentId) {
 }
 
 TEST_F(CatalogueFile, ReportsAMissingOrEmptyFile) {
-  EXPECT_TRUE(ReadCatalogueFile(path_).Reason().startsWith("Loi doc file ActionList: "));
+  EXPECT_TRUE(ReadCatalogueFile(path_).Reason().startsWith("Lỗi đọc tệp ActionList: "));
   ASSERT_TRUE(WriteWholeFile(path_, ""));
-  EXPECT_TRUE(ReadCatalogueFile(path_).Reason().startsWith("Loi doc file ActionList: "));
+  EXPECT_TRUE(ReadCatalogueFile(path_).Reason().startsWith("Lỗi đọc tệp ActionList: "));
 }
 
 TEST_F(CatalogueFile, KeepsTheOldFileWhenARecordCannotBeStored) {
   ASSERT_TRUE(WriteCatalogueFile(path_, {sum_}));
   for (const CatalogueRecord& record : ActionCatalogue{{.Name = "m²"}, {.L = 256}, {.Notes = QString(65536, u'x')}}) {
-    EXPECT_TRUE(WriteCatalogueFile(path_, {record}).Reason().startsWith("Loi ghi file ActionList"));
+    EXPECT_TRUE(WriteCatalogueFile(path_, {record}).Reason().startsWith("Lỗi ghi tệp ActionList"));
     EXPECT_EQ(*ReadWholeFile(path_), sum_bytes_);
   }
 }

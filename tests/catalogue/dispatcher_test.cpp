@@ -144,12 +144,12 @@ TEST_F(Dispatcher, AnUnknownCodeOrAMissingWindowGivesTheMessage) {
   for (const QString code : {"1101G", " N116", "", "P2165"}) {
     EXPECT_THAT(Play(code), IsEmpty());
     EXPECT_THAT(WindowsOf(code), IsEmpty());
-    EXPECT_THAT(std::exchange(messages_, {}), ElementsAre("Action = " + code + " chua co trong danh sach."));
+    EXPECT_THAT(std::exchange(messages_, {}), ElementsAre("Action = " + code + " chưa có trong danh sách."));
     EXPECT_EQ(context_.ActionCode, "2101");
   }
   missing_window_ = "frmNgang";
   EXPECT_THAT(Play("2101", 5), ElementsAre("2101 in frmAddSub2Row"));
-  EXPECT_THAT(messages_, ElementsAre("Action = 2101 chua co trong danh sach."));
+  EXPECT_THAT(messages_, ElementsAre("Action = 2101 chưa có trong danh sách."));
   Play(QString(65535, u'\n'));
   EXPECT_LT(messages_.back().size(), 80);
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "catalogue/dispatcher.h"
+#include "catalogue/menus/menu_tables.h"
 #include "support/testing.h"
 
 namespace quorvia {
@@ -15,6 +16,7 @@ TEST(TeacherMenus, EveryRowHasATitleAndLeadsToAnAction) {
   const QStringList actions = ActionCodes();
   std::set<QString> opened;
   for (int index = 0; index < TeacherMenus::LessonMenuCount(); ++index) {
+    EXPECT_FALSE(menus.GetLessonMenu(index).empty()) << index;
     for (const LessonMenuRecord& row : menus.GetLessonMenu(index)) {
       EXPECT_NE(row.Title, row.Code);
       std::vector<VariantMenuRecord> choices = {row};
@@ -29,8 +31,10 @@ TEST(TeacherMenus, EveryRowHasATitleAndLeadsToAnAction) {
       }
     }
   }
-  EXPECT_EQ(TeacherMenus::LessonMenuCount(), 203);
-  EXPECT_EQ(opened.size(), 107u);
+  // Every variant menu of the tables is opened by a row of a lesson menu.
+  std::set<QString> tabled;
+  for (const auto& [code, table] : VariantMenuTables()) tabled.insert("mnuOf" + code);
+  EXPECT_EQ(opened, tabled);
 }
 
 TEST(TeacherMenus, AVariantMenuAnswersOnlyToItsExactName) {

@@ -54,11 +54,11 @@ TEST_F(DataTable, EachKindHasItsOwnOrderOfFields) {
 
 TEST_F(DataTable, ChartsAndMapsReportBadRecords) {
   const auto charts = LoadChartRecords(File("1|3|a|b|c|d|e|f|5|50\r\n2|4|a|b|c|d|e|f|5|50\r\n1|3|a|b|c|d|e|f|5\r\n"));
-  EXPECT_THAT(charts->Complaints, ElementsAre("ban ghi loi"));
+  EXPECT_THAT(charts->Complaints, ElementsAre("bản ghi lỗi"));
   EXPECT_EQ(charts->Records.at(2).ItemCount, 0);
   EXPECT_THAT(*FilterChartRecords(charts->Records, 2),
               ElementsAre(FieldsAre(2, 4, "a", "b", "c", "d", "e", "f", 5, 50)));
-  EXPECT_EQ(FilterChartRecords(charts->Records, 0).Reason(), "Loi ban ghi");
+  EXPECT_EQ(FilterChartRecords(charts->Records, 0).Reason(), "Lỗi bản ghi");
   EXPECT_THAT(LoadMapScaleRecords(File("1|Huế|Vinh|367|\r\n"))->Records,
               ElementsAre(FieldsAre(1, "Huế", "Vinh", 367, "")));
 }

@@ -13,14 +13,22 @@ namespace {
 
 class SettingsFile : public testing::Test {
  protected:
+  SettingsFile() { qputenv("XDG_CONFIG_HOME", own_folder_.toUtf8()); }
+  ~SettingsFile() override {
+    config_variable_.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config_variable_);
+  }
+
   UserSettings Load(const QByteArray& text) {
     EXPECT_TRUE(WriteWholeFile(path_, text));
     return LoadSettings(path_);
   }
   QString Text() const { return ReadWholeFile(path_)->replace("\r\n", "\n"); }
 
+  const QByteArray config_variable_ = qgetenv("XDG_CONFIG_HOME");
   QTemporaryDir folder_;
-  const QString path_ = SettingsPath(folder_.path());
+  // The user's own settings folder.
+  const QString own_folder_ = folder_.filePath("config");
+  const QString path_ = (qputenv("XDG_CONFIG_HOME", own_folder_.toUtf8()), SettingsPath(folder_.path()));
 };
 
 TEST_F(SettingsFile, ReadsBackWhatWasSaved) {
@@ -66,20 +74,32 @@ TEST_F(SettingsFile, ReadsTheNumberAtTheStartOfAValueAndBringsItIntoRange) {
   }
 }
 
-// As in a program folder that an administrator set up read-only: the user's own file takes the changes.
-TEST_F(SettingsFile, FallsBackOnTheUsersOwnFileWhenTheOneBesideTheProgramCannotBeWritten) {
-  const QByteArray config_variable = qgetenv("XDG_CONFIG_HOME");
-  qputenv("XDG_CONFIG_HOME", folder_.filePath("config").toUtf8());
-  ASSERT_TRUE(SaveSettings(path_, {.RewardPoints = 50}));
-  QFile::setPermissions(path_, QFile::ReadOwner);
-
-  const QString own = SettingsPath(folder_.path());
-  EXPECT_EQ(own, folder_.filePath("config/Quorvia.ini"));
-  EXPECT_EQ(LoadSettings(own).RewardPoints, 50);
-  ASSERT_TRUE(SaveSettings(own, {.RewardPoints = 60}));
-  EXPECT_EQ(LoadSettings(SettingsPath(folder_.path())).RewardPoints, 60);
+// Each user of the machine has settings of their own, which start from those that an administrator left beside the
+// program; where a user has no settings folder to write, the program's folder serves.
+TEST_F(SettingsFile, KeepsEachUsersOwnStartingFromThoseBesideTheProgram) {
+  const auto first_start = [this](const QString& path) {
+    const Result<bool> made = MakeSettingsAtFirstStart(folder_.path(), path);
+    return made ? QString(*made ? "made" : "kept") : made.Reason();
+  };
+  const QString beside_program = folder_.filePath("Quorvia.ini");
+  ASSERT_TRUE(SaveSettings(beside_program, {.RewardPoints = 50}));
+  EXPECT_EQ(path_, own_folder_ + "/Quorvia.ini");
+  EXPECT_EQ(first_start(path_), "made");
   EXPECT_EQ(LoadSettings(path_).RewardPoints, 50);
-  config_variable.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config_variable);
+  ASSERT_TRUE(SaveSettings(path_, {.RewardPoints = 60}));
+  EXPECT_EQ(first_start(path_), "kept");
+  EXPECT_EQ(LoadSettings(path_).RewardPoints, 60);
+
+  qputenv("XDG_CONFIG_HOME", folder_.filePath("second user").toUtf8());
+  const QString second = SettingsPath(folder_.path());
+  EXPECT_EQ(second, folder_.filePath("second user/Quorvia.ini"));
+  EXPECT_EQ(first_start(second), "made");
+  EXPECT_EQ(LoadSettings(second).RewardPoints, 50);
+  EXPECT_EQ(LoadSettings(beside_program).RewardPoints, 50);
+
+  ASSERT_TRUE(WriteWholeFile(folder_.filePath("no folder"), "a file"));
+  qputenv("XDG_CONFIG_HOME", folder_.filePath("no folder").toUtf8());
+  EXPECT_EQ(SettingsPath(folder_.path()), beside_program);
 }
 
 TEST_F(SettingsFile, TellsWhyAFileThatExistsCannotBeReadAndLeavesIt) {
@@ -97,7 +117,10 @@ TEST_F(SettingsFile, TellsWhyAFileThatExistsCannotBeReadAndLeavesIt) {
 }
 
 TEST_F(SettingsFile, WorksFromMemoryWhereItCannotWrite) {
+  ASSERT_TRUE(WriteWholeFile(folder_.filePath("no folder"), "a file"));
+  qputenv("XDG_CONFIG_HOME", folder_.filePath("no folder").toUtf8());
   const QString path = SettingsPath(folder_.filePath("missing"));
+  EXPECT_EQ(MakeSettingsAtFirstStart(folder_.filePath("missing"), path).Reason(), kSettingsErrorMessage);
   EXPECT_EQ(LoadSettings(path).DefaultItemMinutes, 7);
   EXPECT_EQ(WriteDefaultSettings(path).Reason(), kSettingsErrorMessage);
 }

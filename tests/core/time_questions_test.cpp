@@ -96,6 +96,9 @@ TEST(StorySentences, TellTimesAsMinutesToTheHourOnlyWithinAQuarterOfIt) {
   }
   for (const Whole minute : {45, 59})
     EXPECT_THAT(TellTime({6, minute}, true), testing::FieldsAre(7, 60 - minute, true));
+  // From noon on the hours count on, as the afternoon is read.
+  EXPECT_THAT(TellTime({11, 50}, true), testing::FieldsAre(12, 10, true));
+  for (const Whole hour : {12, 13, 23}) EXPECT_THAT(TellTime({hour, 49}, true), testing::FieldsAre(hour, 49, false));
   EXPECT_EQ(DayStorySentence({.Set = 2, .Story = 3, .Start = {6, 45}, .Duration = {8, 5}}),
             "Mẹ Tâm đi làm vào lúc 6 giờ 45 phút. Mẹ đi làm trong khoảng thời gian là 8 giờ 5 phút. Hỏi mẹ trở về "
             "nhà lúc mấy giờ?");

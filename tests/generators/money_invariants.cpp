@@ -4,6 +4,7 @@
 #include <span>
 
 #include "generators/invariants.h"
+#include "generators/money/money_comparisons.h"
 
 namespace quorvia {
 namespace {
@@ -95,10 +96,14 @@ bool IsMoneyOperation(const Problem& p) {
 }
 
 const InvariantFamily kMoney([](InvariantTable& table) {
-  table.Add("TVN2204 TVN3204 TVN3205 TVN3213 TVN3214 TVNS5206", "notes can make up the amount", [](const Problem& p) {
-    const Whole limit = LimitOf(p.UnitIndex);
-    return Within(p.ResultValue, limit / 10, limit) && p.ResultValue % (p.ProblemOption == 1 ? limit / 10 : 100) == 0;
-  });
+  table.Add("TVN2204 TVN3204 TVN3205 TVN3213 TVN3214 TVNS5206", "notes can make up the amount, which is none of them",
+            [](const Problem& p) {
+              const Whole limit = LimitOf(p.UnitIndex);
+              const std::vector<Whole> notes = ChangeNotes(p.UnitIndex, p.ProblemOption);
+              return Within(p.ResultValue, limit / 10, limit) &&
+                     p.ResultValue % (p.ProblemOption == 1 ? limit / 10 : 100) == 0 && !notes.empty() &&
+                     std::ranges::find(notes, p.ResultValue) == notes.end();
+            });
 
   table.Add("TVN2203", "the two children's money fits the level", IsComparison);
   for (Whole kind = 1; kind <= 4; ++kind) {

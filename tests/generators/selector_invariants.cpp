@@ -82,7 +82,7 @@ const InvariantFamily kSelectors([](InvariantTable& table) {
               [c](const Problem& p) { return Within(p.*c.Slot, c.Low, c.High); });
   }
   AddNumberedRows(table);
-  table.Add("TQ124 1102g 1202g 1215 MO2215 M2103 M2206 G3207 G3210", "nothing is set",
+  table.Add("TQ124 1102g 1202g 1215 MO2215 M2103 M2206 G3207", "nothing is set",
             [](const Problem& p) { return Describe(p).isEmpty(); });
   table.Add("MO2216 MO2217 TVN2201 TVN3201 TVN3210 TVNS5203", "the coins and notes exist", [](const Problem& p) {
     const auto real = [](const auto& list) { return list.size() >= 3 && std::ranges::all_of(list, IsDenomination); };

@@ -66,7 +66,11 @@ TEST_F(LessonFile, RefusesCutAndHostileFiles) {
                                                 {830, "ffff"}};
   for (const auto& [offset, hex] : damage) EXPECT_FALSE(patched(offset, hex)) << offset << ' ' << hex;
   EXPECT_EQ(patched(510, "32").Reason(), kWrongVersionMessage);
-  EXPECT_EQ(Read(QByteArray(2000, '\0')).Reason(), kWrongVersionMessage);
+  // A picture, a text or nothing at all is no lesson of any version.
+  for (const QByteArray& other : {QByteArray(2000, '\0'), QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(900, 'x'),
+                                  QByteArray("Bài 5 - hỗn số\n"), QByteArray()}) {
+    EXPECT_EQ(Read(other).Reason(), kNotALessonMessage) << other.left(8).toStdString();
+  }
   // No number, and a time on day zero, are no date, and stay none when the lesson is saved again.
   for (const char* no_date : {"ffffffffffffffff", "000000000000e03f"}) {
     const Result<LessonHeader> undated = patched(525, no_date);

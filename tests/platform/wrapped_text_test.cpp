@@ -1,4 +1,4 @@
-#include <QTextLayout>
+#include <algorithm>
 
 #include "platform/look.h"
 #include "support/testing.h"
@@ -29,25 +29,25 @@ TEST(WrappedText, IsAsHighAsTheMetricsWrapItAtEveryWidth) {
 }
 
 // At no width does a line end after a hyphen between syllables, as "ki-lô-" over "gam", nor after a number that a
-// word follows.
+// word follows, nor inside a unit such as "km/giờ"; and the lines, each measured alone, fit the width.
 TEST(WrappedText, KeepsAHyphenedWordWholeAndANumberWithItsUnit) {
-  const QString text = "Có 15 kg gạo chia đều vào 5 bao. Hỏi mỗi bao có bao nhiêu ki-lô-gam gạo? Chạy ma-ra-tông 42 km";
+  const QString text =
+      "Có 15 kg gạo chia đều vào 5 bao. Hỏi mỗi bao có bao nhiêu ki-lô-gam gạo? Chạy ma-ra-tông 42 km với vận tốc "
+      "12 km/giờ\nrồi nghỉ.";
   const TextStyle style{.Points = 19, .Typeface = Face::Sans, .Bold = false};
-  const QString wrapped = AsWrapped(text);
-  EXPECT_EQ(QString(wrapped).remove(kWordJoiner).replace(QChar::Nbsp, u' '), text);
-  for (double width = 1000; width < 14000; width += 97) {
-    QTextLayout layout(wrapped, style.Font());
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(width);
+  EXPECT_EQ(QString(AsWrapped(text)).replace(QChar::Nbsp, u' '), text);
+  const WrappedText wrapped(text, style);
+  // From a width that the widest word held together fits.
+  for (double width = 2500; width < 14000; width += 97) {
+    const QStringList lines = wrapped.Lines(width).split(u'\n');
+    ASSERT_EQ(QString(lines.join(u' ')).replace(QChar::Nbsp, u' ').remove(u' '),
+              QString(text).remove(u' ').remove(u'\n'));
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+      ASSERT_FALSE(lines[i].endsWith(u'-') || lines[i].endsWith(u'/')) << lines[i] << " at " << width;
+      ASSERT_FALSE(lines[i].back().isDigit()) << lines[i] << " at " << width;
+      ASSERT_LE(style.Width(lines[i]), width) << lines[i];
     }
-    layout.endLayout();
-    for (int i = 0; i + 1 < layout.lineCount(); ++i) {
-      const QTextLine line = layout.lineAt(i);
-      const QString ending = wrapped.mid(line.textStart(), line.textLength()).remove(kWordJoiner).trimmed();
-      ASSERT_FALSE(ending.endsWith(u'-')) << ending << " at " << width;
-      ASSERT_FALSE(ending.back().isDigit()) << ending << " at " << width;
-    }
+    ASSERT_TRUE(std::ranges::any_of(lines, [](const QString& line) { return line.startsWith("rồi"); })) << width;
   }
 }
 

@@ -1,4 +1,6 @@
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 #include "support/exercise_fixture.h"
 
@@ -102,6 +104,19 @@ TEST_F(LayoutCheck, FaultsTextsThatRunTogetherAndLinesThroughTexts) {
          Letter(p, at, "5");
        },
        nullptr},
+      {"a sign that the face has no glyph for, which another font would paint",
+       [&](QPainter& p) { Letter(p, at, QString::fromUtf16(u"x\u232B")); },
+       "no glyph for U+232B in its font: text \"x\u232B\""},
+      {"a joiner, which moves the line as another font's metrics do",
+       [&](QPainter& p) { Letter(p, at, QString::fromUtf16(u"ki-\u2060lô")); }, "no glyph for U+2060"},
+      {"a face that the machine lacks",
+       [&](QPainter& p) {
+         p.setFont(QFont("Quorvia No Such Face"));
+         p.drawText(at, "A");
+       },
+       "another font: "},
+      {"Vietnamese, signs and blanks of the program's faces",
+       [&](QPainter& p) { Letter(p, at, QString::fromUtf16(u"Đủ 5\u00A0kg × ÷ − ≥ →")); }, nullptr},
       {"the hands of a clock over its numbers",
        [&](QPainter& p) {
          Letter(p, at, "3");
@@ -125,6 +140,18 @@ TEST_F(LayoutCheck, FaultsTextsThatRunTogetherAndLinesThroughTexts) {
       delete &sketch;
     }
   });
+}
+
+// A form's texts are painted in the form's font alone, so each of their characters must have a glyph there.
+TEST_F(LayoutCheck, FaultsAFormTextWithoutAGlyph) {
+  QWidget form;
+  form.setFont(FontOf(Face::Sans));
+  form.setWindowTitle("Nhập dữ liệu đầu vào");
+  new QLabel("Số thứ nhất (số bị chia): 12,5 − 3 × 4 ≥ 0", &form);
+  auto* bad = new QPushButton(QString::fromUtf16(u"Xoá \u232B"), &form);
+  bad->setObjectName("CmdErase");
+  EXPECT_EQ(robot::FormGlyphFaults(form),
+            QStringList{QString::fromUtf16(u"no glyph for U+232B in the font of CmdErase: \"Xoá \u232B\"")});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "core/numbers/signs.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/sign_box.h"
@@ -69,6 +70,25 @@ TEST(CorrectedNumbers, StandApartFromTheBoxTheyCorrect) {
   ASSERT_TRUE(solution);
   const QRectF ink = LineInk(solution->Rect(), solution->Text(), solution->Style()).translated(solution->pos());
   EXPECT_GE(ink.top() - box.Rect().bottom(), 0.3 * ink.height());
+}
+
+// A long number that the program writes under a box stands in groups of three, as every number it writes does, while
+// the box keeps the digits as the pupil typed them.
+TEST(CorrectedNumbers, StandInGroupsUnderTheDigitsThatWereTyped) {
+  const QString blank(kGroupSeparator);
+  Item root(nullptr);
+  WorkedSolution answer;
+  AnswerBox& box = answer.AddEntry(root, kBoxArea, "1104000000", Judged::ByValue, kDigits, 10, kStyle);
+  for (const QChar typed : QString("1104000001")) answer.Type(typed);
+  answer.Mark();
+  answer.ShowSolution(true);
+  const Label* solution = ShownSolution(box);
+  ASSERT_TRUE(solution);
+  EXPECT_EQ(solution->Shown(), "1" + blank + "104" + blank + "000" + blank + "000");
+  EXPECT_EQ(box.Text(), "1104000001");
+
+  AnswerBox& own = root.Add<AnswerBox>(kBoxArea, BoxRules{.Expected = "701216", .MaxLength = 6}, kStyle);
+  EXPECT_EQ(own.AddSolution().Shown(), "701" + blank + "216");
 }
 
 }  // namespace

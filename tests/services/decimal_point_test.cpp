@@ -2,7 +2,7 @@
 
 #include "services/answers/boxes/single_field.h"
 #include "services/answers/boxes/worked_solution.h"
-#include "support/testing.h"
+#include "support/exercise_fixture.h"
 
 namespace quorvia {
 namespace {
@@ -61,6 +61,44 @@ TEST(DecimalPoint, IsTheCommaOfADecimalAndDroppedFromAWholeNumber) {
     const std::unique_ptr<BoxAnswer> answer = c.Make();
     for (const QChar key : c.Typed) answer->Type(key);
     EXPECT_EQ(answer->Box(0).Text(), c.Shown) << c.Kind;
+  }
+}
+
+class DecimalPointInColumns : public ExerciseFixture {};
+
+// A decimal written a character to a box, in columns, in a line or in a long division, takes "." where its comma
+// goes, as every other box of a decimal does.
+TEST_F(DecimalPointInColumns, IsTheCommaOfEveryDigitBoxOfADecimal) {
+  const auto two = [](Whole a, Whole a_places, Whole b, Whole b_places, Operation operation = Operation::Add) {
+    Problem problem{.Operand1 = a, .Operand1Places = a_places, .Operand2 = b, .Operand2Places = b_places};
+    problem.SetOperation(operation);
+    return problem;
+  };
+  const struct {
+    const char* Window;
+    Problem Posed;
+  } cases[] = {
+      {"frmAddSub2Row", two(52498, 2, 9012, 2)},  // 524,98 + 90,12 = 615,10, typed "01.516" from the units
+      {"frmAddSub3Row", {.Operand1 = 15, .Operand1Places = 1, .Operand2 = 225, .Operand2Places = 2, .Operand3 = 3}},
+      {"frmNhanTP", two(125, 2, 34, 1)},
+      {"frmNgangChiaTP", two(2, 1, 3, 1, Operation::Multiply)},
+      {"frmChiaNgTpRG", two(18, 0, 24, 1)},  // 18 : 2,4 = 7,5, typed "721.050" with its working
+      {"frmChiaRuRG", two(7, 0, 4, 0)},
+      {"frmChiaTPTPRG", two(1236, 2, 4, 1)},
+      {"frmChiaTpNgRG", two(1250, 2, 5, 0)},
+  };
+  for (const auto& c : cases) {
+    Visit(c.Window, "", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      window.Pose(c.Posed);
+      const auto& boxes = dynamic_cast<const BoxAnswer&>(*window.CurrentAnswer());
+      for (int i = 0; i < boxes.Count(); ++i) pupil.Click(Command::Hint);
+      const QString written = Boxes(window).remove(u'|');
+      ASSERT_TRUE(written.contains(u',')) << c.Window;
+      pupil.Click(Command::Redo);
+      pupil.Enter(QString(written).replace(u',', u'.'));
+      EXPECT_EQ(Boxes(window).remove(u'|'), written) << c.Window;
+      EXPECT_TRUE(Check(pupil)) << c.Window << ": " << written.toStdString();
+    });
   }
 }
 

@@ -57,6 +57,14 @@ class LessonEditing : public ShellFixture {
   }
 
   // Presses a button, and gives the message that it brings.
+  // A path is put in as pasted: typed, its letters would be Telex.
+  static void Paste(QDialog& form, const QString& box_name, const QString& text) {
+    auto* box = form.findChild<QLineEdit*>(box_name);
+    ASSERT_TRUE(box) << box_name;
+    box->clear();
+    box->insert(text);
+  }
+
   QString MessageOf(QDialog& form, const QString& button) {
     messages_.clear();
     Click(form, button);
@@ -110,7 +118,7 @@ TEST_F(LessonEditing, PickerAddsNothingToAFullLesson) {
     Pick(picker);
   });
   Edit(full, [](StageWindow& editor) { Click(editor, kAdd); });
-  EXPECT_THAT(messages_, ElementsAre("Ban chi duoc chon so luong noi dung bai hoc <=100"));
+  EXPECT_THAT(messages_, ElementsAre("Bạn chỉ được chọn không quá 100 nội dung bài học."));
   EXPECT_EQ(open_.CurrentLesson, full);
 }
 
@@ -131,7 +139,7 @@ TEST_F(LessonEditing, ChangingAnItemKeepsItsActionUnlessAnotherEntryIsPicked) {
     catalogue_.pop_back();
     Click(editor, kChange);
   });
-  EXPECT_THAT(messages_.join('|').toStdString(), StartsWith("Noi dung nay chua ton tai"));
+  EXPECT_THAT(messages_.join('|').toStdString(), StartsWith("Nội dung này chưa tồn tại"));
 }
 
 TEST_F(LessonEditing, CommandsFollowTheMarkAndWriteAtOnce) {
@@ -242,11 +250,11 @@ TEST_F(LessonEditing, InformationWindowAsksForTheOldPasswordsUnlessAllAreRemoved
   locked.ReadPassword = "Đọc";
   InNextForm([this](QDialog& form) {
     const std::array<const char*, 3> steps[] = {
-        {"txtPWcu(0)", "", "Ban chua nhap mat khau chi doc cu!"},
-        {"txtPWcu(0)", "đọc", "Mat khau chi doc cu khong dung!"},
-        {"txtPW(2)", "1234567890123456", "Mat khau chi doc cu khong dung!"},
-        {"txtPWcu(0)", "Đọc", "Mat khau dai toi da15 ki tu"},
-        {"txtPW(2)", "sửa", "Xac nhan mat khau sua doi chua chinh xac!"},
+        {"txtPWcu(0)", "", "Bạn chưa nhập mật khẩu chỉ đọc cũ!"},
+        {"txtPWcu(0)", "đọc", "Mật khẩu chỉ đọc cũ không đúng!"},
+        {"txtPW(2)", "1234567890123456", "Mật khẩu chỉ đọc cũ không đúng!"},
+        {"txtPWcu(0)", "Đọc", "Mật khẩu dài tối đa 15 kí tự!"},
+        {"txtPW(2)", "sửa", "Xác nhận mật khẩu sửa đổi chưa chính xác!"},
         {"txtPW(3)", "sửa", ""},
     };
     for (const auto& [box, text, message] : steps) {
@@ -270,21 +278,21 @@ TEST_F(LessonEditing, InformationWindowAsksForTheOldPasswordsUnlessAllAreRemoved
 
 TEST_F(LessonEditing, NewLessonIsCheckedAndStoredAsItsBoxesShowIt) {
   InNextForm([this](QDialog& form) {
+    Paste(form, "txtThuMuc", folder_.filePath("không có"));
     Click(form, "chkUsePassword");
     const std::array<QString, 3> steps[] = {
-        {"txtTenTep", "a", "Ban chua nhap du thong tin"},
-        {"txtTenBaiHoc", "Phe\u0301p cộng ☺", "Ban chua nhap mat khau!"},
-        {"txtPW(0)", "1234567890123456", "Mat khau dai toi da 15ki tu"},
-        {"txtPW(0)", "Đo\u0323c€", "Xac nhan mat khau chi doc chua chinh xac!"},
-        {"txtPW(1)", "đọc", "Xac nhan mat khau chi doc chua chinh xac!"},
-        {"txtPW(1)", "Đọc", "Ten tep hay thu muc bi sai!"},
-        {"txtThuMuc", folder_.filePath("không có"), "Ten tep hay thu muc bi sai!"},
+        {"txtTenTep", "a", "Bạn chưa nhập đủ thông tin!"},
+        {"txtTenBaiHoc", "Phe\u0301p cộng ☺", "Bạn chưa nhập mật khẩu!"},
+        {"txtPW(0)", "1234567890123456", "Mật khẩu dài tối đa 15 kí tự!"},
+        {"txtPW(0)", "Đo\u0323c€", "Xác nhận mật khẩu chỉ đọc chưa chính xác!"},
+        {"txtPW(1)", "đọc", "Xác nhận mật khẩu chỉ đọc chưa chính xác!"},
+        {"txtPW(1)", "Đọc", "Tên tệp hay thư mục bị sai!"},
     };
     for (const auto& [box, text, message] : steps) {
       Type(form, box, text);
       EXPECT_EQ(MessageOf(form, "cmdDongY"), message);
     }
-    Type(form, "txtThuMuc", folder_.path());
+    Paste(form, "txtThuMuc", folder_.path());
     Type(form, "txtTenTep", "Bài mới");
     for (const QString id : {"ID1", "ID2"}) {
       InNextForm([id](QDialog& picker) {
@@ -327,6 +335,7 @@ TEST_F(LessonEditing, NewLessonBoxesKeepWhatTheFileTakesAndTypeTelex) {
         {"txtTenTep", "Oon taapj cuoois hocj kyf II", "Ôn tập cuối học kỳ II"},
         {"txtTenBaiHoc", "Baif 4. Phesp nhaan", "Bài 4. Phép nhân"},
         {"txtTacgia", "Coo Lan", "Cô Lan"},
+        {"txtThuMuc", "Baif giangr lowps 5", "Bài giảng lớp 5"},
     };
     for (const auto& [name, keys, shown] : typed) {
       Type(form, name, keys);
@@ -347,17 +356,33 @@ TEST_F(LessonEditing, NewLessonBoxesKeepWhatTheFileTakesAndTypeTelex) {
 TEST_F(LessonEditing, NewLessonLeavesAnExistingFileThatMayNotBeReplaced) {
   const QString path = Store("bai.MATH", SampleLesson());
   InNextForm([&](QDialog& form) {
-    Type(form, "txtThuMuc", folder_.path());
+    Paste(form, "txtThuMuc", folder_.path());
     Type(form, "txtTenTep", "bai.MATH");
     Type(form, "txtTenBaiHoc", "Khác");
     answer_yes_ = false;
-    EXPECT_EQ(MessageOf(form, "cmdDongY"), "File " + path + " da ton tai! Ban co muon ghi de khong?");
+    EXPECT_EQ(MessageOf(form, "cmdDongY"), "Tệp " + path + " đã tồn tại! Bạn có muốn ghi đè không?");
     answer_yes_ = true;
     QFile::setPermissions(path, QFile::ReadOwner);
-    EXPECT_THAT(MessageOf(form, "cmdDongY").toStdString(), StartsWith("Khong the xoa duoc tep"));
+    EXPECT_THAT(MessageOf(form, "cmdDongY").toStdString(), StartsWith("Không thể xoá được tệp"));
   });
   EXPECT_FALSE(CreateLesson(classroom_, catalogue_));
   EXPECT_EQ(*ReadLessonFile(path), SampleLesson());
+}
+
+// A new lesson goes among the program's lessons where the user may write there, and else where the user may.
+TEST_F(LessonEditing, NewLessonProposesAFolderThatTheUserMayWrite) {
+  const QString lessons = folder_.filePath(kLessonFolder);
+  for (const bool has_lessons : {true, false}) {
+    ASSERT_TRUE(has_lessons ? QDir().mkpath(lessons) : QDir(lessons).removeRecursively());
+    InNextForm([&](QDialog& form) {
+      const QString proposed = form.findChild<QLineEdit*>("txtThuMuc")->text();
+      EXPECT_TRUE(proposed.endsWith(u'/')) << proposed.toStdString();
+      EXPECT_TRUE(QFileInfo(proposed).isDir() && QFileInfo(proposed).isWritable()) << proposed.toStdString();
+      EXPECT_EQ(QFileInfo(proposed) == QFileInfo(lessons), has_lessons) << proposed.toStdString();
+      Click(form, "cmdHuyLenh");
+    });
+    EXPECT_FALSE(CreateLesson(classroom_, catalogue_));
+  }
 }
 
 TEST_F(LessonEditing, ACutCatalogueIsReportedAndOffersWhatIsLeft) {
@@ -373,7 +398,7 @@ TEST_F(LessonEditing, ACutCatalogueIsReportedAndOffersWhatIsLeft) {
     Pick(picker);
   });
   window.Exec();
-  EXPECT_THAT(messages_.join('|').toStdString(), StartsWith("Loi doc file ActionList: "));
+  EXPECT_THAT(messages_.join('|').toStdString(), StartsWith("Lỗi đọc tệp ActionList: "));
   EXPECT_EQ(IdsIn(window.Lesson().LessonPath), "ID3");
 }
 

@@ -101,7 +101,7 @@ TEST_F(MainWindow, KeepsItsPathAndOtherFilesUntilASaveSucceeds) {
   answer_yes_ = true;
   QFile::setPermissions(other, QFile::ReadOwner);
   window_.SaveLessonAs(other);
-  EXPECT_THAT(messages_.back().toStdString(), HasSubstr("chi doc"));
+  EXPECT_THAT(messages_.back().toStdString(), HasSubstr("chỉ đọc"));
   EXPECT_EQ(window_.Lesson().LessonPath, path);
   EXPECT_EQ(ReadLessonFile(other)->Items.size(), 5);
 
@@ -111,25 +111,26 @@ TEST_F(MainWindow, KeepsItsPathAndOtherFilesUntilASaveSucceeds) {
   EXPECT_EQ(ReadLessonFile(other)->Items.size(), 2);
 }
 
-// Save as starts in the lesson's own folder with its name, Open in the program's lessons; the name box of both takes
-// Telex, as the new lesson's boxes do.
-TEST_F(MainWindow, FileDialogsStartWhereTheLessonsAreAndTakeTelex) {
+// Save as starts in the lesson's own folder with its name, Open in that folder too; the name box of both takes Telex,
+// as the new lesson's boxes do, and a name typed without ".math" is found.
+TEST_F(MainWindow, FileDialogsStartWhereTheLessonIsAndTakeTelex) {
   ASSERT_TRUE(QDir(folder_.path()).mkpath("Lớp 5") && QDir(folder_.path()).mkpath(kLessonFolder));
   window_.OpenLessonAt(Store("Lớp 5/bai.math", SampleLesson()));
+  Store("Lớp 5/hai.math", SampleLesson(3));
   const struct {
     const char* Button;
-    QString Folder;
     QString Name;
-    bool Accepted;
+    const char* Keys;
+    const char* Typed;
   } cases[] = {
-      {"btnSave", folder_.filePath("Lớp 5"), "bai.math", true},
-      {"btnOpen", folder_.filePath(kLessonFolder), "", false},
+      {"btnSave", "bai.math", "Baif 5 - hoonx soos", "Bài 5 - hỗn số"},
+      {"btnOpen", "", "hai", "hai"},
   };
   for (const auto& c : cases) {
     InNextForm([&](QDialog& form) {
       auto* dialog = qobject_cast<QFileDialog*>(&form);
       ASSERT_TRUE(dialog) << c.Button;
-      EXPECT_EQ(QFileInfo(dialog->directory().path()), QFileInfo(c.Folder)) << c.Button;
+      EXPECT_EQ(QFileInfo(dialog->directory().path()), QFileInfo(folder_.filePath("Lớp 5"))) << c.Button;
       auto* name = form.findChild<QLineEdit*>("fileNameEdit");
       ASSERT_TRUE(name) << c.Button;
       EXPECT_EQ(name->text(), c.Name) << c.Button;
@@ -137,16 +138,16 @@ TEST_F(MainWindow, FileDialogsStartWhereTheLessonsAreAndTakeTelex) {
       QApplication::setActiveWindow(&form);
       name->setFocus();
       name->selectAll();
-      for (const QChar key : QString("Baif 5 - hoonx soos")) {
+      for (const QChar key : QString(c.Keys))
         QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(key), {});
-      }
-      EXPECT_EQ(name->text(), "Bài 5 - hỗn số") << c.Button;
-      c.Accepted ? form.accept() : form.reject();
+      EXPECT_EQ(name->text(), c.Typed) << c.Button;
+      form.accept();
     });
     Click(window_, c.Button);
   }
-  EXPECT_EQ(window_.Lesson().LessonPath, folder_.filePath("Lớp 5/Bài 5 - hỗn số.math"));
-  const auto saved = ReadLessonFile(window_.Lesson().LessonPath);
+  EXPECT_THAT(messages_, IsEmpty());
+  EXPECT_EQ(window_.Lesson().LessonPath, folder_.filePath("Lớp 5/hai.math"));
+  const auto saved = ReadLessonFile(folder_.filePath("Lớp 5/Bài 5 - hỗn số.math"));
   ASSERT_TRUE(saved);
   EXPECT_EQ(*saved, SampleLesson());
 }
@@ -166,7 +167,7 @@ TEST_F(MainWindow, PlaysOnlyALessonThatHasItems) {
     Click(player, "imgClose");
   });
   window_.Exec();
-  EXPECT_THAT(messages_, ElementsAre("Bai giang nay chua co noi dung, khong the thuc hien duoc lenh nay"));
+  EXPECT_THAT(messages_, ElementsAre("Bài giảng này chưa có nội dung, không thể thực hiện được lệnh này."));
   EXPECT_THAT(screen_.Media().TakeMissing(), IsEmpty());
 }
 
@@ -222,6 +223,49 @@ TEST_F(MainWindow, AsksBeforeLeavingChangesThatCouldNotBeWritten) {
     Click(editor, "ImgNut(4)");
   });
   window_.Exec();
+}
+
+// Before the program ends, changes that could not be written are offered another name: the teacher may go back, or
+// save them elsewhere and end.
+TEST_F(MainWindow, AsksBeforeEndingWithChangesThatCouldNotBeWritten) {
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("lop"));
+  const QString path = folder_.filePath("lop/bai.math");
+  ASSERT_TRUE(WriteLessonFile(path, SampleLesson()));
+  const QString copy = folder_.filePath("bản sao.math");
+  const QString question =
+      "Bài giảng đang mở có những thay đổi\nchưa ghi được vào tệp.\n"
+      "Bạn có muốn lưu bài giảng với tên khác\ntrước khi thoát không?";
+  InNextWindow([&](StageWindow& window) {
+    window_.OpenLessonAt(path);
+    Click(window, "btnEdit");
+  });
+  InNextWindow([&](StageWindow& editor) {
+    ASSERT_TRUE(QDir(folder_.path()).rename("lop", "xa"));
+    Click(editor, "ImgNut(4)");
+    ASSERT_TRUE(window_.Lesson().HasUnwrittenChanges);
+    messages_.clear();
+
+    answer_yes_ = false;  // "Quay lại"
+    screen_.close();
+    EXPECT_THAT(messages_, ElementsAre(question));
+    EXPECT_FALSE(screen_.IsExiting());
+    EXPECT_FALSE(editor.IsClosed());
+
+    answer_yes_ = true;  // "Lưu với tên khác"
+    InNextForm([&](QDialog& form) {
+      auto* dialog = qobject_cast<QFileDialog*>(&form);
+      ASSERT_TRUE(dialog);
+      dialog->selectFile(copy);
+      form.accept();
+    });
+    screen_.close();
+    EXPECT_TRUE(screen_.IsExiting());
+  });
+  window_.Exec();
+  EXPECT_EQ(messages_.filter(question).size(), 2);
+  EXPECT_EQ(window_.Lesson().LessonPath, copy);
+  ASSERT_TRUE(ReadLessonFile(copy));
+  EXPECT_EQ(ReadLessonFile(copy)->Items.front().ID, "ID2");
 }
 
 }  // namespace

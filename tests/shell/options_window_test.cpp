@@ -52,25 +52,25 @@ TEST_F(Options, StaysOpenOverANonNumberAndSavesNothingWhenCancelled) {
 }
 
 // As in a program folder that an administrator set up read-only.
-TEST_F(Options, KeepsThemAmongTheUsersOwnSettingsWhenTheProgramFolderIsClosed) {
-  ASSERT_TRUE(SaveSettings(path_, {.RewardPoints = 50}));
-  QFile::setPermissions(path_, QFile::ReadOwner);
+// The settings beside the program are an administrator's, which the user's own start from.
+TEST_F(Options, KeepsThemAmongTheUsersOwnSettings) {
+  const QString beside_program = folder_.filePath("Quorvia.ini");
+  ASSERT_TRUE(SaveSettings(beside_program, {.RewardPoints = 50}));
   InNextForm([](QDialog& form) {
-    EXPECT_EQ(Box(form, "txtDT"), "50");
+    EXPECT_EQ(Box(form, "txtDT"), "30");
     Type(form, "txtDT", "60");
     Click(form, "btnChapNhan");
   });
   ShowOptions(classroom_);
   EXPECT_FALSE(screen_.IsExiting());
   EXPECT_EQ(context_.Settings.RewardPoints, 60);
-  EXPECT_EQ(LoadSettings(path_).RewardPoints, 50);
-  EXPECT_EQ(SettingsPath(context_.AppDir), own_settings_ + "/Quorvia.ini");
-  EXPECT_EQ(LoadSettings(own_settings_ + "/Quorvia.ini").RewardPoints, 60);
+  EXPECT_EQ(path_, own_settings_ + "/Quorvia.ini");
+  EXPECT_EQ(LoadSettings(path_).RewardPoints, 60);
+  EXPECT_EQ(LoadSettings(beside_program).RewardPoints, 50);
 }
 
-TEST_F(Options, EndsTheProgramWhenTheyCannotBeSavedAnywhere) {
-  QFile::setPermissions(path_, QFile::ReadOwner);
-  ASSERT_TRUE(WriteWholeFile(own_settings_, "not a folder"));
+TEST_F(Options, EndsTheProgramWhenTheyCannotBeSaved) {
+  ASSERT_TRUE(QFile::remove(path_) && QDir().mkdir(path_));
   InNextForm([](QDialog& form) { Click(form, "btnChapNhan"); });
   InNextWindow([](StageWindow& notice) { EXPECT_EQ(TextOf(notice, "LblMsg"), kSettingsErrorMessage); });
   ShowOptions(classroom_);

@@ -72,11 +72,28 @@ TEST_F(StartUp, FirstRunWritesTheSettingsOpensTheLessonAndShowsTheHelp) {
   EXPECT_EQ(messages_.size(), 0);
   EXPECT_EQ(LoadSettings(SettingsPath(context_.AppDir)), UserSettings());
   EXPECT_THAT(DesktopFile("mime/packages/quorvia.xml"), HasSubstr("*.math"));
+
+  // Another user of the machine meets the help at the first start too, and that user's next start does not.
+  delete HelpViewer();
+  qputenv("XDG_CONFIG_HOME", folder_.filePath("second user").toUtf8());
+  for (const bool first : {true, false}) {
+    InNextWindow([first](StageWindow& window) {
+      EXPECT_EQ(QTest::qWaitFor([] { return HelpViewer() != nullptr; }, 500), first);
+      Click(window, "imgClose");
+    });
+    // A start of its own, as the first has ended.
+    Screen screen(ProgramDir(), QSize(1024, 768));
+    screen.OnWindowShown = screen_.OnWindowShown;
+    RunContext context{.AppDir = context_.AppDir};
+    Classroom classroom{.Context = context, .Display = screen};
+    EXPECT_EQ(RunShell(classroom, {}), 0);
+    delete HelpViewer();
+  }
 }
 
 TEST_F(StartUp, SaysWhenTheSettingsCannotBeRead) {
-  const QString settings = folder_.filePath("Quorvia.ini");
-  ASSERT_TRUE(QDir().mkdir(settings));
+  const QString settings = own_settings_ + "/Quorvia.ini";
+  ASSERT_TRUE(QDir().mkpath(settings));
   InNextWindow([&](StageWindow& notice) {
     EXPECT_EQ(TextOf(notice, "LblMsg"), "Không đọc được tệp thiết lập của chương trình:\n" + settings +
                                             "\nĐường dẫn này không phải là một tệp.\n"

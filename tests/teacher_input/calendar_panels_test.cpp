@@ -85,10 +85,14 @@ TEST_F(CalendarPanels, KeepTheDayWhenTheMonthOrTheYearChanges) {
       {kYearCalendar, "Cbongay='15';CboThang='Tháng 9';CboNam='2026'", 15, 9},
       {kYearCalendar, "CboThang=0;Cbongay='31';CboThang=3", 30, 4},
       {kYearCalendar, "CboNam='2028';CboThang=0;Cbongay='31';CboThang=1", 29, 2},
-      {kYearCalendar, "CboThang=0;Cbongay='31';CboThang=1;CboNam='2028'", 28, 2},
+      {kYearCalendar, "CboThang=0;Cbongay='31';CboThang=1;CboNam='2028'", 29, 2},
       {kYearCalendar, "CboNam='2028';CboThang=1;Cbongay='29';CboNam='2027'", 28, 2},
-      // The 28th, which stood for the 31st in February, stays in April.
-      {kYearCalendar, "CboThang=0;Cbongay='31';CboThang=1;CboThang=3", 28, 4},
+      // The 31st chosen comes back after February, where the month has it, and April's last day stands for it.
+      {kYearCalendar, "CboNam='2026';CboThang='Tháng 1';Cbongay='31';CboThang='Tháng 2';CboThang='Tháng 3'", 31, 3},
+      {kYearCalendar, "CboThang=0;Cbongay='31';CboThang=1;CboThang=3", 30, 4},
+      {kYearCalendar, "CboNam='2028';CboThang=1;Cbongay='29';CboNam='2027';CboNam='2028'", 29, 2},
+      {kMonth, "cmdngay='31';cmdthang=1;cmdthang=10", 30, 11},
+      {kMonth, "cmdngay='31';cmdthang=1;cmdthang=12;cmdthang=2", 31, 3},
       {kMonth, "cmdnam='2028';cmdngay='31';cmdthang=1", 29, 2},
       {kMonth, "cmdthang=1;cmdnam='2028';cmdngay='29';cmdnam='2027'", 28, 2},
       // A blank month has no days; the next month brings the day back.
@@ -123,6 +127,9 @@ TEST_F(CalendarPanels, WriteTheProblemThatTheWindowsAsk) {
   // The story that may go back to 1990 keeps the year chosen before it.
   ASSERT_EQ(Submit(kDateSpan, "CboTimeBG(2)='2010';CboLoiVan=2;txtSoNgay=5"), "accepted");
   EXPECT_EQ(problem_.CalendarYear, 2010);
+  // A year before 2000 comes back with the story that has it.
+  ASSERT_EQ(Submit(kDateSpan, "CboLoiVan=2;CboTimeBG(2)='1995';CboLoiVan=0;CboLoiVan=2;txtSoNgay=5"), "accepted");
+  EXPECT_EQ(problem_.CalendarYear, 1995);
 
   ASSERT_EQ(Submit(kYears, "CboKieu=2;CboCen='21';CboNamThu='1'"), "accepted");
   EXPECT_EQ(problem_.AnswerSmall, 2001);

@@ -45,10 +45,12 @@ TEST_F(TeacherInput, HidesAnEntryThatIsTheAnswer) {
 }
 
 TEST_F(TeacherInput, JunkInAnyBoxGetsAMessage) {
-  std::vector requests{kFindX, kTripleRows, kMean, kSequence, kRoman, kOrdering, kDivisibility, InputKind("11b")};
-  for (int kind = 1; kind <= 47; ++kind) requests.push_back(InputKind(QString("%1").arg(kind, 2, 10, QChar(u'0'))));
-  std::erase_if(requests, std::not_fn(HasInputPanel));
-  ASSERT_EQ(requests.size(), 7u + 35u);
+  // Every kind of the entry-row dialog, and the panels of other dialogs that take numbers in boxes.
+  std::vector requests{kFindX, kTripleRows, kMean, kSequence, kRoman, kOrdering, kDivisibility};
+  for (const InputRequest& request : InputPanelRequests()) {
+    if (request.Window == InputWindow::frmInputData) requests.push_back(request);
+  }
+  ASSERT_TRUE(std::ranges::all_of(requests, HasInputPanel));
 
   const QString huge(40, u'9');
   const QStringList junk{"", "-5", "abc", "1,2,3", "٣", huge, huge + ",5", "0," + huge};

@@ -16,22 +16,22 @@ TEST_F(MapScalePanel, AcceptsOnlyExactDistancesOnAScaleAboveZero) {
       {"OptKieuTinhKc=1;TxtTyle=200000;TxtKcThuc=5", "accepted"},
       // 1 cm at 1 : 150 is 1,5 m, which is no whole number of kilometres, nor of metres.
       {"TxtTyle=150;TxtKcBando=1",
-       "Khoảng cách trên thực tế tính ra không phải là số tự nhiên. Bạn hãy nhập lại tỷ lệ hoặc khoảng cách trên bản "
+       "Khoảng cách trên thực tế tính ra không phải là số tự nhiên. Bạn hãy nhập lại tỉ lệ hoặc khoảng cách trên bản "
        "đồ!"},
       {"cboDviThuc=0;TxtTyle=150;TxtKcBando=1",
-       "Khoảng cách trên thực tế tính ra không phải là số tự nhiên. Bạn hãy nhập lại tỷ lệ hoặc khoảng cách trên bản "
+       "Khoảng cách trên thực tế tính ra không phải là số tự nhiên. Bạn hãy nhập lại tỉ lệ hoặc khoảng cách trên bản "
        "đồ!"},
       {"cboDviThuc=0;TxtTyle=200;TxtKcBando=1,5", "accepted"},
-      {"TxtTyle=0;TxtKcBando=3", "Tỷ lệ bản đồ phải khác 0!"},
-      {"OptKieuTinhKc=1;TxtTyle=0;TxtKcThuc=5", "Tỷ lệ bản đồ phải khác 0!"},
+      {"TxtTyle=0;TxtKcBando=3", "Tỉ lệ bản đồ phải khác 0!"},
+      {"OptKieuTinhKc=1;TxtTyle=0;TxtKcThuc=5", "Tỉ lệ bản đồ phải khác 0!"},
       {"OptKieuTinhKc=1;TxtTyle=300000;TxtKcThuc=1",
-       "Bạn cần nhập khoảng cách thực và tỷ lệ bản đồ để tính ra khoảng cách trên bản đồ có phần thập phân < 3 chữ "
+       "Bạn cần nhập khoảng cách thực và tỉ lệ bản đồ để tính ra khoảng cách trên bản đồ có phần thập phân < 3 chữ "
        "số"},
       {"TxtTyle=200000;TxtKcBando=1,255",
        "Khoảng cách trên bản đồ không nhập số thập phân có phần thập phân vượt quá 2 chữ số"},
       {"TxtTyle=200000;TxtKcBando=0", "Khoảng cách trên bản đồ phải lớn hơn 0!"},
       {"TxtTyle=200000;TxtKcBando=1,2,", "Nhập sai khoảng cách trên bản đồ. Khoảng cách phải là số!"},
-      {"TxtTyle=;TxtKcBando=3", "Bạn chưa nhập tỷ lệ bản đồ."},
+      {"TxtTyle=;TxtKcBando=3", "Bạn chưa nhập tỉ lệ bản đồ."},
       {"TxtTyle=5000;TxtKcBando=", "Bạn chưa nhập khoảng cách trên bản đồ!"},
       {"OptKieuTinhKc=1;TxtTyle=5000;TxtKcThuc=", "Bạn chưa nhập khoảng cách trên thực tế!"},
       {"OptChuDeChHet=1", "accepted"},

@@ -94,6 +94,37 @@ TEST_F(MotionPanel, KeepsToTheRangesOfItsStory) {
   }
 }
 
+// The captions name the units of the story, a time asked in hours and minutes being typed in minutes; a time such as
+// 2,5 stays as typed and is refused for what it is.
+TEST_F(MotionPanel, NamesTheUnitsOfItsStory) {
+  const struct {
+    QStringList Kind;
+    const char* Story;
+    QStringList Captions;
+  } cases[] = {
+      {{}, "xe đạp", {"Quãng đường (km):", "Vận tốc (km/giờ):", "Thời gian (giờ):"}},
+      {{"OptTphysic=1"}, "đi bộ", {"Quãng đường (km):", "Vận tốc (km/giờ):", "Thời gian (giờ):"}},
+      {{"OptTphysic=2"}, "ốc sên", {"Quãng đường (cm):", "Vận tốc (cm/phút):", "Thời gian (phút):"}},
+      {{"OptTphysic=2", "OptType=1"}, "đi bộ", {"Quãng đường (m):", "Vận tốc (m/phút):", "Thời gian (phút):"}},
+      {{"OptTphysic=2", "OptType=2"}, "ca nô", {"Quãng đường (km):", "Vận tốc (km/giờ):", "Thời gian (phút):"}},
+  };
+  for (const auto& c : cases) {
+    const auto dialog = OpenOnStory(c.Kind, c.Story);
+    ASSERT_NE(dialog, nullptr);
+    QStringList shown;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (label->isVisibleTo(dialog.get())) shown.append(label->text());
+    }
+    for (const QString& caption : c.Captions) EXPECT_TRUE(shown.contains(caption)) << caption.toStdString();
+  }
+  const auto dialog = OpenOnStory({}, "xe đạp");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_THAT(robot::FillInput(*dialog, {"TxtInpPhysic(0)=30", "TxtInpPhysic(2)=2,5"}), testing::IsEmpty());
+  EXPECT_EQ(dialog->findChild<QLineEdit*>("TxtInpPhysic(2)")->text(), "2,5");
+  EXPECT_FALSE(robot::PressOk(*dialog));
+  EXPECT_EQ(dialog->Message(), "Thời gian chỉ được phép nhập số nguyên");
+}
+
 TEST_F(MotionPanel, WritesTheThreeQuantitiesAndAStoryOfTheKind) {
   const Problem& p = problem_;
   const auto written = [&] {

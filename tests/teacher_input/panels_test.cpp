@@ -76,7 +76,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kTripleRows, "Cboopt=2;99;999;98901;1;1;1;1;1;1;1;1;1;1;1;1", "4 chữ số"},
       {kCalculator, "1;0.3;CmbPT=3", "vô hạn tuần hoàn"},
       {kCalculator, "99999999;.0000001", "quá lớn"},
-      {kCalculator, "OptMTinhMode=2;30;2", "1<= Tỷ số phần trăm <=1001"},
+      {kCalculator, "OptMTinhMode=2;30;2", "1<= Tỉ số phần trăm <=1001"},
       {kCalculator, "OptMTinhMode=2;1;3", "vô hạn tuần hoàn"},
       {kSequence, "05", "phải là số tự nhiên"},
       {kSequence, "CboArr='12';cboBuocNhay='5';9945", "<= 9944"},

@@ -1,3 +1,5 @@
+#include "core/number_text.h"
+#include "core/tables/data_source.h"
 #include "teacher_input/checks/word_problems/percentages.h"
 #include "teacher_input/input_fixture.h"
 
@@ -32,11 +34,85 @@ TEST_F(PercentPanel, AcceptsWhatEndsAndRefusesWhatDoesNot) {
        "thập phân!"},
       {"OptTypeQue=2;TxtInvalue(1)=1;TxtInvalue(2)=64", "accepted"},
       {"OptTypeQue=2;TxtInvalue(1)=30;TxtInvalue(2)=", "Bạn chưa nhập Tỉ số phần trăm:"},
-      // With a story the numbers that show keep to its bounds: 20 to 50 pupils, or 100 to 600 trees, or 200 to 1000 kg.
+      // With a story the numbers that show keep to its bounds: 20 to 50 pupils, or 100 to 600 trees, or 200 to 1000 kg,
+      // whatever the type; no shop has 32 kg of sugar and sells 150% of it.
       {"OptTypeQue=0;OptProbType=1;TxtInvalue(0)=5000;TxtInvalue(1)=10", "Số thứ nhất phải >= "},
+      {"OptTypeQue=1;OptProbType=1;TxtInvalue(0)=32;TxtInvalue(2)=150", "Số thứ nhất phải >= "},
+      {"OptTypeQue=1;OptProbType=1;TxtInvalue(0)=32;TxtInvalue(2)=150;Command5", "Số thứ nhất phải >= "},
   };
   for (const auto& [values, verdict] : cases) {
     EXPECT_TRUE(Submit(kPercent, values).startsWith(verdict)) << values;
+  }
+  // 72 pupils who are 150% of their class: too many for some stories of the type, too high a share for the others.
+  for (int draw = 0; draw < 6; ++draw) {
+    EXPECT_THAT(Submit(kPercent, "OptTypeQue=2;OptProbType=1;TxtInvalue(1)=72;TxtInvalue(2)=150").toStdString(),
+                testing::AnyOf(testing::StartsWith("Số thứ hai x 100 : tỉ số phần trăm phải >= "),
+                               testing::Eq("20<= Tỉ số phần trăm <=80")));
+  }
+}
+
+// Every story of the table, of each type, keeps its whole and its percentage within its own bounds, and the refusal
+// names them; the least whole with the least percentage is taken.
+TEST_F(PercentPanel, EveryStoryKeepsToItsOwnBounds) {
+  const auto stories = DataSource::LoadPercentTemplates(context_.AppDir + "/Common/" + kPercentTemplateFile);
+  ASSERT_TRUE(stories) << stories.Reason();
+  ASSERT_FALSE(stories->empty());
+  const auto verdict = [](const input::PercentEntries& entries) -> QString {
+    Problem draft;
+    try {
+      input::TestInpPercent(entries, draft);
+      return "accepted";
+    } catch (const input::Refusal& refusal) {
+      return refusal.Reason;
+    }
+  };
+  const auto number = [](Whole n) { return QString::number(n); };
+  for (const PercentRatio& story : *stories) {
+    const input::PercentBounds bounds{static_cast<Whole>(story.minA), static_cast<Whole>(story.MaxA),
+                                      static_cast<Whole>(story.MinP), static_cast<Whole>(story.MaxP)};
+    const Whole least = bounds.LeastWhole;
+    const Whole most = bounds.MostWhole;
+    const Whole part = least * bounds.LeastPercent / 100;  // of the least whole, at the least percentage
+    ASSERT_EQ(part * 100, least * bounds.LeastPercent) << story.Content;
+    const QString wholes =
+        QString("phải >= %1 và <= %2").arg(GroupedNumbers(number(least)), GroupedNumbers(number(most)));
+    const QString percents = QString("%1<= Tỉ số phần trăm <=%2").arg(bounds.LeastPercent);
+    const auto entries = [&](const QString& first, const QString& second, const QString& percent) {
+      return input::PercentEntries{.Type = story.TypeQ,
+                                   .FromStory = true,
+                                   .Bounds = bounds,
+                                   .StoryUnit = story.Unit,
+                                   .First = first,
+                                   .Second = second,
+                                   .Percent = percent};
+    };
+    struct Case {
+      input::PercentEntries Entries;
+      QString Verdict;
+    };
+    std::vector<Case> cases;
+    if (story.TypeQ == 1) {
+      cases = {{entries(number(least), number(part), ""), "accepted"},
+               {entries(number(least - 1), "1", ""), "Số thứ nhất " + wholes},
+               {entries(number(most + 1), "1", ""), "Số thứ nhất " + wholes},
+               {entries(number(least), number(least), ""), percents.arg(bounds.MostPercent + 1)}};
+    } else if (story.TypeQ == 2) {
+      const QString lowest = number(bounds.LeastPercent);
+      cases = {{entries(number(least), "", lowest), "accepted"},
+               {entries(number(least - 1), "", lowest), "Số thứ nhất " + wholes},
+               {entries(number(most + 1), "", lowest), "Số thứ nhất " + wholes},
+               {entries(number(least), "", "150"), percents.arg(bounds.MostPercent)}};
+    } else {
+      const QString found = "Số thứ hai x 100 : tỉ số phần trăm " + wholes;
+      cases = {{entries("", number(part), number(bounds.LeastPercent)), "accepted"},
+               {entries("", number(least - 1), "100"), found},
+               {entries("", number(most + 1), "100"), found},
+               {entries("", number(least * 2), "200"), percents.arg(bounds.MostPercent)}};
+    }
+    for (const Case& c : cases) {
+      EXPECT_EQ(verdict(c.Entries), c.Verdict)
+          << story.Content << " " << c.Entries.First << " " << c.Entries.Second << " " << c.Entries.Percent;
+    }
   }
 }
 
@@ -53,7 +129,7 @@ TEST(PercentStories, APartThatIsCountedIsWhole) {
   const Case cases[] = {
       {true, "học sinh", 2, "215", "33", "Không thể có 70,95 học sinh. Hãy nhập lại để được một số tự nhiên!"},
       {true, "học sinh", 2, "200", "33", "accepted"},
-      {true, "đồng", 2, "1000050", "1,5", "Không thể có 15000,75 đồng. Hãy nhập lại để được một số tự nhiên!"},
+      {true, "đồng", 2, "100050", "1,5", "Không thể có 1500,75 đồng. Hãy nhập lại để được một số tự nhiên!"},
       {true, "kg", 2, "215", "33", "accepted"},
       {true, "học sinh", 3, "7", "40", "Không thể có 17,5 học sinh. Hãy nhập lại để được một số tự nhiên!"},
       {true, "học sinh", 3, "7", "20", "accepted"},
@@ -92,7 +168,7 @@ TEST_F(PercentPanel, WritesExactNumbersAndAStoryOfTheTypeShown) {
   EXPECT_THAT(written(), ElementsAre(3, 1, 0, 15625, 4, 1, 0, 64, 0));
   // The story is drawn again for the type chosen after the source: the stories of type 3 close the table.
   for (int draw = 0; draw < 5; ++draw) {
-    EXPECT_EQ(Submit(kPercent, "OptProbType=1;OptTypeQue=2;TxtInvalue(1)=30;TxtInvalue(2)=25"), "accepted");
+    EXPECT_EQ(Submit(kPercent, "OptProbType=1;OptTypeQue=2;Command6"), "accepted");
     EXPECT_EQ(p.ProblemMode, 2);
     EXPECT_THAT(p.QuestionType, testing::AllOf(testing::Ge(6), testing::Le(8)));
   }

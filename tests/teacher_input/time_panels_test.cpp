@@ -50,17 +50,23 @@ TEST_F(TimePanels, AcceptAndRefuseAmountsOfTime) {
       {kTimeStory, "OptPhepToan=3;4;30;3", "accepted"},
       {kTimeStory, "OptPhepToan=3;40;;3", "Bạn chưa nhập đủ dữ liệu!"},
       {kTimeStory, "OptPhepToan=3;40;3x;3", "Sai kiểu dữ liệu. Bạn chỉ được nhập số"},
-      // A division takes the divisors of its story, and a quotient of any size: 40 giờ 30 phút : 10 = 4 giờ 3 phút.
+      // A division takes the divisors of its story, and a quotient that the story's product may take: 40 giờ 30 phút
+      // : 10 = 4 giờ 3 phút, while a bicycle made in 999 giờ 57 phút is not.
       {kTimeStory, "OptPhepToan=3;40;30;10", "accepted"},
       {kTimeStory, "OptPhepToan=3;40;30;3", "accepted"},
-      {kTimeStory, "OptPhepToan=3;99999;30;2", "accepted"},
+      {kTimeStory, "OptPhepToan=3;9999;30;10", "Giờ trong bộ dữ liệu thời gian phải > 9 và < 1010"},
+      {kTimeStory, "OptPhepToan=3;1009;50;10", "accepted"},
+      {kTimeStory, "OptPhepToan=3;99999;30;2", "Giờ trong bộ dữ liệu thời gian phải > 1 và < 202"},
+      {kTimeStory, "OptPhepToan=3;CboLVan=2;20;30;30", "Giờ trong bộ dữ liệu thời gian phải > 29 và < 150"},
       {kTimeStory, "OptPhepToan=3;20;0;2", "Phút trong bộ dữ liệu thời gian phải > 0 và < 60"},
       {kTimeStory, "OptPhepToan=3;20;30;201", "Số chia phải > 1 và < 201"},
       {kTimeStory, "OptPhepToan=3;CboLVan=1;20;30;101", "Số chia phải > 1 và < 101"},
       {kTimeStory, "OptPhepToan=3;CboLVan=2;20;30;9", "Số chia phải > 9 và < 31"},
-      {kTimeStory, "OptPhepToan=3;CboLVan=2;20;30;30", "accepted"},
+      {kTimeStory, "OptPhepToan=3;CboLVan=2;30;30;30", "accepted"},
       {kTimeStory, "OptDonViTG=1;OptPhepToan=3;CboLVan=2;20;30;11", "Số chia phải > 1 và < 11"},
-      {kTimeStory, "OptDonViTG=1;OptPhepToan=3;2;30;150", "accepted"},
+      // A class that plants 150 trees in 2 phút 30 giây is not one of the story's: its product is at most 300 phút.
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=3;2;30;150", "Phút trong bộ dữ liệu thời gian phải > 149 và < 450"},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=3;302;30;150", "accepted"},
   };
   for (const auto& [request, values, verdict] : cases) {
     EXPECT_EQ(Submit(request, values), verdict) << values;

@@ -1,6 +1,11 @@
 #include "robot/layout_check.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -59,6 +64,8 @@ constexpr double kSameSize = 0.8;
 constexpr double kTextEdge = 0.2;
 constexpr double kHairline = 0.05;
 
+QString CodeOf(char32_t character) { return "U+" + QString("%1").arg(character, 4, 16, QChar(u'0')).toUpper(); }
+
 QString Quoted(const PaintedMarks::Text& text) { return "text \"" + text.Words + "\""; }
 
 // A letter, a number or a unit: what names a point, a line or a mark of a scale.
@@ -94,6 +101,10 @@ bool RunsThrough(const PaintedMarks::Stroke& stroke, const PaintedMarks::Text& t
 void AddMarkFaults(StageWindow& window, QStringList& faults) {
   const PaintedMarks marks = MarksOf(window);
   for (auto text = marks.Texts.begin(); text != marks.Texts.end(); ++text) {
+    for (const char32_t character : text->WithoutGlyph.toUcs4()) {
+      faults.append("no glyph for " + CodeOf(character) + " in its font: " + Quoted(*text));
+    }
+    if (!text->Family.isEmpty()) faults.append("another font: " + text->Family + " for " + Quoted(*text));
     for (auto other = marks.Texts.begin(); other != text; ++other) {
       if (RunTogether(*other, *text)) faults.append("overlap: " + Quoted(*other) + " and " + Quoted(*text));
     }
@@ -106,6 +117,32 @@ void AddMarkFaults(StageWindow& window, QStringList& faults) {
 }
 
 }  // namespace
+
+QStringList FormGlyphFaults(const QWidget& form) {
+  QStringList faults;
+  const auto check = [&faults](const QWidget& widget, const QString& text) {
+    const QFontMetricsF metrics(widget.font());
+    for (const char32_t character : text.toUcs4()) {
+      if (QChar::isSpace(character) || QChar::category(character) == QChar::Other_Control) continue;
+      if (!metrics.inFontUcs4(character)) {
+        faults.append("no glyph for " + CodeOf(character) + " in the font of " + widget.objectName() + ": \"" + text +
+                      "\"");
+      }
+    }
+  };
+  check(form, form.windowTitle());
+  for (const QWidget* widget : form.findChildren<QWidget*>()) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) check(*label, label->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) check(*button, button->text());
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget)) check(*box, box->text());
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) check(*group, group->title());
+    if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+      for (int i = 0; i < list->count(); ++i) check(*list, list->itemText(i));
+    }
+  }
+  faults.removeDuplicates();
+  return faults;
+}
 
 QStringList LayoutFaults(StageWindow& window) {
   QStringList faults;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class QWidget;
+
 namespace quorvia {
 class StageWindow;
 }
@@ -11,9 +13,12 @@ class StageWindow;
 namespace quorvia::robot {
 
 // What is wrong with the window as it stands: text cut off, anything outside its board or the stage, boxes, texts or
-// controls that overlap, painted texts that run together or that a line runs through, and pictures or movies that
-// were not found.
+// controls that overlap, painted texts that run together or that a line runs through, a character that its font has
+// no glyph for (or a font other than the one asked for), and pictures or movies that were not found.
 QStringList LayoutFaults(StageWindow& window);
+
+// The characters of a form's texts (its title, labels, buttons, boxes and lists) that the form's font has no glyph for.
+QStringList FormGlyphFaults(const QWidget& form);
 
 // The smallest share of its designed size at which a visible text or box is drawn, the zoom of its figure included.
 double SmallestTextScale(StageWindow& window);

@@ -1,5 +1,6 @@
 #include "robot/painted_marks.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QPaintDevice>
@@ -14,6 +15,19 @@
 
 namespace quorvia::robot {
 namespace {
+
+// A blank or a control character needs no glyph of its own.
+QString WithoutGlyph(const QFont& font, const QString& text) {
+  const QFontMetricsF metrics(font);
+  QString missing;
+  for (const char32_t character : text.toUcs4()) {
+    if (QChar::isSpace(character) || QChar::category(character) == QChar::Other_Control) continue;
+    if (!metrics.inFontUcs4(character) && !missing.contains(QString::fromUcs4(&character, 1))) {
+      missing += QString::fromUcs4(&character, 1);
+    }
+  }
+  return missing;
+}
 
 // Draws nothing: notes where texts and straight strokes go. It claims every feature, so that a painter hands it
 // texts as texts and lines as lines.
@@ -66,7 +80,9 @@ class MarkingEngine final : public QPaintEngine {
     const QRectF on_stage = transform_.mapRect(ink) & clip_;
     if (on_stage.isEmpty()) return;
     marks_.Texts.push_back(
-        {item.text(), on_stage, transform_.map(baseline).y(), size * Zoom(), item_, static_cast<int>(order_++)});
+        {item.text(), on_stage, transform_.map(baseline).y(), size * Zoom(), item_, static_cast<int>(order_++),
+         WithoutGlyph(item.font(), item.text()),
+         QFontInfo(item.font()).family() == item.font().family() ? QString() : QFontInfo(item.font()).family()});
   }
 
  private:

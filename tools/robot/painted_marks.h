@@ -26,6 +26,9 @@ struct PaintedMarks {
     double Size = 0;      // of its letters, on the stage
     const QGraphicsItem* Painter = nullptr;
     int Order = 0;
+    // The characters of the text that its font has no glyph for, which another font would have to paint.
+    QString WithoutGlyph;
+    QString Family;  // of the font that paints it, when it is not the font asked for
   };
   struct Stroke {
     QLineF Line;  // on the stage

@@ -103,6 +103,7 @@ Outcome Robot::PlayInput(ExerciseWindow& window, Pupil& pupil, Whole number) {
   Outcome entered{.Action = action_, .Window = window.objectName(), .Code = context_.ProblemCode, .Accepted = false};
   const bool opened = VisitInput(window, [&](InputDialog& dialog) {
     const QStringList unplaced = FillInput(dialog, options_.Inputs[number - 1].split(u';'));
+    entered.Layout += FormGlyphFaults(dialog);
     if (!unplaced.isEmpty()) qWarning("the panel has no place for %s", qPrintable(unplaced.join(u';')));
     entered.Accepted = PressOk(dialog);
     if (entered.Accepted == false) entered.Error = dialog.Message();

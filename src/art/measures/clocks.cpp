@@ -30,7 +30,7 @@ QPointF Towards(QPointF centre, double degrees, double length) {
 
 // The two figures of 10, 11 and 12 stand close, as on a clock's face, so that the numbers can be larger.
 QFont Numerals(double height) {
-  QFont font("Andika");
+  QFont font = FontOf(Face::Friendly);
   font.setPixelSize(qRound(height));
   font.setBold(true);
   font.setLetterSpacing(QFont::PercentageSpacing, 85);
@@ -202,7 +202,7 @@ void PaintDigitalClock(QPainter& painter, int hour, int minute) {
   // Midnight is 24:00 on the dot and 00:MM after it.
   const int shown_hour = hour == 24 && minute > 0 ? 0 : hour;
   const QString time = QString("%1:%2").arg(shown_hour, 2, 10, QChar('0')).arg(minute, 2, 10, QChar('0'));
-  QFont font("Liberation Sans");
+  QFont font = FontOf(Face::Sans);
   font.setPixelSize(54);
   font.setBold(true);
   font.setHintingPreference(QFont::PreferNoHinting);

@@ -42,12 +42,12 @@ Result<> CatalogueDocument::MergeTopicFiles(const QString& app_dir) {
     const QString path = in_folder(topic.FileName);
     if (IsEmptyFile(path)) continue;
     const Result<ActionCatalogue> read = ReadCatalogueFile(path);
-    if (!read) return Failure{QString("Loi: %1: %2").arg(topic.FileName, read.Reason())};
+    if (!read) return Failure{QString("Lỗi: %1: %2").arg(topic.FileName, read.Reason())};
     joined.insert(joined.end(), read->begin(), read->end());
   }
   path_ = in_folder("FullAction.act");
   records_ = joined.empty() ? ActionCatalogue(1) : std::move(joined);
-  if (const Result<> saved = Save(); !saved) return Failure{"Loi: " + saved.Reason()};
+  if (const Result<> saved = Save(); !saved) return Failure{"Lỗi: " + saved.Reason()};
   return {};
 }
 
@@ -76,17 +76,17 @@ std::optional<int> CatalogueDocument::Find(const QString& id) const { return Fin
 std::optional<QString> CatalogueDocument::Objection(const CatalogueRecord& entry, std::optional<int> replaced) const {
   const bool keeps_id = replaced && IdKey(records_[*replaced].ID) == IdKey(entry.ID);
   const std::pair<bool, const char*> checks[] = {
-      {entry.Group == 0, "Ban chua chon Group"},
-      {entry.L == 0, "Ban chua chon Class"},
-      {entry.K == 0, "Ban chua chon Hoc ky"},
-      {entry.ID.isEmpty(), "Ban chua nhap ID"},
-      {entry.Level > 1 && entry.PrevID.isEmpty(), "Ban chua nhap PrevID"},
-      {entry.Name.isEmpty(), "Ban chua nhap Name"},
-      {entry.Path.isEmpty(), "Ban chua nhap Path"},
-      {entry.IsAction() && entry.ActionID.isEmpty(), "Ban chua nhap ActionID"},
-      {!keeps_id && Find(entry.ID), "ID nay da ton tai trong danh sach, ban hay nhap ID khac!"},
+      {entry.Group == 0, "Bạn chưa chọn Group"},
+      {entry.L == 0, "Bạn chưa chọn Class"},
+      {entry.K == 0, "Bạn chưa chọn Học kì"},
+      {entry.ID.isEmpty(), "Bạn chưa nhập ID"},
+      {entry.Level > 1 && entry.PrevID.isEmpty(), "Bạn chưa nhập PrevID"},
+      {entry.Name.isEmpty(), "Bạn chưa nhập Name"},
+      {entry.Path.isEmpty(), "Bạn chưa nhập Path"},
+      {entry.IsAction() && entry.ActionID.isEmpty(), "Bạn chưa nhập ActionID"},
+      {!keeps_id && Find(entry.ID), "ID này đã tồn tại trong danh sách, bạn hãy nhập ID khác!"},
       {!FitsTcvn3(entry.ID + entry.PrevID + entry.Name + entry.Path + entry.ActionID + entry.Notes),
-       "Co ky tu khong luu duoc bang bang ma TCVN3"},
+       "Có kí tự không lưu được bằng bảng mã TCVN3"},
   };
   for (const auto& [fails, text] : checks) {
     if (fails) return text;

@@ -35,8 +35,6 @@ QString CodeForWindow(const SumCodes& codes, RandomSource& random, const QString
 
 }  // namespace
 
-QString PickCode1103Or1104(RandomSource& random) { return random.Heads() ? "1104" : "1103"; }
-
 QString PickLineWindow(RandomSource& random) {
   return random.RandomItem<const char*>({"frmNgang", "frmAddSub2Row", "frmCongHinhHS"});
 }
@@ -55,12 +53,6 @@ Exercise PickAddSub12b(RandomSource& random) { return Sums(kSums12b).Draw(random
 
 QString PickCodeForWindow11(RandomSource& random, const QString& window) {
   return CodeForWindow(kSums11, random, window);
-}
-QString PickCodeForWindow12(RandomSource& random, const QString& window) {
-  return CodeForWindow(kSums12, random, window);
-}
-QString PickCodeForWindow12b(RandomSource& random, const QString& window) {
-  return CodeForWindow(kSums12b, random, window);
 }
 
 Exercise PickExercise11(RandomSource& random, const QString& current_code) {

@@ -6,7 +6,6 @@
 // part of the second term that works up to 100. A picker only chooses: it opens nothing.
 namespace quorvia {
 
-QString PickCode1103Or1104(RandomSource& random);
 QString PickLineWindow(RandomSource& random);
 
 Exercise PickCountOrCompare11(RandomSource& random);
@@ -17,8 +16,6 @@ Exercise PickAddSub12b(RandomSource& random);
 
 // A problem code that suits the window.
 QString PickCodeForWindow11(RandomSource& random, const QString& window);
-QString PickCodeForWindow12(RandomSource& random, const QString& window);
-QString PickCodeForWindow12b(RandomSource& random, const QString& window);
 
 // One time in three only a window is picked, to go with `current_code`.
 Exercise PickExercise11(RandomSource& random, const QString& current_code);

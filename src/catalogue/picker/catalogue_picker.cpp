@@ -45,7 +45,7 @@ class frmAddEditActions final : public QDialog {
   }
 
   bool AddItems(const LessonItem& proposal) {
-    setWindowTitle("Them moi noi dung");
+    setWindowTitle("Thêm mới nội dung");
     ShowDetails(proposal);
     SetItemDetailsEnabled(false);
     exec();
@@ -53,7 +53,7 @@ class frmAddEditActions final : public QDialog {
   }
 
   bool ChangeItem(int item, int entry) {
-    setWindowTitle("Cap nhat noi dung");
+    setWindowTitle("Cập nhật nội dung");
     choose_->setText("Cập nhật");
     edited_ = &task_.Lesson.Items.at(item);
     entry_at_opening_ = entry_ = entry;
@@ -149,7 +149,7 @@ class frmAddEditActions final : public QDialog {
     if (task_.Lesson.Items.size() < LessonHeader::kMostItems) {
       SaveLessonItem(task_.Lesson.Items.emplace_back());
     } else {
-      ShowMessage(this, "Ban chi duoc chon so luong noi dung bai hoc <=100");
+      ShowMessage(this, "Bạn chỉ được chọn không quá 100 nội dung bài học.");
     }
     SetItemDetailsEnabled(false);
   }

@@ -120,7 +120,7 @@ CatalogueRecordForm* NhapActionList::MakeForm() {
 }
 
 void NhapActionList::ChooseFile() {
-  OpenFile(quorvia::ChooseFile(this, FileChoice::Open, "Mo tep", app_dir_, "Actions Files(*.act);;All Files (*)"));
+  OpenFile(quorvia::ChooseFile(this, FileChoice::Open, "Mở tệp", app_dir_, "Actions Files(*.act);;All Files (*)"));
 }
 
 void NhapActionList::OpenFile(const QString& path) {
@@ -139,7 +139,7 @@ void NhapActionList::ShowDocument(const Result<>& loaded) {
 
 void NhapActionList::Find() {
   const std::optional<int> found = document_.Find(sought_id_->text());
-  ShowMessage(this, found ? QString::number(*found) : "Chua ton tai ID nay");
+  ShowMessage(this, found ? QString::number(*found) : "Chưa tồn tại ID này");
   if (!found) return;
   Select(*found);
   form_->ShowCatalogueRecord(document_.Records()[current_]);
@@ -158,8 +158,8 @@ void NhapActionList::StartEntry(EditMode mode) {
 }
 
 void NhapActionList::Delete() {
-  const QString entry = current_ > 1 ? QString::number(current_) : "cuoi cung";
-  if (!AskYesNo(this, "Chac chan ban muon xoa phan tu thu " + entry + " ?")) return;
+  const QString entry = current_ > 1 ? QString::number(current_) : "cuối cùng";
+  if (!AskYesNo(this, "Chắc chắn bạn muốn xoá phần tử thứ " + entry + "?")) return;
   const Result<> saved = document_.Delete(current_);
   FillCatalogueGrid();
   Select(std::min(current_, document_.RecordCount()));

@@ -41,8 +41,8 @@ class NhapActionList : public QDialog {
   void New() { StartEntry(EditMode::AddNew); }
   void Insert() { StartEntry(EditMode::Insert); }
   void Delete();
-  void Up() { Move(-1, "Khong the dich chuyen len level tren!"); }
-  void Down() { Move(+1, "Khong the dich chuyen xuong level tren!"); }
+  void Up() { Move(-1, "Không thể dịch chuyển lên level trên!"); }
+  void Down() { Move(+1, "Không thể dịch chuyển xuống level trên!"); }
   void TestLogic();
   void MakeAutoId();
   void Run();

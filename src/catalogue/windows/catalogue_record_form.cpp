@@ -70,7 +70,7 @@ CatalogueRecordForm::CatalogueRecordForm(const Commands& commands)
   form->addRow("ID:", Row({id_, MakeCommandButton("cmdAuto", "ID Auto", commands.AutoId)}));
   form->addRow("Group:", group_);
   form->addRow("Class:", grade_);
-  form->addRow("Hoc Ky", term_);
+  form->addRow("Học kì:", term_);
   form->addRow("Level:", level_);
   form->addRow("Prev ID:", prev_id_);
   form->addRow("Type:", types);

@@ -80,17 +80,26 @@ class SettingsFile {
 }  // namespace
 
 QString SettingsPath(const QString& app_dir) {
-  const QString beside_program = app_dir + kFileName;
-  const QFileInfo folder(app_dir);
-  if (!folder.isDir() || (folder.isWritable() && !IsReadOnlyFile(beside_program))) return beside_program;
   const QString user_folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  QDir().mkpath(user_folder);
-  const QString own = user_folder + kFileName;
-  // The user starts from the settings that the administrator left beside the program.
-  if (!QFileInfo::exists(own)) {
-    if (const Result<QByteArray> given = ReadWholeFile(beside_program)) (void)WriteWholeFile(own, *given);
+  const bool has_own_folder = QDir().mkpath(user_folder) && QFileInfo(user_folder).isWritable();
+  const QString beside_program = app_dir + kFileName;
+  const QFileInfo program_folder(app_dir);
+  if (!has_own_folder && program_folder.isDir() && program_folder.isWritable() && !IsReadOnlyFile(beside_program)) {
+    return beside_program;
   }
-  return own;
+  return user_folder + kFileName;
+}
+
+Result<bool> MakeSettingsAtFirstStart(const QString& app_dir, const QString& path) {
+  if (QFileInfo::exists(path)) return false;
+  const QString beside_program = app_dir + kFileName;
+  if (QFileInfo(beside_program) != QFileInfo(path)) {
+    if (const Result<QByteArray> given = ReadWholeFile(beside_program); given && WriteWholeFile(path, *given)) {
+      return true;
+    }
+  }
+  if (!WriteDefaultSettings(path)) return Failure{kSettingsErrorMessage};
+  return true;
 }
 
 UserSettings LoadSettings(const QString& path, QString* warning) {

@@ -53,8 +53,6 @@ class DotBoard {
   GridPoint At(int point) const { return points_[point]; }
   // From the letters that name points, in index order.
   QString Letter(int point) const;
-  // "AC" for the segment from A to C.
-  QString NameOf(const Segment& segment) const { return Letter(segment.From) + Letter(segment.To); }
 
   // A point is joined to itself.
   bool AreJoined(int a, int b) const { return a == b || joined_[a * Count() + b]; }

@@ -50,7 +50,7 @@ Result<CheckedTable<Record>> ReadTable(const QString& path, BadRecords bad_recor
   for (const QString& text : SplitRecordTexts(FromTcvn3(*bytes))) {
     const std::optional<Record> record = ParseRecord<Record>(text, members...);
     if (!record && bad_records == BadRecords::Skip) continue;
-    if (!record) table.Complaints.append("ban ghi loi");
+    if (!record) table.Complaints.append("bản ghi lỗi");
     table.Records.push_back(record.value_or(Record{}));
   }
   return table;
@@ -150,7 +150,7 @@ Result<std::vector<Datastructure1>> Search2(std::vector<Datastructure1> template
                                             Whole largest_data_type) {
   std::vector<Datastructure1> found = Search1(std::move(templates), type, largest_data_type);
   if (found.empty() && (type >= 0 || largest_data_type >= 0)) {
-    return Failure{"Du lieu da bi loi, ban co the cho dia vao cai dat lai de sua chua loi nay!"};
+    return Failure{"Dữ liệu đã bị lỗi, bạn có thể cho đĩa vào cài đặt lại để sửa chữa lỗi này!"};
   }
   return found;
 }
@@ -191,7 +191,7 @@ Result<CheckedTable<MapPlaceRecord>> LoadMapScaleRecords(const QString& path) {
 }
 
 Result<std::vector<ChartRecord>> FilterChartRecords(std::vector<ChartRecord> records, Whole chart_type) {
-  if (chart_type <= 0) return Failure{"Loi ban ghi"};
+  if (chart_type <= 0) return Failure{"Lỗi bản ghi"};
   return Keep(std::move(records), [&](const ChartRecord& record) { return record.ChartType == chart_type; });
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Whole kMinutesInHour = 60;
 constexpr Whole kQuarterHour = 15;
+constexpr Whole kNoon = 12;
 
 // "7 giờ 45 phút" or "8 giờ kém 15 phút"; a whole hour is "10 giờ", as it is said.
 QString TimeWords(DayTime time, bool minutes_to) {
@@ -79,7 +80,7 @@ bool IsStory(Whole story) { return story >= 1 && story <= 3; }
 }  // namespace
 
 ToldTime TellTime(DayTime time, bool minutes_to) {
-  if (minutes_to && time.Small >= kMinutesInHour - kQuarterHour) {
+  if (minutes_to && time.Big < kNoon && time.Small >= kMinutesInHour - kQuarterHour) {
     return {time.Big + 1, kMinutesInHour - time.Small, true};
   }
   return {time.Big, time.Small, false};

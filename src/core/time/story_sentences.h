@@ -12,8 +12,9 @@ namespace quorvia {
 // A time of day as hours and minutes.
 using DayTime = TwoUnitNumber;
 
-// How a time is told: a time within a quarter of an hour of the next may be told as minutes to it, "8 giờ kém 15 phút"
-// for 7:45, while 7:33 stays "7 giờ 33 phút".
+// How a time is told: a time of the morning within a quarter of an hour of the next may be told as minutes to it,
+// "8 giờ kém 15 phút" for 7:45, while 7:33 stays "7 giờ 33 phút". From noon on the hours are counted on, as the
+// lessons of the afternoon read them, "12 giờ 49 phút" and "13 giờ 55 phút", never "13 giờ kém 11 phút".
 struct ToldTime {
   Whole Hour = 0;
   Whole Minute = 0;

@@ -99,7 +99,7 @@ class frmGeomLines final : public WorkedWindow {
     Frame().SetInstruction("Bài toán:");
 
     WorkedSheet sheet(Work());
-    sheet.Question("Tính độ dài đường gấp khúc với các đoạn có độ dài là: " + listed.join(", ") + "?");
+    sheet.Question("Tính độ dài đường gấp khúc với các đoạn có độ dài là: " + listed.join(", ") + ".");
     DrawBrokenLine(sheet.AddDrawing(), problem.ProblemVariant == 1, lengths);
     sheet.Given(given);
 

@@ -194,8 +194,6 @@ ClockAnswerRows MakeClockAnswerRows(Whole hour, Whole minute, Whole kind, const 
   return {rows, solution};
 }
 
-bool HasActivities(Whole hour) { return (hour >= 6 && hour <= 11) || (hour >= 14 && hour <= 22); }
-
 Activity DrawActivity(RandomSource& random, Whole hour, Whole minute) {
   const ActivityRange range = ActivitiesAt(hour, minute);
   Activity activity = range.List[random.RandomBetween(range.First, range.Last) - 1];

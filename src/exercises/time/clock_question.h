@@ -53,8 +53,6 @@ struct Activity {
   QString Picture;   // under Common/
 };
 
-// Activities exist for hours 6 to 11 and 14 to 22.
-bool HasActivities(Whole hour);
 Activity DrawActivity(RandomSource& random, Whole hour, Whole minute);
 
 // A clock question about an activity: the question line above the rows.

@@ -16,6 +16,7 @@ constexpr double kSentenceWidth = 5400;
 constexpr QRectF kPicture{kSentenceWidth + 300, 0, 2715, 2595};  // 181 by 173 pixels
 constexpr QSizeF kBox{1000, kBoxHeight};
 constexpr int kBoxLength = 2;
+constexpr Whole kNoon = 12;
 
 enum Asked { kEnd = 1 };
 
@@ -58,17 +59,24 @@ class frmTQTimeDay final : public ExerciseWindow {
     std::vector<Item*> items{&heading};
     auto& boxes = SetAnswer<Fields>(Fields::Advance::WhenFull);
     QString solution;
-    const auto add = [&](Whole number, const QString& unit) {
+    const auto add = [&](Whole number, const QString& unit, std::function<bool(const QString&)> matches = {}) {
       items.push_back(&Named(
           QString("txtda(%1)").arg(boxes.Count()),
-          boxes.AddBox(Work(), {{}, kBox}, {.Expected = QString::number(number), .MaxLength = kBoxLength}, kBoxStyle)));
+          boxes.AddBox(Work(), {{}, kBox},
+                       {.Expected = QString::number(number), .MaxLength = kBoxLength, .Matches = std::move(matches)},
+                       kBoxStyle)));
       items.push_back(&Work().Add<Label>(unit, kWordsText));
       solution += QString("%1%2 %3").arg(solution.isEmpty() ? "" : " ").arg(number).arg(unit);
     };
     if (story.AsksEnd) {
       const ToldTime end = TellTime(story.End, story.MinutesTo);
-      add(end.Hour, end.MinutesTo ? "giờ kém" : "giờ");
-      add(end.Minute, "phút");
+      // An hour of the afternoon is right as the clock of the day counts it, 13 giờ, and as the dial shows it, 1 giờ.
+      const Whole dial_hour = end.Hour > kNoon ? end.Hour - kNoon : end.Hour;
+      add(end.Hour, end.MinutesTo ? "giờ kém" : "giờ", [end, dial_hour](const QString& text) {
+        return text == QString::number(end.Hour) || text == QString::number(dial_hour);
+      });
+      // A whole hour is told as "8 giờ", without its minutes.
+      if (end.Minute != 0) add(end.Minute, "phút");
     } else {
       if (story.Set != 1) add(story.Duration.Big, "giờ");
       add(story.Duration.Small, "phút");

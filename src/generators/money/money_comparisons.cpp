@@ -8,14 +8,18 @@
 namespace quorvia {
 namespace {
 
-// A round amount of the level. Fineness 1 is a whole number of tenths of the level's limit, 2 of hundredths, 3 of
-// thousandths.
+// A round amount of the level to be changed into the notes of a set. Fineness 1 is a whole number of tenths of the
+// level's limit with the set of three notes, 2 of hundredths with six, 3 of thousandths with nine. An amount that is
+// itself one of the notes needs no change, so it is never asked.
 void MakeAmount(Whole level, WholeRange finenesses, Problem& problem, RandomSource& random) {
   const Whole fineness = finenesses.Draw(random);
   const Whole steps = Pow10(fineness);
+  const std::vector<Whole> notes = ChangeNotes(level, fineness);
   problem.UnitIndex = level;
   problem.ProblemOption = fineness;
-  problem.ResultValue = MoneyLevelLimit(level) / steps * random.RandomBetween(steps / 10, steps);
+  do {
+    problem.ResultValue = MoneyLevelLimit(level) / steps * random.RandomBetween(steps / 10, steps);
+  } while (std::ranges::find(notes, problem.ResultValue) != notes.end());
 }
 
 using enum MoneyCompared;
@@ -60,6 +64,16 @@ void MakeComparison(Whole level, MoneyCompared compared, Problem& problem, Rando
 }
 
 }  // namespace
+
+std::vector<Whole> ChangeNotes(Whole level, Whole set) {
+  if (set < 1 || set > 3 || level < 1 || level > 3 || set > level) return {};
+  const Whole largest_group = Pow10(level - 1);
+  std::vector<Whole> notes;
+  for (Whole group = largest_group / Pow10(set - 1); group <= largest_group; group *= 10) {
+    for (const Whole note : {100, 200, 500}) notes.push_back(note * group);
+  }
+  return notes;
+}
 
 void AddMoneyComparisonCodes(CodeTable& table) {
   const auto amount = [](Whole level, WholeRange finenesses) -> CodeTable::Case {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "generators/code_table.h"
 
 namespace quorvia {
@@ -16,5 +18,9 @@ inline void SetCompared(Problem& problem, MoneyCompared compared) { problem.Cloc
 // that make it will do.
 inline bool WantsFewestNotes(const Problem& problem) { return problem.ClockFace == 1; }
 inline void SetWantsFewestNotes(Problem& problem, bool wants) { problem.ClockFace = wants ? 1 : 0; }
+
+// The notes into which an amount of level 1 to 3 is changed, by set 1 (three notes), 2 (six) or 3 (nine), ascending;
+// empty where the level has no such set.
+std::vector<Whole> ChangeNotes(Whole level, Whole set);
 
 }  // namespace quorvia

@@ -34,7 +34,6 @@ struct YearProblem {
   DatedEvent Second;
 
   Whole Century() const;
-  Whole LastTwoDigits() const { return First.Year % 100; }
   Whole Difference() const { return std::abs(First.Year - Second.Year); }
 };
 

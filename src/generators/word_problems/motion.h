@@ -27,7 +27,6 @@ struct Motion {
 
   // Of a time in minutes.
   Whole Hours() const { return Time / 60; }
-  Whole MinutesPastHour() const { return Time % 60; }
 };
 
 // A whole time in the unit of the speed. The three names serve the questions after the distance, speed and time.

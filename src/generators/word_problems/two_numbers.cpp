@@ -23,6 +23,8 @@ constexpr WholeRange kPlainRange{1, 50};
 constexpr WholeRange kParentAges{20, 60};
 constexpr Whole kOldestChild = 19;
 constexpr Whole kLeastAgeGap = 18;
+constexpr WholeRange kClassSizes{20, 45};
+constexpr Whole kLeastOfASchool = 100;
 
 double GivenOr(double bound, double otherwise) { return bound == 0 ? otherwise : bound; }
 
@@ -89,6 +91,12 @@ bool AreParentAndChildAges(Whole parent, Whole child) {
   return kParentAges.Holds(parent) && child >= 1 && child <= kOldestChild && parent - child >= kLeastAgeGap;
 }
 
+bool CountsPupilsAsTheyAre(const Find2Number& story, Whole larger, Whole smaller) {
+  if (story.Unit.trimmed() != "học sinh") return true;
+  if (story.Content.contains("trường")) return smaller >= kLeastOfASchool;
+  return !story.Content.contains("lớp") || kClassSizes.Holds(larger + smaller);
+}
+
 std::optional<TwoNumbers> DrawTwoNumbersOfKind(RandomSource& random, Whole kind, const Find2NumberB* story,
                                                bool for_diagram) {
   constexpr int kMostDraws = 1000;
@@ -109,7 +117,9 @@ std::optional<TwoNumbers> DrawTwoNumbersOfKind(RandomSource& random, Whole kind,
       drawn = for_diagram ? MakeWordProblemData7(random, given, ratios, ftype)
                           : MakeWordProblemData8(random, given, ratios, ftype);
     }
-    if (!drawn || !ages || AreParentAndChildAges(drawn->Larger(), drawn->Smaller())) return drawn;
+    if (!drawn) return drawn;
+    const bool told = story ? CountsPupilsAsTheyAre(*story, drawn->Larger(), drawn->Smaller()) : true;
+    if (told && (!ages || AreParentAndChildAges(drawn->Larger(), drawn->Smaller()))) return drawn;
   }
   return std::nullopt;
 }

@@ -32,6 +32,10 @@ bool TellsAges(const Find2Number& story);
 // younger.
 bool AreParentAndChildAges(Whole parent, Whole child);
 
+// Whether numbers of pupils are such as a story tells of them: a class has 20 to 45 pupils, and a school at least a
+// hundred of each kind that it counts. A story of other things takes any numbers.
+bool CountsPupilsAsTheyAre(const Find2Number& story, Whole larger, Whole smaller);
+
 // The numbers of a problem of `kind`, 1 sum and difference, 2 sum and ratio, 3 difference and ratio: within the
 // bounds of a story's record (minA to MaxA, and MinB to MaxB for the difference or the ratio, 0 for no bound), or 1
 // to 50 with no story, and such as the story can tell. Ratios have terms up to 9 when `for_diagram`, as

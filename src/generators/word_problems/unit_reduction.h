@@ -27,10 +27,6 @@ Whole LeastItemValue(const Datastructure1& story);
 bool TellsOfPurchase(const Datastructure1& story);
 // The numbers of a story of one kind: a purchase's, or MakeWordProblemData11's with the least its items hold.
 UnitReduction MakeUnitReductionFor(RandomSource& random, const Datastructure1& story);
-// The same numbers, for the question after the second count.
-inline UnitReduction MakeWordProblemData12(RandomSource& random, Whole data_type) {
-  return MakeWordProblemData11(random, data_type);
-}
 // A few things at a price of some nghìn đồng, as a shop sells them: counts up to 10, the first total within 100.
 UnitReduction MakePurchase(RandomSource& random);
 // Counts of up to two digits, and a first total within 100, 1000 or 10000; none for another data type than 1 to 3.

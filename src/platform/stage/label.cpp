@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -24,7 +25,8 @@ constexpr double kInkMargin = 0.15;
 // As many words as the area holds, and an ellipsis for the rest.
 QString Shortened(QString text, const QFont& font, const QRectF& area) {
   const QFontMetricsF metrics(font);
-  for (qsizetype end = text.lastIndexOf(u' '); end > 0; end = text.lastIndexOf(u' ')) {
+  static const QRegularExpression kBlank("[ \n]");
+  for (qsizetype end = text.lastIndexOf(kBlank); end > 0; end = text.lastIndexOf(kBlank)) {
     text = text.left(end) + u'…';
     if (metrics.boundingRect(area, Qt::TextWordWrap, text).height() <= area.height()) break;
   }
@@ -45,7 +47,7 @@ Label::Label(Item* parent, const QString& text, const TextStyle& style, const QR
 
 void Label::SetText(const QString& text) {
   text_ = text;
-  shown_ = as_typed_ ? text : AsWrapped(GroupedNumbers(text));
+  shown_ = AsWrapped(GroupedNumbers(text));
   if (alignment_) {
     FitText();
   } else {
@@ -56,11 +58,6 @@ void Label::SetText(const QString& text) {
 
 void Label::SetWidth(double width) {
   SetArea({pos(), QSizeF(width, Style().WrappedHeight(shown_, width))});
-  SetText(text_);
-}
-
-void Label::ShowAsTyped() {
-  as_typed_ = true;
   SetText(text_);
 }
 
@@ -81,6 +78,7 @@ void Label::FitText() {
   const auto fits_at = [&](std::size_t step) {
     style_.Points = sizes[step];
     wraps_ = hangs_from_top || shown_.contains(u'\n') || style_.Width(shown_) > Rect().width();
+    if (wraps_) lines_ = WrappedText(shown_, style_).Lines(Rect().width());
     const QSizeF needed = wraps_ ? WrappedRect().size() : QSizeF(0, 0);
     fits_ = needed.width() <= Rect().width() && needed.height() <= Rect().height();
     return fits_;
@@ -96,7 +94,7 @@ void Label::FitText() {
 }
 
 QRectF Label::WrappedRect() const {
-  return QFontMetricsF(style_.Font()).boundingRect(Rect(), *alignment_ | Qt::TextWordWrap, shown_);
+  return QFontMetricsF(style_.Font()).boundingRect(Rect(), *alignment_ | Qt::TextWordWrap, lines_);
 }
 
 void Label::Paint(QPainter& painter) {
@@ -104,8 +102,9 @@ void Label::Paint(QPainter& painter) {
     if (!wraps_) return DrawLine(on, Rect(), shown_, style_, alignment_.value_or(Qt::AlignLeft));
     on.setFont(style_.Font());
     on.setPen(style_.Colour);
-    const QString shown = fits_ ? shown_ : Shortened(shown_, style_.Font(), Rect());
-    TextListening::Note(on, style_.Font(), shown);
+    const QString shown = fits_ ? lines_ : Shortened(lines_, style_.Font(), Rect());
+    // What is read is the text, not where its lines end.
+    TextListening::Note(on, style_.Font(), fits_ ? shown_ : QString(shown).replace(u'\n', u' '));
     on.drawText(Rect(), *alignment_ | Qt::TextWordWrap, shown);
   };
   // A start shows its texts as the last start drew them, which costs less than drawing their letters.

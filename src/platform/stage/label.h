@@ -23,8 +23,6 @@ class Label : public Item {
   void SetWidth(double width);
   void SetText(const QString& text);
   void SetColour(QColor colour);
-  // From now on the text is shown as it is given, as a box shows what the pupil types: for what belongs in a box.
-  void ShowAsTyped();
 
   std::optional<Footprint> Occupies() const override;
 
@@ -35,12 +33,12 @@ class Label : public Item {
 
   QString text_;
   QString shown_;
+  QString lines_;  // shown_ as it wraps at the chosen size
   TextStyle style_;
   double full_points_;
   std::optional<Qt::Alignment> alignment_;  // set when the area is fixed
   bool wraps_ = false;
   bool fits_ = true;
-  bool as_typed_ = false;
 };
 
 }  // namespace quorvia

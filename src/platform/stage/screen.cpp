@@ -1,5 +1,6 @@
 #include "platform/stage/screen.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
@@ -103,8 +104,20 @@ void Screen::PaintBackdrop(QPainter& painter, const Picture& picture, const QRec
 }
 
 void Screen::ExitProgram() {
+  if (exiting_ || asking_to_exit_) return;
+  if (MayExit) {
+    asking_to_exit_ = true;
+    const bool may_exit = MayExit();
+    asking_to_exit_ = false;
+    if (!may_exit) return;
+  }
   exiting_ = true;
   for (StageWindow* window : stack_) window->Close();
+}
+
+void Screen::closeEvent(QCloseEvent* event) {
+  ExitProgram();
+  if (!exiting_) event->ignore();
 }
 
 void Screen::Push(StageWindow& window) {

@@ -37,9 +37,11 @@ class Screen : public QWidget {
   // Starts reading the rendering kept on disk on another thread, while the window that shows it is being made.
   void PrepareBackdrop(const Picture& picture);
 
-  // Closes every stage window, and any that opens later, so that all calls unwind to main.
+  // Closes every stage window, and any that opens later, so that all calls unwind to main, unless `MayExit` says no.
   void ExitProgram();
   bool IsExiting() const { return exiting_; }
+  // Asked before the program ends, as when changes that could not be written would be lost; false keeps it running.
+  std::function<bool()> MayExit;
 
   // Hears of each stage window as it opens.
   std::function<void(StageWindow&)> OnWindowShown;
@@ -56,12 +58,13 @@ class Screen : public QWidget {
   void CoverWorkArea();
 
   void resizeEvent(QResizeEvent*) override;
-  void closeEvent(QCloseEvent*) override { ExitProgram(); }
+  void closeEvent(QCloseEvent* event) override;
 
   MediaLibrary media_;
   SoundPlayer sound_;
   std::vector<StageWindow*> stack_;
   bool exiting_ = false;
+  bool asking_to_exit_ = false;
   struct BackdropRead {
     QSize Pixels;
     std::shared_future<QImage> Image;

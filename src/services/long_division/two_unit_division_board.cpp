@@ -118,8 +118,4 @@ void TwoUnitDivisionBoard::AddRun(const QString& digits, double right, double to
   }
 }
 
-void PrintWrittenCells(Item& parent, const std::vector<WrittenCell>& cells, const TextStyle& style) {
-  for (const WrittenCell& cell : cells) parent.Add<DigitRow>(cell.Digit, cell.Area, style);
-}
-
 }  // namespace quorvia

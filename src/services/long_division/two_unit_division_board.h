@@ -47,7 +47,4 @@ class TwoUnitDivisionBoard : public Item {
   bool carries_ = false;
 };
 
-// The characters in their places, as the solution shows them.
-void PrintWrittenCells(Item& parent, const std::vector<WrittenCell>& cells, const TextStyle& style);
-
 }  // namespace quorvia

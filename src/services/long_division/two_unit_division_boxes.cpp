@@ -114,7 +114,7 @@ constexpr Arrow kArrows[] = {
     {kSmallWorking, From::Any, kDown, To::First, kResult, kCarried},
     {kSmallWorking, From::Any, kUp, To::UpAround, kResult, kCarried},
 
-    // The result; within a number Left and Right first move the caret.
+    // The result; within a number Left and Right first move the caret, which Home and End take to its ends.
     {kResult, From::First, kRight, To::Next},
     {kResult, From::Any, kLeft, To::Previous},
     {kResult, From::Any, kUp, To::Last, kSmallWorking, kEitherLayout, kAlone},
@@ -228,6 +228,8 @@ void TwoUnitDivisionBoxes::PressKey(Qt::Key key) {
   if (places_[CurrentBox()].In == Part::Result) {
     if (key == Qt::Key_Left && box.Caret() > 0) return box.SetCaret(box.Caret() - 1);
     if (key == Qt::Key_Right && box.Caret() < box.Text().size()) return box.SetCaret(box.Caret() + 1);
+    if (key == Qt::Key_Home) return box.SetCaret(0);
+    if (key == Qt::Key_End) return box.SetCaret(static_cast<int>(box.Text().size()));
   }
   const int from = CurrentBox();
   BoxAnswer::PressKey(key);

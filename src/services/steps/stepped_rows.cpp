@@ -127,14 +127,20 @@ std::vector<bool> SteppedRows::WrongBoxes(const QStringList& texts) const {
   for (int box = 0; box < BoxCount(); ++box) {
     if (!IsWellFormed(box, texts.value(box))) wrong[box] = true, is_ill_formed[Place(box).first] = true;
   }
-  if (!rows_apart_ && std::ranges::any_of(is_ill_formed, std::identity{})) return wrong;
+  // Beside a number that is not well formed the rows are not compared with their forms as a whole (where rows stand
+  // apart, only the row that holds it is not): each entry of such a row is judged on its own.
+  const bool compares_rows = rows_apart_ || std::ranges::none_of(is_ill_formed, std::identity{});
 
   for (int row = 0; row < RowCount(); ++row) {
-    if (is_ill_formed[row] || !MatchingForms(row, texts).empty()) continue;
+    if (!MatchingForms(row, texts).empty()) continue;
     const StepRow& step = rows_[row];
     const QStringList written = RowTexts(row, texts);
     const int first = FirstBoxOf(row);
     const std::vector<int> candidates = AllowedForms(row, texts);
+    if (!compares_rows || is_ill_formed[row]) {
+      MarkStrays(step, written, candidates, {}, wrong.begin() + first);
+      continue;
+    }
     if (!step.Groups.empty()) {
       MarkGroups(step, written, candidates, wrong.begin() + first);
       continue;
@@ -155,7 +161,9 @@ std::vector<bool> SteppedRows::WrongBoxes(const QStringList& texts) const {
       has_wrong_sign |= wrong[first + column];
     }
     if (has_wrong_sign && step.WrongSignForms) {
-      MarkByWrongSign(step, written, wrong.begin() + first);
+      if (!MarkByWrongSign(step, written, wrong.begin() + first)) {
+        MarkStrays(step, written, candidates, EntryKind::Number, wrong.begin() + first);
+      }
       continue;
     }
     // Right numbers with a wrong or a missing sign: the sign alone is to blame. Under signs that forms have, the
@@ -192,7 +200,16 @@ std::vector<bool> SteppedRows::WrongBoxes(const QStringList& texts) const {
   return wrong;
 }
 
-void SteppedRows::MarkByWrongSign(const StepRow& step, const QStringList& written,
+void SteppedRows::MarkStrays(const StepRow& step, const QStringList& written, const std::vector<int>& candidates,
+                             std::optional<EntryKind> kind, std::vector<bool>::iterator wrong) const {
+  for (int column = 0; column < step.Size(); ++column) {
+    if (wrong[column] || written[column].isEmpty() || (kind && step.Kinds[column] != *kind)) continue;
+    wrong[column] =
+        std::ranges::none_of(candidates, [&](int f) { return step.Forms[f].Entries[column] == written[column]; });
+  }
+}
+
+bool SteppedRows::MarkByWrongSign(const StepRow& step, const QStringList& written,
                                   std::vector<bool>::iterator wrong) const {
   const auto has_signs = [&](const StepForm& form, bool any) {
     for (int column = 0; column < step.Size(); ++column) {
@@ -215,12 +232,14 @@ void SteppedRows::MarkByWrongSign(const StepRow& step, const QStringList& writte
     }
     return true;
   };
-  if (compared.empty() || std::ranges::any_of(compared, agrees)) return;
+  if (compared.empty()) return false;
+  if (std::ranges::any_of(compared, agrees)) return true;
   for (int column = 0; column < step.Size(); ++column) {
     if (step.Kinds[column] != EntryKind::Number) continue;
     wrong[column] =
         step.Blame == RowBlame::Numbers || compared.size() > 1 || compared.front()->Entries[column] != written[column];
   }
+  return true;
 }
 
 void SteppedRows::MarkGroups(const StepRow& step, const QStringList& written, const std::vector<int>& candidates,

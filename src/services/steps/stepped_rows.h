@@ -107,7 +107,9 @@ class SteppedRows {
 
   // Whether every row is written in a form that follows the form of the row above.
   bool IsRight(const QStringList& texts) const;
-  // For each box, whether it is to be marked wrong.
+  // For each box, whether it is to be marked wrong. An entry is right only where the check finds it so: where a row
+  // is not compared with its forms as a whole (beside a number that is not well formed, or the numbers of a row whose
+  // sign leaves no form to read them by), each entry is wrong that no form the row may take has in its place.
   std::vector<bool> WrongBoxes(const QStringList& texts) const;
   // What a hint writes into a box: its entry in the first form that agrees with the most other filled boxes of its
   // row, among those that may follow the rows above as they stand; else in the default form.
@@ -132,8 +134,11 @@ class SteppedRows {
   std::vector<int> AllowedForms(int row, const QStringList& texts) const;
   std::vector<int> MatchingForms(int row, const QStringList& texts) const;
   bool Follows(const StepForm& form, const std::vector<int>& above) const;
-  // Marks the numbers of a row whose sign is wrong, by its WrongSignForms.
-  void MarkByWrongSign(const StepRow& step, const QStringList& written, std::vector<bool>::iterator wrong) const;
+  // Marks the numbers of a row whose sign is wrong, by its WrongSignForms; false when no form compares them.
+  bool MarkByWrongSign(const StepRow& step, const QStringList& written, std::vector<bool>::iterator wrong) const;
+  // Marks each entry of a row (of one kind, when given) that none of the candidate forms has in its place.
+  void MarkStrays(const StepRow& step, const QStringList& written, const std::vector<int>& candidates,
+                  std::optional<EntryKind> kind, std::vector<bool>::iterator wrong) const;
   // Marks the parts of a row that holds none of its forms.
   void MarkGroups(const StepRow& step, const QStringList& written, const std::vector<int>& candidates,
                   std::vector<bool>::iterator wrong) const;

@@ -39,16 +39,16 @@ QStringList Drives() {
 // Shows the way down to one folder, and the folders in it.
 class frmChonThuMuc final : public QDialog {
  public:
-  explicit frmChonThuMuc(QWidget* parent) : QDialog(parent) {
+  frmChonThuMuc(QWidget* parent, const QString& start) : QDialog(parent) {
     setObjectName("frmChonThuMuc");
-    setWindowTitle(" LUA CHON THU MUC");
+    setWindowTitle("LỰA CHỌN THƯ MỤC");
     resize(FormSize(kSize));
     folders_->setHeaderHidden(true);
     folders_->setItemsExpandable(false);
     folders_->setRootIsDecorated(false);
     folders_->setIconSize(FormSize({kTreeIconPixels, kTreeIconPixels}));
     drives_->addItems(Drives());
-    drives_->setCurrentText(QStorageInfo(QDir::current()).rootPath());
+    drives_->setCurrentText(QStorageInfo(QFileInfo(start).isDir() ? QDir(start) : QDir::current()).rootPath());
 
     QPushButton* agree = MakeCommandButton("cmdDongY", "Đồ&ng ý", [this] { accept(); });
     agree->setDefault(true);
@@ -63,14 +63,14 @@ class frmChonThuMuc final : public QDialog {
     // Opening deletes the clicked row, which the list is still busy with.
     connect(
         folders_, &QTreeWidget::clicked, this, [this] { Open(Folder()); }, Qt::QueuedConnection);
-    Open(QDir::currentPath());
+    Open(QFileInfo(start).isDir() ? QDir(start).absolutePath() : QDir::currentPath());
   }
 
   QString Folder() const { return folders_->currentItem()->data(0, kPathRole).toString(); }
 
  private:
   void OpenDrive(const QString& root) {
-    if (!QDir(root).isReadable()) return ShowMessage(this, "O dia ban vua chon khong doc duoc");
+    if (!QDir(root).isReadable()) return ShowMessage(this, "Ổ đĩa bạn vừa chọn không đọc được.");
     Open(root);
   }
 
@@ -98,8 +98,8 @@ class frmChonThuMuc final : public QDialog {
 
 }  // namespace
 
-std::optional<QString> ChooseFolder(QWidget* parent) {
-  frmChonThuMuc chooser(parent);
+std::optional<QString> ChooseFolder(QWidget* parent, const QString& start) {
+  frmChonThuMuc chooser(parent, start);
   return chooser.exec() == QDialog::Accepted ? std::optional(chooser.Folder()) : std::nullopt;
 }
 

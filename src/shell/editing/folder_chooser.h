@@ -8,7 +8,8 @@ class QWidget;
 
 namespace quorvia {
 
-// The folder that the teacher chooses, ending in a separator; nothing when the window is cancelled.
-std::optional<QString> ChooseFolder(QWidget* parent);
+// The folder that the teacher chooses, ending in a separator; nothing when the window is cancelled. The window opens
+// on `start`, where that is a folder.
+std::optional<QString> ChooseFolder(QWidget* parent, const QString& start);
 
 }  // namespace quorvia

@@ -53,17 +53,27 @@ class frmEditMathFile final : public ShellWindow {
     AddBackButton(kBackButton);
     ShowLessonTexts();
     FillList(0);
+    // What was typed into the boxes is written, or asked about with what could not be written, before the program
+    // ends.
+    Display().MayExit = [this, ask = ending_question_] {
+      if (TakeLessonTexts()) WriteOpenLesson(&Display(), open_);
+      return !ask || ask();
+    };
   }
 
+  ~frmEditMathFile() override { Display().MayExit = ending_question_; }
+
   // The title and the description typed into the boxes go into the lesson before anything writes it, and when the
-  // editor closes.
-  void TakeLessonTexts() {
+  // editor closes. True when they changed it.
+  bool TakeLessonTexts() {
     LessonHeader& lesson = open_.CurrentLesson;
     // The information window would refuse an empty title.
     const QString title = title_->Text().isEmpty() ? lesson.Title : title_->Text();
-    if (lesson.Title != title || lesson.Description != description_->Text()) open_.HasUnwrittenChanges = true;
+    const bool changed = lesson.Title != title || lesson.Description != description_->Text();
+    if (changed) open_.HasUnwrittenChanges = true;
     lesson.Title = title;
     lesson.Description = description_->Text();
+    return changed;
   }
 
  private:
@@ -99,7 +109,7 @@ class frmEditMathFile final : public ShellWindow {
     };
     add(0, 1910, "Thêm", "Thêm mới bài học", [this] { AddItems(); });
     item_commands_ = {
-        add(1, 3390, "Xóa", "Xóa bài học đang chọn", [this] { DeleteItem(); }),
+        add(1, 3390, "Xoá", "Xoá bài học đang chọn", [this] { DeleteItem(); }),
         add(2, 4860, "Sửa", "Sửa bài học", [this] { ChangeItem(); }),
         add(3, 6320, "Lên", "Chuyển bài học lên trên", [this] { MoveItem(-1); }),
         add(4, 7740, "Xuống", "Chuyển bài học xuống dưới", [this] { MoveItem(1); }),
@@ -165,7 +175,7 @@ class frmEditMathFile final : public ShellWindow {
 
   void DeleteItem() {
     TakeLessonTexts();
-    if (!MayWrite() || !AskYesNo(&Display(), "Ban co muon xoa noi dung hoc hien thoi?", MessageIcon::Information))
+    if (!MayWrite() || !AskYesNo(&Display(), "Bạn có muốn xoá nội dung học hiện thời?", MessageIcon::Information))
       return;
     items_.erase(items_.begin() + list_->Marked());
     WriteOpenLesson(&Display(), open_);
@@ -178,8 +188,8 @@ class frmEditMathFile final : public ShellWindow {
     const std::optional<int> entry = FindEntry(picker_task_.Catalogue, items_[item].ID);
     if (!entry) {
       return ShowMessage(&Display(),
-                         "Noi dung nay chua ton tai trong danh sach noi dung san co nen khong the thuc hien chuc nang "
-                         "chinh sua!");
+                         "Nội dung này chưa tồn tại trong danh sách nội dung sẵn có nên không thể thực hiện chức năng "
+                         "chỉnh sửa!");
     }
     if (ChangeLessonItem(&Display(), picker_task_, item, *entry)) WriteOpenLesson(&Display(), open_);
     FillList(item);
@@ -205,6 +215,7 @@ class frmEditMathFile final : public ShellWindow {
     ShowLessonTexts();
   }
 
+  std::function<bool()> ending_question_ = Display().MayExit;  // the main window's
   OpenLesson& open_;
   std::vector<LessonItem>& items_;
   const PickerTask picker_task_;
@@ -220,7 +231,8 @@ void ShowLessonEditor(Classroom& classroom, const ActionCatalogue& catalogue, Op
   frmEditMathFile editor(classroom, catalogue, open);
   editor.Exec();
   editor.TakeLessonTexts();
-  if (open.HasUnwrittenChanges) WriteOpenLesson(&classroom.Display, open);
+  // When the program ends, the teacher has been asked already.
+  if (open.HasUnwrittenChanges && !classroom.Display.IsExiting()) WriteOpenLesson(&classroom.Display, open);
 }
 
 }  // namespace quorvia

@@ -73,8 +73,8 @@ QString LessonForm::NewPasswordFault(const QString& too_long_message) const {
   for (const TypedTwice& typed : {read_password_, edit_password_}) {
     if (typed.Password->Text().size() > LessonHeader::kPasswordWidth) return too_long_message;
   }
-  if (!read_password_.Agrees()) return "Xac nhan mat khau chi doc chua chinh xac!";
-  if (!edit_password_.Agrees()) return "Xac nhan mat khau sua doi chua chinh xac!";
+  if (!read_password_.Agrees()) return "Xác nhận mật khẩu chỉ đọc chưa chính xác!";
+  if (!edit_password_.Agrees()) return "Xác nhận mật khẩu sửa đổi chưa chính xác!";
   return {};
 }
 

@@ -43,16 +43,16 @@ class frmEditMathFile2 final : public LessonForm {
 
   // Empty when nothing is wrong.
   QString Fault() const {
-    if (title_->Text().isEmpty()) return "Ban chua nhap ten bai hoc!";
+    if (title_->Text().isEmpty()) return "Bạn chưa nhập tên bài học!";
     if (!use_passwords_->isChecked()) return {};
     const LessonHeader& stored = open_.CurrentLesson;
     const QString old_read = old_read_password_->Text();
     const QString old_edit = old_edit_password_->Text();
-    if (!stored.ReadPassword.isEmpty() && old_read.isEmpty()) return "Ban chua nhap mat khau chi doc cu!";
-    if (!stored.EditPassword.isEmpty() && old_edit.isEmpty()) return "Ban chua nhap mat khau sua doi cu!";
-    if (old_read != stored.ReadPassword) return "Mat khau chi doc cu khong dung!";
-    if (old_edit != stored.EditPassword) return "Mat khau sua doi cu khong dung!";
-    return NewPasswordFault("Mat khau dai toi da15 ki tu");
+    if (!stored.ReadPassword.isEmpty() && old_read.isEmpty()) return "Bạn chưa nhập mật khẩu chỉ đọc cũ!";
+    if (!stored.EditPassword.isEmpty() && old_edit.isEmpty()) return "Bạn chưa nhập mật khẩu sửa đổi cũ!";
+    if (old_read != stored.ReadPassword) return "Mật khẩu chỉ đọc cũ không đúng!";
+    if (old_edit != stored.EditPassword) return "Mật khẩu sửa đổi cũ không đúng!";
+    return NewPasswordFault("Mật khẩu dài tối đa 15 kí tự!");
   }
 
   void Update() {

@@ -6,10 +6,12 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include "catalogue/picker/catalogue_picker.h"
 #include "core/files/file_io.h"
 #include "lessons/lesson_file.h"
+#include "platform/form_controls.h"
 #include "platform/forms.h"
 #include "platform/stage/screen.h"
 #include "shell/editing/folder_chooser.h"
@@ -19,10 +21,21 @@
 namespace quorvia {
 namespace {
 
+// The program's lessons where the user may write there, as another user of the machine may not; else the user's
+// documents, or home.
+QString ProposedFolder(const QString& app_dir) {
+  for (const QString& folder :
+       {QDir(app_dir).filePath(kLessonFolder), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QDir::homePath()}) {
+    if (const QFileInfo found(folder); found.isDir() && found.isWritable()) return found.absoluteFilePath() + u'/';
+  }
+  return QDir(app_dir).filePath(kLessonFolder) + u'/';
+}
+
 class frmNewMathFile final : public LessonForm {
  public:
   frmNewMathFile(Classroom& classroom, const ActionCatalogue& catalogue)
-      : LessonForm(&classroom.Display, "frmNewMathFile", "TAO MOI TEP BAI GIANG", "Tạo mới tệp bài giảng"),
+      : LessonForm(&classroom.Display, "frmNewMathFile", "TẠO MỚI TỆP BÀI GIẢNG", "Tạo mới tệp bài giảng"),
         context_(classroom.Context),
         catalogue_(catalogue) {
     AddFileRows();
@@ -45,9 +58,10 @@ class frmNewMathFile final : public LessonForm {
 
  private:
   void AddFileRows() {
-    folder_->setText(QDir(context_.AppDir).filePath(kLessonFolder) + u'/');
+    folder_->setText(ProposedFolder(context_.AppDir));
+    TypeTelexIn(*folder_);
     QPushButton* browse = MakeCommandButton("Command1", "...", [this] {
-      if (const auto chosen = ChooseFolder(this)) folder_->setText(*chosen);
+      if (const auto chosen = ChooseFolder(this, Folder().path())) folder_->setText(*chosen);
     });
     browse->setStyleSheet(FormStyleSheet("min-width: 20px; padding: 5px 14px"));
     auto* folder_row = new QHBoxLayout;
@@ -74,30 +88,29 @@ class frmNewMathFile final : public LessonForm {
   // Empty when nothing is wrong.
   QString Fault() const {
     if (folder_->text().trimmed().isEmpty() || FileName().isEmpty() || title_->Text().isEmpty()) {
-      return "Ban chua nhap du thong tin";
+      return "Bạn chưa nhập đủ thông tin!";
     }
     if (use_passwords_->isChecked()) {
       const auto is_blank = [](const PasswordLine* box) { return box->Text().isEmpty(); };
       if (std::ranges::all_of(std::array{read_password_.Password, read_password_.Confirmation, edit_password_.Password,
                                          edit_password_.Confirmation},
                               is_blank)) {
-        return "Ban chua nhap mat khau!";
+        return "Bạn chưa nhập mật khẩu!";
       }
-      if (const QString fault = NewPasswordFault("Mat khau dai toi da 15ki tu"); !fault.isEmpty()) return fault;
+      if (const QString fault = NewPasswordFault("Mật khẩu dài tối đa 15 kí tự!"); !fault.isEmpty()) return fault;
     }
     if (!Folder().exists() || QFileInfo(Path()).isDir()) {
-      return "Ten tep hay thu muc bi sai!";
+      return "Tên tệp hay thư mục bị sai!";
     }
     return {};
   }
 
   bool MayReplace(const QString& path) {
-    if (!AskYesNo(this, "File " + path + " da ton tai! Ban co muon ghi de khong?", MessageIcon::Question,
-                  "Thông báo")) {
+    if (!AskYesNo(this, "Tệp " + path + " đã tồn tại! Bạn có muốn ghi đè không?", MessageIcon::Question, "Thông báo")) {
       return false;
     }
     if (!IsReadOnlyFile(path) && QFileInfo(Folder().path()).isWritable()) return true;
-    ShowMessage(this, "Khong the xoa duoc tep " + path + ". Co the do tep dang mo hoac ban khong duoc quyen xoa tep!");
+    ShowMessage(this, "Không thể xoá được tệp " + path + ". Có thể do tệp đang mở hoặc bạn không được quyền xoá tệp!");
     return false;
   }
 

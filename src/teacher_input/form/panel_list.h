@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "services/classroom.h"
 #include "teacher_input/form/panel.h"
@@ -19,6 +20,16 @@ class PanelList {
     if (!builders_.emplace(std::pair(request.Window, request.Code), std::move(build)).second) {
       qFatal("The input panel %s %s is added twice", InputWindowName(request.Window), qPrintable(request.Code));
     }
+  }
+
+  // Every request that has its panel.
+  std::vector<InputRequest> Requests() const {
+    std::vector<InputRequest> requests;
+    for (const auto& [key, build] : builders_) {
+      const auto [window, code] = key;
+      requests.push_back(window == InputWindow::frmInputData ? InputKind(code) : InputPanel(window, code.toInt()));
+    }
+    return requests;
   }
 
   // Null when there is no such panel.

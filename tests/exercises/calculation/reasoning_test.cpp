@@ -2,6 +2,7 @@
 
 #include "core/numbers/pocket_calculator.h"
 #include "exercises/calculation/calculator/calculator_task.h"
+#include "exercises/calculation/reasoning/relation.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -79,6 +80,26 @@ TEST_F(Reasoning, RelationsTakeTheirOneStep) {
                                     {RelationOf(4, 56, 8, 7), "56|:8|7|7"},
                                     {RelationOf(5, 56, 8, 7), "56|:7|8|8"},
                                 });
+}
+
+// A child has some tens of small things, not of dogs or bears, and a mother sells goods of the market; the story
+// names the things compared, "số bi của bạn An gấp 9 lần số bi của bạn Huệ".
+TEST(RelationStories, TellOfThingsHadAndSoldInSuchNumbers) {
+  const QRegularExpression had(
+      R"(^Bạn (\S+) có (\d+) (.+)\. Số (.+) của bạn (\S+) gấp \d lần số \4 của bạn \1\. Hỏi bạn \5 có bao nhiêu \3\?$)");
+  const QRegularExpression sold(
+      R"(^Mẹ có (\d+) (.+)\. Sau khi đem bán, số (.+) giảm đi \d lần\. Hỏi mẹ còn lại bao nhiêu \2\?$)");
+  const QRegularExpression animal(R"(^con (cá|chim|gà|vịt|ong|gấu|chó)$)");
+  RandomSource random(7);
+  for (int i = 0; i < 400; ++i) {
+    Problem problem{.ProblemKind = i % 2 + 1};
+    DrawRelationNumbers(problem, random);
+    const Relation relation(problem, random);
+    const QRegularExpressionMatch match = (i % 2 == 0 ? had : sold).match(relation.Question);
+    ASSERT_TRUE(match.hasMatch()) << relation.Question;
+    EXPECT_TRUE(relation.Unit.endsWith(match.captured(i % 2 == 0 ? 4 : 3))) << relation.Question;
+    EXPECT_FALSE(animal.match(relation.Unit).hasMatch()) << relation.Question;
+  }
 }
 
 TEST_F(Reasoning, TheTeachersRatioGetsNumbersOfItsOwn) {

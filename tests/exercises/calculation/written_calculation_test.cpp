@@ -1,3 +1,5 @@
+#include <map>
+
 #include "services/answers/boxes/box_answer.h"
 #include "services/blocks/columns/digit_row.h"
 #include "services/blocks/moving/counting_tags.h"
@@ -42,6 +44,26 @@ TEST_F(WrittenCalculation, ColumnsKeepTrailingZerosAndLinesDropThem) {
                                     {Operating(Operation::Multiply, {2, 1}, {3, 1}), "0,06"},
                                     {Operating(Operation::Multiply, {9999999, 2}, {9999999, 3}), "999999800,00001"},
                                     {Operating(Operation::Divide, {36, 1}, {4}, {9, 1}), "0,9"}});
+}
+
+// Beside the columns, and in the line that some actions show in turn with them, stands the sign of the action's own
+// operation, and no other.
+TEST_F(WrittenCalculation, EveryCalculationShowsTheSignOfItsOperation) {
+  const std::map<QString, QString> signs{
+      {"2101", "+"},    {"2102", "−"},    {"5102a", "+"},   {"5104a", "−"}, {"3107a", "+"},
+      {"3115", "×"},    {"5106a", "×"},   {"T5201", "+"},   {"T5202", "−"}, {"T5203", "×"},
+      {"FTU1201", "+"}, {"FTU1202", "−"}, {"FTU3103", "×"},
+  };
+  const QStringList every_sign{"+", "−", "×", ":"};
+  robot::Robot robot(program_, {.Count = 4, .Texts = true}, [&](const robot::Outcome& outcome) {
+    QStringList shown;
+    for (const QString& text : outcome.Texts) {
+      if (every_sign.contains(text.trimmed())) shown.append(text.trimmed());
+    }
+    shown.removeDuplicates();
+    EXPECT_EQ(shown, QStringList{signs.at(outcome.Action)}) << outcome.Action << " in " << outcome.Window;
+  });
+  for (const auto& [action, sign] : signs) robot.Play(action);
 }
 
 TEST_F(WrittenCalculation, MultiplicationAsksForEveryPartialProductFromTheRight) {

@@ -48,7 +48,8 @@ TEST(LetterExpression, JudgesAndColoursEveryRowByItsAcceptedForms) {
   } cases[] = {
       {Letters(1, 15, '+', 12), "+|12|27", ""},
       {Letters(1, 15, '+', 12), "-|12|27", "x.."},
-      {Letters(1, 15, '+', 12), "-|12|", "..x"},  // an empty box fails first, and no sign is looked at
+      // An empty box fails first; the row is not read as a whole, but no entry that is wrong goes unmarked.
+      {Letters(1, 15, '+', 12), "-|12|", "x.x"},
       {Letters(1, 15, '+', 12), "+|012|27", ".x."},
       {Letters(1, 15, '+', 12), "+|1-|27", ".x."},
       {Letters(2, 15, '-', 12), "12|-|3", "x.."},  // the printed number is not the letter's

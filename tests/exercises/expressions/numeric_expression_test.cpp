@@ -102,7 +102,14 @@ TEST(NumericExpression, AWrongSignIsMarkedAndThePairReadByTheSignWritten) {
       {Expression(8, 96, ':', 12, ':', 4), "96|x|4|32", "xxx."},  // "x" takes either order: 96 and 3
       {Expression(2, 15, '-', 4, '+', 6), "11|x|6|17", ".x.."},   // unreadable, read as "+"
       {Expression(2, 15, '-', 4, '+', 6), "21|x|4|17", "xxx."},
-      {Expression(2, 31, '+', 56, '-', 16), "5|x|5|71", ".x.."},  // unreadable: the pair is not looked at
+      // Unreadable: the pair is not read by a sign, and a number is wrong that no first step has in its place.
+      {Expression(2, 31, '+', 56, '-', 16), "5|x|5|71", "xxx."},
+      {Expression(2, 31, '+', 56, '-', 16), "87|x|16|71", ".x.."},
+      // Beside a number that is not one, each entry is judged on its own: a number that no first step has there, a
+      // digit in the sign box.
+      {Expression(2, 550, '-', 64, '+', 403), "48|6|+403|889", "xxx."},
+      {Expression(2, 550, '-', 64, '+', 403), "486|+|+403|889", "..x."},
+      {Expression(2, 550, '-', 64, '+', 403), "486|4|403|889", ".x.."},
       {Expression(2, 25, '+', 17, '+', 12), "42|-|12|54", ".x.."},
       {Expression(2, 25, '+', 17, '+', 12), "40|-|12|54", "xxx."},
       {Expression(4, 24, ':', 4, ':', 2), "6|x|2|3", ".x.."},
@@ -127,6 +134,30 @@ TEST(NumericExpression, AWrongSignIsMarkedAndThePairReadByTheSignWritten) {
     EXPECT_FALSE(rows.IsRight(written)) << c.Written;
     EXPECT_EQ(marked, c.Marked) << c.Written;
   }
+}
+
+// "v" for a box painted right, "x" wrong, "." neither: every entry is one or the other after a check.
+TEST_F(NumericExpressions, ACheckPaintsAnEntryRightOnlyWhenItIsRight) {
+  const struct {
+    const char* Written;
+    const char* Painted;
+  } cases[] = {
+      {"48 6 +403 889", "xxxv"}, {"486 4 403 889", "vxvv"}, {"486 + 403 _", "vvvx"},
+      {"48 + 403 _", "xvvx"},    {"486 + 403 889", "vvvv"},
+  };
+  Visit("frmMathExpres", "FMath3102", [&](ExerciseWindow& window, Pupil& pupil) {
+    for (const auto& c : cases) {
+      window.Pose(Expression(2, 550, '-', 64, '+', 403));
+      Write(window, pupil, c.Written);
+      Check(pupil);
+      QString painted;
+      for (int index = 0; index < Answer(window).Count(); ++index) {
+        const AnswerBox::State state = Answer(window).Box(index).CurrentState();
+        painted += state == AnswerBox::State::Right ? u'v' : state == AnswerBox::State::Wrong ? u'x' : u'.';
+      }
+      EXPECT_EQ(painted, c.Painted) << c.Written;
+    }
+  });
 }
 
 TEST_F(NumericExpressions, HintsCompleteTheOrderThatThePupilHasBegun) {

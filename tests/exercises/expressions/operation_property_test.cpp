@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "exercises/expressions/box_exercise_fixture.h"
 #include "platform/stage/figure.h"
 
@@ -100,6 +101,23 @@ TEST_F(OperationProperties, TheLongestWorkReadsFromTheBackOfTheClass) {
 
 TEST_F(OperationProperties, AWrongAnswerIsToldOnlyWithItsSolution) {
   ExpectWrongToldOnlyWithSolution("frmOperation2", "FOP2_4114", Property(14, 4, 6, 8), "24 8 4", "= 3");
+}
+
+// The work writes a long number in groups, in the expression, its lines and their corrections, while the boxes keep
+// the digits as they were typed.
+TEST_F(OperationProperties, LongNumbersStandInGroupsBesideTheTypedOnes) {
+  const QString blank(kGroupSeparator);
+  const QString p = "444" + blank + "358";
+  Visit("frmOperation2", "FOP2_4104", [&](ExerciseWindow& window, Pupil& pupil) {
+    window.Pose(Property(4, 444358, 14, 45));
+    const QString typed = "59 26217122 15 45 6221012 19996110 26217122";
+    Write(window, pupil, typed);
+    EXPECT_FALSE(Check(pupil));
+    const QStringList texts = Texts(window);
+    EXPECT_THAT(texts, testing::Contains(p + " × (14 + 45)"));
+    EXPECT_THAT(texts, testing::Contains("= " + p + " × 14 + " + p + " × 45"));
+    EXPECT_EQ(Boxes(window), QString(typed).replace(u' ', u'|'));
+  });
 }
 
 }  // namespace

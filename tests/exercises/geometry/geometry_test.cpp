@@ -1,5 +1,7 @@
 #include "teacher_input/checks/geometry/geometry.h"
 
+#include <QRegularExpression>
+
 #include "exercises/geometry/geometry_look.h"
 #include "platform/rectangles.h"
 #include "platform/stage/label.h"
@@ -135,6 +137,21 @@ TEST_F(Geometry, SolidsTakeTheirFactorsAndTermsInAnyOrderAndNumbersAsWritten) {
                                  {Solid(1, 2, 49.99, 49.99, 49.99, 1), "14994,0006"},
                                  {Solid(0, 3, 3.5), "3,53,53,542,87542,875"},
                                  {Solid(0, 3, 3.5), "3,53,53,542,87542,876", false}});
+}
+
+// What the pupil is told to do ends with a full stop or a colon, as a textbook prints it, never with a question mark:
+// "Tính độ dài đường gấp khúc … là: 5 cm, 7 cm, 3 cm."
+TEST_F(Geometry, InstructionsEndAsTheBooksPrintThem) {
+  const QRegularExpression asked_to_do(R"(^(Tính|Tìm|Vẽ|Viết|Đo|Đếm|Đặt|Giải)\b[^.?]*\?$)");
+  for (const auto& [window_id, code] :
+       {std::pair{"frmGeomLines", "Line2201"}, {"frmGeomLines", "G3102"}, {"frmArea", "M3108"}}) {
+    Visit(window_id, code, [&](ExerciseWindow& window, robot::Pupil&) {
+      const QStringList texts = Texts(window);
+      EXPECT_THAT(texts, testing::Contains(testing::ResultOf(
+                             [](const QString& text) { return text.endsWith('.') || text.endsWith(':'); }, true)));
+      for (const QString& text : texts) EXPECT_FALSE(asked_to_do.match(text).hasMatch()) << text;
+    });
+  }
 }
 
 TEST_F(Geometry, BrokenLinesAddTheGivenLengthsInAnyOrderAsNaturalNumbers) {

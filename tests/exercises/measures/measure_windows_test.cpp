@@ -349,6 +349,28 @@ TEST_F(MeasureWindows, NotesChangeAnAmount) {
                                   });
 }
 
+// The story asks for notes of the listed kinds, any of them and as many of each as need be, and the teacher's rule for
+// the fewest notes in words of its own.
+TEST_F(MeasureWindows, TheStoryAsksForNotesOfTheListedKinds) {
+  const struct {
+    Problem Posed;
+    const char* Story;
+  } cases[] = {
+      {Change(1, 1, 700),
+       "Mẹ của An có 700 đồng. Mẹ An cần đổi số tiền đó thành các tờ tiền loại 100 đ, 200 đ và 500 đ. Em hãy giúp "
+       "mẹ của An đổi số tiền trên."},
+      {Change(2, 2, 5500, true),
+       "Mẹ của An có 5500 đồng. Mẹ An cần đổi số tiền đó thành các tờ tiền loại 100 đ, 200 đ, 500 đ, 1000 đ, 2000 đ "
+       "và 5000 đ. Em hãy giúp mẹ của An đổi số tiền trên sao cho số tờ tiền đổi được là ít nhất."},
+  };
+  Visit("frmDoiTienTVN", "", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const auto& c : cases) {
+      window.Pose(c.Posed);
+      EXPECT_THAT(Texts(window), testing::Contains(QString(c.Story)));
+    }
+  });
+}
+
 // Up and Down go from row to row. Right at the end of a count crosses to the row beside it, Left at the end back;
 // elsewhere they move the caret. The fifth of nine rows has none beside it, and three rows stand in one column.
 TEST_F(MeasureWindows, NoteRowsCrossBetweenTheirColumns) {

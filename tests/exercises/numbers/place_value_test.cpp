@@ -22,8 +22,10 @@ TEST_F(PlaceValue, RowsTakeThePartsOfTheNumberWithTheirZeros) {
       {"frmPhanTichSo", {.ResultReal = 1'045'678}, "1045678", "1|045|6|7|8", true},
       {"frmPhanTichSo", {.ResultReal = 99}, "998", "9|9", true},
       {"frmPhanTichSo", {.ResultReal = 123'456'789'012}, "123456789013", "123|456|789|0|1|3", false},
+      {"frmPhanTichSo", {.ResultReal = 38'461}, "8{Left}3|4|6|1", "38|4|6|1", true},  // a digit goes at the caret
       {"frmPhanTichCT", {.ResultReal = 1'045, .ProblemKind = 1}, "1045", "1|0|4|5", true},
       {"frmPhanTichCT", {.ResultReal = 1'045'678, .ProblemKind = 2}, "145|678", "1|45|678", false},
+      {"frmPhanTichCT", {.ResultReal = 1'045'678, .ProblemKind = 2}, "145{Home}0678", "1|045|678", true},
       {"frmPhanTichCT", {.ResultReal = 20'005, .ProblemKind = 3}, "2000520005", "2|0|0|0|5|20|005", true},
       {"frmPhanTichCT", {.ResultReal = 123'456'789'012, .ProblemKind = 3}, "1234", "1|2|3|4||||||||||||", false},
   };

@@ -199,11 +199,21 @@ TEST_F(CalendarWindows, AskTimesOfDayAsTheStoryTellsThem) {
                                      {DayStory(1, 1, 0, 7, 25, 0, 20), "7|45"},
                                      // Half past stays as it is, and the end carries at 60 minutes.
                                      {DayStory(1, 1, 1, 6, 10, 0, 20), "6|30"},
-                                     {DayStory(1, 1, 0, 6, 30, 0, 30), "7|0"},
+                                     // A whole hour is asked as "7 giờ" alone.
+                                     {DayStory(1, 1, 0, 6, 30, 0, 30), "7"},
                                      {DayStory(1, 1, 0, 6, 30, 0, 40), "07|10", false},
                                      {DayStory(1, 2, 0, 6, 30, 0, 40), "40"},
                                      {DayStory(2, 2, 0, 6, 30, 2, 15), "2|15"},
                                      {DayStory(2, 2, 0, 6, 30, 2, 15), "3|15", false},
+                                     // From noon on the hours count on, "12 giờ 49 phút", not "13 giờ kém 11 phút";
+                                     // an hour of the afternoon is right as 13 and as 1.
+                                     {DayStory(2, 1, 1, 10, 30, 2, 19), "12|49"},
+                                     {DayStory(2, 1, 1, 10, 30, 2, 19), "13|11", false},
+                                     {DayStory(2, 1, 1, 5, 9, 8, 4), "13|13"},
+                                     {DayStory(2, 1, 1, 5, 9, 8, 4), "1|13"},
+                                     {DayStory(2, 1, 1, 5, 9, 8, 4), "2|13", false},
+                                     {DayStory(2, 1, 1, 11, 0, 2, 55), "13|55"},
+                                     {DayStory(2, 1, 1, 9, 0, 2, 50), "12|10"},  // before noon still to the hour
                                  });
 }
 

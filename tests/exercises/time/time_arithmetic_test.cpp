@@ -244,6 +244,52 @@ TEST_F(TimeArithmetic, HintsWriteTheDivisionInTheOrderOfWriting) {
   }
 }
 
+// A number of the result is mended as any number is: Home leads to its start, where the next digit goes, also in the
+// last box, which keeps the highlight when it is full.
+TEST_F(TimeArithmetic, HomeLeadsToTheStartOfANumberOfTheResult) {
+  context_.Settings.ShowReward = false;
+  const std::pair<const char*, Problem> posed[] = {
+      {"frmClockDiv", Divided({75, 0}, 3)},
+      {"frmClockDiv2", Divided({2, 15}, 3)},
+      {"frmTinhtoanDLdoc",  // 96 m : 3
+       {.OperationCode = static_cast<Whole>(Operation::Divide),
+        .QuestionType = 3,
+        .ProblemKind = 1,
+        .UnitIndex = 2,
+        .Quantity1Big = 96}},
+  };
+  for (const auto& [id, problem] : posed) {
+    Visit(id, "", [&](ExerciseWindow& window, Pupil& pupil) {
+      window.Pose(problem);
+      const auto& boxes = dynamic_cast<const TwoUnitDivisionBoxes&>(*window.CurrentAnswer());
+      for (int i = 0; i < boxes.Count(); ++i) pupil.Click(Command::Hint);
+      const QString written = Boxes(window);
+      const QStringList entries = written.split(u'|');
+      pupil.Click(Command::Redo);
+      QString keys;
+      int mended = 0;
+      for (int i = 0; i < boxes.Count(); ++i) {
+        const QString& entry = entries[i];
+        if (boxes.PlaceOf(i).In != TwoUnitDivisionBoxes::Part::Result || entry.size() < 2) {
+          keys += entry;
+        } else if (i + 1 < boxes.Count()) {
+          keys += entry.mid(1) + "{Home}" + entry.front();
+          ++mended;
+        } else {
+          // Typed with a wrong first digit, which is then put right.
+          keys += QChar(u'0' + (entry.front().digitValue() + 1) % 10) + entry.mid(1) + "{Home}{Delete}" + entry.front();
+          ++mended;
+        }
+        keys += u'|';
+      }
+      PressKeys(pupil, keys);
+      EXPECT_GT(mended, 0) << id;
+      EXPECT_EQ(Boxes(window), written) << keys.toStdString();
+      EXPECT_TRUE(Check(pupil)) << keys.toStdString();
+    });
+  }
+}
+
 // Hints alone complete every drawn division, and its result times the divisor is the dividend.
 TEST_F(TimeArithmetic, DrawnDivisionsComeOutAtTheDividend) {
   context_.Settings.ShowReward = false;

@@ -156,7 +156,8 @@ std::vector<Find2NumberB> StoryRecords(Whole kind) {
 }
 
 // What a story tells is what a textbook prints: small ratios in lowest terms and not whole, the ages of a parent and a
-// child that people have, and a larger number that the story calls the larger.
+// child that people have, the pupils of a class or of a school as many as there are, and a larger number that the
+// story calls the larger.
 TEST(TwoNumberStories, DrawOnlyWhatATextbookPrints) {
   RandomSource random(5);
   for (const Whole kind : {1, 2, 3}) {
@@ -183,6 +184,11 @@ TEST(TwoNumberStories, DrawOnlyWhatATextbookPrints) {
           EXPECT_THAT(larger, testing::AllOf(testing::Ge(20), testing::Le(60))) << told;
           EXPECT_THAT(smaller, testing::AllOf(testing::Ge(1), testing::Le(19))) << told;
           EXPECT_GE(larger - smaller, 18) << told;
+        }
+        if (record.Unit == "học sinh" && record.Content.contains("trường")) {
+          EXPECT_GE(smaller, 100) << told << ": " << larger << ", " << smaller;
+        } else if (record.Unit == "học sinh") {
+          EXPECT_THAT(larger + smaller, testing::AllOf(testing::Ge(20), testing::Le(45))) << told;
         }
       }
     }
@@ -213,7 +219,7 @@ TEST_F(FindTwoNumbersWindow, EveryStoryRecordIsDrawnLaidOutAndAnswered) {
       ASSERT_TRUE(read) << path.toStdString();
       records = *read;
     }
-    ASSERT_EQ(records.size(), 4u) << kind;
+    ASSERT_EQ(records.size(), kind == 3 ? 5u : 4u) << kind;  // the third tells of a class and of a school
     for (std::size_t i = 0; i < records.size(); ++i) {
       problem.QuestionType = static_cast<Whole>(i);
       ASSERT_TRUE(DrawTwoNumbers(problem, &records[i], random)) << kind << " " << i;

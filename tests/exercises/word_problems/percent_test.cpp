@@ -42,9 +42,12 @@ TEST(PercentStory, EveryStoryOfTheTableFillsItsPlaceholdersWithNumbersThatAgree)
       }
       const QString given = told.Kind == 3 ? FormatTrimmed(PartOf(problem)) : FormatTrimmed(WholeOf(problem));
       EXPECT_TRUE(told.Question.contains(given)) << told.Question;
-      // A bank takes a deposit in round sums: 7 200 000 đồng, not 7 217 300.
+      // A bank takes a deposit in round sums: 7 200 000 đồng, not 7 217 300; and it pays from 0,5 % to 1 % a month,
+      // in tenths of a per cent, as the books print its rates.
       if (told.AnswerUnit == u"đồng") {
         EXPECT_EQ(WholeOf(problem).Mantissa % (static_cast<Whole>(stories[i].minA) / 10), 0) << told.Question;
+        const ScaledDecimal rate = PercentOf(problem);
+        EXPECT_TRUE((rate >= ScaledDecimal{5, 1} && rate <= ScaledDecimal{1} && rate.Places <= 1)) << told.Question;
       }
     }
   }

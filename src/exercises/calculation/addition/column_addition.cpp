@@ -22,7 +22,7 @@ class ColumnAddition final : public ExerciseWindow {
     Frame().SetKeypad(sum.HasDecimals() ? keypad::kDecimals : keypad::kDigits);
     auto& columns = Work().Add<DecimalColumns>(sum.Rows, sum.Sign, sum.Result);
     SetAnswer<CharacterBoxes>(Order::RightToLeft)
-        .AddRun(columns, columns.CellsUnderRule(sum.Result), sum.Result, kDigitsAndComma);
+        .AddRun(columns, columns.CellsUnderRule(sum.Result), sum.Result, sum.HasDecimals() ? kDigitsAndComma : kDigits);
     AsSolution(columns.Add<DigitRow>(sum.Result, columns.CellsUnderRule(sum.Result, 1), kSolutionText));
   }
 

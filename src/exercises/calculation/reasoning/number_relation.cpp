@@ -13,7 +13,7 @@ namespace {
 constexpr BoardLayout kLayout{.Board = kWideBoardWithKeyRow.Board,
                               .Work{1140, 3600, 9720, 2350},
                               .Keypad = kWideBoardWithKeyRow.Keypad,
-                              .FeedbackAnimation{7550, 5650, 1500, 1200}};
+                              .FeedbackAnimation{9300, 5650, 1500, 1200}};
 constexpr TypeScale kType = type::kRoomy;
 constexpr QRectF kQuestion{330, 830, 9720, 1100};  // on the board
 

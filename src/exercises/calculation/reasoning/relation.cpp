@@ -9,6 +9,27 @@ namespace {
 constexpr Whole kKinds = 5;
 constexpr Whole kLargestNumber = 999;
 
+// What a child has some tens of, the number nine times another's at most: small things kept and swapped.
+constexpr auto kChildrensThings = std::to_array<CountedObject>({
+    {"viên", "bi"},
+    {"", "que tính"},
+    {"con", "tem"},
+    {"cái", "kẹo"},
+    {"bông", "hoa"},
+    {"cái", "nhãn vở"},
+});
+
+// What a mother takes to the market by the tens and sells.
+constexpr auto kMarketGoods = std::to_array<CountedObject>({
+    {"quả", "trứng"},
+    {"quả", "cam"},
+    {"quả", "bưởi"},
+    {"quả", "chanh"},
+    {"", "bó rau"},
+    {"bông", "hoa"},
+    {"cái", "bánh"},
+});
+
 }  // namespace
 
 void DrawRelationNumbers(Problem& problem, RandomSource& random) {
@@ -34,14 +55,15 @@ Relation::Relation(const Problem& problem, RandomSource& random)
   switch (Kind) {
     case RelationKind::TimesLarger: {
       const std::vector<Whole> pupils = RandomPicks(random, std::ssize(kPupilNames) - 1, 0, 2);
+      const CountedObject thing = random.RandomItem(kChildrensThings);
       Does = Operation::Multiply;
-      Unit = random.RandomItem(kCountedObjects).Unit();
-      Question = QString("Bạn %1 có %3 %4. Bạn %2 có nhiều gấp %5 lần bạn %1. Hỏi %2 có bao nhiêu %4?")
-                     .arg(kPupilNames[pupils[0]], kPupilNames[pupils[1]], a, Unit, ratio);
+      Unit = thing.Unit();
+      Question = QString("Bạn %1 có %3 %4. Số %5 của bạn %2 gấp %6 lần số %5 của bạn %1. Hỏi bạn %2 có bao nhiêu %4?")
+                     .arg(kPupilNames[pupils[0]], kPupilNames[pupils[1]], a, Unit, thing.Noun, ratio);
       break;
     }
     case RelationKind::TimesSmaller: {
-      const CountedObject object = random.RandomItem(kCountedObjects);
+      const CountedObject object = random.RandomItem(kMarketGoods);
       Unit = object.Unit();
       Question = QString("Mẹ có %1 %2. Sau khi đem bán, số %3 giảm đi %4 lần. Hỏi mẹ còn lại bao nhiêu %2?")
                      .arg(a, Unit, object.Noun, ratio);

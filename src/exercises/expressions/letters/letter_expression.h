@@ -27,8 +27,6 @@ struct LetterExpression {
   bool HasBracket() const { return Shape >= 8; }
   // Whether the first number of the substitution is printed rather than written by the pupil.
   bool PrintsFirstNumber() const { return Shape == 1 || Shape == 3 || Shape == 5 || Shape == 6; }
-  // Shapes 2 and 4 print their second number.
-  bool PrintsSecondNumber() const { return Shape == 2 || Shape == 4; }
 
   // As the task writes it, such as "a x (b + c)", and the values of its letters, such as "với a = 6, b = 4, c = 3".
   QString Text() const;

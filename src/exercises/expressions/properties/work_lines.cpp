@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "core/number_text.h"
 #include "platform/stage/figure.h"
 #include "services/palette.h"
 #include "services/type_scale.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr double kPitch = 620;
 constexpr double kBoxHeight = 555;
-constexpr double kBoxPadding = 170;
+constexpr double kBoxPadding = 130;
 constexpr double kSmallestBox = 555;
 
 constexpr TypeScale kType = type::kOrdinary;
@@ -40,18 +41,12 @@ double Chained(const std::vector<double>& widths) {
   return widths.empty() ? 0 : width - StepLines::kGap;
 }
 
-// A text of the work. Its numbers stand as the boxes beside them take them, so that a number copied into a box looks
-// the same there.
-Label& AsTyped(Label& text) {
-  text.ShowAsTyped();
-  return text;
-}
-
 double BoxWidth(int longest) { return std::max(kSmallestBox, kBoxes.Text.Width(QString(longest, u'0')) + kBoxPadding); }
 
 }  // namespace
 
-QString PrintedWork(QString text) { return text.replace(u'x', u'×').replace(u'-', u'−'); }
+// The signs as books print them, and the long numbers in groups, as they are shown, so that they are measured so.
+QString PrintedWork(QString text) { return GroupedNumbers(text.replace(u'x', u'×').replace(u'-', u'−')); }
 
 // Whether the expression of each way stands on a line of its own, above its first "=", so that the lines with their
 // corrections are narrower; that is chosen where the work would be reduced otherwise, and is fitted larger so.
@@ -113,13 +108,13 @@ WorkLayout::WorkLayout(Figure& parent, const std::vector<PropertyLine>& lines, S
   for (const PropertyLine& line : lines) {
     std::vector<Item*> before;
     if (!line.Heading.isEmpty()) before.push_back(&work.AddText(line.Heading, kHeading));
-    if (!line.Before.isEmpty()) before.push_back(&AsTyped(work.AddText(PrintedWork(line.Before))));
+    if (!line.Before.isEmpty()) before.push_back(&work.AddText(PrintedWork(line.Before)));
     std::vector<Item*> after;
     Correction correction{.After = line.After};
     qsizetype from = 0;
     const auto add_text = [&](qsizetype to) {
       const QString text = line.After.mid(from, to - from).trimmed();
-      if (!text.isEmpty()) after.push_back(&AsTyped(work.AddText(PrintedWork(text))));
+      if (!text.isEmpty()) after.push_back(&work.AddText(PrintedWork(text)));
     };
     for (const QRegularExpressionMatch& match : kBox.globalMatch(line.After)) {
       add_text(match.capturedStart());
@@ -182,8 +177,6 @@ WorkLayout::WorkLayout(Figure& parent, const std::vector<PropertyLine>& lines, S
     if (place.right() > right + 1) place.setRight(right);
     corrections_[i].Text =
         &work.Add<Label>(Corrected(corrections_[i], {}), kCorrection, place, Qt::AlignLeft | Qt::AlignVCenter);
-    // What belongs in the boxes, as they take it.
-    corrections_[i].Text->ShowAsTyped();
     corrections_[i].Text->hide();
   }
 }

@@ -8,18 +8,6 @@
 namespace quorvia {
 namespace {
 
-// The notes of a set, ascending, by level 1 to 3 and set 1 to 3; empty where there is none.
-std::vector<Whole> NotesOf(Whole level, Whole set) {
-  const Whole scale = level == 1 ? 1 : level == 2 ? 10 : 100;
-  const Whole lowest_scale = scale / (set == 3 ? 100 : set == 2 ? 10 : 1);
-  if (lowest_scale < 1 || set < 1 || set > 3 || level < 1 || level > 3) return {};
-  std::vector<Whole> notes;
-  for (Whole group = lowest_scale; group <= scale; group *= 10) {
-    for (const Whole note : {100, 200, 500}) notes.push_back(note * group);
-  }
-  return notes;
-}
-
 // How many of each note, the largest first, make the amount with the fewest notes.
 std::vector<Whole> FewestNotes(Whole amount, const std::vector<Whole>& largest_first) {
   std::vector<Whole> counts;
@@ -39,7 +27,7 @@ std::optional<Whole> CountIn(const QString& entry) {
 }  // namespace
 
 std::optional<NoteChange> NoteChange::Of(const Problem& problem) {
-  std::vector<Whole> notes = NotesOf(problem.UnitIndex, problem.ProblemOption);
+  std::vector<Whole> notes = ChangeNotes(problem.UnitIndex, problem.ProblemOption);
   if (notes.empty()) return std::nullopt;
   std::ranges::reverse(notes);
   NoteChange change{.Amount = problem.ResultValue, .Notes = std::move(notes), .WantsFewest = WantsFewestNotes(problem)};
@@ -52,10 +40,12 @@ bool NoteChange::IsCount(const QString& entry) { return CountIn(entry).has_value
 QString NoteChange::Question() const {
   QStringList values;
   for (auto note = Notes.rbegin(); note != Notes.rend(); ++note) values << QString("%1 đ").arg(*note);
-  return QString("Mẹ của An có %1 đồng. Mẹ An cần đổi thành một trong các loại tiền có mệnh giá: %2. %3")
+  const QString last = values.takeLast();
+  // Notes of any of the kinds, as many of each as the pupil likes.
+  return QString("Mẹ của An có %1 đồng. Mẹ An cần đổi số tiền đó thành các tờ tiền loại %2 và %3. %4")
       .arg(Amount)
-      .arg(values.join(", "))
-      .arg(WantsFewest ? "Em hãy giúp mẹ của An đổi số tiền trên sao cho số lượng tờ tiền thu được là ít nhất."
+      .arg(values.join(", "), last)
+      .arg(WantsFewest ? "Em hãy giúp mẹ của An đổi số tiền trên sao cho số tờ tiền đổi được là ít nhất."
                        : "Em hãy giúp mẹ của An đổi số tiền trên.");
 }
 

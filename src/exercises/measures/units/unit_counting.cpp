@@ -183,7 +183,7 @@ class UnitCounting : public ExerciseWindow {
   UnitCounting(Classroom& classroom, Counted counted)
       : ExerciseWindow(classroom, {.Background = 2,
                                    .Layout = counted == Counted::Squares ? kBoardWithKeyColumn : kBoardWithKeyRow,
-                                   .Instruction = counted == Counted::Squares ? "Đo diện tích của khu vực sau?"
+                                   .Instruction = counted == Counted::Squares ? "Đo diện tích của khu vực sau:"
                                                                               : "Đo thể tích của hình khối sau:",
                                    .Keypad = counted == Counted::Squares ? keypad::kDigitColumn : keypad::kDigits,
                                    .Input = InputPanel(InputWindow::frmInputClock, counted == Counted::Squares ? 9 : 8),

@@ -33,12 +33,6 @@ class PartFields final : public Fields {
   // The boxes added from now on make the second table.
   void StartSecondTable() { second_table_ = Count(); }
 
-  void TypeCharacter(QChar character) override {
-    if (!Current().Accepted(character)) return;
-    Current().SetCaret(static_cast<int>(Current().Text().size()));
-    Fields::TypeCharacter(character);
-  }
-
   void Hint() override {
     const int next = CurrentBox() + 1;
     Current().SetText(RightEntry(CurrentBox()), AnswerBox::State::Hinted);

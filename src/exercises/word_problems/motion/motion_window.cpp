@@ -46,7 +46,7 @@ class frmTQphysics final : public StoryTableWindow<TQphysics> {
 
     StoryColumn column(Work(), *answer_, story_look::kDecimalColumnWidth, story_look::kDecimalIndent);
     // A speed such as km/giờ stays on one line.
-    column.Story(QString(told.Question).replace(u'/', QString(u'/') + QChar(0x2060)));
+    column.Story(told.Question);
     if (told.WithWorking) WriteWorking(column, told);
     column.Answer([&](SolutionRow& answer) { WriteAnswer(answer, told); });
   }

@@ -40,14 +40,15 @@ bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, 
     wholes = {AsWhole(story.minA), AsWhole(story.MaxA)};
     percents = {AsWhole(story.MinP), AsWhole(story.MaxP)};
     places = 0;
-    // A bank takes a sum of money in round sums, a whole number of tenths of the least the story names, at a whole
-    // per cent; a step of hundreds leaves the interest whole.
+    // A bank takes a sum of money in round sums, a whole number of tenths of the least the story names, at a rate
+    // of whole tenths of a per cent, such as 0,6 % a month; a step of a thousand đồng leaves the interest whole.
     if (story.Unit.trimmed() == u"đồng") {
-      const Whole step = std::max<Whole>(100, wholes.Low / 10);
+      const Whole step = std::max<Whole>(1000, wholes.Low / 10);
       const Whole sum = step * random.RandomBetween(DivideRoundingUp(wholes.Low, step), wholes.High / step);
-      const Whole percent = percents.Draw(random);
-      problem.SetOperands({sum}, {sum * percent / 100});
-      problem.SetResultDecimal({percent});
+      const Whole tenths = random.RandomBetween(std::llround(std::ceil(story.MinP * 10 - 1e-9)),
+                                                std::llround(std::floor(story.MaxP * 10 + 1e-9)));
+      problem.SetOperands({sum}, {sum * tenths / 1000});
+      problem.SetResultDecimal(ScaledDecimal{tenths, 1}.Trimmed());
       return true;
     }
   }

@@ -32,7 +32,10 @@ AnswerBox::AnswerBox(Item* parent, const QRectF& area, BoxRules rules, const Box
 
 std::optional<QChar> AnswerBox::Accepted(QChar typed) const {
   if (typed == u'.' && rules_.TranslatesSigns && !HoldsDecimal()) return std::nullopt;
-  const QChar character = rules_.TranslatesSigns ? SignFor(typed) : typed;
+  // A box of one character that takes the comma holds a character of a decimal written in columns, where "." can
+  // part nothing but the units from the tenths.
+  const bool is_comma_cell = rules_.MaxLength == 1 && rules_.Accepts.contains(u',');
+  const QChar character = rules_.TranslatesSigns ? SignFor(typed) : typed == u'.' && is_comma_cell ? u',' : typed;
   if (!rules_.Accepts.isEmpty() && !rules_.Accepts.contains(character)) return std::nullopt;
   return character;
 }
@@ -97,10 +100,8 @@ QString AnswerBox::Printed(const QString& text) const {
 Label& AnswerBox::AddSolution(Side side) {
   const QPointF corner = side == Side::Below ? Rect().bottomLeft() : Rect().topRight();
   // A sign is shown as the box shows it: a thin hyphen under a box is hardly seen.
-  Label& solution = Add<Label>(Printed(rules_.Expected), style_.Text.Coloured(palette::kSolution.On(style_.Fill)),
-                               Rect().translated(corner));
-  solution.ShowAsTyped();
-  return solution;
+  return Add<Label>(Printed(rules_.Expected), style_.Text.Coloured(palette::kSolution.On(style_.Fill)),
+                    Rect().translated(corner));
 }
 
 std::optional<Footprint> AnswerBox::Occupies() const {

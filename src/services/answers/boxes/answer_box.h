@@ -18,7 +18,8 @@ struct BoxRules {
   QString Accepts = kDigits;  // empty accepts any character
   int MaxLength = 1;          // binds typing only; a box of length 1 is typed over
   // Takes "*" and "X" for "x", "/" for ":", and "." for "," in a box of a decimal. A box of a whole number drops ".",
-  // as it drops the blank: there it parts the thousands, as in 771.203.
+  // as it drops the blank: there it parts the thousands, as in 771.203. A box of one character that takes the comma,
+  // a cell of a decimal written in columns, takes "." for "," without this.
   bool TranslatesSigns = false;
   // For a box in which other texts than Expected are right too.
   std::function<bool(const QString&)> Matches;

@@ -37,9 +37,8 @@ AnswerBox& WorkedSolution::AddEntry(Item& parent, const QRectF& area, const QStr
   AnswerBox& box = AddBox(parent, area, std::move(rules), style);
   judged_.push_back(judged);
   // What belongs in the box reads from as far as the box's own text does, so it is set at the same size, and a sign
-  // is printed as the box prints it.
+  // is printed as the box prints it. Its long numbers stand in groups, as the program writes every number.
   Label& solution = box.Add<Label>(box.Printed(expected), style.Text.Coloured(palette::kSolution.OnBoard));
-  solution.ShowAsTyped();
   solution.hide();
   solutions_.push_back(&solution);
   beside_.emplace_back();

@@ -52,8 +52,6 @@ class WorkedSolution : public Fields {
 
   // Under every box that was found wrong, what belongs there.
   void ShowSolution(bool shown);
-  // The entry that the box would need now, given what the others hold.
-  QString EntryFor(int index) const { return RightEntry(index); }
 
  protected:
   QString RightEntry(int index) const override;

@@ -20,8 +20,6 @@ class PenAndEraser {
   void Choose(bool erasing);
   // After a check the tools are put away until the problem is tried again.
   void PutAway(bool away);
-  const Button& Pen() const { return *pen_; }
-  const Button& Eraser() const { return *eraser_; }
 
  private:
   void Show();

@@ -24,7 +24,6 @@ class StepLines final : public Item {
   void AddRowFromColumn(const std::vector<Item*>& items, const std::vector<Item*>& before = {});
   // The next row is this much lower; rows are `pitch` apart otherwise.
   void Skip(double height) { next_middle_ += height; }
-  double MiddleOfLastRow() const { return next_middle_ - pitch_; }
 
   // A label of a correction beside an item of the rows, in the solution's colour unless told otherwise.
   Label& AddCorrection(const Item& item, const QString& text, Beside side, std::optional<TextStyle> style = {});

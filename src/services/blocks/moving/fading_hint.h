@@ -17,8 +17,6 @@ class FadingHint : public Item {
 
   // Shows the formula at full strength; a second hint starts the fading again.
   void Show();
-  // How many steps it has faded since it was shown.
-  int FadedSteps() const { return steps_; }
 
  private:
   void Step();

@@ -198,10 +198,16 @@ void CheckProduct(const StoryWords& w, const ProductRule& rule, Whole A, Whole a
   RequireWithin(k, rule.LeastFactor, most, "Thừa số phải " + Bounds(rule.LeastFactor, most));
 }
 
-// A quotient shares the story's divisors with the product; it comes out even in small units, and may be of any size.
+// A quotient shares the story's divisors with the product, and is an amount that the product's story may take, so
+// that the amount divided is one that the product's could be: for a quotient of L to M big units, the dividend's big
+// units lie from L x k to (M + 1) x k - 1. It comes out even in small units.
 void CheckQuotient(const StoryWords& w, const ProductRule& rule, Whole A, Whole a, Whole k) {
   RequireWithin(k, rule.LeastFactor, rule.MostFactor, "Số chia phải " + Bounds(rule.LeastFactor, rule.MostFactor));
   RequireWithin(a, 1, 59, w.Small + " trong bộ dữ liệu thời gian phải > 0 và < 60");
+  const Whole most_quotient = rule.MostProduct > 0 ? std::min(rule.MostBig, rule.MostProduct / k) : rule.MostBig;
+  const Whole least = rule.LeastBig * k;
+  const Whole most = (most_quotient + 1) * k - 1;
+  RequireWithin(A, least, most, w.Big + " trong bộ dữ liệu thời gian phải " + Bounds(least, most));
   Require((A * kSixty + a) % k == 0, w.Big + " x 60 + " + w.Small + " phải chia hết cho " + Number(k));
 }
 

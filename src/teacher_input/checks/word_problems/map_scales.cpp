@@ -12,12 +12,12 @@ constexpr Whole kLargestDistance = 99'999'999'999;  // what the box of the real 
 
 MapScaleWorked CheckMapScale(const MapScaleEntries& entries) {
   const bool asks_real = entries.Question == 1;
-  Require(!entries.Scale.trimmed().isEmpty(), "Bạn chưa nhập tỷ lệ bản đồ.");
+  Require(!entries.Scale.trimmed().isEmpty(), "Bạn chưa nhập tỉ lệ bản đồ.");
   Require(!asks_real || !entries.OnMap.trimmed().isEmpty(), "Bạn chưa nhập khoảng cách trên bản đồ!");
   Require(asks_real || !entries.Real.trimmed().isEmpty(), "Bạn chưa nhập khoảng cách trên thực tế!");
   const std::optional<Whole> scale = DigitsNumber(entries.Scale.trimmed());
-  Require(scale.has_value() && *scale <= kLargestNumber, "Nhập sai tỷ lệ. Tỷ lệ phải là số tự nhiên!");
-  Require(*scale > 0, "Tỷ lệ bản đồ phải khác 0!");
+  Require(scale.has_value() && *scale <= kLargestNumber, "Nhập sai tỉ lệ. Tỉ lệ phải là số tự nhiên!");
+  Require(*scale > 0, "Tỉ lệ bản đồ phải khác 0!");
   const Whole zeros = entries.RealUnit - entries.MapUnit;
   Require(zeros >= 1 && zeros <= 6, kInvalidData);
   const Whole per_unit = Pow10(zeros);  // units of the map in one real unit
@@ -36,7 +36,7 @@ MapScaleWorked CheckMapScale(const MapScaleEntries& entries) {
     Require(hundredths <= kLargestDistance * 100 / *scale, kTooLarge);
     const Whole product = hundredths * *scale;
     Require(product % (100 * per_unit) == 0,
-            "Khoảng cách trên thực tế tính ra không phải là số tự nhiên. Bạn hãy nhập lại tỷ lệ hoặc khoảng cách "
+            "Khoảng cách trên thực tế tính ra không phải là số tự nhiên. Bạn hãy nhập lại tỉ lệ hoặc khoảng cách "
             "trên bản đồ!");
     worked.Real = product / (100 * per_unit);
     worked.OnMap = trimmed;
@@ -47,7 +47,7 @@ MapScaleWorked CheckMapScale(const MapScaleEntries& entries) {
     Require(*real <= kLargestDistance / per_unit, kTooLarge);
     const Whole hundredths = *real * per_unit * 100;
     Require(hundredths % *scale == 0,
-            "Bạn cần nhập khoảng cách thực và tỷ lệ bản đồ để tính ra khoảng cách trên bản đồ có phần thập phân < 3 "
+            "Bạn cần nhập khoảng cách thực và tỉ lệ bản đồ để tính ra khoảng cách trên bản đồ có phần thập phân < 3 "
             "chữ số");
     worked.Real = *real;
     worked.OnMap = ScaledDecimal{hundredths / *scale, kMostPlacesOnMap}.Trimmed();

@@ -34,6 +34,22 @@ std::optional<ScaledDecimal> ExactQuotient(Whole numerator, Whole denominator, W
   return std::nullopt;
 }
 
+constexpr auto kFirstNumber = "Số thứ nhất";
+
+// A story tells of wholes within its bounds, such as a class of 20 to 50 pupils: the message names them.
+void RequireWholeWithin(const ScaledDecimal& whole, const PercentBounds& bounds, const QString& name) {
+  Require(whole >= ScaledDecimal{bounds.LeastWhole} && whole <= ScaledDecimal{bounds.MostWhole},
+          QString("%1 phải >= %2 và <= %3")
+              .arg(name, GroupedNumbers(QString::number(bounds.LeastWhole)),
+                   GroupedNumbers(QString::number(bounds.MostWhole))));
+}
+
+// A story's percentage keeps to its bounds: no shop sells 150% of its sugar, and no savings pay 150% a month.
+void RequirePercentWithin(const ScaledDecimal& percent, Whole least, Whole most) {
+  Require(percent >= ScaledDecimal{least} && percent <= ScaledDecimal{most},
+          QString("%1<= Tỉ số phần trăm <=%2").arg(least).arg(most));
+}
+
 }  // namespace
 
 bool CountsWholes(const QString& unit) {
@@ -59,16 +75,11 @@ void TestInpPercent(const PercentEntries& entries, Problem& draft) {
     const std::optional<Whole> second = PositiveWhole(entries.Second);
     Require(first && second, "Lỗi: Số thứ nhất và thứ hai phải là giá trị nguyên khác 0 !");
     Require(*second <= *first, "Số thứ nhất phải >= số thứ hai!");
-    if (entries.FromStory) {
-      Require(*first >= bounds.LeastWhole && *first <= bounds.MostWhole,
-              QString("Số thứ nhất phải >= %1 và <= %2").arg(bounds.LeastWhole).arg(bounds.MostWhole));
-    }
+    if (entries.FromStory) RequireWholeWithin({*first}, bounds, kFirstNumber);
     const std::optional<ScaledDecimal> ratio = ExactQuotient(*second * 100, *first, kMostPercentPlaces);
     Require(ratio.has_value(), "Lỗi: Phải nhập 2 số để Tỉ số phần trăm là số thập phân có phần thập phân < 2 chữ số!");
-    if (entries.FromStory) {
-      Require(*ratio >= ScaledDecimal{bounds.LeastPercent} && *ratio <= ScaledDecimal{bounds.MostPercent + 1},
-              QString("%1<= Tỷ số phần trăm <=%2").arg(bounds.LeastPercent).arg(bounds.MostPercent + 1));
-    }
+    // A percentage worked out of two numbers may have decimals a little above the story's highest whole one.
+    if (entries.FromStory) RequirePercentWithin(*ratio, bounds.LeastPercent, bounds.MostPercent + 1);
     whole = {*first};
     part = {*second};
     percent = ratio->Trimmed();
@@ -85,6 +96,7 @@ void TestInpPercent(const PercentEntries& entries, Problem& draft) {
     percent = *typed;
     if (entries.Type == 2) {
       whole = {*given};
+      if (entries.FromStory) RequireWholeWithin(whole, bounds, kFirstNumber);
       // A x P : 100, with the places of P and two more.
       part = ScaledDecimal{*given * percent.Mantissa, percent.Places + 2}.Trimmed();
     } else {
@@ -96,7 +108,9 @@ void TestInpPercent(const PercentEntries& entries, Problem& draft) {
               "Lỗi: Số thứ hai x 100 : tỉ số phần trăm phải là số tự nhiên hoặc số thập phân có không quá 4 chữ số "
               "ở phần thập phân!");
       whole = found->Trimmed();
+      if (entries.FromStory) RequireWholeWithin(whole, bounds, "Số thứ hai x 100 : tỉ số phần trăm");
     }
+    if (entries.FromStory) RequirePercentWithin(percent, bounds.LeastPercent, bounds.MostPercent);
   }
   for (const ScaledDecimal& number : {whole, part}) Require(number.Mantissa <= kLargestResult * 1000, kTooLarge);
   if (entries.FromStory && entries.Type != 1 && CountsWholes(entries.StoryUnit)) {

@@ -79,7 +79,7 @@ void TestInpFind2Number(const TwoNumberEntries& entries, RandomSource& random, P
   const std::optional<Whole> first = Number(entries.First);
   const std::optional<Whole> second = Number(entries.Second);
   Require(first && second && *first != 0 && *second != 0, "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!");
-  Require(entries.Kind != 3 || *first != *second, "Trường hợp hiệu tỷ, số thứ nhất không được bằng số thứ 2!");
+  Require(entries.Kind != 3 || *first != *second, "Trường hợp hiệu tỉ, số thứ nhất không được bằng số thứ 2!");
   const bool sums = entries.Kind != 3;
   const bool ratios = entries.Kind != 1;
   const Whole larger = std::max(*first, *second);

@@ -138,13 +138,13 @@ void CalculatorPanel(Panel& panel) {
   Options& mode = panel.AddOptions("OptMTinhMode", {},
                                    {"Học máy tính, không có bài tập kèm theo",
                                     "Học máy tính và bài toán tính tổng, hiệu, tích thương hai số thập phân",
-                                    "Học máy tính và bài toán tính tỷ số hai số"});
+                                    "Học máy tính và bài toán tính tỉ số hai số"});
   CalculatorEntry decimals = AddCalculatorEntry(panel, 1);
   List& operation = panel.AddList("CmbPT", "Phép toán", {"Cộng", "Trừ", "Nhân", "Chia"});
   Options& question =
-      panel.AddOptions("optTypePercent", "Chọn dạng toán\ntỷ số phần trăm",
-                       {"Dạng 1: Tính tỷ số phần trăm của 2 số", "Dạng 2: Tính số theo tỷ lệ phần trăm của 1 số",
-                        "Dạng 3: Tính số nếu biết tỷ lệ phần trăm của chính số này"});
+      panel.AddOptions("optTypePercent", "Chọn dạng toán\ntỉ số phần trăm",
+                       {"Dạng 1: Tính tỉ số phần trăm của 2 số", "Dạng 2: Tính số theo tỉ lệ phần trăm của 1 số",
+                        "Dạng 3: Tính số nếu biết tỉ lệ phần trăm của chính số này"});
   CalculatorEntry percentage = AddCalculatorEntry(panel, 2);
 
   const auto asked = [&] { return static_cast<PercentQuestion>(question.Index() + 1); };

@@ -50,25 +50,36 @@ QStringList Years(QDate today) { return Numbered(today.year() - 3, today.year() 
 Whole ChosenNumber(const List& list) { return list.Texts()[list.Index()].trimmed().toLongLong(); }
 
 // The day list of a calendar, which the month and the year lists refill: the day that the teacher chose stays where
-// the month has it, and the month's last day stands for it where the month is shorter. A blank month has no days, and
-// the day comes back with the next month.
+// the month has it, and the month's last day stands for it where the month is shorter, until a month that has the day
+// brings it back. A blank month has no days, and the day comes back with the next month.
 class DayList {
  public:
-  explicit DayList(List& day) : day_(day), chosen_(std::make_shared<Whole>(1)) {
-    day.OnChoice([&day, chosen = chosen_] {
-      if (const Whole number = ChosenNumber(day); number > 0) *chosen = number;
+  explicit DayList(List& day) : day_(day), state_(std::make_shared<State>()) {
+    day.OnChoice([&day, state = state_] {
+      // A refill selects a day too, which is the list's choice and not the teacher's.
+      if (state->Refilling) return;
+      if (const Whole number = ChosenNumber(day); number > 0) state->Chosen = number;
     });
   }
 
   void Refill(Whole month, Whole year) const {
     const Whole days = DaysOfMonth(month, year);
-    if (days == 0) return day_.SetTexts({QString()}, 0);
-    day_.SetTexts(Numbered(1, static_cast<int>(days)), static_cast<int>(std::min(*chosen_, days) - 1));
+    state_->Refilling = true;
+    if (days == 0) {
+      day_.SetTexts({QString()}, 0);
+    } else {
+      day_.SetTexts(Numbered(1, static_cast<int>(days)), static_cast<int>(std::min(state_->Chosen, days) - 1));
+    }
+    state_->Refilling = false;
   }
 
  private:
+  struct State {
+    Whole Chosen = 1;
+    bool Refilling = false;
+  };
   List& day_;
-  std::shared_ptr<Whole> chosen_;
+  std::shared_ptr<State> state_;
 };
 
 // A question on one month, whose year the question does not name.

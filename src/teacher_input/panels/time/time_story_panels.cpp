@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "core/time/calendar.h"
 #include "core/time/historical_events.h"
@@ -84,13 +86,27 @@ void DateSpanPanel(Panel& panel) {
   List& end_year = panel.AddList("CboTimeKT(2)", "năm", Numbered(2000, today.year()));
   Tick& calendar = panel.AddTick("ChkHienLich", "Hiện lịch khi tính toán");
 
-  // The third story may go back to 1990. A year chosen stays where the new list has it.
-  const auto fill_years = [&, today] {
+  // The third story may go back to 1990. The year that the teacher chose stays where the new list has it, and comes
+  // back with a list that has it again; a refill's own choice is not the teacher's.
+  struct ChosenYears {
+    std::array<QString, 2> Years;
+    bool Refilling = false;
+  };
+  const auto chosen = std::make_shared<ChosenYears>();
+  const std::array<List*, 2> year_lists{&start_year, &end_year};
+  for (std::size_t i = 0; i < year_lists.size(); ++i) {
+    year_lists[i]->OnChoice([list = year_lists[i], i, chosen] {
+      if (!chosen->Refilling) chosen->Years[i] = list->Texts().value(list->Index());
+    });
+  }
+  const auto fill_years = [&, today, chosen, year_lists] {
     const QStringList years = Numbered(story.Index() == 2 ? 1990 : 2000, today.year());
-    for (List* list : {&start_year, &end_year}) {
-      const qsizetype kept = years.indexOf(list->Texts().value(list->Index()));
-      list->SetTexts(years, static_cast<int>(std::max<qsizetype>(kept, 0)));
+    chosen->Refilling = true;
+    for (std::size_t i = 0; i < year_lists.size(); ++i) {
+      const qsizetype kept = years.indexOf(chosen->Years[i]);
+      year_lists[i]->SetTexts(years, static_cast<int>(std::max<qsizetype>(kept, 0)));
     }
+    chosen->Refilling = false;
     panel.HideMessage();
   };
   story.OnChoice(fill_years);

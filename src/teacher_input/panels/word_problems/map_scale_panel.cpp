@@ -27,7 +27,7 @@ void MapScalePanel(Panel& panel) {
   Options& style = panel.AddOptions("OptKieuLoiGiai", "Kiểu lời giải:", {"Đầy đủ", "Ngắn gọn"});
   List& map_unit = panel.AddList("cboDviMap", "Đơn vị trên bản đồ:", kMapUnits);
   List& real_unit = panel.AddList("cboDviThuc", "Đơn vị trên thực tế:", kRealUnits);
-  Box& scale = panel.AddBoxInWords("TxtTyle", "Tỷ lệ bản đồ:", "1 :", "", Digits(7));
+  Box& scale = panel.AddBoxInWords("TxtTyle", "Tỉ lệ bản đồ:", "1 :", "", Digits(7));
   Box& on_map = panel.AddBox("TxtKcBando", "Khoảng cách trên bản đồ:", Digits(5, ",."));
   Box& real = panel.AddBox("TxtKcThuc", "Khoảng cách trên thực tế:", Digits(11));
   map_unit.Select(1);

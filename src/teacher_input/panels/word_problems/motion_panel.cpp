@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "generators/word_problems/motion.h"
@@ -13,6 +15,34 @@ std::vector<TQphysics> ReadStories(const RunContext& context) {
   return stories ? std::move(*stories) : std::vector<TQphysics>{};
 }
 
+// The units in which a story tells its distance, speed and time, "<S> km", "<V> km/giờ", "<t> giờ", for the captions
+// of the boxes; a story that names no speed goes at its distance's unit per its time's, one that names no distance or
+// time takes it from the speed's, and a time asked in hours and minutes is typed in minutes.
+struct MotionUnits {
+  QString Distance;
+  QString Speed;
+  QString Time;
+};
+
+MotionUnits UnitsOf(const QString& story, bool in_minutes) {
+  const auto unit_after = [&story](const char* placeholder) {
+    const QRegularExpression pattern(QRegularExpression::escape(placeholder) + R"(\s+([^\s.,+?]+))");
+    return pattern.match(story).captured(1);
+  };
+  MotionUnits units{unit_after("<S>"), unit_after("<V>"), unit_after("<t>")};
+  if (units.Distance.isEmpty()) units.Distance = units.Speed.section(u'/', 0, 0);
+  if (units.Time.isEmpty()) units.Time = units.Speed.section(u'/', 1);
+  if (units.Speed.isEmpty() && !units.Distance.isEmpty() && !units.Time.isEmpty()) {
+    units.Speed = units.Distance + "/" + units.Time;
+  }
+  if (in_minutes) units.Time = "phút";
+  return units;
+}
+
+QString WithUnit(const QString& caption, const QString& unit) {
+  return unit.isEmpty() ? caption + ":" : QString("%1 (%2):").arg(caption, unit);
+}
+
 // A motion problem: what is asked, how a time is asked, a story of that kind, and two of the distance, the speed and
 // the time; the third is worked out as they are typed.
 void MotionPanel(Panel& panel) {
@@ -25,7 +55,8 @@ void MotionPanel(Panel& panel) {
   content.setWordWrap(true);
   Box& distance = panel.AddBox("TxtInpPhysic(0)", "Quãng đường:", Digits(8, ",."));
   Box& speed = panel.AddBox("TxtInpPhysic(1)", "Vận tốc:", Digits(8, ",."));
-  Box& time = panel.AddBox("TxtInpPhysic(2)", "Thời gian:", Digits(6));
+  // A time box takes the comma too, so that a time such as 2,5 is refused for what it is, not read as 25.
+  Box& time = panel.AddBox("TxtInpPhysic(2)", "Thời gian:", Digits(6, ",."));
 
   struct Chosen {
     std::vector<TQphysics> Stories;
@@ -45,8 +76,13 @@ void MotionPanel(Panel& panel) {
   const auto asked = [&, boxes] { return boxes[question.Index()]; };
   const auto draw_story = [&, chosen] {
     chosen->Story = chosen->Suitable.empty() ? -1 : panel.Random().RandomItem(chosen->Suitable);
-    content.setText(chosen->Story < 0 ? TableFault(kMotionTemplateFile)
-                                      : chosen->Stories[chosen->Story].Content.trimmed().replace(u'+', u','));
+    const QString story =
+        chosen->Story < 0 ? QString() : chosen->Stories[chosen->Story].Content.trimmed().replace(u'+', u',');
+    content.setText(chosen->Story < 0 ? TableFault(kMotionTemplateFile) : story);
+    const MotionUnits units = UnitsOf(story, question.Index() == 2 && form.Index() != 0);
+    panel.SetCaption(distance, WithUnit("Quãng đường", units.Distance));
+    panel.SetCaption(speed, WithUnit("Vận tốc", units.Speed));
+    panel.SetCaption(time, WithUnit("Thời gian", units.Time));
   };
   const auto choose_kind = [&, chosen, boxes, draw_story] {
     const Whole type = question.Index() + 1;

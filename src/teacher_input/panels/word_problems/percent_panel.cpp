@@ -27,8 +27,9 @@ void PercentPanel(Panel& panel) {
   Options& source = panel.AddOptions(
       "OptProbType", "Kiểu sinh đề toán:", {"Tự động sinh", "Sinh ngẫu nhiên từ bảng các dạng toán có lời văn"});
   Options& style = panel.AddOptions("OptSolutType", "Cách giải:", {"Đầy đủ", "Ngắn gọn"});
-  panel.AddText("lblNhap", "Nhập bộ dữ liệu: (chú ý số thứ nhất và thứ hai phải nguyên)");
-  Box& first = panel.AddBox("TxtInvalue(0)", "Số thứ nhất:", Digits(9));
+  // Across the rows, so that the captions' column keeps the width of the captions.
+  panel.AddText("lblNhap").setText("Nhập bộ dữ liệu: (chú ý số thứ nhất và thứ hai phải nguyên)");
+  Box& first = panel.AddBox("TxtInvalue(0)", "Số thứ nhất (coi là 100%):", Digits(9));
   Box& second = panel.AddBox("TxtInvalue(1)", "Số thứ hai:", Digits(9));
   Box& percent = panel.AddBoxInWords("TxtInvalue(2)", "Tỉ số phần trăm:", "", "%", Digits(6, ",."));
   QWidget& percent_row = *percent.parentWidget();

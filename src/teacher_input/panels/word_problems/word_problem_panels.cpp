@@ -248,7 +248,7 @@ TwoNumberBoxes AddTwoNumberBoxes(Panel& panel) {
   Box& second = panel.AddBox("TxtInPNum1", "Số thứ 2:", Digits(5));
   Box& sum = panel.AddBox("TxtInPNum2", "Tổng:", Digits(6));
   Box& difference = panel.AddBox("TxtInPNum3", "Hiệu:", Digits(5));
-  const Boxes ratio = panel.AddBoxPair("TxtInPNum4", "TxtInPNum5", "Tỷ số m/n:", "/", Digits(5));
+  const Boxes ratio = panel.AddBoxPair("TxtInPNum4", "TxtInPNum5", "Tỉ số m/n:", "/", Digits(5));
   return {first, second, sum, difference, *ratio[0], *ratio[1]};
 }
 
@@ -257,7 +257,7 @@ TwoNumberBoxes AddTwoNumberBoxes(Panel& panel) {
 void TwoNumberPanel(Panel& panel) {
   Options& kind = panel.AddOptions(
       "OptItype", "Dạng toán",
-      {"Tìm hai số biết tổng và hiệu", "Tìm hai số biết tổng và tỷ số", "Tìm hai số khi biết hiệu và tỷ số"});
+      {"Tìm hai số biết tổng và hiệu", "Tìm hai số biết tổng và tỉ số", "Tìm hai số khi biết hiệu và tỉ số"});
   Tick& diagram = panel.AddTick("ChkDRType", "Dữ liệu sinh cho phép thiết lập sơ đồ khi giải");
   Options& source = panel.AddOptions("OptProType", "Kiểu sinh dữ liệu",
                                      {"Dữ liệu số sinh tự động", "Dữ liệu lấy từ bảng cơ sở dữ liệu"});
@@ -395,7 +395,7 @@ void TwoNumberPanel(Panel& panel) {
   });
   QPushButton& fill = panel.AddButton("Command9", "Tự động ->", derive);
   // The ratio read the other way round is that of the numbers swapped, which derive it again.
-  QPushButton& swap = panel.AddButton("Command10", "Đảo tỷ số", [&] {
+  QPushButton& swap = panel.AddButton("Command10", "Đảo tỉ số", [&] {
     const QString a = first.text();
     first.setText(second.text());
     second.setText(a);
