@@ -88,7 +88,8 @@ class Key final : public Item {
                             .arg(static_cast<int>(look))
                             .arg(Rect().width(), 0, 'g', 9)
                             .arg(Rect().height(), 0, 'g', 9);
-    PaintKept(painter, key, Rect(), [this, look](QPainter& kept) { PaintLook(kept, look); }, Placing::OnWholePixels);
+    PaintKept(
+        painter, key, Rect(), [this, look](QPainter& kept) { PaintLook(kept, look); }, Placing::OnWholePixels);
   }
 
   void PaintLook(QPainter& painter, ButtonLook look) {

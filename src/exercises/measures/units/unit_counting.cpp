@@ -1,9 +1,9 @@
 #include <QPainter>
 
 #include "art/shapes/unit_pictures.h"
-#include "platform/media/picture.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
+#include "platform/media/picture.h"
 #include "platform/rectangles.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/fields.h"
