@@ -36,11 +36,11 @@ void MeasureTextFiles() {
   };
   const QByteArray small_bytes = bytes_of(kCopies);
   const QByteArray large_bytes = bytes_of(kCopies * kGrowth);
-  Report("TCVN3 read: a letter of 384 KB against one of 24 KB",
+  Report("TCVN3 read: time a letter, a text of 384 KB to one of 24 KB",
          growth([&] { (void)FromTcvn3(small_bytes); }, [&] { (void)FromTcvn3(large_bytes); }), "x", 4);
   const QString small_text = text_of(kCopies);
   const QString large_text = text_of(kCopies * kGrowth);
-  Report("TCVN3 written: a letter of 384 KB against one of 24 KB",
+  Report("TCVN3 written: time a letter, a text of 384 KB to one of 24 KB",
          growth([&] { (void)ToTcvn3(small_text); }, [&] { (void)ToTcvn3(large_text); }), "x", 4);
 }
 
