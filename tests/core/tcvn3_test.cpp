@@ -1,6 +1,5 @@
 #include "core/files/tcvn3.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 
 #include "support/testing.h"
@@ -44,29 +43,15 @@ TEST(Tcvn3, HoldsEveryLetterAndToneMarkThatItReads) {
   }
 }
 
-// The fastest of a few runs, which a busy machine slows least.
-qint64 NanosecondsToDecode(const QByteArray& bytes) {
-  qint64 fastest = std::numeric_limits<qint64>::max();
-  for (int run = 0; run < 3; ++run) {
-    QElapsedTimer timer;
-    timer.start();
-    const QString text = FromTcvn3(bytes);
-    fastest = std::min(fastest, timer.nsecsElapsed());
-    EXPECT_EQ(text.size(), bytes.size() - 1);
-  }
-  return fastest;
-}
-
-// A table is decoded as one text, and one tone mark written apart made that take time that grew with the square of
-// its length: 12 s for a table of 384 KB.
-TEST(Tcvn3, DecodesALongTextWithASeparateToneMarkInTimeThatGrowsWithItsLength) {
-  // "Toán lớp ba " and a letter spelt apart.
-  const auto text_of = [](qsizetype copies) { return "a\xB3" + QByteArray("To\xB8n l\xEDp ba ").repeated(copies); };
-  constexpr int kGrowth = 16;
-  const qint64 small = NanosecondsToDecode(text_of(1500));
-  const qint64 large = NanosecondsToDecode(text_of(1500 * kGrowth));
-  EXPECT_LT(large, 4 * kGrowth * std::max<qint64>(small, 1000));
-  EXPECT_EQ(FromTcvn3(text_of(2)), "áToán lớp ba Toán lớp ba ");
+// A table is decoded as one text, in which a tone mark may stand apart anywhere; how the time grows with the length is
+// for scripts/bench to measure.
+TEST(Tcvn3, ComposesEachToneMarkWrittenApartInALongText) {
+  const QByteArray bytes = "a\xB3" + QByteArray("To\xB8n l\xEDp ba ").repeated(2000) + "o\xB4";
+  const QString text = FromTcvn3(bytes);
+  EXPECT_EQ(text.size(), bytes.size() - 2);
+  EXPECT_TRUE(text.startsWith("áToán lớp ba Toán lớp ba ")) << text.left(30);
+  EXPECT_TRUE(text.endsWith("lớp ba ọ")) << text.right(30);
+  EXPECT_EQ(ToTcvn3(text), "\xB8" + bytes.mid(2, bytes.size() - 4) + "\xE4");
 }
 
 // It composes a letter at a time; that must come to what composing the whole text at once gives.

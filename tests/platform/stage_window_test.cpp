@@ -22,20 +22,25 @@ class CountingWindow final : public StageWindow {
   }
 
   int Paints = 0;
+  // Heard at the first paint.
+  std::function<void()> OnFirstPaint;
 
  private:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++Paints;
+    if (event->type() == QEvent::Paint && ++Paints == 1 && OnFirstPaint) OnFirstPaint();
     return false;
   }
 };
 
 TEST(StageWindow, ShownItIsPaintedOnceAndItsNewBackgroundIsDrawnOnce) {
   constexpr int kLeftAloneMs = 300;
+  constexpr int kPatienceMs = 20'000;
   Screen screen(QString(), QSize(640, 480));
   int drawings = 0;
   CountingWindow window(screen, drawings);
-  QTimer::singleShot(kLeftAloneMs, &window, [&window] { window.Close(); });
+  // Left alone from its first paint, however long a busy machine takes to come to it.
+  window.OnFirstPaint = [&window] { QTimer::singleShot(kLeftAloneMs, &window, [&window] { window.Close(); }); };
+  QTimer::singleShot(kPatienceMs, &window, [&window] { window.Close(); });
   window.Exec();
   EXPECT_EQ(window.Paints, 1);
   EXPECT_EQ(drawings, 1);

@@ -185,7 +185,7 @@ TEST_F(MainWindow, AHandedOverLessonWaitsUntilTheWindowIsFree) {
   InNextWindow([&](StageWindow& player) {
     window_.OpenWhenFree(first);
     window_.OpenWhenFree(second);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     EXPECT_EQ(window_.Lesson().LessonPath, first);
     Click(player, "imgClose1");
   });

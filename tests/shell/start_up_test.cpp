@@ -78,7 +78,9 @@ TEST_F(StartUp, FirstRunWritesTheSettingsOpensTheLessonAndShowsTheHelp) {
   qputenv("XDG_CONFIG_HOME", folder_.filePath("second user").toUtf8());
   for (const bool first : {true, false}) {
     InNextWindow([first](StageWindow& window) {
-      EXPECT_EQ(QTest::qWaitFor([] { return HelpViewer() != nullptr; }, 500), first);
+      // The help comes after the first paint, however long a busy machine takes to it; where none is due, a moment
+      // shows that none comes.
+      EXPECT_EQ(QTest::qWaitFor([] { return HelpViewer() != nullptr; }, first ? 20'000 : 500), first);
       Click(window, "imgClose");
     });
     // A start of its own, as the first has ended.

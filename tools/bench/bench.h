@@ -11,6 +11,8 @@ void MeasureLaunch(const QString& quorvia, const QString& bare_window);
 // All exercise windows, or only those named.
 void MeasureWindows(const QString& program_dir, const QStringList& windows = {});
 void MeasureGrowth(const QString& program_dir);
+// How the time to read and write a TCVN3 text grows with its length.
+void MeasureTextFiles();
 
 // From /proc.
 double ResidentMegabytes(qint64 pid);

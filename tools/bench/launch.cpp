@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -27,6 +28,14 @@ bool ShowsBoard() {
   return colour.green() > colour.red() + 15 && colour.green() < 110;
 }
 
+// The milliseconds for which the main thread of a process has been ready to run but waited for a processor.
+double WaitedForProcessor(qint64 pid) {
+  QFile file(QString("/proc/%1/schedstat").arg(pid));
+  return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(1).toDouble() / 1e6 : 0;
+}
+
+// The time in which other processes kept the program's main thread from a processor is theirs, and is left out, as
+// for the windows. What the program waits for, the display included, still counts.
 void Launch(const QString& program, Launches& launches, bool measures_idle) {
   while (ShowsBoard()) Wait(10);
   QProcess process;
@@ -37,7 +46,8 @@ void Launch(const QString& program, Launches& launches, bool measures_idle) {
     if (clock.hasExpired(kPatienceMs)) qFatal("%s showed no window", qPrintable(program));
     Wait(1);
   }
-  launches.Milliseconds.push_back(clock.nsecsElapsed() / 1e6);
+  const double elapsed = clock.nsecsElapsed() / 1e6;
+  launches.Milliseconds.push_back(elapsed - WaitedForProcessor(process.processId()));
   Wait(300);
   launches.Megabytes.push_back(ResidentMegabytes(process.processId()));
   if (measures_idle) launches.IdlePercent = CpuPercentOver(process.processId(), 5000);

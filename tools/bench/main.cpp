@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     bench::MeasureLaunch(program_dir + "/quorvia", QApplication::applicationDirPath() + "/bare-window");
   }
   if (wants("windows")) bench::MeasureWindows(program_dir, windows);
-  if (wants("growth")) bench::MeasureGrowth(program_dir);
+  if (wants("growth")) {
+    bench::MeasureTextFiles();
+    bench::MeasureGrowth(program_dir);
+  }
   return bench::AnyOverLimit() ? 1 : 0;
 }

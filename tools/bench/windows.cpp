@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -18,6 +19,13 @@ constexpr int kPickingMs = 1000;
 constexpr int kIdleMs = 1000;
 
 using Script = std::function<void(ExerciseWindow&, robot::Pupil&)>;
+
+// The milliseconds for which this thread has been ready to run but waited for a processor, from /proc.
+double WaitedForProcessor() {
+  QFile file("/proc/thread-self/schedstat");
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  return file.readAll().split(' ').value(1).toDouble() / 1e6;
+}
 
 // The real program on the real display, with a stopwatch that runs until the next paint.
 class Rig final : public QObject, private ActionHost {
@@ -56,12 +64,16 @@ class Rig final : public QObject, private ActionHost {
 
   void StartStopwatch() {
     paints_ = 0;
+    waited_at_start_ = WaitedForProcessor();
     stopwatch_.start();
   }
-  // Adds the milliseconds until what has changed is painted, unless nothing has.
+  // Adds the milliseconds until what has changed is painted, unless nothing has. The time in which the program was
+  // ready to go on while other processes had every processor is theirs, not the program's: it is left out, so that
+  // the figures hold on a machine that other work keeps busy. Waiting for a file or another thread still counts.
   void StopAtPaint(std::vector<double>& samples) {
     for (int turn = 0; turn < 5 && paints_ == 0; ++turn) QApplication::processEvents();
-    if (paints_ > 0) samples.push_back(stopwatch_.nsecsElapsed() / 1e6);
+    const double elapsed = stopwatch_.nsecsElapsed() / 1e6;
+    if (paints_ > 0) samples.push_back(std::max(0.0, elapsed - (WaitedForProcessor() - waited_at_start_)));
   }
   void Time(std::vector<double>& samples, const std::function<void()>& move) {
     for (int turn = 0; turn < 2; ++turn) QApplication::processEvents();
@@ -94,6 +106,7 @@ class Rig final : public QObject, private ActionHost {
   std::function<std::optional<bool>(const QString&)> wanted_;
   bool finished_ = false;
   QElapsedTimer stopwatch_;
+  double waited_at_start_ = 0;
   int paints_ = 0;
   int covered_paints_ = 0;
 };

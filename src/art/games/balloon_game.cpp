@@ -16,7 +16,7 @@ constexpr auto kPraise = "Giỏi quá! Bạn đã đếm được đến 10!";
 
 // The timeline. At this pace a balloon comes every two seconds and stays for nine, which a small hand can manage.
 constexpr double kFramesPerSecond = 4;
-constexpr int kPaintsPerSecond = 20;
+constexpr int kPaintsPerSecond = 16;
 constexpr int kResetFrame = 1;
 // The first balloons have flown a while when the game opens, so that there is something to pop at once.
 constexpr double kFirstEntry = -17;

@@ -79,8 +79,20 @@ class Key final : public Item {
     return lines_.size() > 1 ? kLineHeight : caption_.size() > 1 ? kWordHeight : kCaptionHeight;
   }
 
+  // A keypad is painted again with every problem, and its raised faces and captions cost more than a copy of their
+  // pixels. Keys of one caption and size look alike wherever they stand.
   void Paint(QPainter& painter) override {
     const ButtonLook look = IsPressed() ? ButtonLook::Pressed : IsHovered() ? ButtonLook::Hovered : ButtonLook::Plain;
+    const QString key = QString("key %1 %2 %3x%4")
+                            .arg(caption_)
+                            .arg(static_cast<int>(look))
+                            .arg(Rect().width(), 0, 'g', 9)
+                            .arg(Rect().height(), 0, 'g', 9);
+    PaintKept(
+        painter, key, Rect(), [this, look](QPainter& kept) { PaintLook(kept, look); }, Placing::OnWholePixels);
+  }
+
+  void PaintLook(QPainter& painter, ButtonLook look) {
     const QRectF face = PaintKey(painter, Rect(), look);
     if (command_ == kEraseKey) {
       const Picture sign = Media().FindPicture("Signs/backspace");

@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "exercises/drawing/drawing_exercises.h"
 #include "exercises/drawing/drawing_layout.h"
+#include "platform/media/picture.h"
 #include "platform/rectangles.h"
 #include "platform/stage/label.h"
 #include "platform/stage/shapes.h"
@@ -222,16 +223,20 @@ class CompassDrawing final : public Item {
 
   void Paint(QPainter& painter) override {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kPaper);
-    painter.drawRoundedRect(Rect(), 120, 120);
-    painter.setPen(QPen(kGrid, 8));
-    for (double x = std::fmod(kCentre.x(), kGridStep); x < Rect().width(); x += kGridStep) {
-      painter.drawLine(QLineF(x, 0, x, Rect().height()));
-    }
-    for (double y = std::fmod(kCentre.y(), kGridStep); y < Rect().height(); y += kGridStep) {
-      painter.drawLine(QLineF(0, y, Rect().width(), y));
-    }
+    // The squared paper is painted at every move of the compasses, and its lines cost more than a copy of its pixels.
+    PaintKept(painter, "compass paper", Rect(), [this](QPainter& kept) {
+      kept.setRenderHint(QPainter::Antialiasing);
+      kept.setPen(Qt::NoPen);
+      kept.setBrush(kPaper);
+      kept.drawRoundedRect(Rect(), 120, 120);
+      kept.setPen(QPen(kGrid, 8));
+      for (double x = std::fmod(kCentre.x(), kGridStep); x < Rect().width(); x += kGridStep) {
+        kept.drawLine(QLineF(x, 0, x, Rect().height()));
+      }
+      for (double y = std::fmod(kCentre.y(), kGridStep); y < Rect().height(); y += kGridStep) {
+        kept.drawLine(QLineF(0, y, Rect().width(), y));
+      }
+    });
     if (trace_) {
       painter.setPen(QPen(palette::kEntry.OnLight, kTraceWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       painter.setBrush(Qt::NoBrush);

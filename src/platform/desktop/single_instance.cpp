@@ -1,22 +1,29 @@
 #include "platform/desktop/single_instance.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
 #include <cerrno>
+#include <cstring>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace quorvia {
 namespace {
@@ -45,22 +52,105 @@ constexpr char kHeard = '\x06';
 constexpr int kWaitMilliseconds = 8000;  // for a run that is starting, or busy for a moment
 constexpr int kRetryMilliseconds = 50;
 
-// The whole path, once all of it has come; nothing until then.
-std::optional<QString> ReadMessage(QLocalSocket& socket) {
-  if (socket.bytesAvailable() < qsizetype(sizeof(Length))) return std::nullopt;
+// The address of the socket, unless its path is too long for one.
+std::optional<sockaddr_un> AddressOf(const QString& socket_path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = QFile::encodeName(socket_path);
+  if (name.isEmpty() || name.size() >= qsizetype(sizeof address.sun_path)) return std::nullopt;
+  std::memcpy(address.sun_path, name.constData(), name.size());
+  return address;
+}
+
+// The whole path, once all of it has come; nothing until then, and an empty optional with `refused` set for a message
+// longer than any path.
+std::optional<QString> ReadMessage(QByteArray& received, bool& refused) {
+  if (received.size() < qsizetype(sizeof(Length))) return std::nullopt;
   Length length = 0;
-  socket.peek(reinterpret_cast<char*>(&length), sizeof length);
+  std::memcpy(&length, received.constData(), sizeof length);
   length = qFromBigEndian(length);
-  if (length > kLongestMessage) {
-    socket.abort();
-    return std::nullopt;
+  refused = length > kLongestMessage;
+  if (refused || received.size() < qsizetype(sizeof(Length) + length)) return std::nullopt;
+  return QString::fromUtf8(received.mid(sizeof(Length), length));
+}
+
+bool SendAll(int socket, const char* data, qsizetype size) {
+  while (size > 0) {
+    const ssize_t sent = ::send(socket, data, size, MSG_NOSIGNAL);
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent <= 0) return false;
+    data += sent;
+    size -= sent;
   }
-  if (socket.bytesAvailable() < qsizetype(sizeof(Length) + length)) return std::nullopt;
-  socket.skip(sizeof(Length));
-  return QString::fromUtf8(socket.read(length));
+  return true;
 }
 
 }  // namespace
+
+// The socket on which the run that holds the mark hears later starts. It is a plain socket of the system, which spares
+// every start the loading of Qt's network library and the libraries that that one needs.
+class StartListener {
+ public:
+  StartListener(int socket, std::function<void(const QString&)> on_start)
+      : socket_(socket),
+        on_start_(std::move(on_start)),
+        notifier_(std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read)) {
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { Accept(); });
+  }
+  ~StartListener() {
+    std::vector<int> sockets{socket_};
+    for (const auto& [socket, caller] : callers_) sockets.push_back(socket);
+    // The notifiers go before their sockets.
+    callers_.clear();
+    notifier_.reset();
+    for (const int socket : sockets) ::close(socket);
+  }
+  StartListener(const StartListener&) = delete;
+  StartListener& operator=(const StartListener&) = delete;
+
+ private:
+  struct Caller {
+    std::unique_ptr<QSocketNotifier> Notifier;
+    QByteArray Received;
+  };
+
+  void Accept() {
+    for (int caller; (caller = ::accept4(socket_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
+      auto notifier = std::make_unique<QSocketNotifier>(caller, QSocketNotifier::Read);
+      QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [this, caller] { Read(caller); });
+      callers_[caller] = Caller{std::move(notifier), {}};
+    }
+  }
+
+  void Read(int socket) {
+    Caller& caller = callers_.at(socket);
+    char chunk[4096];
+    ssize_t got = 0;
+    while ((got = ::recv(socket, chunk, sizeof chunk, 0)) > 0) caller.Received.append(chunk, got);
+    const bool ended = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+    bool refused = false;
+    const std::optional<QString> lesson_path = ReadMessage(caller.Received, refused);
+    if (lesson_path) SendAll(socket, &kHeard, 1);
+    if (!lesson_path && !refused && !ended) return;
+    HangUp(socket);
+    // Heard apart from the socket, as the lesson may open windows that wait for the teacher.
+    if (lesson_path) QTimer::singleShot(0, notifier_.get(), [this, path = *lesson_path] { on_start_(path); });
+  }
+
+  void HangUp(int socket) {
+    Caller& caller = callers_.at(socket);
+    caller.Notifier->setEnabled(false);
+    // Later, as it may be the notifier that is calling.
+    caller.Notifier.release()->deleteLater();
+    callers_.erase(socket);
+    ::close(socket);
+  }
+
+  int socket_;
+  std::function<void(const QString&)> on_start_;
+  std::unique_ptr<QSocketNotifier> notifier_;
+  std::map<int, Caller> callers_;
+};
 
 // The system holds the lock, not the file: it lets go when the process ends, however it ends, and writes nothing to
 // the disk, which a start would otherwise wait for.
@@ -69,7 +159,11 @@ SingleInstance::SingleInstance(const QString& app_dir) : place_(PlaceOf(app_dir)
 }
 
 SingleInstance::~SingleInstance() {
-  server_.reset();  // removes the socket while the lock still keeps others from making theirs
+  // The socket goes while the lock still keeps others from making theirs.
+  if (listener_) {
+    listener_.reset();
+    ::unlink(QFile::encodeName(place_ + ".socket").constData());
+  }
   if (lock_ >= 0) ::close(lock_);
 }
 
@@ -77,46 +171,51 @@ SingleInstance::~SingleInstance() {
 void SingleInstance::Listen(std::function<void(const QString&)> on_start) {
   if (lock_ < 0 || another_running_) return;
   const QString name = place_ + ".socket";
-  QLocalServer::removeServer(name);
-  server_ = std::make_unique<QLocalServer>();
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server_->listen(name)) return;
-  on_start_ = std::move(on_start);
-  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-        const std::optional<QString> lesson_path = ReadMessage(*socket);
-        if (!lesson_path) return;
-        socket->write(&kHeard, 1);
-        socket->disconnectFromServer();
-        // Heard apart from the socket, which is deleted once it is disconnected, as the lesson may open windows that
-        // wait for the teacher.
-        QTimer::singleShot(0, server_.get(), [this, path = *lesson_path] { on_start_(path); });
-      });
-    }
-  });
+  const std::optional<sockaddr_un> address = AddressOf(name);
+  if (!address) return;
+  ::unlink(address->sun_path);
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (socket < 0) return;
+  // For the user alone, whatever the folder lets others do.
+  const bool listens = ::bind(socket, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
+                       ::chmod(address->sun_path, 0600) == 0 && ::listen(socket, SOMAXCONN) == 0;
+  if (!listens) {
+    ::close(socket);
+    return;
+  }
+  listener_ = std::make_unique<StartListener>(socket, std::move(on_start));
 }
 
 bool SingleInstance::HandOver(const QString& lesson_path) const {
-  if (place_.isEmpty()) return false;
+  const std::optional<sockaddr_un> address = AddressOf(place_ + ".socket");
+  if (place_.isEmpty() || !address) return false;
   const QDeadlineTimer deadline(kWaitMilliseconds);
-  QLocalSocket socket;
+  int socket = -1;
+  const auto closing = qScopeGuard([&] {
+    if (socket >= 0) ::close(socket);
+  });
   for (;;) {
-    socket.connectToServer(place_ + ".socket");
-    if (socket.waitForConnected(int(deadline.remainingTime()))) break;
+    socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return false;
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0) break;
+    ::close(socket);
+    socket = -1;
     if (deadline.hasExpired()) return false;
     QThread::msleep(kRetryMilliseconds);
   }
   const QByteArray path = lesson_path.toUtf8();
   const Length length = qToBigEndian(Length(path.size()));
-  socket.write(reinterpret_cast<const char*>(&length), sizeof length);
-  socket.write(path);
-  char answer = 0;
-  while (socket.bytesAvailable() == 0) {
-    if (!socket.waitForReadyRead(int(deadline.remainingTime()))) return false;
+  if (!SendAll(socket, reinterpret_cast<const char*>(&length), sizeof length) ||
+      !SendAll(socket, path.constData(), path.size())) {
+    return false;
   }
-  return socket.read(&answer, 1) == 1 && answer == kHeard;
+  pollfd answer{.fd = socket, .events = POLLIN, .revents = 0};
+  char heard = 0;
+  for (;;) {
+    const int ready = ::poll(&answer, 1, int(deadline.remainingTime()));
+    if (ready < 0 && errno == EINTR) continue;
+    return ready > 0 && ::recv(socket, &heard, 1, 0) == 1 && heard == kHeard;
+  }
 }
 
 }  // namespace quorvia

@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
-
 namespace quorvia {
+
+class StartListener;
 
 // Marks, for as long as it lives, that this user is running the program of a folder, and carries what a later start of
 // the same program was asked to open to the run that holds the mark. The mark of a run that crashed counts for
@@ -33,7 +33,7 @@ class SingleInstance {
   int lock_ = -1;
   bool another_running_ = false;
   std::function<void(const QString&)> on_start_;
-  std::unique_ptr<QLocalServer> server_;
+  std::unique_ptr<StartListener> listener_;
 };
 
 }  // namespace quorvia

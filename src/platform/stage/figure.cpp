@@ -45,8 +45,10 @@ void WrapToFit(Figure& figure, Label& text, double narrowest, double widest, con
   };
   const QSizeF room = figure.Room().size();
   const QSizeF whole_room = reach.isEmpty() ? room : reach;
+  // Shaped once for all the widths tried.
+  const WrappedText wrapped(text.Shown(), text.Style());
   const auto zoom_at = [&](double width) {
-    const QRectF story(before.topLeft(), QSizeF(width, text.Style().WrappedHeight(text.Shown(), width)));
+    const QRectF story(before.topLeft(), QSizeF(width, wrapped.Height(width)));
     const QPointF down = lowered(story.bottom());
     const QPointF across(width - before.width(), 0);
     const auto all = [&](const std::array<QRectF, 3>& parts) {

@@ -5,6 +5,7 @@
 #include "art/shapes/unit_pictures.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
+#include "platform/media/picture.h"
 #include "platform/rectangles.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/fields.h"
@@ -110,7 +111,10 @@ class AreaGrid final : public UnitFigure {
 
  private:
   void Paint(QPainter& painter) override {
-    unit_art::PaintRegion(painter, Rect(), picture_);
+    // The picture under the grid is painted at every move of a square that is dragged, and costs more than a copy of
+    // its pixels.
+    PaintKept(painter, QString("unit region %1").arg(picture_), Rect(),
+              [this](QPainter& kept) { unit_art::PaintRegion(kept, Rect(), picture_); });
     for (int i = 0; i < kMostSquares; ++i) {
       if (i >= Count()) {
         unit_art::PaintCoverSquare(painter, Cell(i));
