@@ -28,9 +28,9 @@ constexpr QColor kTeacherItem{255, 255, 0};
 constexpr QColor kPupilItem{0, 255, 0};
 constexpr int kColourByKind = 2;
 
-class frmBaiGiang final : public ShellWindow {
+class LessonPlayer final : public ShellWindow {
  public:
-  frmBaiGiang(Classroom& classroom, const LessonHeader& lesson)
+  LessonPlayer(Classroom& classroom, const LessonHeader& lesson)
       : ShellWindow(classroom, "frmBaiGiang", kBackground), lesson_(lesson), settings_(classroom.Context.Settings) {
     Decorate();
     Named("lblTieuDe", Stage().Add<Label>(lesson.Title, TextStyle{24, colour::kWhite, Face::Friendly}, kLessonTitle));
@@ -116,7 +116,7 @@ class frmBaiGiang final : public ShellWindow {
 
 }  // namespace
 
-void ShowLessonPlayer(Classroom& classroom, const LessonHeader& lesson) { frmBaiGiang(classroom, lesson).Exec(); }
+void ShowLessonPlayer(Classroom& classroom, const LessonHeader& lesson) { LessonPlayer(classroom, lesson).Exec(); }
 
 void PlayLessonItem(Classroom& classroom, const LessonItem& item, int grade) {
   RunContext& context = classroom.Context;

@@ -43,7 +43,7 @@ constexpr auto kLessonFilter = "Math Files(*.math)";
 
 }  // namespace
 
-frmMainBaiGiang::frmMainBaiGiang(Classroom& classroom) : ShellWindow(classroom, "frmMainBaiGiang", kBackground) {
+HomeWindow::HomeWindow(Classroom& classroom) : ShellWindow(classroom, "frmMainBaiGiang", kBackground) {
   Decorate();
   AddLessonTexts();
   AddCommands();
@@ -51,14 +51,14 @@ frmMainBaiGiang::frmMainBaiGiang(Classroom& classroom) : ShellWindow(classroom, 
   Display().MayExit = [this] { return MayEnd(); };
 }
 
-frmMainBaiGiang::~frmMainBaiGiang() { Display().MayExit = nullptr; }
+HomeWindow::~HomeWindow() { Display().MayExit = nullptr; }
 
-void frmMainBaiGiang::Prepare(Screen& screen) {
+void HomeWindow::Prepare(Screen& screen) {
   StartRenderings::Begin(BackdropStore::UsualFolder());
   screen.PrepareBackdrop(BackgroundPicture(screen, kBackground));
 }
 
-void frmMainBaiGiang::Decorate() {
+void HomeWindow::Decorate() {
   AddLogo("swfCompany");
   AddStars("star.swf", {{750, 1700},
                         {1800, 1200},
@@ -77,7 +77,7 @@ void frmMainBaiGiang::Decorate() {
   AddDecoration("swfGame", "Chuot hoa.swf", kMouse);
 }
 
-void frmMainBaiGiang::AddLessonTexts() {
+void HomeWindow::AddLessonTexts() {
   const auto add = [this](const QString& name, const QString& heading, const QRectF& area, const TextStyle& style) {
     Stage().Add<Label>(heading, kHeadingStyle,
                        QRectF(area.left(), area.top() - kHeadingHeight, area.width(), kHeadingHeight));
@@ -88,7 +88,7 @@ void frmMainBaiGiang::AddLessonTexts() {
   file_name_ = add("lblTenFile", "Tên tệp bài giảng", kFileName, {15, colour::kWhite, Face::Friendly, false});
 }
 
-void frmMainBaiGiang::AddCommands() {
+void HomeWindow::AddCommands() {
   const auto add = [this](const QString& name, double left, const QString& caption, const QString& tip,
                           std::function<void()> click) {
     const QRectF area(left, kCommandTop, kCommandSize, kCommandSize);
@@ -109,12 +109,12 @@ void frmMainBaiGiang::AddCommands() {
 
 // The catalogue is wanted only when a lesson is made or edited, so it is read once the window shows, or before that
 // when it is wanted sooner.
-const ActionCatalogue& frmMainBaiGiang::Catalogue() {
+const ActionCatalogue& HomeWindow::Catalogue() {
   if (!catalogue_read_) ReadCatalogue();
   return catalogue_;
 }
 
-void frmMainBaiGiang::ReadCatalogue() {
+void HomeWindow::ReadCatalogue() {
   catalogue_read_ = true;
   QString warning;
   Result<ActionCatalogue> read = ReadCatalogueFile(QDir(classroom_.Context.AppDir).filePath(kCatalogueFile), &warning);
@@ -123,7 +123,7 @@ void frmMainBaiGiang::ReadCatalogue() {
   if (!warning.isEmpty()) ShowMessage(&Display(), warning);
 }
 
-void frmMainBaiGiang::ShowLesson() {
+void HomeWindow::ShowLesson() {
   const bool is_open = lesson_.LessonAccess != Access::None;
   save_->SetEnabled(is_open);
   edit_->SetEnabled(lesson_.LessonAccess == Access::Full);
@@ -135,33 +135,33 @@ void frmMainBaiGiang::ShowLesson() {
   file_name_->SetText(file.exists() ? file.fileName() : QString());
 }
 
-void frmMainBaiGiang::NewLesson() {
+void HomeWindow::NewLesson() {
   if (auto created = CreateLesson(classroom_, Catalogue())) lesson_ = std::move(*created);
   ShowLesson();
 }
 
-void frmMainBaiGiang::EditLesson() {
+void HomeWindow::EditLesson() {
   ShowLessonEditor(classroom_, Catalogue(), lesson_);
   ShowLesson();
 }
 
-QString frmMainBaiGiang::LessonFolder() const { return QDir(classroom_.Context.AppDir).filePath(kLessonFolder); }
+QString HomeWindow::LessonFolder() const { return QDir(classroom_.Context.AppDir).filePath(kLessonFolder); }
 
 // In the open lesson's folder, where the teacher keeps the lessons of a class.
-void frmMainBaiGiang::ChooseLessonToOpen() {
+void HomeWindow::ChooseLessonToOpen() {
   const QString start = lesson_.LessonPath.isEmpty() ? LessonFolder() : QFileInfo(lesson_.LessonPath).absolutePath();
   const QString path =
       ChooseFile(&Display(), FileChoice::Open, "Mở tệp", start, kLessonFilter, QString(kLessonExtension).mid(1));
   if (!path.isEmpty()) OpenChosenLesson(path);
 }
 
-void frmMainBaiGiang::OpenChosenLesson(const QString& path) {
+void HomeWindow::OpenChosenLesson(const QString& path) {
   if (lesson_.LessonAccess == Access::Full && IsOpenFile(path)) return;
   if (MayLeaveOpenLesson()) OpenLessonAt(path);
 }
 
 // Changes are written at once, so those that are left are changes whose writing failed or was refused.
-bool frmMainBaiGiang::MayLeaveOpenLesson() {
+bool HomeWindow::MayLeaveOpenLesson() {
   if (!lesson_.HasUnwrittenChanges) return true;
   switch (AskYesNoCancel(&Display(),
                          "Bài giảng đang mở có thay đổi chưa ghi vào tệp.\n"
@@ -180,7 +180,7 @@ bool frmMainBaiGiang::MayLeaveOpenLesson() {
 
 // Changes are written at once, so those that are left could not be written: before the program ends they may be
 // saved under another name, as in a folder that the teacher may write.
-bool frmMainBaiGiang::MayEnd() {
+bool HomeWindow::MayEnd() {
   while (lesson_.HasUnwrittenChanges) {
     switch (AskYesNoCancel(&Display(),
                            "Bài giảng đang mở có những thay đổi\nchưa ghi được vào tệp.\n"
@@ -200,25 +200,25 @@ bool frmMainBaiGiang::MayEnd() {
   return true;
 }
 
-void frmMainBaiGiang::OpenWhenFree(const QString& path) {
+void HomeWindow::OpenWhenFree(const QString& path) {
   waiting_lesson_ = path;
   OpenWaitingLesson();
 }
 
 // Free when the teacher could press Open: no other window, form or message stands above this one.
-bool frmMainBaiGiang::IsFree() const {
+bool HomeWindow::IsFree() const {
   return isVisible() && Display().TopWindow() == this && !QApplication::activeModalWidget() && !Display().IsExiting();
 }
 
-void frmMainBaiGiang::OpenWaitingLesson() {
+void HomeWindow::OpenWaitingLesson() {
   if (!waiting_lesson_.isEmpty() && IsFree()) OpenChosenLesson(std::exchange(waiting_lesson_, {}));
 }
 
-void frmMainBaiGiang::OpenLessonAt(const QString& path) {
+void HomeWindow::OpenLessonAt(const QString& path) {
   if (OpenLessonWithPrompts(&Display(), QFileInfo(path).absoluteFilePath(), lesson_)) ShowLesson();
 }
 
-void frmMainBaiGiang::ChooseNameToSave() {
+void HomeWindow::ChooseNameToSave() {
   // In the lesson's own folder, under its name, which the teacher most often changes only a little.
   const QString start = lesson_.LessonPath.isEmpty() ? LessonFolder() : lesson_.LessonPath;
   const QString path = ChooseFile(&Display(), FileChoice::Save, "Ghi tệp hiện thời với tên khác", start,
@@ -226,7 +226,7 @@ void frmMainBaiGiang::ChooseNameToSave() {
   if (!path.isEmpty()) SaveLessonAs(path);
 }
 
-void frmMainBaiGiang::SaveLessonAs(const QString& chosen_path) {
+void HomeWindow::SaveLessonAs(const QString& chosen_path) {
   if (IsOpenFile(chosen_path)) {
     if (lesson_.HasUnwrittenChanges) WriteOpenLesson(&Display(), lesson_);
     return;
@@ -239,12 +239,12 @@ void frmMainBaiGiang::SaveLessonAs(const QString& chosen_path) {
   ShowLesson();
 }
 
-bool frmMainBaiGiang::IsOpenFile(const QString& path) const {
+bool HomeWindow::IsOpenFile(const QString& path) const {
   const QFileInfo file(path);
   return file.exists() && file == QFileInfo(lesson_.LessonPath);
 }
 
-bool frmMainBaiGiang::MayOverwrite(const QString& path) {
+bool HomeWindow::MayOverwrite(const QString& path) {
   if (!AskYesNo(&Display(), "Tệp này đã tồn tại trong thư mục, bạn có muốn ghi đè lên không?", MessageIcon::Information,
                 "Thông báo")) {
     return false;
@@ -254,7 +254,7 @@ bool frmMainBaiGiang::MayOverwrite(const QString& path) {
   return false;
 }
 
-void frmMainBaiGiang::PlayLesson() {
+void HomeWindow::PlayLesson() {
   const LessonHeader& lesson = lesson_.CurrentLesson;
   if (lesson.Items.empty()) {
     return ShowMessage(&Display(), "Bài giảng này chưa có nội dung, không thể thực hiện được lệnh này.",
@@ -266,14 +266,14 @@ void frmMainBaiGiang::PlayLesson() {
 
 // When the window comes back on top or a form above it closes, it may become free once the command that opened the
 // other window has ended.
-bool frmMainBaiGiang::event(QEvent* event) {
+bool HomeWindow::event(QEvent* event) {
   if (event->type() == QEvent::Show || event->type() == QEvent::WindowUnblocked) {
     if (!waiting_lesson_.isEmpty()) QTimer::singleShot(0, this, [this] { OpenWaitingLesson(); });
   }
   return ShellWindow::event(event);
 }
 
-void frmMainBaiGiang::paintEvent(QPaintEvent* event) {
+void HomeWindow::paintEvent(QPaintEvent* event) {
   ShellWindow::paintEvent(event);
   if (first_painted_) return;
   first_painted_ = true;

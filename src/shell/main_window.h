@@ -10,10 +10,10 @@ class Button;
 class Label;
 
 // The teacher's home: it shows the open lesson, and makes, opens, saves, edits and plays lessons.
-class frmMainBaiGiang final : public ShellWindow {
+class HomeWindow final : public ShellWindow {
  public:
-  explicit frmMainBaiGiang(Classroom& classroom);
-  ~frmMainBaiGiang() override;
+  explicit HomeWindow(Classroom& classroom);
+  ~HomeWindow() override;
   // Starts reading what the window shows first, so that it is read while the loading window shows.
   static void Prepare(Screen& screen);
 

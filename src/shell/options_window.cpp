@@ -90,9 +90,9 @@ Feedback FeedbackOf(bool picture, bool animation) {
 }
 
 // Changes `settings` when it is accepted; only the default kind follows its list at once.
-class frmOption final : public QDialog {
+class OptionsDialog final : public QDialog {
  public:
-  frmOption(QWidget* parent, UserSettings& settings)
+  OptionsDialog(QWidget* parent, UserSettings& settings)
       : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), settings_(settings) {
     setObjectName("frmOption");
     setWindowTitle("Thay đổi các lựa chọn");
@@ -147,7 +147,7 @@ class frmOption final : public QDialog {
     auto* accept = Control<QPushButton>("btnChapNhan", "Chấp nhận");
     auto* cancel = Control<QPushButton>("btnBoqua", "Bỏ qua");
     accept->setDefault(true);
-    connect(accept, &QPushButton::clicked, this, &frmOption::TakeSettings);
+    connect(accept, &QPushButton::clicked, this, &OptionsDialog::TakeSettings);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     return MakeButtonRow({accept, cancel});
   }
@@ -203,7 +203,7 @@ void ShowOptions(Classroom& classroom) {
   UserSettings& settings = classroom.Context.Settings;
   const QString path = SettingsPath(classroom.Context.AppDir);
   settings = LoadSettings(path);
-  if (frmOption(&classroom.Display, settings).exec() != QDialog::Accepted) return;
+  if (OptionsDialog(&classroom.Display, settings).exec() != QDialog::Accepted) return;
   if (const Result<> saved = SaveSettings(path, settings); !saved) {
     ShowNotice(classroom.Display, saved.Reason());
     classroom.Display.ExitProgram();

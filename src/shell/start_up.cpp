@@ -24,9 +24,9 @@ constexpr int kIconPixels = 128;
 
 // Lies under all other windows for the whole run, and is seen only while the main window is being made. That is
 // mostly too short to be painted at all, so the card is laid out at the first paint, not before.
-class frmStart final : public StageWindow {
+class StartWindow final : public StageWindow {
  public:
-  explicit frmStart(Screen& screen) : StageWindow(screen, "frmStart") { setWindowTitle("Tavirel"); }
+  explicit StartWindow(Screen& screen) : StageWindow(screen, "frmStart") { setWindowTitle("Tavirel"); }
 
  private:
   void paintEvent(QPaintEvent* event) override {
@@ -74,11 +74,11 @@ void JoinDesktop(Screen& screen) {
 // showed, and then the main window.
 struct Arrivals {
   QString FirstLesson;
-  frmMainBaiGiang* MainWindow = nullptr;
+  HomeWindow* MainWindow = nullptr;
 };
 
 void ShowMainWindow(Classroom& classroom, Arrivals& arrivals, bool first_run) {
-  frmMainBaiGiang window(classroom);
+  HomeWindow window(classroom);
   arrivals.MainWindow = &window;
   window.OnFirstPainted = [&] {
     ApplyFormStyle();
@@ -144,8 +144,8 @@ int RunShell(Classroom& classroom, const QString& lesson_path) {
     ShowNotice(classroom.Display, warning);
   }
 
-  frmMainBaiGiang::Prepare(classroom.Display);
-  frmStart start(classroom.Display);
+  HomeWindow::Prepare(classroom.Display);
+  StartWindow start(classroom.Display);
   QTimer::singleShot(0, &start, [&] {
     ShowMainWindow(classroom, arrivals, *first_run);
     start.Close();

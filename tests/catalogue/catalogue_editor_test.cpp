@@ -54,8 +54,9 @@ class CatalogueEditorTest : public testing::Test {
   QTemporaryDir folder_;
   QString path_ = folder_.filePath("money.act");
   QString played_;
-  NhapActionList editor_{nullptr, folder_.path(),
-                         [this](const QString& action, int grade) { played_ = action + " " + QString::number(grade); }};
+  CatalogueEditor editor_{nullptr, folder_.path(), [this](const QString& action, int grade) {
+                            played_ = action + " " + QString::number(grade);
+                          }};
   QTimer reader_;
   QStringList messages_;
 };

@@ -65,17 +65,17 @@ TEST_F(DataTable, ChartsAndMapsReportBadRecords) {
 
 TEST(DataSource, Searches) {
   using namespace DataSource;
-  const std::vector<DataStructure> items{{.Pricelevel = 2, .Category = 1}, {.Pricelevel = 2, .Category = 3}, {}};
+  const std::vector<ThingRecord> items{{.PriceLevel = 2, .Category = 1}, {.PriceLevel = 2, .Category = 3}, {}};
   EXPECT_EQ(Search(items, 2, 0).size(), 2);
   EXPECT_EQ(Search(items, 2, 3).size(), 1);
 
-  const std::vector<Datastructure1> stories{{.Content = "a", .vtype = 1, .Cate = "0100", .datatype = 1},
-                                            {.Content = "b", .vtype = 1, .Cate = "1111", .datatype = 2},
-                                            {.Content = "c", .vtype = 1, .Cate = "0000", .datatype = 3},
-                                            {.Content = "d", .vtype = 2, .Cate = "0100", .datatype = 1}};
-  const auto names = [](const std::vector<Datastructure1>& found) {
+  const std::vector<StoryRecord> stories{{.Content = "a", .StoryKind = 1, .ObjectMask = "0100", .DataType = 1},
+                                         {.Content = "b", .StoryKind = 1, .ObjectMask = "1111", .DataType = 2},
+                                         {.Content = "c", .StoryKind = 1, .ObjectMask = "0000", .DataType = 3},
+                                         {.Content = "d", .StoryKind = 2, .ObjectMask = "0100", .DataType = 1}};
+  const auto names = [](const std::vector<StoryRecord>& found) {
     QString text;
-    for (const Datastructure1& story : found) text += story.Content;
+    for (const StoryRecord& story : found) text += story.Content;
     return text;
   };
   EXPECT_EQ(names(Search1(stories, 1, 2)), "ab");
@@ -86,10 +86,10 @@ TEST(DataSource, Searches) {
   EXPECT_FALSE(Search2(stories, 3, kAny));
   EXPECT_EQ(names(*Search2(stories, kAny, kAny)), "");
 
-  const std::vector<TQphysics> motions{{3, 0}, {3, 1}, {1, 1}};
+  const std::vector<MotionRecord> motions{{3, 0}, {3, 1}, {1, 1}};
   EXPECT_EQ(Search7(motions, 3, kAny).size(), 2);
   EXPECT_EQ(Search7(motions, 3, 0).size(), 1);
-  EXPECT_EQ(Search4({{.TypeQ = 1}, {.TypeQ = 2}}, 2).size(), 1);
+  EXPECT_EQ(Search4({{.QuestionType = 1}, {.QuestionType = 2}}, 2).size(), 1);
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ TEST(DivisibilityLists, HaveExactlyOneAnswerInAnyRange) {
   for (const auto& [low, high] : {std::pair{10, 9999}, {100, 999}, {1, 10}, {20, 21}}) {
     for (int draw = 0; draw < SweepDraws() && !HasFailure(); ++draw) {
       const Whole divisor = random.RandomItem({2, 3, 5, 9});
-      const std::array lists{MakeDivData1(random, low, high), MakeDivData2(random, low, high),
-                             MakeDivData3(random, low, high), MakeDivData4(random, divisor, low, high),
-                             MakeDivData5(random, divisor, low, high)};
+      const std::array lists{MakeDivisibleByBoth(random, low, high), MakeDivisibleByNeither(random, low, high),
+                             MakeDivisibleByFirstOnly(random, low, high),
+                             MakeOneNotDivisible(random, divisor, low, high),
+                             MakeOneDivisible(random, divisor, low, high)};
       ExpectOneAnswer(lists[0], [](bool first, bool second) { return first && second; });
       ExpectOneAnswer(lists[1], [](bool first, bool second) { return !first && !second; });
       ExpectOneAnswer(lists[2], [](bool first, bool second) { return first && !second; });
@@ -56,7 +57,7 @@ TEST(Percentages, HaveAWholePartAndKeepToTheirLimits) {
   for (const auto& [bases, percents, attainable] : cases) {
     for (int draw = 0; draw < SweepDraws(); ++draw) {
       const auto [base, part, percent] =
-          MakeCalculatorData2(random, bases.Low, bases.High, percents.Low, percents.High);
+          MakeWholePartPercentage(random, bases.Low, bases.High, percents.Low, percents.High);
       ASSERT_EQ(base * percent.Mantissa, part * 100 * Pow10(percent.Places));
       ASSERT_TRUE(Within(base, bases.Low, bases.High)) << base;
       const Whole scale = Pow10(percent.Places);
@@ -73,7 +74,7 @@ TEST(Percentages, VaryAsATextbooksDo) {
        {std::pair(WholeRange{20, 50}, WholeRange{30, 70}), std::pair(WholeRange{100, 600}, WholeRange{10, 90})}) {
     std::map<Whole, int> counts;
     for (int draw = 0; draw < kDraws; ++draw) {
-      ++counts[MakeCalculatorData2(random, bases.Low, bases.High, percents.Low, percents.High, 0).Percent.Mantissa];
+      ++counts[MakeWholePartPercentage(random, bases.Low, bases.High, percents.Low, percents.High, 0).Percent.Mantissa];
     }
     const Whole spread = percents.High - percents.Low + 1;
     EXPECT_GE(std::ssize(counts), spread / 3) << bases.Low;
@@ -84,11 +85,11 @@ TEST(Percentages, VaryAsATextbooksDo) {
 TEST(NumberTableRows, AreTableFactsOrCarryingProductsBelow10000) {
   RandomSource random(1);
   for (int draw = 0; draw < SweepDraws(); ++draw) {
-    const Calculation times = MakeNumberFillData1(random);
+    const Calculation times = MakeTimesTableFact(random);
     ASSERT_TRUE(Within(times.Operand1, 1, 9) && Within(times.Operand2, 2, 9));
-    const Calculation divided = MakeNumberFillData2(random);
+    const Calculation divided = MakeDivisionTableFact(random);
     ASSERT_TRUE(Within(divided.ResultValue, 1, 9) && Within(divided.Operand2, 2, 9) && divided.Remainder == 0);
-    const Calculation carrying = MakeNumberFillData3(random);
+    const Calculation carrying = MakeCarryingProductBelow10000(random);
     ASSERT_GE(carrying.Operand1 % 10 * carrying.Operand2, 10);
     ASSERT_LT(carrying.ResultValue, 10'000);
   }

@@ -19,16 +19,16 @@ struct Shape {
 };
 
 constexpr Shape kShapes[]{
-    {"a + b", MakeExpressionData1, Add, Add, Order::OneStep},
-    {"a x b", MakeExpressionData2, Multiply, Add, Order::OneStep},
-    {"a + (b + c)", MakeExpressionData3, Add, Add, Order::RightFirst},
-    {"a + b + c", MakeExpressionData4, Add, Add, Order::LeftFirst},
-    {"a + b x c", MakeExpressionData5, Add, Multiply, Order::RightFirst},
-    {"a x b + c", MakeExpressionData6, Multiply, Add, Order::LeftFirst},
-    {"a x b x c", MakeExpressionData7, Multiply, Multiply, Order::LeftFirst},
-    {"a x (b + c)", MakeExpressionData8, Multiply, Add, Order::RightFirst},
-    {"(a + b) x c", MakeExpressionData9, Add, Multiply, Order::LeftFirst},
-    {"a x (b x c)", MakeExpressionData10, Multiply, Multiply, Order::RightFirst},
+    {"a + b", MakeSumExpression, Add, Add, Order::OneStep},
+    {"a x b", MakeProductExpression, Multiply, Add, Order::OneStep},
+    {"a + (b + c)", MakeSumWithBracket, Add, Add, Order::RightFirst},
+    {"a + b + c", MakeSumChain, Add, Add, Order::LeftFirst},
+    {"a + b x c", MakeTermThenProduct, Add, Multiply, Order::RightFirst},
+    {"a x b + c", MakeProductThenTerm, Multiply, Add, Order::LeftFirst},
+    {"a x b x c", MakeProductChain, Multiply, Multiply, Order::LeftFirst},
+    {"a x (b + c)", MakeProductWithBracketedSum, Multiply, Add, Order::RightFirst},
+    {"(a + b) x c", MakeBracketedSumThenFactor, Add, Multiply, Order::LeftFirst},
+    {"a x (b x c)", MakeProductWithBracketedProduct, Multiply, Multiply, Order::RightFirst},
 };
 
 Operation OrItsInverse(RandomSource& random, Operation operation) {
@@ -60,7 +60,7 @@ TEST(Expressions, EveryStepIsWholeAndWithinTheBounds) {
 
 TEST(Expressions, ThereAreNoneForImpossibleRequests) {
   RandomSource random(1);
-  EXPECT_FALSE(MakeExpressionData1(random, {{10, 99}, {1, 9}, Multiply}));
+  EXPECT_FALSE(MakeSumExpression(random, {{10, 99}, {1, 9}, Multiply}));
   for (const Shape& shape : kShapes) {
     EXPECT_FALSE(shape.Make(random, {{50, 0}, {0, 0}, shape.First, shape.Second})) << shape.Name;
   }
@@ -98,24 +98,24 @@ struct Property {
 };
 
 constexpr Property kProperties[]{
-    {1, MakeOperationData1, [](N n) { return n.P + n.Q <= 2 * 999'999; }},
-    {2, MakeOperationData2, [](N n) { return n.P % n.R == 0 && n.Q % n.R == 0 && n.P >= n.Q; }},
-    {3, MakeOperationData3, [](N n) { return n.P % n.R == 0 && n.Q % n.R == 0; }},
-    {4, MakeOperationData4, [](N n) { return IsPowerOfTen(n.Q - 1) && n.P * n.Q <= kNineDigits; }},
-    {5, MakeOperationData5, [](N n) { return IsPowerOfTen(n.Q + 1) && n.P * n.Q <= kNineDigits; }},
-    {6, MakeOperationData6, [](N n) { return n.Q > n.R && n.P * n.Q <= kNineDigits; }},
-    {7, MakeOperationData7, [](N n) { return n.P * n.Q <= kNineDigits; }},
-    {8, MakeOperationData8, [](N n) { return n.R >= 2 && n.P * (n.Q + n.R) <= kNineDigits; }},
-    {9, MakeOperationData9, [](N n) { return n.P % (n.Q * n.R) == 0; }},
-    {11, MakeOperationData11, [](N n) { return n.R >= 2 && n.P * n.Q * n.R <= kNineDigits; }},
-    {12, MakeOperationData12, [](N n) { return IsPowerOfTen(n.Q * n.R) && n.P % (n.Q * n.R) == 0; }},
-    {13, MakeOperationData13, [](N n) { return n.P * n.Q % n.R == 0 && n.P * n.Q <= kNineDigits; }},
-    {14, MakeOperationData14, [](N n) { return n.R >= 1 && std::min(std::abs(n.R - n.P), std::abs(n.R - n.Q)) < 20; }},
-    {15, MakeOperationData15, OnlyThePairIsRound},
-    {16, MakeOperationData16,
+    {1, MakeTwoAddends, [](N n) { return n.P + n.Q <= 2 * 999'999; }},
+    {2, MakeDifferenceOfMultiples, [](N n) { return n.P % n.R == 0 && n.Q % n.R == 0 && n.P >= n.Q; }},
+    {3, MakeSumOfMultiples, [](N n) { return n.P % n.R == 0 && n.Q % n.R == 0; }},
+    {4, MakeTimesPowerOfTenPlusOne, [](N n) { return IsPowerOfTen(n.Q - 1) && n.P * n.Q <= kNineDigits; }},
+    {5, MakeTimesPowerOfTenMinusOne, [](N n) { return IsPowerOfTen(n.Q + 1) && n.P * n.Q <= kNineDigits; }},
+    {6, MakeTimesDifference, [](N n) { return n.Q > n.R && n.P * n.Q <= kNineDigits; }},
+    {7, MakeTwoFactors, [](N n) { return n.P * n.Q <= kNineDigits; }},
+    {8, MakeTimesSum, [](N n) { return n.R >= 2 && n.P * (n.Q + n.R) <= kNineDigits; }},
+    {9, MakeQuotientByProduct, [](N n) { return n.P % (n.Q * n.R) == 0; }},
+    {11, MakeThreeFactors, [](N n) { return n.R >= 2 && n.P * n.Q * n.R <= kNineDigits; }},
+    {12, MakeQuotientByRoundProduct, [](N n) { return IsPowerOfTen(n.Q * n.R) && n.P % (n.Q * n.R) == 0; }},
+    {13, MakeSplitDivisor, [](N n) { return n.P * n.Q % n.R == 0 && n.P * n.Q <= kNineDigits; }},
+    {14, MakeNearAddend, [](N n) { return n.R >= 1 && std::min(std::abs(n.R - n.P), std::abs(n.R - n.Q)) < 20; }},
+    {15, MakeRoundSum, OnlyThePairIsRound},
+    {16, MakeTwoMultiples,
      [](N n) { return n.P % n.R == 0 && n.Q % n.R == 0 && n.P != n.Q && n.P * n.Q <= kNineDigits; }},
-    {17, MakeOperationData17, [](N n) { return (n.P % n.R == 0) != (n.Q % n.R == 0) && n.P * n.Q <= kNineDigits; }},
-    {18, MakeOperationData18, PairIsADigitAndZeros},
+    {17, MakeOneMultiple, [](N n) { return (n.P % n.R == 0) != (n.Q % n.R == 0) && n.P * n.Q <= kNineDigits; }},
+    {18, MakeRoundProduct, PairIsADigitAndZeros},
 };
 
 TEST(OperationProperties, ThePropertyCanBeUsed) {

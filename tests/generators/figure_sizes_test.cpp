@@ -15,18 +15,19 @@ void ExpectClosedFigure(const Sides& sides) {
 
 TEST(FigureSizes, MakeRealFigures) {
   SweepDirectly([](RandomSource& random) {
-    ExpectClosedFigure(MakeGeomData1(random));
-    ExpectClosedFigure(MakeGeomData5(random));
+    ExpectClosedFigure(MakeTriangleSides(random));
+    ExpectClosedFigure(MakeQuadrilateralSides(random));
 
     const Whole count = random.RandomBetween(2, 6);
-    EXPECT_THAT(MakeGeomData2(random, count), testing::AllOf(testing::SizeIs(count), testing::Each(IsWithin(2, 626))));
+    EXPECT_THAT(MakeBrokenLineSegments(random, count),
+                testing::AllOf(testing::SizeIs(count), testing::Each(IsWithin(2, 626))));
 
-    const BaseAndHeight triangle = MakeGeomData4(random);
+    const BaseAndHeight triangle = MakeTriangleBaseAndHeight(random);
     EXPECT_EQ(triangle.Base * triangle.Height % 2, 0);
     EXPECT_THAT(5 * triangle.Base, IsWithin(triangle.Height, 25 * triangle.Height + 5));
 
-    EXPECT_THAT(MakeGeomData3(random).MantissaAt(1), IsWithin(200, 500));
-    const BoxSizes box = MakeGeomData7(random);
+    EXPECT_THAT(MakeCubeEdge(random).MantissaAt(1), IsWithin(200, 500));
+    const BoxSizes box = MakeBoxSizes(random);
     EXPECT_THAT((std::array{box.Width.MantissaAt(1), box.Height.MantissaAt(1)}),
                 testing::Each(IsWithin(130, box.Length.MantissaAt(1) - 1)));
   });

@@ -18,10 +18,10 @@ Whole CheckedRatio(Whole unit, TimeAmount amount) {
 }
 
 TEST(TimeCalculations, SumsAndDifferencesRegroupAsPromised) {
-  for (const auto& row : {std::tuple{&MakeTimeCalcData3, Operation::Subtract, false},
-                          {&MakeTimeCalcData4, Operation::Subtract, true},
-                          {&MakeTimeCalcData5, Operation::Add, true},
-                          {&MakeTimeCalcData6, Operation::Add, false}}) {
+  for (const auto& row : {std::tuple{&MakeTimeDifferenceWithoutBorrowing, Operation::Subtract, false},
+                          {&MakeTimeDifferenceWithBorrowing, Operation::Subtract, true},
+                          {&MakeTimeSumWithCarry, Operation::Add, true},
+                          {&MakeTimeSumWithoutCarry, Operation::Add, false}}) {
     SweepDirectly([&](RandomSource& random) {
       const auto [make, operation, regroups] = row;
       const auto [unit, sign, first, second] = make(random);
@@ -37,12 +37,13 @@ TEST(TimeCalculations, SumsAndDifferencesRegroupAsPromised) {
 TEST(TimeCalculations, ProductsCarryAsPromisedAndDivisionsAreExact) {
   SweepDirectly([](RandomSource& random) {
     for (const bool regroups : {false, true}) {
-      const TimeScaling product = regroups ? MakeTimeCalcData2(random) : MakeTimeCalcData1(random);
+      const TimeScaling product = regroups ? MakeTimeProductWithCarry(random) : MakeTimeProductWithoutCarry(random);
       const Whole ratio_of_product = CheckedRatio(product.Unit, product.Amount);
       EXPECT_EQ(product.Amount.Small * product.Factor >= ratio_of_product, regroups);
       EXPECT_LE(product.Amount.Big * product.Factor, MostBigUnits(product.Unit));
 
-      const auto [unit, dividend, divisor] = regroups ? MakeTimeCalcData8(random) : MakeTimeCalcData7(random);
+      const auto [unit, dividend, divisor] =
+          regroups ? MakeTimeQuotientWithCarriedRemainder(random) : MakeTimeQuotientExactInEachUnit(random);
       const Whole ratio = CheckedRatio(unit, dividend);
       EXPECT_THAT(divisor, IsWithin(2, 9));
       EXPECT_EQ(dividend.InSmallUnits(ratio) % divisor, 0);
@@ -57,7 +58,7 @@ TEST(TimeCalculations, ProductsCarryAsPromisedAndDivisionsAreExact) {
 TEST(TimeCalculations, OnlyCompoundConversionsHaveASmallPart) {
   SweepDirectly([](RandomSource& random) {
     for (const bool compound : {false, true}) {
-      const TimeConversion conversion = compound ? MakeTimeUnitData2(random) : MakeTimeUnitData1(random);
+      const TimeConversion conversion = compound ? MakeCompoundTimeConversion(random) : MakeWholeTimeConversion(random);
       const TimeAmount amount =
           conversion.Direction == TimeConversionDirection::ToSmallUnit
               ? TimeAmount{conversion.Amount1, conversion.Amount2}
@@ -73,9 +74,9 @@ TEST(Dates, SpansStayInTheirMonthOrYear) {
   const QDate today(2024, 2, 29);
   SweepDirectly([&](RandomSource& random) {
     const Whole story = random.RandomBetween(1, 3);
-    const DateSpan in_month = MakeTimeProblemData1(random, today, story);
-    const DateSpan in_year = MakeTimeProblemData2(random, today, story);
-    for (const DateSpan& span : {in_month, in_year, MakeTimeProblemData3(random, today, story)}) {
+    const DateSpan in_month = MakeDateSpanInMonth(random, today, story);
+    const DateSpan in_year = MakeDateSpanInYear(random, today, story);
+    for (const DateSpan& span : {in_month, in_year, MakeDateSpanOf100Days(random, today, story)}) {
       EXPECT_THAT(span.Start.year(), IsWithin(story == 3 ? 1990 : 2019, 2024));
       // A trip of a day to six weeks, a tour of three days to two months, a shuttle from five days to three weeks.
       EXPECT_THAT(span.Days, IsWithin(std::array{1, 3, 5}[story - 1], std::array{42, 60, 21}[story - 1]));
@@ -84,7 +85,7 @@ TEST(Dates, SpansStayInTheirMonthOrYear) {
     EXPECT_EQ(in_year.End().year(), in_year.Start.year());
 
     const Whole kind = random.RandomBetween(1, 6);
-    const YearProblem years = MakeTimeProblemData4(random, today, kind);
+    const YearProblem years = MakeYearProblem(random, today, kind);
     EXPECT_THAT(years.First.Year, IsWithin(1, kind <= 2 ? 2100 : 2024)) << "a year of the past or of this century";
     EXPECT_EQ(years.First.Text.isEmpty(), kind <= 3);
     EXPECT_EQ(years.Second.Year != 0, kind >= 5);

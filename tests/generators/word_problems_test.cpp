@@ -47,16 +47,16 @@ struct StoryRow {
 
 TEST(OneStepStories, KeepToTheirDataType) {
   const StoryRow rows[]{
-      {22, MakeWordProblemData22, {Add, Subtract}, {19, 99, 99}, {0, 0, 0}},
-      {26, MakeWordProblemData26, {Add, Subtract}, {19, 99, 999}, {0, 0, 0}},
-      {10, MakeWordProblemData10, {Add, Subtract}, {20, 100, 100}},
-      {24, MakeWordProblemData24, {Add, Subtract}, {20, 100, 999}, {{{}, {}, 2}}},
-      {6, MakeWordProblemData6, {Multiply, Divide}, {50, 50, 50}},
-      {5, MakeWordProblemData5, {Multiply, Divide}, {100, 100, 100}},
-      {3, MakeWordProblemData3, {Add, Subtract, Multiply, Divide}, {20, 100, 1000}},
-      {19, MakeWordProblemData19, {Multiply, Divide}, {20, 90, 90}},
-      {20, MakeWordProblemData20, {Add, Subtract}, {20, 100, 100}, {}, true},
-      {28, MakeWordProblemData28, {Add, Subtract, Multiply, Divide}, {20, 100, 1000}, {}, true},
+      {22, MakeOneStepWithoutCarry, {Add, Subtract}, {19, 99, 99}, {0, 0, 0}},
+      {26, MakeOneStepWithoutCarryToThreeDigits, {Add, Subtract}, {19, 99, 999}, {0, 0, 0}},
+      {10, MakeOneStepWithin100, {Add, Subtract}, {20, 100, 100}},
+      {24, MakeOneStepWithTwoCarries, {Add, Subtract}, {20, 100, 999}, {{{}, {}, 2}}},
+      {6, MakeOneStepInTablesTo5, {Multiply, Divide}, {50, 50, 50}},
+      {5, MakeOneStepInTablesTo10, {Multiply, Divide}, {100, 100, 100}},
+      {3, MakeOneStepOfAnyOperation, {Add, Subtract, Multiply, Divide}, {20, 100, 1000}},
+      {19, MakeFirstStepTimesMoreOrFewer, {Multiply, Divide}, {20, 90, 90}},
+      {20, MakeFirstStepMoreOrFewer, {Add, Subtract}, {20, 100, 100}, {}, true},
+      {28, MakeFirstStepWithin1000, {Add, Subtract, Multiply, Divide}, {20, 100, 1000}, {}, true},
   };
   for (const StoryRow& row : rows) {
     SCOPED_TRACE(row.Number);
@@ -80,16 +80,16 @@ TEST(OneStepStories, KeepToTheirDataType) {
     });
   }
   RandomSource random(1);
-  EXPECT_FALSE(MakeWordProblemData26(random, Multiply, 3));
-  EXPECT_FALSE(MakeWordProblemData3(random, Divide, 4));
+  EXPECT_FALSE(MakeOneStepWithoutCarryToThreeDigits(random, Multiply, 3));
+  EXPECT_FALSE(MakeOneStepOfAnyOperation(random, Divide, 4));
 }
 
 TEST(UnitReduction, HasTwoDifferentCounts) {
   SweepDirectly([](RandomSource& random) {
     const Whole type = random.RandomBetween(1, 3);
-    const UnitReduction easy = MakeWordProblemData11(random, type);
+    const UnitReduction easy = MakeUnitReductionOfSmallCounts(random, type);
     EXPECT_THAT((std::array{easy.FirstCount, easy.SecondCount}), testing::Each(IsWithin(2, 9)));
-    const UnitReduction told = MakeWordProblemData21(random, type).value();
+    const UnitReduction told = MakeUnitReductionOfLargeCounts(random, type).value();
     EXPECT_LE(told.SecondCount, std::max<Whole>(10, 4 * told.FirstCount));
     for (const UnitReduction& problem : {easy, told}) {
       EXPECT_NE(problem.FirstCount, problem.SecondCount);
@@ -113,24 +113,25 @@ TEST(UnitReduction, ItemsHoldWhatTheirStoryTells) {
     EXPECT_EQ(LeastItemValue({.Content = QString::fromUtf8(text)}), least) << text;
     SweepDirectly([least = least](RandomSource& random) {
       const Whole type = random.RandomBetween(1, 2);
-      const UnitReduction drawn = MakeWordProblemData11(random, type, least);
+      const UnitReduction drawn = MakeUnitReductionOfSmallCounts(random, type, least);
       EXPECT_GE(drawn.UnitValue, least);
       EXPECT_LE(drawn.FirstTotal(), Pow10(type + 1));
       EXPECT_NE(drawn.FirstCount, drawn.SecondCount);
     });
   }
   // A pen costs some nghìn đồng, not 49.
-  const Datastructure1 pens{
-      .Content = "Mua <p> cái bút như nhau hết <X> nghìn đồng.", .Unit1 = "nghìn đồng", .datatype = 2};
+  const StoryRecord pens{
+      .Content = "Mua <p> cái bút như nhau hết <X> nghìn đồng.", .Unit1 = "nghìn đồng", .DataType = 2};
   SweepDirectly(
       [&](RandomSource& random) { EXPECT_THAT(MakeUnitReductionFor(random, pens).UnitValue, IsWithin(5, 10)); });
 }
 
 // The window draws and the teacher's panel offers the same stories.
 TEST(UnitReduction, TakesTheStoriesWhoseNumbersItDraws) {
-  std::vector<Datastructure1> stories;
+  std::vector<StoryRecord> stories;
   for (Whole kind = 1; kind <= 2; ++kind) {
-    for (Whole data_type = 1; data_type <= 4; ++data_type) stories.push_back({.vtype = kind, .datatype = data_type});
+    for (Whole data_type = 1; data_type <= 4; ++data_type)
+      stories.push_back({.StoryKind = kind, .DataType = data_type});
   }
   EXPECT_THAT(UnitReductionStories(stories, 1), testing::ElementsAre(0, 1));
   EXPECT_THAT(UnitReductionStories(stories, 2), testing::ElementsAre(4, 5));
@@ -140,16 +141,16 @@ TEST(UnitReduction, TakesTheStoriesWhoseNumbersItDraws) {
 TEST(TwoNumbers, ArePositiveAndKeepTheBounds) {
   SweepDirectly([](RandomSource& random) {
     const WholeRange given = random.RandomItem<WholeRange>({{1, 50}, {10, 100}, {97, 99}, {1000, 1'000'000}});
-    const TwoNumbers unequal = MakeWordProblemData13(random, given, {1, 6}).value();
+    const TwoNumbers unequal = MakeSumAndDifference(random, given, {1, 6}).value();
     EXPECT_THAT(unequal.Sum(), IsWithin(given.Low, given.High));
     EXPECT_THAT(unequal.First - unequal.Second, IsWithin(1, 6));
     EXPECT_GE(unequal.Second, 1);
 
     const Whole ftype = random.RandomBetween(0, 2);
-    const auto [make, by_sum, largest_term] = random.RandomItem({std::tuple{&MakeWordProblemData14, true, 9},
-                                                                 {&MakeWordProblemData15, true, 100},
-                                                                 {&MakeWordProblemData7, false, 9},
-                                                                 {&MakeWordProblemData8, false, 100}});
+    const auto [make, by_sum, largest_term] = random.RandomItem({std::tuple{&MakeSumAndSmallRatio, true, 9},
+                                                                 {&MakeSumAndRatio, true, 100},
+                                                                 {&MakeDifferenceAndSmallRatio, false, 9},
+                                                                 {&MakeDifferenceAndRatio, false, 100}});
     const TwoNumbers numbers = make(random, given, {}, ftype).value();
     const auto [m, n] = numbers.Ratio;
     EXPECT_THAT(by_sum ? numbers.Sum() : numbers.Difference(), IsWithin(given.Low, given.High));
@@ -164,19 +165,19 @@ TEST(TwoNumbers, ArePositiveAndKeepTheBounds) {
 TEST(TwoNumbers, FollowTheRatioBoundsOrFail) {
   RandomSource random(1);
   for (int draw = 0; draw < 10; ++draw) {
-    EXPECT_EQ(MakeWordProblemData8(random, {10, 50}, {1.5, 1.5}, 0).value().Ratio.Value(), 1.5);
+    EXPECT_EQ(MakeDifferenceAndRatio(random, {10, 50}, {1.5, 1.5}, 0).value().Ratio.Value(), 1.5);
   }
-  EXPECT_FALSE(MakeWordProblemData14(random, {10, 100}, {50, 60}, 0));
-  EXPECT_FALSE(MakeWordProblemData7(random, {1, 2}, {}, 0));
-  EXPECT_FALSE(MakeWordProblemData13(random, {1, 2}, {}));
+  EXPECT_FALSE(MakeSumAndSmallRatio(random, {10, 100}, {50, 60}, 0));
+  EXPECT_FALSE(MakeDifferenceAndSmallRatio(random, {1, 2}, {}, 0));
+  EXPECT_FALSE(MakeSumAndDifference(random, {1, 2}, {}));
 }
 
 TEST(Motion, TheDistanceIsSpeedTimesTime) {
   SweepDirectly([](RandomSource& random) {
     const MotionBounds bounds = random.RandomItem<MotionBounds>({{{0, 100}, {0, 60}}, {{500, 9000}, {40, 900}, false}});
-    const Motion hours = MakeWordProblemData16(random, bounds).value();
-    const Motion per_minute = MakeWordProblemData27(random, bounds).value();
-    const Motion per_hour = MakeWordProblemData23(random, bounds).value();
+    const Motion hours = MakeMotionForDistance(random, bounds).value();
+    const Motion per_minute = MakeMotionAtSpeedPerMinute(random, bounds).value();
+    const Motion per_hour = MakeMotionInMinutes(random, bounds).value();
     for (const auto& [motion, time_divisor] : {std::pair{hours, 1}, {per_minute, 1}, {per_hour, 60}}) {
       EXPECT_EQ(motion.Distance * ScaledDecimal{time_divisor}, motion.Speed * ScaledDecimal{motion.Time});
       EXPECT_TRUE(motion.Distance.Mantissa > 0 && motion.Distance.Places <= 1);
@@ -189,15 +190,15 @@ TEST(Motion, TheDistanceIsSpeedTimesTime) {
     for (const Whole minutes : {per_minute.Time, per_hour.Time}) EXPECT_TRUE(minutes > 60 && minutes % 60 != 0);
   });
   RandomSource random(1);
-  EXPECT_FALSE(MakeWordProblemData27(random, {{1, 59}, {1, 5}}));
+  EXPECT_FALSE(MakeMotionAtSpeedPerMinute(random, {{1, 59}, {1, 5}}));
 }
 
 TEST(MapScale, TheMapTimesTheScaleIsTheRealDistance) {
   SweepDirectly([](RandomSource& random) {
     const Whole kilometres = random.RandomBetween(1, 10'000);
-    const MapScale of_place = MakeWordProblemData1(random, kilometres).value();
+    const MapScale of_place = MakeMapForDistance(random, kilometres).value();
     EXPECT_EQ(of_place.OnGround, kilometres);
-    const MapScale drawn = MakeWordProblemData9(random);
+    const MapScale drawn = MakeMapScale(random);
     EXPECT_LE(drawn.Scale, drawn.UnitOnGround == GroundUnit::Metre ? 100'000 : 20'000'000);
     for (const MapScale& map : {of_place, drawn}) {
       // A distance fits a map in a book and a ruler: 1 to 20 cm, a decimetre having one decimal and being at least
@@ -211,19 +212,19 @@ TEST(MapScale, TheMapTimesTheScaleIsTheRealDistance) {
     }
   });
   RandomSource random(1);
-  for (const Whole kilometres : {0, 32'749, 40'000}) EXPECT_FALSE(MakeWordProblemData1(random, kilometres));
-  for (int draw = 0; draw < 50; ++draw) EXPECT_LE(MakeWordProblemData1(random, 520, 20'000'000)->Scale, 20'000'000);
+  for (const Whole kilometres : {0, 32'749, 40'000}) EXPECT_FALSE(MakeMapForDistance(random, kilometres));
+  for (int draw = 0; draw < 50; ++draw) EXPECT_LE(MakeMapForDistance(random, 520, 20'000'000)->Scale, 20'000'000);
 }
 
 TEST(Charts, BarsAreComparableAndSharesAreHalvesOfAPercentThatShow) {
   SweepDirectly([](RandomSource& random) {
     const WholeRange range = random.RandomItem<WholeRange>({{0, 20}, {20, 50}, {380, 400}, {100, 100'000}});
     const Whole count = random.RandomBetween(2, 5);
-    const std::vector<Whole> bars = MakeWordProblemData29(random, count, range).value();
+    const std::vector<Whole> bars = MakeChartBars(random, count, range).value();
     EXPECT_THAT(bars, testing::AllOf(testing::SizeIs(count), testing::Each(IsWithin(range.Low, range.High))));
     for (const Whole bar : bars) EXPECT_TRUE(bar <= 10 * bars[0] && bars[0] <= 10 * bar);
 
-    const auto [total, shares] = MakeWordProblemData2(random, count, range).value();
+    const auto [total, shares] = MakePieChart(random, count, range).value();
     EXPECT_THAT(total, IsWithin(range.Low, range.High));
     EXPECT_TRUE(total < 1000 || total % 100 == 0) << total;
     EXPECT_EQ(std::ssize(shares), count);
@@ -234,8 +235,8 @@ TEST(Charts, BarsAreComparableAndSharesAreHalvesOfAPercentThatShow) {
     }
   });
   RandomSource random(1);
-  EXPECT_FALSE(MakeWordProblemData2(random, 3, {1, 3}));
-  EXPECT_FALSE(MakeWordProblemData2(random, 6, {10, 1000}));
+  EXPECT_FALSE(MakePieChart(random, 3, {1, 3}));
+  EXPECT_FALSE(MakePieChart(random, 6, {10, 1000}));
 }
 
 }  // namespace

@@ -389,7 +389,7 @@ TEST_F(LessonEditing, ACutCatalogueIsReportedAndOffersWhatIsLeft) {
   const QString path = folder_.filePath(kCatalogueFile);
   ASSERT_TRUE(WriteCatalogueFile(path, catalogue_));
   ASSERT_TRUE(WriteWholeFile(path, ReadWholeFile(path)->chopped(1)));
-  frmMainBaiGiang window(classroom_);
+  HomeWindow window(classroom_);
   window.OpenLessonAt(Store("bai.math", SampleLesson(0)));
   InNextWindow([](StageWindow& main) { Click(main, "btnEdit"); });
   InNextWindow([](StageWindow& editor) { Click(editor, kAdd); });

@@ -41,7 +41,7 @@ class MainWindow : public ShellFixture {
     });
   }
 
-  frmMainBaiGiang window_{classroom_};
+  HomeWindow window_{classroom_};
 };
 
 TEST_F(MainWindow, PasswordsDecideWhatIsOfferedAndARefusalKeepsThePreviousLesson) {

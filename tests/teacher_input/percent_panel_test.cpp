@@ -62,14 +62,14 @@ TEST_F(PercentPanel, EveryStoryKeepsToItsOwnBounds) {
   const auto verdict = [](const input::PercentEntries& entries) -> QString {
     Problem draft;
     try {
-      input::TestInpPercent(entries, draft);
+      input::CheckPercentage(entries, draft);
       return "accepted";
     } catch (const input::Refusal& refusal) {
       return refusal.Reason;
     }
   };
   const auto number = [](Whole n) { return QString::number(n); };
-  for (const PercentRatio& story : *stories) {
+  for (const PercentRecord& story : *stories) {
     const input::PercentBounds bounds = input::StoryBounds(story);
     const Whole least = bounds.LeastWhole;
     const Whole most = bounds.MostWhole;
@@ -81,7 +81,7 @@ TEST_F(PercentPanel, EveryStoryKeepsToItsOwnBounds) {
         QString("phải >= %1 và <= %2").arg(GroupedNumbers(number(least)), GroupedNumbers(number(most)));
     const QString percents = QString("%1<= Tỉ số phần trăm <=%2").arg(FormatTrimmed(bounds.LeastPercent));
     const auto entries = [&](const QString& first, const QString& second, const QString& percent) {
-      return input::PercentEntries{.Type = story.TypeQ,
+      return input::PercentEntries{.Type = story.QuestionType,
                                    .FromStory = true,
                                    .Bounds = bounds,
                                    .StoryUnit = story.Unit,
@@ -94,13 +94,13 @@ TEST_F(PercentPanel, EveryStoryKeepsToItsOwnBounds) {
       QString Verdict;
     };
     std::vector<Case> cases;
-    if (story.TypeQ == 1) {
+    if (story.QuestionType == 1) {
       cases = {{entries(number(least), number(part), ""), "accepted"},
                {entries(number(least - 1), "1", ""), "Số thứ nhất " + wholes},
                {entries(number(most + 1), "1", ""), "Số thứ nhất " + wholes},
                {entries(number(least), number(least), ""),
                 percents.arg(FormatTrimmed(bounds.MostPercent + ScaledDecimal{1}))}};
-    } else if (story.TypeQ == 2) {
+    } else if (story.QuestionType == 2) {
       const QString lowest = FormatTrimmed(bounds.LeastPercent);
       cases = {{entries(number(least), "", lowest), "accepted"},
                {entries(number(least - 1), "", lowest), "Số thứ nhất " + wholes},
@@ -150,7 +150,7 @@ TEST(PercentStories, APartThatIsCountedIsWhole) {
     Problem draft;
     QString verdict = "accepted";
     try {
-      input::TestInpPercent(entries, draft);
+      input::CheckPercentage(entries, draft);
     } catch (const input::Refusal& refusal) {
       verdict = refusal.Reason;
     }

@@ -46,13 +46,13 @@ class Form1 final : public QDialog {
  private:
   void ShowMainWindow() {
     setEnabled(false);
-    frmMainBaiGiang(classroom_).Exec();
+    HomeWindow(classroom_).Exec();
     setEnabled(true);
     FollowExit();
   }
 
   void ShowEditor() {
-    NhapActionList(this, classroom_.Context.AppDir, [this](const QString& action, int grade) {
+    CatalogueEditor(this, classroom_.Context.AppDir, [this](const QString& action, int grade) {
       TryAction(classroom_, action, grade);
       FollowExit();
     }).exec();

@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ForSomeProblems([&](Problem& problem, RandomSource& random) {
       if (DrawOneStepProblem(problem, *stories, random) && problem.ProblemMode >= 0 &&
           problem.ProblemMode < std::ssize(*stories) && IsSoundOneStep(problem)) {
-        const Datastructure1& story = (*stories)[problem.ProblemMode];
-        (void)GroupOfMask(story.Cate.trimmed(), 0, random);
+        const StoryRecord& story = (*stories)[problem.ProblemMode];
+        (void)GroupOfMask(story.ObjectMask.trimmed(), 0, random);
         (void)TellOneStep(problem, story, "quả cam");
       }
     });
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (auto stories = DS::LoadPercentTemplates(path)) {
     ForSomeProblems([&](Problem& problem, RandomSource& random) {
       if (DrawPercentage(problem, *stories, random) && IsSoundPercentage(problem)) {
-        std::optional<PercentRatio> story;
+        std::optional<PercentRecord> story;
         if (problem.QuestionType >= 0 && problem.QuestionType < std::ssize(*stories))
           story = (*stories)[problem.QuestionType];
         if (problem.ProblemMode != 2 || story) (void)TellPercentage(problem, story);

@@ -23,9 +23,9 @@ constexpr double kShareOfScreen = 0.85;
 constexpr int kPupilByDefault = 1;
 constexpr int kMostMinutes = std::numeric_limits<qint16>::max();
 
-class frmAddEditActions final : public QDialog {
+class ActionPicker final : public QDialog {
  public:
-  frmAddEditActions(QWidget* parent, const PickerTask& task) : QDialog(parent), task_(task) {
+  ActionPicker(QWidget* parent, const PickerTask& task) : QDialog(parent), task_(task) {
     setObjectName("frmAddEditActions");
     const QSize least = FormSize(kLeastSize);
     resize(least.scaled(screen()->availableSize() * kShareOfScreen, Qt::KeepAspectRatio)
@@ -190,12 +190,12 @@ class frmAddEditActions final : public QDialog {
 bool AddLessonItems(QWidget* parent, const PickerTask& task, const UserSettings& defaults, const QString& title,
                     const QString& description) {
   const int kind = defaults.DefaultItemKind == kPupilByDefault ? LessonItem::kPupilPractice : LessonItem::kTeacherLed;
-  return frmAddEditActions(parent, task)
+  return ActionPicker(parent, task)
       .AddItems({.Name = title, .Minutes = defaults.DefaultItemMinutes, .Kind = kind, .Description = description});
 }
 
 bool ChangeLessonItem(QWidget* parent, const PickerTask& task, int item, int entry) {
-  return frmAddEditActions(parent, task).ChangeItem(item, entry);
+  return ActionPicker(parent, task).ChangeItem(item, entry);
 }
 
 }  // namespace quorvia

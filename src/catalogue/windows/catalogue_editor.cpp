@@ -29,7 +29,7 @@ constexpr Column kColumns[] = {{"Stt", 52},   {"ID", 80}, {"Level", 56}, {"PrevI
 
 }  // namespace
 
-NhapActionList::NhapActionList(QWidget* parent, const QString& app_dir, ActionRunner run_action)
+CatalogueEditor::CatalogueEditor(QWidget* parent, const QString& app_dir, ActionRunner run_action)
     : QDialog(parent), app_dir_(app_dir), run_action_(std::move(run_action)) {
   setObjectName("NhapActionList");
   setWindowTitle("Form1");
@@ -49,27 +49,27 @@ NhapActionList::NhapActionList(QWidget* parent, const QString& app_dir, ActionRu
   EndEditing();
 }
 
-QPushButton* NhapActionList::Command(const QString& name, const QString& caption, void (NhapActionList::*command)()) {
+QPushButton* CatalogueEditor::Command(const QString& name, const QString& caption, void (CatalogueEditor::*command)()) {
   return MakeCommandButton(name, caption, std::bind_front(command, this));
 }
 
-QLayout* NhapActionList::MakeFileRow() {
+QLayout* CatalogueEditor::MakeFileRow() {
   file_name_ = MakeControl<QLabel>("lblFileName", "Tên file:");
   file_name_->setTextFormat(Qt::PlainText);
   file_name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   sought_id_ = MakeControl<QLineEdit>("txtIDFind");
 
   auto* row = new QHBoxLayout;
-  row->addWidget(open_ = Command("cmdOpenFile", "Open file", &NhapActionList::ChooseFile));
+  row->addWidget(open_ = Command("cmdOpenFile", "Open file", &CatalogueEditor::ChooseFile));
   row->addWidget(file_name_, 1);
-  row->addWidget(Command("Command2", "Ghép file", &NhapActionList::MergeTopicFiles));
+  row->addWidget(Command("Command2", "Ghép file", &CatalogueEditor::MergeTopicFiles));
   row->addWidget(sought_id_);
-  row->addWidget(Command("Command3", "Find", &NhapActionList::Find));
-  row->addWidget(Command("Command1", "Close ", &NhapActionList::reject));
+  row->addWidget(Command("Command3", "Find", &CatalogueEditor::Find));
+  row->addWidget(Command("Command1", "Close ", &CatalogueEditor::reject));
   return row;
 }
 
-QLayout* NhapActionList::MakeList() {
+QLayout* CatalogueEditor::MakeList() {
   grid_ = new QTableWidget(0, std::size(kColumns));
   grid_->setObjectName("GridActionList");
   grid_->horizontalHeader()->setMinimumSectionSize(0);
@@ -95,20 +95,20 @@ QLayout* NhapActionList::MakeList() {
   return list;
 }
 
-QLayout* NhapActionList::MakeListCommands() {
-  adding_commands_ = {Command("cmdNew", "New", &NhapActionList::New),
-                      Command("cmdInsert", "Insert", &NhapActionList::Insert)};
-  entry_commands_ = {Command("cmdDelete", "Delete", &NhapActionList::Delete),
-                     Command("cmdUp", "Up", &NhapActionList::Up), Command("cmdDown", "Down", &NhapActionList::Down)};
+QLayout* CatalogueEditor::MakeListCommands() {
+  adding_commands_ = {Command("cmdNew", "New", &CatalogueEditor::New),
+                      Command("cmdInsert", "Insert", &CatalogueEditor::Insert)};
+  entry_commands_ = {Command("cmdDelete", "Delete", &CatalogueEditor::Delete),
+                     Command("cmdUp", "Up", &CatalogueEditor::Up), Command("cmdDown", "Down", &CatalogueEditor::Down)};
   auto* commands = new QHBoxLayout;
   for (QPushButton* button : adding_commands_) commands->addWidget(button);
   for (QPushButton* button : entry_commands_) commands->addWidget(button);
-  commands->addWidget(test_logic_ = Command("cmdTestLogic", "TestLogic", &NhapActionList::TestLogic));
+  commands->addWidget(test_logic_ = Command("cmdTestLogic", "TestLogic", &CatalogueEditor::TestLogic));
   commands->addStretch();
   return commands;
 }
 
-CatalogueRecordForm* NhapActionList::MakeForm() {
+CatalogueRecordForm* CatalogueEditor::MakeForm() {
   const auto place_chosen = [this] {
     if (auto_id_on_) MakeAutoId();
   };
@@ -119,17 +119,17 @@ CatalogueRecordForm* NhapActionList::MakeForm() {
                                   .Cancel = [this] { Cancel(); }});
 }
 
-void NhapActionList::ChooseFile() {
+void CatalogueEditor::ChooseFile() {
   OpenFile(quorvia::ChooseFile(this, FileChoice::Open, "Mở tệp", app_dir_, "Actions Files(*.act);;All Files (*)"));
 }
 
-void NhapActionList::OpenFile(const QString& path) {
+void CatalogueEditor::OpenFile(const QString& path) {
   if (!path.isEmpty()) ShowDocument(document_.Open(path));
 }
 
-void NhapActionList::MergeTopicFiles() { ShowDocument(document_.MergeTopicFiles(app_dir_)); }
+void CatalogueEditor::MergeTopicFiles() { ShowDocument(document_.MergeTopicFiles(app_dir_)); }
 
-void NhapActionList::ShowDocument(const Result<>& loaded) {
+void CatalogueEditor::ShowDocument(const Result<>& loaded) {
   file_name_->setText("Tên file: " + document_.Path());
   FillCatalogueGrid();
   Select(document_.RecordCount());
@@ -137,7 +137,7 @@ void NhapActionList::ShowDocument(const Result<>& loaded) {
   Report(loaded);
 }
 
-void NhapActionList::Find() {
+void CatalogueEditor::Find() {
   const std::optional<int> found = document_.Find(sought_id_->text());
   ShowMessage(this, found ? QString::number(*found) : "Chưa tồn tại ID này");
   if (!found) return;
@@ -145,7 +145,7 @@ void NhapActionList::Find() {
   form_->ShowCatalogueRecord(document_.Records()[current_]);
 }
 
-void NhapActionList::StartEntry(EditMode mode) {
+void CatalogueEditor::StartEntry(EditMode mode) {
   mode_ = mode;
   const CatalogueRecord last =
       document_.RecordCount() > 0 ? document_.Records().back() : CatalogueRecord{.Group = 1, .L = 1, .K = 1};
@@ -157,7 +157,7 @@ void NhapActionList::StartEntry(EditMode mode) {
   EnableListCommands(false);
 }
 
-void NhapActionList::Delete() {
+void CatalogueEditor::Delete() {
   const QString entry = current_ > 1 ? QString::number(current_) : "cuối cùng";
   if (!AskYesNo(this, "Chắc chắn bạn muốn xoá phần tử thứ " + entry + "?")) return;
   const Result<> saved = document_.Delete(current_);
@@ -168,7 +168,7 @@ void NhapActionList::Delete() {
   Report(saved);
 }
 
-void NhapActionList::Move(int step, const QString& refusal) {
+void CatalogueEditor::Move(int step, const QString& refusal) {
   const int target = current_ + step;
   if (target < 1 || target > document_.RecordCount()) return;
   if (document_.Records()[target].Level != document_.Records()[current_].Level) return ShowMessage(this, refusal);
@@ -179,13 +179,13 @@ void NhapActionList::Move(int step, const QString& refusal) {
   Report(saved);
 }
 
-void NhapActionList::TestLogic() {
+void CatalogueEditor::TestLogic() {
   const QStringList faults = CheckCatalogueLogic(document_.Records());
   for (const QString& fault : faults) ShowMessage(this, fault, MessageIcon::Warning);
   if (faults.isEmpty()) ShowMessage(this, "File OK!");
 }
 
-void NhapActionList::MakeAutoId() {
+void CatalogueEditor::MakeAutoId() {
   auto_id_on_ = true;
   const CatalogueRecord entry = form_->Record();
   if (entry.Group == 0 || entry.L == 0 || entry.K == 0) return;
@@ -193,13 +193,13 @@ void NhapActionList::MakeAutoId() {
   form_->SetPrevId(entry.Level == 1 ? "" : document_.ProposedParent(current_, entry.Level).value_or(entry.PrevID));
 }
 
-void NhapActionList::Run() {
+void CatalogueEditor::Run() {
   setEnabled(false);
   run_action_(form_->ActionCode(), current_ > 0 ? document_.Records()[current_].L : form_->Record().L);
   setEnabled(true);
 }
 
-void NhapActionList::Update() {
+void CatalogueEditor::Update() {
   const CatalogueRecord entry = form_->Record();
   const bool replaces = mode_ == EditMode::Update;
   if (const auto objection = document_.Objection(entry, replaces ? std::optional(current_) : std::nullopt)) {
@@ -213,12 +213,12 @@ void NhapActionList::Update() {
   Report(saved);
 }
 
-void NhapActionList::Cancel() {
+void CatalogueEditor::Cancel() {
   form_->ClearPlace();
   EndEditing();
 }
 
-void NhapActionList::Edit(int index) {
+void CatalogueEditor::Edit(int index) {
   if (index < 1) return;
   current_ = index;
   mode_ = EditMode::Update;
@@ -228,13 +228,13 @@ void NhapActionList::Edit(int index) {
   EnableListCommands(true);
 }
 
-void NhapActionList::EndEditing() {
+void CatalogueEditor::EndEditing() {
   form_->Clear();
   form_->setEnabled(false);
   EnableListCommands(true);
 }
 
-void NhapActionList::FillCatalogueGrid() {
+void CatalogueEditor::FillCatalogueGrid() {
   const QSignalBlocker not_by_the_user(grid_);
   grid_->setRowCount(document_.RecordCount());
   for (int index = 1; index <= document_.RecordCount(); ++index) {
@@ -247,23 +247,23 @@ void NhapActionList::FillCatalogueGrid() {
   test_logic_->setEnabled(document_.RecordCount() > 0);
 }
 
-void NhapActionList::Select(int index) {
+void CatalogueEditor::Select(int index) {
   const QSignalBlocker not_by_the_user(grid_);
   current_ = index;
   grid_->doItemsLayout();  // rows that were just added cannot be scrolled to before this
   grid_->setCurrentCell(index - 1, 0);
 }
 
-void NhapActionList::EnableListCommands(bool enabled) {
+void CatalogueEditor::EnableListCommands(bool enabled) {
   for (QPushButton* button : adding_commands_) button->setEnabled(enabled && !document_.Path().isEmpty());
   for (QPushButton* button : entry_commands_) button->setEnabled(enabled && document_.RecordCount() > 0);
 }
 
-void NhapActionList::Report(const Result<>& result) {
+void CatalogueEditor::Report(const Result<>& result) {
   if (!result) ShowMessage(this, result.Reason(), MessageIcon::Error);
 }
 
-void NhapActionList::keyPressEvent(QKeyEvent* event) {
+void CatalogueEditor::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return Cancel();
   QDialog::keyPressEvent(event);
 }

@@ -16,12 +16,12 @@ namespace quorvia {
 class CatalogueRecordForm;
 
 // The developer's editor for catalogue files. Every change is written to the open file at once.
-class NhapActionList : public QDialog {
+class CatalogueEditor : public QDialog {
  public:
   // Plays an action for a try, and returns when it has ended.
   using ActionRunner = std::function<void(const QString& action, int grade)>;
 
-  NhapActionList(QWidget* parent, const QString& app_dir, ActionRunner run_action);
+  CatalogueEditor(QWidget* parent, const QString& app_dir, ActionRunner run_action);
 
   // What Open file does with the chosen path, which is empty when the choice was cancelled.
   void OpenFile(const QString& path);
@@ -33,7 +33,7 @@ class NhapActionList : public QDialog {
   QLayout* MakeList();
   QLayout* MakeListCommands();
   CatalogueRecordForm* MakeForm();
-  QPushButton* Command(const QString& name, const QString& caption, void (NhapActionList::*command)());
+  QPushButton* Command(const QString& name, const QString& caption, void (CatalogueEditor::*command)());
 
   void ChooseFile();
   void MergeTopicFiles();

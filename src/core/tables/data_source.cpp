@@ -65,9 +65,9 @@ Result<std::vector<Record>> ReadGoodRecords(const QString& path, Members... memb
 
 template <typename Record, typename... Members>
 Result<std::vector<Record>> ReadTwoNumberTemplates(const QString& path, Members... further_members) {
-  using R = Find2Number;
-  return ReadGoodRecords<Record>(path, &R::Content, &R::X_unit, &R::Y_unit, &R::Unit, &R::minA, &R::MaxA, &R::MinB,
-                                 &R::MaxB, further_members...);
+  using R = TwoNumberRecord;
+  return ReadGoodRecords<Record>(path, &R::Content, &R::FirstQuantityName, &R::SecondQuantityName, &R::Unit, &R::LeastA,
+                                 &R::MostA, &R::LeastB, &R::MostB, further_members...);
 }
 
 template <typename Record, typename Predicate>
@@ -80,52 +80,53 @@ std::vector<Record> Keep(std::vector<Record> records, Predicate matches) {
 
 namespace DataSource {
 
-Result<std::vector<DataStructure>> LoadItems(const QString& path) {
-  using R = DataStructure;
-  return ReadGoodRecords<R>(path, &R::Name, &R::FileAnh, &R::Pricelevel, &R::Category);
+Result<std::vector<ThingRecord>> LoadItems(const QString& path) {
+  using R = ThingRecord;
+  return ReadGoodRecords<R>(path, &R::Name, &R::PictureFile, &R::PriceLevel, &R::Category);
 }
 
-Result<std::vector<DataStructure>> LoadGoods(const QString& path) {
-  using R = DataStructure;
-  return ReadGoodRecords<R>(path, &R::Name, &R::FileAnh, &R::Pricelevel, &R::Category, &R::LeastPrice, &R::MostPrice);
+Result<std::vector<ThingRecord>> LoadGoods(const QString& path) {
+  using R = ThingRecord;
+  return ReadGoodRecords<R>(path, &R::Name, &R::PictureFile, &R::PriceLevel, &R::Category, &R::LeastPrice,
+                            &R::MostPrice);
 }
 
-Result<std::vector<Datastructure1>> LoadOneStepTemplates(const QString& path) {
-  using R = Datastructure1;
+Result<std::vector<StoryRecord>> LoadOneStepTemplates(const QString& path) {
+  using R = StoryRecord;
   return ReadGoodRecords<R>(path, &R::Content, &R::SLine1, &R::SLine2, &R::Sline, &R::Solution, &R::Unit1, &R::Unit2,
-                            &R::vtype, &R::Cate, &R::datatype);
+                            &R::StoryKind, &R::ObjectMask, &R::DataType);
 }
 
-Result<std::vector<Datastructure1>> LoadTwoStepTemplates(const QString& path) {
-  using R = Datastructure1;
+Result<std::vector<StoryRecord>> LoadTwoStepTemplates(const QString& path) {
+  using R = StoryRecord;
   return ReadGoodRecords<R>(path, &R::Content, &R::SLine1, &R::SLine2, &R::Sline, &R::Solution, &R::Solution2,
-                            &R::vtype, &R::vType2, &R::Unit1, &R::datatype);
+                            &R::StoryKind, &R::FirstStepKind, &R::Unit1, &R::DataType);
 }
 
-Result<std::vector<Datastructure1>> LoadUnitReductionTemplates(const QString& path) {
-  using R = Datastructure1;
+Result<std::vector<StoryRecord>> LoadUnitReductionTemplates(const QString& path) {
+  using R = StoryRecord;
   return ReadGoodRecords<R>(path, &R::Content, &R::Sline, &R::SLine1, &R::SLine2, &R::Solution, &R::Solution2,
-                            &R::Unit1, &R::Unit2, &R::vtype, &R::datatype);
+                            &R::Unit1, &R::Unit2, &R::StoryKind, &R::DataType);
 }
 
-Result<std::vector<PercentRatio>> LoadPercentTemplates(const QString& path) {
-  using R = PercentRatio;
-  return ReadGoodRecords<R>(path, &R::Content, &R::Solution, &R::Unit, &R::minA, &R::MaxA, &R::MinP, &R::MaxP,
-                            &R::TypeQ);
+Result<std::vector<PercentRecord>> LoadPercentTemplates(const QString& path) {
+  using R = PercentRecord;
+  return ReadGoodRecords<R>(path, &R::Content, &R::Solution, &R::Unit, &R::LeastA, &R::MostA, &R::LeastP, &R::MostP,
+                            &R::QuestionType);
 }
 
-Result<std::vector<Find2Number>> LoadSumDifferenceTemplates(const QString& path) {
-  return ReadTwoNumberTemplates<Find2Number>(path);
+Result<std::vector<TwoNumberRecord>> LoadSumDifferenceTemplates(const QString& path) {
+  return ReadTwoNumberTemplates<TwoNumberRecord>(path);
 }
 
-Result<std::vector<Find2NumberB>> LoadRatioTemplates(const QString& path) {
-  return ReadTwoNumberTemplates<Find2NumberB>(path, &Find2NumberB::Ftype);
+Result<std::vector<TwoNumberRatioRecord>> LoadRatioTemplates(const QString& path) {
+  return ReadTwoNumberTemplates<TwoNumberRatioRecord>(path, &TwoNumberRatioRecord::Ftype);
 }
 
-Result<std::vector<TQphysics>> LoadMotionTemplates(const QString& path) {
-  using R = TQphysics;
-  return ReadGoodRecords<R>(path, &R::TQType, &R::SubType, &R::Content, &R::Sline, &R::l_level, &R::t_level, &R::minS,
-                            &R::MaxS, &R::Minv, &R::MaxV);
+Result<std::vector<MotionRecord>> LoadMotionTemplates(const QString& path) {
+  using R = MotionRecord;
+  return ReadGoodRecords<R>(path, &R::QuestionType, &R::SubType, &R::Content, &R::Sline, &R::LengthUnitLevel,
+                            &R::TimeUnitLevel, &R::LeastDistance, &R::MostDistance, &R::LeastSpeed, &R::MostSpeed);
 }
 
 Result<std::vector<FigureRangeRecord>> LoadFigureRanges(const QString& path) {
@@ -134,46 +135,47 @@ Result<std::vector<FigureRangeRecord>> LoadFigureRanges(const QString& path) {
                             &R::UnitNumber, &R::MinSize, &R::MaxSize);
 }
 
-std::vector<DataStructure> Search(std::vector<DataStructure> items, Whole price_level, Whole category) {
-  return Keep(std::move(items), [&](const DataStructure& item) {
-    return price_level >= 0 && item.Pricelevel == price_level && (category < 1 || item.Category == category);
+std::vector<ThingRecord> Search(std::vector<ThingRecord> items, Whole price_level, Whole category) {
+  return Keep(std::move(items), [&](const ThingRecord& item) {
+    return price_level >= 0 && item.PriceLevel == price_level && (category < 1 || item.Category == category);
   });
 }
 
-std::vector<Datastructure1> Search1(std::vector<Datastructure1> templates, Whole type, Whole largest_data_type) {
-  return Keep(std::move(templates), [&](const Datastructure1& story) {
-    return type >= 0 && story.vtype == type && (largest_data_type == kAny || story.datatype <= largest_data_type);
+std::vector<StoryRecord> Search1(std::vector<StoryRecord> templates, Whole type, Whole largest_data_type) {
+  return Keep(std::move(templates), [&](const StoryRecord& story) {
+    return type >= 0 && story.StoryKind == type && (largest_data_type == kAny || story.DataType <= largest_data_type);
   });
 }
 
-Result<std::vector<Datastructure1>> Search2(std::vector<Datastructure1> templates, Whole type,
-                                            Whole largest_data_type) {
-  std::vector<Datastructure1> found = Search1(std::move(templates), type, largest_data_type);
+Result<std::vector<StoryRecord>> Search2(std::vector<StoryRecord> templates, Whole type, Whole largest_data_type) {
+  std::vector<StoryRecord> found = Search1(std::move(templates), type, largest_data_type);
   if (found.empty() && (type >= 0 || largest_data_type >= 0)) {
     return Failure{"Dữ liệu đã bị lỗi, bạn có thể cho đĩa vào cài đặt lại để sửa chữa lỗi này!"};
   }
   return found;
 }
 
-std::vector<Datastructure1> Search3(std::vector<Datastructure1> templates, Whole type, Whole largest_data_type) {
-  return Keep(std::move(templates), [&](const Datastructure1& story) {
-    return story.datatype <= largest_data_type && (type < 0 || story.vtype == type);
+std::vector<StoryRecord> Search3(std::vector<StoryRecord> templates, Whole type, Whole largest_data_type) {
+  return Keep(std::move(templates), [&](const StoryRecord& story) {
+    return story.DataType <= largest_data_type && (type < 0 || story.StoryKind == type);
   });
 }
 
-std::vector<Datastructure1> SearchTQhs(std::vector<Datastructure1> templates, Whole type, const QString& mask) {
-  return Keep(Search1(std::move(templates), type, kAny), [&](const Datastructure1& story) {
-    return mask.isEmpty() || story.Cate == mask || (mask != "0000" && story.Cate == "1111");
+std::vector<StoryRecord> SearchTQhs(std::vector<StoryRecord> templates, Whole type, const QString& mask) {
+  return Keep(Search1(std::move(templates), type, kAny), [&](const StoryRecord& story) {
+    return mask.isEmpty() || story.ObjectMask == mask || (mask != "0000" && story.ObjectMask == "1111");
   });
 }
 
-std::vector<PercentRatio> Search4(std::vector<PercentRatio> templates, Whole type) {
-  return Keep(std::move(templates), [&](const PercentRatio& story) { return type >= 0 && story.TypeQ == type; });
+std::vector<PercentRecord> Search4(std::vector<PercentRecord> templates, Whole type) {
+  return Keep(std::move(templates),
+              [&](const PercentRecord& story) { return type >= 0 && story.QuestionType == type; });
 }
 
-std::vector<TQphysics> Search7(std::vector<TQphysics> templates, Whole type, Whole sub_type) {
-  return Keep(std::move(templates), [&](const TQphysics& story) {
-    return type >= 1 && story.TQType == type && (sub_type == kAny || (sub_type >= 0 && story.SubType == sub_type));
+std::vector<MotionRecord> Search7(std::vector<MotionRecord> templates, Whole type, Whole sub_type) {
+  return Keep(std::move(templates), [&](const MotionRecord& story) {
+    return type >= 1 && story.QuestionType == type &&
+           (sub_type == kAny || (sub_type >= 0 && story.SubType == sub_type));
   });
 }
 

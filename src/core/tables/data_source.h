@@ -14,33 +14,33 @@ namespace quorvia {
 // fields, or with a number field that holds no number, is bad; these readers skip it.
 namespace DataSource {
 
-Result<std::vector<DataStructure>> LoadItems(const QString& path);
+Result<std::vector<ThingRecord>> LoadItems(const QString& path);
 // The goods of the shopping problems: the fields of an item and then the least and most price.
-Result<std::vector<DataStructure>> LoadGoods(const QString& path);
-Result<std::vector<Datastructure1>> LoadOneStepTemplates(const QString& path);
-Result<std::vector<Datastructure1>> LoadTwoStepTemplates(const QString& path);
-Result<std::vector<Datastructure1>> LoadUnitReductionTemplates(const QString& path);
-Result<std::vector<PercentRatio>> LoadPercentTemplates(const QString& path);
-Result<std::vector<Find2Number>> LoadSumDifferenceTemplates(const QString& path);
-Result<std::vector<Find2NumberB>> LoadRatioTemplates(const QString& path);
-Result<std::vector<TQphysics>> LoadMotionTemplates(const QString& path);
+Result<std::vector<ThingRecord>> LoadGoods(const QString& path);
+Result<std::vector<StoryRecord>> LoadOneStepTemplates(const QString& path);
+Result<std::vector<StoryRecord>> LoadTwoStepTemplates(const QString& path);
+Result<std::vector<StoryRecord>> LoadUnitReductionTemplates(const QString& path);
+Result<std::vector<PercentRecord>> LoadPercentTemplates(const QString& path);
+Result<std::vector<TwoNumberRecord>> LoadSumDifferenceTemplates(const QString& path);
+Result<std::vector<TwoNumberRatioRecord>> LoadRatioTemplates(const QString& path);
+Result<std::vector<MotionRecord>> LoadMotionTemplates(const QString& path);
 Result<std::vector<FigureRangeRecord>> LoadFigureRanges(const QString& path);
 
 constexpr Whole kAny = -1;
 
 // The items of a price level; a category below 1 is any.
-std::vector<DataStructure> Search(std::vector<DataStructure> items, Whole price_level, Whole category);
+std::vector<ThingRecord> Search(std::vector<ThingRecord> items, Whole price_level, Whole category);
 // The templates of a type whose data type is at most `largest_data_type`, which may be kAny.
-std::vector<Datastructure1> Search1(std::vector<Datastructure1> templates, Whole type, Whole largest_data_type);
+std::vector<StoryRecord> Search1(std::vector<StoryRecord> templates, Whole type, Whole largest_data_type);
 // The same where an intact table is sure to have one: finding none is a failure that ends the program.
-Result<std::vector<Datastructure1>> Search2(std::vector<Datastructure1> templates, Whole type, Whole largest_data_type);
+Result<std::vector<StoryRecord>> Search2(std::vector<StoryRecord> templates, Whole type, Whole largest_data_type);
 // As Search1, but here it is the type that may be kAny.
-std::vector<Datastructure1> Search3(std::vector<Datastructure1> templates, Whole type, Whole largest_data_type);
+std::vector<StoryRecord> Search3(std::vector<StoryRecord> templates, Whole type, Whole largest_data_type);
 // The templates of a type with the given mask; an empty one is any. "1111" suits every mask but "0000".
-std::vector<Datastructure1> SearchTQhs(std::vector<Datastructure1> templates, Whole type, const QString& mask);
-std::vector<PercentRatio> Search4(std::vector<PercentRatio> templates, Whole type);
+std::vector<StoryRecord> SearchTQhs(std::vector<StoryRecord> templates, Whole type, const QString& mask);
+std::vector<PercentRecord> Search4(std::vector<PercentRecord> templates, Whole type);
 // The templates of a type and a sub-type, which may be kAny.
-std::vector<TQphysics> Search7(std::vector<TQphysics> templates, Whole type, Whole sub_type);
+std::vector<MotionRecord> Search7(std::vector<MotionRecord> templates, Whole type, Whole sub_type);
 
 }  // namespace DataSource
 

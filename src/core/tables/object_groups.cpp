@@ -28,10 +28,10 @@ constexpr std::array<Whole, 10> kSmallSchoolThings = {412, 413, 414, 420, 321, 2
 constexpr std::array<Whole, 8> kSmallFood = {46, 411, 217, 218, 222, 136, 137, 138};
 
 // A story of a trade that counts its things by the ten, where large things are counted too.
-bool TellsOfTrade(const Datastructure1& story) {
+bool TellsOfTrade(const StoryRecord& story) {
   const bool trades =
       story.Content.contains("cửa hàng") || story.Content.contains("chợ") || story.Content.contains("Bếp ăn");
-  return trades && story.datatype <= 2;
+  return trades && story.DataType <= 2;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ std::span<const Whole> ObjectCodesOfGroup(Whole group) {
   }
 }
 
-std::span<const Whole> ObjectCodesForStory(Whole group, const Datastructure1& story) {
+std::span<const Whole> ObjectCodesForStory(Whole group, const StoryRecord& story) {
   if (group == 1) return story.Content.contains("trại") ? std::span<const Whole>(kFarmAnimals) : kHomeAnimals;
   if (story.Content.contains("chợ") && group == 2) return kMarketToys;
   if (story.Content.contains("chợ") && group == 3) return kSmallSchoolThings;
@@ -69,9 +69,9 @@ std::span<const Whole> ObjectCodesForStory(Whole group, const Datastructure1& st
   }
 }
 
-std::vector<Datastructure1> PictureStories(const std::vector<Datastructure1>& stories, Whole type, Whole group) {
-  std::vector<Datastructure1> told = DataSource::SearchTQhs(stories, type, MaskOfGroup(group));
-  std::erase_if(told, [](const Datastructure1& story) { return story.datatype != 1; });
+std::vector<StoryRecord> PictureStories(const std::vector<StoryRecord>& stories, Whole type, Whole group) {
+  std::vector<StoryRecord> told = DataSource::SearchTQhs(stories, type, MaskOfGroup(group));
+  std::erase_if(told, [](const StoryRecord& story) { return story.DataType != 1; });
   return told;
 }
 

@@ -23,11 +23,11 @@ std::span<const Whole> ObjectCodesOfGroup(Whole group);
 // or a teacher holds, and what a shop sells by the hundred are the small things that one has by the dozen: balls,
 // not drums, apples, not watermelons. A market's stall sells balls, balloons, kites and teddy bears and the small
 // school things.
-std::span<const Whole> ObjectCodesForStory(Whole group, const Datastructure1& story);
+std::span<const Whole> ObjectCodesForStory(Whole group, const StoryRecord& story);
 
 // The one-step stories that a picture of a group's things tells, of twenty things at most: the sums (type 0) or the
 // differences (type 1) of the stories of small numbers whose mask names the group, so that no farm keeps six hens.
-std::vector<Datastructure1> PictureStories(const std::vector<Datastructure1>& stories, Whole type, Whole group);
+std::vector<StoryRecord> PictureStories(const std::vector<StoryRecord>& stories, Whole type, Whole group);
 
 // The mask of the stories that suit a group: "0001" for group 1 to "1000" for group 4; "0000" for any other group.
 QString MaskOfGroup(Whole group);

@@ -8,10 +8,10 @@
 namespace quorvia {
 
 // A thing with its picture.
-struct DataStructure {
+struct ThingRecord {
   QString Name;
-  QString FileAnh;
-  Whole Pricelevel = 0;
+  QString PictureFile;
+  Whole PriceLevel = 0;
   Whole Category = 0;
   // What a shop asks for the goods that a shopping problem buys, in đồng; 0 in the tables of other things.
   Whole LeastPrice = 0;
@@ -22,7 +22,7 @@ constexpr char kObjectNameListFile[] = "AnhDem/50x50/ListTD.gif";
 constexpr char kShapeObjectList[] = "Khac/hinh/htruhcau.gif";
 
 // A word problem with its worked solution. Each of its three tables fills ten of the fields.
-struct Datastructure1 {
+struct StoryRecord {
   QString Content;
   QString SLine1;
   QString SLine2;
@@ -31,41 +31,41 @@ struct Datastructure1 {
   QString Solution2;
   QString Unit1;
   QString Unit2;
-  Whole vtype = 0;
-  Whole vType2 = 0;
-  QString Cate;        // a mask such as "0100"
-  Whole datatype = 0;  // the size of the numbers that suit the story
+  Whole StoryKind = 0;
+  Whole FirstStepKind = 0;
+  QString ObjectMask;  // a mask such as "0100"
+  Whole DataType = 0;  // the size of the numbers that suit the story
 };
 constexpr char kOneStepTemplateFile[] = "AnhDem/50x50/ContentQ.gif";
 constexpr char kTwoStepTemplateFile[] = "AnhDem/50x50/debaitd2.gif";
 constexpr char kUnitReductionTemplateFile[] = "AnhDem/50x50/TQUnit.gif";
 
 // A percentage problem, with the bounds of its amount (A) and its percentage (P).
-struct PercentRatio {
+struct PercentRecord {
   QString Content;
   QString Solution;
   QString Unit;
-  double minA = 0;
-  double MaxA = 0;
-  double MinP = 0;
-  double MaxP = 0;
-  Whole TypeQ = 0;
+  double LeastA = 0;
+  double MostA = 0;
+  double LeastP = 0;
+  double MostP = 0;
+  Whole QuestionType = 0;
 };
 constexpr char kPercentTemplateFile[] = "AnhDem/50x50/TQPercent.gif";
 
 // A problem on two numbers, with the bounds of the first given (A) and of the second (B).
-struct Find2Number {
+struct TwoNumberRecord {
   QString Content;
-  QString X_unit;
-  QString Y_unit;
+  QString FirstQuantityName;
+  QString SecondQuantityName;
   QString Unit;
-  Whole minA = 0;
-  Whole MaxA = 0;
-  double MinB = 0;
-  double MaxB = 0;
+  Whole LeastA = 0;
+  Whole MostA = 0;
+  double LeastB = 0;
+  double MostB = 0;
 };
 // One whose second given is a ratio.
-struct Find2NumberB : Find2Number {
+struct TwoNumberRatioRecord : TwoNumberRecord {
   Whole Ftype = 0;  // 1 when X is the larger number, 2 when it is the smaller
 };
 constexpr char kSumDifferenceTemplateFile[] = "AnhDem/50x50/Find2Number_A.gif";
@@ -73,17 +73,17 @@ constexpr char kSumRatioTemplateFile[] = "AnhDem/50x50/Find2Number_B.gif";
 constexpr char kDifferenceRatioTemplateFile[] = "AnhDem/50x50/Find2Number_C.gif";
 
 // A motion problem, with the bounds of its distance (S) and speed (V).
-struct TQphysics {
-  Whole TQType = 0;
+struct MotionRecord {
+  Whole QuestionType = 0;
   Whole SubType = 0;
   QString Content;
   QString Sline;
-  Whole l_level = 0;
-  Whole t_level = 0;
-  Whole minS = 0;
-  Whole MaxS = 0;
-  Whole Minv = 0;
-  Whole MaxV = 0;
+  Whole LengthUnitLevel = 0;
+  Whole TimeUnitLevel = 0;
+  Whole LeastDistance = 0;
+  Whole MostDistance = 0;
+  Whole LeastSpeed = 0;
+  Whole MostSpeed = 0;
 };
 constexpr char kMotionTemplateFile[] = "AnhDem/50x50/TQphysics1.gif";
 

@@ -74,9 +74,9 @@ class JudgedNumbers final : public Fields {
 };
 
 // Questions on the signs of divisibility by 2, 5, 9 and 3, answered with a word, with numbers or with ticks.
-class frmDivide2593 final : public ExerciseWindow {
+class DivisibilitySigns final : public ExerciseWindow {
  public:
-  explicit frmDivide2593(Classroom& classroom)
+  explicit DivisibilitySigns(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Instruction = "Dấu hiệu chia hết:",
                                    .Row{.DesignWidth = 705},
@@ -188,6 +188,6 @@ class frmDivide2593 final : public ExerciseWindow {
 
 }  // namespace
 
-void AddDivisibility(ExerciseList& list) { list.Add<frmDivide2593>("frmDivide2593"); }
+void AddDivisibility(ExerciseList& list) { list.Add<DivisibilitySigns>("frmDivide2593"); }
 
 }  // namespace quorvia

@@ -113,15 +113,15 @@ DivisibilityQuestion MakeDivisibilityQuestion(RandomSource& random, const Proble
       type, variant >= 1 && variant <= std::ssize(kDivisors) ? kDivisors[variant - 1] : random.RandomItem(kDivisors)};
   switch (type) {
     case FindMultiple:
-      return FromList(type, MakeDivData5(random, question.Divisor, low, high));
+      return FromList(type, MakeOneDivisible(random, question.Divisor, low, high));
     case FindNonMultiple:
-      return FromList(type, MakeDivData4(random, question.Divisor, low, high));
+      return FromList(type, MakeOneNotDivisible(random, question.Divisor, low, high));
     case FindCommonMultiple:
-      return FromList(type, MakeDivData1(random, low, high));
+      return FromList(type, MakeDivisibleByBoth(random, low, high));
     case FindMultipleOfFirstOnly:
-      return FromList(type, MakeDivData3(random, low, high));
+      return FromList(type, MakeDivisibleByFirstOnly(random, low, high));
     case FindMultipleOfNeither:
-      return FromList(type, MakeDivData2(random, low, high));
+      return FromList(type, MakeDivisibleByNeither(random, low, high));
     case IsItDivisible:
       question.Numbers = {random.RandomBetween(low, high)};
       break;

@@ -265,9 +265,9 @@ class AngleNames final : public Fields {
 
 // One to three angles on a squared board, with set squares to check them: whether each is right, which are right and
 // which are not, or what kind each is.
-class frmNhanBietGoc final : public ExerciseWindow {
+class AngleKinds final : public ExerciseWindow {
  public:
-  explicit frmNhanBietGoc(Classroom& classroom)
+  explicit AngleKinds(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = drawing::kLayoutWithToolColumn,
                                    .Instruction = "Dùng thước kiểm tra các góc dưới đây:",
                                    .Keypad = keypad::kNone,
@@ -420,6 +420,6 @@ class frmNhanBietGoc final : public ExerciseWindow {
 
 }  // namespace
 
-void AddAngleKinds(ExerciseList& list) { list.Add<frmNhanBietGoc>("frmNhanBietGoc"); }
+void AddAngleKinds(ExerciseList& list) { list.Add<AngleKinds>("frmNhanBietGoc"); }
 
 }  // namespace quorvia

@@ -378,9 +378,9 @@ class CircleAnswer final : public Answer {
 };
 
 // A circle with centre O and a given radius, drawn as with a compass, with a ruler at hand.
-class frmDrawCircle final : public ExerciseWindow {
+class CircleDrawing final : public ExerciseWindow {
  public:
-  explicit frmDrawCircle(Classroom& classroom)
+  explicit CircleDrawing(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kCircleLayout,
                                    .Keypad = keypad::kNone,
                                    .PictureKind = 0,
@@ -486,6 +486,6 @@ class frmDrawCircle final : public ExerciseWindow {
 
 }  // namespace
 
-void AddCircleDrawing(ExerciseList& list) { list.Add<frmDrawCircle>("frmDrawCircle"); }
+void AddCircleDrawing(ExerciseList& list) { list.Add<CircleDrawing>("frmDrawCircle"); }
 
 }  // namespace quorvia

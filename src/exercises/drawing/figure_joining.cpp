@@ -179,9 +179,9 @@ class FigureCount final : public Answer {
 };
 
 // A pattern of dots, which the pupil joins into so many triangles, squares, rectangles or rhombuses.
-class frmNoiHinhYC final : public ExerciseWindow {
+class FigureJoining final : public ExerciseWindow {
  public:
-  explicit frmNoiHinhYC(Classroom& classroom)
+  explicit FigureJoining(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(TeacherPanel::FiguresFromDots),
@@ -239,6 +239,6 @@ class frmNoiHinhYC final : public ExerciseWindow {
 
 }  // namespace
 
-void AddFigureJoining(ExerciseList& list) { list.Add<frmNoiHinhYC>("frmNoiHinhYC"); }
+void AddFigureJoining(ExerciseList& list) { list.Add<FigureJoining>("frmNoiHinhYC"); }
 
 }  // namespace quorvia

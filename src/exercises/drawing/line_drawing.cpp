@@ -360,9 +360,9 @@ class SegmentPair final : public Answer {
 
 // A segment through a point perpendicular or parallel to a segment AB, or two segments joined from dots that are
 // perpendicular or parallel to each other, with set squares and, for the first, a ruler at hand.
-class frmVeDTVuongGocSongSong final : public ExerciseWindow {
+class LineDrawing final : public ExerciseWindow {
  public:
-  explicit frmVeDTVuongGocSongSong(Classroom& classroom)
+  explicit LineDrawing(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = drawing::kLayoutWithToolColumn,
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(TeacherPanel::ParallelOrPerpendicularDrawing),
@@ -440,6 +440,6 @@ class frmVeDTVuongGocSongSong final : public ExerciseWindow {
 
 }  // namespace
 
-void AddLineDrawing(ExerciseList& list) { list.Add<frmVeDTVuongGocSongSong>("frmVeDTVuongGocSongSong"); }
+void AddLineDrawing(ExerciseList& list) { list.Add<LineDrawing>("frmVeDTVuongGocSongSong"); }
 
 }  // namespace quorvia

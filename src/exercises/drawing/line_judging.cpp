@@ -259,9 +259,9 @@ class RelationFields final : public WordFields {
 };
 
 // One or two pairs of lines, which the pupil judges parallel or perpendicular, with set squares at hand.
-class frmsongsong_vuonggoc final : public ExerciseWindow {
+class LineJudging final : public ExerciseWindow {
  public:
-  explicit frmsongsong_vuonggoc(Classroom& classroom)
+  explicit LineJudging(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kLinesLayout,
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(TeacherPanel::ParallelOrPerpendicularPairs)}) {}
@@ -377,6 +377,6 @@ class frmsongsong_vuonggoc final : public ExerciseWindow {
 
 }  // namespace
 
-void AddLineJudging(ExerciseList& list) { list.Add<frmsongsong_vuonggoc>("frmsongsong_vuonggoc"); }
+void AddLineJudging(ExerciseList& list) { list.Add<LineJudging>("frmsongsong_vuonggoc"); }
 
 }  // namespace quorvia

@@ -220,9 +220,9 @@ class MidpointAnswer final : public Answer {
 };
 
 // The pupil finds the midpoint of a segment with a ruler of its unit, which turns by a double-click, and marks it.
-class frmDoveTrungDiem final : public ExerciseWindow {
+class MidpointMarking final : public ExerciseWindow {
  public:
-  explicit frmDoveTrungDiem(Classroom& classroom)
+  explicit MidpointMarking(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kRulerBoard,
                                    .Instruction = "Bạn hãy tìm trung điểm của đoạn thẳng sau",
@@ -287,6 +287,6 @@ class frmDoveTrungDiem final : public ExerciseWindow {
 
 }  // namespace
 
-void AddMidpointMarking(ExerciseList& list) { list.Add<frmDoveTrungDiem>("frmDoveTrungDiem"); }
+void AddMidpointMarking(ExerciseList& list) { list.Add<MidpointMarking>("frmDoveTrungDiem"); }
 
 }  // namespace quorvia

@@ -129,9 +129,9 @@ class SegmentCount final : public Answer {
 };
 
 // Scattered points, which the pupil joins into so many segments.
-class frmNoiDiemDT final : public ExerciseWindow {
+class PointJoining final : public ExerciseWindow {
  public:
-  explicit frmNoiDiemDT(Classroom& classroom)
+  explicit PointJoining(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(TeacherPanel::SegmentsBetweenPoints),
@@ -177,6 +177,6 @@ class frmNoiDiemDT final : public ExerciseWindow {
 
 }  // namespace
 
-void AddPointJoining(ExerciseList& list) { list.Add<frmNoiDiemDT>("frmNoiDiemDT"); }
+void AddPointJoining(ExerciseList& list) { list.Add<PointJoining>("frmNoiDiemDT"); }
 
 }  // namespace quorvia

@@ -151,9 +151,9 @@ class TrueOrFalse final : public ChosenWords {
 };
 
 // Five lettered points around a figure, and a statement about each, which the pupil calls true or false.
-class frmDiemTrongNgoaiDS final : public WrongBoxSolutionsWindow {
+class PointStatements final : public WrongBoxSolutionsWindow {
  public:
-  explicit frmDiemTrongNgoaiDS(Classroom& classroom)
+  explicit PointStatements(Classroom& classroom)
       : WrongBoxSolutionsWindow(classroom, {.Layout = kWideBoardWithKeyRow,
                                             .Instruction = "Điền đúng hoặc sai bên cạnh các câu hỏi:",
                                             .Keypad = kTrueFalseKeys,
@@ -223,6 +223,6 @@ class frmDiemTrongNgoaiDS final : public WrongBoxSolutionsWindow {
 
 }  // namespace
 
-void AddPointJudging(ExerciseList& list) { list.Add<frmDiemTrongNgoaiDS>("frmDiemTrongNgoaiDS"); }
+void AddPointJudging(ExerciseList& list) { list.Add<PointStatements>("frmDiemTrongNgoaiDS"); }
 
 }  // namespace quorvia

@@ -323,9 +323,9 @@ class PointPlacing final : public Item, public LetteredDrawing {
 const char* const kFigureWords[] = {"tam giác", "hình vuông", "hình tròn"};
 
 // A figure, and so many points to be placed inside and outside it.
-class frmVeDiemTrongNgoai final : public ExerciseWindow {
+class PointPlacingWindow final : public ExerciseWindow {
  public:
-  explicit frmVeDiemTrongNgoai(Classroom& classroom)
+  explicit PointPlacingWindow(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(TeacherPanel::PointsInAndOutOfFigure),
@@ -396,6 +396,6 @@ class frmVeDiemTrongNgoai final : public ExerciseWindow {
 
 }  // namespace
 
-void AddPointPlacing(ExerciseList& list) { list.Add<frmVeDiemTrongNgoai>("frmVeDiemTrongNgoai"); }
+void AddPointPlacing(ExerciseList& list) { list.Add<PointPlacingWindow>("frmVeDiemTrongNgoai"); }
 
 }  // namespace quorvia

@@ -158,9 +158,9 @@ class LineAndPoints final : public Item {
 };
 
 // A line or a segment among points, and how many of them lie on it or not.
-class frmDiemTrenDuongDoan final : public ExerciseWindow {
+class PointsOnLine final : public ExerciseWindow {
  public:
-  explicit frmDiemTrenDuongDoan(Classroom& classroom)
+  explicit PointsOnLine(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Keypad = keypad::kDigitColumn,
                                    .Input = InputPanel(TeacherPanel::PointsOnLine),
@@ -220,6 +220,6 @@ class frmDiemTrenDuongDoan final : public ExerciseWindow {
 
 }  // namespace
 
-void AddPointsOnLine(ExerciseList& list) { list.Add<frmDiemTrenDuongDoan>("frmDiemTrenDuongDoan"); }
+void AddPointsOnLine(ExerciseList& list) { list.Add<PointsOnLine>("frmDiemTrenDuongDoan"); }
 
 }  // namespace quorvia

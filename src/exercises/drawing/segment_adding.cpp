@@ -107,9 +107,9 @@ class AddedSegments final : public Answer {
 };
 
 // A figure through red points, to which the pupil adds segments that split it into the shapes asked for.
-class frmKeThemDT final : public ExerciseWindow {
+class SegmentAdding final : public ExerciseWindow {
  public:
-  explicit frmKeThemDT(Classroom& classroom)
+  explicit SegmentAdding(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = drawing::kLayout,
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(TeacherPanel::SegmentAdding),
@@ -146,6 +146,6 @@ class frmKeThemDT final : public ExerciseWindow {
 
 }  // namespace
 
-void AddSegmentAdding(ExerciseList& list) { list.Add<frmKeThemDT>("frmKeThemDT"); }
+void AddSegmentAdding(ExerciseList& list) { list.Add<SegmentAdding>("frmKeThemDT"); }
 
 }  // namespace quorvia

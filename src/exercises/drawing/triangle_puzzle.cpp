@@ -317,9 +317,9 @@ class PuzzleAnswer final : public Answer {
 };
 
 // Eight triangles laid on a board to make the figure that a small model shows. The eighth piece checks the board.
-class frmXepHinh final : public ExerciseWindow {
+class TrianglePuzzle final : public ExerciseWindow {
  public:
-  explicit frmXepHinh(Classroom& classroom)
+  explicit TrianglePuzzle(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 2,
                                    .Layout = drawing::kLayout,
                                    .Instruction = "Xếp 8 hình tam giác để được hình:",
@@ -381,6 +381,6 @@ class frmXepHinh final : public ExerciseWindow {
 
 }  // namespace
 
-void AddTrianglePuzzle(ExerciseList& list) { list.Add<frmXepHinh>("frmXepHinh"); }
+void AddTrianglePuzzle(ExerciseList& list) { list.Add<TrianglePuzzle>("frmXepHinh"); }
 
 }  // namespace quorvia

@@ -51,9 +51,9 @@ class CommonDenominatorFields final : public Fields {
 };
 
 // Two fractions brought to a common denominator, any common one.
-class frmquydongMS final : public ExerciseWindow {
+class CommonDenominators final : public ExerciseWindow {
  public:
-  explicit frmquydongMS(Classroom& classroom)
+  explicit CommonDenominators(Classroom& classroom)
       : ExerciseWindow(classroom, {.Instruction = "Quy đồng mẫu số hai phân số sau:",
                                    .Input = InputPanel(TeacherPanel::CommonDenominators),
                                    .CentresProblem = true,
@@ -103,6 +103,6 @@ class frmquydongMS final : public ExerciseWindow {
 
 }  // namespace
 
-void AddCommonDenominators(ExerciseList& list) { list.Add<frmquydongMS>("frmquydongMS"); }
+void AddCommonDenominators(ExerciseList& list) { list.Add<CommonDenominators>("frmquydongMS"); }
 
 }  // namespace quorvia

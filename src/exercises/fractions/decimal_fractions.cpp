@@ -35,9 +35,9 @@ QString Number(Whole number) { return QString::number(number); }
 double BoxWidth(int characters) { return characters * kEntryText.Width("0") + kBoxPadding; }
 
 // Fractions are told apart from decimal fractions, turned into decimal fractions, and written as decimals.
-class frmChuyenDoiSTP final : public ExerciseWindow {
+class DecimalFractions final : public ExerciseWindow {
  public:
-  explicit frmChuyenDoiSTP(Classroom& classroom)
+  explicit DecimalFractions(Classroom& classroom)
       : ExerciseWindow(classroom, {.Keypad = keypad::kDecimals,
                                    .Input = InputPanel(TeacherPanel::DecimalFractions),
                                    .CentresProblem = true}) {}
@@ -139,6 +139,6 @@ class frmChuyenDoiSTP final : public ExerciseWindow {
 
 }  // namespace
 
-void AddDecimalFractions(ExerciseList& list) { list.Add<frmChuyenDoiSTP>("frmChuyenDoiSTP"); }
+void AddDecimalFractions(ExerciseList& list) { list.Add<DecimalFractions>("frmChuyenDoiSTP"); }
 
 }  // namespace quorvia

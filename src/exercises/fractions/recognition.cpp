@@ -21,9 +21,9 @@ constexpr double kGap = 400;
 constexpr Whole kLargestPicturedDenominator = 10;
 
 // A picture of a figure in equal parts, some coloured, of which the pupil writes the fraction.
-class frmPSHoc final : public ExerciseWindow {
+class FractionRecognition final : public ExerciseWindow {
  public:
-  explicit frmPSHoc(Classroom& classroom)
+  explicit FractionRecognition(Classroom& classroom)
       : ExerciseWindow(classroom, {.Instruction = "Viết phân số chỉ phần đã tô màu của hình sau:",
                                    .Input = InputKind("44"),
                                    .CentresProblem = true}) {}
@@ -68,6 +68,6 @@ class frmPSHoc final : public ExerciseWindow {
 
 }  // namespace
 
-void AddFractionRecognition(ExerciseList& list) { list.Add<frmPSHoc>("frmPSHoc"); }
+void AddFractionRecognition(ExerciseList& list) { list.Add<FractionRecognition>("frmPSHoc"); }
 
 }  // namespace quorvia

@@ -27,9 +27,9 @@ CircleQuestion QuestionOf(const Problem& problem) {
 }
 
 // The circumference or the area of a circle from its radius or diameter, worked out as a product with 3,14.
-class frmGeomCircle final : public FormulaHintWindow {
+class CircleCalculation final : public FormulaHintWindow {
  public:
-  explicit frmGeomCircle(Classroom& classroom)
+  explicit CircleCalculation(Classroom& classroom)
       : FormulaHintWindow(classroom, {.Layout = kGeometryBoard,
                                       .Keypad = keypad::kDecimalColumn,
                                       .PictureKind = 2,
@@ -124,6 +124,6 @@ class frmGeomCircle final : public FormulaHintWindow {
 
 }  // namespace
 
-void AddCircleWindow(ExerciseList& list) { list.Add<frmGeomCircle>("frmGeomCircle"); }
+void AddCircleWindow(ExerciseList& list) { list.Add<CircleCalculation>("frmGeomCircle"); }
 
 }  // namespace quorvia

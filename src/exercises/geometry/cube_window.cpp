@@ -98,9 +98,9 @@ void DrawSolid(Drawing& drawing, bool cube, const SolidSizes& sizes) {
 
 // The lateral area, the total area or the volume of a rectangular box or a cube, worked out line by line, or the
 // answer alone.
-class frmGeomCube final : public WorkedWindow {
+class CuboidCalculation final : public WorkedWindow {
  public:
-  explicit frmGeomCube(Classroom& classroom)
+  explicit CuboidCalculation(Classroom& classroom)
       : WorkedWindow(classroom, {.Layout = kGeometryBoard,
                                  .Keypad = keypad::kDecimalColumn,
                                  .PictureKind = 2,
@@ -119,9 +119,9 @@ class frmGeomCube final : public WorkedWindow {
     problem.UnitIndex = Random().RandomBetween(0, 3);
     problem.ProblemMode = Random().RandomBetween(0, 1);
     if (IsCube(problem)) {
-      problem.ResultReal = RealOf(MakeGeomData3(Random()));
+      problem.ResultReal = RealOf(MakeCubeEdge(Random()));
     } else {
-      const BoxSizes sizes = MakeGeomData7(Random());
+      const BoxSizes sizes = MakeBoxSizes(Random());
       problem.ResultReal = RealOf(sizes.Length);
       problem.Operand1Real = RealOf(sizes.Width);
       problem.Operand2Real = RealOf(sizes.Height);
@@ -300,6 +300,6 @@ class frmGeomCube final : public WorkedWindow {
 
 }  // namespace
 
-void AddCubeWindow(ExerciseList& list) { list.Add<frmGeomCube>("frmGeomCube"); }
+void AddCubeWindow(ExerciseList& list) { list.Add<CuboidCalculation>("frmGeomCube"); }
 
 }  // namespace quorvia

@@ -55,9 +55,9 @@ void DrawBrokenLine(Drawing& drawing, bool steps, const std::vector<Whole>& leng
 }
 
 // The length of a broken line of two to five segments, as a sum of the given lengths in any order, or the answer alone.
-class frmGeomLines final : public WorkedWindow {
+class BrokenLineLength final : public WorkedWindow {
  public:
-  explicit frmGeomLines(Classroom& classroom)
+  explicit BrokenLineLength(Classroom& classroom)
       : WorkedWindow(classroom, {.Layout = kGeometryBoard,
                                  .Keypad = keypad::kDigitColumn,
                                  .PictureKind = 2,
@@ -74,7 +74,7 @@ class frmGeomLines final : public WorkedWindow {
     problem.ProblemOption = Random().RandomBetween(0, 1);
     problem.UnitIndex = Random().RandomBetween(1, 3);
     const int count = CountOf(problem);
-    const std::vector<Whole> lengths = MakeGeomData2(Random(), count);
+    const std::vector<Whole> lengths = MakeBrokenLineSegments(Random(), count);
     for (int i = 1; i < static_cast<int>(problem.SmallValues.size()); ++i) {
       problem.SmallValues[i] = i <= count ? lengths[i - 1] : 0;
     }
@@ -127,6 +127,6 @@ class frmGeomLines final : public WorkedWindow {
 
 }  // namespace
 
-void AddLinesWindow(ExerciseList& list) { list.Add<frmGeomLines>("frmGeomLines"); }
+void AddLinesWindow(ExerciseList& list) { list.Add<BrokenLineLength>("frmGeomLines"); }
 
 }  // namespace quorvia

@@ -86,9 +86,9 @@ void DrawPlaneFigure(Drawing& drawing, Quadrilateral figure, PlaneMeasure measur
 
 // The perimeter or the area of a square, a rectangle, a parallelogram, a rhombus or a trapezoid, worked out in a
 // line of boxes: every number and sign of the calculation, then the answer.
-class frmGeomRectangle final : public WorkedWindow {
+class QuadrilateralCalculation final : public WorkedWindow {
  public:
-  explicit frmGeomRectangle(Classroom& classroom)
+  explicit QuadrilateralCalculation(Classroom& classroom)
       : WorkedWindow(classroom, {.Layout = kGeometryBoard,
                                  .Keypad = kKeypad,
                                  .PictureKind = 2,
@@ -217,6 +217,6 @@ class frmGeomRectangle final : public WorkedWindow {
 
 }  // namespace
 
-void AddRectangleWindow(ExerciseList& list) { list.Add<frmGeomRectangle>("frmGeomRectangle"); }
+void AddRectangleWindow(ExerciseList& list) { list.Add<QuadrilateralCalculation>("frmGeomRectangle"); }
 
 }  // namespace quorvia

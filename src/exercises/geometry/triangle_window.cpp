@@ -22,9 +22,9 @@ QString Number(Whole value) { return QString::number(value); }
 
 // The perimeter of a triangle or a quadrilateral from its sides, or the area of a triangle from its base and height,
 // answered in one box beside the figure drawn to scale.
-class frmGeomTriangle final : public FormulaHintWindow {
+class TriangleCalculation final : public FormulaHintWindow {
  public:
-  explicit frmGeomTriangle(Classroom& classroom)
+  explicit TriangleCalculation(Classroom& classroom)
       : FormulaHintWindow(classroom, {.Layout = kGeometryBoard,
                                       .Keypad = keypad::kDecimalColumn,
                                       .PictureKind = 1,
@@ -39,7 +39,7 @@ class frmGeomTriangle final : public FormulaHintWindow {
     problem.UnitIndex = Random().RandomBetween(1, 3);
     problem.QuestionType = problem.UnitIndex;
     if (IsArea(problem)) {
-      const BaseAndHeight drawn = MakeGeomData4(Random());
+      const BaseAndHeight drawn = MakeTriangleBaseAndHeight(Random());
       problem.SmallValues[1] = drawn.Base;
       problem.ResultReal = static_cast<double>(drawn.Height);
     } else if (IsQuadrilateral(problem)) {
@@ -47,7 +47,7 @@ class frmGeomTriangle final : public FormulaHintWindow {
       std::copy(drawn.Sides.begin(), drawn.Sides.end(), problem.SmallValues.begin() + 1);
       problem.Operand3Real = drawn.Offset;
     } else {
-      const std::array<Whole, 3> sides = MakeGeomData1(Random());
+      const std::array<Whole, 3> sides = MakeTriangleSides(Random());
       std::copy(sides.begin(), sides.end(), problem.SmallValues.begin() + 1);
     }
   }
@@ -144,6 +144,6 @@ class frmGeomTriangle final : public FormulaHintWindow {
 
 }  // namespace
 
-void AddTriangleWindow(ExerciseList& list) { list.Add<frmGeomTriangle>("frmGeomTriangle"); }
+void AddTriangleWindow(ExerciseList& list) { list.Add<TriangleCalculation>("frmGeomTriangle"); }
 
 }  // namespace quorvia

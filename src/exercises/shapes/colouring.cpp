@@ -434,9 +434,9 @@ class PaintingWindow : public ExerciseWindow {
 };
 
 // The pupil colours the taller, lower, longer or shorter of lamp posts or pencils in the colour asked.
-class frmToMau final : public PaintingWindow {
+class TallerShorterColouring final : public PaintingWindow {
  public:
-  explicit frmToMau(Classroom& classroom)
+  explicit TallerShorterColouring(Classroom& classroom)
       : PaintingWindow(classroom, {.Layout = kLayout,
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(TeacherPanel::ObjectColouring),
@@ -582,9 +582,9 @@ enum SegmentQuestion { kColourLonger = 1, kColourShorter = 2, kNameBoth = 3 };
 
 // Two segments AB and CD, lying or standing. The pupil colours the longer or the shorter, or says which is longer and
 // which is shorter.
-class frmToMauDT final : public PaintingWindow {
+class SegmentColouring final : public PaintingWindow {
  public:
-  explicit frmToMauDT(Classroom& classroom)
+  explicit SegmentColouring(Classroom& classroom)
       : PaintingWindow(classroom, {.Layout = kLayout,
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(TeacherPanel::SegmentColouring),
@@ -730,8 +730,8 @@ class frmToMauDT final : public PaintingWindow {
 }  // namespace
 
 void AddColouring(ExerciseList& list) {
-  list.Add<frmToMau>("frmToMau");
-  list.Add<frmToMauDT>("frmToMauDT");
+  list.Add<TallerShorterColouring>("frmToMau");
+  list.Add<SegmentColouring>("frmToMauDT");
 }
 
 }  // namespace quorvia

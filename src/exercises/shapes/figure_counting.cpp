@@ -139,9 +139,9 @@ class FigureCount final : public CountFields {
 };
 
 // The pupil counts the rectangles, squares, triangles or circles of a drawing of lettered points.
-class frmDemHinhYC final : public ExerciseWindow {
+class FigureCounting final : public ExerciseWindow {
  public:
-  explicit frmDemHinhYC(Classroom& classroom)
+  explicit FigureCounting(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Keypad = keypad::kDigitColumn,
                                    .Input = InputPanel(TeacherPanel::FigureCounting),
@@ -205,6 +205,6 @@ class frmDemHinhYC final : public ExerciseWindow {
 
 }  // namespace
 
-void AddFigureCounting(ExerciseList& list) { list.Add<frmDemHinhYC>("frmDemHinhYC"); }
+void AddFigureCounting(ExerciseList& list) { list.Add<FigureCounting>("frmDemHinhYC"); }
 
 }  // namespace quorvia

@@ -24,9 +24,9 @@ int PictureNumber(const QString& name) { return name.mid(1).toInt(); }
 
 // Four pictures of plane figures or solids; the pupil chooses those that are of the kind asked, one to three of them.
 // Only a check judges; it shows the right pictures whatever the settings say.
-class frmNhanbietHinh final : public ExerciseWindow {
+class FigureRecognition final : public ExerciseWindow {
  public:
-  explicit frmNhanbietHinh(Classroom& classroom)
+  explicit FigureRecognition(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 3,
                                    .Layout = kLayout,
                                    .Keypad = keypad::kNone,
@@ -106,6 +106,6 @@ class frmNhanbietHinh final : public ExerciseWindow {
 
 }  // namespace
 
-void AddFigureRecognition(ExerciseList& list) { list.Add<frmNhanbietHinh>("frmNhanbietHinh"); }
+void AddFigureRecognition(ExerciseList& list) { list.Add<FigureRecognition>("frmNhanbietHinh"); }
 
 }  // namespace quorvia

@@ -54,9 +54,9 @@ class SceneFigureCount final : public CountFields {
 };
 
 // The pupil counts the squares, circles, rectangles or triangles of a picture built of them.
-class frmGroupIMG final : public ExerciseWindow {
+class SceneFigureCounting final : public ExerciseWindow {
  public:
-  explicit frmGroupIMG(Classroom& classroom)
+  explicit SceneFigureCounting(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Keypad = keypad::kDigitColumn,
                                    .Input = InputPanel(TeacherPanel::FiguresInScene),
@@ -105,6 +105,6 @@ class frmGroupIMG final : public ExerciseWindow {
 
 }  // namespace
 
-void AddFigureScenes(ExerciseList& list) { list.Add<frmGroupIMG>("frmGroupIMG"); }
+void AddFigureScenes(ExerciseList& list) { list.Add<SceneFigureCounting>("frmGroupIMG"); }
 
 }  // namespace quorvia

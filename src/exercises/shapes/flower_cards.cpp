@@ -84,9 +84,9 @@ class FlowerCard final : public Toggle {
 };
 
 // Twelve cards face down; the pupil turns those that hide an object of the shape asked, and no more than there are.
-class frmClickIMG final : public ExerciseWindow {
+class FlowerCards final : public ExerciseWindow {
  public:
-  explicit frmClickIMG(Classroom& classroom)
+  explicit FlowerCards(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kLayout,
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(TeacherPanel::HiddenShapes),
@@ -154,6 +154,6 @@ class frmClickIMG final : public ExerciseWindow {
 
 }  // namespace
 
-void AddFlowerCards(ExerciseList& list) { list.Add<frmClickIMG>("frmClickIMG"); }
+void AddFlowerCards(ExerciseList& list) { list.Add<FlowerCards>("frmClickIMG"); }
 
 }  // namespace quorvia

@@ -21,9 +21,9 @@ constexpr double kSentenceMiddle = 4350;
 constexpr int kBoxLength = 3;
 
 // The pupil counts the points and the segments of a picture and completes a sentence with both.
-class frmDemDiemDT final : public ExerciseWindow {
+class PointAndSegmentCounting final : public ExerciseWindow {
  public:
-  explicit frmDemDiemDT(Classroom& classroom)
+  explicit PointAndSegmentCounting(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Instruction = "Hình dưới có bao nhiêu điểm, bao nhiêu đoạn thẳng?",
                                    .Keypad = keypad::kDigitColumn,
@@ -77,6 +77,6 @@ class frmDemDiemDT final : public ExerciseWindow {
 
 }  // namespace
 
-void AddPointCounting(ExerciseList& list) { list.Add<frmDemDiemDT>("frmDemDiemDT"); }
+void AddPointCounting(ExerciseList& list) { list.Add<PointAndSegmentCounting>("frmDemDiemDT"); }
 
 }  // namespace quorvia

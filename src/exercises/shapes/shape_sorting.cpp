@@ -96,9 +96,9 @@ class Sorting final : public Answer {
 
 // The pupil drags twelve pictures of objects into two boxes, so that each box holds the objects of one shape. It asks
 // no question in words and shows no solution.
-class frmPhanLoai final : public ExerciseWindow {
+class ShapeSorting final : public ExerciseWindow {
  public:
-  explicit frmPhanLoai(Classroom& classroom)
+  explicit ShapeSorting(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kLayout,
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(TeacherPanel::ShapeSorting),
@@ -161,6 +161,6 @@ class frmPhanLoai final : public ExerciseWindow {
 
 }  // namespace
 
-void AddShapeSorting(ExerciseList& list) { list.Add<frmPhanLoai>("frmPhanLoai"); }
+void AddShapeSorting(ExerciseList& list) { list.Add<ShapeSorting>("frmPhanLoai"); }
 
 }  // namespace quorvia

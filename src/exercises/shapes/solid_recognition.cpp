@@ -101,9 +101,9 @@ struct SlotPicture {
 };
 
 // The pupil chooses the cylinders or spheres among five figures or objects, or those that are not, or counts both.
-class frmHTruCau final : public ExerciseWindow {
+class CylindersAndSpheres final : public ExerciseWindow {
  public:
-  explicit frmHTruCau(Classroom& classroom)
+  explicit CylindersAndSpheres(Classroom& classroom)
       : ExerciseWindow(
             classroom,
             {.Layout = kLayout, .Input = InputPanel(TeacherPanel::CylindersAndSpheres), .MakesOwnProblems = true}),
@@ -120,16 +120,16 @@ class frmHTruCau final : public ExerciseWindow {
   }
 
   // The objects of the question: of the group, or all of them.
-  std::vector<DataStructure> ObjectsOf(const Problem& problem) {
+  std::vector<ThingRecord> ObjectsOf(const Problem& problem) {
     const auto table = DataSource::LoadItems(Display().Media().FindFile(kShapeObjectList));
     if (!table) return {};
-    std::vector<DataStructure> objects = *table;
+    std::vector<ThingRecord> objects = *table;
     if (problem.QuestionType != 6) {
-      std::erase_if(objects, [&](const DataStructure& o) { return o.Pricelevel != problem.ProblemVariant; });
+      std::erase_if(objects, [&](const ThingRecord& o) { return o.PriceLevel != problem.ProblemVariant; });
     }
-    for (DataStructure& object : objects) {
+    for (ThingRecord& object : objects) {
       object.Name = object.Name.trimmed();
-      object.FileAnh = object.FileAnh.trimmed();
+      object.PictureFile = object.PictureFile.trimmed();
     }
     return objects;
   }
@@ -161,7 +161,7 @@ class frmHTruCau final : public ExerciseWindow {
     const Whole question = std::clamp<Whole>(problem.QuestionType, 1, 6);
     std::vector<SlotPicture> shown;
     const bool objects = question == 3 || question == 4 || question == 6;
-    const std::vector<DataStructure> table = objects ? ObjectsOf(problem) : std::vector<DataStructure>{};
+    const std::vector<ThingRecord> table = objects ? ObjectsOf(problem) : std::vector<ThingRecord>{};
     for (int i = 0; i < std::min<int>(kSlots, static_cast<int>(problem.ItemList.size())); ++i) {
       const Whole item = problem.ItemList[i];
       if (!objects) {
@@ -175,10 +175,10 @@ class frmHTruCau final : public ExerciseWindow {
         continue;
       }
       if (item < 0 || item >= std::ssize(table)) continue;
-      const DataStructure& object = table[item];
+      const ThingRecord& object = table[item];
       const bool has_form = object.Category == 0;
-      shown.push_back({"Khac/hinh/" + object.FileAnh, object.Name, question == 4 ? !has_form : has_form,
-                       object.Pricelevel == 1 ? 1 : 2});
+      shown.push_back({"Khac/hinh/" + object.PictureFile, object.Name, question == 4 ? !has_form : has_form,
+                       object.PriceLevel == 1 ? 1 : 2});
     }
     return shown;
   }
@@ -304,6 +304,6 @@ class frmHTruCau final : public ExerciseWindow {
 
 }  // namespace
 
-void AddSolidRecognition(ExerciseList& list) { list.Add<frmHTruCau>("frmHTruCau"); }
+void AddSolidRecognition(ExerciseList& list) { list.Add<CylindersAndSpheres>("frmHTruCau"); }
 
 }  // namespace quorvia

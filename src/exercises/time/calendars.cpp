@@ -80,9 +80,9 @@ class CalendarWindow : public ExerciseWindow {
 };
 
 // The pupil reads the page of one month and answers a question about its days.
-class frmCalender1 final : public CalendarWindow {
+class OneMonthCalendar final : public CalendarWindow {
  public:
-  explicit frmCalender1(Classroom& classroom)
+  explicit OneMonthCalendar(Classroom& classroom)
       : CalendarWindow(classroom, CalendarOptions(TeacherPanel::MonthCalendar)) {}
 
  private:
@@ -100,9 +100,9 @@ class frmCalender1 final : public CalendarWindow {
 
 // The pupil reads the pages of two months, leafing through the year if need be, and answers a question about a
 // month or a year. Leafing empties the box and hides the verdict; the problem still scores at its first check only.
-class frmCalender2 final : public CalendarWindow {
+class TwoMonthCalendar final : public CalendarWindow {
  public:
-  explicit frmCalender2(Classroom& classroom)
+  explicit TwoMonthCalendar(Classroom& classroom)
       : CalendarWindow(classroom, CalendarOptions(TeacherPanel::YearCalendar)) {}
 
  private:
@@ -147,9 +147,9 @@ class frmCalender2 final : public CalendarWindow {
 
 // The pupil reads this week on a desk calendar and answers a question about today, tomorrow, yesterday or a day of
 // the week. With the solutions switched off a check shows no verdict, though it still scores.
-class frmWeekDisplay final : public CalendarWindow {
+class WeekCalendar final : public CalendarWindow {
  public:
-  explicit frmWeekDisplay(Classroom& classroom) : CalendarWindow(classroom, WeekOptions()) {}
+  explicit WeekCalendar(Classroom& classroom) : CalendarWindow(classroom, WeekOptions()) {}
 
  private:
   static FrameOptions WeekOptions() {
@@ -200,9 +200,9 @@ class frmWeekDisplay final : public CalendarWindow {
 }  // namespace
 
 void AddCalendars(ExerciseList& list) {
-  list.Add<frmCalender1>("frmCalender1");
-  list.Add<frmCalender2>("frmCalender2");
-  list.Add<frmWeekDisplay>("frmWeekDisplay");
+  list.Add<OneMonthCalendar>("frmCalender1");
+  list.Add<TwoMonthCalendar>("frmCalender2");
+  list.Add<WeekCalendar>("frmWeekDisplay");
 }
 
 }  // namespace quorvia

@@ -43,9 +43,9 @@ class ClockBoxes final : public Fields {
 
 // The pupil reads a clock, with the sky of its hour in the window beside it, and writes the time into the sentence.
 // A teacher's problem may instead ask at what time a child does something, beside a picture of it.
-class frmClockDisplay final : public ExerciseWindow {
+class ClockReading final : public ExerciseWindow {
  public:
-  explicit frmClockDisplay(Classroom& classroom)
+  explicit ClockReading(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn.WithWork({1060, 1500, 8000, 5300}),
                                    .Keypad = keypad::kDigitColumn,
                                    .Input = InputPanel(TeacherPanel::ClockReading),
@@ -136,6 +136,6 @@ class frmClockDisplay final : public ExerciseWindow {
 
 }  // namespace
 
-void AddClockReading(ExerciseList& list) { list.Add<frmClockDisplay>("frmClockDisplay"); }
+void AddClockReading(ExerciseList& list) { list.Add<ClockReading>("frmClockDisplay"); }
 
 }  // namespace quorvia

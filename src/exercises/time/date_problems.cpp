@@ -25,9 +25,9 @@ enum Asked { kEndDate = 1, kDays };
 
 // The pupil reads a story of a journey, a tour or a space flight and gives the date it ends or the days it lasts.
 // Half the problems show the first month on a page that can be leafed, its first day marked in every month shown.
-class frmTQTimeMonth final : public ExerciseWindow {
+class DateSpanStory final : public ExerciseWindow {
  public:
-  explicit frmTQTimeMonth(Classroom& classroom)
+  explicit DateSpanStory(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Instruction = "Giải bài toán sau:",
                                    .Keypad = keypad::kDigitColumn,
@@ -42,11 +42,11 @@ class frmTQTimeMonth final : public ExerciseWindow {
     const QDate today = Context().Today;
     switch (problem.UnitIndex) {
       case kWithinMonth:
-        return MakeTimeProblemData1(Random(), today, problem.ProblemMode).StoreIn(problem);
+        return MakeDateSpanInMonth(Random(), today, problem.ProblemMode).StoreIn(problem);
       case kWithinYear:
-        return MakeTimeProblemData2(Random(), today, problem.ProblemMode).StoreIn(problem);
+        return MakeDateSpanInYear(Random(), today, problem.ProblemMode).StoreIn(problem);
       case kAnyDates:
-        return MakeTimeProblemData3(Random(), today, problem.ProblemMode).StoreIn(problem);
+        return MakeDateSpanOf100Days(Random(), today, problem.ProblemMode).StoreIn(problem);
       default:
         return;
     }
@@ -119,6 +119,6 @@ class frmTQTimeMonth final : public ExerciseWindow {
 
 }  // namespace
 
-void AddDateProblems(ExerciseList& list) { list.Add<frmTQTimeMonth>("frmTQTimeMonth"); }
+void AddDateProblems(ExerciseList& list) { list.Add<DateSpanStory>("frmTQTimeMonth"); }
 
 }  // namespace quorvia

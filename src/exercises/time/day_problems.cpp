@@ -23,9 +23,9 @@ enum Asked { kEnd = 1 };
 
 // The pupil reads a story of something that begins at a time of day and lasts a while, beside its picture, and gives
 // the time it ends or the time it took. A time after half past may be told, and then asked, as minutes to the hour.
-class frmTQTimeDay final : public ExerciseWindow {
+class TimeOfDayStory final : public ExerciseWindow {
  public:
-  explicit frmTQTimeDay(Classroom& classroom)
+  explicit TimeOfDayStory(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Instruction = "Giải bài toán sau:",
                                    .Keypad = keypad::kDigitColumn,
@@ -90,6 +90,6 @@ class frmTQTimeDay final : public ExerciseWindow {
 
 }  // namespace
 
-void AddDayProblems(ExerciseList& list) { list.Add<frmTQTimeDay>("frmTQTimeDay"); }
+void AddDayProblems(ExerciseList& list) { list.Add<TimeOfDayStory>("frmTQTimeDay"); }
 
 }  // namespace quorvia

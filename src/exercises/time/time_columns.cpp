@@ -65,16 +65,17 @@ class TimeColumns final : public ExerciseWindow {
   void MakeFormProblem(Problem& problem) override {
     RandomSource& random = Random();
     if (multiplies_)
-      return Store(problem, problem.ProblemKind == 1 ? MakeTimeCalcData1(random) : MakeTimeCalcData2(random));
+      return Store(problem,
+                   problem.ProblemKind == 1 ? MakeTimeProductWithoutCarry(random) : MakeTimeProductWithCarry(random));
     switch (problem.ProblemKind) {
       case 1:
-        return Store(problem, MakeTimeCalcData6(random));
+        return Store(problem, MakeTimeSumWithoutCarry(random));
       case 2:
-        return Store(problem, MakeTimeCalcData5(random));
+        return Store(problem, MakeTimeSumWithCarry(random));
       case 3:
-        return Store(problem, MakeTimeCalcData3(random));
+        return Store(problem, MakeTimeDifferenceWithoutBorrowing(random));
       default:
-        return Store(problem, MakeTimeCalcData4(random));
+        return Store(problem, MakeTimeDifferenceWithBorrowing(random));
     }
   }
 

@@ -32,7 +32,8 @@ class TimeDivision final : public ExerciseWindow {
 
  private:
   void MakeFormProblem(Problem& problem) override {
-    const TimeScaling drawn = carries_ ? MakeTimeCalcData8(Random()) : MakeTimeCalcData7(Random());
+    const TimeScaling drawn =
+        carries_ ? MakeTimeQuotientWithCarriedRemainder(Random()) : MakeTimeQuotientExactInEachUnit(Random());
     problem.UnitIndex = drawn.Unit;
     problem.SetFirstQuantity(drawn.Amount);
     problem.QuestionType = drawn.Factor;

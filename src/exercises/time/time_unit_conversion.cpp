@@ -41,9 +41,9 @@ QString GivenAmount(const TimeConversion& conversion, const TimeConversionUnits&
 
 // The pupil converts an amount of time between two neighbouring units, into one number or into a big and a small
 // part: 195 phút = [3] giờ [15] phút.
-class frmChangeTimeUnit final : public ExerciseWindow {
+class TimeUnitConversion final : public ExerciseWindow {
  public:
-  explicit frmChangeTimeUnit(Classroom& classroom)
+  explicit TimeUnitConversion(Classroom& classroom)
       : ExerciseWindow(classroom, {.Instruction = "Điền số thích hợp vào ô trống:",
                                    .Keypad = keypad::kDigits,
                                    .Input = InputPanel(TeacherPanel::TimeUnitConversion),
@@ -53,7 +53,7 @@ class frmChangeTimeUnit final : public ExerciseWindow {
   // The code "T4103" is known to no generator; the kind of the last problem then stands.
   void MakeFormProblem(Problem& problem) override {
     const TimeConversion conversion =
-        problem.ProblemKind == 1 ? MakeTimeUnitData1(Random()) : MakeTimeUnitData2(Random());
+        problem.ProblemKind == 1 ? MakeWholeTimeConversion(Random()) : MakeCompoundTimeConversion(Random());
     problem.UnitIndex = conversion.Unit;
     problem.ProblemOption = static_cast<Whole>(conversion.Kind);
     problem.ProblemVariant = static_cast<Whole>(conversion.Direction);
@@ -95,6 +95,6 @@ class frmChangeTimeUnit final : public ExerciseWindow {
 
 }  // namespace
 
-void AddTimeUnitConversion(ExerciseList& list) { list.Add<frmChangeTimeUnit>("frmChangeTimeUnit"); }
+void AddTimeUnitConversion(ExerciseList& list) { list.Add<TimeUnitConversion>("frmChangeTimeUnit"); }
 
 }  // namespace quorvia

@@ -22,9 +22,9 @@ enum Kind { kCentury = 1, kNthYear, kLeapYear, kEventCentury, kYearsAgo, kYearsB
 
 // The pupil answers a question on years: a century, a year of a century, a leap year beside the February of that
 // year, or the years since or between events of history.
-class frmTQTimeYear final : public ExerciseWindow {
+class YearQuestions final : public ExerciseWindow {
  public:
-  explicit frmTQTimeYear(Classroom& classroom)
+  explicit YearQuestions(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kWideBoardWithKeyColumn,
                                    .Instruction = "Giải bài toán sau:",
                                    .Keypad = keypad::kDigitColumn,
@@ -35,7 +35,7 @@ class frmTQTimeYear final : public ExerciseWindow {
  private:
   void MakeFormProblem(Problem& problem) override {
     const Whole kind = Random().RandomBetween(1, 6);
-    const YearProblem years = MakeTimeProblemData4(Random(), Context().Today, kind);
+    const YearProblem years = MakeYearProblem(Random(), Context().Today, kind);
     problem.UnitIndex = kind;
     problem.TimeProblemFlag = -1;
     problem.AnswerSmall = years.First.Year;
@@ -121,6 +121,6 @@ class frmTQTimeYear final : public ExerciseWindow {
 
 }  // namespace
 
-void AddYearProblems(ExerciseList& list) { list.Add<frmTQTimeYear>("frmTQTimeYear"); }
+void AddYearProblems(ExerciseList& list) { list.Add<YearQuestions>("frmTQTimeYear"); }
 
 }  // namespace quorvia

@@ -50,31 +50,31 @@ DivisibilityList MakeList(RandomSource& random, DivisorPair divisors, WholeRange
 
 }  // namespace
 
-DivisibilityList MakeDivData1(RandomSource& random, Whole low, Whole high) {
+DivisibilityList MakeDivisibleByBoth(RandomSource& random, Whole low, Whole high) {
   const auto [first, second] = random.RandomItem(kDivisorPairs);
   return MakeList(random, {first, second}, {low, high}, MultiplesOf(first * second), NonMultiplesOf(first),
                   NonMultiplesOf(second));
 }
 
-DivisibilityList MakeDivData2(RandomSource& random, Whole low, Whole high) {
+DivisibilityList MakeDivisibleByNeither(RandomSource& random, Whole low, Whole high) {
   const auto [first, second] = random.RandomItem(kDivisorPairs);
   return MakeList(random, {first, second}, {low, high}, MultiplesOf(1, {first, second}), MultiplesOf(first),
                   MultiplesOf(second));
 }
 
-DivisibilityList MakeDivData3(RandomSource& random, Whole low, Whole high) {
+DivisibilityList MakeDivisibleByFirstOnly(RandomSource& random, Whole low, Whole high) {
   auto [first, second] = random.RandomItem(kDivisorPairs);
   if (random.Heads()) std::swap(first, second);
   return MakeList(random, {first, second}, {low, high}, MultiplesOf(first, {second}), NonMultiplesOf(first),
                   MultiplesOf(second));
 }
 
-DivisibilityList MakeDivData4(RandomSource& random, Whole divisor, Whole low, Whole high) {
+DivisibilityList MakeOneNotDivisible(RandomSource& random, Whole divisor, Whole low, Whole high) {
   const NumberKind decoy = MultiplesOf(divisor);
   return MakeList(random, {divisor, 0}, {low, high}, NonMultiplesOf(divisor), decoy, decoy);
 }
 
-DivisibilityList MakeDivData5(RandomSource& random, Whole divisor, Whole low, Whole high) {
+DivisibilityList MakeOneDivisible(RandomSource& random, Whole divisor, Whole low, Whole high) {
   const NumberKind decoy = NonMultiplesOf(divisor);
   return MakeList(random, {divisor, 0}, {low, high}, MultiplesOf(divisor), decoy, decoy);
 }

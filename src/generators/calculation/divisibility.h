@@ -21,13 +21,13 @@ struct DivisibilityList {
 };
 
 // These draw two divisors without a common factor. The answer is a multiple of:
-DivisibilityList MakeDivData1(RandomSource& random, Whole low, Whole high);  // both
-DivisibilityList MakeDivData2(RandomSource& random, Whole low, Whole high);  // neither
-DivisibilityList MakeDivData3(RandomSource& random, Whole low, Whole high);  // the first only
+DivisibilityList MakeDivisibleByBoth(RandomSource& random, Whole low, Whole high);       // both
+DivisibilityList MakeDivisibleByNeither(RandomSource& random, Whole low, Whole high);    // neither
+DivisibilityList MakeDivisibleByFirstOnly(RandomSource& random, Whole low, Whole high);  // the first only
 
 // The answer is the one number that `divisor` does not divide.
-DivisibilityList MakeDivData4(RandomSource& random, Whole divisor, Whole low, Whole high);
+DivisibilityList MakeOneNotDivisible(RandomSource& random, Whole divisor, Whole low, Whole high);
 // The answer is the one multiple of `divisor`.
-DivisibilityList MakeDivData5(RandomSource& random, Whole divisor, Whole low, Whole high);
+DivisibilityList MakeOneDivisible(RandomSource& random, Whole divisor, Whole low, Whole high);
 
 }  // namespace quorvia

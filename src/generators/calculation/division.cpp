@@ -89,7 +89,7 @@ void AddLongDivisions(CodeTable& table, const QString& full_form, const QString&
 
 }  // namespace
 
-Calculation MakeNumberFillData2(RandomSource& random) { return DivisionFacts({1, 9}, kOneDigit)(random); }
+Calculation MakeDivisionTableFact(RandomSource& random) { return DivisionFacts({1, 9}, kOneDigit)(random); }
 Calculation MakeDiv3119(RandomSource& random) { return Divisions(Rest::None, {10, 99}, kOneDigit)(random); }
 Calculation MakeDiv3226(RandomSource& random) { return Divisions(Rest::None, {10, 9999}, kOneDigit)(random); }
 

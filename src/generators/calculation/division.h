@@ -13,8 +13,8 @@ void AddTimesTableCodes(CodeTable& table);
 constexpr Whole kZerosStruckOut = 1;
 
 // Exact divisions by a one-digit number.
-Calculation MakeNumberFillData2(RandomSource& random);  // a fact of the division tables
-Calculation MakeDiv3119(RandomSource& random);          // of a two-digit number
-Calculation MakeDiv3226(RandomSource& random);          // of two to four digits
+Calculation MakeDivisionTableFact(RandomSource& random);  // a fact of the division tables
+Calculation MakeDiv3119(RandomSource& random);            // of a two-digit number
+Calculation MakeDiv3226(RandomSource& random);            // of two to four digits
 
 }  // namespace quorvia

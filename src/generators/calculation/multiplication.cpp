@@ -172,12 +172,12 @@ CalculationMaker TimesEleven(bool digit_sum_carries) {
 
 }  // namespace
 
-Calculation MakeNumberFillData1(RandomSource& random) { return ProductsOf({1, 9}, {2, 9})(random); }
+Calculation MakeTimesTableFact(RandomSource& random) { return ProductsOf({1, 9}, {2, 9})(random); }
 Calculation MakeMul3115(RandomSource& random) { return TimesDigitWithoutCarry(2)(random); }
 Calculation MakeMul3116(RandomSource& random) { return TimesDigitWithoutCarry(3)(random); }
 Calculation MakeMul3117(RandomSource& random) { return OneOf(Mul3117Variants())(random); }
 
-Calculation MakeNumberFillData3(RandomSource& random) {
+Calculation MakeCarryingProductBelow10000(RandomSource& random) {
   DigitRules rules{kCarry, kFree, kFreeWithRoom};
   if (random.Heads()) rules.push_back(kNoCarry);
   return TimesDigitUpTo(8, rules)(random);

@@ -40,11 +40,11 @@ constexpr ColumnMaker kMakers[] = {
     {"C2201", Operation::Subtract, MakeSub2106c},
     {"C3102", Operation::Add, MakeAdd3104},
     {"C3102", Operation::Subtract, MakeSub3106},
-    {"C3103", Operation::Multiply, MakeNumberFillData1},
-    {"C3104", Operation::Divide, MakeNumberFillData2},
+    {"C3103", Operation::Multiply, MakeTimesTableFact},
+    {"C3104", Operation::Divide, MakeDivisionTableFact},
     {"C3107", Operation::Add, MakeAdd3206},
     {"C3107", Operation::Subtract, MakeSub3207},
-    {"C3108", Operation::Multiply, MakeNumberFillData3},
+    {"C3108", Operation::Multiply, MakeCarryingProductBelow10000},
     {"C3108", Operation::Divide, MakeDiv3226},
 };
 

@@ -163,35 +163,35 @@ DrawnExpression Draw(RandomSource& random, const ExpressionRequest& request, Exp
 
 }  // namespace
 
-DrawnExpression MakeExpressionData1(RandomSource& random, const ExpressionRequest& request) {
+DrawnExpression MakeSumExpression(RandomSource& random, const ExpressionRequest& request) {
   return Draw(random, request, &Shapes::Sum, Signs::PlusMinus);
 }
 
-DrawnExpression MakeExpressionData2(RandomSource& random, const ExpressionRequest& request) {
+DrawnExpression MakeProductExpression(RandomSource& random, const ExpressionRequest& request) {
   return Draw(random, request, &Shapes::Product, Signs::TimesDivide);
 }
 
-DrawnExpression MakeExpressionData3(RandomSource& random, const ExpressionRequest& request) {
+DrawnExpression MakeSumWithBracket(RandomSource& random, const ExpressionRequest& request) {
   return Draw(random, request, &Shapes::SumWithBracket, Signs::PlusMinus, Signs::PlusMinus);
 }
 
-DrawnExpression MakeExpressionData4(RandomSource& random, const ExpressionRequest& request) {
+DrawnExpression MakeSumChain(RandomSource& random, const ExpressionRequest& request) {
   return Draw(random, request, &Shapes::SumChain, Signs::PlusMinus, Signs::PlusMinus);
 }
 
-DrawnExpression MakeExpressionData5(RandomSource& random, const ExpressionRequest& request) {
+DrawnExpression MakeTermThenProduct(RandomSource& random, const ExpressionRequest& request) {
   return Draw(random, request, &Shapes::TermThenProduct, Signs::PlusMinus, Signs::TimesDivide);
 }
 
-DrawnExpression MakeExpressionData6(RandomSource& random, const ExpressionRequest& request) {
+DrawnExpression MakeProductThenTerm(RandomSource& random, const ExpressionRequest& request) {
   return Draw(random, request, &Shapes::ProductThenTerm, Signs::TimesDivide, Signs::PlusMinus);
 }
 
-DrawnExpression MakeExpressionData7(RandomSource& random, const ExpressionRequest& request) {
+DrawnExpression MakeProductChain(RandomSource& random, const ExpressionRequest& request) {
   return Draw(random, request, &Shapes::ProductChain, Signs::TimesDivide, Signs::TimesDivide);
 }
 
-DrawnExpression MakeExpressionData8(RandomSource& random, const ExpressionRequest& request) {
+DrawnExpression MakeProductWithBracketedSum(RandomSource& random, const ExpressionRequest& request) {
   return Draw(random, request, &Shapes::ProductWithBracketedSum, Signs::TimesDivide, Signs::PlusMinus);
 }
 
@@ -199,11 +199,11 @@ DrawnExpression MakeFactorOfBracketedTerms(RandomSource& random, const Expressio
   return Draw(random, request, &Shapes::FactorOfBracketedTerms, Signs::TimesDivide, Signs::PlusMinus);
 }
 
-DrawnExpression MakeExpressionData9(RandomSource& random, const ExpressionRequest& request) {
+DrawnExpression MakeBracketedSumThenFactor(RandomSource& random, const ExpressionRequest& request) {
   return Draw(random, request, &Shapes::BracketedSumThenFactor, Signs::PlusMinus, Signs::TimesDivide);
 }
 
-DrawnExpression MakeExpressionData10(RandomSource& random, const ExpressionRequest& request) {
+DrawnExpression MakeProductWithBracketedProduct(RandomSource& random, const ExpressionRequest& request) {
   return Draw(random, request, &Shapes::ProductWithBracketedProduct, Signs::TimesDivide, Signs::TimesDivide);
 }
 

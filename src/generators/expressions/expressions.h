@@ -24,18 +24,18 @@ struct ExpressionNumbers {
 
 // Below, ± stands for + or -, and * for x or :.
 using DrawnExpression = std::optional<ExpressionNumbers>;
-DrawnExpression MakeExpressionData1(RandomSource& random, const ExpressionRequest& request);  // a ± b
-DrawnExpression MakeExpressionData2(RandomSource& random, const ExpressionRequest& request);  // a * b
-DrawnExpression MakeExpressionData3(RandomSource& random, const ExpressionRequest& request);  // a ± (b ± c)
-DrawnExpression MakeExpressionData4(RandomSource& random, const ExpressionRequest& request);  // a ± b ± c
-DrawnExpression MakeExpressionData5(RandomSource& random, const ExpressionRequest& request);  // a ± b * c
-DrawnExpression MakeExpressionData6(RandomSource& random, const ExpressionRequest& request);  // a * b ± c
-DrawnExpression MakeExpressionData7(RandomSource& random, const ExpressionRequest& request);  // a * b * c
-DrawnExpression MakeExpressionData8(RandomSource& random, const ExpressionRequest& request);  // a * (b ± c)
+DrawnExpression MakeSumExpression(RandomSource& random, const ExpressionRequest& request);            // a ± b
+DrawnExpression MakeProductExpression(RandomSource& random, const ExpressionRequest& request);        // a * b
+DrawnExpression MakeSumWithBracket(RandomSource& random, const ExpressionRequest& request);           // a ± (b ± c)
+DrawnExpression MakeSumChain(RandomSource& random, const ExpressionRequest& request);                 // a ± b ± c
+DrawnExpression MakeTermThenProduct(RandomSource& random, const ExpressionRequest& request);          // a ± b * c
+DrawnExpression MakeProductThenTerm(RandomSource& random, const ExpressionRequest& request);          // a * b ± c
+DrawnExpression MakeProductChain(RandomSource& random, const ExpressionRequest& request);             // a * b * c
+DrawnExpression MakeProductWithBracketedSum(RandomSource& random, const ExpressionRequest& request);  // a * (b ± c)
 // a * (b ± c) as a teacher's panel draws it, each range bounding its own numbers: b, c and b ± c are Numbers, and a
 // (x) or the quotient (:) is one of the Factors.
 DrawnExpression MakeFactorOfBracketedTerms(RandomSource& random, const ExpressionRequest& request);
-DrawnExpression MakeExpressionData9(RandomSource& random, const ExpressionRequest& request);   // (a ± b) * c
-DrawnExpression MakeExpressionData10(RandomSource& random, const ExpressionRequest& request);  // a * (b * c)
+DrawnExpression MakeBracketedSumThenFactor(RandomSource& random, const ExpressionRequest& request);  // (a ± b) * c
+DrawnExpression MakeProductWithBracketedProduct(RandomSource& random, const ExpressionRequest& request);  // a * (b * c)
 
 }  // namespace quorvia

@@ -186,75 +186,75 @@ DrawnProperty Draw(RandomSource& random, const PropertyBounds& bounds, PropertyN
 
 }  // namespace
 
-DrawnProperty MakeOperationData1(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeTwoAddends(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::TwoAddends);
 }
 
-DrawnProperty MakeOperationData2(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeDifferenceOfMultiples(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::DifferenceOfMultiples);
 }
 
-DrawnProperty MakeOperationData3(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeSumOfMultiples(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::SumOfMultiples);
 }
 
-DrawnProperty MakeOperationData4(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeTimesPowerOfTenPlusOne(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::TimesPowerOfTenPlusOne);
 }
 
-DrawnProperty MakeOperationData5(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeTimesPowerOfTenMinusOne(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::TimesPowerOfTenMinusOne);
 }
 
-DrawnProperty MakeOperationData6(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeTimesDifference(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::TimesDifference);
 }
 
-DrawnProperty MakeOperationData7(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeTwoFactors(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::TwoFactors);
 }
 
-DrawnProperty MakeOperationData8(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeTimesSum(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::TimesSum);
 }
 
-DrawnProperty MakeOperationData9(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeQuotientByProduct(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::MultipleOfTwoFactors);
 }
 
-DrawnProperty MakeOperationData10(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeQuotientByTwoDivisors(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::MultipleOfTwoFactors);
 }
 
-DrawnProperty MakeOperationData11(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeThreeFactors(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::ThreeFactors);
 }
 
-DrawnProperty MakeOperationData12(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeQuotientByRoundProduct(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::MultipleOfRoundProduct);
 }
 
-DrawnProperty MakeOperationData13(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeSplitDivisor(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::SplitDivisor);
 }
 
-DrawnProperty MakeOperationData14(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeNearAddend(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::NearAddend);
 }
 
-DrawnProperty MakeOperationData15(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeRoundSum(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::RoundSum);
 }
 
-DrawnProperty MakeOperationData16(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeTwoMultiples(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::TwoMultiples);
 }
 
-DrawnProperty MakeOperationData17(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeOneMultiple(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::OneMultiple);
 }
 
-DrawnProperty MakeOperationData18(RandomSource& random, const PropertyBounds& bounds) {
+DrawnProperty MakeRoundProduct(RandomSource& random, const PropertyBounds& bounds) {
   return Draw(random, bounds, &Properties::RoundProduct);
 }
 

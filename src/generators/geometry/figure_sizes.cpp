@@ -14,27 +14,27 @@ Whole DrawLastSide(RandomSource& random, Whole longest, Whole others) {
 
 }  // namespace
 
-std::array<Whole, 3> MakeGeomData1(RandomSource& random) {
+std::array<Whole, 3> MakeTriangleSides(RandomSource& random) {
   const Whole longest = random.RandomBetween(1, 33);
   const Whole second = random.RandomBetween(1, longest);
   return {longest, second, DrawLastSide(random, longest, second)};
 }
 
-std::array<Whole, 4> MakeGeomData5(RandomSource& random) {
+std::array<Whole, 4> MakeQuadrilateralSides(RandomSource& random) {
   const Whole longest = random.RandomBetween(1, 25);
   const Whole second = random.RandomBetween(1, longest);
   const Whole third = random.RandomBetween(1, longest);
   return {longest, second, third, DrawLastSide(random, longest, second + third)};
 }
 
-std::vector<Whole> MakeGeomData2(RandomSource& random, Whole count) {
+std::vector<Whole> MakeBrokenLineSegments(RandomSource& random, Whole count) {
   const Whole typical = random.RandomBetween(10, 1000 / count);
   std::vector<Whole> segments(count);
   for (Whole& segment : segments) segment = random.RandomBetween(0.25 * typical, 1.25 * typical);
   return segments;
 }
 
-BaseAndHeight MakeGeomData4(RandomSource& random) {
+BaseAndHeight MakeTriangleBaseAndHeight(RandomSource& random) {
   const Whole places = random.RandomBetween(0, 1);
   const Whole height = random.RandomBetween(1, 100);
   // One of the two is even, so that half their product is whole.
@@ -43,12 +43,12 @@ BaseAndHeight MakeGeomData4(RandomSource& random) {
   return {base, height, places};
 }
 
-ScaledDecimal MakeGeomData3(RandomSource& random) {
+ScaledDecimal MakeCubeEdge(RandomSource& random) {
   if (random.Heads()) return {random.RandomBetween(20, 50)};
   return ScaledDecimal{random.RandomBetween(200, 500), 1}.Trimmed();
 }
 
-BoxSizes MakeGeomData7(RandomSource& random) {
+BoxSizes MakeBoxSizes(RandomSource& random) {
   const Whole places = random.RandomBetween(0, 1);
   const Whole length = places == 0 ? random.RandomBetween(20, 50) : random.RandomBetween(300, 500);
   const auto size = [places](Whole mantissa) { return ScaledDecimal{mantissa, places}.Trimmed(); };

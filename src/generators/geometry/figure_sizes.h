@@ -11,11 +11,11 @@
 namespace quorvia {
 
 // The sides of a triangle, the longest first.
-std::array<Whole, 3> MakeGeomData1(RandomSource& random);
+std::array<Whole, 3> MakeTriangleSides(RandomSource& random);
 // The sides of a quadrilateral, the longest first.
-std::array<Whole, 4> MakeGeomData5(RandomSource& random);
+std::array<Whole, 4> MakeQuadrilateralSides(RandomSource& random);
 // The segments of a broken line, of like lengths; `count` is at least 1.
-std::vector<Whole> MakeGeomData2(RandomSource& random, Whole count);
+std::vector<Whole> MakeBrokenLineSegments(RandomSource& random, Whole count);
 
 struct BaseAndHeight {
   Whole Base = 0;
@@ -23,10 +23,10 @@ struct BaseAndHeight {
   Whole Places = 0;  // with how many decimals the caller may write them
 };
 // A triangle whose area is whole.
-BaseAndHeight MakeGeomData4(RandomSource& random);
+BaseAndHeight MakeTriangleBaseAndHeight(RandomSource& random);
 
 // The edge of a cube, with at most one decimal.
-ScaledDecimal MakeGeomData3(RandomSource& random);
+ScaledDecimal MakeCubeEdge(RandomSource& random);
 
 struct BoxSizes {
   ScaledDecimal Length;
@@ -34,7 +34,7 @@ struct BoxSizes {
   ScaledDecimal Height;
 };
 // A box that is longer than it is wide or high, with at most one decimal in each size.
-BoxSizes MakeGeomData7(RandomSource& random);
+BoxSizes MakeBoxSizes(RandomSource& random);
 
 // None when `cosine` lies outside -1..1 by more than a rounding error.
 std::optional<double> ArcCosDegrees(double cosine);

@@ -35,7 +35,7 @@ std::vector<double> QuadrilateralOffsets(const std::array<double, 4>& sides) {
 
 DrawnQuadrilateral MakeQuadrilateral(RandomSource& random) {
   for (int draw = 0; draw < kMostDraws; ++draw) {
-    const std::array<Whole, 4> sides = MakeGeomData5(random);
+    const std::array<Whole, 4> sides = MakeQuadrilateralSides(random);
     const std::vector<double> offsets =
         QuadrilateralOffsets({static_cast<double>(sides[0]), static_cast<double>(sides[1]),
                               static_cast<double>(sides[2]), static_cast<double>(sides[3])});

@@ -158,7 +158,7 @@ void AddMixedNumberCodes(CodeTable& table) {
     Store(problem, MakeMixedNumberP51114(random, problem.NumberLimit));
   });
   AddWithSelectors(table, "P51116 P51117", {limit, InTurn(kKind, {1, 2})}, [](Problem& problem, RandomSource& random) {
-    Store(problem, MakeMixedNumberData1(random, problem.NumberLimit));
+    Store(problem, MakeImproperFraction(random, problem.NumberLimit));
   });
 }
 
@@ -180,7 +180,7 @@ MixedNumberPair MakeMixedNumberP51114(RandomSource& random, Whole limit) {
   return {first, {whole_part(), ProperFraction(random, limit)}};
 }
 
-Fraction MakeMixedNumberData1(RandomSource& random, Whole limit) {
+Fraction MakeImproperFraction(RandomSource& random, Whole limit) {
   const Whole high = std::max<Whole>(limit, 3);
   Whole first = random.RandomBetween(2, high);
   Whole second = random.RandomBetween(3, high);

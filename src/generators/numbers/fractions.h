@@ -25,6 +25,6 @@ void AddFractionCodes(CodeTable& table);
 MixedNumberPair MakeMixedNumberP51114(RandomSource& random, Whole limit);
 
 // A fraction above 1 in lowest terms, possibly over 1. A limit below 3 counts as 3.
-Fraction MakeMixedNumberData1(RandomSource& random, Whole limit);
+Fraction MakeImproperFraction(RandomSource& random, Whole limit);
 
 }  // namespace quorvia

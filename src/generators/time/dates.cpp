@@ -75,25 +75,25 @@ void DateSpan::StoreIn(Problem& problem) const {
   problem.EndYear = End().year();
 }
 
-DateSpan MakeTimeProblemData1(RandomSource& random, QDate today, Whole story) {
+DateSpan MakeDateSpanInMonth(RandomSource& random, QDate today, Whole story) {
   const QDate start = DrawStart(random, today, story, LastStartDay(story));
   const Whole longest = std::min<Whole>(LongestSpan(story), start.daysInMonth() - start.day());
   return {start, random.RandomBetween(ShortestSpan(story), longest)};
 }
 
-DateSpan MakeTimeProblemData2(RandomSource& random, QDate today, Whole story) {
+DateSpan MakeDateSpanInYear(RandomSource& random, QDate today, Whole story) {
   const QDate start = DrawStart(random, today, story, LastStartDay(story));
   const Whole longest = std::min<Whole>(LongestSpan(story), start.daysInYear() - start.dayOfYear());
   return {start, random.RandomBetween(ShortestSpan(story), longest)};
 }
 
-DateSpan MakeTimeProblemData3(RandomSource& random, QDate today, Whole story) {
+DateSpan MakeDateSpanOf100Days(RandomSource& random, QDate today, Whole story) {
   return {DrawStart(random, today, story, 28), random.RandomBetween(story == 1 ? 1 : 5, LongestSpan(story))};
 }
 
 Whole YearProblem::Century() const { return CenturyOf(First.Year); }
 
-YearProblem MakeTimeProblemData4(RandomSource& random, QDate today, Whole kind) {
+YearProblem MakeYearProblem(RandomSource& random, QDate today, Whole kind) {
   switch (kind) {
     case 3:
       return {{.Year = random.RandomBetween(1001, today.year())}};

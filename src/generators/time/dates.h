@@ -24,9 +24,10 @@ struct DateSpan {
 };
 
 // `story` is 1 to 3; the third may go back to 1990.
-DateSpan MakeTimeProblemData1(RandomSource& random, QDate today, Whole story);  // within a month
-DateSpan MakeTimeProblemData2(RandomSource& random, QDate today, Whole story);  // within a year
-DateSpan MakeTimeProblemData3(RandomSource& random, QDate today, Whole story);  // up to 100 days, perhaps over New Year
+DateSpan MakeDateSpanInMonth(RandomSource& random, QDate today, Whole story);  // within a month
+DateSpan MakeDateSpanInYear(RandomSource& random, QDate today, Whole story);   // within a year
+DateSpan MakeDateSpanOf100Days(RandomSource& random, QDate today,
+                               Whole story);  // up to 100 days, perhaps over New Year
 
 // The years of a problem; a year has a text when it is that of an event.
 struct YearProblem {
@@ -39,6 +40,6 @@ struct YearProblem {
 
 // By `kind`: 1 and 2 any year up to 3000; 3 a past year; 4 an event; 5 an event and this year; 6 an event of history
 // and an invention.
-YearProblem MakeTimeProblemData4(RandomSource& random, QDate today, Whole kind);
+YearProblem MakeYearProblem(RandomSource& random, QDate today, Whole kind);
 
 }  // namespace quorvia

@@ -64,47 +64,47 @@ Whole DrawMultipliedBig(RandomSource& random, Whole limit, Whole factor) {
   return random.RandomBetween(1, std::max<Whole>(1, (limit - 1) / factor));
 }
 
-TimeScaling MakeTimeCalcData1(RandomSource& random) {
+TimeScaling MakeTimeProductWithoutCarry(RandomSource& random) {
   const auto [unit, limit, ratio] = DrawUnitPair(random);
   const Whole factor = DrawFactor(random);
   const Whole big = DrawMultipliedBig(random, limit, factor);
   return {unit, {big, DrawSmallShare(random, ratio, factor)}, factor};
 }
 
-TimeScaling MakeTimeCalcData2(RandomSource& random) {
+TimeScaling MakeTimeProductWithCarry(RandomSource& random) {
   const auto [unit, limit, ratio] = DrawUnitPair(random);
   const Whole factor = DrawFactor(random);
   const Whole small = random.RandomBetween(DivideRoundingUp(ratio, factor), ratio - 1);
   return {unit, {DrawMultipliedBig(random, limit, factor), small}, factor};
 }
 
-TimeSum MakeTimeCalcData3(RandomSource& random) {
+TimeSum MakeTimeDifferenceWithoutBorrowing(RandomSource& random) {
   const auto [unit, limit, ratio] = DrawUnitPair(random);
   const TimeAmount first{random.RandomBetween(2, limit - 1), random.RandomBetween(2, ratio - 1)};
   const TimeAmount second{random.RandomBetween(1, first.Big), random.RandomBetween(0, first.Small - 1)};
   return {unit, Operation::Subtract, first, second};
 }
 
-TimeSum MakeTimeCalcData4(RandomSource& random) {
+TimeSum MakeTimeDifferenceWithBorrowing(RandomSource& random) {
   const auto [unit, limit, ratio] = DrawUnitPair(random);
   const TimeAmount first{random.RandomBetween(2, limit - 1), random.RandomBetween(0, ratio - 2)};
   const TimeAmount second{random.RandomBetween(1, first.Big - 1), random.RandomBetween(first.Small + 1, ratio - 1)};
   return {unit, Operation::Subtract, first, second};
 }
 
-TimeSum MakeTimeCalcData5(RandomSource& random) {
+TimeSum MakeTimeSumWithCarry(RandomSource& random) {
   const UnitPair units = DrawUnitPair(random);
   const Whole small = random.RandomBetween(1, units.Ratio - 1);
   return SumWithSmallParts(random, units, small, random.RandomBetween(units.Ratio - small, units.Ratio - 1));
 }
 
-TimeSum MakeTimeCalcData6(RandomSource& random) {
+TimeSum MakeTimeSumWithoutCarry(RandomSource& random) {
   const UnitPair units = DrawUnitPair(random);
   const Whole small = random.RandomBetween(0, units.Ratio - 1);
   return SumWithSmallParts(random, units, small, random.RandomBetween(0, units.Ratio - small - 1));
 }
 
-TimeScaling MakeTimeCalcData7(RandomSource& random) {
+TimeScaling MakeTimeQuotientExactInEachUnit(RandomSource& random) {
   const auto [unit, limit, ratio] = DrawUnitPair(random);
   const Whole divisor = DrawFactor(random);
   const Whole big = random.RandomBetween(1, std::max<Whole>(1, (limit - 1) / divisor));
@@ -112,7 +112,7 @@ TimeScaling MakeTimeCalcData7(RandomSource& random) {
   return {unit, {quotient.Big * divisor, quotient.Small * divisor}, divisor};
 }
 
-TimeScaling MakeTimeCalcData8(RandomSource& random) {
+TimeScaling MakeTimeQuotientWithCarriedRemainder(RandomSource& random) {
   constexpr int kQuotientDigits = 5;  // of both parts together
   const auto [unit, limit, ratio] = DrawUnitPair(random);
   // The quotient holds a big unit at least, as a textbook sets it ("1 thế kỉ 3 năm", never "0 thế kỉ 84 năm"): the
@@ -127,14 +127,14 @@ TimeScaling MakeTimeCalcData8(RandomSource& random) {
   return {unit, TimeAmount::FromSmallUnits(quotient.InSmallUnits(ratio) * divisor, ratio), divisor};
 }
 
-TimeConversion MakeTimeUnitData1(RandomSource& random) {
+TimeConversion MakeWholeTimeConversion(RandomSource& random) {
   constexpr auto kKind = TimeConversionKind::Simple;
   const auto [unit, limit, ratio] = DrawUnitPair(random);
   if (random.Heads()) return {unit, kKind, TimeConversionDirection::ToSmallUnit, random.RandomBetween(1, limit - 1)};
   return {unit, kKind, TimeConversionDirection::ToBigUnit, random.RandomBetween(1, limit - 1) * ratio};
 }
 
-TimeConversion MakeTimeUnitData2(RandomSource& random) {
+TimeConversion MakeCompoundTimeConversion(RandomSource& random) {
   constexpr auto kKind = TimeConversionKind::Compound;
   const auto [unit, limit, ratio] = DrawUnitPair(random);
   const Whole small = random.RandomBetween(1, ratio - 1);

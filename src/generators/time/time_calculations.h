@@ -21,16 +21,17 @@ struct TimeSum {
   TimeAmount Second;
 };
 
-TimeScaling MakeTimeCalcData1(RandomSource& random);  // a product whose small part stays below one big unit
-TimeScaling MakeTimeCalcData2(RandomSource& random);  // a product whose small part carries
-TimeSum MakeTimeCalcData3(RandomSource& random);      // a difference without borrowing
-TimeSum MakeTimeCalcData4(RandomSource& random);      // a difference with borrowing
-TimeSum MakeTimeCalcData5(RandomSource& random);      // a sum with a carry
-TimeSum MakeTimeCalcData6(RandomSource& random);      // a sum without a carry
-TimeScaling MakeTimeCalcData7(RandomSource& random);  // a division that is exact in each unit
-TimeScaling MakeTimeCalcData8(RandomSource& random);  // an exact division whose big part leaves a remainder
+TimeScaling MakeTimeProductWithoutCarry(RandomSource& random);  // a product whose small part stays below one big unit
+TimeScaling MakeTimeProductWithCarry(RandomSource& random);     // a product whose small part carries
+TimeSum MakeTimeDifferenceWithoutBorrowing(RandomSource& random);   // a difference without borrowing
+TimeSum MakeTimeDifferenceWithBorrowing(RandomSource& random);      // a difference with borrowing
+TimeSum MakeTimeSumWithCarry(RandomSource& random);                 // a sum with a carry
+TimeSum MakeTimeSumWithoutCarry(RandomSource& random);              // a sum without a carry
+TimeScaling MakeTimeQuotientExactInEachUnit(RandomSource& random);  // a division that is exact in each unit
+TimeScaling MakeTimeQuotientWithCarriedRemainder(
+    RandomSource& random);  // an exact division whose big part leaves a remainder
 
-TimeConversion MakeTimeUnitData1(RandomSource& random);  // a whole number of big units, in either direction
-TimeConversion MakeTimeUnitData2(RandomSource& random);  // big units and some small ones, in either direction
+TimeConversion MakeWholeTimeConversion(RandomSource& random);     // a whole number of big units, in either direction
+TimeConversion MakeCompoundTimeConversion(RandomSource& random);  // big units and some small ones, in either direction
 
 }  // namespace quorvia

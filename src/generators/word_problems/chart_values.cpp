@@ -57,7 +57,7 @@ std::vector<Whole> SplitTotalIntoShares(RandomSource& random, Whole count, Whole
 
 }  // namespace
 
-std::optional<std::vector<Whole>> MakeWordProblemData29(RandomSource& random, Whole count, WholeRange values) {
+std::optional<std::vector<Whole>> MakeChartBars(RandomSource& random, Whole count, WholeRange values) {
   values = values.WithoutZero();
   if (count < 1 || values.Low > values.High) return std::nullopt;
   std::vector<Whole> bars{values.Draw(random)};
@@ -66,7 +66,7 @@ std::optional<std::vector<Whole>> MakeWordProblemData29(RandomSource& random, Wh
   return bars;
 }
 
-std::optional<PieChart> MakeWordProblemData2(RandomSource& random, Whole count, WholeRange totals) {
+std::optional<PieChart> MakePieChart(RandomSource& random, Whole count, WholeRange totals) {
   if (count < 2 || count > kMostShares) return std::nullopt;
   const auto total = FirstSoundAttempt(
       random, [&](DrawAttempt& draw) { return MakePieChartTotal(random, draw, count, totals.WithoutZero()); });

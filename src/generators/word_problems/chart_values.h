@@ -9,13 +9,13 @@
 namespace quorvia {
 
 // Bars within `values`, none of them more than ten times taller or shorter than the first.
-std::optional<std::vector<Whole>> MakeWordProblemData29(RandomSource& random, Whole count, WholeRange values);
+std::optional<std::vector<Whole>> MakeChartBars(RandomSource& random, Whole count, WholeRange values);
 
 struct PieChart {
   Whole Total = 0;
   std::vector<Whole> Shares;
 };
 // Two to five shares of a total within `totals`, each a whole per cent or a half of one, and at least 5 per cent.
-std::optional<PieChart> MakeWordProblemData2(RandomSource& random, Whole count, WholeRange totals);
+std::optional<PieChart> MakePieChart(RandomSource& random, Whole count, WholeRange totals);
 
 }  // namespace quorvia

@@ -54,12 +54,12 @@ void MapScale::StoreIn(Problem& problem) const {
   problem.SetResultDecimal(OnMap);
 }
 
-MapScale MakeWordProblemData9(RandomSource& random) {
+MapScale MakeMapScale(RandomSource& random) {
   const MapUnit unit_on_map = DrawMapUnit(random);
-  return MakeWordProblemData25(random, unit_on_map, random.RandomItem({GroundUnit::Metre, GroundUnit::Kilometre}));
+  return MakeMapScaleInUnits(random, unit_on_map, random.RandomItem({GroundUnit::Metre, GroundUnit::Kilometre}));
 }
 
-MapScale MakeWordProblemData25(RandomSource& random, MapUnit unit_on_map, GroundUnit unit_on_ground) {
+MapScale MakeMapScaleInUnits(RandomSource& random, MapUnit unit_on_map, GroundUnit unit_on_ground) {
   const Whole places = PlacesOf(unit_on_map);
   // At most 20 cm on a map of a scale up to 1 : 20 000 000, which is 4000 km.
   const Whole on_map = random.RandomBetween(ShortestOnMap(unit_on_map), LongestOnMap(unit_on_map));
@@ -73,7 +73,7 @@ MapScale MakeWordProblemData25(RandomSource& random, MapUnit unit_on_map, Ground
       unit_on_map, unit_on_ground, head * Pow10(zeros), {on_map, places}, on_map * head * Pow10(zeros - fewest_zeros)};
 }
 
-std::optional<MapScale> MakeWordProblemData1(RandomSource& random, Whole kilometres, Whole largest_scale) {
+std::optional<MapScale> MakeMapForDistance(RandomSource& random, Whole kilometres, Whole largest_scale) {
   if (kilometres < 1 || kilometres > kLongestDistance) return std::nullopt;
   if (const auto map = MakeMapScaleFromDistance(random, DrawMapUnit(random), kilometres, largest_scale)) return map;
   // A large prime is one unit on the map, and then centimetres take a tenth of the scale of millimetres.

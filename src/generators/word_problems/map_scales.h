@@ -23,16 +23,16 @@ struct MapScale {
 };
 
 // Drawn distances in drawn units: 1 to 20 cm on a map of a scale up to 1 : 20 000 000.
-MapScale MakeWordProblemData9(RandomSource& random);
+MapScale MakeMapScale(RandomSource& random);
 // Drawn distances in the given units, within the same bounds.
-MapScale MakeWordProblemData25(RandomSource& random, MapUnit unit_on_map, GroundUnit unit_on_ground);
+MapScale MakeMapScaleInUnits(RandomSource& random, MapUnit unit_on_map, GroundUnit unit_on_ground);
 constexpr Whole kLargestMapScale = 1'000'000'000;
 // The largest scale of a map of Vietnam, on which the country is some 8 cm long.
 constexpr Whole kLargestScaleOfVietnam = 20'000'000;
 
 // A map for the given real distance, on which it is 1 to 20 cm long, of a scale up to the largest given; none when the
 // distance is not positive or too large.
-std::optional<MapScale> MakeWordProblemData1(RandomSource& random, Whole kilometres,
-                                             Whole largest_scale = kLargestMapScale);
+std::optional<MapScale> MakeMapForDistance(RandomSource& random, Whole kilometres,
+                                           Whole largest_scale = kLargestMapScale);
 
 }  // namespace quorvia

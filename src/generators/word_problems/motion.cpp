@@ -32,16 +32,18 @@ Whole DrawMultipleAround(DrawAttempt& draw, Whole step, WholeRange range, Whole 
 
 }  // namespace
 
-MotionBounds MotionBoundsOf(const TQphysics& story) {
+MotionBounds MotionBoundsOf(const MotionRecord& story) {
   constexpr Whole kKilometreLevel = 6;  // of the table's length units, from the millimetre
-  return {{story.minS, story.MaxS}, {story.Minv, story.MaxV}, story.l_level == kKilometreLevel};
+  return {{story.LeastDistance, story.MostDistance},
+          {story.LeastSpeed, story.MostSpeed},
+          story.LengthUnitLevel == kKilometreLevel};
 }
 
-std::optional<Motion> MakeWordProblemData16(RandomSource& random, const MotionBounds& bounds) {
+std::optional<Motion> MakeMotionForDistance(RandomSource& random, const MotionBounds& bounds) {
   return DrawWholeTime(random, bounds, kFewestWholeUnits);
 }
 
-std::optional<Motion> MakeWordProblemData23(RandomSource& random, const MotionBounds& bounds) {
+std::optional<Motion> MakeMotionInMinutes(RandomSource& random, const MotionBounds& bounds) {
   return FirstSoundAttempt(random, [&](DrawAttempt& draw) {
     // When 6 divides speed x minutes, a sixtieth of it has at most one decimal.
     const Whole speed_step = random.Heads() ? 2 : 3;
@@ -53,7 +55,7 @@ std::optional<Motion> MakeWordProblemData23(RandomSource& random, const MotionBo
   });
 }
 
-std::optional<Motion> MakeWordProblemData27(RandomSource& random, const MotionBounds& bounds) {
+std::optional<Motion> MakeMotionAtSpeedPerMinute(RandomSource& random, const MotionBounds& bounds) {
   return DrawWholeTime(random, bounds, kMinutesPerHour);
 }
 

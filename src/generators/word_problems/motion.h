@@ -18,7 +18,7 @@ struct MotionBounds {
 };
 
 // The bounds of a story of the motion table.
-MotionBounds MotionBoundsOf(const TQphysics& story);
+MotionBounds MotionBoundsOf(const MotionRecord& story);
 
 struct Motion {
   ScaledDecimal Distance;  // with at most one decimal, as is the speed
@@ -30,12 +30,12 @@ struct Motion {
 };
 
 // A whole time in the unit of the speed. The three names serve the questions after the distance, speed and time.
-std::optional<Motion> MakeWordProblemData16(RandomSource& random, const MotionBounds& bounds);
-inline constexpr auto& MakeWordProblemData17 = MakeWordProblemData16;
-inline constexpr auto& MakeWordProblemData18 = MakeWordProblemData16;
+std::optional<Motion> MakeMotionForDistance(RandomSource& random, const MotionBounds& bounds);
+inline constexpr auto& MakeMotionForSpeed = MakeMotionForDistance;
+inline constexpr auto& MakeMotionForTime = MakeMotionForDistance;
 // A time in minutes, at a whole speed per hour; it is longer than an hour and not whole hours.
-std::optional<Motion> MakeWordProblemData23(RandomSource& random, const MotionBounds& bounds);
+std::optional<Motion> MakeMotionInMinutes(RandomSource& random, const MotionBounds& bounds);
 // A time of more than 60 minutes, and not whole hours, at a speed per minute.
-std::optional<Motion> MakeWordProblemData27(RandomSource& random, const MotionBounds& bounds);
+std::optional<Motion> MakeMotionAtSpeedPerMinute(RandomSource& random, const MotionBounds& bounds);
 
 }  // namespace quorvia

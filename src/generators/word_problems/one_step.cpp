@@ -100,52 +100,52 @@ void AddOneStepWordProblemCodes(CodeTable& table) {
   AddWordProblem1250(table, "FTQ1_2101", 2, MakeAddSubWithin20);
 }
 
-StoryCalculation MakeWordProblemData22(RandomSource& random, Operation operation, Whole data_type) {
+StoryCalculation MakeOneStepWithoutCarry(RandomSource& random, Operation operation, Whole data_type) {
   if (!IsAdditive(operation) || !IsDataType(data_type)) return std::nullopt;
   return data_type == 1 ? MakeAddSubWithin20NoCarry(random, operation) : TwoDigitsNoCarry(random, operation);
 }
 
-StoryCalculation MakeWordProblemData26(RandomSource& random, Operation operation, Whole data_type) {
+StoryCalculation MakeOneStepWithoutCarryToThreeDigits(RandomSource& random, Operation operation, Whole data_type) {
   if (IsAdditive(operation) && data_type == 3) return (operation == Add ? MakeAdd2210a : MakeSub2211a)(random);
-  return MakeWordProblemData22(random, operation, data_type);
+  return MakeOneStepWithoutCarry(random, operation, data_type);
 }
 
-StoryCalculation MakeWordProblemData10(RandomSource& random, Operation operation, Whole data_type) {
+StoryCalculation MakeOneStepWithin100(RandomSource& random, Operation operation, Whole data_type) {
   if (!IsAdditive(operation) || !IsDataType(data_type)) return std::nullopt;
   return AddSubWithin(random, operation, data_type == 1 ? 20 : 100);
 }
 
-StoryCalculation MakeWordProblemData24(RandomSource& random, Operation operation, Whole data_type) {
+StoryCalculation MakeOneStepWithTwoCarries(RandomSource& random, Operation operation, Whole data_type) {
   if (IsAdditive(operation) && data_type == 3) return (operation == Add ? MakeAdd3104a : MakeSub3106a)(random);
-  return MakeWordProblemData10(random, operation, data_type);
+  return MakeOneStepWithin100(random, operation, data_type);
 }
 
-StoryCalculation MakeWordProblemData6(RandomSource& random, Operation operation, Whole) {
+StoryCalculation MakeOneStepInTablesTo5(RandomSource& random, Operation operation, Whole) {
   if (IsAdditive(operation)) return std::nullopt;
   return TableFact(random, operation, 5);
 }
 
-StoryCalculation MakeWordProblemData5(RandomSource& random, Operation operation, Whole) {
+StoryCalculation MakeOneStepInTablesTo10(RandomSource& random, Operation operation, Whole) {
   if (IsAdditive(operation)) return std::nullopt;
   return TableFact(random, operation, 10);
 }
 
-StoryCalculation MakeWordProblemData3(RandomSource& random, Operation operation, Whole data_type) {
+StoryCalculation MakeOneStepOfAnyOperation(RandomSource& random, Operation operation, Whole data_type) {
   if (!IsAdditive(operation) && IsDataType(data_type)) return MakeMulDivWordData(random, operation, data_type);
-  return MakeWordProblemData24(random, operation, data_type);
+  return MakeOneStepWithTwoCarries(random, operation, data_type);
 }
 
-StoryCalculation MakeWordProblemData20(RandomSource& random, Operation operation, Whole data_type) {
+StoryCalculation MakeFirstStepMoreOrFewer(RandomSource& random, Operation operation, Whole data_type) {
   if (!IsAdditive(operation) || !IsDataType(data_type)) return std::nullopt;
   return ComparedWithin(random, operation, data_type == 1 ? 20 : 100);
 }
 
-StoryCalculation MakeWordProblemData19(RandomSource& random, Operation operation, Whole data_type) {
+StoryCalculation MakeFirstStepTimesMoreOrFewer(RandomSource& random, Operation operation, Whole data_type) {
   if (IsAdditive(operation) || !IsDataType(data_type)) return std::nullopt;
   return data_type == 1 ? MakeMulDivWordData(random, operation, data_type) : TableFact(random, operation, 9);
 }
 
-StoryCalculation MakeWordProblemData28(RandomSource& random, Operation operation, Whole data_type) {
+StoryCalculation MakeFirstStepWithin1000(RandomSource& random, Operation operation, Whole data_type) {
   if (!IsDataType(data_type)) return std::nullopt;
   if (!IsAdditive(operation)) return MakeMulDivWordData(random, operation, data_type);
   return ComparedWithin(random, operation, LimitOf(data_type));
@@ -154,21 +154,21 @@ StoryCalculation MakeWordProblemData28(RandomSource& random, Operation operation
 OneStepFamily OneStepFamilyOf(Whole kind) {
   switch (kind) {
     case 1:
-      return {Add, Subtract, 2, MakeWordProblemData22};
+      return {Add, Subtract, 2, MakeOneStepWithoutCarry};
     case 2:
-      return {Add, Subtract, 2, MakeWordProblemData10};
+      return {Add, Subtract, 2, MakeOneStepWithin100};
     case 3:
-      return {Add, Subtract, 3, MakeWordProblemData26};
+      return {Add, Subtract, 3, MakeOneStepWithoutCarryToThreeDigits};
     case 4:
-      return {Multiply, Divide, 3, MakeWordProblemData6};
+      return {Multiply, Divide, 3, MakeOneStepInTablesTo5};
     case 5:
-      return {Add, Subtract, 3, MakeWordProblemData24};
+      return {Add, Subtract, 3, MakeOneStepWithTwoCarries};
     case 6:
-      return {Multiply, Divide, 3, MakeWordProblemData5};
+      return {Multiply, Divide, 3, MakeOneStepInTablesTo10};
     case 7:
-      return {Add, Divide, 3, MakeWordProblemData3};
+      return {Add, Divide, 3, MakeOneStepOfAnyOperation};
     default:
-      return {Add, Subtract, 3, MakeWordProblemData24};
+      return {Add, Subtract, 3, MakeOneStepWithTwoCarries};
   }
 }
 
@@ -179,17 +179,17 @@ Operation OneStepFamily::DrawOperation(RandomSource& random) const {
 
 StoryCalculation OneStepFamily::Numbers(RandomSource& random, Operation operation, Whole data_type) const {
   const StoryCalculation numbers = Make(random, operation, data_type);
-  return numbers ? numbers : MakeWordProblemData3(random, operation, data_type);
+  return numbers ? numbers : MakeOneStepOfAnyOperation(random, operation, data_type);
 }
 
 TwoStepFamily TwoStepFamilyOf(Whole variant) {
   switch (variant) {
     case 1:
-      return {Add, Subtract, 2, MakeWordProblemData20};
+      return {Add, Subtract, 2, MakeFirstStepMoreOrFewer};
     case 2:
-      return {Multiply, Divide, 2, MakeWordProblemData19};
+      return {Multiply, Divide, 2, MakeFirstStepTimesMoreOrFewer};
     default:
-      return {Add, Divide, 3, MakeWordProblemData28};
+      return {Add, Divide, 3, MakeFirstStepWithin1000};
   }
 }
 
@@ -200,7 +200,7 @@ Operation TwoStepFamily::DrawOperation(RandomSource& random) const {
 
 StoryCalculation TwoStepFamily::Numbers(RandomSource& random, Operation operation, Whole data_type) const {
   const StoryCalculation numbers = Make(random, operation, data_type);
-  return numbers ? numbers : MakeWordProblemData28(random, operation, data_type);
+  return numbers ? numbers : MakeFirstStepWithin1000(random, operation, data_type);
 }
 
 }  // namespace quorvia

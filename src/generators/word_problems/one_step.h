@@ -18,27 +18,27 @@ Calculation MakeAddSubWithin20(RandomSource& random, Operation operation);
 Calculation MakeAddSubWithin20NoCarry(RandomSource& random, Operation operation);
 
 // Sums and differences without carrying or borrowing, of at most two digits.
-StoryCalculation MakeWordProblemData22(RandomSource& random, Operation operation, Whole data_type);
+StoryCalculation MakeOneStepWithoutCarry(RandomSource& random, Operation operation, Whole data_type);
 // The same, but of three digits for data type 3.
-StoryCalculation MakeWordProblemData26(RandomSource& random, Operation operation, Whole data_type);
+StoryCalculation MakeOneStepWithoutCarryToThreeDigits(RandomSource& random, Operation operation, Whole data_type);
 // Any sums and differences, at most within 100.
-StoryCalculation MakeWordProblemData10(RandomSource& random, Operation operation, Whole data_type);
+StoryCalculation MakeOneStepWithin100(RandomSource& random, Operation operation, Whole data_type);
 // The same, but for data type 3 of three digits, carrying or borrowing twice.
-StoryCalculation MakeWordProblemData24(RandomSource& random, Operation operation, Whole data_type);
+StoryCalculation MakeOneStepWithTwoCarries(RandomSource& random, Operation operation, Whole data_type);
 // Facts of the multiplication and division tables of 2 to 5, whatever the data type.
-StoryCalculation MakeWordProblemData6(RandomSource& random, Operation operation, Whole data_type);
+StoryCalculation MakeOneStepInTablesTo5(RandomSource& random, Operation operation, Whole data_type);
 // Facts of the tables of 2 to 10, whatever the data type.
-StoryCalculation MakeWordProblemData5(RandomSource& random, Operation operation, Whole data_type);
-// All four operations: sums and differences as MakeWordProblemData24, or a one-digit multiplier or divisor.
-StoryCalculation MakeWordProblemData3(RandomSource& random, Operation operation, Whole data_type);
+StoryCalculation MakeOneStepInTablesTo10(RandomSource& random, Operation operation, Whole data_type);
+// All four operations: sums and differences as MakeOneStepWithTwoCarries, or a one-digit multiplier or divisor.
+StoryCalculation MakeOneStepOfAnyOperation(RandomSource& random, Operation operation, Whole data_type);
 
 // The first step of a two-step problem: Operand1 is given, and ResultValue is the second quantity.
 // So many more or fewer, at most within 100.
-StoryCalculation MakeWordProblemData20(RandomSource& random, Operation operation, Whole data_type);
+StoryCalculation MakeFirstStepMoreOrFewer(RandomSource& random, Operation operation, Whole data_type);
 // So many times more or fewer, within the tables.
-StoryCalculation MakeWordProblemData19(RandomSource& random, Operation operation, Whole data_type);
+StoryCalculation MakeFirstStepTimesMoreOrFewer(RandomSource& random, Operation operation, Whole data_type);
 // All four operations, at most within 1000.
-StoryCalculation MakeWordProblemData28(RandomSource& random, Operation operation, Whole data_type);
+StoryCalculation MakeFirstStepWithin1000(RandomSource& random, Operation operation, Whole data_type);
 
 // The one-step stories of a family of numbers, as a problem code sets it in ProblemKind: the operations told, from
 // `FirstOperation` to `LastOperation`, the largest data type of the stories and the calculation of their numbers.
@@ -46,12 +46,12 @@ struct OneStepFamily {
   Operation FirstOperation = Operation::Add;
   Operation LastOperation = Operation::Subtract;
   Whole LargestDataType = 3;
-  StoryCalculation (*Make)(RandomSource&, Operation, Whole) = MakeWordProblemData3;
+  StoryCalculation (*Make)(RandomSource&, Operation, Whole) = MakeOneStepOfAnyOperation;
 
   bool Tells(Operation operation) const { return FirstOperation <= operation && operation <= LastOperation; }
   // One of the operations told, each as likely.
   Operation DrawOperation(RandomSource& random) const;
-  // By the family's calculation or, where that knows no such story, by MakeWordProblemData3.
+  // By the family's calculation or, where that knows no such story, by MakeOneStepOfAnyOperation.
   StoryCalculation Numbers(RandomSource& random, Operation operation, Whole data_type) const;
 };
 OneStepFamily OneStepFamilyOf(Whole kind);
@@ -62,12 +62,12 @@ struct TwoStepFamily {
   Operation FirstOperation = Operation::Add;
   Operation LastOperation = Operation::Divide;
   Whole LargestDataType = 3;
-  StoryCalculation (*Make)(RandomSource&, Operation, Whole) = MakeWordProblemData28;
+  StoryCalculation (*Make)(RandomSource&, Operation, Whole) = MakeFirstStepWithin1000;
 
   bool Tells(Operation operation) const { return FirstOperation <= operation && operation <= LastOperation; }
   // One of the operations told, each as likely.
   Operation DrawOperation(RandomSource& random) const;
-  // By the family's calculation or, where that knows no such story, by MakeWordProblemData28.
+  // By the family's calculation or, where that knows no such story, by MakeFirstStepWithin1000.
   StoryCalculation Numbers(RandomSource& random, Operation operation, Whole data_type) const;
 };
 TwoStepFamily TwoStepFamilyOf(Whole variant);

@@ -17,28 +17,28 @@ Whole AsWhole(double value) { return static_cast<Whole>(std::llround(value)); }
 
 }  // namespace
 
-void DrawPercentNumbers(Problem& problem, const PercentRatio* story, RandomSource& random) {
+void DrawPercentNumbers(Problem& problem, const PercentRecord* story, RandomSource& random) {
   WholeRange wholes{kLeastWhole, kMostWhole};
   WholeRange percents{kLeastPercent, kMostPercent};
   Whole places = 2;
   if (story) {
-    wholes = {AsWhole(story->minA), AsWhole(story->MaxA)};
-    percents = {AsWhole(story->MinP), AsWhole(story->MaxP)};
+    wholes = {AsWhole(story->LeastA), AsWhole(story->MostA)};
+    percents = {AsWhole(story->LeastP), AsWhole(story->MostP)};
     places = 0;
     // A bank takes a sum of money in round sums, a whole number of tenths of the least the story names, at a rate
     // of whole tenths of a per cent, such as 0,6 % a month; a step of a thousand đồng leaves the interest whole.
     if (story->Unit.trimmed() == u"đồng") {
       const Whole step = std::max<Whole>(1000, wholes.Low / 10);
       const Whole sum = step * random.RandomBetween(DivideRoundingUp(wholes.Low, step), wholes.High / step);
-      const Whole tenths = random.RandomBetween(std::llround(std::ceil(story->MinP * 10 - 1e-9)),
-                                                std::llround(std::floor(story->MaxP * 10 + 1e-9)));
+      const Whole tenths = random.RandomBetween(std::llround(std::ceil(story->LeastP * 10 - 1e-9)),
+                                                std::llround(std::floor(story->MostP * 10 + 1e-9)));
       problem.SetOperands({sum}, {sum * tenths / 1000});
       problem.SetResultDecimal(ScaledDecimal{tenths, 1}.Trimmed());
       return;
     }
   }
   const PercentageData drawn =
-      MakeCalculatorData2(random, wholes.Low, wholes.High, percents.Low, percents.High, places);
+      MakeWholePartPercentage(random, wholes.Low, wholes.High, percents.Low, percents.High, places);
   problem.SetOperands({drawn.Base}, {drawn.Part});
   problem.SetResultDecimal(drawn.Percent.Trimmed());
 }

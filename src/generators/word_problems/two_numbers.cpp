@@ -85,37 +85,37 @@ std::optional<TwoNumbers> DifferenceAndRatio(RandomSource& random, WholeRange di
 
 }  // namespace
 
-bool TellsAges(const Find2Number& story) { return story.Unit.trimmed() == "tuổi"; }
+bool TellsAges(const TwoNumberRecord& story) { return story.Unit.trimmed() == "tuổi"; }
 
 bool AreParentAndChildAges(Whole parent, Whole child) {
   return kParentAges.Holds(parent) && child >= 1 && child <= kOldestChild && parent - child >= kLeastAgeGap;
 }
 
-bool CountsPupilsAsTheyAre(const Find2Number& story, Whole larger, Whole smaller) {
+bool CountsPupilsAsTheyAre(const TwoNumberRecord& story, Whole larger, Whole smaller) {
   if (story.Unit.trimmed() != "học sinh") return true;
   if (story.Content.contains("trường")) return smaller >= kLeastOfASchool;
   return !story.Content.contains("lớp") || kClassSizes.Holds(larger + smaller);
 }
 
-std::optional<TwoNumbers> DrawTwoNumbersOfKind(RandomSource& random, Whole kind, const Find2NumberB* story,
+std::optional<TwoNumbers> DrawTwoNumbersOfKind(RandomSource& random, Whole kind, const TwoNumberRatioRecord* story,
                                                bool for_diagram) {
   constexpr int kMostDraws = 1000;
-  const WholeRange given = story ? WholeRange{story->minA, story->MaxA} : kPlainRange;
+  const WholeRange given = story ? WholeRange{story->LeastA, story->MostA} : kPlainRange;
   const Whole ftype = story ? story->Ftype : 0;
   const bool ages = story && TellsAges(*story);
   // A story of a ratio may bound it, such as the boys of a class to its girls.
-  const OptionalBounds ratios = story ? OptionalBounds{story->MinB, story->MaxB} : OptionalBounds{};
+  const OptionalBounds ratios = story ? OptionalBounds{story->LeastB, story->MostB} : OptionalBounds{};
   for (int i = 0; i < kMostDraws; ++i) {
     std::optional<TwoNumbers> drawn;
     if (kind == 1) {
-      drawn = MakeWordProblemData13(
-          random, given, story ? OptionalBounds{story->MinB, story->MaxB} : OptionalBounds{1, kPlainRange.High});
+      drawn = MakeSumAndDifference(
+          random, given, story ? OptionalBounds{story->LeastB, story->MostB} : OptionalBounds{1, kPlainRange.High});
     } else if (kind == 2) {
-      drawn = for_diagram ? MakeWordProblemData14(random, given, ratios, ftype)
-                          : MakeWordProblemData15(random, given, ratios, ftype);
+      drawn = for_diagram ? MakeSumAndSmallRatio(random, given, ratios, ftype)
+                          : MakeSumAndRatio(random, given, ratios, ftype);
     } else {
-      drawn = for_diagram ? MakeWordProblemData7(random, given, ratios, ftype)
-                          : MakeWordProblemData8(random, given, ratios, ftype);
+      drawn = for_diagram ? MakeDifferenceAndSmallRatio(random, given, ratios, ftype)
+                          : MakeDifferenceAndRatio(random, given, ratios, ftype);
     }
     if (!drawn) return drawn;
     const bool told = story ? CountsPupilsAsTheyAre(*story, drawn->Larger(), drawn->Smaller()) : true;
@@ -124,7 +124,7 @@ std::optional<TwoNumbers> DrawTwoNumbersOfKind(RandomSource& random, Whole kind,
   return std::nullopt;
 }
 
-std::optional<TwoNumbers> MakeWordProblemData13(RandomSource& random, WholeRange sums, OptionalBounds differences) {
+std::optional<TwoNumbers> MakeSumAndDifference(RandomSource& random, WholeRange sums, OptionalBounds differences) {
   const WholeRange allowed =
       WholeRange{RoundUp(differences.Low), TruncateNumber(GivenOr(differences.High, sums.High))}.WithoutZero();
   return FirstSoundAttempt(random, [&](DrawAttempt& draw) {
@@ -137,23 +137,22 @@ std::optional<TwoNumbers> MakeWordProblemData13(RandomSource& random, WholeRange
   });
 }
 
-std::optional<TwoNumbers> MakeWordProblemData14(RandomSource& random, WholeRange sums, OptionalBounds ratios,
-                                                Whole ftype) {
+std::optional<TwoNumbers> MakeSumAndSmallRatio(RandomSource& random, WholeRange sums, OptionalBounds ratios,
+                                               Whole ftype) {
   return SumAndRatio(random, sums, ratios, ftype, kSmall);
 }
 
-std::optional<TwoNumbers> MakeWordProblemData15(RandomSource& random, WholeRange sums, OptionalBounds ratios,
-                                                Whole ftype) {
+std::optional<TwoNumbers> MakeSumAndRatio(RandomSource& random, WholeRange sums, OptionalBounds ratios, Whole ftype) {
   return SumAndRatio(random, sums, ratios, ftype, kWide);
 }
 
-std::optional<TwoNumbers> MakeWordProblemData7(RandomSource& random, WholeRange differences, OptionalBounds ratios,
-                                               Whole ftype) {
+std::optional<TwoNumbers> MakeDifferenceAndSmallRatio(RandomSource& random, WholeRange differences,
+                                                      OptionalBounds ratios, Whole ftype) {
   return DifferenceAndRatio(random, differences, ratios, ftype, kSmall);
 }
 
-std::optional<TwoNumbers> MakeWordProblemData8(RandomSource& random, WholeRange differences, OptionalBounds ratios,
-                                               Whole ftype) {
+std::optional<TwoNumbers> MakeDifferenceAndRatio(RandomSource& random, WholeRange differences, OptionalBounds ratios,
+                                                 Whole ftype) {
   return DifferenceAndRatio(random, differences, ratios, ftype, kWide);
 }
 

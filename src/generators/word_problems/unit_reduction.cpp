@@ -35,11 +35,11 @@ UnitReduction Draw(RandomSource& random, Whole most_first, Whole most_total, Who
 
 }  // namespace
 
-UnitReduction MakeWordProblemData11(RandomSource& random, Whole data_type, Whole least_value) {
+UnitReduction MakeUnitReductionOfSmallCounts(RandomSource& random, Whole data_type, Whole least_value) {
   return Draw(random, 9, data_type == 1 ? 100 : 1000, 9, false, least_value);
 }
 
-Whole LeastItemValue(const Datastructure1& story) {
+Whole LeastItemValue(const StoryRecord& story) {
   const struct {
     const char* Item;
     Whole Least;
@@ -52,27 +52,27 @@ Whole LeastItemValue(const Datastructure1& story) {
 
 UnitReduction MakePurchase(RandomSource& random) { return Draw(random, 10, 100, 10, true); }
 
-bool TellsOfPurchase(const Datastructure1& story) {
+bool TellsOfPurchase(const StoryRecord& story) {
   return story.Unit1.contains(u"đồng") || story.Unit2.contains(u"đồng");
 }
 
 // A pen or a packet of biscuits costs some nghìn đồng, not 49 nghìn.
-UnitReduction MakeUnitReductionFor(RandomSource& random, const Datastructure1& story) {
+UnitReduction MakeUnitReductionFor(RandomSource& random, const StoryRecord& story) {
   if (TellsOfPurchase(story)) return MakePurchase(random);
-  return MakeWordProblemData11(random, story.datatype, LeastItemValue(story));
+  return MakeUnitReductionOfSmallCounts(random, story.DataType, LeastItemValue(story));
 }
 
-std::vector<Whole> UnitReductionStories(const std::vector<Datastructure1>& stories, Whole kind) {
+std::vector<Whole> UnitReductionStories(const std::vector<StoryRecord>& stories, Whole kind) {
   const bool either = kind != 1 && kind != 2;
   std::vector<Whole> places;
   for (std::size_t i = 0; i < stories.size(); ++i) {
-    const Datastructure1& story = stories[i];
-    if (either ? story.datatype <= 3 : story.datatype <= 2 && story.vtype == kind) places.push_back(Whole(i));
+    const StoryRecord& story = stories[i];
+    if (either ? story.DataType <= 3 : story.DataType <= 2 && story.StoryKind == kind) places.push_back(Whole(i));
   }
   return places;
 }
 
-std::optional<UnitReduction> MakeWordProblemData21(RandomSource& random, Whole data_type) {
+std::optional<UnitReduction> MakeUnitReductionOfLargeCounts(RandomSource& random, Whole data_type) {
   if (data_type < 1 || data_type > 3) return std::nullopt;
   const Whole most_count = data_type == 1 ? 50 : 99;
   return Draw(random, most_count, Pow10(data_type + 1), most_count - 1, true);

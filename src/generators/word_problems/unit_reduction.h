@@ -20,20 +20,21 @@ struct UnitReduction {
 
 // An item's value is at least 2, or the least that the story's items hold.
 // One-digit counts, and a first total within 100 (data type 1) or 1000. The second total is asked.
-UnitReduction MakeWordProblemData11(RandomSource& random, Whole data_type, Whole least_value = 2);
+UnitReduction MakeUnitReductionOfSmallCounts(RandomSource& random, Whole data_type, Whole least_value = 2);
 // The least that one item of a story holds: a bag holds 10 kg or more, a row 4 pupils, a shelf 5 books; 2 elsewhere.
-Whole LeastItemValue(const Datastructure1& story);
+Whole LeastItemValue(const StoryRecord& story);
 // Whether a story buys things, at prices in nghìn đồng.
-bool TellsOfPurchase(const Datastructure1& story);
-// The numbers of a story of one kind: a purchase's, or MakeWordProblemData11's with the least its items hold.
-UnitReduction MakeUnitReductionFor(RandomSource& random, const Datastructure1& story);
+bool TellsOfPurchase(const StoryRecord& story);
+// The numbers of a story of one kind: a purchase's, or MakeUnitReductionOfSmallCounts's with the least its items hold.
+UnitReduction MakeUnitReductionFor(RandomSource& random, const StoryRecord& story);
 // A few things at a price of some nghìn đồng, as a shop sells them: counts up to 10, the first total within 100.
 UnitReduction MakePurchase(RandomSource& random);
 // Counts of up to two digits, and a first total within 100, 1000 or 10000; none for another data type than 1 to 3.
-std::optional<UnitReduction> MakeWordProblemData21(RandomSource& random, Whole data_type);
+std::optional<UnitReduction> MakeUnitReductionOfLargeCounts(RandomSource& random, Whole data_type);
 
 // The places in the table of the stories whose numbers these draw: for a kind, 1 or 2, the stories of that kind up to
-// data type 2, as MakeWordProblemData11 knows them; for either kind (any other), every story up to data type 3.
-std::vector<Whole> UnitReductionStories(const std::vector<Datastructure1>& stories, Whole kind);
+// data type 2, as MakeUnitReductionOfSmallCounts knows them; for either kind (any other), every story up to data
+// type 3.
+std::vector<Whole> UnitReductionStories(const std::vector<StoryRecord>& stories, Whole kind);
 
 }  // namespace quorvia

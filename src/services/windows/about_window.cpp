@@ -30,9 +30,9 @@ constexpr auto kRights =
     "Thư viện Qt: giấy phép GNU LGPL phiên bản 3.";
 
 // Two pages, contact and credits, each with the button that turns to the other.
-class frmAbout final : public CardWindow {
+class AboutCard final : public CardWindow {
  public:
-  explicit frmAbout(Screen& screen) : CardWindow(screen, "frmAbout", kCard) {
+  explicit AboutCard(Screen& screen) : CardWindow(screen, "frmAbout", kCard) {
     OnEnter = [this] { Close(); };
     AddHeading("i", colour::kBlue, "Quorvia · Bài giảng Toán tiểu học");
     contact_ = &AddPage("Địa chỉ liên hệ", kContact);
@@ -67,6 +67,6 @@ class frmAbout final : public CardWindow {
 
 }  // namespace
 
-void ShowAbout(Screen& screen) { frmAbout(screen).Exec(); }
+void ShowAbout(Screen& screen) { AboutCard(screen).Exec(); }
 
 }  // namespace quorvia

@@ -43,7 +43,7 @@ void ShowNotice(Screen& screen, const QString& text) {
   window.Exec();
 }
 
-MsgThongBao::MsgThongBao(Screen& screen, int grade, int topic, int topic_count)
+LessonPlaceCard::LessonPlaceCard(Screen& screen, int grade, int topic, int topic_count)
     : CardWindow(screen, "MsgThongBao", kCard) {
   AddHeading("i", colour::kBlue, kHeading);
   Card().Add<Label>(QString("Toán lớp %1\nBài %2 trong %3 bài").arg(grade).arg(topic).arg(topic_count), kMessageStyle,

@@ -14,9 +14,9 @@ std::optional<bool> AskToContinue(Screen& screen);
 void ShowNotice(Screen& screen, const QString& text);
 
 // Tells where a lesson stands among the topics of its grade. Any click closes it.
-class MsgThongBao final : public CardWindow {
+class LessonPlaceCard final : public CardWindow {
  public:
-  MsgThongBao(Screen& screen, int grade, int topic, int topic_count);
+  LessonPlaceCard(Screen& screen, int grade, int topic, int topic_count);
 
  private:
   void OnBackgroundPress() override { Close(); }

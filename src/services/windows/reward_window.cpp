@@ -14,9 +14,9 @@ constexpr QRectF kScene{150, 150, 6900, 5505};
 constexpr QRectF kPraise{400, 5770, 4800, 600};
 constexpr QRectF kCloseButton{5385, 5770, 1600, 600};
 
-class frmThuong final : public CardWindow {
+class RewardCard final : public CardWindow {
  public:
-  frmThuong(Screen& screen, RandomSource& random) : CardWindow(screen, "frmThuong", kCard) {
+  RewardCard(Screen& screen, RandomSource& random) : CardWindow(screen, "frmThuong", kCard) {
     const QString tune = QString("Flash/Sound/sound%1.swf").arg(random.RandomHighLow(kTunes, 1));
     const QString scene = QString("Flash/Game/%1.swf").arg(random.RandomBetween(1, kScenes));
     OnEnter = [this] { Close(); };
@@ -37,7 +37,7 @@ void ShowRewardIfDue(Classroom& classroom) {
   RunContext& context = classroom.Context;
   if (context.Score - context.ScoreAtLastReward < context.Settings.RewardPoints) return;
   context.ScoreAtLastReward = context.Score;
-  frmThuong(classroom.Display, context.Random).Exec();
+  RewardCard(classroom.Display, context.Random).Exec();
 }
 
 }  // namespace quorvia

@@ -37,9 +37,9 @@ QStringList Drives() {
 }
 
 // Shows the way down to one folder, and the folders in it.
-class frmChonThuMuc final : public QDialog {
+class FolderChooser final : public QDialog {
  public:
-  frmChonThuMuc(QWidget* parent, const QString& start) : QDialog(parent) {
+  FolderChooser(QWidget* parent, const QString& start) : QDialog(parent) {
     setObjectName("frmChonThuMuc");
     setWindowTitle("LỰA CHỌN THƯ MỤC");
     resize(FormSize(kSize));
@@ -59,7 +59,7 @@ class frmChonThuMuc final : public QDialog {
     layout->addWidget(folders_);
     layout->addLayout(MakeButtonRow({agree, MakeCommandButton("cmdHuyLenh", "Hủy lệnh", [this] { reject(); })}));
 
-    connect(drives_, &QComboBox::textActivated, this, &frmChonThuMuc::OpenDrive);
+    connect(drives_, &QComboBox::textActivated, this, &FolderChooser::OpenDrive);
     // Opening deletes the clicked row, which the list is still busy with.
     connect(
         folders_, &QTreeWidget::clicked, this, [this] { Open(Folder()); }, Qt::QueuedConnection);
@@ -99,7 +99,7 @@ class frmChonThuMuc final : public QDialog {
 }  // namespace
 
 std::optional<QString> ChooseFolder(QWidget* parent, const QString& start) {
-  frmChonThuMuc chooser(parent, start);
+  FolderChooser chooser(parent, start);
   return chooser.exec() == QDialog::Accepted ? std::optional(chooser.Folder()) : std::nullopt;
 }
 

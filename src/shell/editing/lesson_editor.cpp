@@ -39,9 +39,9 @@ constexpr QRectF kList{1300, 4300, 9400, 4280};
 constexpr QColor kListGround{65, 133, 86};
 constexpr double kListPoints = 11.5;
 
-class frmEditMathFile final : public ShellWindow {
+class LessonEditor final : public ShellWindow {
  public:
-  frmEditMathFile(Classroom& classroom, const ActionCatalogue& catalogue, OpenLesson& open)
+  LessonEditor(Classroom& classroom, const ActionCatalogue& catalogue, OpenLesson& open)
       : ShellWindow(classroom, "frmEditMathFile", kBackground),
         open_(open),
         items_(open.CurrentLesson.Items),
@@ -61,7 +61,7 @@ class frmEditMathFile final : public ShellWindow {
     };
   }
 
-  ~frmEditMathFile() override { Display().MayExit = ending_question_; }
+  ~LessonEditor() override { Display().MayExit = ending_question_; }
 
   // The title and the description typed into the boxes go into the lesson before anything writes it, and when the
   // editor closes. True when they changed it.
@@ -228,7 +228,7 @@ class frmEditMathFile final : public ShellWindow {
 }  // namespace
 
 void ShowLessonEditor(Classroom& classroom, const ActionCatalogue& catalogue, OpenLesson& open) {
-  frmEditMathFile editor(classroom, catalogue, open);
+  LessonEditor editor(classroom, catalogue, open);
   editor.Exec();
   editor.TakeLessonTexts();
   // When the program ends, the teacher has been asked already.

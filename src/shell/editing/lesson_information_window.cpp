@@ -11,9 +11,9 @@
 namespace quorvia {
 namespace {
 
-class frmEditMathFile2 final : public LessonForm {
+class LessonInformationForm final : public LessonForm {
  public:
-  frmEditMathFile2(Classroom& classroom, OpenLesson& open)
+  LessonInformationForm(Classroom& classroom, OpenLesson& open)
       : LessonForm(&classroom.Display, "frmEditMathFile2", "Sua thong tin bai giang", "Thông tin bài giảng"),
         open_(open),
         today_(classroom.Context.Today) {
@@ -72,6 +72,6 @@ class frmEditMathFile2 final : public LessonForm {
 
 }  // namespace
 
-void EditLessonInformation(Classroom& classroom, OpenLesson& open) { frmEditMathFile2(classroom, open).exec(); }
+void EditLessonInformation(Classroom& classroom, OpenLesson& open) { LessonInformationForm(classroom, open).exec(); }
 
 }  // namespace quorvia

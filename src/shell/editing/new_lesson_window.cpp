@@ -32,9 +32,9 @@ QString ProposedFolder(const QString& app_dir) {
   return QDir(app_dir).filePath(kLessonFolder) + u'/';
 }
 
-class frmNewMathFile final : public LessonForm {
+class NewLessonForm final : public LessonForm {
  public:
-  frmNewMathFile(Classroom& classroom, const ActionCatalogue& catalogue)
+  NewLessonForm(Classroom& classroom, const ActionCatalogue& catalogue)
       : LessonForm(&classroom.Display, "frmNewMathFile", "TẠO MỚI TỆP BÀI GIẢNG", "Tạo mới tệp bài giảng"),
         context_(classroom.Context),
         catalogue_(catalogue) {
@@ -132,7 +132,7 @@ class frmNewMathFile final : public LessonForm {
 }  // namespace
 
 std::optional<OpenLesson> CreateLesson(Classroom& classroom, const ActionCatalogue& catalogue) {
-  frmNewMathFile window(classroom, catalogue);
+  NewLessonForm window(classroom, catalogue);
   return window.exec() == QDialog::Accepted ? std::optional(window.Created()) : std::nullopt;
 }
 

@@ -58,17 +58,18 @@ struct NumberInWords {
 
   void operator()(Panel& panel) const {
     const Whole mode = panel.Context().CurrentProblem.ProblemMode;
-    const EntryCheck check = mode == kWholeNumberMode ? WholeNumberCheck : TestInpDecimal;
-    mode == kFractionMode ? EntryRows{{"Tử số", "Mẫu số"}, TestPS, FractionNote, kLongestNumber, IsSecret}(panel)
-                          : EntryRows{{Caption}, check, {}, kLongestNumber, IsSecret}(panel);
+    const EntryCheck check = mode == kWholeNumberMode ? WholeNumberCheck : CheckDecimalToRead;
+    mode == kFractionMode
+        ? EntryRows{{"Tử số", "Mẫu số"}, CheckFractionToRead, FractionNote, kLongestNumber, IsSecret}(panel)
+        : EntryRows{{Caption}, check, {}, kLongestNumber, IsSecret}(panel);
   }
 };
 
 void FractionAndWholeNumberPanel(Panel& panel) {
   if (panel.Context().CurrentProblem.QuestionType != 0) {
-    return EntryRows{{"Số tự nhiên", kNumerator1, kDenominator1}, TestInpWholeFraction}(panel);
+    return EntryRows{{"Số tự nhiên", kNumerator1, kDenominator1}, CheckWholeTimesFraction}(panel);
   }
-  EntryRows{{kNumerator1, kDenominator1, "Phép toán", "Số tự nhiên"}, TestInpFractionWhole, kMulDivNote}(panel);
+  EntryRows{{kNumerator1, kDenominator1, "Phép toán", "Số tự nhiên"}, CheckFractionByWhole, kMulDivNote}(panel);
 }
 
 // A count within a range of 5, 10, 15 or 20, but never more than the picture has room for.
@@ -99,7 +100,7 @@ void PlaceValuePanel(Panel& panel) {
   panel.PrefixRefusals();
   panel.OnAccept([&](Problem& draft) {
     RequireFilled({number.text()}, "Chưa nhập đủ dữ liệu");
-    TestInpNumber12({number.text()}, draft);
+    CheckNumberToAnalyse({number.text()}, draft);
     draft.ProblemKind = analysis.Index() + 1;
   });
 }
@@ -114,44 +115,46 @@ void AddEntryRowPanels(PanelList& list) {
   const QStringList fraction_calculation{kNumerator1, kDenominator1, "Phép toán", kNumerator2, kDenominator2};
   const QString table_note = "k = 0: %1 hỗn hợp từ 6 đến 10\nk = 1: %1 hỗn hợp từ 1 đến 10; k ≤ 10";
   const std::pair<const char*, EntryRows> kinds[] = {
-      {"01", {calculation, TestInpAddSub2, kAddSubNote}},
-      {"02", {{"Số thứ 1", "Số thứ 2", "Số thứ 3"}, TestInpAdd3}},
-      {"03", {{"Bảng chia với số k = "}, TestInpTableK, table_note.arg("chia"), 2}},
-      {"04", {{"Bảng nhân với số k = "}, TestInpTableK, table_note.arg("nhân"), 2}},
-      {"05", {division, TestInpDivide4}},
-      {"06", {division, TestInpDivide8}},
-      {"07", {calculation, TestInpOperation, kFourOperationsNote}},
+      {"01", {calculation, CheckAddSubOfTwo, kAddSubNote}},
+      {"02", {{"Số thứ 1", "Số thứ 2", "Số thứ 3"}, CheckSumOfThree}},
+      {"03", {{"Bảng chia với số k = "}, CheckTableNumber, table_note.arg("chia"), 2}},
+      {"04", {{"Bảng nhân với số k = "}, CheckTableNumber, table_note.arg("nhân"), 2}},
+      {"05", {division, CheckQuotientOfFourDigits}},
+      {"06", {division, CheckQuotientOfEightDigits}},
+      {"07", {calculation, CheckWholeOperation, kFourOperationsNote}},
       {"08",
-       {{"Số thứ 1", "Phép toán thứ nhất", "Số thứ 2", "Phép toán thứ hai", "Số thứ 3"}, TestInpAddSub3, kAddSubNote}},
-      {"09", {two_numbers, TestInpMultiply}},
-      {"10", {.Captions{"Nhập số cần phân tích"}, .Check = TestInpNumber12, .Length = kLongestNumber}},
-      {"11", {two_numbers, TestInpCompare2}},
-      {"11b", {two_numbers, TestInpCompareWhole2}},
-      {"13", {fraction, TestInpFraction}},
-      {"14", {{kNumerator1, kDenominator1, kNumerator2, kDenominator2}, TestInpFraction2}},
-      {"15", {fraction_calculation, TestInpFractionAddSub, kAddSubNote}},
-      {"16", {fraction_calculation, TestInpFractionMulDiv, kMulDivNote}},
-      {"18", {division, TestInpDivideZeros}},
-      {"19", {{"Số ảnh để đếm"}, TestInpCount}},
-      {"20", {{"Số ảnh bên trái", "Số ảnh bên phải"}, TestInpCompareCount}},
-      {"21", {calculation, TestInpOperationDecimal, kFourOperationsNote}},
-      {"22", {two_numbers, TestInpMultiplyDecimal}},
-      {"23", {division, TestInpDivideToDecimal}},
-      {"24", {division, TestInpDivideByDecimal}},
-      {"25", {division, TestInpDivideDecDec}},
-      {"26", {{"Số ảnh bên trái", "Phép toán", "Số ảnh bên phải"}, TestInpAddCount, kAddSubNote}},
+       {{"Số thứ 1", "Phép toán thứ nhất", "Số thứ 2", "Phép toán thứ hai", "Số thứ 3"},
+        CheckAddSubOfThree,
+        kAddSubNote}},
+      {"09", {two_numbers, CheckTwoFactors}},
+      {"10", {.Captions{"Nhập số cần phân tích"}, .Check = CheckNumberToAnalyse, .Length = kLongestNumber}},
+      {"11", {two_numbers, CheckDecimalsToCompare}},
+      {"11b", {two_numbers, CheckWholesToCompare}},
+      {"13", {fraction, CheckFractionToReduce}},
+      {"14", {{kNumerator1, kDenominator1, kNumerator2, kDenominator2}, CheckFractionsToCompare}},
+      {"15", {fraction_calculation, CheckFractionSum, kAddSubNote}},
+      {"16", {fraction_calculation, CheckFractionProduct, kMulDivNote}},
+      {"18", {division, CheckRoundDivision}},
+      {"19", {{"Số ảnh để đếm"}, CheckPicturesToCount}},
+      {"20", {{"Số ảnh bên trái", "Số ảnh bên phải"}, CheckPicturesToCompare}},
+      {"21", {calculation, CheckDecimalOperation, kFourOperationsNote}},
+      {"22", {two_numbers, CheckDecimalProduct}},
+      {"23", {division, CheckDivisionToDecimal}},
+      {"24", {division, CheckWholeByDecimal}},
+      {"25", {division, CheckDecimalByDecimal}},
+      {"26", {{"Số ảnh bên trái", "Phép toán", "Số ảnh bên phải"}, CheckPictureSum, kAddSubNote}},
       {"30",
-       {calculation, TestInpMulDivSmall,
+       {calculation, CheckSmallTableFact,
         kMulDivNote + QString("\nNhân: hai số từ 1 đến 5. Chia: số bị chia từ 1 đến 25, số chia từ 1 đến 5")}},
-      {"31", {two_numbers, TestInpTwoNumbers}},
-      {"42", {division, TestInpDivideDecimal}},
-      {"44", {.Captions = fraction, .Check = TestInpFractionSmall, .IsSecret = true}},
+      {"31", {two_numbers, CheckTwoDigitNumbers}},
+      {"42", {division, CheckDecimalByWhole}},
+      {"44", {.Captions = fraction, .Check = CheckFractionToPicture, .IsSecret = true}},
   };
   for (const auto& [kind, rows] : kinds) list.Add(InputKind(kind), rows);
 
-  list.Add(InputKind("12"), NumberInWords{"Nhập vào số để đọc", "Nhập vào phân số để đọc", TestInpNumber12});
+  list.Add(InputKind("12"), NumberInWords{"Nhập vào số để đọc", "Nhập vào phân số để đọc", CheckNumberToAnalyse});
   list.Add(InputKind("17"), FractionAndWholeNumberPanel);
-  list.Add(InputKind("43"), NumberInWords{"Nhập số cần Viết", "Nhập số cần Viết", TestInpNumber10, true});
+  list.Add(InputKind("43"), NumberInWords{"Nhập số cần Viết", "Nhập số cần Viết", CheckNumberToWrite, true});
   list.Add(InputKind("45"), [](Panel& panel) { CountPanel(panel, "Nhập số nến muốn châm", 12); });
   list.Add(InputKind("46"), [](Panel& panel) {
     CountPanel(panel, panel.Context().PresentationTurn == 2 ? "Nhập số gà" : "Nhập số hoa", 20);

@@ -390,7 +390,7 @@ TEST(GeometryInput, PanelsAcceptAndRefuseAsTheFiguresAllow) {
   const auto triangle = [&](Whole shape, Whole problem, const QStringList& entries) -> QString {
     Problem draft;
     try {
-      input::TestInpTriangle(shape, problem, entries, draft, random);
+      input::CheckTriangle(shape, problem, entries, draft, random);
     } catch (const input::Refusal& refusal) {
       return refusal.Reason;
     }
@@ -409,7 +409,7 @@ TEST(GeometryInput, PanelsAcceptAndRefuseAsTheFiguresAllow) {
   const auto circle = [](Whole question, Whole given, const QString& value) -> QString {
     Problem draft;
     try {
-      input::TestInpCircle(question, given, value, draft);
+      input::CheckCircle(question, given, value, draft);
     } catch (const input::Refusal& refusal) {
       return refusal.Reason;
     }
@@ -429,7 +429,7 @@ TEST(GeometryInput, PanelsAcceptAndRefuseAsTheFiguresAllow) {
   const auto solid = [](Whole shape, const QStringList& entries) -> QString {
     Problem draft;
     try {
-      input::TestInpCube(shape, entries, draft);
+      input::CheckCuboid(shape, entries, draft);
     } catch (const input::Refusal& refusal) {
       return refusal.Reason;
     }
@@ -448,7 +448,7 @@ TEST(GeometryInput, PanelsAcceptAndRefuseAsTheFiguresAllow) {
   const auto line = [](const QStringList& lengths, Whole shape) -> QString {
     Problem draft;
     try {
-      input::TestInpBrokenLine(lengths, shape, draft);
+      input::CheckBrokenLine(lengths, shape, draft);
     } catch (const input::Refusal& refusal) {
       return refusal.Reason;
     }

@@ -659,7 +659,7 @@ TEST_F(MeasureWindows, DrawnGoodsCostWhatAShopAsks) {
           const Whole price = piece.section(" hết ", 1).section(' ', 0, 0).toLongLong();
           const QString name = piece.section(" hết ", 0, 0);
           const auto good = std::ranges::find_if(
-              *goods, [&](const DataStructure& one) { return one.Name.trimmed() == name && one.Pricelevel == level; });
+              *goods, [&](const ThingRecord& one) { return one.Name.trimmed() == name && one.PriceLevel == level; });
           ASSERT_NE(good, goods->end()) << sentence;
           EXPECT_TRUE(good->LeastPrice <= price && price <= good->MostPrice) << sentence;
           EXPECT_EQ(price % step, 0) << sentence;

@@ -90,7 +90,7 @@ TEST_F(CounterWindows, EveryStoryOfEveryThingReadsInTheFullFormWithItsSolution) 
     int posed = 0;
     for (const Whole group : {1, 2, 3, 4}) {
       for (const Whole operation : {0, 1}) {
-        const std::vector<Datastructure1> suiting = PictureStories(*stories, operation, group);
+        const std::vector<StoryRecord> suiting = PictureStories(*stories, operation, group);
         for (std::size_t story = 0; story < suiting.size(); ++story) {
           for (const Whole thing : ObjectCodesForStory(group, suiting[story])) {
             window.Pose({.Operand1 = operation == 0 ? 10 : 20,

@@ -138,15 +138,15 @@ TEST(TwoNumberSegments, FollowTheKindAndTheWayOfWorking) {
 }
 
 // The records of a kind's story table.
-std::vector<Find2NumberB> StoryRecords(Whole kind) {
+std::vector<TwoNumberRatioRecord> StoryRecords(Whole kind) {
   const Problem problem{.ProblemVariant = kind};
   const QString path = QDir(ProgramDir()).filePath(QString("Common/") + TemplateFileOf(KindOf(problem)));
-  std::vector<Find2NumberB> records;
+  std::vector<TwoNumberRatioRecord> records;
   if (kind == 1) {
     const auto read = DataSource::LoadSumDifferenceTemplates(path);
     EXPECT_TRUE(read) << path.toStdString();
     if (read) {
-      for (const Find2Number& record : *read) records.push_back({record});
+      for (const TwoNumberRecord& record : *read) records.push_back({record});
     }
   } else if (const auto read = DataSource::LoadRatioTemplates(path)) {
     records = *read;
@@ -161,7 +161,7 @@ std::vector<Find2NumberB> StoryRecords(Whole kind) {
 TEST(TwoNumberStories, DrawOnlyWhatATextbookPrints) {
   RandomSource random(5);
   for (const Whole kind : {1, 2, 3}) {
-    for (const Find2NumberB& record : StoryRecords(kind)) {
+    for (const TwoNumberRatioRecord& record : StoryRecords(kind)) {
       const std::string told = record.Content.toStdString();
       for (int draw = 0; draw < 300; ++draw) {
         Problem problem{.ProblemMode = 1, .ProblemOption = 2, .ProblemVariant = kind, .UnitIndex = 1};
@@ -177,8 +177,8 @@ TEST(TwoNumberStories, DrawOnlyWhatATextbookPrints) {
           EXPECT_LE(std::max(m, n), 9) << told << ": " << m << "/" << n;
           // A record may bound its ratio, such as the boys of a class to its girls.
           const double ratio = static_cast<double>(m) / static_cast<double>(n);
-          EXPECT_TRUE(record.MinB == 0 || ratio >= record.MinB) << told << ": " << m << "/" << n;
-          EXPECT_TRUE(record.MaxB == 0 || ratio <= record.MaxB) << told << ": " << m << "/" << n;
+          EXPECT_TRUE(record.LeastB == 0 || ratio >= record.LeastB) << told << ": " << m << "/" << n;
+          EXPECT_TRUE(record.MostB == 0 || ratio <= record.MostB) << told << ": " << m << "/" << n;
         }
         if (TellsAges(record)) {
           EXPECT_THAT(larger, testing::AllOf(testing::Ge(20), testing::Le(60))) << told;
@@ -196,7 +196,7 @@ TEST(TwoNumberStories, DrawOnlyWhatATextbookPrints) {
   // Ages are told by the stories of a parent and a child alone.
   int ages = 0;
   for (const Whole kind : {1, 2, 3}) {
-    for (const Find2NumberB& record : StoryRecords(kind)) ages += TellsAges(record);
+    for (const TwoNumberRatioRecord& record : StoryRecords(kind)) ages += TellsAges(record);
   }
   EXPECT_EQ(ages, 2);
 }
@@ -209,11 +209,11 @@ TEST_F(FindTwoNumbersWindow, EveryStoryRecordIsDrawnLaidOutAndAnswered) {
   for (const Whole kind : {1, 2, 3}) {
     Problem problem{.ProblemMode = 1, .ProblemOption = 2, .ProblemVariant = kind, .UnitIndex = 1};
     const QString path = QDir(ProgramDir()).filePath(QString("Common/") + TemplateFileOf(KindOf(problem)));
-    std::vector<Find2NumberB> records;
+    std::vector<TwoNumberRatioRecord> records;
     if (kind == 1) {
       auto read = DataSource::LoadSumDifferenceTemplates(path);
       ASSERT_TRUE(read) << path.toStdString();
-      for (const Find2Number& record : *read) records.push_back({record});
+      for (const TwoNumberRecord& record : *read) records.push_back({record});
     } else {
       auto read = DataSource::LoadRatioTemplates(path);
       ASSERT_TRUE(read) << path.toStdString();

@@ -6,9 +6,9 @@
 namespace quorvia {
 namespace {
 
-std::vector<TQphysics> Stories() {
+std::vector<MotionRecord> Stories() {
   auto stories = DataSource::LoadMotionTemplates(ProgramDir() + "/Common/" + kMotionTemplateFile);
-  return stories ? std::move(*stories) : std::vector<TQphysics>{};
+  return stories ? std::move(*stories) : std::vector<MotionRecord>{};
 }
 
 // The stories of the table by their place: 0 and 1 ask the speed, 2 and 3 the distance, then two each ask a whole
@@ -27,14 +27,14 @@ Problem Motion(Whole story, Whole option, ScaledDecimal distance, ScaledDecimal 
 }
 
 TEST(MotionStory, EveryStoryOfTheTableDrawsNumbersThatAgreeAndFillsItsPlaceholders) {
-  const std::vector<TQphysics> stories = Stories();
+  const std::vector<MotionRecord> stories = Stories();
   ASSERT_EQ(stories.size(), 10u);
   RandomSource random(6);
   for (std::size_t i = 0; i < stories.size(); ++i) {
     Problem kind = Motion(static_cast<Whole>(i), 0, {}, {}, 0);
     ASSERT_EQ(SuitableMotionStories(kind, stories).size(), 2u) << i;
     if (kind.ProblemVariant == 3 && kind.UnitIndex == 1) {
-      EXPECT_GE(stories[i].MaxS, 60 * stories[i].Minv) << i;
+      EXPECT_GE(stories[i].MostDistance, 60 * stories[i].LeastSpeed) << i;
     }
     for (int draw = 0; draw < 40; ++draw) {
       Problem problem = kind;
@@ -126,7 +126,7 @@ TEST_F(MotionWindow, TheHintCompletesThePupilsFractionAndTheFirstBoxIsCurrent) {
 }
 
 TEST_F(MotionWindow, EveryStoryLaysOutSoundlyAtItsLargest) {
-  const std::vector<TQphysics> stories = Stories();
+  const std::vector<MotionRecord> stories = Stories();
   Visit("frmTQphysics", "FTQPh5201", [&](ExerciseWindow& window, robot::Pupil&) {
     for (std::size_t i = 0; i < stories.size(); ++i) {
       for (const Whole option : {0, 1}) {

@@ -5,9 +5,9 @@
 namespace quorvia {
 namespace {
 
-std::vector<PercentRatio> Stories() {
+std::vector<PercentRecord> Stories() {
   auto stories = DataSource::LoadPercentTemplates(ProgramDir() + "/Common/" + kPercentTemplateFile);
-  return stories ? std::move(*stories) : std::vector<PercentRatio>{};
+  return stories ? std::move(*stories) : std::vector<PercentRecord>{};
 }
 
 // A whole, a part and a percentage asked in numbers.
@@ -24,15 +24,15 @@ Problem Percentage(Whole kind, Whole option, ScaledDecimal whole, ScaledDecimal 
 }
 
 TEST(PercentStory, EveryStoryOfTheTableFillsItsPlaceholdersWithNumbersThatAgree) {
-  const std::vector<PercentRatio> stories = Stories();
+  const std::vector<PercentRecord> stories = Stories();
   ASSERT_EQ(stories.size(), 9u);
   RandomSource random(4);
   for (const Whole kind : {1, 2, 3}) {
-    EXPECT_EQ(std::ranges::count(stories, kind, &PercentRatio::TypeQ), 3) << kind;
+    EXPECT_EQ(std::ranges::count(stories, kind, &PercentRecord::QuestionType), 3) << kind;
   }
   for (std::size_t i = 0; i < stories.size(); ++i) {
     for (int draw = 0; draw < 30; ++draw) {
-      Problem problem{.ProblemMode = 2, .ProblemOption = draw % 2, .ProblemVariant = stories[i].TypeQ};
+      Problem problem{.ProblemMode = 2, .ProblemOption = draw % 2, .ProblemVariant = stories[i].QuestionType};
       ASSERT_TRUE(DrawPercentage(problem, {stories[i]}, random)) << i;
       ASSERT_TRUE(IsSoundPercentage(problem)) << i;
       const PercentStory told = TellPercentage(problem, stories[i]);
@@ -45,7 +45,7 @@ TEST(PercentStory, EveryStoryOfTheTableFillsItsPlaceholdersWithNumbersThatAgree)
       // A bank takes a deposit in round sums: 7 200 000 đồng, not 7 217 300; and it pays from 0,5 % to 1 % a month,
       // in tenths of a per cent, as the books print its rates.
       if (told.AnswerUnit == u"đồng") {
-        EXPECT_EQ(WholeOf(problem).Mantissa % (static_cast<Whole>(stories[i].minA) / 10), 0) << told.Question;
+        EXPECT_EQ(WholeOf(problem).Mantissa % (static_cast<Whole>(stories[i].LeastA) / 10), 0) << told.Question;
         const ScaledDecimal rate = PercentOf(problem);
         EXPECT_TRUE((rate >= ScaledDecimal{5, 1} && rate <= ScaledDecimal{1} && rate.Places <= 1)) << told.Question;
       }

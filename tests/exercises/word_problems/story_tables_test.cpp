@@ -20,11 +20,11 @@ std::vector<Record> Table(const Result<std::vector<Record>>& table) {
   EXPECT_TRUE(table);
   return table ? *table : std::vector<Record>{};
 }
-std::vector<DataStructure> Objects() { return Table(DataSource::LoadItems(TablePath(kObjectNameListFile))); }
-std::vector<Datastructure1> OneStepStories() {
+std::vector<ThingRecord> Objects() { return Table(DataSource::LoadItems(TablePath(kObjectNameListFile))); }
+std::vector<StoryRecord> OneStepStories() {
   return Table(DataSource::LoadOneStepTemplates(TablePath(kOneStepTemplateFile)));
 }
-std::vector<Datastructure1> TwoStepStories() {
+std::vector<StoryRecord> TwoStepStories() {
   return Table(DataSource::LoadTwoStepTemplates(TablePath(kTwoStepTemplateFile)));
 }
 
@@ -41,18 +41,18 @@ void ExpectTold(const QString& text, const QString& what) {
 }
 
 TEST(StoryTables, EveryObjectOfEachGroupHasItsNameAndAPictureOfItsOwn) {
-  const std::vector<DataStructure> objects = Objects();
+  const std::vector<ThingRecord> objects = Objects();
   std::set<QString> pictures;
   for (Whole group = 1; group <= kObjectGroupCount; ++group) {
     for (const Whole code : ObjectCodesOfGroup(group)) {
-      const std::vector<DataStructure> found = DataSource::Search(objects, code, group);
+      const std::vector<ThingRecord> found = DataSource::Search(objects, code, group);
       ASSERT_FALSE(found.empty()) << code;
-      for (const DataStructure& object : found) {
+      for (const ThingRecord& object : found) {
         EXPECT_EQ(object.Name, found.front().Name) << code;
         EXPECT_GE(object.Name.split(u' ').size(), 2) << "a classifier and a noun: " << object.Name;
-        const QString picture = QFileInfo(object.FileAnh).completeBaseName();
-        EXPECT_TRUE(QFileInfo::exists(TablePath("AnhDem/50x50/") + picture + ".png")) << object.FileAnh;
-        EXPECT_TRUE(pictures.insert(picture).second) << "one picture is one thing: " << object.FileAnh;
+        const QString picture = QFileInfo(object.PictureFile).completeBaseName();
+        EXPECT_TRUE(QFileInfo::exists(TablePath("AnhDem/50x50/") + picture + ".png")) << object.PictureFile;
+        EXPECT_TRUE(pictures.insert(picture).second) << "one picture is one thing: " << object.PictureFile;
       }
     }
   }
@@ -61,23 +61,23 @@ TEST(StoryTables, EveryObjectOfEachGroupHasItsNameAndAPictureOfItsOwn) {
 }
 
 TEST(StoryTables, OneStepStoriesServeEveryOperationSizeAndGroup) {
-  const std::vector<Datastructure1> stories = OneStepStories();
+  const std::vector<StoryRecord> stories = OneStepStories();
   for (Whole type = 0; type <= 3; ++type) {
-    const std::vector<Datastructure1> of_type = DataSource::Search1(stories, type, DataSource::kAny);
+    const std::vector<StoryRecord> of_type = DataSource::Search1(stories, type, DataSource::kAny);
     EXPECT_GE(of_type.size(), 8u) << type;
     EXPECT_FALSE(DataSource::Search1(stories, type, 1).empty()) << type;
     for (Whole group = 1; type <= 1 && group <= kObjectGroupCount; ++group) {
       EXPECT_FALSE(DataSource::SearchTQhs(stories, type, MaskOfGroup(group)).empty()) << type << " " << group;
       // A picture of at most twenty things tells a story of small numbers.
-      const std::vector<Datastructure1> pictured = PictureStories(stories, type, group);
+      const std::vector<StoryRecord> pictured = PictureStories(stories, type, group);
       EXPECT_FALSE(pictured.empty()) << type << " " << group;
-      for (const Datastructure1& story : pictured) EXPECT_EQ(story.datatype, 1) << story.Content;
+      for (const StoryRecord& story : pictured) EXPECT_EQ(story.DataType, 1) << story.Content;
     }
   }
-  for (const Datastructure1& story : stories) {
-    EXPECT_TRUE(story.datatype >= 1 && story.datatype <= 3) << story.Content;
+  for (const StoryRecord& story : stories) {
+    EXPECT_TRUE(story.DataType >= 1 && story.DataType <= 3) << story.Content;
     const std::set<QString> used = Placeholders(story.Content);
-    const bool additive = story.vtype <= 1;
+    const bool additive = story.StoryKind <= 1;
     if (additive) {
       // The counting windows tell these stories in two lines, with the object word.
       EXPECT_EQ(used, (std::set<QString>{"<X>", "<Y>", "<Ob>"})) << story.Content;
@@ -85,13 +85,13 @@ TEST(StoryTables, OneStepStoriesServeEveryOperationSizeAndGroup) {
     } else {
       EXPECT_TRUE(used.contains("<X>") && used.contains("<p>") && !used.contains("<Y>")) << story.Content;
     }
-    if (story.vtype == 3) {
+    if (story.StoryKind == 3) {
       // Sharing: the divisor counts the group that shares, which has no unit of the story's things.
-      EXPECT_EQ(story.Cate, "0000") << story.Content;
+      EXPECT_EQ(story.ObjectMask, "0000") << story.Content;
       EXPECT_TRUE(story.Unit2.isEmpty() && !story.SLine2.isEmpty()) << story.Content;
     }
-    EXPECT_EQ(story.Cate == "0000", !used.contains("<Ob>")) << story.Content;
-    EXPECT_EQ(story.Cate == "0000", !story.Unit1.isEmpty()) << story.Content;
+    EXPECT_EQ(story.ObjectMask == "0000", !used.contains("<Ob>")) << story.Content;
+    EXPECT_EQ(story.ObjectMask == "0000", !story.Unit1.isEmpty()) << story.Content;
   }
 }
 
@@ -123,20 +123,20 @@ TEST(StoryTables, AStoryTellsOfTheThingsThatSuitIt) {
       {"Bếp ăn", "cái kẹo"},
   };
 
-  const std::vector<DataStructure> objects = Objects();
+  const std::vector<ThingRecord> objects = Objects();
   RandomSource random(3);
-  for (const Datastructure1& story : OneStepStories()) {
+  for (const StoryRecord& story : OneStepStories()) {
     std::set<Whole> named;
     for (Whole group = 1; group <= kObjectGroupCount; ++group) {
-      if (story.Cate[static_cast<int>(kObjectGroupCount - group)] == u'1') named.insert(group);
+      if (story.ObjectMask[static_cast<int>(kObjectGroupCount - group)] == u'1') named.insert(group);
     }
     if (named.empty()) named.insert(0);
     std::set<Whole> drawn;
-    for (int draw = 0; draw < 200; ++draw) drawn.insert(GroupOfMask(story.Cate, -1, random));
+    for (int draw = 0; draw < 200; ++draw) drawn.insert(GroupOfMask(story.ObjectMask, -1, random));
     EXPECT_EQ(drawn, named) << story.Content;
     for (const Whole group : drawn) {
       for (const Whole code : ObjectCodesForStory(group, story)) {
-        const std::vector<DataStructure> things = DataSource::Search(objects, code, group);
+        const std::vector<ThingRecord> things = DataSource::Search(objects, code, group);
         ASSERT_FALSE(things.empty()) << code;
         const bool pet = QRegularExpression("con (mèo|chó|cá|chim)$").match(things[0].Name).hasMatch();
         EXPECT_FALSE(pet && story.Content.contains("trại")) << story.Content << ": " << things[0].Name;
@@ -151,21 +151,21 @@ TEST(StoryTables, AStoryTellsOfTheThingsThatSuitIt) {
 }
 
 TEST(StoryTables, EveryOneStepStoryIsToldWholeWithItsNumbersAndEveryObjectItSuits) {
-  const std::vector<DataStructure> objects = Objects();
+  const std::vector<ThingRecord> objects = Objects();
   RandomSource random(5);
-  for (const Datastructure1& story : OneStepStories()) {
-    const auto operation = static_cast<Operation>(story.vtype);
+  for (const StoryRecord& story : OneStepStories()) {
+    const auto operation = static_cast<Operation>(story.StoryKind);
     std::vector<QString> words;
     for (Whole group = 1; group <= kObjectGroupCount; ++group) {
-      if (!DataSource::SearchTQhs({story}, story.vtype, MaskOfGroup(group)).empty()) {
-        for (const DataStructure& object : DataSource::Search(objects, 0, group)) words.push_back(object.Name);
+      if (!DataSource::SearchTQhs({story}, story.StoryKind, MaskOfGroup(group)).empty()) {
+        for (const ThingRecord& object : DataSource::Search(objects, 0, group)) words.push_back(object.Name);
         for (const Whole code : ObjectCodesOfGroup(group))
           words.push_back(DataSource::Search(objects, code, group)[0].Name);
       }
     }
     if (words.empty()) words.push_back("");
     for (const QString& word : words) {
-      const StoryCalculation numbers = MakeWordProblemData3(random, operation, story.datatype);
+      const StoryCalculation numbers = MakeOneStepOfAnyOperation(random, operation, story.DataType);
       ASSERT_TRUE(numbers) << story.Content;
       const QString first = QString::number(numbers->Operand1);
       const QString second = QString::number(numbers->Operand2);
@@ -179,22 +179,22 @@ TEST(StoryTables, EveryOneStepStoryIsToldWholeWithItsNumbersAndEveryObjectItSuit
 }
 
 TEST(StoryTables, TwoStepStoriesServeEveryGroupAndAreToldWhole) {
-  const std::vector<Datastructure1> stories = TwoStepStories();
+  const std::vector<StoryRecord> stories = TwoStepStories();
   for (Whole type = 1; type <= 4; ++type) {
     EXPECT_GE(DataSource::Search1(stories, type, DataSource::kAny).size(), 4u) << type;
     EXPECT_FALSE(DataSource::Search1(stories, type, 1).empty()) << type;
   }
   RandomSource random(7);
-  for (const Datastructure1& story : stories) {
-    EXPECT_TRUE(story.vType2 == 1 || (story.vType2 == 2 && story.vtype == 4)) << story.Content;
+  for (const StoryRecord& story : stories) {
+    EXPECT_TRUE(story.FirstStepKind == 1 || (story.FirstStepKind == 2 && story.StoryKind == 4)) << story.Content;
     EXPECT_EQ(Placeholders(story.Content), (std::set<QString>{"<X>", "<D>"})) << story.Content;
     EXPECT_FALSE(story.Unit1.isEmpty() || story.SLine1.isEmpty() || story.SLine2.isEmpty()) << story.Content;
     for (int draw = 0; draw < 50; ++draw) {
       const StoryCalculation numbers =
-          MakeWordProblemData28(random, static_cast<Operation>(story.vtype - 1), story.datatype);
+          MakeFirstStepWithin1000(random, static_cast<Operation>(story.StoryKind - 1), story.DataType);
       ASSERT_TRUE(numbers) << story.Content;
-      const Whole rest =
-          story.vType2 == 1 ? numbers->Operand1 + numbers->ResultValue : numbers->Operand1 - numbers->ResultValue;
+      const Whole rest = story.FirstStepKind == 1 ? numbers->Operand1 + numbers->ResultValue
+                                                  : numbers->Operand1 - numbers->ResultValue;
       EXPECT_GT(rest, 0) << story.Content;
       const std::vector<std::pair<QString, QString>> fillers = {{"<X>", QString::number(numbers->Operand1)},
                                                                 {"<D>", QString::number(numbers->Operand2)}};

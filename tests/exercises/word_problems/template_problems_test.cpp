@@ -43,14 +43,14 @@ TEST(TemplateTables, TheStoriesThatTheTestsNameAreOfTheirKinds) {
   const auto one = DataSource::LoadOneStepTemplates(ProgramDir() + "/Common/" + kOneStepTemplateFile);
   const auto two = DataSource::LoadTwoStepTemplates(ProgramDir() + "/Common/" + kTwoStepTemplateFile);
   ASSERT_TRUE(one && two);
-  EXPECT_EQ((*one)[kSum].vtype, 0);
-  EXPECT_EQ((*one)[kDifference].vtype, 1);
-  EXPECT_TRUE((*one)[kProductInOneLine].vtype == 2 && (*one)[kProductInOneLine].SLine2.isEmpty());
-  EXPECT_TRUE((*one)[kProduct].vtype == 2 && !(*one)[kProduct].SLine2.isEmpty());
-  EXPECT_EQ((*one)[kSharing].vtype, 3);
-  EXPECT_TRUE((*two)[kMore].vtype == 1 && (*two)[kMore].vType2 == 1);
-  EXPECT_TRUE((*two)[kFewer].vtype == 2 && (*two)[kFewer].vType2 == 1);
-  EXPECT_TRUE((*two)[kPartTaken].vtype == 4 && (*two)[kPartTaken].vType2 == 2);
+  EXPECT_EQ((*one)[kSum].StoryKind, 0);
+  EXPECT_EQ((*one)[kDifference].StoryKind, 1);
+  EXPECT_TRUE((*one)[kProductInOneLine].StoryKind == 2 && (*one)[kProductInOneLine].SLine2.isEmpty());
+  EXPECT_TRUE((*one)[kProduct].StoryKind == 2 && !(*one)[kProduct].SLine2.isEmpty());
+  EXPECT_EQ((*one)[kSharing].StoryKind, 3);
+  EXPECT_TRUE((*two)[kMore].StoryKind == 1 && (*two)[kMore].FirstStepKind == 1);
+  EXPECT_TRUE((*two)[kFewer].StoryKind == 2 && (*two)[kFewer].FirstStepKind == 1);
+  EXPECT_TRUE((*two)[kPartTaken].StoryKind == 4 && (*two)[kPartTaken].FirstStepKind == 2);
 }
 
 TEST_F(TemplateWindows, OneStepSumsAndProductsGoEitherWayAndOnlyTheShortSolutionTakesLeadingZeros) {
@@ -184,22 +184,22 @@ TEST_F(TemplateWindows, EveryStoryLaysOutSoundlyAtItsLargestInEachPart) {
     ASSERT_TRUE(stories);
     Visit(window_id, code, [&](ExerciseWindow& window, robot::Pupil&) {
       for (std::size_t i = 0; i < stories->size(); ++i) {
-        const Datastructure1& story = (*stories)[i];
+        const StoryRecord& story = (*stories)[i];
         for (const Whole option : {0, 1, 2}) {
           // The largest numbers that the teacher may give.
-          Problem problem = one_step
-                                ? OneStep(static_cast<Operation>(story.vtype), option, story.vtype == 3 ? 996 : 999,
-                                          story.vtype == 1   ? 998
-                                          : story.vtype == 2 ? 1
-                                          : story.vtype == 3 ? 4
-                                                             : 999,
-                                          static_cast<Whole>(i))
-                                : TwoStep(story.vtype, story.vType2, option, 996, story.vtype <= 2 ? 995 : 4,
-                                          story.vtype == 1   ? 1991
-                                          : story.vtype == 2 ? 1
-                                          : story.vtype == 3 ? 3984
-                                                             : 249,
-                                          static_cast<Whole>(i));
+          Problem problem =
+              one_step ? OneStep(static_cast<Operation>(story.StoryKind), option, story.StoryKind == 3 ? 996 : 999,
+                                 story.StoryKind == 1   ? 998
+                                 : story.StoryKind == 2 ? 1
+                                 : story.StoryKind == 3 ? 4
+                                                        : 999,
+                                 static_cast<Whole>(i))
+                       : TwoStep(story.StoryKind, story.FirstStepKind, option, 996, story.StoryKind <= 2 ? 995 : 4,
+                                 story.StoryKind == 1   ? 1991
+                                 : story.StoryKind == 2 ? 1
+                                 : story.StoryKind == 3 ? 3984
+                                                        : 249,
+                                 static_cast<Whole>(i));
           window.Pose(problem);
           EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << window_id << " " << i << " " << option;
           EXPECT_GE(robot::SmallestTextScale(window), 0.7) << window_id << " " << i << " " << option;

@@ -5,9 +5,9 @@
 namespace quorvia {
 namespace {
 
-std::vector<Datastructure1> Stories() {
+std::vector<StoryRecord> Stories() {
   auto stories = DataSource::LoadUnitReductionTemplates(ProgramDir() + "/Common/" + kUnitReductionTemplateFile);
-  return stories ? std::move(*stories) : std::vector<Datastructure1>{};
+  return stories ? std::move(*stories) : std::vector<StoryRecord>{};
 }
 
 // The stories of the table by their place: 0 to 3 ask what q items come to, 4 to 7 how many items come to Y.
@@ -23,15 +23,15 @@ Problem Reduction(Whole story, Whole option, Whole total, Whole groups, Whole se
 }
 
 TEST(UnitReductionStory, EveryStoryOfTheTableFillsEveryPlaceholderWithEitherDraw) {
-  const std::vector<Datastructure1> stories = Stories();
+  const std::vector<StoryRecord> stories = Stories();
   ASSERT_GE(stories.size(), 8u);
   RandomSource random(3);
   for (std::size_t i = 0; i < stories.size(); ++i) {
-    const Datastructure1& story = stories[i];
-    ASSERT_TRUE(story.vtype == 1 || story.vtype == 2) << i;
+    const StoryRecord& story = stories[i];
+    ASSERT_TRUE(story.StoryKind == 1 || story.StoryKind == 2) << i;
     for (int draw = 0; draw < 50; ++draw) {
       Problem problem{.ProblemVariant = 3};
-      std::vector<Datastructure1> one{story};
+      std::vector<StoryRecord> one{story};
       ASSERT_TRUE(DrawUnitReduction(problem, one, random)) << i;
       ASSERT_TRUE(IsWholeUnitReduction(problem)) << i;
       const UnitReductionStory told = TellUnitReduction(problem, story);
@@ -53,17 +53,17 @@ TEST(UnitReductionStory, EveryStoryOfTheTableFillsEveryPlaceholderWithEitherDraw
 }
 
 TEST(UnitReductionStory, AStoryOfTheAskedKindIsDrawnAndEitherKindFollowsItsStory) {
-  const std::vector<Datastructure1> stories = Stories();
+  const std::vector<StoryRecord> stories = Stories();
   RandomSource random(8);
   for (const Whole kind : {1, 2, 3}) {
     for (int draw = 0; draw < 100; ++draw) {
       Problem problem{.ProblemVariant = kind};
       ASSERT_TRUE(DrawUnitReduction(problem, stories, random));
-      const Datastructure1& story = stories[problem.ProblemKind];
-      EXPECT_EQ(problem.ProblemVariant, story.vtype);
+      const StoryRecord& story = stories[problem.ProblemKind];
+      EXPECT_EQ(problem.ProblemVariant, story.StoryKind);
       if (kind != 3) {
-        EXPECT_EQ(story.vtype, kind);
-        EXPECT_LE(story.datatype, 2);
+        EXPECT_EQ(story.StoryKind, kind);
+        EXPECT_LE(story.DataType, 2);
       }
       EXPECT_NE(problem.QuestionType, problem.NumberLimit);
     }
@@ -105,15 +105,15 @@ TEST_F(UnitReductionWindow, TheFactorsMayBeSwappedAndOnlyNaturalNumbersAreRight)
 }
 
 TEST_F(UnitReductionWindow, EveryStoryLaysOutSoundlyAtItsLargestInEachPresentation) {
-  const std::vector<Datastructure1> stories = Stories();
+  const std::vector<StoryRecord> stories = Stories();
   Visit("frmTQUnitReduction", "FUR_3203", [&](ExerciseWindow& window, robot::Pupil&) {
     for (std::size_t i = 0; i < stories.size(); ++i) {
-      const Whole most_second = stories[i].datatype == 1 ? 49 : 98;
-      const Whole share = Pow10(stories[i].datatype + 1) / 2;
+      const Whole most_second = stories[i].DataType == 1 ? 49 : 98;
+      const Whole share = Pow10(stories[i].DataType + 1) / 2;
       for (const Whole option : {0, 1, 2}) {
         Problem problem = Reduction(static_cast<Whole>(i), option, 2 * share, 2, most_second);
-        problem.ProblemVariant = stories[i].vtype;
-        if (stories[i].vtype != 1) problem.Operand2Real = static_cast<double>(share * most_second);
+        problem.ProblemVariant = stories[i].StoryKind;
+        if (stories[i].StoryKind != 1) problem.Operand2Real = static_cast<double>(share * most_second);
         window.Pose(problem);
         EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << i << " " << option;
       }

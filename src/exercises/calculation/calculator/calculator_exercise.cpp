@@ -45,9 +45,9 @@ std::pair<QString, QString> InTwoLines(const QString& text) {
 }
 
 // A pocket calculator beside the guide to its keys, or beside a task whose result the pupil reads off it.
-class frmCalculate final : public ExerciseWindow {
+class CalculatorExercise final : public ExerciseWindow {
  public:
-  explicit frmCalculate(Classroom& classroom)
+  explicit CalculatorExercise(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kLayout,
                                    .Instruction = "Máy tính bỏ túi",
@@ -122,6 +122,6 @@ class frmCalculate final : public ExerciseWindow {
 
 }  // namespace
 
-void AddCalculatorExercise(ExerciseList& list) { list.Add<frmCalculate>("frmCalculate"); }
+void AddCalculatorExercise(ExerciseList& list) { list.Add<CalculatorExercise>("frmCalculate"); }
 
 }  // namespace quorvia

@@ -44,7 +44,7 @@ CalculatorTask PercentageTask(Sought sought, const QString& base, const QString&
 }
 
 DecimalCalculation DrawOperands(Operation operation, RandomSource& random) {
-  if (operation == Operation::Add) return MakeCalculatorData1(random);
+  if (operation == Operation::Add) return MakeDecimalSum(random);
   if (operation == Operation::Subtract) return MakeSub5104(random);
   return operation == Operation::Multiply ? MakeMul5107(random) : MakeDiv51120(random, DivisionMode::SmallDivisor);
 }
@@ -61,7 +61,7 @@ CalculatorTask DrawOperationTask(RandomSource& random) {
 
 CalculatorTask DrawPercentageTask(RandomSource& random) {
   // A part of a whole under a hundred per cent, as the textbook's calculator lessons ask.
-  const PercentageData data = MakeCalculatorData2(random, 10, 1000, 1, 99);
+  const PercentageData data = MakeWholePartPercentage(random, 10, 1000, 1, 99);
   return PercentageTask(static_cast<Sought>(random.RandomBetween(1, 3)), QString::number(data.Base),
                         QString::number(data.Part), FormatTrimmed(data.Percent));
 }

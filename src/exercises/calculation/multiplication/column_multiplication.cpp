@@ -33,9 +33,9 @@ class ColumnMultiplication : public ExerciseWindow {
 };
 
 // Two whole numbers.
-class frmNhanNguyen final : public ColumnMultiplication {
+class WholeMultiplication final : public ColumnMultiplication {
  public:
-  explicit frmNhanNguyen(Classroom& classroom)
+  explicit WholeMultiplication(Classroom& classroom)
       : ColumnMultiplication(classroom, keypad::kDigitColumn, InputKind("09")) {}
 
  private:
@@ -43,9 +43,10 @@ class frmNhanNguyen final : public ColumnMultiplication {
 };
 
 // Two decimals, which stand with their commas above the work.
-class frmNhanTP final : public ColumnMultiplication {
+class DecimalMultiplication final : public ColumnMultiplication {
  public:
-  explicit frmNhanTP(Classroom& classroom) : ColumnMultiplication(classroom, keypad::kDecimalColumn, InputKind("22")) {}
+  explicit DecimalMultiplication(Classroom& classroom)
+      : ColumnMultiplication(classroom, keypad::kDecimalColumn, InputKind("22")) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {
@@ -60,8 +61,8 @@ class frmNhanTP final : public ColumnMultiplication {
 }  // namespace
 
 void AddColumnMultiplication(ExerciseList& list) {
-  list.Add<frmNhanNguyen>("frmNhanNguyen");
-  list.Add<frmNhanTP>("frmNhanTP");
+  list.Add<WholeMultiplication>("frmNhanNguyen");
+  list.Add<DecimalMultiplication>("frmNhanTP");
 }
 
 }  // namespace quorvia

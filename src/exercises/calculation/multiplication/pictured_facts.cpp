@@ -19,9 +19,9 @@ constexpr double kSpacing = 180;
 constexpr TextStyle kLineText{.Points = type::kLarge.Entry()};
 
 // One multiplication or division fact under its groups of objects. The hint counts the objects up to the result.
-class frmNhanChiaHS final : public ExerciseWindow {
+class PicturedFacts final : public ExerciseWindow {
  public:
-  explicit frmNhanChiaHS(Classroom& classroom)
+  explicit PicturedFacts(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 3,
                                    .Layout = kWideBoardWithKeyColumn,
                                    .Row{.DesignWidth = 705},
@@ -75,6 +75,6 @@ class frmNhanChiaHS final : public ExerciseWindow {
 
 }  // namespace
 
-void AddPicturedFacts(ExerciseList& list) { list.Add<frmNhanChiaHS>("frmNhanChiaHS"); }
+void AddPicturedFacts(ExerciseList& list) { list.Add<PicturedFacts>("frmNhanChiaHS"); }
 
 }  // namespace quorvia

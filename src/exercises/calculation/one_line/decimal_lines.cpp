@@ -6,9 +6,9 @@ namespace quorvia {
 namespace {
 
 // One operation on decimals, answered from the left, comma included.
-class frmNgangChiaTP final : public LineWindow {
+class DecimalOperationLine final : public LineWindow {
  public:
-  explicit frmNgangChiaTP(Classroom& classroom)
+  explicit DecimalOperationLine(Classroom& classroom)
       : LineWindow(classroom, {.Instruction = "Tính:", .Keypad = keypad::kDecimals, .Input = InputKind("21")}) {}
 
  private:
@@ -16,9 +16,9 @@ class frmNgangChiaTP final : public LineWindow {
 };
 
 // Three numbers, whole or decimal, joined by additions and subtractions.
-class frmNgang3So final : public LineWindow {
+class ThreeTermLine final : public LineWindow {
  public:
-  explicit frmNgang3So(Classroom& classroom)
+  explicit ThreeTermLine(Classroom& classroom)
       : LineWindow(classroom, {.Background = 3, .Instruction = "Tính:", .PictureKind = 2, .Input = InputKind("08")}) {}
 
  private:
@@ -32,8 +32,8 @@ class frmNgang3So final : public LineWindow {
 }  // namespace
 
 void AddDecimalLines(ExerciseList& list) {
-  list.Add<frmNgangChiaTP>("frmNgangChiaTP");
-  list.Add<frmNgang3So>("frmNgang3So");
+  list.Add<DecimalOperationLine>("frmNgangChiaTP");
+  list.Add<ThreeTermLine>("frmNgang3So");
 }
 
 }  // namespace quorvia

@@ -29,9 +29,10 @@ constexpr QColor kSecondColour{0x9C, 0x2F, 0x8F};
 constexpr QColor kAnswerFill = colour::kWhite;
 
 // One calculation on one line, answered from the left; a division may ask for its remainder too.
-class frmNgang final : public LineWindow {
+class OneLineCalculation final : public LineWindow {
  public:
-  explicit frmNgang(Classroom& classroom) : LineWindow(classroom, {.Instruction = "Tính:", .Input = InputKind("07")}) {}
+  explicit OneLineCalculation(Classroom& classroom)
+      : LineWindow(classroom, {.Instruction = "Tính:", .Input = InputKind("07")}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {
@@ -88,6 +89,6 @@ class frmNgang final : public LineWindow {
 
 }  // namespace
 
-void AddOneLineCalculation(ExerciseList& list) { list.Add<frmNgang>("frmNgang"); }
+void AddOneLineCalculation(ExerciseList& list) { list.Add<OneLineCalculation>("frmNgang"); }
 
 }  // namespace quorvia

@@ -11,9 +11,9 @@ constexpr double kAnswerMiddle = 950;
 constexpr double kSpacing = 150;
 
 // The mean of a row of whole numbers.
-class frmTBcong final : public ExerciseWindow {
+class ArithmeticMean final : public ExerciseWindow {
  public:
-  explicit frmTBcong(Classroom& classroom)
+  explicit ArithmeticMean(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Instruction = "Tính trung bình cộng của các số sau:",
                                    .Input = InputPanel(TeacherPanel::ArithmeticMean),
@@ -37,6 +37,6 @@ class frmTBcong final : public ExerciseWindow {
 
 }  // namespace
 
-void AddArithmeticMean(ExerciseList& list) { list.Add<frmTBcong>("frmTBcong"); }
+void AddArithmeticMean(ExerciseList& list) { list.Add<ArithmeticMean>("frmTBcong"); }
 
 }  // namespace quorvia

@@ -129,9 +129,9 @@ class EquationFields final : public WorkingFields {
 };
 
 // An equation with one unknown, solved with its working or by the value alone.
-class frmFindX final : public ExerciseWindow {
+class FindUnknown final : public ExerciseWindow {
  public:
-  explicit frmFindX(Classroom& classroom)
+  explicit FindUnknown(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kLayout,
                                    .BoardPicture = 1,
@@ -177,6 +177,6 @@ class frmFindX final : public ExerciseWindow {
 
 }  // namespace
 
-void AddFindUnknown(ExerciseList& list) { list.Add<frmFindX>("frmFindX"); }
+void AddFindUnknown(ExerciseList& list) { list.Add<FindUnknown>("frmFindX"); }
 
 }  // namespace quorvia

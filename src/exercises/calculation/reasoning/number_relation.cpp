@@ -36,9 +36,9 @@ BoxRules ByValue(Whole number) {
 }
 
 // A short word problem on how many times one number is another: the pupil writes its one step and the answer.
-class frmQuanheSo final : public ExerciseWindow {
+class TimesAsMany final : public ExerciseWindow {
  public:
-  explicit frmQuanheSo(Classroom& classroom)
+  explicit TimesAsMany(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kLayout,
                                    .BoardPicture = 1,
@@ -96,6 +96,6 @@ class frmQuanheSo final : public ExerciseWindow {
 
 }  // namespace
 
-void AddNumberRelation(ExerciseList& list) { list.Add<frmQuanheSo>("frmQuanheSo"); }
+void AddNumberRelation(ExerciseList& list) { list.Add<TimesAsMany>("frmQuanheSo"); }
 
 }  // namespace quorvia

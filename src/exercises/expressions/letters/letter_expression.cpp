@@ -11,9 +11,15 @@ QString N(Whole number) { return QString::number(number); }
 QString S(Operation operation) { return SignOf(operation); }
 
 constexpr ShapeDraw kShapes[] = {
-    {true, true, MakeExpressionData1},   {true, true, MakeExpressionData1}, {false, false, MakeExpressionData2},
-    {false, false, MakeExpressionData2}, {true, true, MakeExpressionData4}, {false, false, MakeExpressionData7},
-    {true, true, MakeExpressionData4},   {true, true, MakeExpressionData3}, {false, true, MakeExpressionData8},
+    {true, true, MakeSumExpression},
+    {true, true, MakeSumExpression},
+    {false, false, MakeProductExpression},
+    {false, false, MakeProductExpression},
+    {true, true, MakeSumChain},
+    {false, false, MakeProductChain},
+    {true, true, MakeSumChain},
+    {true, true, MakeSumWithBracket},
+    {false, true, MakeProductWithBracketedSum},
 };
 
 constexpr int kNumberLength = 7;

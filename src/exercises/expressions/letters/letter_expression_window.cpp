@@ -49,9 +49,9 @@ constexpr Vertical kVertical[] = {
 };
 
 // The value of an expression with letters: the substitution, a step and the value, in boxes under the task.
-class frmMathExpress2 final : public ExerciseWindow {
+class LetterExpressionWindow final : public ExerciseWindow {
  public:
-  explicit frmMathExpress2(Classroom& classroom)
+  explicit LetterExpressionWindow(Classroom& classroom)
       : ExerciseWindow(classroom, ExpressionFrame(kLayout, InputPanel(TeacherPanel::LetterExpression))) {}
 
  private:
@@ -155,6 +155,6 @@ class frmMathExpress2 final : public ExerciseWindow {
 
 }  // namespace
 
-void AddLetterExpressions(ExerciseList& list) { list.Add<frmMathExpress2>("frmMathExpress2"); }
+void AddLetterExpressions(ExerciseList& list) { list.Add<LetterExpressionWindow>("frmMathExpress2"); }
 
 }  // namespace quorvia

@@ -10,10 +10,16 @@ using enum Operation;
 QString N(Whole number) { return QString::number(number); }
 
 constexpr ShapeDraw kShapes[] = {
-    {true, true, MakeExpressionData1},   {true, true, MakeExpressionData4},    {false, false, MakeExpressionData2},
-    {false, false, MakeExpressionData7}, {true, false, MakeExpressionData5},   {false, true, MakeExpressionData6},
-    {true, true, MakeExpressionData3},   {false, false, MakeExpressionData10}, {false, true, MakeExpressionData8},
-    {true, false, MakeExpressionData9},
+    {true, true, MakeSumExpression},
+    {true, true, MakeSumChain},
+    {false, false, MakeProductExpression},
+    {false, false, MakeProductChain},
+    {true, false, MakeTermThenProduct},
+    {false, true, MakeProductThenTerm},
+    {true, true, MakeSumWithBracket},
+    {false, false, MakeProductWithBracketedProduct},
+    {false, true, MakeProductWithBracketedSum},
+    {true, false, MakeBracketedSumThenFactor},
 };
 
 // The forms of one step, the default first.

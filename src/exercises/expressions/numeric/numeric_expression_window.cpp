@@ -15,9 +15,9 @@ constexpr double kSolutionPitch = 560;
 constexpr TextStyle kSolution{.Points = kExpressionType.Correction(), .Colour = palette::kSolution.OnBoard};
 
 // The value of an expression of two or three numbers, worked out in its first step and then to the end.
-class frmMathExpres final : public ExerciseWindow {
+class NumericExpressionWindow final : public ExerciseWindow {
  public:
-  explicit frmMathExpres(Classroom& classroom)
+  explicit NumericExpressionWindow(Classroom& classroom)
       : ExerciseWindow(classroom, ExpressionFrame(kLayout, InputPanel(TeacherPanel::NumericExpression))) {}
 
  private:
@@ -53,6 +53,6 @@ class frmMathExpres final : public ExerciseWindow {
 
 }  // namespace
 
-void AddNumericExpressions(ExerciseList& list) { list.Add<frmMathExpres>("frmMathExpres"); }
+void AddNumericExpressions(ExerciseList& list) { list.Add<NumericExpressionWindow>("frmMathExpres"); }
 
 }  // namespace quorvia

@@ -32,9 +32,9 @@ void AdditionProperty::Draw(RandomSource& random, Problem& problem) {
   const Whole kind = Of(problem).Kind;
   problem.UnitIndex = random.RandomBetween(0, 4);
   const PropertyBounds bounds{.Large{10, kLargest[problem.UnitIndex]}};
-  const DrawnProperty numbers = kind == 1   ? MakeOperationData1(random, bounds)
-                                : kind == 2 ? MakeOperationData14(random, bounds)
-                                            : MakeOperationData15(random, bounds);
+  const DrawnProperty numbers = kind == 1   ? MakeTwoAddends(random, bounds)
+                                : kind == 2 ? MakeNearAddend(random, bounds)
+                                            : MakeRoundSum(random, bounds);
   const PropertyNumbers drawn = numbers.value_or(PropertyNumbers{25, 75, 13, RoundPair::FirstAndSecond});
   problem.AnswerBig = drawn.P;
   problem.AnswerSmall = drawn.Q;

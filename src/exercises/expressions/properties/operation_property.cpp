@@ -22,10 +22,21 @@ struct KindDraw {
 };
 
 const KindDraw kKinds[] = {
-    {1, MakeOperationData7},  {2, MakeOperationData11},     {2, MakeOperationData18}, {3, MakeOperationData8},
-    {3, MakeOperationData4},  {4, MakeOperationData6, 999}, {4, MakeOperationData5},  {5, MakeOperationData3},
-    {6, MakeOperationData2},  {7, MakeOperationData9},      {7, MakeOperationData10}, {8, MakeOperationData16},
-    {8, MakeOperationData17}, {8, MakeOperationData13},     {7, MakeOperationData12},
+    {1, MakeTwoFactors},
+    {2, MakeThreeFactors},
+    {2, MakeRoundProduct},
+    {3, MakeTimesSum},
+    {3, MakeTimesPowerOfTenPlusOne},
+    {4, MakeTimesDifference, 999},
+    {4, MakeTimesPowerOfTenMinusOne},
+    {5, MakeSumOfMultiples},
+    {6, MakeDifferenceOfMultiples},
+    {7, MakeQuotientByProduct},
+    {7, MakeQuotientByTwoDivisors},
+    {8, MakeTwoMultiples},
+    {8, MakeOneMultiple},
+    {8, MakeSplitDivisor},
+    {7, MakeQuotientByRoundProduct},
 };
 
 constexpr Whole kLargeBounds[] = {999999, 99, 999, 9999, 99999};

@@ -34,9 +34,9 @@ class PropertyWindow : public ExerciseWindow {
 };
 
 // The laws of multiplication and division, applied to numbers line by line, in fifteen kinds.
-class frmOperation2 final : public PropertyWindow {
+class MultiplicationLaws final : public PropertyWindow {
  public:
-  explicit frmOperation2(Classroom& classroom)
+  explicit MultiplicationLaws(Classroom& classroom)
       : PropertyWindow(classroom, {.Background = 0,
                                    .Layout = kLayout,
                                    .BoardPicture = 1,
@@ -57,9 +57,9 @@ class frmOperation2 final : public PropertyWindow {
 };
 
 // The laws of addition: the numbers of p + q = q + p, the sign between two sums, and a sum of three by its round pair.
-class frmOperation1 final : public PropertyWindow {
+class AdditionLaws final : public PropertyWindow {
  public:
-  explicit frmOperation1(Classroom& classroom)
+  explicit AdditionLaws(Classroom& classroom)
       : PropertyWindow(classroom, {.Background = 0,
                                    .Layout = kTitledLayout,
                                    .BoardPicture = 1,
@@ -83,8 +83,8 @@ class frmOperation1 final : public PropertyWindow {
 }  // namespace
 
 void AddOperationProperties(ExerciseList& list) {
-  list.Add<frmOperation1>("frmOperation1");
-  list.Add<frmOperation2>("frmOperation2");
+  list.Add<AdditionLaws>("frmOperation1");
+  list.Add<MultiplicationLaws>("frmOperation2");
 }
 
 }  // namespace quorvia

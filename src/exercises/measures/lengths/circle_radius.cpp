@@ -70,9 +70,9 @@ class CircleFigure final : public Item {
 };
 
 // A circle with its centre, and a ruler that turns: the pupil measures and writes the radius or the diameter.
-class frmDoBanKinh final : public ExerciseWindow {
+class RadiusMeasuring final : public ExerciseWindow {
  public:
-  explicit frmDoBanKinh(Classroom& classroom)
+  explicit RadiusMeasuring(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kRulerBoard,
                                    .Keypad = keypad::kDigitColumn,
@@ -132,6 +132,6 @@ class frmDoBanKinh final : public ExerciseWindow {
 
 }  // namespace
 
-void AddCircleRadius(ExerciseList& list) { list.Add<frmDoBanKinh>("frmDoBanKinh"); }
+void AddCircleRadius(ExerciseList& list) { list.Add<RadiusMeasuring>("frmDoBanKinh"); }
 
 }  // namespace quorvia

@@ -232,9 +232,9 @@ class DrawnSegment final : public Answer {
 
 // The pupil measures one to four segments with a ruler that turns, and writes their lengths; or draws one segment of
 // a given length beside a straight ruler, with a pencil and an eraser.
-class frmDo_VeBangthuoc final : public ExerciseWindow {
+class SegmentRulers final : public ExerciseWindow {
  public:
-  explicit frmDo_VeBangthuoc(Classroom& classroom)
+  explicit SegmentRulers(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kRulerBoard,
                                    .Keypad = keypad::kDigitColumn,
@@ -425,6 +425,6 @@ class frmDo_VeBangthuoc final : public ExerciseWindow {
 
 }  // namespace
 
-void AddSegmentRulers(ExerciseList& list) { list.Add<frmDo_VeBangthuoc>("frmDo_VeBangthuoc"); }
+void AddSegmentRulers(ExerciseList& list) { list.Add<SegmentRulers>("frmDo_VeBangthuoc"); }
 
 }  // namespace quorvia

@@ -72,7 +72,7 @@ class MoneyComparison final : public ExerciseWindow {
         QString(goods ? "Hãy so sánh giá trị các đồ vật của %1 và %2." : "Hãy so sánh số tiền của %1 và %2.")
             .arg(first, second),
         kQuestionText, QRectF(0, 0, Width(), kQuestionHeight), Qt::AlignHCenter | Qt::AlignTop);
-    std::vector<DataStructure> matching;
+    std::vector<ThingRecord> matching;
     if (goods) {
       matching = GoodsOf(Work().Media(), level, problem.ProblemMode);
       const Whole most = std::max(problem.AnswerBig, problem.AnswerSmall);
@@ -163,7 +163,7 @@ class MoneyComparison final : public ExerciseWindow {
 
   // What a side holds, `count` values and their pictures: goods of `matching` at the prices after the first of
   // `prices`, or coins or notes drawn for the side.
-  Held HeldOf(MoneyCompared compared, Whole level, const std::vector<DataStructure>& matching, Whole count,
+  Held HeldOf(MoneyCompared compared, Whole level, const std::vector<ThingRecord>& matching, Whole count,
               const std::vector<Whole>& prices) {
     const bool goods = compared == MoneyCompared::Goods;
     count = std::clamp<Whole>(count, 0, 5);
@@ -174,7 +174,7 @@ class MoneyComparison final : public ExerciseWindow {
           matching.empty() ? std::vector<Whole>() : RandomPicks(Random(), std::ssize(matching) - 1, 0, count);
       for (Whole i = 0; i < count; ++i) {
         values.push_back(i + 1 < std::ssize(prices) ? prices[i + 1] : 0);
-        files.push_back(i < std::ssize(picks) ? MoneyPicture(matching[picks[i]].FileAnh) : QString());
+        files.push_back(i < std::ssize(picks) ? MoneyPicture(matching[picks[i]].PictureFile) : QString());
       }
     } else {
       const std::vector<Whole> pool = ValuesFor(compared, level);

@@ -132,9 +132,9 @@ class MoneyWordProblem final : public ExerciseWindow {
     const Whole money = std::ssize(problem.ItemList) > 5 ? problem.ItemList[5] : 0;
     expected_ = asks_change ? money - total : total;
 
-    const std::vector<DataStructure> goods = DrawGoods(problem, prices);
+    const std::vector<ThingRecord> goods = DrawGoods(problem, prices);
     std::vector<QString> names;
-    for (const DataStructure& good : goods) names.push_back(good.Name);
+    for (const ThingRecord& good : goods) names.push_back(good.Name);
     const ShoppingWords words = ShoppingSentences(
         {.Category = problem.QuestionSubType, .AsksChange = asks_change, .Prices = prices, .Money = money}, names,
         Random());
@@ -147,7 +147,7 @@ class MoneyWordProblem final : public ExerciseWindow {
     const double top = story.Area().bottom() + kGap;
     std::vector<Item*> row;
     for (Whole i = 0; i < count; ++i) {
-      const QString file = i < std::ssize(goods) ? MoneyPicture(goods[i].FileAnh) : QString();
+      const QString file = i < std::ssize(goods) ? MoneyPicture(goods[i].PictureFile) : QString();
       row.push_back(&PictureOf(file, QSizeF(kGoodsSide, kGoodsSide)));
     }
     PlacePictureRows({row}, kTextWidth / 2, top);
@@ -160,8 +160,8 @@ class MoneyWordProblem final : public ExerciseWindow {
 
   // The goods of the problem's level and kind that a shop asks its prices for, no two alike; a missing table is named
   // on the board, and the problem goes on without names.
-  std::vector<DataStructure> DrawGoods(const Problem& problem, const std::vector<Whole>& prices) {
-    const std::vector<DataStructure> chosen =
+  std::vector<ThingRecord> DrawGoods(const Problem& problem, const std::vector<Whole>& prices) {
+    const std::vector<ThingRecord> chosen =
         GoodsForPrices(GoodsOf(Work().Media(), problem.MoneyLevel, problem.QuestionSubType), prices, Random());
     if (chosen.empty()) Fault(TableFault(kMoneyItemList));
     return chosen;

@@ -39,7 +39,7 @@ struct PriceRange {
   Whole Most;
 };
 
-PriceRange RangeOf(const DataStructure& good, Whole level) {
+PriceRange RangeOf(const ThingRecord& good, Whole level) {
   const Whole step = GoodsPriceStep(level);
   const Whole tenth = MoneyLevelLimit(level) / 10;
   const Whole cap = 9 * tenth - 1;
@@ -48,17 +48,17 @@ PriceRange RangeOf(const DataStructure& good, Whole level) {
   return {least, std::max(least, most)};
 }
 
-bool IsAskedFor(const DataStructure& good, Whole price) {
+bool IsAskedFor(const ThingRecord& good, Whole price) {
   return good.LeastPrice <= price && (good.MostPrice == 0 || price <= good.MostPrice);
 }
 
-Whole DistanceFromPrices(const DataStructure& good, Whole price) {
+Whole DistanceFromPrices(const ThingRecord& good, Whole price) {
   if (price < good.LeastPrice) return good.LeastPrice - price;
   return good.MostPrice > 0 && price > good.MostPrice ? price - good.MostPrice : 0;
 }
 
 // Gives prices[at] and every price after it a good of its own in `order`, as IsAskedFor allows.
-bool MatchFrom(std::size_t at, const std::vector<Whole>& prices, const std::vector<DataStructure>& goods,
+bool MatchFrom(std::size_t at, const std::vector<Whole>& prices, const std::vector<ThingRecord>& goods,
                const std::vector<Whole>& order, std::vector<bool>& used, std::vector<Whole>& chosen) {
   if (at == prices.size()) return true;
   for (const Whole index : order) {
@@ -73,7 +73,7 @@ bool MatchFrom(std::size_t at, const std::vector<Whole>& prices, const std::vect
 
 }  // namespace
 
-PricedGoods DrawPricedGoods(const std::vector<DataStructure>& goods, Whole level, Whole count, RandomSource& random) {
+PricedGoods DrawPricedGoods(const std::vector<ThingRecord>& goods, Whole level, Whole count, RandomSource& random) {
   constexpr int kAttempts = 20;
   const Whole step = GoodsPriceStep(level);
   const Whole cap = 9 * MoneyLevelLimit(level) / 10 - 1;
@@ -91,7 +91,7 @@ PricedGoods DrawPricedGoods(const std::vector<DataStructure>& goods, Whole level
       // would make nearly every list add up to just under the cap.
       for (int fair = 0; fair < kAttempts; ++fair) {
         drawn.Prices.clear();
-        for (const DataStructure& good : drawn.Goods) {
+        for (const ThingRecord& good : drawn.Goods) {
           const PriceRange range = RangeOf(good, level);
           drawn.Prices.push_back(step * random.RandomBetween(range.Least / step, range.Most / step));
         }
@@ -99,7 +99,7 @@ PricedGoods DrawPricedGoods(const std::vector<DataStructure>& goods, Whole level
       }
       drawn.Prices.clear();
       const Whole share = (cap - least_left) / std::ssize(drawn.Goods) / step;
-      for (const DataStructure& good : drawn.Goods) {
+      for (const ThingRecord& good : drawn.Goods) {
         const PriceRange range = RangeOf(good, level);
         const Whole most = std::min(range.Most / step, range.Least / step + share);
         drawn.Prices.push_back(step * random.RandomBetween(range.Least / step, most));
@@ -110,8 +110,8 @@ PricedGoods DrawPricedGoods(const std::vector<DataStructure>& goods, Whole level
   return {};
 }
 
-std::vector<DataStructure> GoodsForPrices(const std::vector<DataStructure>& goods, const std::vector<Whole>& prices,
-                                          RandomSource& random) {
+std::vector<ThingRecord> GoodsForPrices(const std::vector<ThingRecord>& goods, const std::vector<Whole>& prices,
+                                        RandomSource& random) {
   const Whole size = std::ssize(goods);
   if (size < std::ssize(prices)) return {};
   const std::vector<Whole> order = RandomPicks(random, size - 1, 0, size);
@@ -130,18 +130,18 @@ std::vector<DataStructure> GoodsForPrices(const std::vector<DataStructure>& good
       chosen[at] = *nearest;
     }
   }
-  std::vector<DataStructure> matched;
+  std::vector<ThingRecord> matched;
   for (const Whole index : chosen) matched.push_back(goods[index]);
   return matched;
 }
 
-std::vector<DataStructure> GoodsOf(MediaLibrary& media, Whole level, Whole category) {
+std::vector<ThingRecord> GoodsOf(MediaLibrary& media, Whole level, Whole category) {
   const auto table = DataSource::LoadGoods(media.FindFile(kMoneyItemList));
   if (!table) return {};
-  std::vector<DataStructure> goods = DataSource::Search(*table, level, category);
-  for (DataStructure& good : goods) {
+  std::vector<ThingRecord> goods = DataSource::Search(*table, level, category);
+  for (ThingRecord& good : goods) {
     good.Name = good.Name.trimmed();
-    good.FileAnh = good.FileAnh.trimmed();
+    good.PictureFile = good.PictureFile.trimmed();
   }
   return goods;
 }

@@ -31,19 +31,19 @@ class MediaLibrary;
 
 // The goods of a price level and kind in the table of goods, their names and pictures trimmed; none when the table is
 // missing.
-std::vector<DataStructure> GoodsOf(MediaLibrary& media, Whole level, Whole category);
+std::vector<ThingRecord> GoodsOf(MediaLibrary& media, Whole level, Whole category);
 // Goods drawn with the prices that a shop asks for them: each within its own prices, in the level's steps, and all
 // together below nine tenths of the level's limit. Fewer goods than asked where no more fit that sum; none where the
 // table has too few.
 struct PricedGoods {
-  std::vector<DataStructure> Goods;
+  std::vector<ThingRecord> Goods;
   std::vector<Whole> Prices;
 };
-PricedGoods DrawPricedGoods(const std::vector<DataStructure>& goods, Whole level, Whole count, RandomSource& random);
+PricedGoods DrawPricedGoods(const std::vector<ThingRecord>& goods, Whole level, Whole count, RandomSource& random);
 // For each price a good that a shop asks it for, no two alike; where none is left, one whose prices lie nearest, as
 // for a teacher's prices. Fewer than the prices where the goods are fewer.
-std::vector<DataStructure> GoodsForPrices(const std::vector<DataStructure>& goods, const std::vector<Whole>& prices,
-                                          RandomSource& random);
+std::vector<ThingRecord> GoodsForPrices(const std::vector<ThingRecord>& goods, const std::vector<Whole>& prices,
+                                        RandomSource& random);
 // The picture of a good, a note or a coin.
 inline QString MoneyPicture(const QString& file) { return QString("Khac/TienVN/") + file; }
 

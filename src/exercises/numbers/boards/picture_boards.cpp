@@ -18,9 +18,9 @@ constexpr int kBoxColumns = 4;
 constexpr int kBoxRows = 5;
 
 // The teacher fills a box with pictures, which the class counts.
-class frmDemGV final : public TeacherBoard {
+class PictureCountBoard final : public TeacherBoard {
  public:
-  explicit frmDemGV(Classroom& classroom)
+  explicit PictureCountBoard(Classroom& classroom)
       : TeacherBoard(classroom,
                      {.Layout = kLayout,
                       .Buttons = ButtonStyle::BoardSoundButtonSet,
@@ -79,9 +79,9 @@ class TwoBoxBoard : public TeacherBoard {
 };
 
 // The two boxes show a sum or a difference, whose result the class finds.
-class frmCongHinhGV final : public TwoBoxBoard {
+class PictureSumBoard final : public TwoBoxBoard {
  public:
-  explicit frmCongHinhGV(Classroom& classroom)
+  explicit PictureSumBoard(Classroom& classroom)
       : TwoBoxBoard(classroom,
                     {.Background = 3,
                      .Layout = kLayout,
@@ -116,9 +116,9 @@ class frmCongHinhGV final : public TwoBoxBoard {
 };
 
 // The class finds the sign between the numbers of pictures in the two boxes.
-class frmSoSanhGV final : public TwoBoxBoard {
+class PictureComparisonBoard final : public TwoBoxBoard {
  public:
-  explicit frmSoSanhGV(Classroom& classroom)
+  explicit PictureComparisonBoard(Classroom& classroom)
       : TwoBoxBoard(classroom,
                     {.Background = 3,
                      .Layout = comparison::kLayout,
@@ -150,9 +150,9 @@ class frmSoSanhGV final : public TwoBoxBoard {
 }  // namespace
 
 void AddPictureBoards(ExerciseList& list) {
-  list.Add<frmDemGV>("frmDemGV");
-  list.Add<frmCongHinhGV>("frmCongHinhGV");
-  list.Add<frmSoSanhGV>("frmSoSanhGV");
+  list.Add<PictureCountBoard>("frmDemGV");
+  list.Add<PictureSumBoard>("frmCongHinhGV");
+  list.Add<PictureComparisonBoard>("frmSoSanhGV");
 }
 
 }  // namespace quorvia

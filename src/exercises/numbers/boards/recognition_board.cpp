@@ -15,9 +15,9 @@ constexpr QRectF kBox{3400, 820, 4950, 4560};
 constexpr QRectF kPalette{8510, 820, 1670, 3400};
 
 // The teacher fills a box with pictures, and a pupil finds the card with their number.
-class frmNhanbietso final : public TeacherBoard {
+class NumberCardBoard final : public TeacherBoard {
  public:
-  explicit frmNhanbietso(Classroom& classroom)
+  explicit NumberCardBoard(Classroom& classroom)
       : TeacherBoard(classroom,
                      {.Background = 0,
                       .Layout = kLayout,
@@ -53,6 +53,6 @@ class frmNhanbietso final : public TeacherBoard {
 
 }  // namespace
 
-void AddRecognitionBoard(ExerciseList& list) { list.Add<frmNhanbietso>("frmNhanbietso"); }
+void AddRecognitionBoard(ExerciseList& list) { list.Add<NumberCardBoard>("frmNhanbietso"); }
 
 }  // namespace quorvia

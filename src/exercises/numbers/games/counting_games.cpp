@@ -34,9 +34,9 @@ class CountingGame : public ExerciseWindow {
 };
 
 // Light candles and put them out at will, and see and hear how many burn.
-class frmCountLearn21 final : public CountingGame {
+class CandlePlay final : public CountingGame {
  public:
-  explicit frmCountLearn21(Classroom& classroom) : CountingGame(classroom, std::nullopt, {2700, 1980, 9000, 5270}) {
+  explicit CandlePlay(Classroom& classroom) : CountingGame(classroom, std::nullopt, {2700, 1980, 9000, 5270}) {
     SetBackground(Display().Media().FindPicture("Games/party"));
   }
 
@@ -67,9 +67,9 @@ class frmCountLearn21 final : public CountingGame {
 };
 
 // Pop balloons as they float by; the tenth scores.
-class frmNobong final : public CountingGame {
+class BalloonPopping final : public CountingGame {
  public:
-  explicit frmNobong(Classroom& classroom) : CountingGame(classroom, 0) {}
+  explicit BalloonPopping(Classroom& classroom) : CountingGame(classroom, 0) {}
 
  private:
   static constexpr Whole kGoal = 10;
@@ -91,8 +91,8 @@ class frmNobong final : public CountingGame {
 }  // namespace
 
 void AddCountingGames(ExerciseList& list) {
-  list.Add<frmCountLearn21>("frmCountLearn21");
-  list.Add<frmNobong>("frmNobong");
+  list.Add<CandlePlay>("frmCountLearn21");
+  list.Add<BalloonPopping>("frmNobong");
 }
 
 }  // namespace quorvia

@@ -76,9 +76,9 @@ class CountingLesson : public ExerciseWindow {
 };
 
 // Light so many of twelve candles.
-class frmCountLearn2 final : public CountingLesson {
+class CandleCounting final : public CountingLesson {
  public:
-  explicit frmCountLearn2(Classroom& classroom)
+  explicit CandleCounting(Classroom& classroom)
       : CountingLesson(classroom, {500, 1980, 9000, 5270}, {9700, 5200, 2100, 2100}, {.Span = 9000}, "45") {
     SetBackground(Display().Media().FindPicture("Games/party"));
   }
@@ -93,9 +93,9 @@ class frmCountLearn2 final : public CountingLesson {
 };
 
 // Hatch so many eggs, or water so many buds.
-class frmCountLearn3 final : public CountingLesson {
+class HatchingAndWatering final : public CountingLesson {
  public:
-  explicit frmCountLearn3(Classroom& classroom) : CountingLesson(classroom, kMiddle, {}, {}, "46") {
+  explicit HatchingAndWatering(Classroom& classroom) : CountingLesson(classroom, kMiddle, {}, {}, "46") {
     SetBackground(Display().Media().FindPicture("Games/garden"));
   }
 
@@ -144,8 +144,8 @@ class frmCountLearn3 final : public CountingLesson {
 }  // namespace
 
 void AddCountingLessons(ExerciseList& list) {
-  list.Add<frmCountLearn2>("frmCountLearn2");
-  list.Add<frmCountLearn3>("frmCountLearn3");
+  list.Add<CandleCounting>("frmCountLearn2");
+  list.Add<HatchingAndWatering>("frmCountLearn3");
 }
 
 }  // namespace quorvia

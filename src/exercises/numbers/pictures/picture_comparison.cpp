@@ -85,9 +85,9 @@ class ComparisonWindow : public ExerciseWindow {
 };
 
 // Two groups of up to twenty things. Both stand in the grid of the larger, so that they can be matched by eye.
-class frmSoSanhHS final : public ComparisonWindow {
+class PictureComparison final : public ComparisonWindow {
  public:
-  explicit frmSoSanhHS(Classroom& classroom) : ComparisonWindow(classroom, "20") {}
+  explicit PictureComparison(Classroom& classroom) : ComparisonWindow(classroom, "20") {}
 
  private:
   struct Question {
@@ -122,9 +122,9 @@ class frmSoSanhHS final : public ComparisonWindow {
 };
 
 // Two numbers of two digits, as bundles of ten sticks and single sticks.
-class frmSoSanh2So final : public ComparisonWindow {
+class StickComparison final : public ComparisonWindow {
  public:
-  explicit frmSoSanh2So(Classroom& classroom) : ComparisonWindow(classroom, "31") {}
+  explicit StickComparison(Classroom& classroom) : ComparisonWindow(classroom, "31") {}
 
  private:
   static constexpr Whole kSticks = 1;
@@ -168,8 +168,8 @@ class frmSoSanh2So final : public ComparisonWindow {
 }  // namespace
 
 void AddPictureComparison(ExerciseList& list) {
-  list.Add<frmSoSanhHS>("frmSoSanhHS");
-  list.Add<frmSoSanh2So>("frmSoSanh2So");
+  list.Add<PictureComparison>("frmSoSanhHS");
+  list.Add<StickComparison>("frmSoSanh2So");
 }
 
 }  // namespace quorvia

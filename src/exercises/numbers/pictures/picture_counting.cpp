@@ -64,9 +64,9 @@ class CountingWindow : public ExerciseWindow {
 };
 
 // Up to twenty pictures of one kind of thing are counted.
-class frmDemHS final : public CountingWindow {
+class PictureCounting final : public CountingWindow {
  public:
-  explicit frmDemHS(Classroom& classroom) : CountingWindow(classroom, {.Input = InputKind("19")}) {}
+  explicit PictureCounting(Classroom& classroom) : CountingWindow(classroom, {.Input = InputKind("19")}) {}
 
  private:
   static constexpr QRectF kTray{250, 950, 7600, 3430};
@@ -96,9 +96,9 @@ class frmDemHS final : public CountingWindow {
 };
 
 // A sum or difference within twenty, under its two groups of pictures.
-class frmCongHinhHS final : public CountingWindow {
+class PictureSum final : public CountingWindow {
  public:
-  explicit frmCongHinhHS(Classroom& classroom)
+  explicit PictureSum(Classroom& classroom)
       : CountingWindow(classroom, {.Background = 3,
                                    .Layout = kWideBoardWithKeyColumn.WithWork(kLineRoom),
                                    .Instruction = "Quan sát tranh rồi tính:",
@@ -154,8 +154,8 @@ class frmCongHinhHS final : public CountingWindow {
 }  // namespace
 
 void AddPictureCounting(ExerciseList& list) {
-  list.Add<frmDemHS>("frmDemHS");
-  list.Add<frmCongHinhHS>("frmCongHinhHS");
+  list.Add<PictureCounting>("frmDemHS");
+  list.Add<PictureSum>("frmCongHinhHS");
 }
 
 }  // namespace quorvia

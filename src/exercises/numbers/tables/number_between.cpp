@@ -60,9 +60,9 @@ QString OptionText(RandomSource& random, const Problem& problem, Whole value) {
 }
 
 // Of five numbers or calculations, the pupil finds the one that lies between two bounds and writes its value.
-class frmPutNumCorrect final : public ExerciseWindow {
+class NumberBetween final : public ExerciseWindow {
  public:
-  explicit frmPutNumCorrect(Classroom& classroom)
+  explicit NumberBetween(Classroom& classroom)
       : ExerciseWindow(classroom, {.Row{.DesignWidth = 705}, .Input = InputPanel(TeacherPanel::NumbersBetween)}) {
     connect(&blink_timer_, &QTimer::timeout, this, [this] { Blink(); });
   }
@@ -130,6 +130,6 @@ class frmPutNumCorrect final : public ExerciseWindow {
 
 }  // namespace
 
-void AddNumberBetween(ExerciseList& list) { list.Add<frmPutNumCorrect>("frmPutNumCorrect"); }
+void AddNumberBetween(ExerciseList& list) { list.Add<NumberBetween>("frmPutNumCorrect"); }
 
 }  // namespace quorvia

@@ -75,9 +75,9 @@ std::vector<double> ColumnWidthsFor(const std::array<TripleRow, 5>& columns) {
 }
 
 // Five calculations side by side; in each the pupil finds one number from the other two.
-class frmDienSo3chieu final : public TableWindow {
+class MissingNumberTable final : public TableWindow {
  public:
-  explicit frmDienSo3chieu(Classroom& classroom)
+  explicit MissingNumberTable(Classroom& classroom)
       : TableWindow(classroom,
                     {.Background = 0,
                      .Layout = kWideBoardWithKeyColumn,
@@ -114,6 +114,6 @@ class frmDienSo3chieu final : public TableWindow {
 
 }  // namespace
 
-void AddOperationTable(ExerciseList& list) { list.Add<frmDienSo3chieu>("frmDienSo3chieu"); }
+void AddOperationTable(ExerciseList& list) { list.Add<MissingNumberTable>("frmDienSo3chieu"); }
 
 }  // namespace quorvia

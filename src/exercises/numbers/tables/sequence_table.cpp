@@ -71,9 +71,9 @@ const PictureTable& PictureTableOf(Whole picture) {
 }
 
 // A sequence in ones, twos or fives on a picture; the pupil fills in its missing numbers.
-class frmDienSo final : public TableWindow {
+class SequenceFilling final : public TableWindow {
  public:
-  explicit frmDienSo(Classroom& classroom)
+  explicit SequenceFilling(Classroom& classroom)
       : TableWindow(classroom,
                     {.Background = 3,
                      .Layout = kLayout,
@@ -113,6 +113,6 @@ class frmDienSo final : public TableWindow {
 
 }  // namespace
 
-void AddSequenceTable(ExerciseList& list) { list.Add<frmDienSo>("frmDienSo"); }
+void AddSequenceTable(ExerciseList& list) { list.Add<SequenceFilling>("frmDienSo"); }
 
 }  // namespace quorvia

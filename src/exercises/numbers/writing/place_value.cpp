@@ -78,9 +78,9 @@ class PlaceValueWindow : public ExerciseWindow {
 };
 
 // A number is taken apart into billions, millions, thousands, hundreds, tens and units.
-class frmPhanTichSo final : public PlaceValueWindow {
+class PlaceGroupRows final : public PlaceValueWindow {
  public:
-  explicit frmPhanTichSo(Classroom& classroom)
+  explicit PlaceGroupRows(Classroom& classroom)
       : PlaceValueWindow(classroom, {.Layout = kBoardWithKeyRow.WithWork(kBelowNumber),
                                      .Instruction = kInstruction,
                                      .Input = InputKind("10"),
@@ -105,9 +105,9 @@ class frmPhanTichSo final : public PlaceValueWindow {
 };
 
 // A number is taken apart by places, by classes, or both.
-class frmPhanTichCT final : public PlaceValueWindow {
+class PlacesAndClasses final : public PlaceValueWindow {
  public:
-  explicit frmPhanTichCT(Classroom& classroom)
+  explicit PlacesAndClasses(Classroom& classroom)
       : PlaceValueWindow(classroom, {.Background = 3,
                                      .Layout = kWideBoardWithTallWork,
                                      .Instruction = kInstruction,
@@ -154,8 +154,8 @@ class frmPhanTichCT final : public PlaceValueWindow {
 }  // namespace
 
 void AddPlaceValue(ExerciseList& list) {
-  list.Add<frmPhanTichSo>("frmPhanTichSo");
-  list.Add<frmPhanTichCT>("frmPhanTichCT");
+  list.Add<PlaceGroupRows>("frmPhanTichSo");
+  list.Add<PlacesAndClasses>("frmPhanTichCT");
 }
 
 }  // namespace quorvia

@@ -30,9 +30,9 @@ class NumeralField final : public SingleField {
 };
 
 // A number from 1 to 1000 written as a Roman numeral, or a numeral read back into digits.
-class frmdoiLama final : public ExerciseWindow {
+class RomanConversion final : public ExerciseWindow {
  public:
-  explicit frmdoiLama(Classroom& classroom)
+  explicit RomanConversion(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Row{.DesignWidth = 705},
                                    .Input = InputPanel(TeacherPanel::RomanNumerals),
@@ -63,6 +63,6 @@ class frmdoiLama final : public ExerciseWindow {
 
 }  // namespace
 
-void AddRomanConversion(ExerciseList& list) { list.Add<frmdoiLama>("frmdoiLama"); }
+void AddRomanConversion(ExerciseList& list) { list.Add<RomanConversion>("frmdoiLama"); }
 
 }  // namespace quorvia

@@ -69,9 +69,9 @@ constexpr BoardLayout kBoardWithoutKeys =
     kBoardWithKeyRow.WithWork({kBoardWithKeyRow.Work.topLeft(), kBoardWithKeyRow.Keypad.bottomRight()});
 
 // A number is shown, and the pupil writes how it is read. The answer has no digits, so there is no keypad.
-class frmVietDocSo final : public NumberReadingWindow {
+class WordsFromDigits final : public NumberReadingWindow {
  public:
-  explicit frmVietDocSo(Classroom& classroom)
+  explicit WordsFromDigits(Classroom& classroom)
       : NumberReadingWindow(classroom, {.Layout = kBoardWithoutKeys,
                                         .Instruction = "Viết cách đọc bằng chữ:",
                                         .Keypad = keypad::kNone,
@@ -134,9 +134,9 @@ class NumberFields final : public Fields {
 };
 
 // A number is shown in words and spoken, and the pupil writes it in digits.
-class frmDocVietSo final : public NumberReadingWindow {
+class DigitsFromWords final : public NumberReadingWindow {
  public:
-  explicit frmDocVietSo(Classroom& classroom)
+  explicit DigitsFromWords(Classroom& classroom)
       : NumberReadingWindow(classroom, {.Instruction = "Nghe, đọc rồi viết bằng chữ số:", .Input = InputKind("43")}) {}
 
  private:
@@ -195,8 +195,8 @@ class frmDocVietSo final : public NumberReadingWindow {
 }  // namespace
 
 void AddWordsAndDigits(ExerciseList& list) {
-  list.Add<frmVietDocSo>("frmVietDocSo");
-  list.Add<frmDocVietSo>("frmDocVietSo");
+  list.Add<WordsFromDigits>("frmVietDocSo");
+  list.Add<DigitsFromWords>("frmDocVietSo");
 }
 
 }  // namespace quorvia

@@ -26,11 +26,11 @@ bool DrawChartProblem(Problem& problem, const std::vector<ChartRecord>& records,
   const ChartRecord& record = records[problem.QuestionType];
   const WholeRange range{record.MinValue, record.MaxValue};
   if (problem.ProblemVariant == 1) {
-    const auto bars = MakeWordProblemData29(random, record.ItemCount, range);
+    const auto bars = MakeChartBars(random, record.ItemCount, range);
     if (!bars) return false;
     problem.ItemList = *bars;
   } else {
-    const auto pie = MakeWordProblemData2(random, record.ItemCount, range);
+    const auto pie = MakePieChart(random, record.ItemCount, range);
     if (!pie) return false;
     problem.ItemList = pie->Shares;
     problem.AnswerBig = pie->Total;

@@ -30,9 +30,9 @@ const TextStyle kAnswerText{.Points = kType.Entry()};
 const TextStyle kAnswerWords{.Points = kType.Heading(), .Colour = palette::kHeading.OnBoard};
 
 // A question on a bar or pie chart, answered by one whole number.
-class frmTQChart final : public ExerciseWindow {
+class ChartQuestions final : public ExerciseWindow {
  public:
-  explicit frmTQChart(Classroom& classroom)
+  explicit ChartQuestions(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kWideBoardWithKeyColumn,
                                    .Input = InputPanel(TeacherPanel::Chart),
@@ -107,6 +107,6 @@ class frmTQChart final : public ExerciseWindow {
 
 }  // namespace
 
-void AddChartWindow(ExerciseList& list) { list.Add<frmTQChart>("frmTQChart"); }
+void AddChartWindow(ExerciseList& list) { list.Add<ChartQuestions>("frmTQChart"); }
 
 }  // namespace quorvia

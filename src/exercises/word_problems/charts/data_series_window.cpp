@@ -206,9 +206,9 @@ class OrderingSlots final : public Fields {
 };
 
 // Questions on a short series of numbers: typed, or answered by dragging the numbers into order.
-class frmThongkeDL final : public ExerciseWindow {
+class DataSeriesWindow final : public ExerciseWindow {
  public:
-  explicit frmThongkeDL(Classroom& classroom)
+  explicit DataSeriesWindow(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kWideBoardWithKeyRow,
                                    .Instruction = "Cho dãy số liệu sau:",
@@ -296,6 +296,6 @@ class frmThongkeDL final : public ExerciseWindow {
 
 }  // namespace
 
-void AddDataSeriesWindow(ExerciseList& list) { list.Add<frmThongkeDL>("frmThongkeDL"); }
+void AddDataSeriesWindow(ExerciseList& list) { list.Add<DataSeriesWindow>("frmThongkeDL"); }
 
 }  // namespace quorvia

@@ -7,18 +7,18 @@
 namespace quorvia {
 namespace {
 
-std::vector<DataStructure> ThingsOf(const Problem& problem, const CounterTables& tables) {
+std::vector<ThingRecord> ThingsOf(const Problem& problem, const CounterTables& tables) {
   return DataSource::Search(tables.Objects, problem.ProblemKind, problem.QuestionSubType);
 }
 
-std::vector<Datastructure1> SuitingStories(const Problem& problem, const CounterTables& tables) {
+std::vector<StoryRecord> SuitingStories(const Problem& problem, const CounterTables& tables) {
   return PictureStories(tables.Stories, problem.OperationCode == 0 ? 0 : 1, problem.QuestionSubType);
 }
 
 }  // namespace
 
 bool DrawCounterStory(Problem& problem, const CounterTables& tables, RandomSource& random) {
-  const std::vector<Datastructure1> stories = SuitingStories(problem, tables);
+  const std::vector<StoryRecord> stories = SuitingStories(problem, tables);
   if (stories.empty()) return false;
   problem.ProblemMode = random.RandomBetween(0, static_cast<double>(stories.size()) - 1);
   const std::span<const Whole> codes = ObjectCodesForStory(problem.QuestionSubType, stories[problem.ProblemMode]);
@@ -28,13 +28,13 @@ bool DrawCounterStory(Problem& problem, const CounterTables& tables, RandomSourc
 }
 
 std::optional<CounterStory> TellCounterStory(const Problem& problem, const CounterTables& tables, Whole x, Whole y) {
-  const std::vector<Datastructure1> stories = SuitingStories(problem, tables);
-  const std::vector<DataStructure> things = ThingsOf(problem, tables);
+  const std::vector<StoryRecord> stories = SuitingStories(problem, tables);
+  const std::vector<ThingRecord> things = ThingsOf(problem, tables);
   if (things.empty() || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories)) return std::nullopt;
-  const Datastructure1& story = stories[problem.ProblemMode];
+  const StoryRecord& story = stories[problem.ProblemMode];
   CounterStory told{.Adds = problem.OperationCode == 0, .X = x, .Y = y};
   told.Thing = things.front().Name.trimmed();
-  told.Picture = "AnhDem/50x50/" + things.front().FileAnh.trimmed();
+  told.Picture = "AnhDem/50x50/" + things.front().PictureFile.trimmed();
   const std::vector<std::pair<QString, QString>> fillers = {
       {"<X>", QString::number(x)}, {"<Y>", QString::number(y)}, {"<Ob>", told.Thing}};
   told.Text = FillStory(story.Content, fillers).simplified();

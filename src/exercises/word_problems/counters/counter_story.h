@@ -12,8 +12,8 @@ namespace quorvia {
 
 // The tables of a counter word problem: the things that stories are told about, and one-step stories.
 struct CounterTables {
-  std::vector<DataStructure> Objects;
-  std::vector<Datastructure1> Stories;
+  std::vector<ThingRecord> Objects;
+  std::vector<StoryRecord> Stories;
 };
 
 // The problem slots of a counter word problem. OperationCode is 0 for an addition and 1 for a subtraction,

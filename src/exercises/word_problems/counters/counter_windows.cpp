@@ -37,11 +37,11 @@ CounterTables ReadCounterTables(MediaLibrary& media) {
   CounterTables tables;
   const QString objects = media.FindFile(kObjectNameListFile);
   const QString stories = media.FindFile(kOneStepTemplateFile);
-  if (auto read = objects.isEmpty() ? Result<std::vector<DataStructure>>(Failure{}) : DataSource::LoadItems(objects)) {
+  if (auto read = objects.isEmpty() ? Result<std::vector<ThingRecord>>(Failure{}) : DataSource::LoadItems(objects)) {
     tables.Objects = std::move(*read);
   }
-  if (auto read = stories.isEmpty() ? Result<std::vector<Datastructure1>>(Failure{})
-                                    : DataSource::LoadOneStepTemplates(stories)) {
+  if (auto read =
+          stories.isEmpty() ? Result<std::vector<StoryRecord>>(Failure{}) : DataSource::LoadOneStepTemplates(stories)) {
     tables.Stories = std::move(*read);
   }
   return tables;
@@ -113,9 +113,9 @@ class CounterStoryWindow : public ExerciseWindow {
 
 // Pupils count two groups of pictures, then write the summary and the solution of the word problem, or the solution
 // alone. The hint counts the pictures: a sum on through both groups, a difference by crossing out those taken away.
-class frmTQType1_HS final : public CounterStoryWindow {
+class CountedStory final : public CounterStoryWindow {
  public:
-  explicit frmTQType1_HS(Classroom& classroom)
+  explicit CountedStory(Classroom& classroom)
       : CounterStoryWindow(classroom, {.Instruction = "Quan sát tranh rồi giải bài toán:",
                                        .Input = InputPanel(TeacherPanel::CounterStory)}) {}
 
@@ -194,9 +194,9 @@ class frmTQType1_HS final : public CounterStoryWindow {
 
 // A teacher's board: pictures dragged into two groups make the numbers of a word problem, which the class then
 // solves. In a subtraction the first group is what is taken away and the second what is left. Nothing is scored.
-class frmTQType1_GV final : public CounterStoryWindow {
+class CounterStoryBoard final : public CounterStoryWindow {
  public:
-  explicit frmTQType1_GV(Classroom& classroom)
+  explicit CounterStoryBoard(Classroom& classroom)
       : CounterStoryWindow(classroom, {.Instruction = "Kéo hình vào hai nhóm rồi giải bài toán:",
                                        .Buttons = ButtonStyle::BoardButtonSet,
                                        .TitleRole = Role::Teacher,
@@ -282,8 +282,8 @@ class frmTQType1_GV final : public CounterStoryWindow {
 }  // namespace
 
 void AddCounterWindows(ExerciseList& list) {
-  list.Add<frmTQType1_HS>("frmTQType1_HS");
-  list.Add<frmTQType1_GV>("frmTQType1_GV");
+  list.Add<CountedStory>("frmTQType1_HS");
+  list.Add<CounterStoryBoard>("frmTQType1_GV");
 }
 
 }  // namespace quorvia

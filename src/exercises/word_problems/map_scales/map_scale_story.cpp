@@ -27,7 +27,7 @@ std::optional<Whole> RealInMapUnits(const Problem& problem) {
 }  // namespace
 
 std::optional<MapScale> MapOfPlace(RandomSource& random, const MapPlaceRecord& place) {
-  return MakeWordProblemData1(random, place.Distance, place.MapKind != 0 ? kLargestScaleOfVietnam : kLargestMapScale);
+  return MakeMapForDistance(random, place.Distance, place.MapKind != 0 ? kLargestScaleOfVietnam : kLargestMapScale);
 }
 
 QString MapUnitText(Whole power) {

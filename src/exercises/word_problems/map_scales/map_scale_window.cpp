@@ -53,9 +53,9 @@ BoxLengths MeasureBoxes(const MapScaleStory& story) {
 
 // A map of scale 1 : N: the real distance from one on the map, or the other way, in a line that uses the scale, a
 // line that changes the unit, and the answer; or in the answer alone.
-class frmTQMapScale final : public WrittenStoryWindow {
+class MapScaleWindow final : public WrittenStoryWindow {
  public:
-  explicit frmTQMapScale(Classroom& classroom)
+  explicit MapScaleWindow(Classroom& classroom)
       : WrittenStoryWindow(classroom, 3, kKeypad, InputPanel(TeacherPanel::MapScale), 2) {}
 
  private:
@@ -83,7 +83,7 @@ class frmTQMapScale final : public WrittenStoryWindow {
       missing_places_ = places.empty();
       problem.ProblemMode = 0;
     }
-    MakeWordProblemData9(Random()).StoreIn(problem);
+    MakeMapScale(Random()).StoreIn(problem);
   }
 
   void OpenTeacherInput() override {
@@ -93,7 +93,7 @@ class frmTQMapScale final : public WrittenStoryWindow {
     if (problem.ProblemMode == 1 && !DrawForPlace(problem, Places())) {
       missing_places_ = true;
       problem.ProblemMode = 0;
-      MakeWordProblemData9(Random()).StoreIn(problem);
+      MakeMapScale(Random()).StoreIn(problem);
     }
     Context().CurrentProblem = problem;
     Pose(problem);
@@ -173,6 +173,6 @@ class frmTQMapScale final : public WrittenStoryWindow {
 
 }  // namespace
 
-void AddMapScaleWindow(ExerciseList& list) { list.Add<frmTQMapScale>("frmTQMapScale"); }
+void AddMapScaleWindow(ExerciseList& list) { list.Add<MapScaleWindow>("frmTQMapScale"); }
 
 }  // namespace quorvia

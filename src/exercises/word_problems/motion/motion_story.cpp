@@ -36,35 +36,35 @@ MotionKind MotionKindOf(const Problem& problem) {
   }
 }
 
-std::vector<Whole> SuitableMotionStories(const Problem& problem, const std::vector<TQphysics>& stories) {
+std::vector<Whole> SuitableMotionStories(const Problem& problem, const std::vector<MotionRecord>& stories) {
   const Whole type = problem.ProblemVariant == 1 || problem.ProblemVariant == 2 ? problem.ProblemVariant : 3;
   const Whole sub_type = type == 3 ? std::clamp<Whole>(problem.UnitIndex, 0, 2) : DataSource::kAny;
   std::vector<Whole> suitable;
   for (std::size_t i = 0; i < stories.size(); ++i) {
-    const TQphysics& story = stories[i];
-    if (story.TQType == type && (sub_type == DataSource::kAny || story.SubType == sub_type)) {
+    const MotionRecord& story = stories[i];
+    if (story.QuestionType == type && (sub_type == DataSource::kAny || story.SubType == sub_type)) {
       suitable.push_back(static_cast<Whole>(i));
     }
   }
   return suitable;
 }
 
-bool DrawMotion(Problem& problem, const std::vector<TQphysics>& stories, RandomSource& random) {
+bool DrawMotion(Problem& problem, const std::vector<MotionRecord>& stories, RandomSource& random) {
   const std::vector<Whole> suitable = SuitableMotionStories(problem, stories);
   if (suitable.empty()) return false;
   problem.ProblemMode = random.RandomItem(suitable);
-  const TQphysics& story = stories[problem.ProblemMode];
+  const MotionRecord& story = stories[problem.ProblemMode];
   const MotionBounds bounds = MotionBoundsOf(story);
   std::optional<Motion> drawn;
   switch (MotionKindOf(problem)) {
     case MotionKind::Minutes:
-      drawn = MakeWordProblemData27(random, bounds);
+      drawn = MakeMotionAtSpeedPerMinute(random, bounds);
       break;
     case MotionKind::FractionOfHour:
-      drawn = MakeWordProblemData23(random, bounds);
+      drawn = MakeMotionInMinutes(random, bounds);
       break;
     default:
-      drawn = MakeWordProblemData16(random, bounds);
+      drawn = MakeMotionForDistance(random, bounds);
   }
   if (!drawn) return false;
   problem.SetResultDecimal(drawn->Distance);
@@ -92,7 +92,7 @@ bool IsSoundMotion(const Problem& problem) {
   return travelled == covered;
 }
 
-MotionStory TellMotion(const Problem& problem, const TQphysics& story) {
+MotionStory TellMotion(const Problem& problem, const MotionRecord& story) {
   MotionStory told;
   told.Kind = MotionKindOf(problem);
   told.WithWorking = problem.ProblemOption == 0 || problem.ProblemVariant == 3;
@@ -101,8 +101,8 @@ MotionStory TellMotion(const Problem& problem, const TQphysics& story) {
   told.Time = QString::number(problem.AnswerBig);
   told.Hours = QString::number(problem.AnswerBig / kMinutesPerHour);
   told.Minutes = QString::number(problem.AnswerBig % kMinutesPerHour);
-  told.LengthUnit = UnitOf(kLengthUnits, story.l_level);
-  told.TimeUnit = UnitOf(kTimeUnits, story.t_level);
+  told.LengthUnit = UnitOf(kLengthUnits, story.LengthUnitLevel);
+  told.TimeUnit = UnitOf(kTimeUnits, story.TimeUnitLevel);
 
   std::vector<std::pair<QString, QString>> fillers;
   switch (told.Kind) {
@@ -119,8 +119,8 @@ MotionStory TellMotion(const Problem& problem, const TQphysics& story) {
     default:
       fillers = {{"<S>", told.Distance}, {"<V>", told.Speed}};
       told.ResultUnit = told.AnswerUnit = told.TimeUnit;
-      told.HourUnit = UnitOf(kTimeUnits, story.t_level + 1);
-      told.MinuteUnit = UnitOf(kTimeUnits, story.t_level - 1);
+      told.HourUnit = UnitOf(kTimeUnits, story.TimeUnitLevel + 1);
+      told.MinuteUnit = UnitOf(kTimeUnits, story.TimeUnitLevel - 1);
   }
   told.Question = FillStory(story.Content.trimmed(), fillers);
   told.Sentence = FillStory(story.Sline.trimmed(), fillers);

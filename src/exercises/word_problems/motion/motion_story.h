@@ -43,15 +43,15 @@ struct MotionStory {
 };
 
 // The stories that suit the problem's kind.
-std::vector<Whole> SuitableMotionStories(const Problem& problem, const std::vector<TQphysics>& stories);
+std::vector<Whole> SuitableMotionStories(const Problem& problem, const std::vector<MotionRecord>& stories);
 
 // Draws a story of the problem's kind and numbers within its bounds; false when the table has none of the kind or its
 // bounds allow no numbers.
-bool DrawMotion(Problem& problem, const std::vector<TQphysics>& stories, RandomSource& random);
+bool DrawMotion(Problem& problem, const std::vector<MotionRecord>& stories, RandomSource& random);
 
 // Whether the distance is the speed times the time, in numbers that a pupil can write.
 bool IsSoundMotion(const Problem& problem);
 
-MotionStory TellMotion(const Problem& problem, const TQphysics& story);
+MotionStory TellMotion(const Problem& problem, const MotionRecord& story);
 
 }  // namespace quorvia

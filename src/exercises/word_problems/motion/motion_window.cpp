@@ -20,9 +20,9 @@ int LengthOf(const QString& entry) { return std::max(static_cast<int>(entry.size
 // Distance, speed and time: one found from the other two, in a line of working and the answer, or in the answer
 // alone; a time in minutes is then turned into hours and minutes, and one in a fraction of an hour into a mixed
 // number and so into hours and minutes.
-class frmTQphysics final : public StoryTableWindow<TQphysics> {
+class MotionWindow final : public StoryTableWindow<MotionRecord> {
  public:
-  explicit frmTQphysics(Classroom& classroom)
+  explicit MotionWindow(Classroom& classroom)
       : StoryTableWindow(classroom, 0, story_look::kDecimalKeypad, InputPanel(TeacherPanel::Motion),
                          kMotionTemplateFile, DataSource::LoadMotionTemplates, 2) {}
 
@@ -35,7 +35,7 @@ class frmTQphysics final : public StoryTableWindow<TQphysics> {
 
   void LayOutProblem(const Problem& problem) override {
     answer_ = nullptr;
-    const std::vector<TQphysics> stories = Stories();
+    const std::vector<MotionRecord> stories = Stories();
     if (missing_stories_ || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories) ||
         !IsSoundMotion(problem)) {
       Work().Add<Label>(TableFault(kMotionTemplateFile), story_look::kStory);
@@ -152,6 +152,6 @@ class frmTQphysics final : public StoryTableWindow<TQphysics> {
 
 }  // namespace
 
-void AddMotionWindow(ExerciseList& list) { list.Add<frmTQphysics>("frmTQphysics"); }
+void AddMotionWindow(ExerciseList& list) { list.Add<MotionWindow>("frmTQphysics"); }
 
 }  // namespace quorvia

@@ -18,14 +18,14 @@ ScaledDecimal PercentOf(const Problem& problem) { return problem.ResultDecimal()
 ScaledDecimal WholeOf(const Problem& problem) { return problem.FirstDecimal(); }
 ScaledDecimal PartOf(const Problem& problem) { return problem.SecondDecimal(); }
 
-bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, RandomSource& random) {
+bool DrawPercentage(Problem& problem, const std::vector<PercentRecord>& stories, RandomSource& random) {
   if (problem.ProblemMode != 2) {
     DrawPercentNumbers(problem, nullptr, random);
     return true;
   }
   std::vector<Whole> suitable;
   for (std::size_t i = 0; i < stories.size(); ++i) {
-    if (stories[i].TypeQ == problem.ProblemVariant) suitable.push_back(static_cast<Whole>(i));
+    if (stories[i].QuestionType == problem.ProblemVariant) suitable.push_back(static_cast<Whole>(i));
   }
   if (suitable.empty()) return false;
   problem.QuestionType = random.RandomItem(suitable);
@@ -49,7 +49,7 @@ bool IsSoundPercentage(const Problem& problem) {
   return left == right;
 }
 
-PercentStory TellPercentage(const Problem& problem, const std::optional<PercentRatio>& story) {
+PercentStory TellPercentage(const Problem& problem, const std::optional<PercentRecord>& story) {
   PercentStory told;
   told.Kind = problem.ProblemVariant == 2 || problem.ProblemVariant == 3 ? problem.ProblemVariant : 1;
   told.WithWorking = problem.ProblemOption == 0;

@@ -47,12 +47,12 @@ ScaledDecimal PartOf(const Problem& problem);
 
 // Draws the numbers in the bounds of a story of the problem's kind, or of a problem in numbers when there is none;
 // false when the problem asks for a story and the table has none of its kind.
-bool DrawPercentage(Problem& problem, const std::vector<PercentRatio>& stories, RandomSource& random);
+bool DrawPercentage(Problem& problem, const std::vector<PercentRecord>& stories, RandomSource& random);
 
 // Whether the part is the percentage of the whole, with numbers that a pupil can write.
 bool IsSoundPercentage(const Problem& problem);
 
 // The story of the problem; `story` is its record of the table when it asks in a story.
-PercentStory TellPercentage(const Problem& problem, const std::optional<PercentRatio>& story);
+PercentStory TellPercentage(const Problem& problem, const std::optional<PercentRecord>& story);
 
 }  // namespace quorvia

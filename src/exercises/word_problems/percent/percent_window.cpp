@@ -15,9 +15,9 @@ namespace {
 
 // The percentage that one number is of another, a percentage of a number, or the number of which a percentage is
 // known: in numbers or in a story, worked in one line and answered, or answered alone.
-class frmTQPercentRation final : public StoryTableWindow<PercentRatio> {
+class PercentWindow final : public StoryTableWindow<PercentRecord> {
  public:
-  explicit frmTQPercentRation(Classroom& classroom)
+  explicit PercentWindow(Classroom& classroom)
       : StoryTableWindow(classroom, 3, story_look::kDecimalKeypad, InputPanel(TeacherPanel::Percentage),
                          kPercentTemplateFile, DataSource::LoadPercentTemplates) {}
 
@@ -36,9 +36,9 @@ class frmTQPercentRation final : public StoryTableWindow<PercentRatio> {
 
   void LayOutProblem(const Problem& problem) override {
     answer_ = nullptr;
-    std::optional<PercentRatio> story;
+    std::optional<PercentRecord> story;
     if (problem.ProblemMode == 2) {
-      const std::vector<PercentRatio> stories = Stories();
+      const std::vector<PercentRecord> stories = Stories();
       if (problem.QuestionType >= 0 && problem.QuestionType < std::ssize(stories))
         story = stories[problem.QuestionType];
     }
@@ -90,6 +90,6 @@ class frmTQPercentRation final : public StoryTableWindow<PercentRatio> {
 
 }  // namespace
 
-void AddPercentWindow(ExerciseList& list) { list.Add<frmTQPercentRation>("frmTQPercentRation"); }
+void AddPercentWindow(ExerciseList& list) { list.Add<PercentWindow>("frmTQPercentRation"); }
 
 }  // namespace quorvia

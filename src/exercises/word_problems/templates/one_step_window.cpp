@@ -26,13 +26,13 @@ class OneStepAnswer final : public WorkedSolution {
 };
 
 // A one-step word problem told from a template: the summary, the line of calculation and the answer.
-class frmTQType1_General final : public ExerciseWindow {
+class OneStepStoryWindow final : public ExerciseWindow {
  public:
-  explicit frmTQType1_General(Classroom& classroom)
+  explicit OneStepStoryWindow(Classroom& classroom)
       : ExerciseWindow(classroom, WrittenStoryFrame(1, kTemplateKeypad, InputPanel(TeacherPanel::OneStepStory))) {}
 
  private:
-  std::vector<Datastructure1> Stories() {
+  std::vector<StoryRecord> Stories() {
     return LoadTemplates(Display().Media(), kOneStepTemplateFile, DataSource::LoadOneStepTemplates);
   }
 
@@ -43,11 +43,11 @@ class frmTQType1_General final : public ExerciseWindow {
 
   // The word of a thing of the story's group, or none for a story told without things; nullopt when the table of
   // things has none of the group.
-  std::optional<QString> ThingOf(const Datastructure1& story) {
-    object_group_ = GroupOfMask(story.Cate.trimmed(), object_group_, Random());
+  std::optional<QString> ThingOf(const StoryRecord& story) {
+    object_group_ = GroupOfMask(story.ObjectMask.trimmed(), object_group_, Random());
     if (object_group_ < 1 || object_group_ > kObjectGroupCount) return QString();
     const Whole code = Random().RandomItem(ObjectCodesForStory(object_group_, story));
-    const std::vector<DataStructure> things = DataSource::Search(
+    const std::vector<ThingRecord> things = DataSource::Search(
         LoadTemplates(Display().Media(), kObjectNameListFile, DataSource::LoadItems), code, object_group_);
     if (things.empty()) return std::nullopt;
     return things[Random().RandomBetween(0, static_cast<double>(things.size()) - 1)].Name.trimmed();
@@ -55,12 +55,12 @@ class frmTQType1_General final : public ExerciseWindow {
 
   void LayOutProblem(const Problem& problem) override {
     board_ = {};
-    const std::vector<Datastructure1> stories = Stories();
+    const std::vector<StoryRecord> stories = Stories();
     if (missing_ || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories) || !IsSoundOneStep(problem)) {
       ShowTableFault(Work(), kOneStepTemplateFile);
       return;
     }
-    const Datastructure1& story = stories[problem.ProblemMode];
+    const StoryRecord& story = stories[problem.ProblemMode];
     const std::optional<QString> thing = ThingOf(story);
     if (!thing) {
       ShowTableFault(Work(), kObjectNameListFile);
@@ -104,6 +104,6 @@ class frmTQType1_General final : public ExerciseWindow {
 
 }  // namespace
 
-void AddOneStepWindow(ExerciseList& list) { list.Add<frmTQType1_General>("frmTQType1_General"); }
+void AddOneStepWindow(ExerciseList& list) { list.Add<OneStepStoryWindow>("frmTQType1_General"); }
 
 }  // namespace quorvia

@@ -36,10 +36,11 @@ Whole ResultOf(Operation operation, Whole first, Whole second) {
 }
 
 // The stories of an operation whose numbers are no larger than a data type allows, by their places in the table.
-std::vector<Whole> StoriesOf(const std::vector<Datastructure1>& stories, Whole type, Whole largest_data_type) {
+std::vector<Whole> StoriesOf(const std::vector<StoryRecord>& stories, Whole type, Whole largest_data_type) {
   std::vector<Whole> places;
   for (std::size_t i = 0; i < stories.size(); ++i) {
-    if (stories[i].vtype == type && stories[i].datatype <= largest_data_type) places.push_back(static_cast<Whole>(i));
+    if (stories[i].StoryKind == type && stories[i].DataType <= largest_data_type)
+      places.push_back(static_cast<Whole>(i));
   }
   return places;
 }
@@ -64,16 +65,16 @@ Whole GroupOfMask(const QString& mask, Whole previous, RandomSource& random) {
   return in_a_run ? random.RandomBetween(groups.front(), groups.back()) : random.RandomItem(groups);
 }
 
-bool DrawOneStepProblem(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random) {
+bool DrawOneStepProblem(Problem& problem, const std::vector<StoryRecord>& stories, RandomSource& random) {
   const OneStepFamily family = OneStepFamilyOf(problem.ProblemKind);
   problem.OperationCode = static_cast<Whole>(family.DrawOperation(random));
   const std::vector<Whole> places = StoriesOf(stories, problem.OperationCode, family.LargestDataType);
   if (places.empty()) return false;
   problem.ProblemMode = random.RandomItem(places);
-  const Datastructure1& story = stories[problem.ProblemMode];
-  problem.ProblemVariant = story.datatype;
+  const StoryRecord& story = stories[problem.ProblemMode];
+  problem.ProblemVariant = story.DataType;
   const auto operation = static_cast<Operation>(problem.OperationCode);
-  const StoryCalculation numbers = family.Numbers(random, operation, story.datatype);
+  const StoryCalculation numbers = family.Numbers(random, operation, story.DataType);
   if (!numbers) return false;
   problem.AnswerBig = numbers->Operand1;
   (operation == Add || operation == Subtract ? problem.AnswerSmall : StepNumberOf(problem)) = numbers->Operand2;
@@ -95,7 +96,7 @@ bool IsSoundOneStep(const Problem& problem) {
   return false;
 }
 
-OneStepStory TellOneStep(const Problem& problem, const Datastructure1& story, const QString& thing) {
+OneStepStory TellOneStep(const Problem& problem, const StoryRecord& story, const QString& thing) {
   OneStepStory told;
   told.Op = static_cast<Operation>(problem.OperationCode);
   const bool additive = told.Op == Add || told.Op == Subtract;
@@ -126,16 +127,16 @@ OneStepStory TellOneStep(const Problem& problem, const Datastructure1& story, co
   return told;
 }
 
-bool DrawTwoStepProblem(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random) {
+bool DrawTwoStepProblem(Problem& problem, const std::vector<StoryRecord>& stories, RandomSource& random) {
   const TwoStepFamily family = TwoStepFamilyOf(problem.ProblemVariant);
   problem.OperationCode = static_cast<Whole>(family.DrawOperation(random)) + 1;
   const std::vector<Whole> places = StoriesOf(stories, problem.OperationCode, family.LargestDataType);
   if (places.empty()) return false;
   problem.ProblemMode = random.RandomItem(places);
-  const Datastructure1& story = stories[problem.ProblemMode];
-  problem.FirstOperationCode = story.vType2;
+  const StoryRecord& story = stories[problem.ProblemMode];
+  problem.FirstOperationCode = story.FirstStepKind;
   const auto operation = static_cast<Operation>(problem.OperationCode - 1);
-  const StoryCalculation numbers = family.Numbers(random, operation, story.datatype);
+  const StoryCalculation numbers = family.Numbers(random, operation, story.DataType);
   if (!numbers) return false;
   problem.AnswerBig = numbers->Operand1;
   StepNumberOf(problem) = numbers->Operand2;
@@ -155,7 +156,7 @@ bool IsSoundTwoStep(const Problem& problem) {
   return problem.FirstOperationCode == 1 || problem.AnswerSmall <= problem.AnswerBig;
 }
 
-TwoStepStory TellTwoStep(const Problem& problem, const Datastructure1& story) {
+TwoStepStory TellTwoStep(const Problem& problem, const StoryRecord& story) {
   TwoStepStory told;
   told.FirstOp = static_cast<Operation>(problem.OperationCode - 1);
   told.SecondOp = problem.FirstOperationCode == 1 ? Add : Subtract;

@@ -48,11 +48,11 @@ struct OneStepStory {
 
 // Draws an operation of the problem's family, a story of the table that tells it and its numbers; false when the
 // table has no such story.
-bool DrawOneStepProblem(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random);
+bool DrawOneStepProblem(Problem& problem, const std::vector<StoryRecord>& stories, RandomSource& random);
 // Whether the numbers make a sound problem: natural numbers, a difference of at least 0 and a whole quotient.
 bool IsSoundOneStep(const Problem& problem);
 // The story told with its numbers and, where its mask asks for one, the word of a thing with its classifier.
-OneStepStory TellOneStep(const Problem& problem, const Datastructure1& story, const QString& thing);
+OneStepStory TellOneStep(const Problem& problem, const StoryRecord& story, const QString& thing);
 
 // The slots of a two-step problem: OperationCode the first step, 1 "+", 2 "-", 3 "x", 4 ":"; FirstOperationCode the
 // second, 1 "+" or 2 "-"; AnswerBig X, StepNumberOf D, AnswerSmall Y = X op D; ProblemMode the story's place in
@@ -73,9 +73,9 @@ struct TwoStepStory {
   Whole Result = 0;  // Z
 };
 
-bool DrawTwoStepProblem(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random);
+bool DrawTwoStepProblem(Problem& problem, const std::vector<StoryRecord>& stories, RandomSource& random);
 // Whether X op D = Y with natural numbers, and Z is at least 0.
 bool IsSoundTwoStep(const Problem& problem);
-TwoStepStory TellTwoStep(const Problem& problem, const Datastructure1& story);
+TwoStepStory TellTwoStep(const Problem& problem, const StoryRecord& story);
 
 }  // namespace quorvia

@@ -11,13 +11,13 @@ namespace {
 
 // A word problem told from a template and solved in two steps: a second quantity found from the first, then the two
 // added or one taken from the other.
-class frmTQType1_General2 final : public ExerciseWindow {
+class TwoStepStoryWindow final : public ExerciseWindow {
  public:
-  explicit frmTQType1_General2(Classroom& classroom)
+  explicit TwoStepStoryWindow(Classroom& classroom)
       : ExerciseWindow(classroom, WrittenStoryFrame(3, kTemplateKeypad, InputPanel(TeacherPanel::TwoStepStory))) {}
 
  private:
-  std::vector<Datastructure1> Stories() {
+  std::vector<StoryRecord> Stories() {
     return LoadTemplates(Display().Media(), kTwoStepTemplateFile, DataSource::LoadTwoStepTemplates);
   }
 
@@ -28,7 +28,7 @@ class frmTQType1_General2 final : public ExerciseWindow {
 
   void LayOutProblem(const Problem& problem) override {
     board_ = {};
-    const std::vector<Datastructure1> stories = Stories();
+    const std::vector<StoryRecord> stories = Stories();
     if (missing_ || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories) || !IsSoundTwoStep(problem)) {
       ShowTableFault(Work(), kTwoStepTemplateFile);
       return;
@@ -70,6 +70,6 @@ class frmTQType1_General2 final : public ExerciseWindow {
 
 }  // namespace
 
-void AddTwoStepWindow(ExerciseList& list) { list.Add<frmTQType1_General2>("frmTQType1_General2"); }
+void AddTwoStepWindow(ExerciseList& list) { list.Add<TwoStepStoryWindow>("frmTQType1_General2"); }
 
 }  // namespace quorvia

@@ -36,9 +36,9 @@ const BoxStyle kBoxes{.Text{.Points = kType.Entry(), .Colour = palette::kEntry.O
 
 // Two numbers found from their sum and difference, or from their sum or difference and their ratio, worked in three
 // lines under a segment diagram, or given alone.
-class frmFind2number final : public ExerciseWindow {
+class FindTwoNumbers final : public ExerciseWindow {
  public:
-  explicit frmFind2number(Classroom& classroom)
+  explicit FindTwoNumbers(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kWideBoardWithKeyColumn,
                                    .PictureKind = 2,
@@ -63,7 +63,7 @@ class frmFind2number final : public ExerciseWindow {
     if (KindOf(problem) != TwoNumberKind::SumAndDifference) problem.UnitIndex = 1;
     missing_ = false;
     if (problem.ProblemOption == 2) {
-      const std::vector<Find2NumberB> records = Records(KindOf(problem));
+      const std::vector<TwoNumberRatioRecord> records = Records(KindOf(problem));
       if (records.empty()) {
         missing_ = true;
         return;
@@ -76,17 +76,17 @@ class frmFind2number final : public ExerciseWindow {
   }
 
   // The story templates of a kind; none when the table cannot be read.
-  std::vector<Find2NumberB> Records(TwoNumberKind kind) {
+  std::vector<TwoNumberRatioRecord> Records(TwoNumberKind kind) {
     const QString path = Display().Media().FindFile(TemplateFileOf(kind));
     if (path.isEmpty()) return {};
     if (kind != TwoNumberKind::SumAndDifference) {
       auto records = DataSource::LoadRatioTemplates(path);
-      return records ? std::move(*records) : std::vector<Find2NumberB>{};
+      return records ? std::move(*records) : std::vector<TwoNumberRatioRecord>{};
     }
     auto records = DataSource::LoadSumDifferenceTemplates(path);
-    std::vector<Find2NumberB> all;
+    std::vector<TwoNumberRatioRecord> all;
     if (records) {
-      for (const Find2Number& record : *records) all.push_back({record});
+      for (const TwoNumberRecord& record : *records) all.push_back({record});
     }
     return all;
   }
@@ -94,14 +94,14 @@ class frmFind2number final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     corrections_.clear();
     fields_ = nullptr;
-    const std::vector<Find2NumberB> records =
-        problem.ProblemOption == 2 ? Records(KindOf(problem)) : std::vector<Find2NumberB>{};
+    const std::vector<TwoNumberRatioRecord> records =
+        problem.ProblemOption == 2 ? Records(KindOf(problem)) : std::vector<TwoNumberRatioRecord>{};
     if (problem.ProblemOption == 2 &&
         (missing_ || problem.QuestionType < 0 || problem.QuestionType >= std::ssize(records))) {
       Work().Add<Label>(TableFault(TemplateFileOf(KindOf(problem))), kStoryText);
       return;
     }
-    const Find2Number* record = problem.ProblemOption == 2 ? &records[problem.QuestionType] : nullptr;
+    const TwoNumberRecord* record = problem.ProblemOption == 2 ? &records[problem.QuestionType] : nullptr;
     TwoNumberWork work = WorkOf(problem, record);
     Frame().SetInstruction("Giải bài toán sau:");
 
@@ -240,6 +240,6 @@ class frmFind2number final : public ExerciseWindow {
 
 }  // namespace
 
-void AddFindTwoNumbersWindow(ExerciseList& list) { list.Add<frmFind2number>("frmFind2number"); }
+void AddFindTwoNumbersWindow(ExerciseList& list) { list.Add<FindTwoNumbers>("frmFind2number"); }
 
 }  // namespace quorvia

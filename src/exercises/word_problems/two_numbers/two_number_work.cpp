@@ -45,7 +45,7 @@ bool ShowsDiagram(const Problem& problem) {
   return problem.ProblemMode == 1 && (KindOf(problem) == TwoNumberKind::SumAndDifference || problem.UnitIndex != 2);
 }
 
-bool DrawTwoNumbers(Problem& problem, const Find2NumberB* record, RandomSource& random) {
+bool DrawTwoNumbers(Problem& problem, const TwoNumberRatioRecord* record, RandomSource& random) {
   const TwoNumberKind kind = KindOf(problem);
   const std::optional<TwoNumbers> drawn = DrawTwoNumbersOfKind(random, static_cast<Whole>(kind), record, true);
   if (!drawn) return false;
@@ -144,7 +144,7 @@ void WorkFromRatio(const Problem& problem, const Names& names, const QString& un
 }
 
 // The story of the record with the problem's numbers, or the plain problem of numbers alone.
-QString QuestionOf(const Problem& problem, const Find2Number* record) {
+QString QuestionOf(const Problem& problem, const TwoNumberRecord* record) {
   const TwoNumberKind kind = KindOf(problem);
   const Whole given = problem.Operand1;
   if (record) {
@@ -169,9 +169,10 @@ QString QuestionOf(const Problem& problem, const Find2Number* record) {
 
 }  // namespace
 
-TwoNumberWork WorkOf(const Problem& problem, const Find2Number* record) {
+TwoNumberWork WorkOf(const Problem& problem, const TwoNumberRecord* record) {
   const QString unit = record ? record->Unit.trimmed() : QString();
-  const Names names = record ? Names{record->X_unit.trimmed(), record->Y_unit.trimmed()} : Names{"số lớn", "số bé"};
+  const Names names = record ? Names{record->FirstQuantityName.trimmed(), record->SecondQuantityName.trimmed()}
+                             : Names{"số lớn", "số bé"};
   TwoNumberWork work;
   work.First = Capitalised(names.First.trimmed());
   work.Second = Capitalised(names.Second.trimmed());

@@ -31,7 +31,7 @@ bool ShowsWork(const Problem& problem);
 bool ShowsDiagram(const Problem& problem);
 
 // Draws the numbers of a problem, from a template record when one is given. False when its bounds allow none.
-bool DrawTwoNumbers(Problem& problem, const Find2NumberB* record, RandomSource& random);
+bool DrawTwoNumbers(Problem& problem, const TwoNumberRatioRecord* record, RandomSource& random);
 
 // One line of the answer: its caption, then its pieces, where "[]" is a box; then the unit.
 struct TwoNumberLine {
@@ -53,7 +53,7 @@ struct TwoNumberWork {
 };
 
 // The wording of a story comes from its record; a problem with numbers alone has none.
-TwoNumberWork WorkOf(const Problem& problem, const Find2Number* record);
+TwoNumberWork WorkOf(const Problem& problem, const TwoNumberRecord* record);
 
 // What the segment diagram of two numbers shows, before their calculation: a segment a number, the larger one on top,
 // either to scale or in equal parts, a "?" on each, a brace that gives their sum, and the difference marked where the

@@ -17,21 +17,21 @@ QString SummaryWords(const QString& text, const QString& placeholder) {
 
 }  // namespace
 
-bool DrawUnitReduction(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random) {
+bool DrawUnitReduction(Problem& problem, const std::vector<StoryRecord>& stories, RandomSource& random) {
   const bool either = problem.ProblemVariant != 1 && problem.ProblemVariant != 2;
   const std::vector<Whole> suitable = UnitReductionStories(stories, problem.ProblemVariant);
   if (suitable.empty()) return false;
   problem.ProblemKind = random.RandomItem(suitable);
-  const Datastructure1& story = stories[problem.ProblemKind];
+  const StoryRecord& story = stories[problem.ProblemKind];
   UnitReduction numbers;
   if (either && TellsOfPurchase(story)) {
     numbers = MakePurchase(random);
-    problem.ProblemVariant = story.vtype == 1 ? 1 : 2;
+    problem.ProblemVariant = story.StoryKind == 1 ? 1 : 2;
   } else if (either) {
-    const auto drawn = MakeWordProblemData21(random, story.datatype);
+    const auto drawn = MakeUnitReductionOfLargeCounts(random, story.DataType);
     if (!drawn) return false;
     numbers = *drawn;
-    problem.ProblemVariant = story.vtype == 1 ? 1 : 2;
+    problem.ProblemVariant = story.StoryKind == 1 ? 1 : 2;
   } else {
     numbers = MakeUnitReductionFor(random, story);
   }
@@ -51,7 +51,7 @@ bool IsWholeUnitReduction(const Problem& problem) {
   return asked > 0 && asked % (total / groups) == 0;
 }
 
-UnitReductionStory TellUnitReduction(const Problem& problem, const Datastructure1& story) {
+UnitReductionStory TellUnitReduction(const Problem& problem, const StoryRecord& story) {
   UnitReductionStory told;
   told.AsksCount = problem.ProblemVariant != 1;
   told.Total = AsWhole(problem.Operand1Real);

@@ -36,11 +36,11 @@ struct UnitReductionStory {
 };
 
 // Draws a story that suits the problem's kind and its numbers; false when the table has none.
-bool DrawUnitReduction(Problem& problem, const std::vector<Datastructure1>& stories, RandomSource& random);
+bool DrawUnitReduction(Problem& problem, const std::vector<StoryRecord>& stories, RandomSource& random);
 
 // Whether the problem's numbers make a whole share and a whole result.
 bool IsWholeUnitReduction(const Problem& problem);
 
-UnitReductionStory TellUnitReduction(const Problem& problem, const Datastructure1& story);
+UnitReductionStory TellUnitReduction(const Problem& problem, const StoryRecord& story);
 
 }  // namespace quorvia

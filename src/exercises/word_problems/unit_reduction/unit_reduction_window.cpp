@@ -22,9 +22,9 @@ constexpr auto kKeys = "0123456789+-x:";
 QString Number(Whole value) { return QString::number(value); }
 
 // A word problem solved by first finding what one item comes to: the summary, two lines of working and the answer.
-class frmTQUnitReduction final : public StoryTableWindow<Datastructure1> {
+class UnitReductionWindow final : public StoryTableWindow<StoryRecord> {
  public:
-  explicit frmTQUnitReduction(Classroom& classroom)
+  explicit UnitReductionWindow(Classroom& classroom)
       : StoryTableWindow(classroom, 3, kKeypad, InputPanel(TeacherPanel::UnitReduction), kUnitReductionTemplateFile,
                          DataSource::LoadUnitReductionTemplates) {}
 
@@ -42,7 +42,7 @@ class frmTQUnitReduction final : public StoryTableWindow<Datastructure1> {
 
   void LayOutProblem(const Problem& problem) override {
     answer_ = nullptr;
-    const std::vector<Datastructure1> stories = Stories();
+    const std::vector<StoryRecord> stories = Stories();
     if (missing_stories_ || problem.ProblemKind < 0 || problem.ProblemKind >= std::ssize(stories) ||
         !IsWholeUnitReduction(problem)) {
       Work().Add<Label>(TableFault(kUnitReductionTemplateFile), story_look::kStory);
@@ -98,6 +98,6 @@ class frmTQUnitReduction final : public StoryTableWindow<Datastructure1> {
 
 }  // namespace
 
-void AddUnitReductionWindow(ExerciseList& list) { list.Add<frmTQUnitReduction>("frmTQUnitReduction"); }
+void AddUnitReductionWindow(ExerciseList& list) { list.Add<UnitReductionWindow>("frmTQUnitReduction"); }
 
 }  // namespace quorvia

@@ -96,7 +96,7 @@ void MakeAddSub5103b(Problem& problem, RandomSource& random) {
 
 }  // namespace
 
-DecimalCalculation MakeCalculatorData1(RandomSource& random) {
+DecimalCalculation MakeDecimalSum(RandomSource& random) {
   return random.RandomItem({MakeAdd5102a, MakeAdd5102b})(random);
 }
 

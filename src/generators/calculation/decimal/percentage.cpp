@@ -65,8 +65,8 @@ std::optional<PercentageData> DrawPercentFirst(RandomSource& random, WholeRange 
 
 }  // namespace
 
-PercentageData MakeCalculatorData2(RandomSource& random, Whole lowest_base, Whole highest_base, Whole lowest_percent,
-                                   Whole highest_percent, Whole drawn_places) {
+PercentageData MakeWholePartPercentage(RandomSource& random, Whole lowest_base, Whole highest_base,
+                                       Whole lowest_percent, Whole highest_percent, Whole drawn_places) {
   constexpr Whole kMostPlaces = 2;
   const WholeRange bases{lowest_base, std::max(lowest_base, highest_base)};
   const WholeRange percents{lowest_percent, std::max(lowest_percent, highest_percent)};

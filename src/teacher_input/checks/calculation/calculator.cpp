@@ -80,14 +80,14 @@ void CheckRatio(const Entries& entries, Problem& draft) {
 
 }  // namespace
 
-void TestInpCalculation(Operation operation, const Entries& entries, Problem& draft) {
+void CheckCalculatorTask(Operation operation, const Entries& entries, Problem& draft) {
   const ScaledDecimal first = KeyedNumber(entries[0]);
   const ScaledDecimal second = KeyedNumber(entries[1]);
   Require(first.Mantissa != 0 && second.Mantissa != 0, "Lỗi: Số thứ nhất và thứ hai phải là giá trị khác 0 !");
   Store(draft, first, second, Calculate(operation, first, second));
 }
 
-void TestinputPercent(PercentQuestion question, const Entries& entries, Problem& draft) {
+void CheckCalculatorPercent(PercentQuestion question, const Entries& entries, Problem& draft) {
   RequireFilled(entries, "Bạn chưa nhập đủ dữ liệu");
   if (question == PercentQuestion::Percentage) return CheckRatio(entries, draft);
   if (question == PercentQuestion::Part) {

@@ -9,9 +9,9 @@ namespace quorvia::input {
 // What a percentage problem asks for. The values are those of the slot UnitIndex.
 enum class PercentQuestion { Percentage = 1, Part, Base };
 
-void TestInpCalculation(Operation operation, const Entries& entries, Problem& draft);
+void CheckCalculatorTask(Operation operation, const Entries& entries, Problem& draft);
 
 // The entries are the part and the base; or else the one of them that is known, and the percentage.
-void TestinputPercent(PercentQuestion question, const Entries& entries, Problem& draft);
+void CheckCalculatorPercent(PercentQuestion question, const Entries& entries, Problem& draft);
 
 }  // namespace quorvia::input

@@ -58,7 +58,7 @@ ScaledDecimal AddOrSubtract(Operation operation, const ScaledDecimal& a, const S
 
 }  // namespace
 
-void TestInpAddSub2(const Entries& entries, Problem& draft) {
+void CheckAddSubOfTwo(const Entries& entries, Problem& draft) {
   RequirePlainZeros({entries[0], entries[2]});
   RequireOperand(WithComma(entries[0]));
   const Operation operation = OperationOf(entries[1], kAddOrSubtract);
@@ -71,14 +71,14 @@ void TestInpAddSub2(const Entries& entries, Problem& draft) {
   draft.SetOperation(operation);
 }
 
-void TestInpAdd3(const Entries& entries, Problem& draft) {
+void CheckSumOfThree(const Entries& entries, Problem& draft) {
   RequirePlainZeros(entries);
   for (const QString& entry : entries) RequireOperand(WithComma(entry));
   ReadOperands(entries, draft);
   RequireShortResult(draft.FirstDecimal() + draft.SecondDecimal() + draft.ThirdDecimal(), kOfThreeNumbers);
 }
 
-void TestInpAddSub3(const Entries& entries, Problem& draft) {
+void CheckAddSubOfThree(const Entries& entries, Problem& draft) {
   RequireOperand(WithComma(entries[0]));
   const Operation first = OperationOf(entries[1], kAddOrSubtract);
   RequireOperand(WithComma(entries[2]));
@@ -93,14 +93,14 @@ void TestInpAddSub3(const Entries& entries, Problem& draft) {
   draft.SecondOperationCode = static_cast<Whole>(second);
 }
 
-void TestInpCompare2(const Entries& entries, Problem& draft) {
+void CheckDecimalsToCompare(const Entries& entries, Problem& draft) {
   for (const QString& entry : entries) RequireOperand(WithComma(entry));
   ReadOperands(entries, draft);
   draft.Operand1Real = draft.Operand1;
   draft.Operand2Real = draft.Operand2;
 }
 
-void TestInpDecimal(const Entries& entries, Problem& draft) {
+void CheckDecimalToRead(const Entries& entries, Problem& draft) {
   const QString& entry = entries[0];
   RequireNumber(entry, kNotDecimal);
   Require(!IsZero(FractionDigitsText(entry)), "Phần thập phân phải nhập khác không!");
@@ -112,7 +112,7 @@ void TestInpDecimal(const Entries& entries, Problem& draft) {
   draft.ResultPlaces = number.Places;
 }
 
-void TestInpOperationDecimal(const Entries& entries, Problem& draft) {
+void CheckDecimalOperation(const Entries& entries, Problem& draft) {
   RequireOperand(entries[0]);
   const Operation operation = OperationOf(entries[1], kFourOperations);
   RequireOperand(entries[2]);
@@ -132,7 +132,7 @@ void TestInpOperationDecimal(const Entries& entries, Problem& draft) {
   draft.SetResultDecimal(*quotient);
 }
 
-void TestInpMultiplyDecimal(const Entries& entries, Problem& draft) {
+void CheckDecimalProduct(const Entries& entries, Problem& draft) {
   RequireNumber(entries[0]);
   RequireDecimalSign(entries[0]);
   RequireNumber(entries[1]);

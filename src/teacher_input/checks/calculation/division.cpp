@@ -63,11 +63,11 @@ ScaledDecimal ProperDecimal(const QString& entry) {
 
 }  // namespace
 
-void TestInpDivide4(const Entries& entries, Problem& draft) { CheckWholeDivision(entries, draft, 4); }
+void CheckQuotientOfFourDigits(const Entries& entries, Problem& draft) { CheckWholeDivision(entries, draft, 4); }
 
-void TestInpDivide8(const Entries& entries, Problem& draft) { CheckWholeDivision(entries, draft, 8); }
+void CheckQuotientOfEightDigits(const Entries& entries, Problem& draft) { CheckWholeDivision(entries, draft, 8); }
 
-void TestInpDivideZeros(const Entries& entries, Problem& draft) {
+void CheckRoundDivision(const Entries& entries, Problem& draft) {
   ReadWholeNumbers(entries, draft);
   Require(draft.Operand1 % 10 == 0 && draft.Operand2 % 10 == 0, "Các số phải có chữ số tận cùng là chữ số 0");
   Require(draft.Operand1 >= draft.Operand2, "Số thứ nhất phải lớn hơn hoặc bằng số thứ 2");
@@ -79,7 +79,7 @@ void TestInpDivideZeros(const Entries& entries, Problem& draft) {
   draft.Operand2 /= Pow10(draft.QuestionType);
 }
 
-void TestInpDivideToDecimal(const Entries& entries, Problem& draft) {
+void CheckDivisionToDecimal(const Entries& entries, Problem& draft) {
   ReadWholeNumbers(entries, draft);
   draft.Operand1Places = draft.Operand2Places = 0;
   Require(draft.Operand1 % draft.Operand2 != 0, kQuotientIsWhole);
@@ -87,7 +87,7 @@ void TestInpDivideToDecimal(const Entries& entries, Problem& draft) {
                 "Phải nhập 2 số sao cho kết quả là một số không vượt quá 9 chữ số ");
 }
 
-void TestInpDivideDecimal(const Entries& entries, Problem& draft) {
+void CheckDecimalByWhole(const Entries& entries, Problem& draft) {
   RequireNumber(entries[0], " không phải là một số!");
   RequireDecimalSign(entries[0], " không phải là một số thập phân!");
   const Whole divisor = Natural(entries[1], " không phải là một số tự nhiên!");
@@ -98,7 +98,7 @@ void TestInpDivideDecimal(const Entries& entries, Problem& draft) {
   StoreQuotient(draft, std::min(kMostAddedZeros - draft.Operand1Places, ZerosThatFit(draft.Operand1)));
 }
 
-void TestInpDivideByDecimal(const Entries& entries, Problem& draft) {
+void CheckWholeByDecimal(const Entries& entries, Problem& draft) {
   const Whole dividend = NaturalOfDigits(entries[0], 9);
   RequireDecimalSign(entries[1]);
   Require(entries[1].size() <= 10, kDecimalTooLong);
@@ -110,7 +110,7 @@ void TestInpDivideByDecimal(const Entries& entries, Problem& draft) {
   StoreQuotientByDecimal(draft);
 }
 
-void TestInpDivideDecDec(const Entries& entries, Problem& draft) {
+void CheckDecimalByDecimal(const Entries& entries, Problem& draft) {
   const ScaledDecimal dividend = ProperDecimal(entries[0]);
   const ScaledDecimal divisor = ProperDecimal(entries[1]);
   Require(divisor.Mantissa != 0, "Số chia phải khác 0!");

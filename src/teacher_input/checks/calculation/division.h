@@ -5,12 +5,12 @@
 // Checks of the written divisions. The entries are the dividend and the divisor.
 namespace quorvia::input {
 
-void TestInpDivide4(const Entries& entries, Problem& draft);          // a quotient of up to four digits
-void TestInpDivide8(const Entries& entries, Problem& draft);          // a quotient of up to eight digits
-void TestInpDivideZeros(const Entries& entries, Problem& draft);      // round numbers
-void TestInpDivideToDecimal(const Entries& entries, Problem& draft);  // whole numbers with a decimal quotient
-void TestInpDivideDecimal(const Entries& entries, Problem& draft);    // a decimal by a whole number
-void TestInpDivideByDecimal(const Entries& entries, Problem& draft);  // a whole number by a decimal
-void TestInpDivideDecDec(const Entries& entries, Problem& draft);     // a decimal by a decimal
+void CheckQuotientOfFourDigits(const Entries& entries, Problem& draft);   // a quotient of up to four digits
+void CheckQuotientOfEightDigits(const Entries& entries, Problem& draft);  // a quotient of up to eight digits
+void CheckRoundDivision(const Entries& entries, Problem& draft);          // round numbers
+void CheckDivisionToDecimal(const Entries& entries, Problem& draft);      // whole numbers with a decimal quotient
+void CheckDecimalByWhole(const Entries& entries, Problem& draft);         // a decimal by a whole number
+void CheckWholeByDecimal(const Entries& entries, Problem& draft);         // a whole number by a decimal
+void CheckDecimalByDecimal(const Entries& entries, Problem& draft);       // a decimal by a decimal
 
 }  // namespace quorvia::input

@@ -39,7 +39,7 @@ Whole Solve(Unknown unknown, Whole a, Whole b, Whole c) {
 
 }  // namespace
 
-void TestInpFindX(Unknown unknown, const Entries& entries, Problem& draft) {
+void CheckEquation(Unknown unknown, const Entries& entries, Problem& draft) {
   RequireFilled(entries, "Nhập thiếu dữ liệu.Điều kiện a, b, c phải là số tự nhiên");
   const bool has_three_terms = entries.size() == 3;
   const QString reason = QString("Nhập sai dữ liệu. %1 phải là số tự nhiên khác 0 và <=1000000000")

@@ -42,12 +42,15 @@ struct RowMakers {
 
 const RowMakers& MakersOf(RowRange range, Operation operation) {
   static constexpr RowMakers kMakers[3][4] = {
-      {{MakeAdd1203, MakeAdd2101}, {MakeSub1204, MakeSub2102}, {MakeNumberFillData1}, {MakeNumberFillData2}},
+      {{MakeAdd1203, MakeAdd2101}, {MakeSub1204, MakeSub2102}, {MakeTimesTableFact}, {MakeDivisionTableFact}},
       {{AddWithin100, MakeAdd2109},
        {SubtractWithin100, MakeSub2110},
        {MakeMul3115, MakeMul3117},
        {MakeDiv3119, DivideWithCarry}},
-      {{MakeAdd2210, MakeAdd3103}, {MakeSub2211, MakeSub3105}, {MakeMul3116, MakeNumberFillData3}, {MakeDiv3226}}};
+      {{MakeAdd2210, MakeAdd3103},
+       {MakeSub2211, MakeSub3105},
+       {MakeMul3116, MakeCarryingProductBelow10000},
+       {MakeDiv3226}}};
   return kMakers[static_cast<int>(range)][static_cast<int>(operation)];
 }
 
@@ -63,7 +66,7 @@ WholeRange MeanRange(const Entries& bounds) {
   return {*least, *largest};
 }
 
-void TestInpTBC(const Entries& numbers, Problem& draft) {
+void CheckMeanNumbers(const Entries& numbers, Problem& draft) {
   const QString incomplete = kIncomplete + QString(u' ');
   draft.ProblemMode = numbers.size();
   draft.NumberList = {0};  // the numbers count from element 1
@@ -97,7 +100,7 @@ Whole RowResult(Operation operation, const QString& a, const QString& b) {
   return result;
 }
 
-void TestInpTripleRows(Operation operation, const Entries& entries, Problem& draft) {
+void CheckTripleRows(Operation operation, const Entries& entries, Problem& draft) {
   RequireFilled(entries, kIncomplete);
   auto entry = entries.begin();
   for (TripleRow& row : draft.TripleRows) {
@@ -115,7 +118,7 @@ std::array<TripleRow, 5> DrawTripleRows(RandomSource& random, RowRange range, Op
   return MakeTripleRows(random, carries && makers.Carrying ? makers.Carrying : makers.Plain);
 }
 
-void TestInpSequence(const QString& first_number, SequenceShape shape, RandomSource& random, Problem& draft) {
+void CheckSequence(const QString& first_number, SequenceShape shape, RandomSource& random, Problem& draft) {
   RequireFilled({first_number}, "Lỗi: Bạn chưa nhập số bắt đầu của dãy!");
   Require(IsNaturalNumber(first_number), "Lỗi: Số bắt đầu của dãy phải là số tự nhiên!");
   const Whole most = kLargestListed - (shape.Length - 1) * shape.Step;
@@ -130,7 +133,7 @@ void TestInpSequence(const QString& first_number, SequenceShape shape, RandomSou
 }
 
 // Of several faults, the first number's is told before the second's, and their form last.
-void TestInpOrdering(const Entries& entries, Whole limit, RandomSource& random, Problem& draft) {
+void CheckOrderingBounds(const Entries& entries, Whole limit, RandomSource& random, Problem& draft) {
   RequireFilled(entries, kIncomplete);
   const Whole first = DigitsNumber(entries[0]).value_or(0);
   const Whole second = DigitsNumber(entries[1]).value_or(0);
@@ -147,7 +150,7 @@ void TestInpOrdering(const Entries& entries, Whole limit, RandomSource& random, 
 }
 
 // Of several faults, the order of the bounds is told first and the least number last.
-void TestInpDivisibilityRange(const Entries& entries, Problem& draft) {
+void CheckDivisibilityRange(const Entries& entries, Problem& draft) {
   const auto natural = [](const QString& entry) { return IsNaturalNumber(entry) ? DigitsNumber(entry) : std::nullopt; };
   const std::optional<Whole> least = natural(entries[1]);
   const std::optional<Whole> largest = natural(entries[2]);

@@ -11,11 +11,11 @@ constexpr auto kResultTooLong = "Phải nhập hai số sao cho kết quả là 
 
 }  // namespace
 
-void TestInpTableK(const Entries& entries, Problem& draft) {
+void CheckTableNumber(const Entries& entries, Problem& draft) {
   draft.QuestionType = NaturalWithin(entries[0], 0, 10, "Phải nhập một số tự nhiên <= 10");
 }
 
-void TestInpOperation(const Entries& entries, Problem& draft) {
+void CheckWholeOperation(const Entries& entries, Problem& draft) {
   const Whole first = draft.Operand1 = NaturalOfDigits(entries[0], 9);
   const Operation operation = OperationOf(entries[1], kFourOperations);
   const Whole second = draft.Operand2 = NaturalOfDigits(entries[2], 9);
@@ -29,26 +29,28 @@ void TestInpOperation(const Entries& entries, Problem& draft) {
   draft.SetOperation(operation);
 }
 
-void TestInpMultiply(const Entries& entries, Problem& draft) {
+void CheckTwoFactors(const Entries& entries, Problem& draft) {
   draft.Operand1 = NaturalOfDigits(entries[0], 9);
   draft.Operand2 = NaturalWithin(entries[1], 0, 999'999, "Số chữ số của số thứ 2 phải <= 6");
   Require(draft.Operand1 * draft.Operand2 <= kLargestResult, kResultTooLong);
 }
 
-void TestInpNumber12(const Entries& entries, Problem& draft) { draft.ResultReal = NaturalOfDigits(entries[0], 12); }
+void CheckNumberToAnalyse(const Entries& entries, Problem& draft) {
+  draft.ResultReal = NaturalOfDigits(entries[0], 12);
+}
 
-void TestInpNumber10(const Entries& entries, Problem& draft) { draft.ResultReal = NaturalOfDigits(entries[0], 10); }
+void CheckNumberToWrite(const Entries& entries, Problem& draft) { draft.ResultReal = NaturalOfDigits(entries[0], 10); }
 
-void TestInpCount(const Entries& entries, Problem& draft) {
+void CheckPicturesToCount(const Entries& entries, Problem& draft) {
   draft.ResultValue = NaturalWithin(entries[0], 0, kMostPictures, kTooManyPictures);
 }
 
-void TestInpCompareCount(const Entries& entries, Problem& draft) {
+void CheckPicturesToCompare(const Entries& entries, Problem& draft) {
   draft.Operand1 = NaturalWithin(entries[0], 0, kMostPictures, kTooManyPictures);
   draft.Operand2 = NaturalWithin(entries[1], 0, kMostPictures, kTooManyPictures);
 }
 
-void TestInpAddCount(const Entries& entries, Problem& draft) {
+void CheckPictureSum(const Entries& entries, Problem& draft) {
   draft.Operand1 = NaturalWithin(entries[0], 0, kMostPictures, "Số ảnh bên trái phải <= 20");
   const Operation operation = OperationOf(entries[1], {Add, Subtract, "Phép cộng = 0(+); Phép trừ = 1(-)"});
   draft.Operand2 = NaturalWithin(entries[2], 0, kMostPictures, "Số ảnh bên phải phải <= 20");
@@ -56,7 +58,7 @@ void TestInpAddCount(const Entries& entries, Problem& draft) {
   draft.SetOperation(operation);
 }
 
-void TestInpMulDivSmall(const Entries& entries, Problem& draft) {
+void CheckSmallTableFact(const Entries& entries, Problem& draft) {
   const Whole first = draft.Operand1 = Natural(entries[0]);
   const Whole second = draft.Operand2 = Natural(entries[2]);
   const Operation operation = OperationOf(entries[1], {Multiply, Divide, "Phép nhân = 2(x); Phép chia = 3(:)"});
@@ -70,12 +72,12 @@ void TestInpMulDivSmall(const Entries& entries, Problem& draft) {
   draft.SetOperation(operation);
 }
 
-void TestInpTwoNumbers(const Entries& entries, Problem& draft) {
+void CheckTwoDigitNumbers(const Entries& entries, Problem& draft) {
   draft.Operand1 = NaturalWithin(entries[0], 10, 99, "Số thứ nhất phải > 9 và < 100");
   draft.Operand2 = NaturalWithin(entries[1], 10, 99, "Số thứ hai phải > 9 và < 100");
 }
 
-void TestInpCompareWhole2(const Entries& entries, Problem& draft) {
+void CheckWholesToCompare(const Entries& entries, Problem& draft) {
   const auto number = [](QString entry) {
     Natural(entry.replace(u'.', u','), " không phải là số tự nhiên");
     return NaturalOfDigits(entry, 10);

@@ -233,7 +233,7 @@ std::optional<Operation> ExpressionSign(const QString& entry) {
   return static_cast<Operation>(at);
 }
 
-void TestInpMathExpres(const ExpressionEntries& entries, Problem& draft) {
+void CheckNumericExpression(const ExpressionEntries& entries, Problem& draft) {
   Problem checked = draft;
   ExpressionCheck(entries, checked).Run();
   draft = checked;

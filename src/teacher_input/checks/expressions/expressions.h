@@ -18,7 +18,7 @@ struct ExpressionEntries {
 
 // Writes the numbers in writing order, the operations, the shape and the ranges. Every step of the expression must
 // give a whole number of seven digits at most.
-void TestInpMathExpres(const ExpressionEntries& entries, Problem& draft);
+void CheckNumericExpression(const ExpressionEntries& entries, Problem& draft);
 
 // The operation that a sign box names: "+", "-", "x" or ":"; none for any other text.
 std::optional<Operation> ExpressionSign(const QString& entry);

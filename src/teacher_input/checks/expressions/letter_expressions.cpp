@@ -173,7 +173,7 @@ class LetterExpressionCheck {
 
 }  // namespace
 
-void TestInpMathExpress2(const LetterExpressionEntries& entries, Problem& draft) {
+void CheckLetterExpression(const LetterExpressionEntries& entries, Problem& draft) {
   LetterExpressionCheck(entries, draft).Run();
 }
 

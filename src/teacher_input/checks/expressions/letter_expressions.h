@@ -13,6 +13,6 @@ struct LetterExpressionEntries {
 
 // Writes the numbers in written order, the operations and the form. Every step of the expression as it is written
 // must give a whole number of seven digits at most.
-void TestInpMathExpress2(const LetterExpressionEntries& entries, Problem& draft);
+void CheckLetterExpression(const LetterExpressionEntries& entries, Problem& draft);
 
 }  // namespace quorvia::input

@@ -33,7 +33,7 @@ Whole RoundProductPair(Whole a, Whole b, Whole c) {
   return 0;
 }
 
-void TestOperation1(Whole property, Whole kind, Whole largest, const Entries& numbers, Problem& draft) {
+void CheckAdditionProperty(Whole property, Whole kind, Whole largest, const Entries& numbers, Problem& draft) {
   const bool associative = property == 2;
   const int used = associative || kind == 2 ? 3 : 2;
   Require(numbers.size() >= used, "Bạn chưa nhập đủ dữ liệu!");
@@ -61,7 +61,7 @@ void TestOperation1(Whole property, Whole kind, Whole largest, const Entries& nu
   draft.QuestionType = pair;
 }
 
-void TestOperation22(Whole kind, Whole factor_digits, const Entries& numbers, Problem& draft) {
+void CheckMultiplicationProperty(Whole kind, Whole factor_digits, const Entries& numbers, Problem& draft) {
   const int used = kind == 1 || kind == 5 || kind == 7 ? 2 : 3;
   Require(numbers.size() >= used, "Bạn nhập chưa đủ dữ liệu!");
   RequireFilled(numbers.mid(0, used), "Bạn nhập chưa đủ dữ liệu!");

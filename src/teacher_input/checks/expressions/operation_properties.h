@@ -13,10 +13,10 @@ Whole RoundProductPair(Whole a, Whole b, Whole c);
 
 // The additions: property 1 (commutative) with kind 1 (fill in a number) or 2 (fill in a sign), or property 2
 // (associative). The numbers are at most `largest`. Writes the numbers, and the round pair of the associative sums.
-void TestOperation1(Whole property, Whole kind, Whole largest, const Entries& numbers, Problem& draft);
+void CheckAdditionProperty(Whole property, Whole kind, Whole largest, const Entries& numbers, Problem& draft);
 
 // The multiplications and divisions: kind 1 to 15, with the digits of the factors (1 to 3). Kinds 1, 5 and 7 take
 // two numbers, the others three. Writes the numbers and, in kind 3, the round pair.
-void TestOperation22(Whole kind, Whole factor_digits, const Entries& numbers, Problem& draft);
+void CheckMultiplicationProperty(Whole kind, Whole factor_digits, const Entries& numbers, Problem& draft);
 
 }  // namespace quorvia::input

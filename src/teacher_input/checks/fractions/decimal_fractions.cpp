@@ -22,7 +22,7 @@ bool HasOnlyTwosAndFives(Whole number) {
 
 }  // namespace
 
-void TestInpDecimalFraction(const Entries& entries, Problem& draft) {
+void CheckDecimalFraction(const Entries& entries, Problem& draft) {
   const QString numerator_text = entries[0].trimmed();
   const QString denominator_text = entries[1].trimmed();
   Require(!numerator_text.isEmpty() && !denominator_text.isEmpty(), "Bạn chưa nhập đủ dữ kiện!");

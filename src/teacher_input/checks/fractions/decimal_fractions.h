@@ -8,6 +8,6 @@ namespace quorvia::input {
 // A numerator and a denominator for the kind that the draft's ProblemKind already holds: to recognise or to write
 // as a decimal, a fraction over a power of ten; to convert, one that some power of ten up to 10^6 turns into a
 // decimal fraction. The fraction is written as typed, unreduced.
-void TestInpDecimalFraction(const Entries& entries, Problem& draft);
+void CheckDecimalFraction(const Entries& entries, Problem& draft);
 
 }  // namespace quorvia::input

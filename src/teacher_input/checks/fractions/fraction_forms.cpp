@@ -15,7 +15,7 @@ Whole NaturalOfAtMost(const QString& entry, int most_digits, const QString& name
 
 }  // namespace
 
-void TestCommonDenominatorPair(const Entries& entries, Problem& draft) {
+void CheckCommonDenominatorPair(const Entries& entries, Problem& draft) {
   RequireFilled(entries, "Bạn chưa nhập đủ dữ liệu!");
   std::array<Whole, 4> terms{};
   for (std::size_t i = 0; i < terms.size(); ++i) {
@@ -30,14 +30,14 @@ void TestCommonDenominatorPair(const Entries& entries, Problem& draft) {
   draft.Fraction2Denominator = terms[3];
 }
 
-Whole TestMixedNumberRange(const QString& range, bool draws) {
+Whole CheckMixedNumberRange(const QString& range, bool draws) {
   Require(!range.isEmpty(), "Bạn chưa nhập phạm vi số!");
   const Whole number = NaturalOfAtMost(range, kMostDigits, "Phạm vi số");
   Require(!draws || number >= 3, "Phạm vi số phải >= 3");
   return number;
 }
 
-void TestInpFractionMixed(Whole range, const Entries& entries, Problem& draft) {
+void CheckMixedNumber(Whole range, const Entries& entries, Problem& draft) {
   const bool is_mixed = entries.size() == 3;
   const QString& numerator_entry = entries[is_mixed ? 1 : 0];
   const Whole numerator = NaturalOfAtMost(numerator_entry, kMostDigits, "Tử số của phân số");

@@ -6,13 +6,13 @@
 namespace quorvia::input {
 
 // Two fractions, numerator and denominator each, to bring to a common denominator.
-void TestCommonDenominatorPair(const Entries& entries, Problem& draft);
+void CheckCommonDenominatorPair(const Entries& entries, Problem& draft);
 
 // The range of a conversion between a fraction and a mixed number. A fraction that the exercise draws needs 3 at
 // least, for a denominator from 3 up to it.
-Whole TestMixedNumberRange(const QString& range, bool draws);
+Whole CheckMixedNumberRange(const QString& range, bool draws);
 // Within the range: a fraction above 1 as numerator and denominator, or a mixed number as whole part, numerator and
 // denominator. Writes the fraction.
-void TestInpFractionMixed(Whole range, const Entries& entries, Problem& draft);
+void CheckMixedNumber(Whole range, const Entries& entries, Problem& draft);
 
 }  // namespace quorvia::input

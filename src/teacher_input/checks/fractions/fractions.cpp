@@ -48,7 +48,7 @@ void RequireShortProduct(Whole whole_number, Whole term) {
 
 }  // namespace
 
-void TestPS(const Entries& entries, Problem& draft) {
+void CheckFractionToRead(const Entries& entries, Problem& draft) {
   const Whole numerator = Natural(entries[0]);
   const Whole denominator = Natural(entries[1]);
   Require(DigitCount(numerator) <= 6, "Chỉ nhập tử số trong phạm vi 6 chữ số");
@@ -58,13 +58,13 @@ void TestPS(const Entries& entries, Problem& draft) {
   draft.Operand2Real = denominator;
 }
 
-void TestInpFraction(const Entries& entries, Problem& draft) {
+void CheckFractionToReduce(const Entries& entries, Problem& draft) {
   RequireNoZeros(entries);
   draft.FractionNumerator = FiveDigitTerm(entries[0], "Tử số");
   draft.FractionDenominator = FiveDigitTerm(entries[1], "Mẫu số");
 }
 
-void TestInpFraction2(const Entries& entries, Problem& draft) {
+void CheckFractionsToCompare(const Entries& entries, Problem& draft) {
   RequireNoZeros(entries);
   draft.Fraction1Numerator = FiveDigitTerm(entries[0], "Tử số của phân số 1");
   draft.Fraction1Denominator = FiveDigitTerm(entries[1], "Mẫu số của phân số 1");
@@ -72,7 +72,7 @@ void TestInpFraction2(const Entries& entries, Problem& draft) {
   draft.Fraction2Denominator = FiveDigitTerm(entries[3], "Mẫu số của phân số 2");
 }
 
-void TestInpFractionAddSub(const Entries& entries, Problem& draft) {
+void CheckFractionSum(const Entries& entries, Problem& draft) {
   ReadCalculation(entries, draft, kAddOrSubtract, Denominator);
   if (draft.MainOperation() != Subtract) return;
   Require(
@@ -80,13 +80,13 @@ void TestInpFractionAddSub(const Entries& entries, Problem& draft) {
       "Phân số thứ 1 phải lớn hơn hoặc bằng phân số thứ 2");
 }
 
-void TestInpFractionMulDiv(const Entries& entries, Problem& draft) {
+void CheckFractionProduct(const Entries& entries, Problem& draft) {
   ReadCalculation(entries, draft, kMultiplyOrDivide, FactorDenominator);
   if (draft.MainOperation() != Divide) return;
   Require(draft.Fraction1Numerator != 0 && draft.Fraction2Numerator != 0, "Trong phép chia tử, mẫu phân số >=1!");
 }
 
-void TestInpWholeFraction(const Entries& entries, Problem& draft) {
+void CheckWholeTimesFraction(const Entries& entries, Problem& draft) {
   draft.ResultValue = Natural(entries[0]);
   draft.FractionNumerator = Term(entries[1], "Tử số của phân số ");
   draft.FractionDenominator = Term(entries[2], "Mẫu số của phân số");
@@ -96,7 +96,7 @@ void TestInpWholeFraction(const Entries& entries, Problem& draft) {
   draft.QuestionType = 1;
 }
 
-void TestInpFractionWhole(const Entries& entries, Problem& draft) {
+void CheckFractionByWhole(const Entries& entries, Problem& draft) {
   draft.FractionNumerator = Term(entries[0], "Tử số của phân số");
   draft.FractionDenominator = Denominator(entries[1], "Mẫu số của phân số");
   draft.SetOperation(OperationOf(entries[2], kMultiplyOrDivide));
@@ -111,7 +111,7 @@ void TestInpFractionWhole(const Entries& entries, Problem& draft) {
   draft.QuestionType = 0;
 }
 
-void TestInpFractionSmall(const Entries& entries, Problem& draft) {
+void CheckFractionToPicture(const Entries& entries, Problem& draft) {
   draft.FractionNumerator = NaturalWithin(entries[0], 0, 9, "Tử số phải <= 9");
   Require(draft.FractionNumerator != 0, "Tử số phải >=1 và <= 9");
   draft.FractionDenominator = NaturalWithin(entries[1], 0, 999, "Mẫu số phải <= 10");

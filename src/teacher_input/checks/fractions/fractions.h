@@ -5,13 +5,13 @@
 // Checks of entry rows that hold fractions, each as its numerator and its denominator.
 namespace quorvia::input {
 
-void TestPS(const Entries& entries, Problem& draft);                 // a fraction to read or write
-void TestInpFraction(const Entries& entries, Problem& draft);        // a fraction to reduce
-void TestInpFraction2(const Entries& entries, Problem& draft);       // two fractions to compare
-void TestInpFractionAddSub(const Entries& entries, Problem& draft);  // fraction, + or -, fraction
-void TestInpFractionMulDiv(const Entries& entries, Problem& draft);  // fraction, x or :, fraction
-void TestInpWholeFraction(const Entries& entries, Problem& draft);   // a whole number times a fraction
-void TestInpFractionWhole(const Entries& entries, Problem& draft);   // fraction, x or :, whole number
-void TestInpFractionSmall(const Entries& entries, Problem& draft);   // a proper fraction to picture
+void CheckFractionToRead(const Entries& entries, Problem& draft);      // a fraction to read or write
+void CheckFractionToReduce(const Entries& entries, Problem& draft);    // a fraction to reduce
+void CheckFractionsToCompare(const Entries& entries, Problem& draft);  // two fractions to compare
+void CheckFractionSum(const Entries& entries, Problem& draft);         // fraction, + or -, fraction
+void CheckFractionProduct(const Entries& entries, Problem& draft);     // fraction, x or :, fraction
+void CheckWholeTimesFraction(const Entries& entries, Problem& draft);  // a whole number times a fraction
+void CheckFractionByWhole(const Entries& entries, Problem& draft);     // fraction, x or :, whole number
+void CheckFractionToPicture(const Entries& entries, Problem& draft);   // a proper fraction to picture
 
 }  // namespace quorvia::input

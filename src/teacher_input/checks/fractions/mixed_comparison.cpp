@@ -27,7 +27,7 @@ Mixed ReadMixed(const Entries& entries, int first, int most_digits) {
 
 }  // namespace
 
-void TestInpMixed2(const Entries& entries, Problem& draft) {
+void CheckMixedNumbersToCompare(const Entries& entries, Problem& draft) {
   const Mixed first = ReadMixed(entries, 0, 5);
   const Mixed second = ReadMixed(entries, 3, 3);
   Require(first.WholePart >= 1 && second.WholePart >= 1, "Phần hỗn số phải >=1");

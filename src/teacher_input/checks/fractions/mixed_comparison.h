@@ -6,6 +6,6 @@ namespace quorvia::input {
 
 // Two mixed numbers to compare, each as its whole part, numerator and denominator. A numerator may equal its
 // denominator, and may be 0.
-void TestInpMixed2(const Entries& entries, Problem& draft);
+void CheckMixedNumbersToCompare(const Entries& entries, Problem& draft);
 
 }  // namespace quorvia::input

@@ -27,14 +27,14 @@ std::vector<int> SegmentCountsOf(int points) {
   return counts;
 }
 
-void TestInpPointPicture(int points, int segments, Problem& draft, RandomSource& random) {
+void CheckPointPicture(int points, int segments, Problem& draft, RandomSource& random) {
   const std::vector<Whole> versions = VersionsShowing(points, segments);
   Require(!versions.empty(), "Bạn chưa chọn đủ dữ liệu!");
   draft.NumberLimit = points;
   draft.QuestionType = random.RandomItem(versions);
 }
 
-void TestInpCountedFigure(int kind, Problem& draft) {
+void CheckCountedFigure(int kind, Problem& draft) {
   Require(kind >= 1 && kind <= 4, "Bạn chưa chọn hình!");
   draft.FractionDenominator = kind;
 }

@@ -12,9 +12,9 @@ std::vector<int> SegmentCountsOf(int points);
 
 // A picture of points and segments: the points and segments chosen, 0 for none. A count of segments that several
 // pictures show draws one of them.
-void TestInpPointPicture(int points, int segments, Problem& draft, RandomSource& random);
+void CheckPointPicture(int points, int segments, Problem& draft, RandomSource& random);
 
 // The kind of figure to count, 1 to 4; 0 for none chosen.
-void TestInpCountedFigure(int kind, Problem& draft);
+void CheckCountedFigure(int kind, Problem& draft);
 
 }  // namespace quorvia::input

@@ -30,7 +30,7 @@ double RealOf(const ScaledDecimal& value) {
 
 }  // namespace
 
-void TestInpCircle(Whole question, Whole given, const QString& value, Problem& draft) {
+void CheckCircle(Whole question, Whole given, const QString& value, Problem& draft) {
   const QString text = value.trimmed();
   Require(!text.isEmpty(), "Bạn chưa nhập đủ dữ liệu!");
   const bool diameter = question == 1 && given == 2;
@@ -54,7 +54,7 @@ std::vector<Whole> LargestSideFirst(std::vector<Whole> sides) {
   return sides;
 }
 
-void TestInpTriangle(Whole shape, Whole problem, const Entries& entries, Problem& draft, RandomSource& random) {
+void CheckTriangle(Whole shape, Whole problem, const Entries& entries, Problem& draft, RandomSource& random) {
   draft.ProblemVariant = shape;
   draft.ProblemOption = shape == 0 ? problem : 0;
   if (shape == 0 && problem == 1) {
@@ -87,7 +87,7 @@ void TestInpTriangle(Whole shape, Whole problem, const Entries& entries, Problem
   std::ranges::copy(sides, draft.SmallValues.begin() + 1);
 }
 
-void TestInpPlaneFigure(Whole figure, Whole question, const Entries& entries, Problem& draft) {
+void CheckPlaneFigure(Whole figure, Whole question, const Entries& entries, Problem& draft) {
   struct Size {
     int Box;  // 0, 1, or 2 for the height
     QString Caption;
@@ -152,7 +152,7 @@ void TestInpPlaneFigure(Whole figure, Whole question, const Entries& entries, Pr
 
 namespace quorvia::input {
 
-void TestInpCube(Whole solid, const Entries& entries, Problem& draft) {
+void CheckCuboid(Whole solid, const Entries& entries, Problem& draft) {
   constexpr double kLargest = 50;
   const bool cube = solid == 0;
   const int count = cube ? 1 : 3;
@@ -176,7 +176,7 @@ void TestInpCube(Whole solid, const Entries& entries, Problem& draft) {
   draft.Operand2Real = cube ? 0 : sizes[2];
 }
 
-void TestInpBrokenLine(const Entries& entries, Whole shape, Problem& draft) {
+void CheckBrokenLine(const Entries& entries, Whole shape, Problem& draft) {
   constexpr Whole kLongestLine = 1000;
   std::vector<Whole> lengths;
   for (const QString& entry : entries) lengths.push_back(WholeOf(entry));

@@ -15,11 +15,9 @@ Whole CountWithin(const QString& entry, Whole lowest, Whole highest, const QStri
 
 }  // namespace
 
-void TestInpVolume(const QString& volume, Problem& draft) {
-  draft.QuestionType = CountWithin(volume, 1, 15, "Thể tích");
-}
+void CheckVolume(const QString& volume, Problem& draft) { draft.QuestionType = CountWithin(volume, 1, 15, "Thể tích"); }
 
-void TestInpArea(const QString& area, Whole picture, Problem& draft) {
+void CheckArea(const QString& area, Whole picture, Problem& draft) {
   draft.QuestionType = CountWithin(area, 5, 20, "Diện tích");
   draft.NumberLimit = picture == 1 ? 1 : 0;
 }

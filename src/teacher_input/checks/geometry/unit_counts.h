@@ -6,8 +6,8 @@
 namespace quorvia::input {
 
 // A volume of 1 to 15 unit cubes.
-void TestInpVolume(const QString& volume, Problem& draft);
+void CheckVolume(const QString& volume, Problem& draft);
 // An area of 5 to 20 unit squares on region picture 0 or 1.
-void TestInpArea(const QString& area, Whole picture, Problem& draft);
+void CheckArea(const QString& area, Whole picture, Problem& draft);
 
 }  // namespace quorvia::input

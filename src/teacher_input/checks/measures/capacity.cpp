@@ -6,7 +6,7 @@
 
 namespace quorvia::input {
 
-void TestInpTruLit(const QString& litres, Whole container, Problem& draft) {
+void CheckLitreContainer(const QString& litres, Whole container, Problem& draft) {
   const QString text = litres.trimmed();
   Require(!text.isEmpty(), "Bạn chưa nhập đủ dữ liệu!");
   // The value that the entry begins with, as far as it reads as a number.

@@ -10,6 +10,6 @@ inline constexpr Whole kMostPouredLitres = 50;
 
 // The litres in the big container, a whole number from 10 to 50, and its picture 1 to 3. Of the two complaints the
 // range is told whenever the value is out of it, a number with a fraction within it is told to be whole.
-void TestInpTruLit(const QString& litres, Whole container, Problem& draft);
+void CheckLitreContainer(const QString& litres, Whole container, Problem& draft);
 
 }  // namespace quorvia::input

@@ -54,7 +54,7 @@ QString ComputedConversion(const ConversionEntries& entries) {
   }
 }
 
-void TestInpConversion(const ConversionEntries& entries, Problem& draft) {
+void CheckConversion(const ConversionEntries& entries, Problem& draft) {
   for (const QString& entry : entries.Values) Require(entry.size() <= kLongestEntry, "Dữ liệu chưa hợp lệ!");
   const Converted converted = Convert(entries);
   const bool first_larger = entries.First > entries.Second;
@@ -72,7 +72,7 @@ void TestInpConversion(const ConversionEntries& entries, Problem& draft) {
   draft.Operand3 = first_larger ? 0 : converted.SmallPart;
 }
 
-void TestInpMeasureComparison(const MeasureComparisonEntries& entries, Problem& draft) {
+void CheckMeasureComparison(const MeasureComparisonEntries& entries, Problem& draft) {
   constexpr int kLongestNumber = 5;
   constexpr auto kTooLong = "Không nhập số tự nhiên vượt quá 5 chữ số";
   QStringList values = entries.Values;

@@ -18,7 +18,7 @@ struct ConversionEntries {
 };
 
 // Writes the two equal quantities; the side that the teacher did not type is computed here.
-void TestInpConversion(const ConversionEntries& entries, Problem& draft);
+void CheckConversion(const ConversionEntries& entries, Problem& draft);
 // The quantity of the smaller unit that the typed side comes to, as the panel shows it; empty while it is unknown.
 QString ComputedConversion(const ConversionEntries& entries);
 
@@ -30,6 +30,6 @@ struct MeasureComparisonEntries {
   Entries Values;  // as in the conversion
 };
 
-void TestInpMeasureComparison(const MeasureComparisonEntries& entries, Problem& draft);
+void CheckMeasureComparison(const MeasureComparisonEntries& entries, Problem& draft);
 
 }  // namespace quorvia::input

@@ -7,7 +7,7 @@
 
 namespace quorvia::input {
 
-void TestInpPhepToanTienVN(const MoneyOperationEntries& entries, Problem& draft) {
+void CheckMoneyOperation(const MoneyOperationEntries& entries, Problem& draft) {
   const bool sums = entries.Sign == Operation::Add || entries.Sign == Operation::Subtract;
   const qsizetype count = sums ? (entries.ThreeAmounts ? 3 : 2) : 2;
   const Entries& values = entries.Values;
@@ -50,7 +50,7 @@ void TestInpPhepToanTienVN(const MoneyOperationEntries& entries, Problem& draft)
   }
 }
 
-void TestInpDoiTienTVN(const MoneyChangeEntries& entries, Problem& draft) {
+void CheckMoneyChange(const MoneyChangeEntries& entries, Problem& draft) {
   Require(!entries.Amount.isEmpty(), "Bạn phải nhập số tiền cần đổi.");
   Require(IsNaturalNumber(entries.Amount), "Số tiền phải là số tròn trăm.");
   const Whole amount = DigitsNumber(entries.Amount).value_or(0);
@@ -69,7 +69,7 @@ void TestInpDoiTienTVN(const MoneyChangeEntries& entries, Problem& draft) {
   SetWantsFewestNotes(draft, entries.WantsFewest);
 }
 
-void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSource& random) {
+void CheckShopping(const ShoppingEntries& entries, Problem& draft, RandomSource& random) {
   const Whole level = std::clamp<Whole>(entries.Level, 1, 3);
   draft.MoneyLevel = level;
   if (entries.ShowsMoney) {
@@ -121,7 +121,7 @@ std::vector<Whole> DrawComparedList(RandomSource& random, Whole level, Whole cou
 
 }  // namespace
 
-void TestInpSoSanhTVN(const MoneyComparisonEntries& entries, Problem& draft, RandomSource& random) {
+void CheckMoneyComparison(const MoneyComparisonEntries& entries, Problem& draft, RandomSource& random) {
   Require(IsNaturalNumber(entries.Left) && IsNaturalNumber(entries.Right), "Bạn chưa nhập đủ giá trị so sánh.");
   const Whole left = DigitsNumber(entries.Left).value_or(0);
   const Whole right = DigitsNumber(entries.Right).value_or(0);
@@ -157,7 +157,7 @@ void TestInpSoSanhTVN(const MoneyComparisonEntries& entries, Problem& draft, Ran
   }
 }
 
-void TestInpLamquenTVN(const MoneyCountingEntries& entries, Problem& draft) {
+void CheckMoneyCounting(const MoneyCountingEntries& entries, Problem& draft) {
   const auto& groups = entries.Groups;
   std::vector<Whole> coins;
   if (groups[0]) coins = {200, 500};

@@ -17,7 +17,7 @@ struct MoneyOperationEntries {
   bool ThreeAmounts = false;
   Entries Values;
 };
-void TestInpPhepToanTienVN(const MoneyOperationEntries& entries, Problem& draft);
+void CheckMoneyOperation(const MoneyOperationEntries& entries, Problem& draft);
 
 // An amount of the level (1 below 1000 đồng, 2 below 10000, 3 below 100000) to change into notes of one, two or three
 // levels, the largest of them the amount's own; a set of more levels than the amount's is lowered to it. The amount
@@ -28,7 +28,7 @@ struct MoneyChangeEntries {
   bool WantsFewest = false;
   QString Amount;
 };
-void TestInpDoiTienTVN(const MoneyChangeEntries& entries, Problem& draft);
+void CheckMoneyChange(const MoneyChangeEntries& entries, Problem& draft);
 
 // A shopping problem: the prices of two to five goods of a kind below the level's limit (1000, 10 000 or 100 000 đồng;
 // at most three goods at level 1 and four at level 2), and for the change the amount taken along, no less than their
@@ -41,7 +41,7 @@ struct ShoppingEntries {
   Entries Prices;
   QString Money;
 };
-void TestInpTinhtoanTVN(const ShoppingEntries& entries, Problem& draft, RandomSource& random);
+void CheckShopping(const ShoppingEntries& entries, Problem& draft, RandomSource& random);
 
 // Two sides to compare: 1 to 5 coins, 1 to 3 notes or 1 to 4 goods (3 at level 1) a side, or two amounts of the level.
 // The goods' prices are drawn here: each within the level, and each side's total too.
@@ -52,7 +52,7 @@ struct MoneyComparisonEntries {
   QString Left;
   QString Right;
 };
-void TestInpSoSanhTVN(const MoneyComparisonEntries& entries, Problem& draft, RandomSource& random);
+void CheckMoneyComparison(const MoneyComparisonEntries& entries, Problem& draft, RandomSource& random);
 
 // Coins, notes or both to count, from the ticked groups of face values: 100 to 500, 1000 to 5000, 10 000 to 50 000
 // and 100 000 to 500 000 đồng (coins have only the first two); and whether the pupil drags them onto the board.
@@ -62,6 +62,6 @@ struct MoneyCountingEntries {
   bool Notes = true;
   std::array<bool, 4> Groups{true, false, false, false};
 };
-void TestInpLamquenTVN(const MoneyCountingEntries& entries, Problem& draft);
+void CheckMoneyCounting(const MoneyCountingEntries& entries, Problem& draft);
 
 }  // namespace quorvia::input

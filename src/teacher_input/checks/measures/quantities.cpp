@@ -13,7 +13,7 @@ Whole ValueOf(const QString& entry) { return entry.isEmpty() ? 0 : DigitsNumber(
 
 }  // namespace
 
-void TestInpQuantity(const QuantityEntries& entries, Problem& draft) {
+void CheckQuantities(const QuantityEntries& entries, Problem& draft) {
   const Entries& values = entries.Values;
   const bool sums = entries.Sign == Operation::Add || entries.Sign == Operation::Subtract;
   Require(values.size() == (sums ? 4 : 3), kIncomplete);

@@ -20,6 +20,6 @@ struct QuantityEntries {
 };
 
 // Writes the quantities, the operation and the normalised answer.
-void TestInpQuantity(const QuantityEntries& entries, Problem& draft);
+void CheckQuantities(const QuantityEntries& entries, Problem& draft);
 
 }  // namespace quorvia::input

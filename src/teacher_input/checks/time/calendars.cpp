@@ -26,7 +26,7 @@ Whole DaysOfMonth(Whole month, Whole year) {
   return month >= 1 && month <= 12 ? QDate(static_cast<int>(year), static_cast<int>(month), 1).daysInMonth() : 0;
 }
 
-void TestInpMonthCalendar(const CalendarChoice& choice, Problem& draft) {
+void CheckMonthCalendar(const CalendarChoice& choice, Problem& draft) {
   Require(choice.Month != 0, "Chưa chọn tháng");
   if (choice.Type == kWeekdayOfDay) Require(choice.Day != 0, "Bạn chưa chọn đủ dữ liệu");
   if (choice.Type == kLastSuchWeekday || choice.Type == kWeekdaysInMonth) {
@@ -35,7 +35,7 @@ void TestInpMonthCalendar(const CalendarChoice& choice, Problem& draft) {
   Write(choice, false, choice.Month, draft);
 }
 
-void TestInpYearCalendar(const CalendarChoice& choice, Problem& draft) {
+void CheckYearCalendar(const CalendarChoice& choice, Problem& draft) {
   const bool needs_month = choice.Type <= kWeekdaysInMonth;
   const bool needs_day = choice.Type == kWeekdayOfDay;
   const bool needs_weekday =
@@ -62,7 +62,7 @@ std::optional<QDate> TypedDate(const QString& text) {
   return date;
 }
 
-void TestInpWeek(const QString& date, Whole type, Whole day, Whole weekday, Problem& draft) {
+void CheckWeek(const QString& date, Whole type, Whole day, Whole weekday, Problem& draft) {
   const QString typed = QString(date).remove(u'_').remove(u'/').trimmed();
   Require(!typed.isEmpty(), "Bạn chưa nhập ngày");
   const std::optional<QDate> today = TypedDate(date);

@@ -17,8 +17,8 @@ struct CalendarChoice {
 };
 
 // On one month of a year that is not named (types 1 to 4), and on a month or a year (types 1 to 8).
-void TestInpMonthCalendar(const CalendarChoice& choice, Problem& draft);
-void TestInpYearCalendar(const CalendarChoice& choice, Problem& draft);
+void CheckMonthCalendar(const CalendarChoice& choice, Problem& draft);
+void CheckYearCalendar(const CalendarChoice& choice, Problem& draft);
 
 // The days of a month, as the day lists offer them; none for month 0.
 Whole DaysOfMonth(Whole month, Whole year);
@@ -27,6 +27,6 @@ Whole DaysOfMonth(Whole month, Whole year);
 std::optional<QDate> TypedDate(const QString& text);
 
 // A question on the week of a typed date: its type 1 to 6, a day number of that week and a weekday, 1 for Sunday.
-void TestInpWeek(const QString& date, Whole type, Whole day, Whole weekday, Problem& draft);
+void CheckWeek(const QString& date, Whole type, Whole day, Whole weekday, Problem& draft);
 
 }  // namespace quorvia::input

@@ -2,7 +2,7 @@
 
 namespace quorvia::input {
 
-void TestInpClock(const Entries& entries, const ClockChoices& choices, Problem& draft) {
+void CheckClock(const Entries& entries, const ClockChoices& choices, Problem& draft) {
   const QString& hour = entries.value(0);
   const QString& minute = entries.value(1);
   QString refusal;

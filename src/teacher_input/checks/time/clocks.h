@@ -13,6 +13,6 @@ struct ClockChoices {
 
 // The hour and the minutes of a clock to read. Every test is made, and the last that fails is told. Levels 1 and 2
 // read whole hours only; an activity needs an hour at which children do one.
-void TestInpClock(const Entries& entries, const ClockChoices& choices, Problem& draft);
+void CheckClock(const Entries& entries, const ClockChoices& choices, Problem& draft);
 
 }  // namespace quorvia::input

@@ -43,7 +43,7 @@ std::array<Whole, Count> Naturals(const Entries& entries) {
 
 }  // namespace
 
-void TestInpTimeSum(const Entries& entries, Whole unit, Operation operation, Problem& draft) {
+void CheckTimeSum(const Entries& entries, Whole unit, Operation operation, Problem& draft) {
   auto [g, e, f, d] = Naturals<4>(entries);
   const auto [big, small, ratio, limit] = UnitsOf(unit);
   // Every check runs, and the last that fails is told.
@@ -70,7 +70,7 @@ void TestInpTimeSum(const Entries& entries, Whole unit, Operation operation, Pro
   draft.Quantity2Small = d;
 }
 
-void TestInpTimeScaling(const Entries& entries, Whole unit, TimeScalingKind kind, Problem& draft) {
+void CheckTimeScaling(const Entries& entries, Whole unit, TimeScalingKind kind, Problem& draft) {
   const auto [d, c, n] = Naturals<3>(entries);
   const auto [big, small, ratio, limit] = UnitsOf(unit);
   RequireWithin(d, 1, limit - 1, big + " phải >= 1 và < " + Number(limit));
@@ -213,7 +213,7 @@ void CheckQuotient(const StoryWords& w, const ProductRule& rule, Whole A, Whole 
 
 }  // namespace
 
-void TestInpTimeStory(const TimeStoryEntries& entries, Problem& draft) {
+void CheckTimeStory(const TimeStoryEntries& entries, Problem& draft) {
   const Entries& values = entries.Values;
   const bool has_second = entries.Sign == Operation::Add || entries.Sign == Operation::Subtract;
   const QStringList checked = has_second ? values.mid(0, 4) : QStringList{values[0], values[1], values[4]};

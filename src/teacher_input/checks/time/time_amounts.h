@@ -6,11 +6,11 @@
 namespace quorvia::input {
 
 // Two amounts of the unit pair whose big unit is `unit`, in the order big, small, big, small.
-void TestInpTimeSum(const Entries& entries, Whole unit, Operation operation, Problem& draft);
+void CheckTimeSum(const Entries& entries, Whole unit, Operation operation, Problem& draft);
 
 enum class TimeScalingKind { Product, EvenQuotient, CarriedQuotient };
 // An amount, big and small, and the factor that multiplies or divides it.
-void TestInpTimeScaling(const Entries& entries, Whole unit, TimeScalingKind kind, Problem& draft);
+void CheckTimeScaling(const Entries& entries, Whole unit, TimeScalingKind kind, Problem& draft);
 
 // A word problem on time: the unit pair (1 minutes, 2 hours), the story (1 to 3) and the operation, with the entries
 // A, a, B, b and k; the second amount of a sum or difference, or the number k of a product or quotient, is empty when
@@ -21,6 +21,6 @@ struct TimeStoryEntries {
   Operation Sign = Operation::Add;
   Entries Values;  // A, a, B, b, k
 };
-void TestInpTimeStory(const TimeStoryEntries& entries, Problem& draft);
+void CheckTimeStory(const TimeStoryEntries& entries, Problem& draft);
 
 }  // namespace quorvia::input

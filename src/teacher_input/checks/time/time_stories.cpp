@@ -70,7 +70,7 @@ void CheckTimeOfDayEntries(const Entries& entries, const DayStoryChoice& choice,
   draft.Quantity2Small = (start + taken) % kMinutesInHour;
 }
 
-void TestInpDateSpan(const DateStoryChoice& choice, QDate start, const QString& days, QDate end, Problem& draft) {
+void CheckDateSpan(const DateStoryChoice& choice, QDate start, const QString& days, QDate end, Problem& draft) {
   const bool asks_end = choice.Asked == 1;
   Require(start.isValid(), "Ngày bắt đầu không có trong tháng đó");
   if (!asks_end) {
@@ -113,7 +113,7 @@ void TestInpDateSpan(const DateStoryChoice& choice, QDate start, const QString& 
   draft.EndYear = last.year();
 }
 
-void TestInpYearProblem(const YearChoice& choice, QDate today, Problem& draft) {
+void CheckYearProblem(const YearChoice& choice, QDate today, Problem& draft) {
   Require(choice.Kind >= 1 && choice.Kind <= 6, "Bạn chưa chọn kiểu bài toán!");
   if (choice.Kind == 6) Require(choice.Year != choice.SecondYear, "Hai sự kiện bạn chọn không được trùng nhau!");
   draft.UnitIndex = choice.Kind;

@@ -38,7 +38,7 @@ struct DateStoryChoice {
 
 // The start date, then the number of days or the end date. A span keeps to the bounds of its level and story, so that
 // its answer fits the pupil's box.
-void TestInpDateSpan(const DateStoryChoice& choice, QDate start, const QString& days, QDate end, Problem& draft);
+void CheckDateSpan(const DateStoryChoice& choice, QDate start, const QString& days, QDate end, Problem& draft);
 
 // A year problem of kinds 1 to 6 (0 for none chosen), with the years, century and position that the kind uses.
 struct YearChoice {
@@ -49,6 +49,6 @@ struct YearChoice {
   Whole Position = 0;
   bool ShowsCalendar = false;
 };
-void TestInpYearProblem(const YearChoice& choice, QDate today, Problem& draft);
+void CheckYearProblem(const YearChoice& choice, QDate today, Problem& draft);
 
 }  // namespace quorvia::input

@@ -2,7 +2,7 @@
 
 namespace quorvia::input {
 
-void TestInpTimeUnit(const Entries& entries, const TimeConversion& choices, Problem& draft) {
+void CheckTimeUnit(const Entries& entries, const TimeConversion& choices, Problem& draft) {
   const bool compound = choices.Kind == TimeConversionKind::Compound;
   const bool to_small = choices.Direction == TimeConversionDirection::ToSmallUnit;
   const bool has_small_part = compound && to_small;

@@ -20,7 +20,7 @@ WholeRange SeriesRange(const SeriesEntries& entries, const QString& too_narrow) 
   return {*least, *largest};
 }
 
-void TestInpTK(const SeriesEntries& entries, Problem& draft) {
+void CheckDataSeries(const SeriesEntries& entries, Problem& draft) {
   const WholeRange range = SeriesRange(entries, "Max phải lớn hơn Min ít nhất 7 đơn vị");
   const bool is_mean = entries.Question == kMeanQuestion;
   Require(!is_mean || range.High <= kLargestMeanBound, "Giá trị Max bạn đặt quá lớn!");

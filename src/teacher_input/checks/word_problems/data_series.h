@@ -20,6 +20,6 @@ struct SeriesEntries {
 // The range of the numbers, as the random button also checks it.
 WholeRange SeriesRange(const SeriesEntries& entries, const QString& too_narrow);
 // Writes the range, the count, the question and its group, and the typed series, which the exercise draws otherwise.
-void TestInpTK(const SeriesEntries& entries, Problem& draft);
+void CheckDataSeries(const SeriesEntries& entries, Problem& draft);
 
 }  // namespace quorvia::input

@@ -55,7 +55,7 @@ MapScaleWorked CheckMapScale(const MapScaleEntries& entries) {
   return worked;
 }
 
-void TestInpMapScale(const MapScaleEntries& entries, Whole solution_style, Problem& draft) {
+void CheckMapScaleDraft(const MapScaleEntries& entries, Whole solution_style, Problem& draft) {
   const MapScaleWorked worked = CheckMapScale(entries);
   draft.ProblemVariant = entries.Question;
   draft.ProblemMode = 0;

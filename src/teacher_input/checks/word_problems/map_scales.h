@@ -25,6 +25,6 @@ struct MapScaleWorked {
 // the map with more than two decimals, is no problem.
 MapScaleWorked CheckMapScale(const MapScaleEntries& entries);
 // The check and the slots of the draft.
-void TestInpMapScale(const MapScaleEntries& entries, Whole solution_style, Problem& draft);
+void CheckMapScaleDraft(const MapScaleEntries& entries, Whole solution_style, Problem& draft);
 
 }  // namespace quorvia::input

@@ -109,7 +109,7 @@ void CheckStoryBounds(const MotionValues& values, const MotionBounds& story) {
   keep(values.Speed, story.Speed, "vận tốc");
 }
 
-void TestInpTQphysic(const MotionEntries& entries, Whole story, const MotionBounds& bounds, Problem& draft) {
+void CheckMotionDraft(const MotionEntries& entries, Whole story, const MotionBounds& bounds, Problem& draft) {
   const MotionValues values = CheckMotion(entries);
   CheckStoryBounds(values, bounds);
   draft.ProblemVariant = entries.Question;

@@ -31,6 +31,6 @@ QString WorkedOutEntry(const MotionEntries& entries);
 // at the speed of a car.
 void CheckStoryBounds(const MotionValues& values, const MotionBounds& story);
 // The checks and the slots of the draft, for the story at `story` in the motion table, with its ranges.
-void TestInpTQphysic(const MotionEntries& entries, Whole story, const MotionBounds& bounds, Problem& draft);
+void CheckMotionDraft(const MotionEntries& entries, Whole story, const MotionBounds& bounds, Problem& draft);
 
 }  // namespace quorvia::input

@@ -54,9 +54,9 @@ void RequirePercentWithin(const ScaledDecimal& percent, const ScaledDecimal& lea
 
 }  // namespace
 
-PercentBounds StoryBounds(const PercentRatio& story) {
+PercentBounds StoryBounds(const PercentRecord& story) {
   const auto percent = [](double value) { return ScaledDecimal{std::llround(value * 100), 2}.Trimmed(); };
-  return {std::llround(story.minA), std::llround(story.MaxA), percent(story.MinP), percent(story.MaxP)};
+  return {std::llround(story.LeastA), std::llround(story.MostA), percent(story.LeastP), percent(story.MostP)};
 }
 
 bool CountsWholes(const QString& unit) {
@@ -65,7 +65,7 @@ bool CountsWholes(const QString& unit) {
   return !unit.trimmed().isEmpty() && !kMeasures.contains(unit.trimmed());
 }
 
-void TestInpPercent(const PercentEntries& entries, Problem& draft) {
+void CheckPercentage(const PercentEntries& entries, Problem& draft) {
   const bool shows_first = entries.Type != 3;
   const bool shows_second = entries.Type != 2;
   const bool shows_percent = entries.Type != 1;

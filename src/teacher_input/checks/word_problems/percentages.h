@@ -15,7 +15,7 @@ struct PercentBounds {
 };
 
 // A story's bounds as its table row gives them: wholes, and percentages of up to two decimals.
-PercentBounds StoryBounds(const PercentRatio& story);
+PercentBounds StoryBounds(const PercentRecord& story);
 
 // What the teacher gave for a percentage problem: its type (1 the percentage that the second number is of the first,
 // 2 a percentage of the first number, 3 the number of which a percentage is the second), and the boxes that the type
@@ -37,6 +37,6 @@ bool CountsWholes(const QString& unit);
 // Writes the whole, the part and the percentage, each exactly, or refuses: the numbers of a type are whole and not 0,
 // and the percentage, and for type 3 the number found, end after a few decimals; the number that a story asks in a
 // unit that counts is whole.
-void TestInpPercent(const PercentEntries& entries, Problem& draft);
+void CheckPercentage(const PercentEntries& entries, Problem& draft);
 
 }  // namespace quorvia::input

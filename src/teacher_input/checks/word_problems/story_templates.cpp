@@ -18,7 +18,7 @@ std::pair<Whole, Whole> StoryNumbers(const Entries& entries) {
 
 }  // namespace
 
-void TestDatatq1(const StoryChoice& choice, const Entries& entries, Problem& draft) {
+void CheckOneStepNumbers(const StoryChoice& choice, const Entries& entries, Problem& draft) {
   const auto [first, second] = StoryNumbers(entries);
   switch (choice.Operation) {
     case 1:

@@ -19,7 +19,7 @@ struct StoryChoice {
 
 // X and Y, or X and the factor or divisor p, of a one-step story: natural numbers other than 0, a difference of at
 // least 0, a product up to 1000 and a whole quotient.
-void TestDatatq1(const StoryChoice& choice, const Entries& entries, Problem& draft);
+void CheckOneStepNumbers(const StoryChoice& choice, const Entries& entries, Problem& draft);
 
 // X and the number D of the first step of a two-step story, with the same bounds, and a D of at least 2 that is a
 // number of times; the second quantity is X op D.

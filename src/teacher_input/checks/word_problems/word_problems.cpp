@@ -19,7 +19,7 @@ std::optional<Whole> Number(const QString& entry) { return DigitsNumber(entry.tr
 
 }  // namespace
 
-void TestInPChart(const ChartEntries& entries, Problem& draft) {
+void CheckChart(const ChartEntries& entries, Problem& draft) {
   Require(entries.Record >= 0, "Bạn chưa chọn sinh đề bài!");
   std::vector<Whole> values;
   bool below_one = false;
@@ -46,7 +46,7 @@ void TestInPChart(const ChartEntries& entries, Problem& draft) {
   if (entries.IsPie) draft.AnswerBig = total;
 }
 
-void TestInpTQUnit(const UnitReductionEntries& entries, Problem& draft) {
+void CheckUnitReduction(const UnitReductionEntries& entries, Problem& draft) {
   Require(!entries.Total.isEmpty() && !entries.Groups.isEmpty() && !entries.Asked.isEmpty(), "Nhập thiếu dữ liệu!");
   const std::optional<Whole> total = Number(entries.Total);
   Require(total && *total != 0, "Nhập sai dữ liệu. x phải là số tự nhiên khác 0!");
@@ -74,7 +74,7 @@ void TestInpTQUnit(const UnitReductionEntries& entries, Problem& draft) {
   draft.Operand2Real = entries.Form == 1 ? 0 : static_cast<double>(*asked);
 }
 
-void TestInpFind2Number(const TwoNumberEntries& entries, RandomSource& random, Problem& draft) {
+void CheckTwoNumbers(const TwoNumberEntries& entries, RandomSource& random, Problem& draft) {
   Require(entries.DirectEntry, "Bạn chưa nhập dữ liệu!");
   const std::optional<Whole> first = Number(entries.First);
   const std::optional<Whole> second = Number(entries.Second);
@@ -173,7 +173,7 @@ QString NotWholeNumbersReason(Whole kind) {
   return "Không có hai số tự nhiên khác 0 nào có " + given + " như vậy!";
 }
 
-void TestInpTQType1HS(const CounterProblemEntries& entries, Problem& draft) {
+void CheckCounterProblem(const CounterProblemEntries& entries, Problem& draft) {
   constexpr Whole kLargest = 20;
   Require(!entries.First.isEmpty() && !entries.Second.isEmpty(), "Bạn chưa nhập đủ dữ liệu.");
   for (const QString& entry : {entries.First, entries.Second}) {

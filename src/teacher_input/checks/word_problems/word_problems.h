@@ -14,7 +14,7 @@ struct ChartEntries {
   Whole Question = 1;  // 1 one value, 2 the sum of two, 3 the total (bars only)
   Entries Values;
 };
-void TestInPChart(const ChartEntries& entries, Problem& draft);
+void CheckChart(const ChartEntries& entries, Problem& draft);
 
 // p items come to X: what do q of them come to (form 1), or how many come to Y (form 2)? `Template` is the story's
 // place in its table, and its `DataType` bounds X as it bounds the drawn problems of the story: 100 for type 1, 1000
@@ -28,7 +28,7 @@ struct UnitReductionEntries {
   QString Groups;  // p
   QString Asked;   // q or Y
 };
-void TestInpTQUnit(const UnitReductionEntries& entries, Problem& draft);
+void CheckUnitReduction(const UnitReductionEntries& entries, Problem& draft);
 
 // Two numbers and what is given of them: their sum and difference (kind 1), sum and ratio (2) or difference and ratio
 // (3). A story's `Ftype` says which of them is the larger: 1 the first, 2 the second, 0 either. The numbers are typed
@@ -51,7 +51,7 @@ struct TwoNumberEntries {
   QString RatioSecond;
 };
 // Also draws which way a sum and a difference are worked.
-void TestInpFind2Number(const TwoNumberEntries& entries, RandomSource& random, Problem& draft);
+void CheckTwoNumbers(const TwoNumberEntries& entries, RandomSource& random, Problem& draft);
 
 // What the boxes that a kind gives, such as the sum and the difference, say of the two numbers.
 struct GivenNumbers {
@@ -72,6 +72,6 @@ struct CounterProblemEntries {
   // Of a drawn story: the thing's code and the story's place among those that suit the operation and the group.
   std::optional<std::pair<Whole, Whole>> Story;
 };
-void TestInpTQType1HS(const CounterProblemEntries& entries, Problem& draft);
+void CheckCounterProblem(const CounterProblemEntries& entries, Problem& draft);
 
 }  // namespace quorvia::input

@@ -55,7 +55,7 @@ void FindXPanel(Panel& panel) {
     known.SetNumbers({drawn.Operand1, drawn.Operand2, drawn.Operand3});
   });
   panel.OnAccept([&, known, unknown](Problem& draft) {
-    TestInpFindX(unknown(), known.Texts(), draft);
+    CheckEquation(unknown(), known.Texts(), draft);
     draft.LayoutMode = place.isHidden() ? 0 : place.Index() + 1;
     draft.ProblemVariant = solution.Index() + 1;
     draft.ProblemKind = letter.Index() + 1;
@@ -110,7 +110,7 @@ void MeanPanel(Panel& panel) {
     MeanRange(bounds.Texts());
     const QStringList typed = numbers.Texts();
     if (!is_typed.IsTicked() && std::ranges::all_of(typed, &QString::isEmpty)) draw_numbers();
-    TestInpTBC(numbers.Texts(), draft);
+    CheckMeanNumbers(numbers.Texts(), draft);
   });
 }
 
@@ -161,9 +161,11 @@ void CalculatorPanel(Panel& panel) {
 
   const auto asked = [&] { return static_cast<PercentQuestion>(question.Index() + 1); };
   decimals.Check = [&](const Entries& entries, Problem& draft) {
-    TestInpCalculation(static_cast<Operation>(operation.Index()), entries, draft);
+    CheckCalculatorTask(static_cast<Operation>(operation.Index()), entries, draft);
   };
-  percentage.Check = [asked](const Entries& entries, Problem& draft) { TestinputPercent(asked(), entries, draft); };
+  percentage.Check = [asked](const Entries& entries, Problem& draft) {
+    CheckCalculatorPercent(asked(), entries, draft);
+  };
   decimals.ServeMode(panel, mode, kTwoDecimals, "cmdMTinhTestDL1");
   percentage.ServeMode(panel, mode, kPercentage, "cmdMTinhTestDL2");
 

@@ -49,7 +49,7 @@ void DivisibilityPanel(Panel& panel) {
   panel.OnAccept([&, bounds](Problem& draft) {
     Require(panel.Message().isEmpty(), panel.Message());
     RequireDigitsForLevel(digits.text(), level.Index());
-    TestInpDivisibilityRange(Entries{digits.text()} + bounds.Texts(), draft);
+    CheckDivisibilityRange(Entries{digits.text()} + bounds.Texts(), draft);
     draft.ProblemKind = kind.Index();
     draft.ProblemVariant = has_topic.Index() == 1 ? topic.Index() + 1 : 0;
     draft.ProblemOption = level.Index();

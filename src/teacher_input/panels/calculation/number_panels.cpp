@@ -11,7 +11,7 @@ void SequencePanel(Panel& panel) {
   List& step = panel.AddList("cboBuocNhay", "Bước nhảy của dãy số:", {"1", "2", "5"});
   Box& first = panel.AddBox("TxtNoMin", "Số nhỏ nhất:", Digits(4));
   panel.OnAccept([&](Problem& draft) {
-    TestInpSequence(first.text(), {length.Number(), blanks.Number(), step.Number()}, panel.Random(), draft);
+    CheckSequence(first.text(), {length.Number(), blanks.Number(), step.Number()}, panel.Random(), draft);
   });
 }
 
@@ -37,7 +37,7 @@ void OrderingPanel(Panel& panel) {
       panel.AddOptions("OptKieuBieuDien",
                        "Biểu diễn số trong các ô:", {"Một giá trị", "Phép cộng", "Phép trừ", "Hỗn hợp phép cộng, trừ"});
   panel.OnAccept([&](Problem& draft) {
-    TestInpOrdering({first.text(), second.text()}, limit.Number(), panel.Random(), draft);
+    CheckOrderingBounds({first.text(), second.text()}, limit.Number(), panel.Random(), draft);
     draft.QuestionType = carrying.Index() == 0 ? 0 : -1;
     draft.ProblemKind = writing.Index();
   });
@@ -92,7 +92,7 @@ void TripleRowsPanel(Panel& panel) {
     }
   });
   panel.AddButton("Command4", "Tự động tính toán", [=] { ComputeResults(operation(), cells); });
-  panel.OnAccept([=](Problem& draft) { TestInpTripleRows(operation(), cells.Texts(), draft); });
+  panel.OnAccept([=](Problem& draft) { CheckTripleRows(operation(), cells.Texts(), draft); });
 }
 
 }  // namespace

@@ -6,16 +6,16 @@ namespace quorvia::input {
 namespace {
 
 constexpr ExpressionForm kShapes[] = {
-    {"X +/- Y", true, true, MakeExpressionData1, true, false},
-    {"X +/- Y +/- Z", true, true, MakeExpressionData4, true, false},
-    {"X x/: Y", false, false, MakeExpressionData2, false, true},
-    {"X x/: Y x/: Z", false, false, MakeExpressionData7, false, true},
-    {"X +/- Y x/: Z", true, false, MakeExpressionData5, true, true},
-    {"X x/: Y +/- Z", false, true, MakeExpressionData6, true, true},
-    {"X +/- (Y +/- Z)", true, true, MakeExpressionData3, true, false},
-    {"X x/: (Y x/: Z)", false, false, MakeExpressionData10, false, true},
+    {"X +/- Y", true, true, MakeSumExpression, true, false},
+    {"X +/- Y +/- Z", true, true, MakeSumChain, true, false},
+    {"X x/: Y", false, false, MakeProductExpression, false, true},
+    {"X x/: Y x/: Z", false, false, MakeProductChain, false, true},
+    {"X +/- Y x/: Z", true, false, MakeTermThenProduct, true, true},
+    {"X x/: Y +/- Z", false, true, MakeProductThenTerm, true, true},
+    {"X +/- (Y +/- Z)", true, true, MakeSumWithBracket, true, false},
+    {"X x/: (Y x/: Z)", false, false, MakeProductWithBracketedProduct, false, true},
     {"X x/: (Y +/- Z)", false, true, MakeFactorOfBracketedTerms, true, true},
-    {"(X +/- Y) x/: Z", true, false, MakeExpressionData9, true, true},
+    {"(X +/- Y) x/: Z", true, false, MakeBracketedSumThenFactor, true, true},
 };
 
 struct Kind {
@@ -81,12 +81,12 @@ void MathExpressionPanel(Panel& panel) {
   });
   panel.AddButton("CmdMathExpresTestData", "Kiểm tra DL nhập", [=, &panel] {
     Problem unused;
-    TestInpMathExpres(entries(), unused);
+    CheckNumericExpression(entries(), unused);
     panel.ShowApproval("Dữ liệu hợp lệ!");
   });
 
   panel.OnAccept([=, &kind](Problem& draft) {
-    TestInpMathExpres(entries(), draft);
+    CheckNumericExpression(entries(), draft);
     draft.ProblemVariant = kind.Index();
     draft.ToUnitIndex = addition->Chosen;
     draft.EndMonth = multiplication->Chosen;

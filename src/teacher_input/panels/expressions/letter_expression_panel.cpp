@@ -6,14 +6,14 @@ namespace quorvia::input {
 namespace {
 
 constexpr ExpressionForm kForms[] = {
-    {"X +/- a", true, true, MakeExpressionData1, true, false},
-    {"a +/- X", true, true, MakeExpressionData1, true, false},
-    {"X x/: a", false, false, MakeExpressionData2, false, true},
-    {"a x/: X", false, false, MakeExpressionData2, false, true},
-    {"X +/- a +/- b", true, true, MakeExpressionData4, true, false},
-    {"X x/: a x/: b", false, false, MakeExpressionData7, false, true},
-    {"a +/- b +/- c", true, true, MakeExpressionData4, true, false},
-    {"a +/- (b +/- c)", true, true, MakeExpressionData3, true, false},
+    {"X +/- a", true, true, MakeSumExpression, true, false},
+    {"a +/- X", true, true, MakeSumExpression, true, false},
+    {"X x/: a", false, false, MakeProductExpression, false, true},
+    {"a x/: X", false, false, MakeProductExpression, false, true},
+    {"X +/- a +/- b", true, true, MakeSumChain, true, false},
+    {"X x/: a x/: b", false, false, MakeProductChain, false, true},
+    {"a +/- b +/- c", true, true, MakeSumChain, true, false},
+    {"a +/- (b +/- c)", true, true, MakeSumWithBracket, true, false},
     {"a x/: (b +/- c)", false, true, MakeFactorOfBracketedTerms, true, true},
 };
 
@@ -67,13 +67,13 @@ void LetterExpressionPanel(Panel& panel) {
   });
   panel.AddButton("CmdMathExpresTestData", "Kiểm tra DL nhập", [=, &panel] {
     Problem unused;
-    TestInpMathExpress2(entries(), unused);
+    CheckLetterExpression(entries(), unused);
     panel.ShowApproval("Dữ liệu hợp lệ!");
   });
 
   panel.OnAccept([=, &letters](Problem& draft) {
     const LetterExpressionEntries typed = entries();
-    TestInpMathExpress2(typed, draft);
+    CheckLetterExpression(typed, draft);
     draft.ProblemVariant = letters.Index() + 1;
     draft.ToUnitIndex = addition->Chosen;
     draft.EndMonth = multiplication->Chosen;

@@ -53,11 +53,21 @@ struct KindDraw {
   Whole LargestProduct = 999'999'999;
 };
 const KindDraw kKindDraws[] = {
-    {MakeOperationData7, true}, {MakeOperationData11}, {MakeOperationData18},
-    {MakeOperationData8},       {MakeOperationData4},  {MakeOperationData6, false, 999},
-    {MakeOperationData5},       {MakeOperationData3},  {MakeOperationData2},
-    {MakeOperationData9},       {MakeOperationData10}, {MakeOperationData16},
-    {MakeOperationData17},      {MakeOperationData13}, {MakeOperationData12},
+    {MakeTwoFactors, true},
+    {MakeThreeFactors},
+    {MakeRoundProduct},
+    {MakeTimesSum},
+    {MakeTimesPowerOfTenPlusOne},
+    {MakeTimesDifference, false, 999},
+    {MakeTimesPowerOfTenMinusOne},
+    {MakeSumOfMultiples},
+    {MakeDifferenceOfMultiples},
+    {MakeQuotientByProduct},
+    {MakeQuotientByTwoDivisors},
+    {MakeTwoMultiples},
+    {MakeOneMultiple},
+    {MakeSplitDivisor},
+    {MakeQuotientByRoundProduct},
 };
 
 const QStringList kAddendDigits{"6 chữ số", "2 chữ số", "3 chữ số", "4 chữ số", "5 chữ số"};
@@ -91,7 +101,7 @@ void AdditionPropertyPanel(Panel& panel) {
   const auto largest = [&limited, &range] { return kAdditionRanges[limited.Index() == 0 ? 0 : range.Index() + 1]; };
   QPushButton& check = panel.AddButton("CmdChk", "Kiểm tra", [=, &panel, &task] {
     Problem unused;
-    TestOperation1(is_associative() ? 2 : 1, task.Index() + 1, largest(), numbers.Texts(), unused);
+    CheckAdditionProperty(is_associative() ? 2 : 1, task.Index() + 1, largest(), numbers.Texts(), unused);
     panel.ShowApproval("Dữ liệu hợp lệ!!!");
   });
   // The item's law and task, as its code sets them; a panel opened without an item keeps the teacher's choice.
@@ -104,9 +114,9 @@ void AdditionPropertyPanel(Panel& panel) {
   panel.AddButton("CmdAuto", "Tự sinh", [=, &panel, &task] {
     choose_item_task();
     const PropertyBounds bounds{.Large{10, largest()}};
-    const DrawnProperty drawn = is_associative()    ? MakeOperationData15(panel.Random(), bounds)
-                                : task.Index() == 1 ? MakeOperationData14(panel.Random(), bounds)
-                                                    : MakeOperationData1(panel.Random(), bounds);
+    const DrawnProperty drawn = is_associative()    ? MakeRoundSum(panel.Random(), bounds)
+                                : task.Index() == 1 ? MakeNearAddend(panel.Random(), bounds)
+                                                    : MakeTwoAddends(panel.Random(), bounds);
     Require(drawn.has_value(), "Không sinh được dữ liệu trong phạm vi đã chọn!");
     numbers.SetNumbers({drawn->P, drawn->Q, drawn->R});
     panel.HideMessage();
@@ -133,7 +143,7 @@ void AdditionPropertyPanel(Panel& panel) {
   choose_item_task();
 
   panel.OnAccept([=, &task, &limited, &range](Problem& draft) {
-    TestOperation1(is_associative() ? 2 : 1, task.Index() + 1, largest(), numbers.Texts(), draft);
+    CheckAdditionProperty(is_associative() ? 2 : 1, task.Index() + 1, largest(), numbers.Texts(), draft);
     draft.UnitIndex = limited.Index() == 0 ? 0 : range.Index() + 1;
   });
 }
@@ -215,13 +225,13 @@ void MultiplicationPropertyPanel(Panel& panel) {
       Require(drawn.has_value(), "Không sinh được dữ liệu trong phạm vi đã chọn!");
       values.SetNumbers({drawn->P, drawn->Q, drawn->R});
       Problem trial;
-      if (panel.Try([&] { TestOperation22(*chosen, factors.Index() + 1, values.Texts(), trial); })) break;
+      if (panel.Try([&] { CheckMultiplicationProperty(*chosen, factors.Index() + 1, values.Texts(), trial); })) break;
     }
     panel.HideMessage();
   });
   QPushButton& test = panel.AddButton("CmdTestOPR2", "Kiểm tra", [=, &panel, &factors] {
     Problem unused;
-    TestOperation22(*chosen, factors.Index() + 1, values.Texts(), unused);
+    CheckMultiplicationProperty(*chosen, factors.Index() + 1, values.Texts(), unused);
     panel.ShowApproval("Dữ liệu hợp lệ");
   });
   draw.hide();
@@ -243,7 +253,7 @@ void MultiplicationPropertyPanel(Panel& panel) {
 
   panel.OnAccept([=, &law, &addends, &factors](Problem& draft) {
     Require(*chosen != 0, "Bạn nhập chưa đủ dữ liệu!");
-    TestOperation22(*chosen, factors.Index() + 1, values.Texts(), draft);
+    CheckMultiplicationProperty(*chosen, factors.Index() + 1, values.Texts(), draft);
     draft.ProblemVariant = law.Index();
     draft.UnitIndex = addends.Index();
     draft.ProblemMode = factors.Index();

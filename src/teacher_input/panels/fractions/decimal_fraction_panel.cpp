@@ -15,7 +15,7 @@ void DecimalFractionPanel(Panel& panel) {
   const Boxes fraction = panel.AddBoxTable("txtPs", "Phân số:", 1, {"Tử số", "Mẫu số"}, {.Length = 5});
   const auto check = [&, fraction](Problem& draft) {
     draft.ProblemKind = kind.Index() + 1;
-    TestInpDecimalFraction(fraction.Texts(), draft);
+    CheckDecimalFraction(fraction.Texts(), draft);
   };
   QPushButton& check_button = panel.AddButton("Command8", "Kiểm tra", [&, check] {
     Problem scratch;

@@ -25,7 +25,7 @@ void CommonDenominatorPanel(Panel& panel) {
   });
   QPushButton& checks = panel.AddButton("cmdTestQdms", "Kiểm tra", [&, terms] {
     Problem unused;
-    TestCommonDenominatorPair(terms.Texts(), unused);
+    CheckCommonDenominatorPair(terms.Texts(), unused);
     panel.ShowApproval("Dữ liệu nhập hợp lệ!");
   });
 
@@ -38,7 +38,7 @@ void CommonDenominatorPanel(Panel& panel) {
   });
   panel.OnAccept([&, terms, draw](Problem& draft) {
     if (is_typed.IsTicked()) {
-      TestCommonDenominatorPair(terms.Texts(), draft);
+      CheckCommonDenominatorPair(terms.Texts(), draft);
     } else {
       const FractionPair pair = draw();
       draft.Fraction1Numerator = pair.First.Numerator;
@@ -67,13 +67,13 @@ void MixedNumberPanel(Panel& panel) {
   is_typed.Select(1);
 
   panel.OnAccept([&, number](Problem& draft) {
-    const Whole limit = TestMixedNumberRange(range.text(), !is_typed.IsTicked());
+    const Whole limit = CheckMixedNumberRange(range.text(), !is_typed.IsTicked());
     if (is_typed.IsTicked()) {
       const Entries entries = number.Texts();
       RequireFilled(entries, "Bạn chưa nhập đủ dữ liệu!");
-      TestInpFractionMixed(limit, entries, draft);
+      CheckMixedNumber(limit, entries, draft);
     } else {
-      const Fraction drawn = MakeMixedNumberData1(panel.Random(), limit);
+      const Fraction drawn = MakeImproperFraction(panel.Random(), limit);
       draft.FractionNumerator = drawn.Numerator;
       draft.FractionDenominator = drawn.Denominator;
     }

@@ -13,7 +13,7 @@ void MixedComparisonPanel(Panel& panel) {
   panel.OnAccept([first, second](Problem& draft) {
     const Entries entries = first.Texts() + second.Texts();
     RequireFilled(entries, "Bạn chưa nhập đủ dữ liệu!");
-    TestInpMixed2(entries, draft);
+    CheckMixedNumbersToCompare(entries, draft);
   });
 }
 

@@ -38,7 +38,7 @@ void CirclePanel(Panel& panel) {
     panel.HideMessage();
   });
   panel.OnAccept([&](Problem& draft) {
-    TestInpCircle(question.Index() + 1, given.Index() + 1, value.text(), draft);
+    CheckCircle(question.Index() + 1, given.Index() + 1, value.text(), draft);
     draft.UnitIndex = unit.Index();
   });
 }
@@ -66,7 +66,7 @@ void TrianglePanel(Panel& panel) {
   shape.OnChoice(refresh);
   problem.OnChoice(refresh);
   const auto check = [&, values](Problem& draft) {
-    TestInpTriangle(shape.Index(), problem.Index(), values.Texts(), draft, panel.Random());
+    CheckTriangle(shape.Index(), problem.Index(), values.Texts(), draft, panel.Random());
   };
   // The item's figure and question, as its code sets them; a panel opened without an item keeps the teacher's choice.
   const std::optional<Problem> item = panel.DrawOfItem();
@@ -83,10 +83,10 @@ void TrianglePanel(Panel& panel) {
       const DrawnQuadrilateral drawn = MakeQuadrilateral(panel.Random());
       values.SetNumbers({drawn.Sides.begin(), drawn.Sides.end()});
     } else if (problem.Index() == 1) {
-      const BaseAndHeight drawn = MakeGeomData4(panel.Random());
+      const BaseAndHeight drawn = MakeTriangleBaseAndHeight(panel.Random());
       values.SetNumbers({drawn.Height, drawn.Base});
     } else {
-      const std::array<Whole, 3> sides = MakeGeomData1(panel.Random());
+      const std::array<Whole, 3> sides = MakeTriangleSides(panel.Random());
       values.SetNumbers({sides.begin(), sides.end()});
     }
   });
@@ -145,7 +145,7 @@ void PlaneFigurePanel(Panel& panel) {
       draft.QuestionType = 1;
       return;
     }
-    TestInpPlaneFigure(kind, asked, {first.text(), second.text(), height.text()}, draft);
+    CheckPlaneFigure(kind, asked, {first.text(), second.text(), height.text()}, draft);
     draft.UnitIndex = unit.Index();
   });
 }
@@ -231,14 +231,14 @@ void BrokenLinePanel(Panel& panel) {
     std::vector<Whole> drawn;
     Whole total = kLongestLine;
     while (total >= kLongestLine) {
-      drawn = MakeGeomData2(panel.Random(), count.Number());
+      drawn = MakeBrokenLineSegments(panel.Random(), count.Number());
       total = 0;
       for (Whole length : drawn) total += length;
     }
     lengths.SetNumbers(drawn);
   });
   panel.OnAccept([&, lengths](Problem& draft) {
-    TestInpBrokenLine(lengths.Texts(), shape.Index() - 1, draft);
+    CheckBrokenLine(lengths.Texts(), shape.Index() - 1, draft);
     draft.ProblemOption = form.Index();
     draft.UnitIndex = unit.Index() + 1;
   });
@@ -274,16 +274,16 @@ void CubePanel(Panel& panel) {
     choose_item_solid();
     panel.HideMessage();
     if (solid.Index() == 1) {
-      const BoxSizes sizes = MakeGeomData7(panel.Random());
+      const BoxSizes sizes = MakeBoxSizes(panel.Random());
       first.setText(FormatTrimmed(sizes.Length));
       width.setText(FormatTrimmed(sizes.Width));
       height.setText(FormatTrimmed(sizes.Height));
     } else {
-      first.setText(FormatTrimmed(MakeGeomData3(panel.Random())));
+      first.setText(FormatTrimmed(MakeCubeEdge(panel.Random())));
     }
   });
   panel.OnAccept([&](Problem& draft) {
-    TestInpCube(solid.Index(), {first.text(), width.text(), height.text()}, draft);
+    CheckCuboid(solid.Index(), {first.text(), width.text(), height.text()}, draft);
     draft.ProblemOption = question.Index() + 1;
     draft.ProblemMode = form.Index();
     draft.UnitIndex = unit.Index();

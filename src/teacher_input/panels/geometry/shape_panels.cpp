@@ -26,9 +26,8 @@ void PointPicturePanel(Panel& panel) {
     for (const int count : SegmentCountsOf(ChosenNumber(points))) counts << QString::number(count);
     segments.SetTexts(counts, counts.isEmpty() ? -1 : 0);
   });
-  panel.OnAccept([&](Problem& draft) {
-    TestInpPointPicture(ChosenNumber(points), ChosenNumber(segments), draft, panel.Random());
-  });
+  panel.OnAccept(
+      [&](Problem& draft) { CheckPointPicture(ChosenNumber(points), ChosenNumber(segments), draft, panel.Random()); });
 }
 
 // The kind of figure to be counted, with the question that it asks.
@@ -40,7 +39,7 @@ void CountedFigurePanel(Panel& panel) {
     sample.setVisible(kind.Index() >= 0);
     if (kind.Index() >= 0) sample.setText("Hãy đếm xem có bao nhiêu " + kFigureWords[kind.Index()] + "?");
   });
-  panel.OnAccept([&](Problem& draft) { TestInpCountedFigure(kind.Index() + 1, draft); });
+  panel.OnAccept([&](Problem& draft) { CheckCountedFigure(kind.Index() + 1, draft); });
 }
 
 // The colours that the colouring questions name, in the order of the list.

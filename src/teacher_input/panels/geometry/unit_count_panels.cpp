@@ -41,7 +41,7 @@ void VolumePanel(Panel& panel) {
   Box& volume = panel.AddBoxInWords("txtTheTich", "Thể tích cần đo:", "", ShownUnit(panel, "cm") + "³", Digits(2));
   volume.OnChange([&] { panel.HideMessage(); });
   panel.AddButton("CmdSinhTuDong", "Tự động sinh", [&] { volume.SetNumber(panel.Random().RandomBetween(1, 15)); });
-  panel.OnAccept([&](Problem& draft) { TestInpVolume(volume.text(), draft); });
+  panel.OnAccept([&](Problem& draft) { CheckVolume(volume.text(), draft); });
 }
 
 // One of the two region pictures, and how many unit squares of the grid make the region.
@@ -52,7 +52,7 @@ void AreaPanel(Panel& panel) {
   figure.OnChoice([&] { preview.Show(figure.Index()); });
   area.OnChange([&] { panel.HideMessage(); });
   panel.AddButton("CmdSinhTDienTich", "Tự động sinh", [&] { area.SetNumber(panel.Random().RandomBetween(5, 20)); });
-  panel.OnAccept([&](Problem& draft) { TestInpArea(area.text(), figure.Index(), draft); });
+  panel.OnAccept([&](Problem& draft) { CheckArea(area.text(), figure.Index(), draft); });
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void PouringPanel(Panel& panel) {
                                                                 static_cast<double>(kMostPouredLitres))));
     panel.HideMessage();
   });
-  panel.OnAccept([&](Problem& draft) { TestInpTruLit(litres.text(), container.Index() + 1, draft); });
+  panel.OnAccept([&](Problem& draft) { CheckLitreContainer(litres.text(), container.Index() + 1, draft); });
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void ConversionPanel(Panel& panel) {
       boxes[typed]->setText(FormatTrimmed((first_larger ? p.FirstDecimal() : p.SecondDecimal()).Trimmed()));
       if (level.Index() == 2) boxes[typed + 1]->SetNumber(first_larger ? p.ResultValue : p.Operand3);
       Problem trial;
-      if (panel.Try([&] { TestInpConversion(entries(), trial); })) return true;
+      if (panel.Try([&] { CheckConversion(entries(), trial); })) return true;
     }
     return false;
   };
@@ -114,7 +114,7 @@ void ConversionPanel(Panel& panel) {
       if (level.Index() == 2) small->setText(QString::number(random.RandomBetween(1, static_cast<double>(factor - 1))));
     }
   });
-  panel.OnAccept([entries](Problem& draft) { TestInpConversion(entries(), draft); });
+  panel.OnAccept([entries](Problem& draft) { CheckConversion(entries(), draft); });
 }
 
 // Two measures for the pupil to compare; the panel works out nothing.
@@ -150,12 +150,12 @@ void ComparisonPanel(Panel& panel) {
     choice->OnChoice(show);
   }
   panel.OnAccept([&, boxes, measure](Problem& draft) {
-    TestInpMeasureComparison({.Kind = measure(),
-                              .Level = level.Index() + 1,
-                              .First = first.Index(),
-                              .Second = second.Index(),
-                              .Values = {boxes[0]->text(), boxes[1]->text(), boxes[2]->text(), boxes[3]->text()}},
-                             draft);
+    CheckMeasureComparison({.Kind = measure(),
+                            .Level = level.Index() + 1,
+                            .First = first.Index(),
+                            .Second = second.Index(),
+                            .Values = {boxes[0]->text(), boxes[1]->text(), boxes[2]->text(), boxes[3]->text()}},
+                           draft);
   });
 }
 

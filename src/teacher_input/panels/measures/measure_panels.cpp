@@ -160,7 +160,7 @@ bool QuantityControls::DrawOfItem() const {
       Factor.SetNumber(p.QuestionType);
     }
     Problem trial;
-    if (Form.Try([&] { TestInpQuantity(Entries(), trial); })) return true;
+    if (Form.Try([&] { CheckQuantities(Entries(), trial); })) return true;
   }
   return false;
 }
@@ -187,7 +187,7 @@ void QuantityControls::DrawWithinTheGrade() const {
       Factor.setText(QString::number(n));
     }
     Problem trial;
-    if (Form.Try([&] { TestInpQuantity(Entries(), trial); })) break;
+    if (Form.Try([&] { CheckQuantities(Entries(), trial); })) break;
   }
 }
 
@@ -218,7 +218,7 @@ void QuantityPanel(Panel& panel, Operation first_operation) {
   }
   operation.Select(static_cast<int>(first_operation));
   panel.AddButton("Command3", "Tự động sinh DL", [controls] { controls.Draw(); });
-  panel.OnAccept([controls](Problem& draft) { TestInpQuantity(controls.Entries(), draft); });
+  panel.OnAccept([controls](Problem& draft) { CheckQuantities(controls.Entries(), draft); });
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ void MoneyOperationPanel(Panel& panel) {
         factor.SetNumber(drawn->QuestionType);
       }
       Problem trial;
-      if (panel.Try([&] { TestInpPhepToanTienVN(entries(), trial); })) return true;
+      if (panel.Try([&] { CheckMoneyOperation(entries(), trial); })) return true;
     }
     return false;
   };
@@ -95,7 +95,7 @@ void MoneyOperationPanel(Panel& panel) {
     }
     panel.HideMessage();
   });
-  panel.OnAccept([entries](Problem& draft) { TestInpPhepToanTienVN(entries(), draft); });
+  panel.OnAccept([entries](Problem& draft) { CheckMoneyOperation(entries(), draft); });
 }
 
 // An amount to change into notes, the levels of notes that may be used and whether the fewest notes are asked for.
@@ -130,11 +130,11 @@ void MoneyChangePanel(Panel& panel) {
     panel.HideMessage();
   });
   panel.OnAccept([&](Problem& draft) {
-    TestInpDoiTienTVN({.Level = level.Index() + 1,
-                       .NoteLevels = notes.Index() + 1,
-                       .WantsFewest = rule.Index() == 1,
-                       .Amount = amount.text()},
-                      draft);
+    CheckMoneyChange({.Level = level.Index() + 1,
+                      .NoteLevels = notes.Index() + 1,
+                      .WantsFewest = rule.Index() == 1,
+                      .Amount = amount.text()},
+                     draft);
   });
 }
 
@@ -202,13 +202,13 @@ void ShoppingPanel(Panel& panel) {
   question.Select(1);
   category.Select(1);
   panel.OnAccept([&, prices](Problem& draft) {
-    TestInpTinhtoanTVN({.Level = level.Index() + 1,
-                        .AsksChange = question.Index() == 1,
-                        .ShowsMoney = shown.Index() == 1,
-                        .Category = category.Index() + 1,
-                        .Prices = prices.Texts(),
-                        .Money = money.text()},
-                       draft, panel.Random());
+    CheckShopping({.Level = level.Index() + 1,
+                   .AsksChange = question.Index() == 1,
+                   .ShowsMoney = shown.Index() == 1,
+                   .Category = category.Index() + 1,
+                   .Prices = prices.Texts(),
+                   .Money = money.text()},
+                  draft, panel.Random());
   });
 }
 
@@ -232,12 +232,12 @@ void ComparisonPanel(Panel& panel) {
   });
   level.OnChoice([&] { panel.HideMessage(); });
   panel.OnAccept([&](Problem& draft) {
-    TestInpSoSanhTVN({.Kind = kind.Index() + 1,
-                      .Level = level.Index() + 1,
-                      .Category = category.Index() + 1,
-                      .Left = left.text(),
-                      .Right = right.text()},
-                     draft, panel.Random());
+    CheckMoneyComparison({.Kind = kind.Index() + 1,
+                          .Level = level.Index() + 1,
+                          .Category = category.Index() + 1,
+                          .Left = left.text(),
+                          .Right = right.text()},
+                         draft, panel.Random());
   });
 }
 
@@ -272,7 +272,7 @@ void MoneyCountingPanel(Panel& panel) {
     MoneyCountingEntries entries{.Drags = kind.Index() == 0, .Coins = coins.IsTicked(), .Notes = notes.IsTicked()};
     // A group hidden for coins alone does not count.
     for (int i = 0; i < 4; ++i) entries.Groups[i] = groups[i]->IsTicked() && !groups[i]->isHidden();
-    TestInpLamquenTVN(entries, draft);
+    CheckMoneyCounting(entries, draft);
   });
 }
 

@@ -107,12 +107,12 @@ void MonthCalendarPanel(Panel& panel) {
   year.OnChoice(refill);
 
   panel.OnAccept([&, month_number](Problem& draft) {
-    TestInpMonthCalendar({.Type = type.Index() + 1,
-                          .Month = month_number(),
-                          .Year = year.Number(),
-                          .Day = ChosenNumber(day),
-                          .Weekday = weekday.Texts()[weekday.Index()]},
-                         draft);
+    CheckMonthCalendar({.Type = type.Index() + 1,
+                        .Month = month_number(),
+                        .Year = year.Number(),
+                        .Day = ChosenNumber(day),
+                        .Weekday = weekday.Texts()[weekday.Index()]},
+                       draft);
   });
 }
 
@@ -142,12 +142,12 @@ void YearCalendarPanel(Panel& panel) {
   month.Select(today.month() - 1);
 
   panel.OnAccept([&](Problem& draft) {
-    TestInpYearCalendar({.Type = type.Index() + 1,
-                         .Month = month.Index() + 1,
-                         .Year = year.Number(),
-                         .Day = ChosenNumber(day),
-                         .Weekday = weekday.Texts()[weekday.Index()]},
-                        draft);
+    CheckYearCalendar({.Type = type.Index() + 1,
+                       .Month = month.Index() + 1,
+                       .Year = year.Number(),
+                       .Day = ChosenNumber(day),
+                       .Weekday = weekday.Texts()[weekday.Index()]},
+                      draft);
   });
 }
 
@@ -187,7 +187,7 @@ void WeekPanel(Panel& panel) {
   // The date is read from the box at OK, however the teacher left it.
   panel.OnAccept([&](Problem& draft) {
     const Whole weekday_number = weekday.Index() == 6 ? 1 : weekday.Index() + 2;
-    TestInpWeek(date.text(), type.Index() + 1, ChosenNumber(day), weekday_number, draft);
+    CheckWeek(date.text(), type.Index() + 1, ChosenNumber(day), weekday_number, draft);
   });
 }
 

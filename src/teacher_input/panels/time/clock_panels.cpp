@@ -101,8 +101,8 @@ void ClockReadingPanel(Panel& panel) {
   note.hide();  // until the teacher changes the level
 
   panel.OnAccept([&](Problem& draft) {
-    TestInpClock({hour.text(), minute.text()},
-                 {.Layout = layout.Index() + 1, .Level = level.Index() + 1, .Face = face.Index() + 1}, draft);
+    CheckClock({hour.text(), minute.text()},
+               {.Layout = layout.Index() + 1, .Level = level.Index() + 1, .Face = face.Index() + 1}, draft);
   });
 }
 
@@ -139,7 +139,7 @@ void TimeUnitPanel(Panel& panel) {
 
   panel.OnAccept([amount, conversion](Problem& draft) {
     const bool has_small_part = amount[1]->isVisibleTo(amount[1]->parentWidget());
-    TestInpTimeUnit({amount[0]->text(), has_small_part ? amount[1]->text() : QString()}, conversion(), draft);
+    CheckTimeUnit({amount[0]->text(), has_small_part ? amount[1]->text() : QString()}, conversion(), draft);
   });
 }
 

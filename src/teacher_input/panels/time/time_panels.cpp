@@ -39,7 +39,7 @@ void TimeSumPanel(Panel& panel) {
     NameUnits(panel, second, units.Unit());
   });
   panel.OnAccept([&, units, first, second](Problem& draft) {
-    TestInpTimeSum(first.Texts() + second.Texts(), units.Unit(), static_cast<Operation>(operation.Index()), draft);
+    CheckTimeSum(first.Texts() + second.Texts(), units.Unit(), static_cast<Operation>(operation.Index()), draft);
   });
 }
 
@@ -52,7 +52,7 @@ void AddTimeScalingPanel(PanelList& list, TeacherPanel key, TimeScalingKind kind
         "txtNhantu", kind == TimeScalingKind::Product ? "Nhập thừa số nhân:" : "Nhập thừa số chia:", Digits(1));
     units.Pair.OnChoice([&, units, amount] { NameUnits(panel, amount, units.Unit()); });
     panel.OnAccept([&, units, amount, kind](Problem& draft) {
-      TestInpTimeScaling(amount.Texts() + Entries{factor.text()}, units.Unit(), kind, draft);
+      CheckTimeScaling(amount.Texts() + Entries{factor.text()}, units.Unit(), kind, draft);
     });
   });
 }
@@ -126,11 +126,11 @@ void TimeStoryPanel(Panel& panel) {
         number.SetNumber(scaling.Factor);
       }
       Problem trial;
-      if (panel.Try([&] { TestInpTimeStory(entries(), trial); })) break;
+      if (panel.Try([&] { CheckTimeStory(entries(), trial); })) break;
     }
     panel.HideMessage();
   });
-  panel.OnAccept([entries](Problem& draft) { TestInpTimeStory(entries(), draft); });
+  panel.OnAccept([entries](Problem& draft) { CheckTimeStory(entries(), draft); });
 }
 
 }  // namespace

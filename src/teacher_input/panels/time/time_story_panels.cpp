@@ -147,11 +147,11 @@ void DateSpanPanel(Panel& panel) {
   panel.OnAccept([&](Problem& draft) {
     const QDate start(static_cast<int>(start_year.Number()), start_month.Index() + 1, start_day.Index() + 1);
     const QDate end(static_cast<int>(end_year.Number()), end_month.Index() + 1, end_day.Index() + 1);
-    TestInpDateSpan({.Story = story.Index() + 1,
-                     .Asked = asked.Index() + 1,
-                     .Level = level.Index() + 1,
-                     .ShowsCalendar = calendar.IsTicked()},
-                    start, days.text(), end, draft);
+    CheckDateSpan({.Story = story.Index() + 1,
+                   .Asked = asked.Index() + 1,
+                   .Level = level.Index() + 1,
+                   .ShowsCalendar = calendar.IsTicked()},
+                  start, days.text(), end, draft);
   });
 }
 
@@ -209,13 +209,13 @@ void YearProblemPanel(Panel& panel) {
   });
 
   panel.OnAccept([&, today](Problem& draft) {
-    TestInpYearProblem({.Kind = kind.Index(),
-                        .Year = year.Number(),
-                        .SecondYear = second_year.Number(),
-                        .Century = century.Number(),
-                        .Position = position.Number(),
-                        .ShowsCalendar = calendar.IsTicked()},
-                       today, draft);
+    CheckYearProblem({.Kind = kind.Index(),
+                      .Year = year.Number(),
+                      .SecondYear = second_year.Number(),
+                      .Century = century.Number(),
+                      .Position = position.Number(),
+                      .ShowsCalendar = calendar.IsTicked()},
+                     today, draft);
   });
 }
 

@@ -75,7 +75,7 @@ void DataSeriesPanel(Panel& panel) {
   });
   panel.OnAccept([&, entries, draw_question](Problem& draft) {
     if (source.Index() == 0) draw_question();
-    TestInpTK(entries(), draft);
+    CheckDataSeries(entries(), draft);
   });
 }
 

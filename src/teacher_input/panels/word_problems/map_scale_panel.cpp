@@ -68,8 +68,8 @@ void MapScalePanel(Panel& panel) {
   const Whole asked = item ? item->ProblemVariant : 0;
   QPushButton& draw = panel.AddButton("cmdSinhDLMapScale", "Sinh dữ liệu tự động", [&, asked] {
     question.SelectCounted(asked);
-    const MapScale map = MakeWordProblemData25(panel.Random(), static_cast<MapUnit>(map_unit.Index()),
-                                               static_cast<GroundUnit>(kRealUnitPowers[real_unit.Index()]));
+    const MapScale map = MakeMapScaleInUnits(panel.Random(), static_cast<MapUnit>(map_unit.Index()),
+                                             static_cast<GroundUnit>(kRealUnitPowers[real_unit.Index()]));
     scale.SetNumber(map.Scale);
     real.SetNumber(map.OnGround);
     on_map.setText(FormatTrimmed(map.OnMap));
@@ -95,7 +95,7 @@ void MapScalePanel(Panel& panel) {
   });
   question.SelectCounted(asked);
   panel.OnAccept([&, entries](Problem& draft) {
-    if (source.Index() == 0) return TestInpMapScale(entries(), style.Index(), draft);
+    if (source.Index() == 0) return CheckMapScaleDraft(entries(), style.Index(), draft);
     const Whole places = CountPlaces(panel.Context());
     Require(places > 0, TableFault(kMapPlaceFile));
     draft.ProblemVariant = question.Index() + 1;

@@ -10,9 +10,9 @@ namespace quorvia::input {
 namespace {
 
 // The stories of the table; none when it cannot be read.
-std::vector<TQphysics> ReadStories(const RunContext& context) {
+std::vector<MotionRecord> ReadStories(const RunContext& context) {
   auto stories = DataSource::LoadMotionTemplates(context.AppDir + "/Common/" + kMotionTemplateFile);
-  return stories ? std::move(*stories) : std::vector<TQphysics>{};
+  return stories ? std::move(*stories) : std::vector<MotionRecord>{};
 }
 
 // The units in which a story tells its distance, speed and time, "<S> km", "<V> km/giờ", "<t> giờ", for the captions
@@ -59,7 +59,7 @@ void MotionPanel(Panel& panel) {
   Box& time = panel.AddBox("TxtInpPhysic(2)", "Thời gian:", Digits(6, ",."));
 
   struct Chosen {
-    std::vector<TQphysics> Stories;
+    std::vector<MotionRecord> Stories;
     std::vector<Whole> Suitable;
     Whole Story = -1;
   };
@@ -88,8 +88,8 @@ void MotionPanel(Panel& panel) {
     const Whole type = question.Index() + 1;
     chosen->Suitable.clear();
     for (std::size_t i = 0; i < chosen->Stories.size(); ++i) {
-      const TQphysics& story = chosen->Stories[i];
-      if (story.TQType == type && (type != 3 || story.SubType == form.Index())) {
+      const MotionRecord& story = chosen->Stories[i];
+      if (story.QuestionType == type && (type != 3 || story.SubType == form.Index())) {
         chosen->Suitable.push_back(static_cast<Whole>(i));
       }
     }
@@ -115,7 +115,7 @@ void MotionPanel(Panel& panel) {
   panel.AddButton("cmdRD", "Chuyển mẫu bài toán-->", draw_story);
   const auto bounds_of_story = [chosen] {
     Require(chosen->Story >= 0, TableFault(kMotionTemplateFile));
-    const TQphysics& story = chosen->Stories[chosen->Story];
+    const MotionRecord& story = chosen->Stories[chosen->Story];
     return MotionBoundsOf(story);
   };
   // Draws until the story's own ranges take the problem: a drawn speed may have tenths above the story's fastest.
@@ -123,10 +123,10 @@ void MotionPanel(Panel& panel) {
     constexpr int kMostDraws = 1000;
     const MotionBounds bounds = bounds_of_story();
     for (int draw = 0; draw < kMostDraws; ++draw) {
-      const std::optional<Motion> drawn = question.Index() != 2 ? MakeWordProblemData16(panel.Random(), bounds)
-                                          : form.Index() == 1   ? MakeWordProblemData27(panel.Random(), bounds)
-                                          : form.Index() == 2   ? MakeWordProblemData23(panel.Random(), bounds)
-                                                                : MakeWordProblemData17(panel.Random(), bounds);
+      const std::optional<Motion> drawn = question.Index() != 2 ? MakeMotionForDistance(panel.Random(), bounds)
+                                          : form.Index() == 1   ? MakeMotionAtSpeedPerMinute(panel.Random(), bounds)
+                                          : form.Index() == 2   ? MakeMotionInMinutes(panel.Random(), bounds)
+                                                                : MakeMotionForSpeed(panel.Random(), bounds);
       Require(drawn.has_value(), kInvalidData);
       distance.setText(FormatTrimmed(drawn->Distance));
       speed.setText(FormatTrimmed(drawn->Speed));
@@ -140,7 +140,7 @@ void MotionPanel(Panel& panel) {
     panel.ShowApproval("Dữ liệu hợp lệ");
   });
   panel.OnAccept([&, entries, chosen, bounds_of_story](Problem& draft) {
-    TestInpTQphysic(entries(), chosen->Story, bounds_of_story(), draft);
+    CheckMotionDraft(entries(), chosen->Story, bounds_of_story(), draft);
   });
 }
 

@@ -8,9 +8,9 @@ namespace quorvia::input {
 namespace {
 
 // The stories of the table; none when it cannot be read.
-std::vector<PercentRatio> ReadStories(const RunContext& context) {
+std::vector<PercentRecord> ReadStories(const RunContext& context) {
   auto stories = DataSource::LoadPercentTemplates(context.AppDir + "/Common/" + kPercentTemplateFile);
-  return stories ? std::move(*stories) : std::vector<PercentRatio>{};
+  return stories ? std::move(*stories) : std::vector<PercentRecord>{};
 }
 
 // A percentage problem: its type, whether it is told in numbers or in a story of the table, the solution style, and
@@ -50,14 +50,14 @@ void PercentPanel(Panel& panel) {
   const auto choose_story = [&, chosen] {
     *chosen = {};
     if (source.Index() != 1) return;
-    const std::vector<PercentRatio> stories = ReadStories(panel.Context());
+    const std::vector<PercentRecord> stories = ReadStories(panel.Context());
     std::vector<Whole> suitable;
     for (std::size_t i = 0; i < stories.size(); ++i) {
-      if (stories[i].TypeQ == type.Index() + 1) suitable.push_back(static_cast<Whole>(i));
+      if (stories[i].QuestionType == type.Index() + 1) suitable.push_back(static_cast<Whole>(i));
     }
     if (suitable.empty()) return panel.ShowRefusal(TableFault(kPercentTemplateFile));
     chosen->Story = panel.Random().RandomItem(suitable);
-    const PercentRatio& story = stories[chosen->Story];
+    const PercentRecord& story = stories[chosen->Story];
     chosen->Bounds = StoryBounds(story);
     chosen->Unit = story.Unit;
   };
@@ -82,7 +82,7 @@ void PercentPanel(Panel& panel) {
   type.SelectCounted(panel.Context().CurrentProblem.ProblemVariant);
   panel.AddButton("Command5", "Kiểm tra dữ liệu", [&, entries] {
     Problem draft;
-    TestInpPercent(entries(), draft);
+    CheckPercentage(entries(), draft);
     panel.ShowApproval("Dữ liệu hợp lệ");
   });
   // Numbers of the item's type, as the pupil's draw gives them: in numbers as a textbook sets them, or within the
@@ -91,9 +91,9 @@ void PercentPanel(Panel& panel) {
     if (const std::optional<Problem> item = panel.DrawOfItem(); item && item->ProblemVariant != type.Index() + 1) {
       type.SelectCounted(item->ProblemVariant);
     }
-    std::optional<PercentRatio> story;
+    std::optional<PercentRecord> story;
     if (source.Index() == 1) {
-      const std::vector<PercentRatio> stories = ReadStories(panel.Context());
+      const std::vector<PercentRecord> stories = ReadStories(panel.Context());
       if (chosen->Story < 0 || chosen->Story >= std::ssize(stories)) return;
       story = stories[chosen->Story];
     }
@@ -106,7 +106,7 @@ void PercentPanel(Panel& panel) {
   });
   panel.OnAccept([&, entries, chosen](Problem& draft) {
     Require(source.Index() == 0 || chosen->Story >= 0, TableFault(kPercentTemplateFile));
-    TestInpPercent(entries(), draft);
+    CheckPercentage(entries(), draft);
     draft.ProblemMode = source.Index() + 1;
     draft.ProblemOption = style.Index();
     draft.QuestionType = chosen->Story;

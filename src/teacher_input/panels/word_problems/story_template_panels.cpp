@@ -15,17 +15,17 @@ const QStringList kWritten{"Đầy đủ", "Ngắn gọn", "Đáp số"};
 
 // The stories of a table and the one that the teacher looks at among those of the chosen operation.
 struct StoryBrowser {
-  std::vector<Datastructure1> Stories;
+  std::vector<StoryRecord> Stories;
   std::vector<Whole> Places;  // of the stories of the operation, in the table
   int Shown = 0;
 
   bool IsEmpty() const { return Places.empty(); }
-  const Datastructure1& Story() const { return Stories[Places[Shown]]; }
+  const StoryRecord& Story() const { return Stories[Places[Shown]]; }
   Whole Place() const { return Places[Shown]; }
   void Choose(Whole operation, RandomSource& random) {
     Places.clear();
     for (std::size_t i = 0; i < Stories.size(); ++i) {
-      if (Stories[i].vtype == operation) Places.push_back(static_cast<Whole>(i));
+      if (Stories[i].StoryKind == operation) Places.push_back(static_cast<Whole>(i));
     }
     Shown = Places.empty() ? 0 : static_cast<int>(random.RandomBetween(0, static_cast<double>(Places.size()) - 1));
   }
@@ -34,10 +34,10 @@ struct StoryBrowser {
   // Another story of the operation where the one shown needs larger numbers than a family has; false when the
   // operation has none that suits.
   bool KeepWithin(Whole largest_data_type, RandomSource& random) {
-    if (!IsEmpty() && Story().datatype <= largest_data_type) return true;
+    if (!IsEmpty() && Story().DataType <= largest_data_type) return true;
     std::vector<int> suiting;
     for (std::size_t i = 0; i < Places.size(); ++i) {
-      if (Stories[Places[i]].datatype <= largest_data_type) suiting.push_back(static_cast<int>(i));
+      if (Stories[Places[i]].DataType <= largest_data_type) suiting.push_back(static_cast<int>(i));
     }
     if (suiting.empty()) return false;
     Shown = suiting[random.RandomBetween(0, static_cast<double>(suiting.size()) - 1)];
@@ -52,7 +52,7 @@ Operation OperationWithin(Operation chosen, Operation first, Operation last, Ran
   return static_cast<Operation>(random.RandomBetween(static_cast<double>(first), static_cast<double>(last)));
 }
 
-QString StoryText(const Datastructure1& story) { return "   " + QString(story.Content).replace(u'+', u','); }
+QString StoryText(const StoryRecord& story) { return "   " + QString(story.Content).replace(u'+', u','); }
 
 // What both panels keep: the stories, the label that shows the one chosen and, for two steps, that of its second
 // operation.
@@ -65,7 +65,7 @@ struct StoryRows {
   void Show(Panel& panel) const {
     if (Browser.IsEmpty()) return panel.ShowRefusal(TableFault(File));
     Text->setText(StoryText(Browser.Story()));
-    const Whole second = Browser.Story().vType2;
+    const Whole second = Browser.Story().FirstStepKind;
     if (SecondOperation && (second == 1 || second == 2)) SecondOperation->setText(second == 1 ? "Cộng" : "Trừ");
     panel.HideMessage();
   }
@@ -73,7 +73,7 @@ struct StoryRows {
 
 // The stories of a table under Common/, which the panel names by `shown_file` when it cannot be read.
 std::shared_ptr<StoryRows> ReadStoryRows(Panel& panel, const QString& shown_file, const char* file,
-                                         Result<std::vector<Datastructure1>> (*load)(const QString& path)) {
+                                         Result<std::vector<StoryRecord>> (*load)(const QString& path)) {
   auto rows = std::make_shared<StoryRows>();
   rows->File = shown_file;
   if (auto stories = load(panel.Context().AppDir + "/Common/" + file)) rows->Browser.Stories = std::move(*stories);
@@ -126,7 +126,7 @@ void OneStepStoryPanel(Panel& panel) {
     if (static_cast<int>(chosen) != operation.Index()) operation.Select(static_cast<int>(chosen));
     if (!rows->Browser.KeepWithin(family.LargestDataType, panel.Random())) return;
     rows->Show(panel);
-    const StoryCalculation numbers = family.Numbers(panel.Random(), chosen, rows->Browser.Story().datatype);
+    const StoryCalculation numbers = family.Numbers(panel.Random(), chosen, rows->Browser.Story().DataType);
     if (!numbers) return;
     first.SetNumber(numbers->Operand1);
     second.SetNumber(numbers->Operand2);
@@ -134,8 +134,8 @@ void OneStepStoryPanel(Panel& panel) {
   });
   panel.OnAccept([&operation, &written, &first, &second, rows](Problem& draft) {
     Require(!rows->Browser.IsEmpty(), TableFault(rows->File));
-    TestDatatq1({.Operation = operation.Index(), .Story = rows->Browser.Place(), .Written = written.Index()},
-                {first.text(), second.text()}, draft);
+    CheckOneStepNumbers({.Operation = operation.Index(), .Story = rows->Browser.Place(), .Written = written.Index()},
+                        {first.text(), second.text()}, draft);
   });
 }
 
@@ -174,7 +174,7 @@ void TwoStepStoryPanel(Panel& panel) {
     if (static_cast<int>(chosen) != operation.Index()) operation.Select(static_cast<int>(chosen));
     if (!rows->Browser.KeepWithin(family.LargestDataType, panel.Random())) return;
     rows->Show(panel);
-    const StoryCalculation numbers = family.Numbers(panel.Random(), chosen, rows->Browser.Story().datatype);
+    const StoryCalculation numbers = family.Numbers(panel.Random(), chosen, rows->Browser.Story().DataType);
     if (!numbers) return;
     first.SetNumber(numbers->Operand1);
     number.SetNumber(numbers->Operand2);
@@ -185,7 +185,7 @@ void TwoStepStoryPanel(Panel& panel) {
     CheckTD({.Operation = group(),
              .Story = rows->Browser.Place(),
              .Written = written.Index(),
-             .SecondOperation = rows->Browser.Story().vType2},
+             .SecondOperation = rows->Browser.Story().FirstStepKind},
             {first.text(), number.text()}, draft);
   });
 }

@@ -116,10 +116,9 @@ void ChartPanel(Panel& panel) {
                     const WholeRange range{record.MinValue, record.MaxValue};
                     std::optional<std::vector<Whole>> drawn;
                     if (is_pie()) {
-                      if (const auto pie = MakeWordProblemData2(panel.Random(), record.ItemCount, range))
-                        drawn = pie->Shares;
+                      if (const auto pie = MakePieChart(panel.Random(), record.ItemCount, range)) drawn = pie->Shares;
                     } else {
-                      drawn = MakeWordProblemData29(panel.Random(), record.ItemCount, range);
+                      drawn = MakeChartBars(panel.Random(), record.ItemCount, range);
                     }
                     Require(drawn.has_value(), "Không sinh được dữ liệu cho đề bài này!");
                     values.SetNumbers(*drawn);
@@ -130,10 +129,10 @@ void ChartPanel(Panel& panel) {
   };
   panel.AddButton("CmdCheckData", "Kiểm tra dữ liệu", [&, entries] {
     Problem unused;
-    TestInPChart(entries(), unused);
+    CheckChart(entries(), unused);
     panel.ShowApproval("Dữ liệu hợp lệ!");
   });
-  panel.OnAccept([entries](Problem& draft) { TestInPChart(entries(), draft); });
+  panel.OnAccept([entries](Problem& draft) { CheckChart(entries(), draft); });
 }
 
 // A story of unit reduction from its table, and its numbers: p items come to X; q items, or Y.
@@ -152,7 +151,7 @@ void UnitReductionPanel(Panel& panel) {
   Box& asked = panel.AddBox("txtXPQ3", "Y :", Digits(5));
 
   // The stories of the form, by their places in the whole table.
-  auto all = std::make_shared<std::vector<Datastructure1>>();
+  auto all = std::make_shared<std::vector<StoryRecord>>();
   auto places = std::make_shared<std::vector<Whole>>();
   auto chosen = std::make_shared<StoryChoice>();
   const auto show = [&, all, places, chosen] {
@@ -162,8 +161,8 @@ void UnitReductionPanel(Panel& panel) {
   form.OnChoice([&, all, places, chosen, show] {
     const QString path = TablePath(panel, kUnitReductionTemplateFile);
     auto table =
-        path.isEmpty() ? Result<std::vector<Datastructure1>>(Failure{}) : DataSource::LoadUnitReductionTemplates(path);
-    *all = table ? std::move(*table) : std::vector<Datastructure1>{};
+        path.isEmpty() ? Result<std::vector<StoryRecord>>(Failure{}) : DataSource::LoadUnitReductionTemplates(path);
+    *all = table ? std::move(*table) : std::vector<StoryRecord>{};
     *places = UnitReductionStories(*all, form.Index() + 1);
     *chosen = {.Count = static_cast<int>(places->size())};
     chosen->Choose(0);
@@ -194,7 +193,7 @@ void UnitReductionPanel(Panel& panel) {
     return UnitReductionEntries{.Form = form.Index() + 1,
                                 .Style = style.Index(),
                                 .Template = place,
-                                .DataType = (*all)[place].datatype,
+                                .DataType = (*all)[place].DataType,
                                 .Total = total.text(),
                                 .Groups = groups.text(),
                                 .Asked = form.Index() == 0 ? count.text() : asked.text()};
@@ -210,16 +209,16 @@ void UnitReductionPanel(Panel& panel) {
       count.SetNumber(drawn.SecondCount);
       asked.SetNumber(drawn.SecondTotal());
       Problem trial;
-      if (panel.Try([&] { TestInpTQUnit(entries(), trial); })) break;
+      if (panel.Try([&] { CheckUnitReduction(entries(), trial); })) break;
     }
     panel.HideMessage();
   });
   panel.AddButton("CmdKiemTraDL", "Kiểm tra DL", [&, entries] {
     Problem unused;
-    TestInpTQUnit(entries(), unused);
+    CheckUnitReduction(entries(), unused);
     panel.ShowApproval("Dữ liệu hợp lệ!");
   });
-  panel.OnAccept([entries](Problem& draft) { TestInpTQUnit(entries(), draft); });
+  panel.OnAccept([entries](Problem& draft) { CheckUnitReduction(entries(), draft); });
 }
 
 const char* TwoNumberFile(Whole kind) {
@@ -227,13 +226,13 @@ const char* TwoNumberFile(Whole kind) {
 }
 
 // The stories of a kind's table, those of a sum and a difference as records of a ratio; none without the table.
-std::vector<Find2NumberB> TwoNumberStories(Panel& panel, Whole kind) {
-  std::vector<Find2NumberB> stories;
+std::vector<TwoNumberRatioRecord> TwoNumberStories(Panel& panel, Whole kind) {
+  std::vector<TwoNumberRatioRecord> stories;
   const QString path = TablePath(panel, TwoNumberFile(kind));
   if (path.isEmpty()) return stories;
   if (kind == 1) {
     if (auto table = DataSource::LoadSumDifferenceTemplates(path)) {
-      for (const Find2Number& record : *table) stories.push_back({record});
+      for (const TwoNumberRecord& record : *table) stories.push_back({record});
     }
   } else if (auto table = DataSource::LoadRatioTemplates(path)) {
     stories = std::move(*table);
@@ -367,18 +366,18 @@ class TwoNumberForm {
   void Accept(Problem& draft) {
     const TwoNumberEntries typed = Entries();
     Require(!typed.DirectEntry || !typed.FromTable || typed.Record >= 0, TableFault(File()));
-    TestInpFind2Number(typed, panel_.Random(), draft);
+    CheckTwoNumbers(typed, panel_.Random(), draft);
   }
 
  private:
   Whole Kind() const { return Whole{kind_.Index() + 1}; }
   const char* File() const { return TwoNumberFile(Kind()); }
-  const Find2NumberB* Record() const {
+  const TwoNumberRatioRecord* Record() const {
     return source_.Index() == 1 && chosen_.Chosen >= 0 ? &records_[chosen_.Chosen] : nullptr;
   }
 
   TwoNumberEntries Entries() const {
-    const Find2NumberB* story = Record();
+    const TwoNumberRatioRecord* story = Record();
     return TwoNumberEntries{.Kind = Kind(),
                             .Style = style_.Index() + 1,
                             .ShowsDiagram = Kind() == 1 || diagram_.IsTicked(),
@@ -386,7 +385,8 @@ class TwoNumberForm {
                             .Record = chosen_.Chosen,
                             .Ftype = story && Kind() != 1 ? story->Ftype : 0,
                             .AgeNames = story && TellsAges(*story)
-                                            ? std::optional(std::pair{story->X_unit.trimmed(), story->Y_unit.trimmed()})
+                                            ? std::optional(std::pair{story->FirstQuantityName.trimmed(),
+                                                                      story->SecondQuantityName.trimmed()})
                                             : std::nullopt,
                             .DirectEntry = direct_entry_,
                             .First = boxes_.First.text(),
@@ -417,7 +417,7 @@ class TwoNumberForm {
   QLabel& story_;
   TwoNumberBoxes boxes_;
   QWidget& ratio_row_;
-  std::vector<Find2NumberB> records_;
+  std::vector<TwoNumberRatioRecord> records_;
   StoryChoice chosen_;
   // Set once the numbers are typed on the second page.
   bool direct_entry_ = false;
@@ -507,18 +507,18 @@ void CounterProblemPanel(Panel& panel) {
     const Whole kind = group.Index() + 1;
     const QString stories_path = TablePath(panel, kOneStepTemplateFile);
     const QString things_path = TablePath(panel, kObjectNameListFile);
-    auto stories = stories_path.isEmpty() ? Result<std::vector<Datastructure1>>(Failure{})
+    auto stories = stories_path.isEmpty() ? Result<std::vector<StoryRecord>>(Failure{})
                                           : DataSource::LoadOneStepTemplates(stories_path);
     auto things =
-        things_path.isEmpty() ? Result<std::vector<DataStructure>>(Failure{}) : DataSource::LoadItems(things_path);
-    const std::vector<Datastructure1> suiting =
-        stories ? PictureStories(*stories, operation.Index(), kind) : std::vector<Datastructure1>{};
+        things_path.isEmpty() ? Result<std::vector<ThingRecord>>(Failure{}) : DataSource::LoadItems(things_path);
+    const std::vector<StoryRecord> suiting =
+        stories ? PictureStories(*stories, operation.Index(), kind) : std::vector<StoryRecord>{};
     Require(!suiting.empty(), TableFault(kOneStepTemplateFile));
     const auto place = static_cast<Whole>(random.RandomBetween(0, static_cast<double>(suiting.size()) - 1));
     const std::span<const Whole> codes = ObjectCodesForStory(kind, suiting[place]);
     Require(things && !codes.empty(), TableFault(kObjectNameListFile));
     const Whole code = random.RandomItem(std::vector<Whole>(codes.begin(), codes.end()));
-    const std::vector<DataStructure> named = DataSource::Search(*things, code, kind);
+    const std::vector<ThingRecord> named = DataSource::Search(*things, code, kind);
     Require(!named.empty(), TableFault(kObjectNameListFile));
     *drawn = std::pair{code, place};
     first.SetNumber(numbers.Operand1);
@@ -532,12 +532,12 @@ void CounterProblemPanel(Panel& panel) {
     story.show();
   });
   panel.OnAccept([&, drawn](Problem& draft) {
-    TestInpTQType1HS({.Operation = operation.Index(),
-                      .Group = group.Index() + 1,
-                      .First = first.text().trimmed(),
-                      .Second = second.text().trimmed(),
-                      .Story = *drawn},
-                     draft);
+    CheckCounterProblem({.Operation = operation.Index(),
+                         .Group = group.Index() + 1,
+                         .First = first.text().trimmed(),
+                         .Second = second.text().trimmed(),
+                         .Story = *drawn},
+                        draft);
   });
 }
 
