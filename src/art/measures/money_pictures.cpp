@@ -2,12 +2,12 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 
 #include <numbers>
 
 #include "art/kit/painting.h"
 #include "art/kit/still.h"
+#include "platform/media/picture.h"
 
 namespace quorvia {
 namespace money_art {
@@ -74,7 +74,7 @@ void DrawLotus(QPainter& painter, QPointF centre, double radius, QColor ink, QCo
 }
 
 // Fine waves across the paper, as the guilloche of a note.
-void StrokeWaves(QPainter& painter, const QRectF& area, QColor ink) {
+void DrawWaves(QPainter& painter, const QRectF& area, QColor ink) {
   painter.save();
   painter.setClipRect(area);
   painter.setPen(QPen(ink, 9));
@@ -88,47 +88,6 @@ void StrokeWaves(QPainter& painter, const QRectF& area, QColor ink) {
     }
     painter.drawPath(wave);
   }
-  painter.restore();
-}
-
-// Stroking the waves' many bends costs more than all else on a note, and every note has the same face: their shape is
-// kept for a scale and a fraction of a pixel, and inked for each note.
-void DrawWaves(QPainter& painter, const QRectF& area, QColor ink) {
-  const QTransform to_device = painter.deviceTransform();
-  const QRectF mapped = to_device.mapRect(area);
-  const QRect pixels = mapped.toAlignedRect();
-  if (to_device.type() > QTransform::TxScale || pixels.isEmpty()) return StrokeWaves(painter, area, ink);
-  const QPoint fraction = ((mapped.topLeft() - pixels.topLeft()) * 64).toPoint();
-  const QString key = QString("note waves %1,%2 %3,%4 %5,%6")
-                          .arg(area.width())
-                          .arg(area.height())
-                          .arg(fraction.x())
-                          .arg(fraction.y())
-                          .arg(to_device.m11(), 0, 'g', 9)
-                          .arg(to_device.m22(), 0, 'g', 9);
-  QPixmap shape;
-  if (!QPixmapCache::find(key, &shape)) {
-    shape = QPixmap(pixels.size());
-    shape.fill(Qt::transparent);
-    QPainter renderer(&shape);
-    renderer.setRenderHints(painter.renderHints());
-    renderer.setTransform(to_device * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
-    StrokeWaves(renderer, area, Qt::white);
-    renderer.end();
-    QPixmapCache::insert(key, shape);
-  }
-  QPixmap inked(shape.size());
-  inked.fill(Qt::transparent);
-  {
-    QPainter inking(&inked);
-    inking.drawPixmap(0, 0, shape);
-    inking.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    inking.fillRect(inked.rect(), ink);
-  }
-  painter.save();
-  painter.resetTransform();
-  inked.setDevicePixelRatio(painter.device()->devicePixelRatioF());
-  painter.drawPixmap(painter.deviceTransform().inverted().map(QPointF(pixels.topLeft())), inked);
   painter.restore();
 }
 
@@ -210,16 +169,22 @@ void PaintCoin(QPainter& painter, int value, bool gold, QSizeF size) {
 }  // namespace
 
 void AddMoneyPictures(MediaLibrary& media) {
+  // A board fits each problem at its own size, and a note or coin, which costs more to draw than most pictures, would
+  // be drawn afresh for every problem: as the prints they are, they are reduced from a few sizes.
   for (const Note& note : money_art::kNotes) {
-    AddSheet(media, kFolder + QString("%1t.gif").arg(note.Value), money_art::kNoteSize,
-             [note](QPainter& painter, QSizeF size) { PaintNote(painter, note, size); });
+    const QString path = kFolder + QString("%1t.gif").arg(note.Value);
+    AddSheet(media, path, money_art::kNoteSize, [note, path](QPainter& painter, QSizeF size) {
+      PaintReduced(painter, path, {{}, size}, [&](QPainter& kept) { PaintNote(kept, note, size); });
+    });
   }
   for (const bool gold : {false, true}) {
     for (const int value : gold ? money_art::kGoldCoins : money_art::kSilverCoins) {
       const double diameter = money_art::CoinDiameter(value);
       for (const char* suffix : {"vx", "xx"}) {
-        AddSheet(media, kFolder + QString("%1%2.gif").arg(value).arg(suffix), {diameter, diameter},
-                 [value, gold](QPainter& painter, QSizeF size) { PaintCoin(painter, value, gold, size); });
+        const QString path = kFolder + QString("%1%2.gif").arg(value).arg(suffix);
+        AddSheet(media, path, {diameter, diameter}, [value, gold, path](QPainter& painter, QSizeF size) {
+          PaintReduced(painter, path, {{}, size}, [&](QPainter& kept) { PaintCoin(kept, value, gold, size); });
+        });
       }
     }
   }

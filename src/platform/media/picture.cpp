@@ -13,6 +13,7 @@
 #include <QtEndian>
 #include <QtSvg/QSvgRenderer>
 
+#include <cmath>
 #include <future>
 #include <memory>
 #include <optional>
@@ -309,6 +310,38 @@ void PaintKept(QPainter& painter, const QString& key, const QRectF& area, const 
   pixmap.setDevicePixelRatio(painter.device()->devicePixelRatioF());
   const QPointF place = painter.deviceTransform().inverted().map(QPointF(pixels.topLeft()));
   PaintInPieces(painter, pixels, [&] { painter.drawPixmap(place, pixmap); });
+  painter.restore();
+}
+
+void PaintReduced(QPainter& painter, const QString& key, const QRectF& area,
+                  const std::function<void(QPainter&)>& drawing) {
+  const QTransform to_device = painter.deviceTransform();
+  if (to_device.type() > QTransform::TxScale || to_device.m11() <= 0 || to_device.m22() <= 0 ||
+      TextListening::Active()) {
+    return drawing(painter);
+  }
+  const QRect pixels = to_device.mapRect(area).toRect();
+  if (pixels.isEmpty()) return;
+  constexpr double kStepsAnOctave = 4;
+  const double scale =
+      std::exp2(std::ceil(std::log2(std::max(to_device.m11(), to_device.m22())) * kStepsAnOctave) / kStepsAnOctave);
+  const QString kept_key = QString("%1 at %2").arg(key).arg(scale, 0, 'g', 6);
+  QPixmap kept;
+  if (!QPixmapCache::find(kept_key, &kept)) {
+    QImage rendering(QSizeF(area.size() * scale).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    rendering.fill(Qt::transparent);
+    QPainter renderer(&rendering);
+    renderer.setRenderHints(painter.renderHints());
+    renderer.setTransform(QTransform::fromScale(scale, scale).translate(-area.left(), -area.top()));
+    drawing(renderer);
+    renderer.end();
+    kept = QPixmap::fromImage(std::move(rendering), Qt::NoOpaqueDetection);
+    QPixmapCache::insert(kept_key, kept);
+  }
+  const QImage reduced = kept.toImage().scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  painter.save();
+  painter.resetTransform();
+  painter.drawImage(pixels.topLeft(), reduced);
   painter.restore();
 }
 

@@ -61,6 +61,13 @@ enum class Placing { AsDrawn, OnWholePixels };
 void PaintKept(QPainter& painter, const QString& key, const QRectF& area, const std::function<void(QPainter&)>& drawing,
                Placing placing = Placing::AsDrawn);
 
+// Paints what `drawing` paints inside `area` by reducing a rendering kept under `key` at the next larger of a few fixed
+// scales, a quarter of an octave apart. For a picture with the look of a print, such as a bank note, that a board shows
+// at whatever size fits its problem: it is drawn at a few scales only, and the softness of a rendering reduced by a
+// fifth at the most does not show on it. Nothing is kept of the reduced rendering: the caller keeps what it paints.
+void PaintReduced(QPainter& painter, const QString& key, const QRectF& area,
+                  const std::function<void(QPainter&)>& drawing);
+
 // Runs `drawing`, which copies pixels one to one, without filtering and once for each rectangle of the region being
 // repainted that meets `device_area`, clipped to it. A filtered copy, or one clipped to more than one rectangle, is
 // split among other threads, which costs more than the copy itself when only a few small pieces of a window are

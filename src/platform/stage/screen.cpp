@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/desktop/window_pixels.h"
 #include "platform/forms.h"
 #include "platform/look.h"
 #include "platform/stage/backdrop_store.h"
@@ -135,6 +136,7 @@ void Screen::Push(StageWindow& window) {
   if (!isVisible()) {
     show();
     activateWindow();
+    pixels_ready_ = PrepareWindowPixels(*this);
   }
   if (OnWindowShown) OnWindowShown(window);
 }

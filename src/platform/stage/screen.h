@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/media/media_library.h"
@@ -71,6 +72,8 @@ class Screen : public QWidget {
   };
   // By BackdropKey, until KeptBackdrop takes them.
   mutable std::map<QString, BackdropRead> backdrops_read_;
+  // Last, so that it ends before the window's pixels go.
+  std::jthread pixels_ready_;
 };
 
 }  // namespace quorvia
