@@ -151,56 +151,52 @@ StoryCalculation MakeFirstStepWithin1000(RandomSource& random, Operation operati
   return ComparedWithin(random, operation, LimitOf(data_type));
 }
 
-OneStepFamily OneStepFamilyOf(Whole kind) {
+StoryFamily OneStepFamilyOf(Whole kind) {
+  const auto family = [](Operation first, Operation last, Whole largest_data_type, StoryNumbers make) {
+    return StoryFamily{first, last, largest_data_type, make, MakeOneStepOfAnyOperation};
+  };
   switch (kind) {
     case 1:
-      return {Add, Subtract, 2, MakeOneStepWithoutCarry};
+      return family(Add, Subtract, 2, MakeOneStepWithoutCarry);
     case 2:
-      return {Add, Subtract, 2, MakeOneStepWithin100};
+      return family(Add, Subtract, 2, MakeOneStepWithin100);
     case 3:
-      return {Add, Subtract, 3, MakeOneStepWithoutCarryToThreeDigits};
+      return family(Add, Subtract, 3, MakeOneStepWithoutCarryToThreeDigits);
     case 4:
-      return {Multiply, Divide, 3, MakeOneStepInTablesTo5};
+      return family(Multiply, Divide, 3, MakeOneStepInTablesTo5);
     case 5:
-      return {Add, Subtract, 3, MakeOneStepWithTwoCarries};
+      return family(Add, Subtract, 3, MakeOneStepWithTwoCarries);
     case 6:
-      return {Multiply, Divide, 3, MakeOneStepInTablesTo10};
+      return family(Multiply, Divide, 3, MakeOneStepInTablesTo10);
     case 7:
-      return {Add, Divide, 3, MakeOneStepOfAnyOperation};
+      return family(Add, Divide, 3, MakeOneStepOfAnyOperation);
     default:
-      return {Add, Subtract, 3, MakeOneStepWithTwoCarries};
+      return family(Add, Subtract, 3, MakeOneStepWithTwoCarries);
   }
 }
 
-Operation OneStepFamily::DrawOperation(RandomSource& random) const {
-  return static_cast<Operation>(
-      random.RandomBetween(static_cast<double>(FirstOperation), static_cast<double>(LastOperation)));
-}
-
-StoryCalculation OneStepFamily::Numbers(RandomSource& random, Operation operation, Whole data_type) const {
-  const StoryCalculation numbers = Make(random, operation, data_type);
-  return numbers ? numbers : MakeOneStepOfAnyOperation(random, operation, data_type);
-}
-
-TwoStepFamily TwoStepFamilyOf(Whole variant) {
+StoryFamily TwoStepFamilyOf(Whole variant) {
+  const auto family = [](Operation first, Operation last, Whole largest_data_type, StoryNumbers make) {
+    return StoryFamily{first, last, largest_data_type, make, MakeFirstStepWithin1000};
+  };
   switch (variant) {
     case 1:
-      return {Add, Subtract, 2, MakeFirstStepMoreOrFewer};
+      return family(Add, Subtract, 2, MakeFirstStepMoreOrFewer);
     case 2:
-      return {Multiply, Divide, 2, MakeFirstStepTimesMoreOrFewer};
+      return family(Multiply, Divide, 2, MakeFirstStepTimesMoreOrFewer);
     default:
-      return {Add, Divide, 3, MakeFirstStepWithin1000};
+      return family(Add, Divide, 3, MakeFirstStepWithin1000);
   }
 }
 
-Operation TwoStepFamily::DrawOperation(RandomSource& random) const {
+Operation StoryFamily::DrawOperation(RandomSource& random) const {
   return static_cast<Operation>(
       random.RandomBetween(static_cast<double>(FirstOperation), static_cast<double>(LastOperation)));
 }
 
-StoryCalculation TwoStepFamily::Numbers(RandomSource& random, Operation operation, Whole data_type) const {
+StoryCalculation StoryFamily::Numbers(RandomSource& random, Operation operation, Whole data_type) const {
   const StoryCalculation numbers = Make(random, operation, data_type);
-  return numbers ? numbers : MakeFirstStepWithin1000(random, operation, data_type);
+  return numbers ? numbers : Otherwise(random, operation, data_type);
 }
 
 }  // namespace quorvia

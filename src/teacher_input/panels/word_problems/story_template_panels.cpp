@@ -117,7 +117,7 @@ void OneStepStoryPanel(Panel& panel) {
   // The item's stories, by the family of numbers that its code sets; all of them for a panel opened without one. The
   // panel opens on an operation of the item drawn as the pupil's is, so that a multiplication or a division comes.
   const std::optional<Problem> item = panel.DrawOfItem();
-  const OneStepFamily family = OneStepFamilyOf(item ? item->ProblemKind : kAnyOneStepStory);
+  const StoryFamily family = OneStepFamilyOf(item ? item->ProblemKind : kAnyOneStepStory);
   operation.Select(static_cast<int>(item ? family.DrawOperation(panel.Random()) : family.FirstOperation));
 
   panel.AddButton("Command9", "Tự động sinh dữ liệu", [&panel, &operation, &first, &second, rows, family] {
@@ -165,7 +165,7 @@ void TwoStepStoryPanel(Panel& panel) {
   // The item's stories, by the family that its code sets; all of them for a panel opened without one. The panel opens
   // on a first operation of the item drawn as the pupil's is.
   const std::optional<Problem> item = panel.DrawOfItem();
-  const TwoStepFamily family = TwoStepFamilyOf(item ? item->ProblemVariant : kAnyTwoStepStory);
+  const StoryFamily family = TwoStepFamilyOf(item ? item->ProblemVariant : kAnyTwoStepStory);
   operation.Select(static_cast<int>(item ? family.DrawOperation(panel.Random()) : family.FirstOperation));
 
   panel.AddButton("CmdAuto", "Tự động sinh dữ liệu", [&panel, &operation, &first, &number, rows, family] {
