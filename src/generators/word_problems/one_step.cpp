@@ -1,6 +1,7 @@
 #include "generators/word_problems/one_step.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "generators/calculation/add_sub_grades_1_2.h"
 #include "generators/calculation/add_sub_grades_3_5.h"
@@ -151,52 +152,30 @@ StoryCalculation MakeFirstStepWithin1000(RandomSource& random, Operation operati
   return ComparedWithin(random, operation, LimitOf(data_type));
 }
 
-StoryFamily OneStepFamilyOf(Whole kind) {
-  const auto family = [](Operation first, Operation last, Whole largest_data_type, StoryNumbers make) {
-    return StoryFamily{first, last, largest_data_type, make, MakeOneStepOfAnyOperation};
+OneStepFamily OneStepFamilyOf(Whole kind) {
+  constexpr OneStepFamily kFamilies[] = {
+      {Add, Subtract, 2, MakeOneStepWithoutCarry},
+      {Add, Subtract, 2, MakeOneStepWithin100},
+      {Add, Subtract, 3, MakeOneStepWithoutCarryToThreeDigits},
+      {Multiply, Divide, 3, MakeOneStepInTablesTo5},
+      {Add, Subtract, 3, MakeOneStepWithTwoCarries},
+      {Multiply, Divide, 3, MakeOneStepInTablesTo10},
+      {Add, Divide, 3, MakeOneStepOfAnyOperation},
   };
-  switch (kind) {
-    case 1:
-      return family(Add, Subtract, 2, MakeOneStepWithoutCarry);
-    case 2:
-      return family(Add, Subtract, 2, MakeOneStepWithin100);
-    case 3:
-      return family(Add, Subtract, 3, MakeOneStepWithoutCarryToThreeDigits);
-    case 4:
-      return family(Multiply, Divide, 3, MakeOneStepInTablesTo5);
-    case 5:
-      return family(Add, Subtract, 3, MakeOneStepWithTwoCarries);
-    case 6:
-      return family(Multiply, Divide, 3, MakeOneStepInTablesTo10);
-    case 7:
-      return family(Add, Divide, 3, MakeOneStepOfAnyOperation);
-    default:
-      return family(Add, Subtract, 3, MakeOneStepWithTwoCarries);
-  }
+  // A kind that the table does not know is that of 5.
+  const Whole known = kind >= 1 && kind <= std::ssize(kFamilies) ? kind : 5;
+  return kFamilies[known - 1];
 }
 
-StoryFamily TwoStepFamilyOf(Whole variant) {
-  const auto family = [](Operation first, Operation last, Whole largest_data_type, StoryNumbers make) {
-    return StoryFamily{first, last, largest_data_type, make, MakeFirstStepWithin1000};
+TwoStepFamily TwoStepFamilyOf(Whole variant) {
+  constexpr TwoStepFamily kFamilies[] = {
+      {Add, Subtract, 2, MakeFirstStepMoreOrFewer},
+      {Multiply, Divide, 2, MakeFirstStepTimesMoreOrFewer},
+      {Add, Divide, 3, MakeFirstStepWithin1000},
   };
-  switch (variant) {
-    case 1:
-      return family(Add, Subtract, 2, MakeFirstStepMoreOrFewer);
-    case 2:
-      return family(Multiply, Divide, 2, MakeFirstStepTimesMoreOrFewer);
-    default:
-      return family(Add, Divide, 3, MakeFirstStepWithin1000);
-  }
-}
-
-Operation StoryFamily::DrawOperation(RandomSource& random) const {
-  return static_cast<Operation>(
-      random.RandomBetween(static_cast<double>(FirstOperation), static_cast<double>(LastOperation)));
-}
-
-StoryCalculation StoryFamily::Numbers(RandomSource& random, Operation operation, Whole data_type) const {
-  const StoryCalculation numbers = Make(random, operation, data_type);
-  return numbers ? numbers : Otherwise(random, operation, data_type);
+  // A variant that the table does not know tells of any operation.
+  const Whole known = variant >= 1 && variant <= std::ssize(kFamilies) ? variant : 3;
+  return kFamilies[known - 1];
 }
 
 }  // namespace quorvia

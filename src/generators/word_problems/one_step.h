@@ -44,24 +44,33 @@ StoryCalculation MakeFirstStepWithin1000(RandomSource& random, Operation operati
 using StoryNumbers = StoryCalculation (*)(RandomSource& random, Operation operation, Whole data_type);
 
 // The stories of a family of numbers, as a problem code sets it: the operations told, from `FirstOperation` to
-// `LastOperation`, the largest data type of the stories, the calculation of their numbers, and the calculation that
-// stands in where that knows no such story.
+// `LastOperation`, the largest data type of the stories, and the calculation of their numbers, for which `Otherwise`
+// stands in where it knows no such story.
+template <StoryNumbers Otherwise>
 struct StoryFamily {
   Operation FirstOperation;
   Operation LastOperation;
   Whole LargestDataType;
   StoryNumbers Make;
-  StoryNumbers Otherwise;
 
   bool Tells(Operation operation) const { return FirstOperation <= operation && operation <= LastOperation; }
   // One of the operations told, each as likely.
-  Operation DrawOperation(RandomSource& random) const;
-  StoryCalculation Numbers(RandomSource& random, Operation operation, Whole data_type) const;
+  Operation DrawOperation(RandomSource& random) const {
+    return static_cast<Operation>(
+        random.RandomBetween(static_cast<double>(FirstOperation), static_cast<double>(LastOperation)));
+  }
+  StoryCalculation Numbers(RandomSource& random, Operation operation, Whole data_type) const {
+    const StoryCalculation numbers = Make(random, operation, data_type);
+    return numbers ? numbers : Otherwise(random, operation, data_type);
+  }
 };
-// The one-step stories of the family that ProblemKind sets; MakeOneStepOfAnyOperation stands in.
-StoryFamily OneStepFamilyOf(Whole kind);
+
+// The one-step stories of the family that ProblemKind sets.
+using OneStepFamily = StoryFamily<MakeOneStepOfAnyOperation>;
+OneStepFamily OneStepFamilyOf(Whole kind);
 // The two-step stories of the family that ProblemVariant sets: 1 so many more or fewer, 2 so many times more or fewer,
-// 3 any. The operation and the calculation are those of the first step; MakeFirstStepWithin1000 stands in.
-StoryFamily TwoStepFamilyOf(Whole variant);
+// 3 any. The operation and the calculation are those of the first step.
+using TwoStepFamily = StoryFamily<MakeFirstStepWithin1000>;
+TwoStepFamily TwoStepFamilyOf(Whole variant);
 
 }  // namespace quorvia

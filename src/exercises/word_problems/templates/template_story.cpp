@@ -66,7 +66,7 @@ Whole GroupOfMask(const QString& mask, Whole previous, RandomSource& random) {
 }
 
 bool DrawOneStepProblem(Problem& problem, const std::vector<StoryRecord>& stories, RandomSource& random) {
-  const StoryFamily family = OneStepFamilyOf(problem.ProblemKind);
+  const OneStepFamily family = OneStepFamilyOf(problem.ProblemKind);
   problem.OperationCode = static_cast<Whole>(family.DrawOperation(random));
   const std::vector<Whole> places = StoriesOf(stories, problem.OperationCode, family.LargestDataType);
   if (places.empty()) return false;
@@ -128,7 +128,7 @@ OneStepStory TellOneStep(const Problem& problem, const StoryRecord& story, const
 }
 
 bool DrawTwoStepProblem(Problem& problem, const std::vector<StoryRecord>& stories, RandomSource& random) {
-  const StoryFamily family = TwoStepFamilyOf(problem.ProblemVariant);
+  const TwoStepFamily family = TwoStepFamilyOf(problem.ProblemVariant);
   problem.OperationCode = static_cast<Whole>(family.DrawOperation(random)) + 1;
   const std::vector<Whole> places = StoriesOf(stories, problem.OperationCode, family.LargestDataType);
   if (places.empty()) return false;

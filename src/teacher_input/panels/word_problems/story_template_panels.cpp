@@ -93,8 +93,9 @@ void AddStoryRows(Panel& panel, const std::shared_ptr<StoryRows>& rows, const QS
 
 // The button that draws a story of the family and its two numbers: of the operation of the teacher's choice where the
 // family tells it, or else of one that it tells, as the pupil's draw chooses.
-void AddDrawButton(Panel& panel, const QString& name, const StoryFamily& family, Options& operation, Box& first,
-                   Box& second, const std::shared_ptr<StoryRows>& rows) {
+template <StoryNumbers Otherwise>
+void AddDrawButton(Panel& panel, const QString& name, const StoryFamily<Otherwise>& family, Options& operation,
+                   Box& first, Box& second, const std::shared_ptr<StoryRows>& rows) {
   panel.AddButton(name, "Tự động sinh dữ liệu", [&panel, &operation, &first, &second, rows, family] {
     const auto asked = static_cast<Operation>(operation.Index());
     const Operation chosen = family.Tells(asked) ? asked : family.DrawOperation(panel.Random());
@@ -128,7 +129,7 @@ void OneStepStoryPanel(Panel& panel) {
   // The item's stories, by the family of numbers that its code sets; all of them for a panel opened without one. The
   // panel opens on an operation of the item drawn as the pupil's is, so that a multiplication or a division comes.
   const std::optional<Problem> item = panel.DrawOfItem();
-  const StoryFamily family = OneStepFamilyOf(item ? item->ProblemKind : kAnyOneStepStory);
+  const OneStepFamily family = OneStepFamilyOf(item ? item->ProblemKind : kAnyOneStepStory);
   operation.Select(static_cast<int>(item ? family.DrawOperation(panel.Random()) : family.FirstOperation));
 
   AddDrawButton(panel, "Command9", family, operation, first, second, rows);
@@ -165,7 +166,7 @@ void TwoStepStoryPanel(Panel& panel) {
   // The item's stories, by the family that its code sets; all of them for a panel opened without one. The panel opens
   // on a first operation of the item drawn as the pupil's is.
   const std::optional<Problem> item = panel.DrawOfItem();
-  const StoryFamily family = TwoStepFamilyOf(item ? item->ProblemVariant : kAnyTwoStepStory);
+  const TwoStepFamily family = TwoStepFamilyOf(item ? item->ProblemVariant : kAnyTwoStepStory);
   operation.Select(static_cast<int>(item ? family.DrawOperation(panel.Random()) : family.FirstOperation));
 
   AddDrawButton(panel, "CmdAuto", family, operation, first, number, rows);
