@@ -28,10 +28,10 @@ void PrintTo(const Spoilt& c, std::ostream* out) {
   *out << c.Files << " " << static_cast<int>(c.Done) << " " << c.Window;
 }
 
-// A copy of the program folder, its files linked, in which the files of the case are damaged.
+// A copy of the program folder, its files linked, in which the files under Common/ that `names` gives are damaged.
 class ScratchProgram {
  protected:
-  explicit ScratchProgram(const Spoilt& c) {
+  ScratchProgram(const QString& names, Damage done) {
     const QDir from(ProgramDir());
     QDirIterator files(from.path(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -40,10 +40,10 @@ class ScratchProgram {
       QDir().mkpath(QFileInfo(copy).path());
       QFile::link(file, copy);
     }
-    const QFileInfo pattern(folder_.filePath(QString("Common/") + c.Files));
+    const QFileInfo pattern(folder_.filePath("Common/" + names));
     const QStringList damaged = QDir(pattern.path()).entryList({pattern.fileName()}, QDir::Files);
-    EXPECT_FALSE(damaged.isEmpty()) << c.Files;
-    for (const QString& name : damaged) Spoil(QDir(pattern.path()).filePath(name), c.Done);
+    EXPECT_FALSE(damaged.isEmpty()) << names.toStdString();
+    for (const QString& name : damaged) Spoil(QDir(pattern.path()).filePath(name), done);
   }
 
   QString Dir() const { return folder_.path(); }
@@ -65,7 +65,7 @@ class ScratchProgram {
 
 class DamagedFiles : public ScratchProgram, public ExerciseFixture, public testing::WithParamInterface<Spoilt> {
  protected:
-  DamagedFiles() : ScratchProgram(GetParam()), ExerciseFixture(Dir()) {}
+  DamagedFiles() : ScratchProgram(GetParam().Files, GetParam().Done), ExerciseFixture(Dir()) {}
 };
 
 TEST_P(DamagedFiles, TheWindowSaysSoAndGoesOn) {
@@ -131,53 +131,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A teacher's panel whose table is missing or damaged names it, and makes no problem.
 struct SpoiltPanel {
-  const char* Files;  // under Common/
+  const char* Table;  // under Common/AnhDem/50x50/, and named so by the panel
   Damage Done;
-  InputRequest Panel;
+  TeacherPanel Panel;
   const char* Values;  // what the teacher chooses and types before OK
-  const char* Says;
 };
 
-void PrintTo(const SpoiltPanel& c, std::ostream* out) { *out << c.Files << " " << c.Values; }
+void PrintTo(const SpoiltPanel& c, std::ostream* out) { *out << c.Table << " " << c.Values; }
 
 class DamagedPanelTables : public ScratchProgram,
                            public ExerciseFixture,
                            public testing::WithParamInterface<SpoiltPanel> {
  protected:
-  DamagedPanelTables() : ScratchProgram({GetParam().Files, GetParam().Done}), ExerciseFixture(Dir()) {}
+  DamagedPanelTables()
+      : ScratchProgram(QString("AnhDem/50x50/") + GetParam().Table, GetParam().Done), ExerciseFixture(Dir()) {}
 };
 
 TEST_P(DamagedPanelTables, ThePanelSaysSoAndTakesNoProblem) {
   const SpoiltPanel& c = GetParam();
-  InputDialog dialog(program_.Room().Display, context_, c.Panel);
+  InputDialog dialog(program_.Room().Display, context_, InputPanel(c.Panel));
   dialog.show();
   // The button that reads the table says so at once, or OK does.
   robot::FillInput(dialog, QString(c.Values).split(u';'));
   const QString before_ok = dialog.Message();
   EXPECT_FALSE(robot::PressOk(dialog));
-  EXPECT_THAT((before_ok + "\n" + dialog.Message()).toStdString(), testing::HasSubstr(c.Says));
+  EXPECT_THAT((before_ok + "\n" + dialog.Message()).toStdString(), testing::HasSubstr(c.Table));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WordProblems, DamagedPanelTables,
-    testing::Values(SpoiltPanel{"AnhDem/50x50/TQChart.gif", Damage::Missing, InputPanel(TeacherPanel::Chart),
-                                "OptTypeChart=1;CmdRnd", "TQChart.gif"},
-                    SpoiltPanel{"AnhDem/50x50/TQUnit.gif", Damage::Garbage, InputPanel(TeacherPanel::UnitReduction),
-                                "OptDangBai=1;txtXPQ0=120;txtXPQ1=4;txtXPQ3=90", "TQUnit.gif"},
-                    SpoiltPanel{"AnhDem/50x50/TQphysics1.gif", Damage::Missing, InputPanel(TeacherPanel::Motion),
-                                "TxtInpPhysic(0)=120;TxtInpPhysic(2)=3", "TQphysics1.gif"},
-                    SpoiltPanel{"AnhDem/50x50/TQMap.gif", Damage::Missing, InputPanel(TeacherPanel::MapScale),
-                                "OptChuDeChHet=1", "TQMap.gif"},
-                    SpoiltPanel{"AnhDem/50x50/TQPercent.gif", Damage::Missing, InputPanel(TeacherPanel::Percentage),
-                                "OptProbType=1;TxtInvalue(0)=40;TxtInvalue(1)=10", "TQPercent.gif"},
-                    SpoiltPanel{"AnhDem/50x50/Find2Number_B.gif", Damage::Missing, InputPanel(TeacherPanel::TwoNumbers),
-                                "OptProType=1;OptItype=1;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=8", "Find2Number_B.gif"},
-                    SpoiltPanel{"AnhDem/50x50/ContentQ.gif", Damage::Missing, InputPanel(TeacherPanel::OneStepStory),
-                                "OptOp_tq1=0;8;5", "ContentQ.gif"},
-                    SpoiltPanel{"AnhDem/50x50/debaitd2.gif", Damage::Garbage, InputPanel(TeacherPanel::TwoStepStory),
-                                "OptOp=0;8;5", "debaitd2.gif"},
-                    SpoiltPanel{"AnhDem/50x50/ContentQ.gif", Damage::Missing, InputPanel(TeacherPanel::CounterStory),
-                                "OptOp=0;CmdSinhDL", "ContentQ.gif"}));
+constexpr SpoiltPanel kSpoiltPanels[] = {
+    {"TQChart.gif", Damage::Missing, TeacherPanel::Chart, "OptTypeChart=1;CmdRnd"},
+    {"TQUnit.gif", Damage::Garbage, TeacherPanel::UnitReduction, "OptDangBai=1;txtXPQ0=120;txtXPQ1=4;txtXPQ3=90"},
+    {"TQphysics1.gif", Damage::Missing, TeacherPanel::Motion, "TxtInpPhysic(0)=120;TxtInpPhysic(2)=3"},
+    {"TQMap.gif", Damage::Missing, TeacherPanel::MapScale, "OptChuDeChHet=1"},
+    {"TQPercent.gif", Damage::Missing, TeacherPanel::Percentage, "OptProbType=1;TxtInvalue(0)=40;TxtInvalue(1)=10"},
+    {"Find2Number_B.gif", Damage::Missing, TeacherPanel::TwoNumbers,
+     "OptProType=1;OptItype=1;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=8"},
+    {"ContentQ.gif", Damage::Missing, TeacherPanel::OneStepStory, "OptOp_tq1=0;8;5"},
+    {"debaitd2.gif", Damage::Garbage, TeacherPanel::TwoStepStory, "OptOp=0;8;5"},
+    {"ContentQ.gif", Damage::Missing, TeacherPanel::CounterStory, "OptOp=0;CmdSinhDL"},
+};
+INSTANTIATE_TEST_SUITE_P(WordProblems, DamagedPanelTables, testing::ValuesIn(kSpoiltPanels));
 
 }  // namespace
 }  // namespace quorvia

@@ -20,6 +20,20 @@ const Label* ShownSolution(const AnswerBox& box) {
   return shown;
 }
 
+// One entry of a worked solution, typed, marked and shown with its solution.
+struct MarkedEntry {
+  MarkedEntry(const QString& expected, Judged judged, const QString& accepts, int length, const QString& typed)
+      : Box(Answer.AddEntry(Root, kBoxArea, expected, judged, accepts, length, kStyle)) {
+    for (const QChar key : typed) Answer.Type(key);
+    Answer.Mark();
+    Answer.ShowSolution(true);
+  }
+
+  Item Root{nullptr};
+  WorkedSolution Answer;
+  AnswerBox& Box;
+};
+
 // The ink of a sign as `box` prints it.
 QSizeF InkInBox(const AnswerBox& box, const QString& sign) {
   return LineInk(box.Rect(), box.Printed(sign), box.Style().Text).size();
@@ -34,12 +48,8 @@ TEST(CorrectedSigns, AreAsLargeAsTheSignInTheirBox) {
     const char* Typed;
   } cases[] = {{"-", "+"}, {"x", ":"}, {":", "x"}, {"+", "-"}};
   for (const auto& [expected, typed] : cases) {
-    Item root(nullptr);
-    WorkedSolution answer;
-    AnswerBox& box = answer.AddEntry(root, kBoxArea, expected, Judged::AsText, "+-x:", 1, kStyle);
-    answer.Type(QString(typed).front());
-    answer.Mark();
-    answer.ShowSolution(true);
+    const MarkedEntry entry(expected, Judged::AsText, "+-x:", 1, typed);
+    const AnswerBox& box = entry.Box;
     const Label* solution = ShownSolution(box);
     ASSERT_TRUE(solution) << expected;
     EXPECT_EQ(solution->Text(), PrintedSign(expected));
@@ -69,12 +79,8 @@ TEST(CorrectedSigns, AreAsLargeAsTheSignInTheirBox) {
 
 // A number corrected under a wrong one stands clearly apart from the box, a line of its own, not tight under its edge.
 TEST(CorrectedNumbers, StandApartFromTheBoxTheyCorrect) {
-  Item root(nullptr);
-  WorkedSolution answer;
-  AnswerBox& box = answer.AddEntry(root, kBoxArea, "22,5", Judged::ByValue, kDigitsAndComma, 4, kStyle);
-  for (const QChar typed : QString("22,6")) answer.Type(typed);
-  answer.Mark();
-  answer.ShowSolution(true);
+  const MarkedEntry entry("22,5", Judged::ByValue, kDigitsAndComma, 4, "22,6");
+  const AnswerBox& box = entry.Box;
   const Label* solution = ShownSolution(box);
   ASSERT_TRUE(solution);
   const QRectF ink = LineInk(solution->Rect(), solution->Text(), solution->Style()).translated(solution->pos());
@@ -85,18 +91,14 @@ TEST(CorrectedNumbers, StandApartFromTheBoxTheyCorrect) {
 // the box keeps the digits as the pupil typed them.
 TEST(CorrectedNumbers, StandInGroupsUnderTheDigitsThatWereTyped) {
   const QString blank(kGroupSeparator);
-  Item root(nullptr);
-  WorkedSolution answer;
-  AnswerBox& box = answer.AddEntry(root, kBoxArea, "1104000000", Judged::ByValue, kDigits, 10, kStyle);
-  for (const QChar typed : QString("1104000001")) answer.Type(typed);
-  answer.Mark();
-  answer.ShowSolution(true);
+  MarkedEntry entry("1104000000", Judged::ByValue, kDigits, 10, "1104000001");
+  const AnswerBox& box = entry.Box;
   const Label* solution = ShownSolution(box);
   ASSERT_TRUE(solution);
   EXPECT_EQ(solution->Shown(), "1" + blank + "104" + blank + "000" + blank + "000");
   EXPECT_EQ(box.Text(), "1104000001");
 
-  AnswerBox& own = root.Add<AnswerBox>(kBoxArea, BoxRules{.Expected = "701216", .MaxLength = 6}, kStyle);
+  AnswerBox& own = entry.Root.Add<AnswerBox>(kBoxArea, BoxRules{.Expected = "701216", .MaxLength = 6}, kStyle);
   EXPECT_EQ(own.AddSolution().Shown(), "701" + blank + "216");
 }
 

@@ -1,6 +1,7 @@
 #include "generators/word_problems/one_step.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "generators/calculation/add_sub_grades_1_2.h"
 #include "generators/calculation/add_sub_grades_3_5.h"
@@ -152,55 +153,29 @@ StoryCalculation MakeFirstStepWithin1000(RandomSource& random, Operation operati
 }
 
 OneStepFamily OneStepFamilyOf(Whole kind) {
-  switch (kind) {
-    case 1:
-      return {Add, Subtract, 2, MakeOneStepWithoutCarry};
-    case 2:
-      return {Add, Subtract, 2, MakeOneStepWithin100};
-    case 3:
-      return {Add, Subtract, 3, MakeOneStepWithoutCarryToThreeDigits};
-    case 4:
-      return {Multiply, Divide, 3, MakeOneStepInTablesTo5};
-    case 5:
-      return {Add, Subtract, 3, MakeOneStepWithTwoCarries};
-    case 6:
-      return {Multiply, Divide, 3, MakeOneStepInTablesTo10};
-    case 7:
-      return {Add, Divide, 3, MakeOneStepOfAnyOperation};
-    default:
-      return {Add, Subtract, 3, MakeOneStepWithTwoCarries};
-  }
-}
-
-Operation OneStepFamily::DrawOperation(RandomSource& random) const {
-  return static_cast<Operation>(
-      random.RandomBetween(static_cast<double>(FirstOperation), static_cast<double>(LastOperation)));
-}
-
-StoryCalculation OneStepFamily::Numbers(RandomSource& random, Operation operation, Whole data_type) const {
-  const StoryCalculation numbers = Make(random, operation, data_type);
-  return numbers ? numbers : MakeOneStepOfAnyOperation(random, operation, data_type);
+  constexpr OneStepFamily kFamilies[] = {
+      {Add, Subtract, 2, MakeOneStepWithoutCarry},
+      {Add, Subtract, 2, MakeOneStepWithin100},
+      {Add, Subtract, 3, MakeOneStepWithoutCarryToThreeDigits},
+      {Multiply, Divide, 3, MakeOneStepInTablesTo5},
+      {Add, Subtract, 3, MakeOneStepWithTwoCarries},
+      {Multiply, Divide, 3, MakeOneStepInTablesTo10},
+      {Add, Divide, 3, MakeOneStepOfAnyOperation},
+  };
+  // A kind that the table does not know is that of 5.
+  const Whole known = kind >= 1 && kind <= std::ssize(kFamilies) ? kind : 5;
+  return kFamilies[known - 1];
 }
 
 TwoStepFamily TwoStepFamilyOf(Whole variant) {
-  switch (variant) {
-    case 1:
-      return {Add, Subtract, 2, MakeFirstStepMoreOrFewer};
-    case 2:
-      return {Multiply, Divide, 2, MakeFirstStepTimesMoreOrFewer};
-    default:
-      return {Add, Divide, 3, MakeFirstStepWithin1000};
-  }
-}
-
-Operation TwoStepFamily::DrawOperation(RandomSource& random) const {
-  return static_cast<Operation>(
-      random.RandomBetween(static_cast<double>(FirstOperation), static_cast<double>(LastOperation)));
-}
-
-StoryCalculation TwoStepFamily::Numbers(RandomSource& random, Operation operation, Whole data_type) const {
-  const StoryCalculation numbers = Make(random, operation, data_type);
-  return numbers ? numbers : MakeFirstStepWithin1000(random, operation, data_type);
+  constexpr TwoStepFamily kFamilies[] = {
+      {Add, Subtract, 2, MakeFirstStepMoreOrFewer},
+      {Multiply, Divide, 2, MakeFirstStepTimesMoreOrFewer},
+      {Add, Divide, 3, MakeFirstStepWithin1000},
+  };
+  // A variant that the table does not know tells of any operation.
+  const Whole known = variant >= 1 && variant <= std::ssize(kFamilies) ? variant : 3;
+  return kFamilies[known - 1];
 }
 
 }  // namespace quorvia

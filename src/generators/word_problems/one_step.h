@@ -40,36 +40,37 @@ StoryCalculation MakeFirstStepTimesMoreOrFewer(RandomSource& random, Operation o
 // All four operations, at most within 1000.
 StoryCalculation MakeFirstStepWithin1000(RandomSource& random, Operation operation, Whole data_type);
 
-// The one-step stories of a family of numbers, as a problem code sets it in ProblemKind: the operations told, from
-// `FirstOperation` to `LastOperation`, the largest data type of the stories and the calculation of their numbers.
-struct OneStepFamily {
-  Operation FirstOperation = Operation::Add;
-  Operation LastOperation = Operation::Subtract;
-  Whole LargestDataType = 3;
-  StoryCalculation (*Make)(RandomSource&, Operation, Whole) = MakeOneStepOfAnyOperation;
+// A calculation of a story's numbers, for an operation and a data type.
+using StoryNumbers = StoryCalculation (*)(RandomSource& random, Operation operation, Whole data_type);
+
+// The stories of a family of numbers, as a problem code sets it: the operations told, from `FirstOperation` to
+// `LastOperation`, the largest data type of the stories, and the calculation of their numbers, for which `Otherwise`
+// stands in where it knows no such story.
+template <StoryNumbers Otherwise>
+struct StoryFamily {
+  Operation FirstOperation;
+  Operation LastOperation;
+  Whole LargestDataType;
+  StoryNumbers Make;
 
   bool Tells(Operation operation) const { return FirstOperation <= operation && operation <= LastOperation; }
   // One of the operations told, each as likely.
-  Operation DrawOperation(RandomSource& random) const;
-  // By the family's calculation or, where that knows no such story, by MakeOneStepOfAnyOperation.
-  StoryCalculation Numbers(RandomSource& random, Operation operation, Whole data_type) const;
+  Operation DrawOperation(RandomSource& random) const {
+    return static_cast<Operation>(
+        random.RandomBetween(static_cast<double>(FirstOperation), static_cast<double>(LastOperation)));
+  }
+  StoryCalculation Numbers(RandomSource& random, Operation operation, Whole data_type) const {
+    const StoryCalculation numbers = Make(random, operation, data_type);
+    return numbers ? numbers : Otherwise(random, operation, data_type);
+  }
 };
+
+// The one-step stories of the family that ProblemKind sets.
+using OneStepFamily = StoryFamily<MakeOneStepOfAnyOperation>;
 OneStepFamily OneStepFamilyOf(Whole kind);
-
-// The two-step stories of a family, as a problem code sets it in ProblemVariant: 1 so many more or fewer, 2 so many
-// times more or fewer, 3 any; the first step's operation, the largest data type and the calculation of the first step.
-struct TwoStepFamily {
-  Operation FirstOperation = Operation::Add;
-  Operation LastOperation = Operation::Divide;
-  Whole LargestDataType = 3;
-  StoryCalculation (*Make)(RandomSource&, Operation, Whole) = MakeFirstStepWithin1000;
-
-  bool Tells(Operation operation) const { return FirstOperation <= operation && operation <= LastOperation; }
-  // One of the operations told, each as likely.
-  Operation DrawOperation(RandomSource& random) const;
-  // By the family's calculation or, where that knows no such story, by MakeFirstStepWithin1000.
-  StoryCalculation Numbers(RandomSource& random, Operation operation, Whole data_type) const;
-};
+// The two-step stories of the family that ProblemVariant sets: 1 so many more or fewer, 2 so many times more or fewer,
+// 3 any. The operation and the calculation are those of the first step.
+using TwoStepFamily = StoryFamily<MakeFirstStepWithin1000>;
 TwoStepFamily TwoStepFamilyOf(Whole variant);
 
 }  // namespace quorvia

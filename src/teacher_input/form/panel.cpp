@@ -62,6 +62,19 @@ std::optional<Problem> Panel::DrawOfItem() const {
   return std::move(drawing.CurrentProblem);
 }
 
+bool Panel::SetDrawOfItem(const std::function<void(const Problem& drawn)>& set,
+                          const std::function<void(Problem& trial)>& check) {
+  constexpr int kMostDraws = 100;
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    const std::optional<Problem> drawn = DrawOfItem();
+    if (!drawn) return false;
+    set(*drawn);
+    Problem trial;
+    if (Try([&] { check(trial); })) return true;
+  }
+  return false;
+}
+
 template <typename Control>
 Control& Panel::AddRow(const QString& name, const QString& caption, Control* control) {
   const int row = rows_->rowCount();

@@ -27,6 +27,10 @@ class Panel final : public QWidget {
   // A problem of the item being played, drawn by the generator of its problem code as the pupil's next one is, so
   // that a panel's draw gives the item's kind and ranges; none for an item whose window makes its own problems.
   std::optional<Problem> DrawOfItem() const;
+  // Draws of the item, each set into the controls by `set`, until `check` takes the entries into a trial problem;
+  // false for an item without draws, or where none of many draws is taken, whose last refusal is then shown.
+  bool SetDrawOfItem(const std::function<void(const Problem& drawn)>& set,
+                     const std::function<void(Problem& trial)>& check);
 
   Box& AddBox(const QString& name, const QString& caption, const Typing& typing);
   // A small box between two words, such as a number before its unit.

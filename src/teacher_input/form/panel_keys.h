@@ -20,112 +20,122 @@ struct PanelKey {
   bool ResetsMode = false;
 };
 
-constexpr bool kResetsMode = true;
+// The row of a panel of each dialog, by a function named for the dialog's form id, which says what the dialog does.
+constexpr PanelKey InputData(TeacherPanel panel, int number) { return {panel, "frmInputData", number}; }
+// The one dialog that resets the mode for its panels.
+constexpr PanelKey InputData2(TeacherPanel panel, int number) {
+  return {.Panel = panel, .Dialog = "frmInputData2", .Number = number, .ResetsMode = true};
+}
+constexpr PanelKey InputTinhtoanDL(TeacherPanel panel, int number) { return {panel, "frmInputTinhtoanDL", number}; }
+constexpr PanelKey InputDiemDt(TeacherPanel panel, int number) { return {panel, "frmInputDiemDt", number}; }
+constexpr PanelKey InputClock(TeacherPanel panel, int number) { return {panel, "frmInputClock", number}; }
+constexpr PanelKey InputCalenders(TeacherPanel panel, int number) { return {panel, "frmInputCalenders", number}; }
+constexpr PanelKey InputTQTimer(TeacherPanel panel, int number) { return {panel, "frmInputTQTimer", number}; }
 
 // Every panel, in the order of `TeacherPanel`. The panels of entry rows are numbered by their kinds.
 inline constexpr PanelKey kPanelKeys[] = {
-    {TeacherPanel::ByKind, "frmInputData", 0},
+    InputData(TeacherPanel::ByKind, 0),
 
-    {TeacherPanel::UnknownNumber, "frmInputTinhtoanDL", 7},
-    {TeacherPanel::HowManyTimes, "frmInputClock", 12},
-    {TeacherPanel::OperationTable, "frmInputData2", 8, kResetsMode},
-    {TeacherPanel::Calculator, "frmInputData2", 9, kResetsMode},
-    {TeacherPanel::ArithmeticMean, "frmInputData2", 11, kResetsMode},
-    {TeacherPanel::NumberSequence, "frmInputDiemDt", 12},
-    {TeacherPanel::RomanNumerals, "frmInputDiemDt", 15},
-    {TeacherPanel::NumbersBetween, "frmInputDiemDt", 31},
-    {TeacherPanel::Divisibility, "frmInputTQTimer", 8},
+    InputTinhtoanDL(TeacherPanel::UnknownNumber, 7),
+    InputClock(TeacherPanel::HowManyTimes, 12),
+    InputData2(TeacherPanel::OperationTable, 8),
+    InputData2(TeacherPanel::Calculator, 9),
+    InputData2(TeacherPanel::ArithmeticMean, 11),
+    InputDiemDt(TeacherPanel::NumberSequence, 12),
+    InputDiemDt(TeacherPanel::RomanNumerals, 15),
+    InputDiemDt(TeacherPanel::NumbersBetween, 31),
+    InputTQTimer(TeacherPanel::Divisibility, 8),
 
-    {TeacherPanel::CommonDenominators, "frmInputData2", 10, kResetsMode},
-    {TeacherPanel::DecimalFractions, "frmInputData2", 13, kResetsMode},
-    {TeacherPanel::MixedNumberComparison, "frmInputTQTimer", 9},
-    {TeacherPanel::MixedNumberConversion, "frmInputTQTimer", 10},
+    InputData2(TeacherPanel::CommonDenominators, 10),
+    InputData2(TeacherPanel::DecimalFractions, 13),
+    InputTQTimer(TeacherPanel::MixedNumberComparison, 9),
+    InputTQTimer(TeacherPanel::MixedNumberConversion, 10),
 
-    {TeacherPanel::NumericExpression, "frmInputTinhtoanDL", 9},
-    {TeacherPanel::LetterExpression, "frmInputData2", 5, kResetsMode},
-    {TeacherPanel::AdditionProperties, "frmInputDiemDt", 21},
-    {TeacherPanel::MultiplicationProperties, "frmInputDiemDt", 22},
+    InputTinhtoanDL(TeacherPanel::NumericExpression, 9),
+    InputData2(TeacherPanel::LetterExpression, 5),
+    InputDiemDt(TeacherPanel::AdditionProperties, 21),
+    InputDiemDt(TeacherPanel::MultiplicationProperties, 22),
 
-    {TeacherPanel::MeasureSum, "frmInputTinhtoanDL", 0},
-    {TeacherPanel::MeasureDifference, "frmInputTinhtoanDL", 1},
-    {TeacherPanel::MeasureProduct, "frmInputTinhtoanDL", 2},
-    {TeacherPanel::MeasureQuotient, "frmInputTinhtoanDL", 3},
-    {TeacherPanel::MeasureConversion, "frmInputCalenders", 5},
-    {TeacherPanel::MeasureComparison, "frmInputCalenders", 6},
-    {TeacherPanel::MeasureAsDecimal, "frmInputClock", 11},
-    {TeacherPanel::Weighing, "frmInputTinhtoanDL", 5},
-    {TeacherPanel::Litres, "frmInputTQTimer", 7},
-    {TeacherPanel::Pouring, "frmInputDiemDt", 32},
-    {TeacherPanel::VolumeInUnitCubes, "frmInputClock", 8},
-    {TeacherPanel::AreaInUnitSquares, "frmInputClock", 9},
-    {TeacherPanel::SegmentMeasuring, "frmInputDiemDt", 3},
-    {TeacherPanel::SegmentDrawing, "frmInputDiemDt", 4},
-    {TeacherPanel::LengthsByModel, "frmInputDiemDt", 5},
-    {TeacherPanel::CircleMeasuring, "frmInputDiemDt", 27},
-    {TeacherPanel::Midpoint, "frmInputDiemDt", 29},
+    InputTinhtoanDL(TeacherPanel::MeasureSum, 0),
+    InputTinhtoanDL(TeacherPanel::MeasureDifference, 1),
+    InputTinhtoanDL(TeacherPanel::MeasureProduct, 2),
+    InputTinhtoanDL(TeacherPanel::MeasureQuotient, 3),
+    InputCalenders(TeacherPanel::MeasureConversion, 5),
+    InputCalenders(TeacherPanel::MeasureComparison, 6),
+    InputClock(TeacherPanel::MeasureAsDecimal, 11),
+    InputTinhtoanDL(TeacherPanel::Weighing, 5),
+    InputTQTimer(TeacherPanel::Litres, 7),
+    InputDiemDt(TeacherPanel::Pouring, 32),
+    InputClock(TeacherPanel::VolumeInUnitCubes, 8),
+    InputClock(TeacherPanel::AreaInUnitSquares, 9),
+    InputDiemDt(TeacherPanel::SegmentMeasuring, 3),
+    InputDiemDt(TeacherPanel::SegmentDrawing, 4),
+    InputDiemDt(TeacherPanel::LengthsByModel, 5),
+    InputDiemDt(TeacherPanel::CircleMeasuring, 27),
+    InputDiemDt(TeacherPanel::Midpoint, 29),
 
-    {TeacherPanel::MoneyCounting, "frmInputCalenders", 8},
-    {TeacherPanel::Shopping, "frmInputCalenders", 7},
-    {TeacherPanel::MoneyCalculation, "frmInputTinhtoanDL", 4},
-    {TeacherPanel::MoneyComparison, "frmInputTQTimer", 5},
-    {TeacherPanel::MoneyChange, "frmInputTQTimer", 6},
+    InputCalenders(TeacherPanel::MoneyCounting, 8),
+    InputCalenders(TeacherPanel::Shopping, 7),
+    InputTinhtoanDL(TeacherPanel::MoneyCalculation, 4),
+    InputTQTimer(TeacherPanel::MoneyComparison, 5),
+    InputTQTimer(TeacherPanel::MoneyChange, 6),
 
-    {TeacherPanel::MonthCalendar, "frmInputCalenders", 1},
-    {TeacherPanel::YearCalendar, "frmInputCalenders", 2},
-    {TeacherPanel::WeekOfDate, "frmInputCalenders", 3},
-    {TeacherPanel::ClockReading, "frmInputClock", 1},
-    {TeacherPanel::TimeSumOrDifference, "frmInputClock", 2},
-    {TeacherPanel::TimeProduct, "frmInputClock", 3},
-    {TeacherPanel::TimeEvenQuotient, "frmInputClock", 4},
-    {TeacherPanel::TimeCarriedQuotient, "frmInputClock", 5},
-    {TeacherPanel::TimeUnitConversion, "frmInputClock", 6},
-    {TeacherPanel::TimeOfDayStory, "frmInputTQTimer", 1},
-    {TeacherPanel::DateSpanStory, "frmInputTQTimer", 2},
-    {TeacherPanel::TimeAmountStory, "frmInputTQTimer", 4},
-    {TeacherPanel::YearAndCentury, "frmInputTQTimer", 3},
+    InputCalenders(TeacherPanel::MonthCalendar, 1),
+    InputCalenders(TeacherPanel::YearCalendar, 2),
+    InputCalenders(TeacherPanel::WeekOfDate, 3),
+    InputClock(TeacherPanel::ClockReading, 1),
+    InputClock(TeacherPanel::TimeSumOrDifference, 2),
+    InputClock(TeacherPanel::TimeProduct, 3),
+    InputClock(TeacherPanel::TimeEvenQuotient, 4),
+    InputClock(TeacherPanel::TimeCarriedQuotient, 5),
+    InputClock(TeacherPanel::TimeUnitConversion, 6),
+    InputTQTimer(TeacherPanel::TimeOfDayStory, 1),
+    InputTQTimer(TeacherPanel::DateSpanStory, 2),
+    InputTQTimer(TeacherPanel::TimeAmountStory, 4),
+    InputTQTimer(TeacherPanel::YearAndCentury, 3),
 
-    {TeacherPanel::PerimeterAndArea, "frmInputData2", 2, kResetsMode},
-    {TeacherPanel::BoxAreaAndVolume, "frmInputData2", 3, kResetsMode},
-    {TeacherPanel::BrokenLineLength, "frmInputDiemDt", 17},
-    {TeacherPanel::TriangleAndQuadrilateral, "frmInputDiemDt", 18},
-    {TeacherPanel::CircleCircumferenceAndArea, "frmInputDiemDt", 23},
+    InputData2(TeacherPanel::PerimeterAndArea, 2),
+    InputData2(TeacherPanel::BoxAreaAndVolume, 3),
+    InputDiemDt(TeacherPanel::BrokenLineLength, 17),
+    InputDiemDt(TeacherPanel::TriangleAndQuadrilateral, 18),
+    InputDiemDt(TeacherPanel::CircleCircumferenceAndArea, 23),
 
-    {TeacherPanel::FiguresFromDots, "frmInputDiemDt", 1},
-    {TeacherPanel::SegmentsBetweenPoints, "frmInputDiemDt", 2},
-    {TeacherPanel::SegmentAdding, "frmInputDiemDt", 11},
-    {TeacherPanel::PointsInAndOutOfFigure, "frmInputDiemDt", 6},
-    {TeacherPanel::PointStatements, "frmInputDiemDt", 7},
-    {TeacherPanel::PointsOnLine, "frmInputDiemDt", 28},
-    {TeacherPanel::ParallelOrPerpendicularPairs, "frmInputCalenders", 9},
-    {TeacherPanel::ParallelOrPerpendicularDrawing, "frmInputClock", 10},
-    {TeacherPanel::AngleKinds, "frmInputCalenders", 10},
-    {TeacherPanel::TrianglePuzzle, "frmInputTinhtoanDL", 11},
-    {TeacherPanel::CircleDrawing, "frmInputDiemDt", 30},
+    InputDiemDt(TeacherPanel::FiguresFromDots, 1),
+    InputDiemDt(TeacherPanel::SegmentsBetweenPoints, 2),
+    InputDiemDt(TeacherPanel::SegmentAdding, 11),
+    InputDiemDt(TeacherPanel::PointsInAndOutOfFigure, 6),
+    InputDiemDt(TeacherPanel::PointStatements, 7),
+    InputDiemDt(TeacherPanel::PointsOnLine, 28),
+    InputCalenders(TeacherPanel::ParallelOrPerpendicularPairs, 9),
+    InputClock(TeacherPanel::ParallelOrPerpendicularDrawing, 10),
+    InputCalenders(TeacherPanel::AngleKinds, 10),
+    InputTinhtoanDL(TeacherPanel::TrianglePuzzle, 11),
+    InputDiemDt(TeacherPanel::CircleDrawing, 30),
 
-    {TeacherPanel::PointsAndSegments, "frmInputDiemDt", 9},
-    {TeacherPanel::FigureCounting, "frmInputDiemDt", 10},
-    {TeacherPanel::SegmentColouring, "frmInputDiemDt", 8},
-    {TeacherPanel::ObjectColouring, "frmInputDiemDt", 14},
-    {TeacherPanel::CylindersAndSpheres, "frmInputDiemDt", 16},
-    {TeacherPanel::HiddenShapes, "frmInputDiemDt", 25},
-    {TeacherPanel::FiguresInScene, "frmInputDiemDt", 26},
-    {TeacherPanel::FigureRecognition, "frmInputTQTimer", 11},
-    {TeacherPanel::ShapeSorting, "frmInputTinhtoanDL", 10},
+    InputDiemDt(TeacherPanel::PointsAndSegments, 9),
+    InputDiemDt(TeacherPanel::FigureCounting, 10),
+    InputDiemDt(TeacherPanel::SegmentColouring, 8),
+    InputDiemDt(TeacherPanel::ObjectColouring, 14),
+    InputDiemDt(TeacherPanel::CylindersAndSpheres, 16),
+    InputDiemDt(TeacherPanel::HiddenShapes, 25),
+    InputDiemDt(TeacherPanel::FiguresInScene, 26),
+    InputTQTimer(TeacherPanel::FigureRecognition, 11),
+    InputTinhtoanDL(TeacherPanel::ShapeSorting, 10),
 
-    {TeacherPanel::CounterStory, "frmInputClock", 7},
-    {TeacherPanel::OneStepStory, "frmInputTinhtoanDL", 8},
-    {TeacherPanel::TwoStepStory, "frmInputTinhtoanDL", 6},
-    {TeacherPanel::MapScale, "frmInputData2", 1, kResetsMode},
-    {TeacherPanel::Chart, "frmInputData2", 4, kResetsMode},
-    {TeacherPanel::UnitReduction, "frmInputData2", 6, kResetsMode},
-    {TeacherPanel::Motion, "frmInputData2", 7, kResetsMode},
-    {TeacherPanel::DataSeries, "frmInputData2", 12, kResetsMode},
-    {TeacherPanel::Percentage, "frmInputDiemDt", 19},
-    {TeacherPanel::TwoNumbers, "frmInputDiemDt", 20},
+    InputClock(TeacherPanel::CounterStory, 7),
+    InputTinhtoanDL(TeacherPanel::OneStepStory, 8),
+    InputTinhtoanDL(TeacherPanel::TwoStepStory, 6),
+    InputData2(TeacherPanel::MapScale, 1),
+    InputData2(TeacherPanel::Chart, 4),
+    InputData2(TeacherPanel::UnitReduction, 6),
+    InputData2(TeacherPanel::Motion, 7),
+    InputData2(TeacherPanel::DataSeries, 12),
+    InputDiemDt(TeacherPanel::Percentage, 19),
+    InputDiemDt(TeacherPanel::TwoNumbers, 20),
 };
 
-// Each row stands at its panel's place, no two panels share a place in a dialog, and a dialog resets the mode for all
-// of its panels or for none. A panel beyond the last row is refused when it is added to the list.
+// Each row stands at its panel's place, and no two panels share a place in a dialog. A panel beyond the last row is
+// refused when it is added to the list.
 constexpr bool PanelKeysHold() {
   constexpr auto count = std::size(kPanelKeys);
   for (std::size_t i = 0; i < count; ++i) {
@@ -133,7 +143,6 @@ constexpr bool PanelKeysHold() {
     for (std::size_t j = i + 1; j < count; ++j) {
       const bool same_dialog = std::string_view(kPanelKeys[i].Dialog) == kPanelKeys[j].Dialog;
       if (same_dialog && kPanelKeys[i].Number == kPanelKeys[j].Number) return false;
-      if (same_dialog && kPanelKeys[i].ResetsMode != kPanelKeys[j].ResetsMode) return false;
     }
   }
   return true;

@@ -76,11 +76,7 @@ void ConversionPanel(Panel& panel) {
   // A conversion of the item, in its measure, form and units, as the pupil's draw gives it, among those that the
   // panel can state; the side that the pupil writes stays the teacher's choice.
   const auto draw_of_item = [&, boxes, entries] {
-    constexpr int kMostDraws = 100;
-    for (int draw = 0; draw < kMostDraws; ++draw) {
-      const std::optional<Problem> drawn = panel.DrawOfItem();
-      if (!drawn) return false;
-      const Problem& p = *drawn;
+    const auto set = [&](const Problem& p) {
       kind.SelectCounted(p.ProblemVariant);
       level.SelectCounted(p.ProblemOption);
       first.Select(static_cast<int>(p.FromUnitIndex));
@@ -89,10 +85,8 @@ void ConversionPanel(Panel& panel) {
       const int typed = first_larger ? 0 : 2;
       boxes[typed]->setText(FormatTrimmed((first_larger ? p.FirstDecimal() : p.SecondDecimal()).Trimmed()));
       if (level.Index() == 2) boxes[typed + 1]->SetNumber(first_larger ? p.ResultValue : p.Operand3);
-      Problem trial;
-      if (panel.Try([&] { CheckConversion(entries(), trial); })) return true;
-    }
-    return false;
+    };
+    return panel.SetDrawOfItem(set, [&](Problem& trial) { CheckConversion(entries(), trial); });
   };
   // Without an item, draws within the grade's limit, so that every box keeps to eight characters.
   panel.AddButton("Command4", "Sinh tự động", [&, boxes, measure, draw_of_item] {

@@ -139,11 +139,7 @@ void QuantityControls::Draw() const {
 }
 
 bool QuantityControls::DrawOfItem() const {
-  constexpr int kMostDraws = 100;
-  for (int draw = 0; draw < kMostDraws; ++draw) {
-    const std::optional<Problem> drawn = Form.DrawOfItem();
-    if (!drawn) return false;
-    const Problem& p = *drawn;
+  const auto set = [this](const Problem& p) {
     Kind.SelectCounted(p.ProblemKind);
     // A flag that another item left stands for nothing in a measure that has no such unit.
     const bool has_flag = p.ProblemKind == static_cast<Whole>(MeasureKind::Area) ||
@@ -159,10 +155,8 @@ bool QuantityControls::DrawOfItem() const {
     } else {
       Factor.SetNumber(p.QuestionType);
     }
-    Problem trial;
-    if (Form.Try([&] { CheckQuantities(Entries(), trial); })) return true;
-  }
-  return false;
+  };
+  return Form.SetDrawOfItem(set, [this](Problem& trial) { CheckQuantities(Entries(), trial); });
 }
 
 void QuantityControls::DrawWithinTheGrade() const {

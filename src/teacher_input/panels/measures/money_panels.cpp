@@ -49,24 +49,19 @@ void MoneyOperationPanel(Panel& panel) {
   // The item's amounts, at its level and in its operation, as the pupil's draw gives them, among those that the
   // panel's check takes.
   const auto draw_of_item = [&, sums, entries] {
-    constexpr int kMostDraws = 100;
-    for (int draw = 0; draw < kMostDraws; ++draw) {
-      const std::optional<Problem> drawn = panel.DrawOfItem();
-      if (!drawn) return false;
-      level.SelectCounted(drawn->MoneyLevel);
-      operation.Select(static_cast<int>(drawn->OperationCode));
-      count.Select(drawn->EntryIndex == 1 ? 1 : 0);
-      first.SetNumber(drawn->Operand1);
+    const auto set = [&](const Problem& drawn) {
+      level.SelectCounted(drawn.MoneyLevel);
+      operation.Select(static_cast<int>(drawn.OperationCode));
+      count.Select(drawn.EntryIndex == 1 ? 1 : 0);
+      first.SetNumber(drawn.Operand1);
       if (sums()) {
-        second.SetNumber(drawn->Operand2);
-        if (count.Index() == 0) third.SetNumber(drawn->Operand3);
+        second.SetNumber(drawn.Operand2);
+        if (count.Index() == 0) third.SetNumber(drawn.Operand3);
       } else {
-        factor.SetNumber(drawn->QuestionType);
+        factor.SetNumber(drawn.QuestionType);
       }
-      Problem trial;
-      if (panel.Try([&] { CheckMoneyOperation(entries(), trial); })) return true;
-    }
-    return false;
+    };
+    return panel.SetDrawOfItem(set, [&](Problem& trial) { CheckMoneyOperation(entries(), trial); });
   };
   panel.AddButton("cmdTudongsinh", "Tự động sinh DL", [&, sign, draw_of_item] {
     if (draw_of_item()) return panel.HideMessage();

@@ -45,13 +45,6 @@ struct StoryBrowser {
   }
 };
 
-// The operation of the teacher's choice where the family tells it, or else one that it tells, as the pupil's draw
-// chooses.
-Operation OperationWithin(Operation chosen, Operation first, Operation last, RandomSource& random) {
-  if (first <= chosen && chosen <= last) return chosen;
-  return static_cast<Operation>(random.RandomBetween(static_cast<double>(first), static_cast<double>(last)));
-}
-
 QString StoryText(const StoryRecord& story) { return "   " + QString(story.Content).replace(u'+', u','); }
 
 // What both panels keep: the stories, the label that shows the one chosen and, for two steps, that of its second
@@ -98,6 +91,25 @@ void AddStoryRows(Panel& panel, const std::shared_ptr<StoryRows>& rows, const QS
   }
 }
 
+// The button that draws a story of the family and its two numbers: of the operation of the teacher's choice where the
+// family tells it, or else of one that it tells, as the pupil's draw chooses.
+template <StoryNumbers Otherwise>
+void AddDrawButton(Panel& panel, const QString& name, const StoryFamily<Otherwise>& family, Options& operation,
+                   Box& first, Box& second, const std::shared_ptr<StoryRows>& rows) {
+  panel.AddButton(name, "Tự động sinh dữ liệu", [&panel, &operation, &first, &second, rows, family] {
+    const auto asked = static_cast<Operation>(operation.Index());
+    const Operation chosen = family.Tells(asked) ? asked : family.DrawOperation(panel.Random());
+    if (chosen != asked) operation.Select(static_cast<int>(chosen));
+    if (!rows->Browser.KeepWithin(family.LargestDataType, panel.Random())) return;
+    rows->Show(panel);
+    const StoryCalculation numbers = family.Numbers(panel.Random(), chosen, rows->Browser.Story().DataType);
+    if (!numbers) return;
+    first.SetNumber(numbers->Operand1);
+    second.SetNumber(numbers->Operand2);
+    panel.HideMessage();
+  });
+}
+
 // A one-step story and its two numbers.
 void OneStepStoryPanel(Panel& panel) {
   const auto rows = ReadStoryRows(panel, "ContentQ.gif", kOneStepTemplateFile, DataSource::LoadOneStepTemplates);
@@ -120,18 +132,7 @@ void OneStepStoryPanel(Panel& panel) {
   const OneStepFamily family = OneStepFamilyOf(item ? item->ProblemKind : kAnyOneStepStory);
   operation.Select(static_cast<int>(item ? family.DrawOperation(panel.Random()) : family.FirstOperation));
 
-  panel.AddButton("Command9", "Tự động sinh dữ liệu", [&panel, &operation, &first, &second, rows, family] {
-    const Operation chosen = OperationWithin(static_cast<Operation>(operation.Index()), family.FirstOperation,
-                                             family.LastOperation, panel.Random());
-    if (static_cast<int>(chosen) != operation.Index()) operation.Select(static_cast<int>(chosen));
-    if (!rows->Browser.KeepWithin(family.LargestDataType, panel.Random())) return;
-    rows->Show(panel);
-    const StoryCalculation numbers = family.Numbers(panel.Random(), chosen, rows->Browser.Story().DataType);
-    if (!numbers) return;
-    first.SetNumber(numbers->Operand1);
-    second.SetNumber(numbers->Operand2);
-    panel.HideMessage();
-  });
+  AddDrawButton(panel, "Command9", family, operation, first, second, rows);
   panel.OnAccept([&operation, &written, &first, &second, rows](Problem& draft) {
     Require(!rows->Browser.IsEmpty(), TableFault(rows->File));
     CheckOneStepNumbers({.Operation = operation.Index(), .Story = rows->Browser.Place(), .Written = written.Index()},
@@ -168,18 +169,7 @@ void TwoStepStoryPanel(Panel& panel) {
   const TwoStepFamily family = TwoStepFamilyOf(item ? item->ProblemVariant : kAnyTwoStepStory);
   operation.Select(static_cast<int>(item ? family.DrawOperation(panel.Random()) : family.FirstOperation));
 
-  panel.AddButton("CmdAuto", "Tự động sinh dữ liệu", [&panel, &operation, &first, &number, rows, family] {
-    const Operation chosen = OperationWithin(static_cast<Operation>(operation.Index()), family.FirstOperation,
-                                             family.LastOperation, panel.Random());
-    if (static_cast<int>(chosen) != operation.Index()) operation.Select(static_cast<int>(chosen));
-    if (!rows->Browser.KeepWithin(family.LargestDataType, panel.Random())) return;
-    rows->Show(panel);
-    const StoryCalculation numbers = family.Numbers(panel.Random(), chosen, rows->Browser.Story().DataType);
-    if (!numbers) return;
-    first.SetNumber(numbers->Operand1);
-    number.SetNumber(numbers->Operand2);
-    panel.HideMessage();
-  });
+  AddDrawButton(panel, "CmdAuto", family, operation, first, number, rows);
   panel.OnAccept([&written, &first, &number, rows, group](Problem& draft) {
     Require(!rows->Browser.IsEmpty(), TableFault(rows->File));
     CheckTD({.Operation = group(),
