@@ -20,16 +20,9 @@ namespace {
 // The cache of rendered pictures has room for all backgrounds and boards, whatever the size of the screen.
 constexpr int kCachedScreens = 10;
 
-// Qt keeps the rendered letters of a text only up to 64 pixels high and fills the outline of every larger letter at
-// every paint, which a heading does on an ordinary screen and most texts do on a projector's; that made a new problem
-// take longer than a frame. Taller letters are kept too, up to this height. It has to be set before the first text is
-// painted, and a value that the user has set stands.
-constexpr auto kKeptLetterPixels = "256";
-
 }  // namespace
 
 Screen::Screen(const QString& app_dir, std::optional<QSize> fixed_size) : media_(app_dir) {
-  if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")) qputenv("QT_MAX_CACHED_GLYPH_SIZE", kKeptLetterPixels);
   setWindowFlag(Qt::FramelessWindowHint);
   setWindowTitle("Quorvia");
   new Veil(this);
