@@ -2,10 +2,13 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <cmath>
+
+#include "platform/large_letters.h"
 
 namespace quorvia {
 namespace {
@@ -22,8 +25,8 @@ QString FamilyOf(Face face) {
   return QStringLiteral("Andika");
 }
 
-QPointF Baseline(const QRectF& area, const QString& text, const QFontMetricsF& metrics, Qt::Alignment alignment) {
-  const double spare = area.width() - metrics.horizontalAdvance(text);
+QPointF Baseline(const QRectF& area, double advance, const QFontMetricsF& metrics, Qt::Alignment alignment) {
+  const double spare = area.width() - advance;
   const double indent = alignment & Qt::AlignHCenter ? spare / 2 : alignment & Qt::AlignRight ? spare : 0;
   return {area.left() + indent, area.center().y() + metrics.capHeight() / 2};
 }
@@ -176,12 +179,59 @@ void DrawLine(QPainter& painter, const QRectF& area, const QString& text, const 
   painter.setFont(font);
   painter.setPen(style.Colour);
   TextListening::Note(painter, font, text);
-  painter.drawText(Baseline(area, text, QFontMetricsF(font), alignment), text);
+  const QFontMetricsF metrics(font);
+  const double advance = metrics.horizontalAdvance(text);
+  const QPointF baseline = Baseline(area, advance, metrics, alignment);
+  if (text.isEmpty() || !LettersFilledFromOutlines(painter, font)) return painter.drawText(baseline, text);
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  PaintLargeLetters(painter, layout.glyphRuns(), baseline - QPointF(0, line.ascent()), style.Colour);
+}
+
+void DrawLines(QPainter& painter, const QRectF& area, Qt::Alignment alignment, const QString& lines,
+               const TextStyle& style) {
+  const QFont font = style.Font();
+  painter.setFont(font);
+  painter.setPen(style.Colour);
+  if (!LettersFilledFromOutlines(painter, font)) return painter.drawText(area, alignment | Qt::TextWordWrap, lines);
+  // Laid out as drawText lays out: lines as wide as the area, a leading between them, each placed by its advance.
+  QTextLayout layout(QString(lines).replace(u'\n', QChar::LineSeparator), font);
+  QTextOption option(Qt::AlignLeft);
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  const double leading = QFontMetricsF(font).leading();
+  double height = -leading;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(area.width());
+    height += leading;
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+  }
+  layout.endLayout();
+  const double top = area.top() + (alignment & Qt::AlignBottom    ? area.height() - height
+                                   : alignment & Qt::AlignVCenter ? (area.height() - height) / 2
+                                                                  : 0);
+  // drawText keeps to the area a text that overflows it.
+  painter.save();
+  if (height > area.height() || layout.maximumWidth() > area.width()) painter.setClipRect(area, Qt::IntersectClip);
+  const QScopeGuard restore([&painter] { painter.restore(); });
+  for (int at = 0; at < layout.lineCount(); ++at) {
+    const QTextLine line = layout.lineAt(at);
+    const double spare = area.width() - line.horizontalAdvance();
+    const double left = area.left() + (alignment & Qt::AlignRight     ? spare
+                                       : alignment & Qt::AlignHCenter ? spare / 2
+                                                                      : 0);
+    PaintLargeLetters(painter, line.glyphRuns(), QPointF(left, top), style.Colour);
+  }
 }
 
 QRectF LineInk(const QRectF& area, const QString& text, const TextStyle& style, Qt::Alignment alignment) {
   const QFontMetricsF metrics(style.Font());
-  return metrics.tightBoundingRect(text).translated(Baseline(area, text, metrics, alignment));
+  return metrics.tightBoundingRect(text).translated(
+      Baseline(area, metrics.horizontalAdvance(text), metrics, alignment));
 }
 
 }  // namespace quorvia

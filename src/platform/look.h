@@ -99,7 +99,7 @@ class WrappedText {
 };
 
 // One line with its capitals centred between the top and the bottom of `area`, so that texts of any face and size
-// that share a middle line look level.
+// that share a middle line look level. Letters taller than Qt keeps rendered are painted by PaintLargeLetters.
 void DrawLine(QPainter& painter, const QRectF& area, const QString& text, const TextStyle& style,
               Qt::Alignment alignment = Qt::AlignHCenter);
 // Tells a listener each text as it is painted, with the size of its letters in pixels of the paint device. A layout
@@ -127,6 +127,11 @@ class TextListening {
     Aside& operator=(const Aside&) = delete;
   };
 };
+
+// Lines parted by line breaks, as QPainter::drawText lays them out in `area` with `alignment` and word wrapping; large
+// letters are painted by PaintLargeLetters.
+void DrawLines(QPainter& painter, const QRectF& area, Qt::Alignment alignment, const QString& lines,
+               const TextStyle& style);
 
 // Where DrawLine puts ink.
 QRectF LineInk(const QRectF& area, const QString& text, const TextStyle& style,

@@ -100,12 +100,10 @@ QRectF Label::WrappedRect() const {
 void Label::Paint(QPainter& painter) {
   const auto draw = [this](QPainter& on) {
     if (!wraps_) return DrawLine(on, Rect(), shown_, style_, alignment_.value_or(Qt::AlignLeft));
-    on.setFont(style_.Font());
-    on.setPen(style_.Colour);
     const QString shown = fits_ ? lines_ : Shortened(lines_, style_.Font(), Rect());
     // What is read is the text, not where its lines end.
     TextListening::Note(on, style_.Font(), fits_ ? shown_ : QString(shown).replace(u'\n', u' '));
-    on.drawText(Rect(), *alignment_ | Qt::TextWordWrap, shown);
+    DrawLines(on, Rect(), *alignment_, shown, style_);
   };
   // A start shows its texts as the last start drew them, which costs less than drawing their letters.
   if (!StartRenderings::Lasts() || shown_.isEmpty() || TextListening::Active()) return draw(painter);
