@@ -28,8 +28,8 @@ class ProgramTables : public testing::Test {
 TEST(RegistriesDeathTest, RefuseAKeyAddedTwice) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   ExerciseList windows;
-  AddPointCounting(windows);
-  EXPECT_DEATH(AddPointCounting(windows), "The exercise window frm\\w+ is added twice");
+  AddPointAndSegmentCounting(windows);
+  EXPECT_DEATH(AddPointAndSegmentCounting(windows), "The exercise window frm\\w+ is added twice");
   input::PanelList panels;
   input::AddCalendarPanels(panels);
   EXPECT_DEATH(input::AddCalendarPanels(panels), "The input panel frmInputCalenders 1 is added twice");

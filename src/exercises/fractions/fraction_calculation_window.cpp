@@ -134,7 +134,7 @@ class FractionCalculationWindow final : public ExerciseWindow {
 
 }  // namespace
 
-void AddFractionCalculations(ExerciseList& list) {
+void AddFractionCalculationWindow(ExerciseList& list) {
   list.Add<FractionCalculationWindow>("frmPSCongTru", CalculationKind{SumLine, "15", false});
   list.Add<FractionCalculationWindow>("frmPSNhanChia", CalculationKind{ProductLine, "16", true});
   list.Add<FractionCalculationWindow>("frmPSNguyen", CalculationKind{WholeNumberLine, "17", true});
