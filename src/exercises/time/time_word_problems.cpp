@@ -54,12 +54,13 @@ class TimeWordProblem final : public ExerciseWindow {
     const double result_left = caption.Area().right() + kResultGap;
 
     const TwoUnitNumber first = problem.FirstQuantity();
-    const Whole code = problem.OperationCode;
-    if (code == 0 || code == 1 || code == 2) {
-      const TwoUnitColumns columns =
-          code == 2 ? MultiplyInColumns(first, problem.QuestionType, ratio)
-                    : (code == 0 ? AddInColumns : SubtractInColumns)(first, problem.SecondQuantity(), ratio);
-      LayOutColumns(columns, units, result_left);
+    const std::optional<Operation> operation = OperationCoded(problem.OperationCode);
+    if (operation == Operation::Add || operation == Operation::Subtract) {
+      LayOutColumns(
+          (operation == Operation::Add ? AddInColumns : SubtractInColumns)(first, problem.SecondQuantity(), ratio),
+          units, result_left);
+    } else if (operation == Operation::Multiply) {
+      LayOutColumns(MultiplyInColumns(first, problem.QuestionType, ratio), units, result_left);
     } else if (problem.QuestionType > 0) {
       LayOutDivision(DivideTwoUnitAmount(first, problem.QuestionType, ratio), units, result_left);
     }
