@@ -142,11 +142,6 @@ QString GroupedNumbers(const QString& text) {
   return grouped;
 }
 
-QString StripTrailingZeros(QString text) {
-  while (text.endsWith(u'0')) text.chop(1);
-  return text;
-}
-
 QString AppendZeros(Whole count, const QString& text) { return text + QString(std::max<Whole>(count, 0), u'0'); }
 
 }  // namespace quorvia

@@ -67,7 +67,6 @@ QString GroupedNumbers(const QString& text);
 // The thin blank between groups.
 inline constexpr char16_t kGroupSeparator = u'\u202F';
 
-QString StripTrailingZeros(QString text);
 QString AppendZeros(Whole count, const QString& text);
 
 }  // namespace quorvia
