@@ -115,8 +115,8 @@ TEST_F(MixedActions, DrawTheirVariantForEveryProblem) {
   for (const Launcher& launcher : VariantLaunchers()) {
     if (launcher.SelectBy != Selection::DrawEveryProblem) continue;
     std::set<QString> codes;
-    for (const robot::Outcome& outcome : Play({launcher.Action}, 12)) codes.insert(outcome.Code);
-    EXPECT_GT(codes.size(), 1u) << launcher.Action;
+    for (const robot::Outcome& outcome : Play({launcher.Action.Code}, 12)) codes.insert(outcome.Code);
+    EXPECT_GT(codes.size(), 1u) << launcher.Action.Code;
   }
 }
 
