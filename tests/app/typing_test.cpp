@@ -307,8 +307,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryKindOfBox,
                                          BoxKindCase{"frmFindX", "FFX2101"}, BoxKindCase{"frmDocVietSo", "N4245"},
                                          BoxKindCase{"frmChuyenDoiSTP", "P51103"},
                                          BoxKindCase{"frmTQMapScale", "C4201"}, BoxKindCase{"frmPSNhanChia", "4209"},
-                                         BoxKindCase{"frmNhanBietGoc", "G4101"},
-                                         BoxKindCase{"frmNhanBietGoc", "G3101"}),
+                                         BoxKindCase{"frmNhanBietGoc", "G4101"}, BoxKindCase{"frmNhanBietGoc", "G3101"},
+                                         BoxKindCase{"frmDiemTrongNgoaiDS", "1230"},
+                                         BoxKindCase{"frmsongsong_vuonggoc", "G4103"}),
                          [](const testing::TestParamInfo<BoxKindCase>& info) {
                            return QString("%1_%2").arg(info.param.Window, info.param.Code).toStdString();
                          });
