@@ -49,7 +49,8 @@ class BoxAnswer : public Answer {
 
  protected:
   // A box of one character is typed over; a longer one takes the character at its caret while it has room. A full
-  // box moves the highlight on, and a character that finds its box full goes on with it.
+  // box moves the highlight on, and a character that finds its box full goes on with it, unless the pupil placed the
+  // caret there: then the character goes nowhere.
   virtual void TypeCharacter(QChar character);
   // Where the caret goes when a box has been completed or hinted; `index` itself to stay. Boxes are written in the
   // order in which they were added: a box leads on to the next empty box after it, or where every box after it is
