@@ -122,10 +122,10 @@ TEST_F(PercentPanel, EveryStoryKeepsToItsOwnBounds) {
     const Whole part = lowest * hundredths / 10'000;
     const QString wholes =
         QString("phải từ %1 đến %2.").arg(GroupedNumbers(number(least)), GroupedNumbers(number(most)));
-    const QString percents = QString("%1 phải từ %2% đến %3%.")
-                                 .arg(story.QuestionType == 1 ? "Tỉ số phần trăm của số thứ hai và số thứ nhất"
-                                                              : "Tỉ số phần trăm",
-                                      FormatTrimmed(bounds.LeastPercent), FormatTrimmed(bounds.MostPercent));
+    const QString percents =
+        QString("%1 phải từ %2% đến %3%.")
+            .arg(story.QuestionType == 1 ? "Tỉ số phần trăm của số thứ hai và số thứ nhất" : "Tỉ số phần trăm",
+                 FormatTrimmed(bounds.LeastPercent), FormatTrimmed(bounds.MostPercent));
     const auto entries = [&](const QString& first, const QString& second, const QString& percent) {
       return input::PercentEntries{.Type = story.QuestionType,
                                    .FromStory = true,

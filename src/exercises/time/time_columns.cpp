@@ -102,8 +102,9 @@ class TimeColumns final : public ExerciseWindow {
     boxes.AddNumber(board, board.BigResultCells(), columns.ColumnResult.Big, Writing::UnitsFirst, EntryBoxStyle());
     boxes.AddNumber(board, board.SmallResultCells(), columns.ColumnResult.Small, Writing::UnitsFirst, EntryBoxStyle());
     const double left = board.RuleLeft();
-    auto& column_solution = AsSolution(Work().Add<Label>(AmountText(columns.ColumnResult, units, true), kSolutionRowText,
-                                                         QPointF(left, Extent(board).bottom() + kSolutionGap)));
+    auto& column_solution =
+        AsSolution(Work().Add<Label>(AmountText(columns.ColumnResult, units, true), kSolutionRowText,
+                                     QPointF(left, Extent(board).bottom() + kSolutionGap)));
 
     const double carried_top = column_solution.Area().bottom() + kResultGap;
     auto& equals = Work().Add<Label>("=", kGivenText);

@@ -184,6 +184,11 @@ TEST_F(TimeArithmetic, AWordProblemShowsTheSolutionOfTheWrongLineOnly) {
     EXPECT_FALSE(Check(pupil, "10220"));
     EXPECT_EQ(Texts(window).count("20 phút"), 1);
     EXPECT_EQ(Texts(window).filter(QRegularExpression("(^|\\D)0 giờ")), QStringList());
+    // 16 giờ 56 phút − 9 giờ 56 phút: the columns give 7 and 0, and both solutions read "7 giờ".
+    window.Pose(Story(Sum(Operation::Subtract, {16, 56}, {9, 56}), 1));
+    EXPECT_FALSE(Check(pupil, "1|1|1"));
+    EXPECT_EQ(Texts(window).count("7 giờ"), 2);
+    EXPECT_EQ(Texts(window).filter(QRegularExpression("(^|\\D)0 phút")), QStringList());
   });
 }
 

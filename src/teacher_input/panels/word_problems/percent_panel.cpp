@@ -35,10 +35,8 @@ void PercentPanel(Panel& panel) {
   // Checks the numbers typed, in the story drawn or in another of the table that they fit, and returns the place of
   // that story.
   const auto check = [&, chosen](Problem& draft) -> Whole {
-    const PercentEntries entries{.Type = type.Index() + 1,
-                                 .First = first.text(),
-                                 .Second = second.text(),
-                                 .Percent = percent.text()};
+    const PercentEntries entries{
+        .Type = type.Index() + 1, .First = first.text(), .Second = second.text(), .Percent = percent.text()};
     if (source.Index() != 1) {
       CheckPercentage(entries, draft);
       return -1;
