@@ -75,7 +75,8 @@ QPointF InkCentre(const QImage& image) {
 TEST(PaintReduced, StandsWhereTheDrawingStandsAtAnyPixelRatio) {
   for (const double pixel_ratio : {1.0, 1.25, 1.5, 2.0}) {
     const QTransform transform = QTransform::fromScale(1.3, 1.3) * QTransform::fromTranslate(4.4, 2.7);
-    const QImage direct = Painted(transform, [](QPainter& painter) { Draw(painter, Qt::yellow); }, pixel_ratio);
+    const QImage direct = Painted(
+        transform, [](QPainter& painter) { Draw(painter, Qt::yellow); }, pixel_ratio);
     const QImage reduced = Painted(
         transform,
         [](QPainter& painter) {
