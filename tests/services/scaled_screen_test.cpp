@@ -41,11 +41,13 @@ int StalePixels(QWidget& screen) {
   return stale;
 }
 
+class ScaledScreen : public ExerciseFixture {};
+
 // Each paint replaces all that was there, at whatever scale the desktop sets: ctest also runs this at the fractional
 // scales of laptops and projectors, where a pixel of the window's own coordinates covers parts of several on the
 // screen. Verdicts, the feedback, hints and tooltips come and go, a new problem takes the place of the last, the
 // title changes, things are dragged and balloons float.
-TEST_F(ExerciseFixture, EachPaintLeavesTheScreenAsAFreshPaintOfTheWindow) {
+TEST_F(ScaledScreen, EachPaintLeavesWhatAFreshPaintOfTheWindowShows) {
   context_.Settings.ShowReward = false;
   const std::pair<const char*, const char*> windows[] = {
       {"frmLamquenTVN", "MO2216"},     {"frmXepHinh", "G3207"}, {"frmCan", "M2107"},
