@@ -170,6 +170,8 @@ void Robot::LeaveOneOut(ExerciseWindow& window, Pupil& pupil, Outcome& outcome, 
   const int left_out = pupil.Choose(static_cast<int>(entries.size()));
   if (entries[left_out].isEmpty()) return;
   entries[left_out].clear();
+  // The try draws nothing from the program's chance, so that the problems that follow are those of a play without it.
+  const RandomSource chance = context_.Random;
   pupil.Click(Command::Redo);
   std::optional<bool> verdict;
   if (TypeAnswer(window, pupil, entries, verdict) && verdict == false) {
@@ -177,6 +179,7 @@ void Robot::LeaveOneOut(ExerciseWindow& window, Pupil& pupil, Outcome& outcome, 
                                      QString("the answer without its entry %1").arg(left_out + 1));
   }
   pupil.TakeEntries();
+  context_.Random = chance;
 }
 
 void Robot::GiveAnswer(ExerciseWindow& window, Pupil& pupil, Whole number, Outcome& outcome) {
