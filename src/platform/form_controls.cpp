@@ -114,10 +114,11 @@ constexpr char kWordKeys[] = "telexWordKeys";
 // is taken as it is. In a name only Vietnamese words take marks.
 bool TypeTelex(QLineEdit& box, const QKeyEvent& event, TelexWords words) {
   if (box.hasSelectedText()) return false;
-  QString keys = box.property(kWordKeys).toString();
-  const std::optional<TelexChange> change = TelexChangeOf(box.text().left(box.cursorPosition()), event,
-                                                          words == TelexWords::VietnameseOnly ? &keys : nullptr);
-  box.setProperty(kWordKeys, keys);
+  const bool in_name = words == TelexWords::VietnameseOnly;
+  QString keys = in_name ? box.property(kWordKeys).toString() : QString();
+  const std::optional<TelexChange> change =
+      TelexChangeOf(box.text().left(box.cursorPosition()), event, in_name ? &keys : nullptr);
+  if (in_name) box.setProperty(kWordKeys, keys);
   if (!change) return false;
   box.setSelection(change->From, box.cursorPosition() - change->From);
   box.insert(change->Text);
