@@ -57,7 +57,7 @@ class LessonEditing : public ShellFixture {
   }
 
   // Presses a button, and gives the message that it brings.
-  // A path is put in as pasted: typed, its letters would be Telex.
+  // Puts a text in as pasted.
   static void Paste(QDialog& form, const QString& box_name, const QString& text) {
     auto* box = form.findChild<QLineEdit*>(box_name);
     ASSERT_TRUE(box) << box_name;
@@ -319,7 +319,7 @@ TEST_F(LessonEditing, NewLessonIsCheckedAndStoredAsItsBoxesShowIt) {
 }
 
 // What is pasted, such as a name copied from a web page, keeps only what the lesson's file and the disk take; what is
-// typed on a keyboard without an input method of the system is Vietnamese the Telex way.
+// typed on a keyboard without an input method of the system is Vietnamese the Telex way, but for a folder.
 TEST_F(LessonEditing, NewLessonBoxesKeepWhatTheFileTakesAndTypeTelex) {
   InNextForm([](QDialog& form) {
     const QString marks = u'A' + QString(254, u'\u0301');
@@ -339,7 +339,9 @@ TEST_F(LessonEditing, NewLessonBoxesKeepWhatTheFileTakesAndTypeTelex) {
         {"txtTenTep", "Oon taapj cuoois hocj kyf II", "Ôn tập cuối học kỳ II"},
         {"txtTenBaiHoc", "Baif 4. Phesp nhaan", "Bài 4. Phép nhân"},
         {"txtTacgia", "Coo Lan", "Cô Lan"},
-        {"txtThuMuc", "Baif giangr lowps 5", "Bài giảng lớp 5"},
+        // In a file's name only Vietnamese words take marks; a folder is taken exactly as typed.
+        {"txtTenTep", "Documents Desktop hocj", "Documents Desktop học"},
+        {"txtThuMuc", "/home/lan/Desktop/Baif giangr", "/home/lan/Desktop/Baif giangr"},
     };
     for (const auto& [name, keys, shown] : typed) {
       Type(form, name, keys);
