@@ -28,6 +28,10 @@ QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons);
 // web page, out of a text that is typed or pasted into a box, and keeps the cursor where it was among the others.
 void DropInvisibleCharacters(QString& text, int& cursor);
 
+// The box's text with its no-break spaces, such as those between the groups of "100 000", which toPlainText turns into
+// spaces that may break a line.
+QString StoredText(const QPlainTextEdit& box);
+
 // From now on the box takes Vietnamese typed the Telex way, as the boxes below do, where it is a box that belongs to
 // another, such as the file name box of a file dialog.
 void TypeTelexIn(QLineEdit& box);
@@ -67,7 +71,7 @@ class StoredParagraph final : public QPlainTextEdit {
  public:
   explicit StoredParagraph(int width);
 
-  QString Text() const { return toPlainText().trimmed(); }
+  QString Text() const { return StoredText(*this).trimmed(); }
 
  private:
   QSize sizeHint() const override;
