@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QValidator>
 
 #include <numeric>
@@ -157,6 +158,14 @@ class StorableValidator final : public QValidator {
 
 }  // namespace
 
+QString StoredText(const QPlainTextEdit& box) {
+  QString text = box.document()->toRawText();
+  for (QChar& character : text) {
+    if (character == QChar::ParagraphSeparator || character == QChar::LineSeparator) character = u'\n';
+  }
+  return text;
+}
+
 void DropInvisibleCharacters(QString& text, int& cursor) {
   const auto is_invisible = [](QChar character) { return character.category() == QChar::Other_Format; };
   cursor -= static_cast<int>(std::count_if(text.begin(), text.begin() + cursor, is_invisible));
@@ -201,10 +210,10 @@ PasswordLine::PasswordLine() : StoredLine(kPasswordBoxWidth) {
 StoredParagraph::StoredParagraph(int width) {
   setTabChangesFocus(true);
   connect(this, &QPlainTextEdit::textChanged, this, [this, width] {
-    QString text = toPlainText();
+    QString text = StoredText(*this);
     int position = textCursor().position();
     MakeStorable(text, position, width);
-    if (text == toPlainText()) return;
+    if (text == StoredText(*this)) return;
     setPlainText(text);
     QTextCursor cursor = textCursor();
     cursor.setPosition(position);

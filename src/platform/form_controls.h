@@ -28,6 +28,10 @@ QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons);
 // web page, out of a text that is typed or pasted into a box, and keeps the cursor where it was among the others.
 void DropInvisibleCharacters(QString& text, int& cursor);
 
+// The box's text with its no-break spaces, such as those between the groups of "100 000", which toPlainText turns into
+// spaces that may break a line.
+QString StoredText(const QPlainTextEdit& box);
+
 // Where Telex marks letters: in every word, or only in a word that may be Vietnamese, as in a name, where "Desktop"
 // and "Documents" keep the keys that typed them.
 enum class TelexWords { All, VietnameseOnly };
@@ -72,7 +76,7 @@ class StoredParagraph final : public QPlainTextEdit {
  public:
   explicit StoredParagraph(int width);
 
-  QString Text() const { return toPlainText().trimmed(); }
+  QString Text() const { return StoredText(*this).trimmed(); }
 
  private:
   QSize sizeHint() const override;

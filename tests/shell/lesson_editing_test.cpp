@@ -6,7 +6,10 @@
 
 #include "core/files/file_io.h"
 #include "core/files/tcvn3.h"
+#include "core/number_text.h"
 #include "lessons/lesson_file.h"
+#include "platform/form_controls.h"
+#include "platform/stage/label.h"
 #include "shell/editing/lesson_editor.h"
 #include "shell/editing/new_lesson_window.h"
 #include "shell/main_window.h"
@@ -140,6 +143,46 @@ TEST_F(LessonEditing, ChangingAnItemKeepsItsActionUnlessAnotherEntryIsPicked) {
     Click(editor, kChange);
   });
   EXPECT_THAT(messages_.join('|').toStdString(), StartsWith("Nội dung này chưa tồn tại"));
+}
+
+// The catalogue file keeps "100 000" with a no-break space, which the lesson file holds too; the tree and the list
+// show it with the boards' thin blank. A lesson saved before, its title "100000", still opens its entry to be changed.
+TEST_F(LessonEditing, LongNumbersOfTheCatalogueAreGroupedAndOldTitlesStillFindTheirEntry) {
+  const QString stored(kStoredGroupSeparator);
+  const QString thin(kGroupSeparator);
+  catalogue_[5].Name = "Tiền đến 100" + stored + "000 đồng";
+  catalogue_[5].Notes = "Đổi 86500 đồng.";  // as an edited catalogue may write it
+  catalogue_[5].Path = "Tiền > Tiền đến 100" + stored + "000 đồng";
+  LessonHeader old = SampleLesson(1);
+  old.Items[0] = {"ID4", "Tiền đến 100000 đồng", "B4", 3, 5, LessonItem::kPupilPractice, "Đổi 86500 đồng."};
+
+  InNextForm([&](QDialog& picker) {
+    auto* tree = picker.findChild<QTreeWidget*>();
+    EXPECT_EQ(tree->findItems("ID4 - Tiền đến 100" + thin + "000 đồng", Qt::MatchExactly | Qt::MatchRecursive).size(),
+              1);
+    EXPECT_EQ(picker.findChild<QLabel*>("lblMota")->text(), "Tiền > Tiền đến 100" + thin + "000 đồng");
+    EXPECT_EQ(StoredText(*picker.findChild<QPlainTextEdit*>("txtTenBaiHoc")), "Tiền đến 100000 đồng");
+    Pick(picker);
+  });
+  InNextForm([&](QDialog& picker) {
+    ClickEntry(picker, "ID3");
+    ClickEntry(picker, "ID4");
+    EXPECT_EQ(StoredText(*picker.findChild<QPlainTextEdit*>("txtMoTaNgan")), "Đổi 86" + stored + "500 đồng.");
+    Pick(picker);
+  });
+  Edit(old, [&](StageWindow& editor) {
+    Click(editor, kChange);
+    EXPECT_EQ(ReadLessonFile(open_.LessonPath)->Items[0], old.Items[0]);
+    Click(editor, kChange);
+    const LessonItem picked = ReadLessonFile(open_.LessonPath)->Items[0];
+    EXPECT_EQ(picked.Name, "Tiền đến 100" + stored + "000 đồng");
+    EXPECT_EQ(picked.Description, "Đổi 86" + stored + "500 đồng.");
+    QStringList shown;
+    for (const QGraphicsItem* cell : editor.Find("lsvActivity")->childItems()) {
+      if (const auto* label = dynamic_cast<const Label*>(cell)) shown << label->Shown();
+    }
+    EXPECT_TRUE(shown.join('|').contains("ID4 - Tiền đến 100" + thin + "000")) << shown.join('|');
+  });
 }
 
 TEST_F(LessonEditing, CommandsFollowTheMarkAndWriteAtOnce) {
