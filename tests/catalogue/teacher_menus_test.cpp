@@ -11,6 +11,7 @@ namespace {
 
 TeacherMenus BuiltMenus() { return TeacherMenus(*ReadCatalogueFile(QDir(ProgramDir()).filePath(kCatalogueFile))); }
 
+// A title writes its numbers of five digits or more in groups, as the boards and the tree do.
 TEST(TeacherMenus, EveryRowHasATitleAndLeadsToAnAction) {
   const TeacherMenus menus = BuiltMenus();
   const QStringList actions = ActionCodes();
@@ -19,6 +20,7 @@ TEST(TeacherMenus, EveryRowHasATitleAndLeadsToAnAction) {
     EXPECT_FALSE(menus.GetLessonMenu(index).empty()) << index;
     for (const LessonMenuRecord& row : menus.GetLessonMenu(index)) {
       EXPECT_NE(row.Title, row.Code);
+      EXPECT_THAT(UngroupedNumbers(row.Title), testing::IsEmpty()) << row.Title;
       std::vector<VariantMenuRecord> choices = {row};
       if (!row.SubMenuName.isEmpty()) {
         opened.insert(row.SubMenuName);
@@ -28,6 +30,7 @@ TEST(TeacherMenus, EveryRowHasATitleAndLeadsToAnAction) {
       for (const VariantMenuRecord& choice : choices) {
         EXPECT_TRUE(actions.contains(choice.Code)) << choice.Code;
         EXPECT_NE(choice.Title, choice.Code);
+        EXPECT_THAT(UngroupedNumbers(choice.Title), testing::IsEmpty()) << choice.Title;
       }
     }
   }

@@ -29,7 +29,7 @@ TEST_F(CalendarPanels, AcceptAndRefuseAsTheirRulesSay) {
       {kMonth, "Combo3=1;cmdthang=4;cmdthu=3;cmdnam='2025'", "accepted"},
       {kMonth, "Combo3=2;cmdthang=4;cmdnam='2025'", "accepted"},
       {kYearCalendar, "CboQuest=0", "accepted"},
-      {kWeek, "Medbox=31/02/2024", "Ngày không hợp lệ"},
+      {kWeek, "Medbox=31/02/2024", "Ngày không hợp lệ. Hãy viết ngày theo dạng ngày/tháng/năm, ví dụ 05/09/2026."},
       {kWeek, "Medbox=__/__/____", "Bạn chưa nhập ngày"},
       {kWeek, "Medbox=15/06/2006", "accepted"},
       {kConversion, "optTime=0;OptNho=0;OptDongian=0;txtinput0=130",
@@ -70,7 +70,7 @@ TEST_F(CalendarPanels, AcceptAndRefuseAsTheirRulesSay) {
       {kYears, "CboKieu=6;CboYearBG='1945';CboYearKT='1945'", "Hai sự kiện bạn chọn không được trùng nhau!"},
       {kYears, "CboKieu=6;CboYearBG='1969';CboYearKT='1945'", "accepted"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Submit(c.Request, c.Values), c.Result) << c.Values;
+  for (const Case& c : cases) EXPECT_EQ(Submit(c.Request, c.Values), AsShown(c.Result)) << c.Values;
 }
 
 // The month and the year lists refill the day list: the day chosen stays where the month has it, and the month's

@@ -58,7 +58,7 @@ class ActionPicker final : public QDialog {
     edited_ = &task_.Lesson.Items.at(item);
     entry_at_opening_ = entry_ = entry;
     ShowDetails(*edited_);
-    guidance_->setText(Entry().Path.trimmed());
+    guidance_->setText(GroupedNumbers(Entry().Path.trimmed()));
     exec();
     return items_changed_;
   }
@@ -117,9 +117,10 @@ class ActionPicker final : public QDialog {
 
   void ShowEntry(int entry) {
     entry_ = entry;
-    guidance_->setText(Entry().Path.trimmed());
-    title_->setPlainText(Entry().Name.trimmed());
-    description_->setPlainText(Entry().Notes.trimmed());
+    guidance_->setText(GroupedNumbers(Entry().Path.trimmed()));
+    // What the boxes show goes into the lesson, so their numbers are grouped with a blank that its file holds.
+    title_->setPlainText(GroupedNumbers(Entry().Name.trimmed(), kStoredGroupSeparator));
+    description_->setPlainText(GroupedNumbers(Entry().Notes.trimmed(), kStoredGroupSeparator));
     SetItemDetailsEnabled(true);
   }
 
@@ -187,11 +188,9 @@ class ActionPicker final : public QDialog {
 
 }  // namespace
 
-bool AddLessonItems(QWidget* parent, const PickerTask& task, const UserSettings& defaults, const QString& title,
-                    const QString& description) {
+bool AddLessonItems(QWidget* parent, const PickerTask& task, const UserSettings& defaults) {
   const int kind = defaults.DefaultItemKind == kPupilByDefault ? LessonItem::kPupilPractice : LessonItem::kTeacherLed;
-  return ActionPicker(parent, task)
-      .AddItems({.Name = title, .Minutes = defaults.DefaultItemMinutes, .Kind = kind, .Description = description});
+  return ActionPicker(parent, task).AddItems({.Minutes = defaults.DefaultItemMinutes, .Kind = kind});
 }
 
 bool ChangeLessonItem(QWidget* parent, const PickerTask& task, int item, int entry) {
