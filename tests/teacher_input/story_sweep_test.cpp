@@ -24,7 +24,7 @@ std::vector<std::pair<QString, QString>> StoryActions() {
     for (const Launcher& launcher : launchers) {
       const QStringList windows = launcher.Choices.Windows();
       if (std::ranges::all_of(windows, [](const QString& id) { return kStoryWindows.contains(id); })) {
-        actions.emplace_back(launcher.Action, windows.front());
+        actions.emplace_back(launcher.Action.Code, windows.front());
       }
     }
   }
