@@ -2,9 +2,10 @@
 //
 // The launcher row, the windows, the generators and the input panels are read from the program's own tables, which
 // note where each entry is added (`SourcePlace`), so that they cannot go stale; so are the menus that hold the action.
-// The line of a menu row, the catalogue line and the tests that name the exercise are found in the source tree, when
-// the program was built from one that is still there: the compiler places the rows of the nested menu lists at the end
-// of the list, and the rest is text that the program does not hold.
+// The line of a menu row, of a row of a table that is added in a loop, the check that a row of the entry panels
+// names, the models that a window's file includes from its folder, the catalogue line and the tests that name the
+// exercise are found in the source tree, when the program was built from one that is still there: the compiler
+// places the rows of nested lists at the end of the list, and the rest is text that the program does not hold.
 
 #include <QDir>
 #include <QDirIterator>
@@ -91,6 +92,69 @@ const Launcher* LauncherOf(const QString& action) {
   return nullptr;
 }
 
+// The lines of one file of the source tree, or none without it.
+std::vector<Line> LinesOf(const QString& file) {
+  std::vector<Line> lines;
+  const QString folder = file.section('/', 0, -2);
+  for (const Line& line : LinesUnder(folder)) {
+    if (line.File == file) lines.push_back(line);
+  }
+  return lines;
+}
+
+QString LineText(const Line& line) { return line.File + ':' + QString::number(line.Number); }
+
+// A table whose rows are added in a loop has the loop's line noted for every row: there the first line of the same
+// file that names `key` in a string is the row's, if the source tree is there.
+QString RowPlace(const SourcePlace& place, const QString& key, const Line** row = nullptr) {
+  const QString noted = PlaceText(place);
+  const QString file = noted.section(':', 0, 0);
+  const int number = noted.section(':', 1).toInt();
+  const QRegularExpression names('"' + QString(R"([^"]*\b)") + QRegularExpression::escape(key) + R"(\b[^"]*")");
+  static std::vector<Line> lines;
+  lines = LinesOf(file);
+  const auto at = [&](int wanted) { return std::ranges::find(lines, wanted, &Line::Number); };
+  if (at(number) == lines.end() || !at(number)->Text.contains("for (")) return noted;
+  const auto found = std::ranges::find_if(lines, [&](const Line& line) { return names.match(line.Text).hasMatch(); });
+  if (found == lines.end()) return noted;
+  if (row) *row = &*found;
+  return LineText(*found);
+}
+
+// The check that a row of a table of panels names, and the line of its definition under the checks.
+void AddCheck(Report& report, const Line& row) {
+  static const QRegularExpression named(R"(\b(Check[A-Z]\w*)\b)");
+  const std::vector<Line> lines = LinesOf(row.File);
+  const auto first = std::ranges::find(lines, row.Number, &Line::Number);
+  for (auto line = first; line != lines.end() && line - first < 3; ++line) {
+    const QRegularExpressionMatch match = named.match(line->Text);
+    if (!match.hasMatch()) continue;
+    const QRegularExpression defined(R"(^\S.*\b)" + match.captured(1) + R"(\()");
+    for (const Line& each : LinesUnder("src/teacher_input/checks")) {
+      if (each.File.endsWith(".cpp") && defined.match(each.Text).hasMatch()) {
+        report.Add("check", match.captured(1), LineText(each));
+        return;
+      }
+    }
+    break;
+  }
+  report.Miss("check", row.File.section('/', -1) + ':' + QString::number(row.Number));
+}
+
+// The models of a window, with the pieces that its topic shares: the headers that its file includes from its own
+// folder, other than its own and the topic's list of windows. No table holds them, so they are read from its file.
+void AddModels(Report& report, const SourcePlace& window) {
+  const QString file = PlaceText(window).section(':', 0, 0);
+  const QString folder = file.section('/', 0, -2).mid(QString("src/").size());
+  static const QRegularExpression include(R"re(^#include "([^"]+)")re");
+  for (const Line& line : LinesOf(file)) {
+    const QString header = include.match(line.Text).captured(1);
+    if (header.isEmpty() || header.section('/', 0, -2) != folder || header.endsWith("_exercises.h")) continue;
+    if (header.section('/', -1).section('.', 0, 0) == file.section('/', -1).section('.', 0, 0)) continue;
+    report.Add("model", header.section('/', -1), "src/" + header);
+  }
+}
+
 constexpr auto kMenuFile = "src/catalogue/menus/menu_tables.cpp";
 
 // The line of the menu tables that names the action, or the file alone without the source tree.
@@ -157,12 +221,19 @@ bool Where(const QString& action, Program& program, bool with_tests) {
       continue;
     }
     report.Add("window", id, PlaceText(program.Exercises().PlaceOf(id)));
+    if (HasSourceTree()) AddModels(report, program.Exercises().PlaceOf(id));
     const auto window = program.Exercises().Make(id, program.Room());
     if (!window->Options().MakesOwnProblems) drawing.insert(id);
     if (const std::optional<InputRequest>& input = window->Options().Input) {
       const std::optional<SourcePlace> panel = InputPanelPlace(*input);
-      panel ? report.Add("panel", input::NameOf(*input), PlaceText(*panel))
-            : report.Miss("panel", input::NameOf(*input));
+      const QString name = input::NameOf(*input);
+      if (!panel) {
+        report.Miss("panel", name);
+        continue;
+      }
+      const Line* row = nullptr;
+      report.Add("panel", name, HasSourceTree() ? RowPlace(*panel, name.section(' ', -1), &row) : PlaceText(*panel));
+      if (row) AddCheck(report, *row);
     }
   }
   std::set<QString> reported;
@@ -171,7 +242,7 @@ bool Where(const QString& action, Program& program, bool with_tests) {
     names.append(code);
     const std::optional<SourcePlace> generator = ProblemCodePlace(code);
     if (generator && reported.insert(code).second) {
-      report.Add("generator", code, PlaceText(*generator));
+      report.Add("generator", code, HasSourceTree() ? RowPlace(*generator, code) : PlaceText(*generator));
     } else if (!generator && drawing.contains(window)) {
       report.Miss("generator", code + " for " + window);
     }
