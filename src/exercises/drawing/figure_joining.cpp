@@ -20,7 +20,6 @@ constexpr double kAnswerWidth = 40;
 constexpr double kAnswerDot = 25;
 constexpr double kAnswerShrink = 0.9;
 constexpr double kFrameLine = 30;
-constexpr int kLetterOrders = 4;
 
 QPointF OnBoard(QPointF design) { return design - kView.topLeft(); }
 
@@ -31,39 +30,23 @@ class WorkedAnswerPanel final : public Item, public LetteredDrawing {
   WorkedAnswerPanel(Item* parent, const FigurePattern& pattern, std::vector<int> lines)
       : Item(parent, kAnswerFrame), pattern_(pattern), lines_(std::move(lines)) {}
 
-  // Placed for the size at which the board is shown. Where a letter finds no clear place because those placed before
-  // it took the room about its point, the letters are placed again with the crowded ones first.
+  // Placed for the size at which the board is shown, all together, so that in a crowded corner none takes the only
+  // clear place of another.
   const LetterPlaces& Letters() const override {
-    const auto place_in = [&](const std::vector<int>& order) {
-      letters_ = LetterPlaces(PointLetterTextIn(*this));
-      letters_.Clear(Inset(Rect(), kFrameLine));
-      for (const int line : lines_) {
-        letters_.AddLine(QLineF(At(pattern_.AnswerLines[line].first), At(pattern_.AnswerLines[line].second)),
-                         kAnswerWidth);
-      }
-      for (const int dot : pattern_.Shown) letters_.AddDot(At(dot), kAnswerDot);
-      std::vector<int> crowded;
-      for (const int dot : order) {
-        const int placed =
-            letters_.Place(At(dot), PointLetter(dot), pattern_.Dots[dot].Letter - pattern_.Dots[dot].Point);
-        if (!letters_.IsClear(placed)) crowded.push_back(dot);
-      }
-      return crowded;
-    };
-    std::vector<int> order = pattern_.Shown;
-    std::vector<int> best = order;
-    std::size_t fewest = pattern_.Shown.size() + 1;
-    for (int tries = 0; tries < kLetterOrders; ++tries) {
-      const std::vector<int> crowded = place_in(order);
-      if (crowded.empty()) return letters_;
-      if (crowded.size() < fewest) {
-        fewest = crowded.size();
-        best = order;
-      }
-      std::erase_if(order, [&](int dot) { return std::ranges::find(crowded, dot) != crowded.end(); });
-      order.insert(order.begin(), crowded.begin(), crowded.end());
+    letters_ = LetterPlaces(PointLetterTextIn(*this));
+    letters_.Clear(Inset(Rect(), kFrameLine));
+    for (const int line : lines_) {
+      letters_.AddLine(QLineF(At(pattern_.AnswerLines[line].first), At(pattern_.AnswerLines[line].second)),
+                       kAnswerWidth);
     }
-    place_in(best);
+    std::vector<LetterPlaces::Wanted> wanted;
+    for (const int dot : pattern_.Shown) {
+      letters_.AddDot(At(dot), kAnswerDot);
+      wanted.push_back({.Point = At(dot),
+                        .Letter = PointLetter(dot),
+                        .Towards = pattern_.Dots[dot].Letter - pattern_.Dots[dot].Point});
+    }
+    letters_.PlaceTogether(wanted);
     return letters_;
   }
 

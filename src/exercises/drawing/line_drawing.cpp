@@ -82,9 +82,9 @@ struct ThroughPointFigure {
 
 // The two points that the pupil places on the board, and the line from the first, which follows the pointer until
 // the second is placed. Either point placed near C is put onto C, so that a segment may begin or end there. Their
-// letters E and F stand above left of them, as the board's, where they keep clear of the board's letters and of
-// everything drawn.
-class PointsAndLine final : public Item, public LetteredDrawing {
+// letters E and F stand above left of them, as the board's: the board places them together with its own, so that
+// each keeps clear of the others and of everything drawn.
+class PointsAndLine final : public Item {
  public:
   struct Point {
     QPointF At;
@@ -94,9 +94,14 @@ class PointsAndLine final : public Item, public LetteredDrawing {
   // `c` is where C stands.
   PointsAndLine(Item* parent, DrawingBoard& board, QPointF c, std::function<bool()> may_draw)
       : Item(parent, parent->Rect()), board_(board), c_(c), may_draw_(std::move(may_draw)) {
-    board_.SetDrawnOver([this](LetterPlaces& letters) {
+    board_.SetDrawnOver([this](LetterPlaces& letters, std::vector<LetterPlaces::Wanted>& wanted) {
       for (const Point& point : points_) letters.AddDot(point.At, kRingRadius);
       if (points_.size() == 2) letters.AddLine(QLineF(points_[0].At, points_[1].At), kLineWidth);
+      for (int i = 0; i < std::ssize(points_); ++i) {
+        if (!points_[i].IsC) {
+          wanted.push_back({.Point = points_[i].At, .Letter = i == 0 ? "E" : "F", .Towards = kLetterOffset});
+        }
+      }
     });
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::AllButtons);
@@ -108,20 +113,10 @@ class PointsAndLine final : public Item, public LetteredDrawing {
     points_.clear();
     is_open_ = false;
     setCursor(Qt::ArrowCursor);
-    update();
+    Changed();
   }
 
  private:
-  // The board's letters and those of the placed points, for what is drawn now.
-  const LetterPlaces& Letters() const override {
-    letters_ = board_.Letters();
-    own_letters_.clear();
-    for (int i = 0; i < std::ssize(points_); ++i) {
-      own_letters_.push_back(points_[i].IsC ? -1 : letters_.Place(points_[i].At, i == 0 ? "E" : "F", kLetterOffset));
-    }
-    return letters_;
-  }
-
   bool IsOnFirst(QPointF at) const {
     return !points_.empty() && SquareAround(points_.front().At, DrawingBoard::kDotTarget).contains(at);
   }
@@ -140,7 +135,7 @@ class PointsAndLine final : public Item, public LetteredDrawing {
     } else if (points_.size() == 1 && !IsOnFirst(at)) {
       Close(at);
     }
-    update();
+    Changed();
   }
 
   void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override {
@@ -169,6 +164,12 @@ class PointsAndLine final : public Item, public LetteredDrawing {
     update();
   }
 
+  // The board writes the letters of the points.
+  void Changed() {
+    update();
+    board_.Refresh();
+  }
+
   Point Placed(QPointF at) const {
     const bool is_c = std::abs(at.x() - c_.x()) <= kOntoC && std::abs(at.y() - c_.y()) <= kOntoC;
     return {is_c ? c_ : at, is_c};
@@ -178,31 +179,26 @@ class PointsAndLine final : public Item, public LetteredDrawing {
     points_.push_back(Placed(at));
     is_open_ = false;
     setCursor(Qt::ArrowCursor);
-    update();
+    Changed();
   }
 
   void Paint(QPainter& painter) override {
-    Letters();
     painter.setPen(QPen(InkColour(Ink::Entry), kLineWidth, Qt::SolidLine, Qt::RoundCap));
     if (points_.size() == 2) painter.drawLine(QLineF(points_[0].At, points_[1].At));
     if (is_open_) painter.drawLine(QLineF(points_[0].At, pointer_));
-    for (int i = 0; i < std::ssize(points_); ++i) {
-      const Point& point = points_[i];
+    for (const Point& point : points_) {
       painter.setPen(Qt::NoPen);
       painter.setBrush(colour::kRed);
       painter.drawEllipse(point.At, kPointRadius, kPointRadius);
       painter.setBrush(Qt::NoBrush);
       painter.setPen(QPen(colour::kRed.lighter(130), 18));
       painter.drawEllipse(point.At, kRingRadius, kRingRadius);
-      if (own_letters_[i] >= 0) letters_.Draw(painter, own_letters_[i], kPointLetterText.Colour);
     }
   }
 
   DrawingBoard& board_;
   QPointF c_;
   std::function<bool()> may_draw_;
-  mutable LetterPlaces letters_;
-  mutable std::vector<int> own_letters_;
   std::vector<Point> points_;
   bool is_open_ = false;
   bool dragged_ = false;

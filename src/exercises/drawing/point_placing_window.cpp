@@ -271,7 +271,8 @@ class PointPlacing final : public Item, public LetteredDrawing {
 
   static QPointF MiddleOf(const Dot& dot) { return dot.Corner - kView.topLeft() + kCornerToDot; }
 
-  // The letters go in the order of placing, the pupil's first, so that a new dot moves none of those before it.
+  // The letters go in the order of placing, the pupil's first, so that a new dot moves none of those before it, unless
+  // its letter would find no clear place there.
   void Changed() {
     letters_.Clear(Rect());
     AddOutline(letters_, figure_, kView.topLeft());
@@ -283,8 +284,13 @@ class PointPlacing final : public Item, public LetteredDrawing {
     for (std::vector<Dot>& dots : hints_) {
       for (Dot& dot : dots) all.push_back(&dot);
     }
-    for (const Dot* dot : all) letters_.AddDot(MiddleOf(*dot), kDotRadius);
-    for (Dot* dot : all) dot->LetterIndex = letters_.Place(MiddleOf(*dot), dot->Letter);
+    std::vector<LetterPlaces::Wanted> wanted;
+    for (int i = 0; i < std::ssize(all); ++i) {
+      letters_.AddDot(MiddleOf(*all[i]), kDotRadius);
+      wanted.push_back({.Point = MiddleOf(*all[i]), .Letter = all[i]->Letter});
+      all[i]->LetterIndex = i;
+    }
+    letters_.PlaceTogether(wanted);
     update();
   }
 

@@ -1,7 +1,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <numeric>
 
 #include "core/geometry/plane_figures.h"
 #include "core/numbers/points.h"
@@ -76,35 +75,20 @@ PlaneFigureKind KindOf(const Problem& problem) {
 QPointF MiddleOf(int point) { return kFixedPoints[point].Corner + kCornerToDot - kFigureArea.topLeft(); }
 
 // The letters of the fixed points beside the figure, in the figure's own twips. A letter stands where its point's
-// place puts it, unless it would touch the outline or another point's letter there. Some fives of the points crowd
-// into a corner of a figure, where the letter placed first takes the only clear place of a later one: the letters are
-// then placed in another order, the first in which all stand clear.
+// place puts it, unless it would touch the outline or another point's letter there; some fives of the points crowd
+// into a corner of a figure, so the letters are placed together.
 void PlaceLetters(LetterPlaces& letters, const PlaneFigure& figure, const std::vector<int>& points) {
-  const auto place_in = [&](const std::vector<int>& order) {
-    letters.Clear(QRectF(QPointF(), kFigureArea.size()));
-    AddOutline(letters, figure, kFigureArea.topLeft());
-    for (const int point : points) letters.AddDot(MiddleOf(point), kDotRadius);
-    for (const int i : order) {
-      const FixedPoint& point = kFixedPoints[points[i]];
-      const QPointF letter =
-          point.Letter + QPointF(kLetterBox.width(), kLetterBox.height()) / 2 - kFigureArea.topLeft();
-      letters.Place(MiddleOf(points[i]), PointLetters()[i], letter - MiddleOf(points[i]));
-    }
-    int clear = 0;
-    for (int i = 0; i < letters.Count(); ++i) clear += letters.IsClear(i);
-    return clear;
-  };
-  std::vector<int> order(points.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::vector<int> best = order;
-  int most_clear = place_in(order);
-  while (most_clear < std::ssize(points) && std::ranges::next_permutation(order).found) {
-    if (const int clear = place_in(order); clear > most_clear) {
-      most_clear = clear;
-      best = order;
-    }
+  letters.Clear(QRectF(QPointF(), kFigureArea.size()));
+  AddOutline(letters, figure, kFigureArea.topLeft());
+  std::vector<LetterPlaces::Wanted> wanted;
+  for (int i = 0; i < std::ssize(points); ++i) {
+    letters.AddDot(MiddleOf(points[i]), kDotRadius);
+    const QPointF letter =
+        kFixedPoints[points[i]].Letter + QPointF(kLetterBox.width(), kLetterBox.height()) / 2 - kFigureArea.topLeft();
+    wanted.push_back(
+        {.Point = MiddleOf(points[i]), .Letter = PointLetters()[i], .Towards = letter - MiddleOf(points[i])});
   }
-  if (best != order) place_in(best);
+  letters.PlaceTogether(wanted);
 }
 
 // The fixed points, their letters and the figure.

@@ -276,29 +276,37 @@ TEST(DrawnBoards, ACrossErasesItsSegmentOnceAndThePairStaysJoined) {
 using SegmentThroughC = ExerciseFixture;
 
 // The pupil places E, then drags the line from E to where F is let go; either end placed near C is put onto C. The
-// letters of E and F stand clear of the line, of C and of C's letter, at the instruction's size.
+// letters of E and F stand clear of the line, of C and of C's letter, at the instruction's size, also where C stands in
+// the board's top left corner and E just left of it, where C's letter took E's room when it was placed first.
 TEST_F(SegmentThroughC, IsJudgedAlikeWhicheverEndStandsOnC) {
   const struct {
     Whole Relation;  // 1 perpendicular, 2 parallel
     QPointF E, F;    // from C
     bool IsRight;
+    Whole C = 23;  // C's dot
   } segments[] = {
       {1, {0, -1600}, {0, -10}, true},  // from AB to just short of C's middle
-      {1, {10, -1600}, {30, 60}, true},   {1, {20, 50}, {0, -1650}, true},
-      {1, {0, -1600}, {0, -200}, false},                                      // short of C
-      {1, {0, -1600}, {80, 200}, false},  {1, {0, -1600}, {-30, 300}, true},  // beyond C
-      {2, {-2000, 20}, {-50, -30}, true}, {2, {-50, 30}, {2000, 0}, true},
-      {2, {-2000, 20}, {-300, 0}, false},
+      {1, {10, -1600}, {30, 60}, true},     {1, {20, 50}, {0, -1650}, true},
+      {1, {0, -1600}, {0, -200}, false},                                        // short of C
+      {1, {0, -1600}, {80, 200}, false},    {1, {0, -1600}, {-30, 300}, true},  // beyond C
+      {2, {-2000, 20}, {-50, -30}, true},   {2, {-50, 30}, {2000, 0}, true},
+      {2, {-2000, 20}, {-300, 0}, false},   {2, {-150, 20}, {500, -20}, true, 0},
+      {2, {-260, 20}, {500, -20}, true, 0}, {2, {-400, 20}, {500, -20}, true, 0},
   };
   Visit("frmVeDTVuongGocSongSong", "G4106", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     for (const auto& s : segments) {
-      window.Pose({.QuestionType = 1, .ProblemKind = s.Relation, .ItemList = {23}});
+      window.Pose({.QuestionType = 1, .ProblemKind = s.Relation, .ItemList = {s.C}});
       const auto& board = dynamic_cast<const DrawingBoard&>(*window.Find("Pic"));
       const QPointF c = board.PlaceOf(2);
       pupil.Click(board, c + s.E);
       pupil.DragAlong(board, {c + s.E, c + (s.E + s.F) / 2, c + s.F});
-      const QString what =
-          QString("%1: %2, %3 to %4, %5").arg(s.Relation).arg(s.E.x()).arg(s.E.y()).arg(s.F.x()).arg(s.F.y());
+      const QString what = QString("%1, C at %6: %2, %3 to %4, %5")
+                               .arg(s.Relation)
+                               .arg(s.E.x())
+                               .arg(s.E.y())
+                               .arg(s.F.x())
+                               .arg(s.F.y())
+                               .arg(s.C);
       EXPECT_EQ(Verdict(pupil), s.IsRight) << what.toStdString();
       ExpectReadableLetters(window, 19, what);
     }

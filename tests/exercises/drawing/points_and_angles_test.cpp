@@ -206,9 +206,10 @@ TEST_F(PointJudgingWindow, LettersReadClearOfTheFigureAndEachOther) {
 }
 
 // Wherever the pupil sets the dots, close together or far apart, and with the hint's dots after a wrong answer, each
-// letter stands nearer its own dot than any other, so that it names no other.
+// letter stands nearer its own dot than any other, so that it names no other, and over no other letter, also where
+// the letters placed before a crowded dot's had taken the only clear places about it.
 TEST_F(PointPlacingWindow, EveryLetterStandsNearerItsOwnDotThanAnyOther) {
-  const auto expect_own_dots = [](const ExerciseWindow& window, const QString& what) {
+  const auto expect_own_dots = [](ExerciseWindow& window, const QString& what) {
     int letters = 0;
     for (const QGraphicsItem* item : window.scene()->items()) {
       const auto* drawing = dynamic_cast<const LetteredDrawing*>(item);
@@ -219,6 +220,7 @@ TEST_F(PointPlacingWindow, EveryLetterStandsNearerItsOwnDotThanAnyOther) {
       }
     }
     EXPECT_GT(letters, 0) << what.toStdString();
+    EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << what.toStdString();
   };
   Visit("frmVeDiemTrongNgoai", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     std::mt19937 random(81);

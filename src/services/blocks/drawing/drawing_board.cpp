@@ -77,13 +77,15 @@ const LetterPlaces& DrawingBoard::Letters() const {
   for (const Dot& dot : dots_) {
     if (dot.IsShown) letters_.AddDot(dot.At, dot.HasRing ? kRingRadius : kPointRadius);
   }
-  if (drawn_over_) drawn_over_(letters_);
+  std::vector<LetterPlaces::Wanted> wanted;
   for (int i = 0; i < std::ssize(dots_); ++i) {
     const QString letter = model_.Letter(i);
     if (dots_[i].IsShown && dots_[i].ShowsLetter && !letter.isEmpty()) {
-      letters_.Place(dots_[i].At, letter, dots_[i].LetterOffset);
+      wanted.push_back({.Point = dots_[i].At, .Letter = letter, .Towards = dots_[i].LetterOffset});
     }
   }
+  if (drawn_over_) drawn_over_(letters_, wanted);
+  letters_.PlaceTogether(wanted);
   return letters_;
 }
 

@@ -15,8 +15,8 @@ class Hand;
 // and a press on another (or a drag from one to the other). The pointer is followed with no button held; a press on
 // the bare board or a move out of the drawing band drops the stroke. Crosses sit on the middle of the segments they
 // mark, and a click on one hands it to the window. A dot's letter, as large on the stage as a board's text however
-// the board is fitted, stands toward its offset where it keeps clear of the segments shown, the dots and the letters
-// before it, else nearby.
+// the board is fitted, stands toward its offset where it keeps clear of the segments shown, the dots and the other
+// letters, else nearby.
 class DrawingBoard : public Item, public LetteredDrawing {
  public:
   // A dot takes presses in a square of this side around its point.
@@ -62,8 +62,10 @@ class DrawingBoard : public Item, public LetteredDrawing {
   std::optional<int> DotAt(QPointF point) const;
   // Placed afresh for what the board shows now.
   const LetterPlaces& Letters() const override;
-  // What else is drawn over the board, which its letters keep clear of too.
-  void SetDrawnOver(std::function<void(LetterPlaces&)> drawn) { drawn_over_ = std::move(drawn); }
+  // What else is drawn over the board, which its letters keep clear of too, with the letters of its points: the
+  // board places them together with its own and writes them.
+  using DrawnOver = std::function<void(LetterPlaces&, std::vector<LetterPlaces::Wanted>&)>;
+  void SetDrawnOver(DrawnOver drawn) { drawn_over_ = std::move(drawn); }
   QPointF MarkCentre(int segment) const;
 
   // For the robot pupil, by mouse alone: a stroke from one dot to another.
@@ -86,7 +88,7 @@ class DrawingBoard : public Item, public LetteredDrawing {
   DotBoard model_;
   std::vector<Dot> dots_;
   mutable LetterPlaces letters_;
-  std::function<void(LetterPlaces&)> drawn_over_;
+  DrawnOver drawn_over_;
   Rules rules_;
   std::optional<Grid> grid_;
   std::optional<int> start_;  // of the stroke being drawn

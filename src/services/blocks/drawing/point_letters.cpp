@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
 
 #include "platform/rectangles.h"
 
@@ -30,6 +31,8 @@ constexpr int kOutOfBounds = 100;
 // A letter nearer another point than its own would name that one: only leaving the bounds is worse.
 constexpr int kNamesAnother = 50;
 constexpr QSizeF kArea{600, 600};
+// How many orders letters placed together are tried in.
+constexpr int kOrders = 4;
 
 double DistanceToRect(QPointF p, const QRectF& r) {
   const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
@@ -134,6 +137,38 @@ int LetterPlaces::Place(QPointF point, const QString& letter, QPointF towards) {
   }
   placed_.push_back({letter, point, RectAround(best.center() - sample.center(), kArea), best});
   return Count() - 1;
+}
+
+void LetterPlaces::PlaceTogether(const std::vector<Wanted>& wanted) {
+  const std::size_t before = placed_.size();
+  // Places the letters in `order`, keeps them in the order asked, and returns those left crowded.
+  const auto place_in = [&](const std::vector<int>& order) {
+    placed_.resize(before);
+    for (const int i : order) Place(wanted[i].Point, wanted[i].Letter, wanted[i].Towards);
+    std::vector<Placed> asked(wanted.size());
+    for (std::size_t k = 0; k < order.size(); ++k) asked[order[k]] = std::move(placed_[before + k]);
+    std::ranges::move(asked, placed_.begin() + static_cast<std::ptrdiff_t>(before));
+    std::vector<int> crowded;
+    for (const int i : order) {
+      if (!IsClear(static_cast<int>(before) + i)) crowded.push_back(i);
+    }
+    return crowded;
+  };
+  std::vector<int> order(wanted.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::vector<int> best = order;
+  std::size_t fewest = wanted.size() + 1;
+  for (int tries = 0; tries < kOrders; ++tries) {
+    const std::vector<int> crowded = place_in(order);
+    if (crowded.empty()) return;
+    if (crowded.size() < fewest) {
+      fewest = crowded.size();
+      best = order;
+    }
+    std::erase_if(order, [&](int i) { return std::ranges::find(crowded, i) != crowded.end(); });
+    order.insert(order.begin(), crowded.begin(), crowded.end());
+  }
+  place_in(best);
 }
 
 void LetterPlaces::Draw(QPainter& painter, int index, QColor colour) const {

@@ -25,6 +25,12 @@ inline constexpr TextStyle kPointLetterText{
 // other dot or lettered point, so that it names no other. Where no place is clear it takes the one that touches least.
 class LetterPlaces {
  public:
+  struct Wanted {
+    QPointF Point;
+    QString Letter;
+    QPointF Towards{-1, -1};
+  };
+
   explicit LetterPlaces(const TextStyle& style = kPointLetterText) : style_(style) {}
 
   // Starts again with nothing drawn; the letters are to stay inside `bounds` unless it is empty.
@@ -37,6 +43,10 @@ class LetterPlaces {
   // Finds the place of `letter` for the point, `towards` being the side it would rather stand on, and returns its
   // index.
   int Place(QPointF point, const QString& letter, QPointF towards = {-1, -1});
+  // Places the letters of several points, after any placed before, at the indices that follow in the order given.
+  // Where a letter finds no clear place because those placed before it took the room about its point, as in a crowded
+  // corner, they are placed again with the crowded ones first.
+  void PlaceTogether(const std::vector<Wanted>& wanted);
   void Draw(QPainter& painter, int index, QColor colour) const;
   // Draws every letter in the one colour.
   void DrawAll(QPainter& painter, QColor colour) const;
