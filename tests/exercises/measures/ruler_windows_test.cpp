@@ -282,10 +282,12 @@ TEST_F(RulerWindows, TheRulerAtRestHidesNothingThatIsRead) {
   });
 }
 
-// Each box stands by its own segment, nearer to it than to any other, and clear of them all: H I's box keeps off G.
+// Each box stands by its own segment, nearer to it than to any other, and clear of them all: H I's box keeps off G,
+// and where H I is short, between a long F G and the ruler, it stands beyond I rather than on F G.
 TEST_F(RulerWindows, EachBoxStandsByItsOwnSegment) {
   std::vector<Problem> problems{Measured("dm", 2, {1, 3, 5, 7}, {1, 3, 5, 3}),
-                                Measured("cm", 1, {0, 2, 4, 6}, {5, 3, 4, 1})};
+                                Measured("cm", 1, {0, 2, 4, 6}, {5, 3, 4, 1}), Measured("dm", 2, {5, 7}, {1, 1, 5, 1}),
+                                Measured("mm", 2, {1, 3, 5, 7}, {1, 1, 4, 1})};
   for (const robot::Outcome& outcome : Play({"M2101", "M2204"}, 30)) problems.push_back(outcome.Data);
   const auto distance = [](const QLineF& segment, QPointF point) {
     const QPointF along = segment.p2() - segment.p1();

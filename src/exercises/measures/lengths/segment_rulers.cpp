@@ -320,7 +320,8 @@ class SegmentRulers final : public ExerciseWindow {
       const QPointF up = Upward(line);
       const double reach = size.width() / 2 * std::abs(up.x()) + size.height() / 2 * std::abs(up.y());
       // Above its segment's middle, or where another segment, a box or the ruler at rest is there, farther up or
-      // else below it, and then beside the middle, towards either end: always nearer its own segment than any other.
+      // else below it, and then beside the middle, towards either end, and at last beyond an end, where a short
+      // segment lies between a long one and the ruler: always nearer its own segment than any other.
       const auto clear = [&](const QRectF& place) {
         const QRectF with_solution = place.adjusted(-size.width(), -kBoxClearance, size.width(), kBoxClearance);
         return !with_solution.intersects(ruler_rest) && std::ranges::none_of(wrong_marks_, [&](const auto& marks) {
@@ -344,6 +345,13 @@ class SegmentRulers final : public ExerciseWindow {
           if (clear(area) && own(area)) break;
         }
         if (clear(area) && own(area)) break;
+      }
+      const QPointF ahead = (line.p2() - line.p1()) / line.length();
+      const double beyond = size.width() / 2 * std::abs(ahead.x()) + size.height() / 2 * std::abs(ahead.y());
+      for (const QPointF place :
+           {line.p2() + ahead * (beyond + kBoxClearance), line.p1() - ahead * (beyond + kBoxClearance)}) {
+        if (clear(area) && own(area)) break;
+        area = RectAround(place, size);
       }
       if (!(clear(area) && own(area))) area = nearest;
       AnswerBox& box = Named(QString("TxtDo(%1)").arg(slot),
