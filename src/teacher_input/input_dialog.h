@@ -32,6 +32,8 @@ class InputDialog final : public QDialog {
 };
 
 bool HasInputPanel(const InputRequest& request);
+// Whether the panel keeps the bounds of the numbers that the item's generator draws.
+bool KeepsItemBounds(const InputRequest& request);
 // Every request that a panel answers.
 std::vector<InputRequest> InputPanelRequests();
 

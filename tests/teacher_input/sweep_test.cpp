@@ -20,13 +20,14 @@ struct Row {
   const char* Pattern;
 };
 
+// The actions of the rows take numbers of any size, so that the patterns keep the bounds of their items.
 constexpr Row kRows[] = {
-    {"frmAddSub2Row", "P2151", "#8{|,#4};{+|-};#6{|,#2}"},
-    {"frmAddSub3Row", "1205", "#8{|,#2};#6;#5{|,#3}"},
+    {"frmAddSub2Row", "5102a", "#8{|,#4};{+|-};#6{|,#2}"},
+    {"frmAddSub3Row", "5103a", "#8{|,#2};#6;#5{|,#3}"},
     {"frmBangChia", "22032", "[0-11]"},
     {"frmBangNhan", "22012", "[0-11]"},
-    {"frmNgang", "P2241", "#9;{+|-|x|:};#6"},
-    {"frmNgang3So", "1107", "#9{||,#2};{+|-};#7;{+|-};#7{||,#3}"},
+    {"frmNgang", "4101", "#9;{+|-|x|:};#6"},
+    {"frmNgang3So", "5103a", "#9{||,#2};{+|-};#7;{+|-};#7{||,#3}"},
     {"frmNgangChiaTP", "5105", "#6{|,#3};{+|-|x|:};{0,25|8|#4,#2}"},
     {"frmNhanNguyen", "3115", "#6;#6"},
     {"frmNhanTP", "5107", "#4,#3;#3{|,#2}"},
@@ -42,7 +43,7 @@ constexpr Row kRows[] = {
     {"frmQuanheSo", "P3181", "[0-4];{0|1;[2-9]}"},
     {"frmTBcong", "P41111", "{CmbTBC='[2-6]';0;#4;cmdAutoTBC|0;9;#4;#4}"},
     {"frmCalculate", "C5101", "OptMTinhMode={0|1|1;#4.#3;#3;CmbPT=[0-3]|2;optTypePercent=[0-2];#5;{#3|12.5|800}}"},
-    {"frmChiaKRG", "3119", "#9;#7"},
+    {"frmChiaKRG", "4114", "#9;#7"},
     {"frmChiaRG", "3213", "#9;#5"},
     {"frmChia0", "4156", "#6000;{10|20|500|1000}"},
     {"frmChiaRuRG", "51101", "#6;{8|25|64|125|1600}"},

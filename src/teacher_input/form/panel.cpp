@@ -10,6 +10,7 @@
 #include "platform/forms.h"
 #include "platform/look.h"
 #include "services/palette.h"
+#include "teacher_input/checks/item_bounds.h"
 
 namespace quorvia::input {
 namespace {
@@ -197,7 +198,9 @@ void Panel::SetCaption(const QWidget& control, const QString& caption) { caption
 
 bool Panel::Accept(Problem& draft) {
   return Try([&] {
-    if (accept_) accept_(draft);
+    if (!accept_) return;
+    accept_(draft);
+    if (keeps_item_bounds_) CheckItemBounds(BoundsOfItem(context_), draft);
   });
 }
 
