@@ -6,6 +6,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/large_letters.h"
@@ -116,8 +117,17 @@ WrappedText::WrappedText(const QString& text, const TextStyle& style) : text_(As
   if (!line.isValid()) return;
   leading_ = QFontMetricsF(style.Font()).leading();
   line_height_ = line.ascent() + line.descent();
+  // The finder parts the text where a line may end, but not after a line break, which it takes for a blank inside the
+  // word after it: the break is added, so that the line after it starts at its start.
+  std::vector<qsizetype> parts;
   QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text_);
-  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) parts.push_back(at);
+  for (qsizetype at = 1; at < text_.size(); ++at) {
+    if (text_[at - 1] == u'\n') parts.push_back(at);
+  }
+  std::ranges::sort(parts);
+  parts.erase(std::ranges::unique(parts).begin(), parts.end());
+  for (const qsizetype at : parts) {
     const bool mandatory = text_[at - 1] == u'\n';
     if (!mandatory && HoldsTogether(text_, at)) continue;
     qsizetype end = at;

@@ -39,7 +39,7 @@ constexpr double kCommandTop = 6630;
 constexpr double kCommandSize = 1215;
 constexpr QRectF kCaptionUnderCommand{-60, 1290, 1335, 400};
 
-constexpr auto kLessonFilter = "Math Files(*.math)";
+constexpr auto kLessonFilter = "Bài giảng Toán (*.math)";
 
 }  // namespace
 
@@ -222,7 +222,7 @@ void HomeWindow::ChooseNameToSave() {
   // In the lesson's own folder, under its name, which the teacher most often changes only a little.
   const QString start = lesson_.LessonPath.isEmpty() ? LessonFolder() : lesson_.LessonPath;
   const QString path = ChooseFile(&Display(), FileChoice::Save, "Ghi tệp hiện thời với tên khác", start,
-                                  kLessonFilter + QString(";;All Files (*.*)"));
+                                  kLessonFilter + QString(";;Tất cả các tệp (*)"));
   if (!path.isEmpty()) SaveLessonAs(path);
 }
 

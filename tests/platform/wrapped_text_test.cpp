@@ -51,5 +51,30 @@ TEST(WrappedText, KeepsAHyphenedWordWholeAndANumberWithItsUnit) {
   }
 }
 
+// A line after a written line break is laid out from the start of its line: a text of paragraphs wraps at every width
+// as its paragraphs wrap one by one, blank lines between them kept.
+TEST(WrappedText, WrapsEachParagraphFromTheStartOfItsLine) {
+  const QString paragraphs[] = {
+      "Dự án Quorvia",
+      "",
+      "Phần mềm giúp thầy cô soạn và giảng bài môn Toán tiểu học, từ lớp 1 đến lớp 5.",
+      "",
+      "Để góp ý hoặc báo lỗi, thầy cô vui lòng liên hệ với dự án tại nơi đã nhận phần mềm này.",
+      "Các phông chữ Andika, Liberation và Noto Color Emoji: giấy phép SIL OFL 1.1.",
+      "Thư viện Qt: giấy phép GNU LGPL phiên bản 3.",
+      "        Dự án Quorvia; hình con vật, đồ vật từ Noto Color Emoji"};
+  const TextStyle styles[] = {{.Points = 13, .Typeface = Face::Sans, .Bold = false}, {.Points = 24}};
+  QString text;
+  for (const QString& paragraph : paragraphs) text += (text.isEmpty() ? "" : "\n") + paragraph;
+  for (const TextStyle& style : styles) {
+    const WrappedText wrapped(text, style);
+    for (double width = 2500; width < 14000; width += 131) {
+      QStringList one_by_one;
+      for (const QString& paragraph : paragraphs) one_by_one << WrappedText(paragraph, style).Lines(width);
+      ASSERT_EQ(wrapped.Lines(width), one_by_one.join(u'\n')) << width;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvia

@@ -10,13 +10,13 @@ namespace quorvia {
 namespace {
 
 TEST(Speech, WordsThatDifferOnlyInTheirMarksHaveTheirOwnSounds) {
-  EXPECT_EQ(WordsToSoundNames(" Một  mốt, mười mươi phẩy phần tỷ.").join(u' '), "mot1 mot muoi10 muoi phay phay1 ty");
+  EXPECT_EQ(WordsToSoundNames(" Một  mốt, mười mươi phẩy phần tỉ.").join(u' '), "mot1 mot muoi10 muoi phay phay1 ti");
 }
 
 TEST(Speech, EveryWordOfANumberAndEveryCountIsRecorded) {
   MediaLibrary media(ProgramDir());
   for (Whole number = 0; number <= 110; ++number) EXPECT_TRUE(JoinWordSounds(media, NumberToWords(number))) << number;
-  EXPECT_TRUE(JoinWordSounds(media, "tỷ triệu nghìn phẩy phần"));
+  EXPECT_TRUE(JoinWordSounds(media, "tỉ triệu nghìn phẩy phần"));
   EXPECT_FALSE(JoinWordSounds(media, "ba chục"));
   EXPECT_EQ(JoinWordSounds(media, "Hai ba"),
             JoinWordSounds(media, "hai").value() + JoinWordSounds(media, "ba").value());

@@ -296,6 +296,10 @@ TEST_F(LessonEditing, NewLessonIsCheckedAndStoredAsItsBoxesShowIt) {
     Type(form, "txtTenTep", "Bài mới");
     for (const QString id : {"ID1", "ID2"}) {
       InNextForm([id](QDialog& picker) {
+        // The lesson's own title and description are no activity's.
+        for (const char* box : {"txtTenBaiHoc", "txtMoTaNgan"}) {
+          EXPECT_EQ(picker.findChild<QPlainTextEdit*>(box)->toPlainText(), "") << box;
+        }
         ClickEntry(picker, id);
         Pick(picker);
       });

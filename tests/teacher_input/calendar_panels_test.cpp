@@ -29,7 +29,7 @@ TEST_F(CalendarPanels, AcceptAndRefuseAsTheirRulesSay) {
       {kMonth, "Combo3=1;cmdthang=4;cmdthu=3;cmdnam='2025'", "accepted"},
       {kMonth, "Combo3=2;cmdthang=4;cmdnam='2025'", "accepted"},
       {kYearCalendar, "CboQuest=0", "accepted"},
-      {kWeek, "Medbox=31/02/2024", "Ngày không hợp lệ"},
+      {kWeek, "Medbox=31/02/2024", "Ngày không hợp lệ. Hãy viết ngày theo dạng ngày/tháng/năm, ví dụ 05/09/2026."},
       {kWeek, "Medbox=__/__/____", "Bạn chưa nhập ngày"},
       {kWeek, "Medbox=15/06/2006", "accepted"},
       {kConversion, "optTime=0;OptNho=0;OptDongian=0;txtinput0=130",

@@ -63,7 +63,8 @@ TEST_F(TeacherInput, JunkInAnyBoxGetsAMessage) {
         for (Box* box : boxes) box->setText("2");
         spoiled->setText(text);
         ASSERT_FALSE(robot::PressOk(*dialog)) << input::NameOf(request) << ' ' << text;
-        EXPECT_NE(dialog->Message(), "");
+        EXPECT_TRUE(NamesWhatToType(dialog->Message()))
+            << input::NameOf(request) << " \"" << text << "\": \"" << dialog->Message() << '"';
       }
     }
   }

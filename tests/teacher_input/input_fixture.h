@@ -21,6 +21,12 @@ inline const InputRequest kOrdering = InputPanel(TeacherPanel::NumbersBetween);
 inline const InputRequest kDivisibility = InputPanel(TeacherPanel::Divisibility);
 inline const InputRequest kMixedNumbers = InputPanel(TeacherPanel::MixedNumberConversion);
 
+// A refusal that says what to type begins with its subject: one built around an empty entry begins with a blank or a
+// lower-case word, or has two blanks where the entry stood.
+inline bool NamesWhatToType(const QString& message) {
+  return !message.isEmpty() && message.front().isUpper() && !message.contains("  ");
+}
+
 class InputFixture : public ExerciseFixture {
  protected:
   std::unique_ptr<InputDialog> Open(const InputRequest& request) {

@@ -40,7 +40,10 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kind("11b"), "12345678901;1", "vượt quá 10 chữ số"},
       {kind("12"), "3,00", "Phần thập phân phải nhập khác không!"},
       {kind("12"), "0,123456", "vượt quá 5 chữ số"},
-      {kind("13"), "0;5", "Dữ liệu không hợp lệ!"},
+      {kind("13"), "0;5", "Lỗi: Tử số phải khác 0."},
+      {kind("13"), "3;0", "Lỗi: Mẫu số phải khác 0."},
+      {kind("14"), "1;0;3;4", "Lỗi: Mẫu số của phân số 1 phải khác 0."},
+      {kind("14"), "1;2;3;00", "Lỗi: Mẫu số của phân số 2 phải khác 0."},
       {kind("14"), "1;2;3;123456", "Mẫu số của phân số 2 không được vượt quá 5"},
       {kind("15"), "1;3;-;1;2", "Phân số thứ 1 phải lớn hơn"},
       {kind("16"), "0;5;:;3;4", "Trong phép chia"},
@@ -52,7 +55,8 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kind("22"), "12;3", "12 không phải là một số thập phân"},
       {kind("23"), "8;4", "kết quả là một số thập phân"},
       {kind("23"), "1;3", "nhỏ hơn hoặc bằng 8"},
-      {kind("24"), "6;0,0", "Dữ liệu không hợp lệ!"},
+      {kind("24"), "6;0,0", "Số chia phải khác 0!"},
+      {kind("24"), "0;0,5", "Số bị chia phải khác 0!"},
       {kind("24"), "12345;0,5", "Dữ vượt giới hạn!"},
       {kind("25"), "1,5;0,5", "kết quả là một số thập phân"},
       {kind("25"), "1,5;0,0", "Số chia phải khác 0!"},
@@ -356,6 +360,72 @@ TEST_F(Panels, OpenOnTheKindOfTheProblemOnTheBoard) {
     const auto* choice = dialog->findChild<input::Choice*>(c.Choice);
     ASSERT_NE(choice, nullptr) << c.Choice;
     EXPECT_EQ(choice->Index(), c.Chosen) << c.Choice;
+  }
+}
+
+// A panel that offers the forms of several items opens on the form of the item being played, so that OK without a
+// change keeps the item what it is.
+TEST_F(Panels, OpenOnTheFormOfTheItem) {
+  const std::tuple<InputRequest, const char*, const char*, int> cases[] = {
+      {kRelation, "P3181", "cboDangTQheSo", 0},  {kRelation, "P3182", "cboDangTQheSo", 1},
+      {kRelation, "P3184", "cboDangTQheSo", 2},  {kRelation, "P3185", "cboDangTQheSo", 3},
+      {kRelation, "P3186", "cboDangTQheSo", 4},  {kCalculator, "C5101", "OptMTinhMode", 0},
+      {kCalculator, "C5102", "OptMTinhMode", 1}, {kCalculator, "C5103", "OptMTinhMode", 2},
+  };
+  for (const auto& [request, code, name, chosen] : cases) {
+    context_.ProblemCode = code;
+    const auto dialog = Open(request);
+    EXPECT_EQ(dialog->findChild<input::Choice*>(name)->Index(), chosen) << code;
+    ASSERT_TRUE(robot::PressOk(*dialog)) << code;
+    EXPECT_EQ(request == kRelation ? problem_.ProblemKind : problem_.ProblemVariant, chosen + (request == kRelation))
+        << code;
+  }
+}
+
+// The numbers are typed key by key, as the teacher does: a decimal takes either sign, a typed number is never
+// dropped for one drawn, and the operation that the teacher chose is the one asked.
+TEST_F(Panels, TheCalculatorTakesWhatTheTeacherTypes) {
+  const auto type = [](InputDialog& dialog, const QStringList& numbers) {
+    const std::vector<input::Box*> boxes = input::UsableWidgets<input::Box>(dialog);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      boxes[i]->setFocus();
+      for (const QChar key : numbers.value(static_cast<qsizetype>(i))) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+        QApplication::sendEvent(boxes[i], &press);
+      }
+    }
+  };
+  const struct {
+    const char* Choices;
+    QStringList Numbers;
+    const char* Verdict;
+    std::array<double, 3> Reals;
+  } cases[] = {
+      {"OptMTinhMode=1;Check1=1;CmbPT=0", {"12,5", "3,4"}, "accepted", {12.5, 3.4, 15.9}},
+      {"OptMTinhMode=1;Check1=1;CmbPT=2", {"12.5", "3,4"}, "accepted", {12.5, 3.4, 42.5}},
+      {"OptMTinhMode=1;Check1=1;CmbPT=1", {"2,5", "2,5"}, "accepted", {2.5, 2.5, 0}},
+      {"OptMTinhMode=1;Check1=1;CmbPT=0", {"", ""}, "Bạn chưa nhập đủ dữ liệu"},
+      {"OptMTinhMode=1;Check1=1;CmbPT=3", {"7,5", ""}, "Bạn chưa nhập đủ dữ liệu"},
+      {"OptMTinhMode=1;Check1=1;CmbPT=0", {"", "3,4"}, "Bạn chưa nhập đủ dữ liệu"},
+      {"OptMTinhMode=2;Check2=1;optTypePercent=1", {"80", "12,5"}, "accepted", {80, 10, 12.5}},
+      {"OptMTinhMode=2;Check2=1;optTypePercent=1", {"80", ""}, "Bạn chưa nhập đủ dữ liệu"},
+  };
+  for (const auto& c : cases) {
+    const auto dialog = Open(kCalculator);
+    EXPECT_THAT(robot::FillInput(*dialog, QString(c.Choices).split(u';')), testing::IsEmpty());
+    type(*dialog, c.Numbers);
+    EXPECT_EQ(robot::PressOk(*dialog) ? "accepted" : dialog->Message(), c.Verdict)
+        << c.Choices << ' ' << c.Numbers.join(u' ');
+    if (dialog->result() != QDialog::Accepted) continue;
+    EXPECT_THAT((std::array{problem_.Operand1Real, problem_.Operand2Real, problem_.ResultReal}),
+                testing::Pointwise(testing::DoubleEq(), c.Reals));
+  }
+
+  // Without direct entry the numbers are drawn, for the operation chosen.
+  for (int operation = 0; operation < 4; ++operation) {
+    EXPECT_EQ(Submit(kCalculator, QString("OptMTinhMode=1;CmbPT=%1").arg(operation)), "accepted");
+    EXPECT_EQ(problem_.OperationCode, operation);
+    EXPECT_EQ(problem_.Operand1Real, 0);
   }
 }
 

@@ -302,6 +302,39 @@ TEST_F(InputSweep, LongNumbersTypedOrPastedIntoAnyBoxAreJudgedWithoutOverflow) {
   }
 }
 
+// A box left empty, alone or with all the others, is refused, if at all, with a message that says what is missing:
+// never one built around the empty text, which lost its subject (" không phải là số nguyên").
+TEST_F(InputSweep, AnEmptyBoxIsToldWhatToType) {
+  constexpr int kFillsPerRow = 6;
+  context_.ActionRole = Role::Teacher;
+  RandomSource random(11);
+  QSet<QString> told;
+  for (const Row& row : kRows) {
+    Visit(row.Window, FirstProblemCode(row.Action), [&](ExerciseWindow& window, robot::Pupil&) {
+      for (int fill = 0; fill < kFillsPerRow; ++fill) {
+        const QStringList values = Expand(row.Pattern, random).split(u';');
+        // Each box in turn, and then all of them.
+        for (std::size_t target = 0, boxes = 1; target <= boxes; ++target) {
+          robot::VisitInput(window, [&](InputDialog& dialog) {
+            robot::FillInput(dialog, values);
+            const auto usable = input::UsableWidgets<input::Box>(dialog);
+            boxes = usable.size();
+            if (boxes == 0) return;
+            for (std::size_t i = 0; i < boxes; ++i) {
+              if (i == target || target == boxes) usable[i]->clear();
+            }
+            if (robot::PressOk(dialog)) return;
+            EXPECT_TRUE(NamesWhatToType(dialog.Message()))
+                << row.Window << ' ' << values.join(u';') << " box " << target << ": \"" << dialog.Message() << '"';
+            told.insert(dialog.Message());
+          });
+        }
+      }
+    });
+  }
+  EXPECT_FALSE(told.isEmpty());
+}
+
 // What a panel drew or was given before it was cancelled touches neither the problem on screen nor its verdict.
 TEST_F(InputSweep, AfterCancelTheShownProblemStillScores) {
   context_.ActionRole = Role::Teacher;

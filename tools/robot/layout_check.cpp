@@ -297,4 +297,14 @@ QStringList DoubleBlanks(const std::vector<PaintedText>& texts) {
   return found;
 }
 
+QStringList UntaughtSpellings(const std::vector<PaintedText>& texts) {
+  static const QRegularExpression untaught(QString::fromUtf16(u"(?<!\\p{L})[tT]ỷ(?!\\p{L})"));
+  QStringList found;
+  for (const PaintedText& text : texts) {
+    if (text.Text.contains(untaught)) found.append(text.Text);
+  }
+  found.removeDuplicates();
+  return found;
+}
+
 }  // namespace quorvia::robot

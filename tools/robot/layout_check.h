@@ -44,5 +44,7 @@ std::vector<PaintedText> SmallTexts(StageWindow& window);
 std::vector<PaintedText> SmallTexts(const std::vector<PaintedText>& texts);
 // The texts that hold two blanks together, which no textbook prints.
 QStringList DoubleBlanks(const std::vector<PaintedText>& texts);
+// The texts that spell a word otherwise than the textbooks do: "tỷ" where they write "tỉ".
+QStringList UntaughtSpellings(const std::vector<PaintedText>& texts);
 
 }  // namespace quorvia::robot

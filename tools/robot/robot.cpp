@@ -178,6 +178,7 @@ void Robot::Inspect(ExerciseWindow& window, Outcome& outcome, const QString& sho
     outcome.Layout.append(QString("small text: \"%1\" at %2 pt").arg(text.Text).arg(text.Points, 0, 'f', 1));
   }
   for (const QString& text : DoubleBlanks(texts)) outcome.Layout.append(QString("double blank: \"%1\"").arg(text));
+  for (const QString& text : UntaughtSpellings(texts)) outcome.Layout.append(QString("spelling: \"%1\"").arg(text));
   if (options_.Texts) {
     for (const PaintedText& text : texts) {
       if (!outcome.Texts.contains(text.Text)) outcome.Texts.append(text.Text);

@@ -187,11 +187,9 @@ class ActionPicker final : public QDialog {
 
 }  // namespace
 
-bool AddLessonItems(QWidget* parent, const PickerTask& task, const UserSettings& defaults, const QString& title,
-                    const QString& description) {
+bool AddLessonItems(QWidget* parent, const PickerTask& task, const UserSettings& defaults) {
   const int kind = defaults.DefaultItemKind == kPupilByDefault ? LessonItem::kPupilPractice : LessonItem::kTeacherLed;
-  return ActionPicker(parent, task)
-      .AddItems({.Name = title, .Minutes = defaults.DefaultItemMinutes, .Kind = kind, .Description = description});
+  return ActionPicker(parent, task).AddItems({.Minutes = defaults.DefaultItemMinutes, .Kind = kind});
 }
 
 bool ChangeLessonItem(QWidget* parent, const PickerTask& task, int item, int entry) {

@@ -16,9 +16,8 @@ struct PickerTask {
   QString LessonPath;  // a read-only file stops every pick; empty while the lesson has no file
 };
 
-// Appends an item for each pick. `title` and `description` stand in the details until an entry is clicked.
-bool AddLessonItems(QWidget* parent, const PickerTask& task, const UserSettings& defaults, const QString& title = {},
-                    const QString& description = {});
+// Appends an item for each pick. The details are empty until an entry is clicked.
+bool AddLessonItems(QWidget* parent, const PickerTask& task, const UserSettings& defaults);
 
 // Changes the item of that index, whose entry in the catalogue is `entry`.
 bool ChangeLessonItem(QWidget* parent, const PickerTask& task, int item, int entry);

@@ -120,7 +120,8 @@ CatalogueRecordForm* CatalogueEditor::MakeForm() {
 }
 
 void CatalogueEditor::ChooseFile() {
-  OpenFile(quorvia::ChooseFile(this, FileChoice::Open, "Mở tệp", app_dir_, "Actions Files(*.act);;All Files (*)"));
+  OpenFile(
+      quorvia::ChooseFile(this, FileChoice::Open, "Mở tệp", app_dir_, "Danh mục dạng bài (*.act);;Tất cả các tệp (*)"));
 }
 
 void CatalogueEditor::OpenFile(const QString& path) {

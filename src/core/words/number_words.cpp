@@ -11,13 +11,13 @@ namespace quorvia {
 namespace {
 
 constexpr const char* kDigitWords[] = {"không", "một", "hai", "ba", "bốn", "năm", "sáu", "bảy", "tám", "chín"};
-constexpr const char* kScaleWords[] = {"", "nghìn", "triệu", "tỷ"};
+constexpr const char* kScaleWords[] = {"", "nghìn", "triệu", "tỉ"};
 constexpr int kMillions = 2;
 constexpr int kBillions = 3;
 constexpr qsizetype kMostDigits = 12;
 
 // Words that class writes for those of NumberToWords, wherever they stand.
-constexpr std::pair<QStringView, QStringView> kSameWords[] = {{u"ngàn", u"nghìn"}, {u"lẻ", u"linh"}, {u"tỉ", u"tỷ"}};
+constexpr std::pair<QStringView, QStringView> kSameWords[] = {{u"ngàn", u"nghìn"}, {u"lẻ", u"linh"}, {u"tỷ", u"tỉ"}};
 
 // A units digit changes its word after "mười" (5 only) and after "mươi".
 QString UnitsWordAfter(int tens, int units) {

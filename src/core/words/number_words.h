@@ -13,7 +13,7 @@ QString NumberToWords(const QString& digits);
 QString NumberToWords(Whole number);
 
 // The key by which two readings of a number compare. Besides letter case, blanks, "." and "," and the way the tone
-// marks were typed, it leaves out what class writes either way: "ngàn" is "nghìn", "lẻ" is "linh", "tỉ" is "tỷ",
+// marks were typed, it leaves out what class writes either way: "ngàn" is "nghìn", "lẻ" is "linh", "tỷ" is "tỉ",
 // "bốn" right after "mươi" is "tư", and a fraction's last "phần tư" is "phần bốn". Every other word counts as it
 // stands, so that shortenings of speech ("hai tư", "hai mươi nhăm", "một nghìn linh năm") are not taken.
 QString ReadingKey(const QString& reading);

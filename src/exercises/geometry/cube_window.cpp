@@ -15,10 +15,6 @@ namespace {
 using namespace geometry;
 using Stroke = Drawing::Stroke;
 constexpr auto kAfterUnit = WorkedSheet::SolutionSide::AfterUnit;
-// A page goes without its figure only where with it its text would be drawn smaller than this share of its size,
-// and without it clearly larger.
-constexpr double kLeastZoomWithFigure = 0.7;
-constexpr double kClearlyLarger = 1.02;
 
 enum class SolidMeasure : Whole { LateralArea = 1, TotalArea, Volume };
 
@@ -134,26 +130,15 @@ class CuboidCalculation final : public WorkedWindow {
     return !IsCube(problem) && MeasureOf(problem) == SolidMeasure::TotalArea && problem.ProblemMode == 0;
   }
 
-  // The question states every size that the figure shows, so where the page would not read from the back of the class
-  // with the figure even beside the question over both columns, the figure gives way entirely and the question spreads
-  // over the page, if that draws it larger.
+  // Every page shows its solid with its sizes, which the sheet makes room for before its text shrinks.
   void LayOutProblem(const Problem& problem) override {
     const bool long_page = IsLongPage(problem);
     ArrangeBoard(long_page ? kGeometryBoardWithKeysAtHead : kGeometryBoard,
                  long_page ? keypad::kDecimals : keypad::kDecimalColumn);
-    const SheetStyle& style = long_page ? kCloseSheetStyle : kSheetStyle;
-    const auto lay_out = [&](bool with_figure) {
-      Work().RemoveChildren();
-      LayOutSheet(problem, with_figure, style);
-      return FittedZoom(Work(), Extent(Work()));
-    };
-    if (const double with_figure = lay_out(true);
-        with_figure < kLeastZoomWithFigure && lay_out(false) <= with_figure * kClearlyLarger) {
-      lay_out(true);
-    }
+    LayOutSheet(problem, long_page ? kCloseSheetStyle : kSheetStyle);
   }
 
-  void LayOutSheet(const Problem& problem, bool with_figure, const SheetStyle& style) {
+  void LayOutSheet(const Problem& problem, const SheetStyle& style) {
     const bool cube = IsCube(problem);
     const SolidMeasure measure = MeasureOf(problem);
     const SolidSizes sizes = cube ? SolidSizes{ExactDecimal(problem.ResultReal), ExactDecimal(problem.ResultReal),
@@ -179,7 +164,7 @@ class CuboidCalculation final : public WorkedWindow {
       sheet.Question("Một hình hộp chữ nhật có chiều dài " + Text(sizes.L) + " " + unit + ", chiều rộng " +
                      Text(sizes.W) + " " + unit + ", chiều cao " + Text(sizes.H) + " " + unit + kEndings[asked]);
     }
-    if (with_figure) DrawSolid(sheet.AddDrawing(), cube, sizes);
+    DrawSolid(sheet.AddDrawing(), cube, sizes);
 
     answer_ = &SetAnswer<WorkedSolution>();
     const int power = measure == SolidMeasure::Volume ? 3 : 2;

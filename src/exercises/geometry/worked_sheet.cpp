@@ -515,7 +515,7 @@ class WorkedSheet::HeadSearch {
   // with no question width is none better than the page as it stands.
   Head Best() {
     const double now = FittedZoom(sheet_.page_, Extent(sheet_.page_));
-    const bool clear = sheet_.drawing_->LettersStandClear();
+    const bool clear = sheet_.drawing_->Readable();
     best_.Zoom = !clear ? 0 : one_column_ ? now * kWorthIt : now;
     least_ = one_column_ ? sheet_.drawing_area_.width() / kDrawingArea.width() : 1;
     Search();
@@ -573,7 +573,7 @@ class WorkedSheet::HeadSearch {
   void Consider(const Head& head) {
     if (head.Zoom <= best_.Zoom * (head.BreakBeyond == kNoBreak ? 1.001 : kWorthIt)) return;
     sheet_.drawing_->SetArea(head.Figure);
-    if (sheet_.drawing_->LettersStandClear()) best_ = head;
+    if (sheet_.drawing_->Readable()) best_ = head;
   }
 
   // The question over `question_width`, the figure at `figure` and `lines` (all as they stand before the question

@@ -78,7 +78,8 @@ class NewLessonForm final : public LessonForm {
 
   void PickItems() {
     lesson_.Items.clear();
-    AddLessonItems(this, {catalogue_, lesson_}, context_.Settings, title_->Text(), description_->Text());
+    // The lesson's title is no activity's name: the details wait for the entry that the teacher picks.
+    AddLessonItems(this, {catalogue_, lesson_}, context_.Settings);
   }
 
   QString FileName() const { return file_name_->Text(); }

@@ -26,6 +26,7 @@ bool IsZero(const QString& entry) {
 }
 
 Whole Natural(const QString& entry, const QString& complaint) {
+  Require(!entry.isEmpty(), kNotFilled);
   Require(IsNaturalNumber(entry), entry + complaint);
   return *DigitsNumber(entry);
 }
@@ -42,10 +43,12 @@ Whole NaturalOfDigits(const QString& entry, int most_digits) {
 }
 
 void RequireNumber(const QString& entry, const QString& complaint) {
+  Require(!entry.isEmpty(), kNotFilled);
   Require(IsDecimalNumber(entry), entry + complaint);
 }
 
 void RequireDecimalSign(const QString& entry, const QString& complaint) {
+  Require(!entry.isEmpty(), kNotFilled);
   Require(entry.contains(u'.') || entry.contains(u','), entry + complaint);
 }
 

@@ -26,6 +26,7 @@ inline constexpr auto kNotNatural = " không phải là một số tự nhiên";
 inline constexpr auto kNotANumber = " không phải là một số";
 inline constexpr auto kNotDecimal = " không phải là một số thập phân";
 inline constexpr auto kInvalidData = "Dữ liệu không hợp lệ!";
+inline constexpr auto kNotFilled = "Bạn chưa nhập đủ dữ liệu!";
 inline constexpr auto kFirstBelowSecond = "Số thứ 1 phải >= Số thứ 2";
 inline constexpr auto kFirstNotGreater = "Số thứ nhất phải lớn hơn số thứ 2";
 inline constexpr auto kTooLarge = "Dữ liệu nhập quá lớn";
@@ -39,7 +40,7 @@ std::optional<Whole> DigitsNumber(const QString& entry);
 // Whether the entry is zero in any spelling, such as "0", "00" or "0,0".
 bool IsZero(const QString& entry);
 
-// A refused entry is named in the reason, followed by `complaint`.
+// A refused entry is named in the reason, followed by `complaint`; an empty one is told as missing.
 Whole Natural(const QString& entry, const QString& complaint = kNotNatural);
 Whole NaturalWithin(const QString& entry, Whole least, Whole most, const QString& reason);
 Whole NaturalOfDigits(const QString& entry, int most_digits);

@@ -153,6 +153,21 @@ TEST_F(Reasoning, WhatTheCalculatorShowsAnswersEveryDrawnOperation) {
   }
 }
 
+// The teacher's operation is the one asked, on the numbers typed or, where none were, on numbers drawn.
+TEST_F(Reasoning, TheCalculatorAsksTheTeachersOperation) {
+  for (int operation = 0; operation < 4; ++operation) {
+    for (int i = 0; i < 50; ++i) {
+      const CalculatorTask task =
+          TeachersCalculatorTask(TypedForCalculator(1, operation, 0, 0, 0), context_.Random).value();
+      ASSERT_EQ(task.BeforeAnswer.split(u' ').value(1), QString(QStringView(u"+−×:")[operation])) << task.BeforeAnswer;
+    }
+  }
+  const CalculatorTask difference =
+      TeachersCalculatorTask(TypedForCalculator(1, 1, 2.5, 2.5, 0), context_.Random).value();
+  EXPECT_EQ(difference.BeforeAnswer, "2,5 − 2,5 =");
+  EXPECT_TRUE(difference.IsRight("0"));
+}
+
 // A percentage as the textbook's calculator lessons give one: a part of a whole, under a hundred per cent, asked in a
 // sentence that ends as a task does.
 TEST_F(Reasoning, DrawnCalculatorPercentagesAreOnesATextbookAsks) {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "services/blocks/drawing/drawing_tools.h"
 #include "services/blocks/drawing/point_letters.h"
@@ -200,6 +201,39 @@ TEST_F(PointJudgingWindow, LettersReadClearOfTheFigureAndEachOther) {
         window.Pose(problem);
         ExpectReadableLetters(window, DrawnPoints(window, "LblYc0"), QString("%1 from %2").arg(figure).arg(first));
       }
+    }
+  });
+}
+
+// Wherever the pupil sets the dots, close together or far apart, and with the hint's dots after a wrong answer, each
+// letter stands nearer its own dot than any other, so that it names no other.
+TEST_F(PointPlacingWindow, EveryLetterStandsNearerItsOwnDotThanAnyOther) {
+  const auto expect_own_dots = [](const ExerciseWindow& window, const QString& what) {
+    int letters = 0;
+    for (const QGraphicsItem* item : window.scene()->items()) {
+      const auto* drawing = dynamic_cast<const LetteredDrawing*>(item);
+      if (!drawing || !item->isVisible()) continue;
+      const LetterPlaces& places = drawing->Letters();
+      for (int i = 0; i < places.Count(); ++i, ++letters) {
+        EXPECT_FALSE(places.NearerAnotherPoint(i)) << what.toStdString() << ": " << places.Letter(i).toStdString();
+      }
+    }
+    EXPECT_GT(letters, 0) << what.toStdString();
+  };
+  Visit("frmVeDiemTrongNgoai", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    std::mt19937 random(81);
+    for (int round = 0; round < 40; ++round) {
+      const int figure = 1 + round % 3;
+      window.Pose(Asked(figure, 4, 5));
+      // Dots anywhere on the board, and every other round in one crowded corner of it.
+      const QRectF area = round % 2 == 0 ? QRectF(1500, 1200, 6500, 3800) : QRectF(2000, 2000, 1400, 1200);
+      std::uniform_real_distribution<double> across(area.left(), area.right());
+      std::uniform_real_distribution<double> down(area.top(), area.bottom());
+      for (int dot = 0; dot < 9; ++dot) Press(window, pupil, {across(random), down(random)});
+      const QString what = QString("round %1, figure %2").arg(round).arg(figure);
+      expect_own_dots(window, what);
+      Verdict(pupil);
+      expect_own_dots(window, what + " after the check");
     }
   });
 }

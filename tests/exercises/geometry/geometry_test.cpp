@@ -245,9 +245,9 @@ TEST_F(Geometry, CaptionsStandClearOfTheFigure) {
   });
 }
 
-// A long solution goes on in a second column or beside a figure that gives way, its captions wrapping and its long
-// rows going on in a second line, rather than shrinking its text: the largest lateral areas that are drawn, the
-// largest volumes that the teacher may type, and every short form.
+// A long solution goes on in a second column or beside a figure that gives way as far as it stays readable, its
+// captions wrapping and its long rows going on in a second line, rather than shrinking its text: the largest lateral
+// areas that are drawn, the largest volumes that the teacher may type, and every short form.
 TEST_F(Geometry, LongSolutionsMakeRoomBeforeTheirTextShrinks) {
   Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
     for (const Problem& problem :
@@ -255,13 +255,14 @@ TEST_F(Geometry, LongSolutionsMakeRoomBeforeTheirTextShrinks) {
           Solid(1, 1, 31.1, 23.9, 21.9), Solid(1, 3, 49.99, 49.99, 49.99), Solid(0, 1, 49.99), Solid(0, 2, 49.99),
           Solid(0, 3, 49.99), Solid(1, 2, 49.99, 49.99, 49.99, 1), Solid(1, 1, 49.99, 49.99, 49.99, 1)}) {
       window.Pose(problem);
-      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << problem.ResultReal << " " << problem.ProblemOption;
+      EXPECT_GE(robot::SmallestTextScale(window), 0.65) << problem.ResultReal << " " << problem.ProblemOption;
       EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
     }
     // The full total area of a box, fifteen boxes on nine lines, would be drawn at about half its size beside the keys:
     // they go to the head of the board, clear of the instruction and of the question, and its lines are set close over
-    // the board's width. The next page has its keys beside it again. The largest sizes that the teacher may type, with
-    // results of eight figures, are drawn a little smaller.
+    // the board's width. The next page has its keys beside it again. With its figure and the figure's sizes, the page
+    // is drawn a little smaller, the largest sizes that the teacher may type, with results of eight figures, smaller
+    // still.
     const auto keys = [&] {
       const Item& keypad = *window.Find("swfdayso");
       return keypad.mapRectToScene(keypad.Rect());
@@ -272,7 +273,7 @@ TEST_F(Geometry, LongSolutionsMakeRoomBeforeTheirTextShrinks) {
       window.Pose(problem);
       const Item& question = *window.Find("lblCauHoi(1)");
       EXPECT_LT(keys().bottom(), question.mapRectToScene(question.Rect()).top()) << problem.ResultReal;
-      EXPECT_GE(robot::SmallestTextScale(window), problem.ResultReal < 49 ? 0.7 : 0.65) << problem.ResultReal;
+      EXPECT_GE(robot::SmallestTextScale(window), problem.ResultReal < 49 ? 0.65 : 0.63) << problem.ResultReal;
       EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
       window.Pose(Solid(1, 2, 46.5, 32.2, 32.2, 1));
       EXPECT_EQ(keys(), beside);
@@ -280,19 +281,30 @@ TEST_F(Geometry, LongSolutionsMakeRoomBeforeTheirTextShrinks) {
   });
 }
 
-// The full total area of a box keeps its figure with its three sizes wherever the page reads from the back of the
-// class with it: beside the question, which may then spread over both columns.
-TEST_F(Geometry, LongPagesOfDrawnSizesKeepTheirFigure) {
+// Every page shows its solid with its three sizes, readable between them, whole and decimal sizes alike, from the
+// smallest to the largest that are drawn or that the teacher may type; the long pages of a box's total area too.
+TEST_F(Geometry, EverySolidIsDrawnReadablyWithItsSizes) {
   Visit("frmGeomCube", "", [&](ExerciseWindow& window, robot::Pupil&) {
-    for (const Problem& problem : {Solid(1, 2, 33, 25, 23), Solid(1, 2, 34, 23, 23), Solid(1, 2, 25, 18, 19),
-                                   Solid(1, 2, 35, 27, 23), Solid(1, 2, 20, 14, 16), Solid(1, 2, 50, 38, 33),
-                                   Solid(1, 2, 43.2, 32, 31.3), Solid(1, 2, 31.6, 21.6, 21.9)}) {
-      window.Pose(problem);
-      const auto* drawing = dynamic_cast<const Drawing*>(window.Find("Picnen"));
-      ASSERT_NE(drawing, nullptr) << problem.ResultReal;
-      EXPECT_TRUE(drawing->isVisible() && drawing->LettersStandClear()) << problem.ResultReal;
-      EXPECT_GE(robot::SmallestTextScale(window), 0.7) << problem.ResultReal;
-      EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << problem.ResultReal;
+    const std::vector<std::array<double, 3>> boxes{
+        {33, 25, 23},       {34, 23, 23},       {25, 18, 19},       {35, 27, 23},         {20, 14, 16},
+        {50, 38, 33},       {43.2, 32, 31.3},   {31.6, 21.6, 21.9}, {30.4, 20.5, 23.6},   {46.9, 33.2, 35.7},
+        {40.1, 27.7, 27.5}, {47.9, 37.1, 34.6}, {0.5, 0.5, 0.5},    {49.99, 49.99, 49.99}};
+    for (const Whole form : {0, 1}) {
+      for (const Whole measure : {1, 2, 3}) {
+        for (const auto& [l, w, h] : boxes) {
+          for (const Problem& problem : {Solid(1, measure, l, w, h, form), Solid(0, measure, l, 0, 0, form)}) {
+            window.Pose(problem);
+            const QString what =
+                QString("%1 %2 %3 %4 %5 %6").arg(problem.ProblemVariant).arg(measure).arg(form).arg(l).arg(w).arg(h);
+            const auto* drawing = dynamic_cast<const Drawing*>(window.Find("Picnen"));
+            ASSERT_NE(drawing, nullptr) << what;
+            EXPECT_TRUE(drawing->isVisible() && drawing->Readable()) << what;
+            EXPECT_EQ(drawing->LetterAreas().size(), problem.ProblemVariant == 1 ? 3U : 1U) << what;
+            EXPECT_GE(robot::SmallestTextScale(window), 0.63) << what;
+            EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << what;
+          }
+        }
+      }
     }
   });
 }

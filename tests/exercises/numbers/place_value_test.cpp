@@ -36,6 +36,7 @@ TEST_F(PlaceValue, RowsTakeThePartsOfTheNumberWithTheirZeros) {
       EXPECT_EQ(Boxes(window), c.rows);
       EXPECT_EQ(Check(pupil), c.right) << c.rows;
       EXPECT_THAT(robot::LayoutFaults(window), testing::IsEmpty()) << c.rows;
+      EXPECT_THAT(robot::UntaughtSpellings(robot::PaintedTexts(window)), testing::IsEmpty()) << c.rows;
       EXPECT_GE(robot::SmallestTextScale(window), 0.7) << c.rows;
     });
   }

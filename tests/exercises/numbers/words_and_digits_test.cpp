@@ -26,7 +26,7 @@ TEST(WrittenNumber, HasItsDigitsAndItsReading) {
     const char* words;
   } cases[] = {
       {WholeNumber(0), "0", "Không"},
-      {WholeNumber(3e9), "3000000000", "Ba tỷ"},
+      {WholeNumber(3e9), "3000000000", "Ba tỉ"},
       {Decimal(305, 2), "3,05", "Ba phẩy không năm"},
       {Decimal(3005, 3), "3,005", "Ba phẩy không không năm"},
       {Decimal(3005, 3, 0), "3,005", "Ba phẩy không trăm linh năm"},

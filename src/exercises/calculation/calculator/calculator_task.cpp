@@ -49,8 +49,7 @@ DecimalCalculation DrawOperands(Operation operation, RandomSource& random) {
   return operation == Operation::Multiply ? MakeMul5107(random) : MakeDiv51120(random, DivisionMode::SmallDivisor);
 }
 
-CalculatorTask DrawOperationTask(RandomSource& random) {
-  const auto operation = static_cast<Operation>(random.RandomBetween(0, 3));
+CalculatorTask DrawOperationTask(Operation operation, RandomSource& random) {
   const auto [a, b, quotient] = DrawOperands(operation, random);
   const QString result = operation == Operation::Add        ? FormatScaledDecimal(a + b, Zeros::Keep)
                          : operation == Operation::Subtract ? FormatScaledDecimal(a - b, Zeros::Keep)
@@ -69,24 +68,26 @@ CalculatorTask DrawPercentageTask(RandomSource& random) {
 }  // namespace
 
 std::optional<CalculatorTask> DrawCalculatorTask(Whole mode, RandomSource& random) {
-  if (mode == kOperationMode) return DrawOperationTask(random);
+  if (mode == kOperationMode) return DrawOperationTask(static_cast<Operation>(random.RandomBetween(0, 3)), random);
   if (mode == kPercentageMode) return DrawPercentageTask(random);
   return std::nullopt;
 }
 
 std::optional<CalculatorTask> TeachersCalculatorTask(const Problem& problem, RandomSource& random) {
   const Whole mode = problem.ProblemVariant;
-  const bool has_numbers = problem.Operand1Real != 0 && problem.Operand2Real != 0 && problem.ResultReal != 0;
+  const bool has_numbers = problem.Operand1Real != 0 && problem.Operand2Real != 0;
   const ScaledDecimal a = AsDisplayed(problem.Operand1Real);
   const ScaledDecimal b = AsDisplayed(problem.Operand2Real);
   const ScaledDecimal result = AsDisplayed(problem.ResultReal);
-  if (has_numbers && mode == kOperationMode) {
-    // Worked out anew, since a difference of binary reals is not exact.
+  if (mode == kOperationMode) {
+    // The teacher's operation, on numbers drawn where none were typed. A difference may be 0, as in 2,5 - 2,5.
     const Operation operation = problem.MainOperation();
+    if (!has_numbers) return DrawOperationTask(operation, random);
+    // Worked out anew, since a difference of binary reals is not exact.
     return OperationTask(a, operation, b,
                          FormatTrimmed(PocketCalculator::ShownResult(operation, a, b).value_or(result)));
   }
-  if (has_numbers && mode == kPercentageMode) {
+  if (has_numbers && problem.ResultReal != 0 && mode == kPercentageMode) {
     return PercentageTask(static_cast<Sought>(problem.UnitIndex), FormatTrimmed(a), FormatTrimmed(b),
                           FormatTrimmed(result));
   }

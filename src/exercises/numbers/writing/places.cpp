@@ -6,7 +6,7 @@ namespace quorvia {
 namespace {
 
 constexpr const char* kPlaceNames[] = {"đơn vị", "chục",       "trăm",       "nghìn", "chục nghìn", "trăm nghìn",
-                                       "triệu",  "chục triệu", "trăm triệu", "tỷ",    "chục tỷ",    "trăm tỷ"};
+                                       "triệu",  "chục triệu", "trăm triệu", "tỉ",    "chục tỉ",    "trăm tỉ"};
 constexpr int kPlaces = std::size(kPlaceNames);
 constexpr int kPlacesInClass = 3;
 

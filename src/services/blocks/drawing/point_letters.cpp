@@ -21,11 +21,14 @@ constexpr double kClearance = 25;
 // Between the letters of two points, nearly half their size, more than a space, so that each reads as the
 // name of its own point.
 constexpr double kLetterGap = 0.45;
-// The sides tried round a point, and how much farther out each round of them stands.
-constexpr int kSides = 16;
+// The sides tried round a point, and how much farther out each round of them stands: finely enough that among crowded
+// dots a letter finds the narrow place that is clear and nearest its own.
+constexpr int kSides = 32;
 constexpr int kRounds = 10;
 constexpr double kRoundStep = 90;
 constexpr int kOutOfBounds = 100;
+// A letter nearer another point than its own would name that one: only leaving the bounds is worse.
+constexpr int kNamesAnother = 50;
 constexpr QSizeF kArea{600, 600};
 
 double DistanceToRect(QPointF p, const QRectF& r) {
@@ -91,7 +94,20 @@ int LetterPlaces::Touches(const QRectF& ink, int skip) const {
   return touches;
 }
 
-bool LetterPlaces::IsClear(int index) const { return Touches(placed_[index].Ink, index) == 0; }
+bool LetterPlaces::NearerAnotherPoint(const QRectF& ink, QPointF point) const {
+  const double own_ink = DistanceToRect(point, ink);
+  const double own_middle = QLineF(point, ink.center()).length();
+  const auto nearer = [&](QPointF other) {
+    return QLineF(other, point).length() > kClearance &&
+           (DistanceToRect(other, ink) <= own_ink || QLineF(other, ink.center()).length() <= own_middle);
+  };
+  return std::ranges::any_of(rings_, [&](const Ring& ring) { return ring.IsFilled && nearer(ring.Centre); }) ||
+         std::ranges::any_of(placed_, [&](const Placed& other) { return nearer(other.Point); });
+}
+
+bool LetterPlaces::IsClear(int index) const {
+  return Touches(placed_[index].Ink, index) == 0 && !NearerAnotherPoint(index);
+}
 
 int LetterPlaces::Place(QPointF point, const QString& letter, QPointF towards) {
   // The ink of the letter written in an area centred on the origin.
@@ -109,13 +125,14 @@ int LetterPlaces::Place(QPointF point, const QString& letter, QPointF towards) {
       const double distance =
           kGap + round * kRoundStep + std::abs(side.x()) * half_width + std::abs(side.y()) * half_height;
       const QRectF ink = RectAround(point + side * distance, sample.size());
-      if (const int touches = Touches(ink, -1); touches < fewest) {
+      if (const int touches = Touches(ink, -1) + (NearerAnotherPoint(ink, point) ? kNamesAnother : 0);
+          touches < fewest) {
         fewest = touches;
         best = ink;
       }
     }
   }
-  placed_.push_back({letter, RectAround(best.center() - sample.center(), kArea), best});
+  placed_.push_back({letter, point, RectAround(best.center() - sample.center(), kArea), best});
   return Count() - 1;
 }
 

@@ -21,8 +21,8 @@ inline constexpr TextStyle kPointLetterText{
 
 // Where the letters of a drawing's points stand. A letter goes beside its point, toward the side it asks for where
 // its ink keeps clear there, else round the point, and then farther out: clear of every stroke and dot of the drawing,
-// of the letters put before it by about a space, and inside the drawing's bounds. Where no place is clear it takes the
-// one that touches least.
+// of the letters put before it by about a space, inside the drawing's bounds, and nearer its own point than any
+// other dot or lettered point, so that it names no other. Where no place is clear it takes the one that touches least.
 class LetterPlaces {
  public:
   explicit LetterPlaces(const TextStyle& style = kPointLetterText) : style_(style) {}
@@ -45,12 +45,17 @@ class LetterPlaces {
   int Count() const { return static_cast<int>(placed_.size()); }
   const QString& Letter(int index) const { return placed_[index].Letter; }
   QRectF Ink(int index) const { return placed_[index].Ink; }
-  // Whether the ink of the letter at `index` keeps clear of every stroke, dot and other letter, inside the bounds.
+  // Whether the ink of the letter at `index` keeps clear of every stroke, dot and other letter, inside the bounds, and
+  // stands nearer its own point than any other.
   bool IsClear(int index) const;
+  // Whether the letter at `index` stands, by its middle or by the nearest edge of its ink, no farther from another dot
+  // or lettered point than from its own.
+  bool NearerAnotherPoint(int index) const { return NearerAnotherPoint(placed_[index].Ink, placed_[index].Point); }
 
  private:
   struct Placed {
     QString Letter;
+    QPointF Point;
     QRectF Area;  // for DrawLine
     QRectF Ink;
   };
@@ -66,6 +71,7 @@ class LetterPlaces {
   };
   // How much the ink touches the strokes, dots, areas and letters (other than `skip`); leaving the bounds counts most.
   int Touches(const QRectF& ink, int skip) const;
+  bool NearerAnotherPoint(const QRectF& ink, QPointF point) const;
 
   TextStyle style_;
   QRectF bounds_;

@@ -74,16 +74,17 @@ void Drawing::AddCircle(QPointF centre, double radius, Stroke stroke) {
   Changed();
 }
 
-QRectF Drawing::Extent() const {
-  if (extent_) return *extent_;
-  std::optional<QRectF> extent;
-  const auto take = [&](const QRectF& rect) { extent = extent ? extent->united(rect) : rect; };
+QRectF Drawing::Extent() const { return extent_.value_or(Drawn()); }
+
+QRectF Drawing::Drawn() const {
+  std::optional<QRectF> drawn;
+  const auto take = [&](const QRectF& rect) { drawn = drawn ? drawn->united(rect) : rect; };
   for (const Line& line : lines_) take(QRectF(line.From, line.To).normalized());
   for (const QPointF& point : points_) take(QRectF(point, point));
   for (const Circle& circle : circles_) {
     take(QRectF(circle.Centre - QPointF(circle.Radius, circle.Radius), QSizeF(2 * circle.Radius, 2 * circle.Radius)));
   }
-  return extent.value_or(QRectF());
+  return drawn.value_or(QRectF());
 }
 
 std::vector<QPointF> Drawing::LetterCentres(double scale) const {
@@ -197,6 +198,11 @@ bool Drawing::LettersStandClear() const {
     }
   }
   return true;
+}
+
+bool Drawing::Readable() const {
+  const QSizeF drawn = Drawn().size() * Placed().Scale;
+  return LettersStandClear() && std::max(drawn.width(), drawn.height()) >= kLeastLetterHeights * InkSize({}).height();
 }
 
 bool Drawing::Crosses(const QRectF& area, double scale, QPointF origin) const {

@@ -46,6 +46,11 @@ class Drawing : public Item {
   bool CrossesStroke(const QRectF& area) const;
   // Whether every letter stands inside the frame, clear of the lines and of the other letters.
   bool LettersStandClear() const;
+  // Whether, besides, the figure between its letters spans at least `kLeastLetterHeights` of their height: letters keep
+  // their size, so on a panel too small for them, or for a figure drawn small to scale, the figure would shrink to a
+  // speck between its sizes.
+  bool Readable() const;
+  static constexpr double kLeastLetterHeights = 3;
 
  private:
   struct Line {
@@ -68,6 +73,8 @@ class Drawing : public Item {
 
   void Paint(QPainter& painter) override;
   QRectF Extent() const;
+  // What the lines, points and circles cover, in units.
+  QRectF Drawn() const;
   // Where the letters stand at this scale, with the origin of the units at (0, 0): the centre of each.
   std::vector<QPointF> LetterCentres(double scale) const;
   // What the figure and its letters cover at this scale, with the origin of the units at (0, 0).

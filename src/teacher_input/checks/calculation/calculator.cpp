@@ -11,6 +11,7 @@ constexpr int kLongestProduct = 9;
 constexpr ScaledDecimal kHundredth{1, 2};
 constexpr Whole kLowestPercent = 1;
 constexpr Whole kHighestPercent = 1001;
+constexpr auto kMissing = "Bạn chưa nhập đủ dữ liệu";
 
 double Real(const ScaledDecimal& number) { return Fraction{number.Mantissa, Pow10(number.Places)}.Value(); }
 
@@ -81,6 +82,7 @@ void CheckRatio(const Entries& entries, Problem& draft) {
 }  // namespace
 
 void CheckCalculatorTask(Operation operation, const Entries& entries, Problem& draft) {
+  RequireFilled(entries, kMissing);
   const ScaledDecimal first = KeyedNumber(entries[0]);
   const ScaledDecimal second = KeyedNumber(entries[1]);
   Require(first.Mantissa != 0 && second.Mantissa != 0, "Lỗi: Số thứ nhất và thứ hai phải là giá trị khác 0 !");
@@ -88,7 +90,7 @@ void CheckCalculatorTask(Operation operation, const Entries& entries, Problem& d
 }
 
 void CheckCalculatorPercent(PercentQuestion question, const Entries& entries, Problem& draft) {
-  RequireFilled(entries, "Bạn chưa nhập đủ dữ liệu");
+  RequireFilled(entries, kMissing);
   if (question == PercentQuestion::Percentage) return CheckRatio(entries, draft);
   if (question == PercentQuestion::Part) {
     const ScaledDecimal base = Positive(entries[0], IsNaturalNumber, "Số thứ nhất là số nguyên khác 0 !");

@@ -104,9 +104,9 @@ void CheckWholeByDecimal(const Entries& entries, Problem& draft) {
   Require(entries[1].size() <= 10, kDecimalTooLong);
   RequireNumber(entries[1], kNotDecimal);
   draft.SetOperands({dividend}, NineDigitDecimal(entries[1], kDecimalTooLong));
-  Require(dividend != 0, kInvalidData);
+  Require(dividend != 0, "Số bị chia phải khác 0!");
   Require(DigitCount(dividend) <= 4 || ZerosForDecimalDivisor(draft) <= 3, "Dữ vượt giới hạn!");
-  Require(draft.Operand2 != 0, kInvalidData);
+  Require(draft.Operand2 != 0, "Số chia phải khác 0!");
   StoreQuotientByDecimal(draft);
 }
 

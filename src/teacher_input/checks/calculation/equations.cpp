@@ -40,7 +40,7 @@ Whole Solve(Unknown unknown, Whole a, Whole b, Whole c) {
 }  // namespace
 
 void CheckEquation(Unknown unknown, const Entries& entries, Problem& draft) {
-  RequireFilled(entries, "Nhập thiếu dữ liệu.Điều kiện a, b, c phải là số tự nhiên");
+  RequireFilled(entries, "Nhập thiếu dữ liệu. Điều kiện: a, b, c phải là số tự nhiên.");
   const bool has_three_terms = entries.size() == 3;
   const QString reason = QString("Nhập sai dữ liệu. %1 phải là số tự nhiên khác 0 và <=1000000000")
                              .arg(has_three_terms ? "a, b, c" : "a, b");

@@ -11,7 +11,10 @@ constexpr Whole kLargestTerm = 10'000;  // of a fraction in a calculation
 constexpr OperationSet kMultiplyOrDivide{Multiply, Divide, "Phép nhân = 2(x)\nPhép chia = 3(:)"};
 constexpr auto kZeroDenominator = "Mẫu số của phân số phải >= 1";
 
-void RequireNoZeros(const Entries& entries) { Require(std::ranges::none_of(entries, IsZero), kInvalidData); }
+// Each term is named, in the order of the entries, to say which of them is 0.
+void RequireNoZeros(const Entries& entries, std::initializer_list<const char*> names) {
+  for (int i = 0; const char* name : names) Require(!IsZero(entries.value(i++)), QString(name) + " phải khác 0.");
+}
 
 // `name` says which numerator or denominator the entry is.
 Whole FiveDigitTerm(const QString& entry, const QString& name) {
@@ -59,13 +62,14 @@ void CheckFractionToRead(const Entries& entries, Problem& draft) {
 }
 
 void CheckFractionToReduce(const Entries& entries, Problem& draft) {
-  RequireNoZeros(entries);
+  RequireNoZeros(entries, {"Tử số", "Mẫu số"});
   draft.FractionNumerator = FiveDigitTerm(entries[0], "Tử số");
   draft.FractionDenominator = FiveDigitTerm(entries[1], "Mẫu số");
 }
 
 void CheckFractionsToCompare(const Entries& entries, Problem& draft) {
-  RequireNoZeros(entries);
+  RequireNoZeros(entries,
+                 {"Tử số của phân số 1", "Mẫu số của phân số 1", "Tử số của phân số 2", "Mẫu số của phân số 2"});
   draft.Fraction1Numerator = FiveDigitTerm(entries[0], "Tử số của phân số 1");
   draft.Fraction1Denominator = FiveDigitTerm(entries[1], "Mẫu số của phân số 1");
   draft.Fraction2Numerator = FiveDigitTerm(entries[2], "Tử số của phân số 2");

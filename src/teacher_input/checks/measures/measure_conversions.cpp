@@ -8,7 +8,6 @@ namespace {
 constexpr int kLongestEntry = 8;
 constexpr auto kUnitsApart = "Chỉ chọn cách nhau 2 đơn vị đo";
 constexpr auto kNotWhole = " không phải là số nguyên";
-constexpr auto kMissing = "Bạn chưa nhập đủ dữ liệu!";
 
 // How the typed side of a conversion comes to the other.
 struct Converted {
@@ -26,12 +25,12 @@ Converted Convert(const ConversionEntries& entries) {
   Converted converted;
   if (entries.Level == 3) {
     const QString small = entries.Values.value(typed + 1);
-    Require(!text.isEmpty() && !small.isEmpty(), kMissing);
+    Require(!text.isEmpty() && !small.isEmpty(), kNotFilled);
     converted.Larger = {Natural(text, kNotWhole), 0};
     converted.SmallPart = Natural(small, kNotWhole);
     Require(converted.SmallPart < factor, QString("Số đo của đơn vị bé phải bé hơn %1").arg(factor));
   } else if (entries.Level == 2) {
-    Require(IsDecimalNumber(text), text + kNotDecimal);
+    RequireNumber(text, kNotDecimal);
     converted.Larger = ParseDecimal(text).value_or(ScaledDecimal{});
   } else {
     converted.Larger = {Natural(text, kNotWhole), 0};
@@ -78,7 +77,7 @@ void CheckMeasureComparison(const MeasureComparisonEntries& entries, Problem& dr
   QStringList values = entries.Values;
   for (QString& value : values) value.replace(u'.', u',');
   while (values.size() < 4) values << QString();
-  Require(!values[0].isEmpty() && !values[2].isEmpty(), kMissing);
+  Require(!values[0].isEmpty() && !values[2].isEmpty(), kNotFilled);
   const bool two_units = entries.Level == 3;
   Whole small[2] = {0, 0};
   if (two_units) {

@@ -66,7 +66,7 @@ void CheckWeek(const QString& date, Whole type, Whole day, Whole weekday, Proble
   const QString typed = QString(date).remove(u'_').remove(u'/').trimmed();
   Require(!typed.isEmpty(), "Bạn chưa nhập ngày");
   const std::optional<QDate> today = TypedDate(date);
-  Require(today.has_value(), "Ngày không hợp lệ");
+  Require(today.has_value(), "Ngày không hợp lệ. Hãy viết ngày theo dạng ngày/tháng/năm, ví dụ 05/09/2026.");
   const std::array<Whole, 7> week = FillWeekDays(*today);
   // The day must be one of the week of the date in the box, whenever its list was last filled.
   draft.CalendarDay = std::ranges::find(week, day) == week.end() ? week.front() : day;

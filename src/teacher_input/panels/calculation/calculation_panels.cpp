@@ -74,6 +74,8 @@ void NumberRelationPanel(Panel& panel) {
   is_chosen.Select(1);
 
   form.OnChoice([&] { description.setText(kDescriptions[form.Index()]); });
+  // On the item's own form, so that OK keeps the kind of the item and changes only what the teacher changes.
+  if (const std::optional<Problem> item = panel.DrawOfItem()) form.SelectCounted(item->ProblemKind);
   is_chosen.OnChoice([&] {
     factor.setEnabled(is_chosen.IsTicked());
     if (is_chosen.IsTicked()) factor.Select(0);
@@ -117,7 +119,7 @@ void MeanPanel(Panel& panel) {
 // The values are those of the slot ProblemVariant.
 enum CalculatorMode { kKeyGuide, kTwoDecimals, kPercentage };
 
-// Two numbers for one mode of the calculator, which the exercise draws itself unless both are typed.
+// Two numbers for one mode of the calculator, which the exercise draws itself unless they are typed.
 struct CalculatorEntry {
   Tick& IsTyped;
   Boxes Numbers;
@@ -141,7 +143,7 @@ struct CalculatorEntry {
 
 CalculatorEntry AddCalculatorEntry(Panel& panel, int number) {
   const auto box = [&](int index, const QString& caption) {
-    return &panel.AddBox(QString("txtSo1%1").arg(2 * (number - 1) + index), caption, Digits(8, "."));
+    return &panel.AddBox(QString("txtSo1%1").arg(2 * (number - 1) + index), caption, Digits(8, ",."));
   };
   return {panel.AddTick(QString("Check%1").arg(number), "Nhập trực tiếp:"), {box(0, "Số thứ 1"), box(1, "Số thứ 2")}};
 }
@@ -169,7 +171,6 @@ void CalculatorPanel(Panel& panel) {
   decimals.ServeMode(panel, mode, kTwoDecimals, "cmdMTinhTestDL1");
   percentage.ServeMode(panel, mode, kPercentage, "cmdMTinhTestDL2");
 
-  decimals.IsTyped.OnChoice([&, decimals] { operation.setEnabled(decimals.IsTyped.IsTicked()); });
   mode.OnChoice([&] {
     operation.setVisible(mode.Index() == kTwoDecimals);
     question.setVisible(mode.Index() == kPercentage);
@@ -179,6 +180,8 @@ void CalculatorPanel(Panel& panel) {
     panel.SetCaption(*numbers[0], asked() == PercentQuestion::Base ? "Số thứ 2" : "Số thứ 1");
     panel.SetCaption(*numbers[1], asked() == PercentQuestion::Percentage ? "Số thứ 2" : "Tỉ số phần trăm");
   });
+  // In the item's own mode, so that OK without a change keeps what the item asks.
+  if (const std::optional<Problem> item = panel.DrawOfItem()) mode.SelectCounted(item->QuestionType + 1);
   panel.OnAccept([&, decimals, percentage](Problem& draft) {
     draft.ProblemVariant = mode.Index();
     draft.ResultReal = draft.Operand1Real = draft.Operand2Real = 0;
@@ -186,7 +189,7 @@ void CalculatorPanel(Panel& panel) {
     if (mode.Index() == kTwoDecimals) draft.OperationCode = operation.Index();
     if (mode.Index() == kPercentage) draft.UnitIndex = question.Index() + 1;
     const CalculatorEntry& entry = mode.Index() == kTwoDecimals ? decimals : percentage;
-    if (!entry.Numbers.Texts().contains("")) entry.Check(entry.Numbers.Texts(), draft);
+    if (entry.IsTyped.IsTicked()) entry.Check(entry.Numbers.Texts(), draft);
   });
 }
 
