@@ -124,6 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
         MendingCase{"FMath3102", 11, "-{Backspace}486+403{Tab}889"},
         MendingCase{"FMath3102", 11, "-486{Tab}4+403{Tab}889"}, MendingCase{"P3181", 1, "x5x9{Tab}45{Tab}45"},
         MendingCase{"FFX2101", 1, "-100-26{Tab}74"}, MendingCase{"E4102", 1, "+762889+970919"},
+        // A Backspace right after such a key takes back that key alone, and no digit or sign of the box before: the
+        // steps of stories of 11 + 42 = 53, 20 - 16 = 4 and 14% of 100 kg.
+        MendingCase{"1251", 604, "11{Tab}42{Tab}-{Backspace}11{Tab}+{Tab}42{Tab}53{Tab}53"},
+        MendingCase{"FTQ1_2102", 600, "20-+{Backspace}16{Tab}4{Tab}4"},
+        MendingCase{"TQ5102", 602, "14{Tab}1{Backspace}x100{Tab}:100{Tab}14{Tab}14"},
+        // A caret key in a full box gone back to: the next digit goes nowhere, in the fractions 13/4 and 47/97, the
+        // product 3 năm 6 tháng x 9, whose column result is written from its units, and a product of fractions.
+        MendingCase{"42051", 11, "13{Tab}4{Shift+Tab}{End}5"}, MendingCase{"42051", 11, "13{Tab}4{Shift+Tab}{Up}5"},
+        MendingCase{"4203", 600, "47{Tab}97{Shift+Tab}{Left}7"},
+        MendingCase{"T5203", 1, "27;54{Shift+Tab}{Right}4{Tab};31;6"},
+        MendingCase{"4209", 1, "432540{Tab}339980{Tab}243{Tab}191{Shift+Tab}{Shift+Tab}{End}1"},
         // Full names of angles lead on to the next box as every full box does, and the box left empty is passed
         // with Tab: CYX and ASO, then UJD.
         MendingCase{"G4101", 80, "CYX;ASO;;UJD;;"}, MendingCase{"G4101", 80, "CYX{Enter}ASO{Enter}{Enter}UJD"}),
@@ -140,8 +151,10 @@ enum class Way { ShiftTab, Click, Arrow };
 
 // What children do in every kind of box. A box gone back to by Shift+Tab, a click or an arrow, with every box
 // written, shows its text as the one that the next key replaces: that key replaces the whole text, and every other
-// box keeps its own. The right answer typed with Enter to go on, or with "." for the comma, ends as typed with Tab
-// and ",". A sign typed into an empty number box stays out, and a sign box takes no digit.
+// box keeps its own. A caret key pressed there first ends the band; then only the highlighted box takes the next key,
+// and a full one keeps it out. The right answer typed with Enter to go on, or with "." for the comma, ends as typed
+// with Tab and ",". A sign typed into an empty number box stays out, and a sign box takes no digit; a Backspace right
+// after such a key takes back that key alone.
 class EveryKindOfBox : public ExerciseFixture, public testing::WithParamInterface<BoxKindCase> {
  protected:
   // Leads from the current box to another filled one; -1 when the way finds none.
@@ -197,6 +210,40 @@ TEST_P(EveryKindOfBox, TakesWhatChildrenType) {
       pupil.Type(key);
       texts[back] = key;
       EXPECT_EQ(Boxes(window), texts.join(u'|')) << "back to box " << back << " by " << by << ", typed " << key;
+
+      for (const auto& [caret_key, name] : {std::pair{Qt::Key_End, "End"},
+                                            {Qt::Key_Home, "Home"},
+                                            {Qt::Key_Left, "Left"},
+                                            {Qt::Key_Right, "Right"},
+                                            {Qt::Key_Delete, "Delete"},
+                                            {Qt::Key_Up, "Up"}}) {
+        answer.Clear();
+        answer.Demonstrate(pupil, Attempt::Right);
+        ASSERT_EQ(GoBack(answer, pupil, way), back) << by;
+        pupil.Press(caret_key);
+        const int at = answer.CurrentBox();
+        const AnswerBox& box = answer.Box(at);
+        const QString context = QString("back to box %1 by %2, %3 to box %4").arg(back).arg(by, name).arg(at);
+        const bool one_character = box.Rules().MaxLength == 1;
+        if (caret_key == Qt::Key_Delete && at == back && one_character) {
+          EXPECT_TRUE(box.IsEmpty()) << context;
+        }
+        // At a caret, a full box keeps the key out.
+        const bool keeps_out = at == back && box.IsFull() && !one_character;
+        const QString before = Boxes(window);
+        const QChar typed = KeyFor(box);
+        pupil.Type(typed);
+        const QStringList was = before.split(u'|');
+        const QStringList now = Boxes(window).split(u'|');
+        for (int i = 0; i < answer.Count(); ++i) {
+          if (i == at && !keeps_out) continue;
+          EXPECT_EQ(now[i], was[i]) << context << ", typed " << typed << ": box " << i;
+        }
+        if (!keeps_out) continue;
+        pupil.Press(Qt::Key_Backspace);
+        EXPECT_EQ(Boxes(window), before) << context << ", typed " << typed << " and took it back";
+        EXPECT_EQ(answer.CurrentBox(), at) << context;
+      }
     }
 
     struct Habit {
@@ -216,27 +263,34 @@ TEST_P(EveryKindOfBox, TakesWhatChildrenType) {
       EXPECT_EQ(Boxes(window), right) << habit.Name;
     }
 
-    answer.Clear();
-    const QString empty = Boxes(window);
+    // Each number or sign box emptied again, with the boxes before it written.
     const QStringList rights = right.split(u'|');
     for (int i = 0; i < answer.Count(); ++i) {
       const bool is_number =
           !rights[i].isEmpty() && std::ranges::all_of(rights[i], [](QChar c) { return c.isDigit(); });
       const bool is_sign = rights[i].size() == 1 && QStringView(u"+-x:<>=").contains(rights[i].front());
       if (!is_number && !is_sign) continue;
-      answer.SetCurrentBox(i);
-      pupil.Type(is_number ? "+" : "4");
-      EXPECT_EQ(Boxes(window), empty) << (is_number ? "a sign in number box " : "a digit in sign box ") << i;
-      EXPECT_EQ(answer.CurrentBox(), i);
       answer.Clear();
+      answer.Demonstrate(pupil, Attempt::Right);
+      answer.SetCurrentBox(i);
+      for (qsizetype left = answer.Box(i).Text().size(); left > 0; --left) pupil.Press(Qt::Key_Backspace);
+      ASSERT_EQ(answer.CurrentBox(), i);
+      const QString emptied = Boxes(window);
+      const char* slip = is_number ? "a sign in number box " : "a digit in sign box ";
+      pupil.Type(is_number ? "+" : "4");
+      EXPECT_EQ(Boxes(window), emptied) << slip << i;
+      EXPECT_EQ(answer.CurrentBox(), i);
+      pupil.Press(Qt::Key_Backspace);
+      EXPECT_EQ(Boxes(window), emptied) << slip << i << " taken back";
+      EXPECT_EQ(answer.CurrentBox(), i);
     }
   });
 }
 
 // Columns of whole numbers and of decimals, a line, a written multiplication, long divisions of whole numbers and of
-// decimals, a two-unit column sum, product and division, a fraction, a time, a unit conversion, money, place value,
-// expressions, a product and its value, an unknown, the reading of a number, a decimal, a story of a map's scale worked
-// in writing, and angle names with their yes or no.
+// decimals, a two-unit column sum, product and division, fractions added and multiplied, a time, a unit conversion,
+// money, place value, expressions, a product and its value, an unknown, the reading of a number, a decimal, a story of
+// a map's scale worked in writing, and angle names with their yes or no.
 INSTANTIATE_TEST_SUITE_P(Windows, EveryKindOfBox,
                          testing::Values(BoxKindCase{"frmAddSub2Row", "2101"}, BoxKindCase{"frmAddSub2Row", "5102a"},
                                          BoxKindCase{"frmAddSub3Row", "1209"}, BoxKindCase{"frmNgang", "3119"},
@@ -252,8 +306,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryKindOfBox,
                                          BoxKindCase{"frmMathExpress2", "E4102"}, BoxKindCase{"frmQuanheSo", "P3181"},
                                          BoxKindCase{"frmFindX", "FFX2101"}, BoxKindCase{"frmDocVietSo", "N4245"},
                                          BoxKindCase{"frmChuyenDoiSTP", "P51103"},
-                                         BoxKindCase{"frmTQMapScale", "C4201"}, BoxKindCase{"frmNhanBietGoc", "G4101"},
-                                         BoxKindCase{"frmNhanBietGoc", "G3101"}),
+                                         BoxKindCase{"frmTQMapScale", "C4201"}, BoxKindCase{"frmPSNhanChia", "4209"},
+                                         BoxKindCase{"frmNhanBietGoc", "G4101"}, BoxKindCase{"frmNhanBietGoc", "G3101"},
+                                         BoxKindCase{"frmDiemTrongNgoaiDS", "1230"},
+                                         BoxKindCase{"frmsongsong_vuonggoc", "G4103"}),
                          [](const testing::TestParamInfo<BoxKindCase>& info) {
                            return QString("%1_%2").arg(info.param.Window, info.param.Code).toStdString();
                          });

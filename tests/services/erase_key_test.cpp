@@ -147,5 +147,78 @@ TEST(EnterKey, GoesOnAsTabDoesAndABoxGoneBackToIsTypedOver) {
   }
 }
 
+// A caret key in a box gone back to ends its band. A key that leaves the highlight there puts the caret in the box: a
+// full box then takes no key and leads nowhere, as a text field of its length does, and a box with room, such as one
+// in which Delete erased the character after the caret, takes the key at the caret. A box of one character has no
+// caret: Delete empties it, and a key types it over. A key that leads to another box shows that box's text as the one
+// to replace. No other box ever changes.
+TEST(CaretKey, OnlyTheHighlightedBoxTakesTheNextKey) {
+  for (const BoxKind& kind : Kinds()) {
+    for (const auto& [key, name] : {std::pair{Qt::Key_End, "End"},
+                                    {Qt::Key_Home, "Home"},
+                                    {Qt::Key_Left, "Left"},
+                                    {Qt::Key_Right, "Right"},
+                                    {Qt::Key_Delete, "Delete"},
+                                    {Qt::Key_Up, "Up"}}) {
+      Item page(nullptr);
+      const std::unique_ptr<BoxAnswer> answer = kind.Make(page);
+      TypeText(*answer, kind.Full + kind.Full + kind.Full);
+      answer->ControlKey(Qt::Key_Backtab);
+      answer->ControlKey(key);
+      const int at = answer->CurrentBox();
+      const AnswerBox& box = answer->Box(at);
+      const QString context = QString("%1, %2 to box %3").arg(kind.Name, name).arg(at);
+      const bool one_character = box.Rules().MaxLength == 1;
+      if (key == Qt::Key_Delete) {
+        EXPECT_EQ(box.IsEmpty(), one_character) << context;
+      }
+      QStringList expected = Texts(*answer).split(u'|');
+      if (at != 1 || one_character) {
+        expected[at] = "0";
+      } else if (!box.IsFull()) {
+        expected[at].insert(box.Caret(), u'0');
+      }
+      TypeText(*answer, "0");
+      EXPECT_EQ(Texts(*answer), expected.join(u'|')) << context;
+    }
+  }
+}
+
+// A key that a box keeps out, a sign where a number begins or a digit that finds a full box at its caret, leaves no
+// trace, and a Backspace or the erase key right after it takes back that key and nothing else; the next one erases as
+// ever.
+TEST(RefusedKey, ABackspaceRightAfterItTakesBackThatKeyAlone) {
+  for (const bool keypad : {false, true}) {
+    const auto erase = [&](BoxAnswer& answer) {
+      keypad ? answer.KeypadKey(kEraseKey) : answer.ControlKey(Qt::Key_Backspace);
+    };
+    for (const BoxKind& kind : Kinds()) {
+      Item page(nullptr);
+      const std::unique_ptr<BoxAnswer> answer = kind.Make(page);
+      const QString context = QString("%1, %2").arg(kind.Name, keypad ? "erase key" : "Backspace");
+      TypeText(*answer, kind.Full + "++");
+      const QString full = answer->Box(0).Text();
+      erase(*answer);
+      erase(*answer);
+      EXPECT_EQ(Texts(*answer), full + "||") << context << ": two signs too soon, two taken back";
+      EXPECT_EQ(answer->CurrentBox(), 1) << context;
+      erase(*answer);
+      EXPECT_EQ(Texts(*answer), kind.Full.chopped(1) + "||") << context << ": then the digit typed last before";
+      if (full.size() == 1) continue;
+
+      answer->Clear();
+      TypeText(*answer, kind.Full + kind.Full);
+      answer->ControlKey(Qt::Key_Backtab);
+      answer->ControlKey(Qt::Key_End);
+      TypeText(*answer, "3");
+      erase(*answer);
+      EXPECT_EQ(Texts(*answer), full + u'|' + full + u'|') << context << ": a digit at the caret of a full box";
+      EXPECT_EQ(answer->CurrentBox(), 1) << context;
+      erase(*answer);
+      EXPECT_EQ(Texts(*answer), full + u'|' + full.chopped(1) + u'|') << context << ": then the one before the caret";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvia

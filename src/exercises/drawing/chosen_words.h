@@ -8,7 +8,8 @@
 namespace quorvia {
 
 // Boxes for a word out of a few, typed in Telex or written whole by a button. The keys 1 to 8 type nothing; a full box
-// or Enter leads on to the next box, while a tone or a hat still goes onto a full one.
+// or Enter leads on to the next box, while a tone or a hat still goes onto a full one. A full box in which the pupil
+// has put the caret takes no letter, and leads nowhere.
 class ChosenWords : public WordFields {
  public:
   explicit ChosenWords(std::function<bool()> is_locked) : WordFields("12345678"), is_locked_(std::move(is_locked)) {}
@@ -22,6 +23,7 @@ class ChosenWords : public WordFields {
     const AnswerBox& box = Current();
     const bool is_mark = ComposeTelex(box.Text().left(box.Caret()), character).size() == box.Caret();
     if (box.IsFull() && !is_mark) {
+      if (CaretPlaced()) return;
       // The letter goes on into the next box, as a full box of digits would have led there already.
       const int full = CurrentBox();
       SetCurrentBox(NextBoxIndex(full));

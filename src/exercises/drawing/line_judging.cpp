@@ -237,11 +237,12 @@ class RelationFields final : public WordFields {
     }
   }
 
-  // A letter that finds its box full goes on into the next one; a tone or a hat still goes onto the full box.
+  // A letter that finds its box full goes on into the next one, unless the pupil has put the caret there; a tone or a
+  // hat still goes onto the full box.
   void TypeCharacter(QChar character) override {
     const AnswerBox& box = Current();
     const bool is_mark = ComposeTelex(box.Text().left(box.Caret()), character).size() == box.Caret();
-    if (box.IsFull() && !is_mark && CurrentBox() + 1 < Count()) SetCurrentBox(CurrentBox() + 1);
+    if (box.IsFull() && !is_mark && !CaretPlaced() && CurrentBox() + 1 < Count()) SetCurrentBox(CurrentBox() + 1);
     WordFields::TypeCharacter(character);
   }
 

@@ -14,14 +14,13 @@ constexpr QRectF kField{0, 0, 820, 495};
 constexpr int kLongestEntry = 4;
 
 // The results of the rows. The keypad adds nothing to a row that is long enough, unless its text is the one to
-// replace.
+// replace, and leaves the highlight on it.
 class TableFields final : public Fields {
  public:
   TableFields() : Fields(Advance::AtExpectedLength) {}
 
   void KeypadKey(const QString& command) override {
-    if (command != kEraseKey && !Replaces() && IsComplete(CurrentBox()))
-      return SetCurrentBox(NextBoxIndex(CurrentBox()));
+    if (command != kEraseKey && !Replaces() && IsComplete(CurrentBox())) return;
     Fields::KeypadKey(command);
   }
 };

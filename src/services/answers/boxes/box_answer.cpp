@@ -38,6 +38,7 @@ AnswerBox& BoxAnswer::AddBox(Item& parent, const QRectF& area, BoxRules rules, c
 
 void BoxAnswer::SetCurrentBox(int index) {
   moved_on_from_ = -1;
+  caret_placed_ = false;
   SetReplaces(false);
   Current().SetCurrent(false);
   current_ = index;
@@ -45,6 +46,7 @@ void BoxAnswer::SetCurrentBox(int index) {
 }
 
 void BoxAnswer::LeadTo(int index) {
+  refused_keys_ = 0;
   SetCurrentBox(index);
   SetReplaces(!Current().IsEmpty());
 }
@@ -81,11 +83,38 @@ void BoxAnswer::Hint() {
 
 void BoxAnswer::Clear() {
   for (AnswerBox* box : boxes_) box->SetText({});
+  refused_keys_ = 0;
   SetCurrentBox(0);
 }
 
+BoxAnswer::Trace BoxAnswer::TraceNow() const {
+  Trace trace{.Current = current_};
+  for (const AnswerBox* box : boxes_) trace.Texts.push_back(box->Text());
+  return trace;
+}
+
 void BoxAnswer::Type(QChar character) {
-  moved_on_from_ = -1;
+  const Trace before = TraceNow();
+  const int moved_from = std::exchange(moved_on_from_, -1);
+  TypeOrRefuse(character);
+  if (TraceNow() != before) {
+    refused_keys_ = 0;
+    return;
+  }
+  // Refused, the key is as if it had not been pressed: a forward key after it still takes the place of the move that
+  // a full box made, and a Backspace after it takes back that key alone.
+  moved_on_from_ = moved_from;
+  refused_keys_ = refused_at_ == before ? refused_keys_ + 1 : 1;
+  refused_at_ = before;
+}
+
+bool BoxAnswer::TakesBackRefusedKey() {
+  const bool takes_back = refused_keys_ > 0 && refused_at_ == TraceNow();
+  refused_keys_ = takes_back ? refused_keys_ - 1 : 0;
+  return takes_back;
+}
+
+void BoxAnswer::TypeOrRefuse(QChar character) {
   // A sign where a number is to begin is a slip: it stays out, and the box keeps the highlight.
   const bool begins_number = current_ < Count() && (replaces_ || Current().IsEmpty()) && IsNumber(RightEntry(current_));
   if (IsSign(character) && begins_number) return;
@@ -116,6 +145,8 @@ void BoxAnswer::TypeCharacter(QChar character) {
   if (box.Rules().MaxLength == 1) {
     box.SetText(*accepted);
   } else if (box.IsFull()) {
+    // At a caret that the pupil placed, a full box takes nothing; otherwise it should have moved the highlight on.
+    if (caret_placed_) return;
     const int full = current_;
     MoveOn();
     if (current_ != full) Type(character);
@@ -128,7 +159,8 @@ void BoxAnswer::TypeCharacter(QChar character) {
 
 bool BoxAnswer::TypesSignAhead(QChar character) {
   const int next = current_ + 1;
-  if (!IsSign(character) || next >= Count() || current_ >= Count() || !IsNumber(RightEntry(current_))) return false;
+  if (caret_placed_ || !IsSign(character) || next >= Count() || current_ >= Count() || !IsNumber(RightEntry(current_)))
+    return false;
   const AnswerBox& sign_box = Box(next);
   if (sign_box.Rules().MaxLength != 1 || !sign_box.Accepted(character) || IsNumber(RightEntry(next))) return false;
   SetCurrentBox(next);
@@ -157,6 +189,7 @@ void BoxAnswer::MoveOn() {
 
 void BoxAnswer::KeypadKey(const QString& command) {
   if (command == kEraseKey) {
+    if (TakesBackRefusedKey()) return;
     if (moved_on_from_ >= 0) SetCurrentBox(moved_on_from_);
     SetReplaces(false);
     return Backspace();
@@ -165,6 +198,11 @@ void BoxAnswer::KeypadKey(const QString& command) {
 }
 
 void BoxAnswer::ControlKey(Qt::Key key) {
+  if (key != Qt::Key_Backspace) {
+    refused_keys_ = 0;
+  } else if (TakesBackRefusedKey()) {
+    return;
+  }
   const int moved_from = std::exchange(moved_on_from_, -1);
   if (moved_from >= 0) {
     const bool is_arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
@@ -179,8 +217,12 @@ void BoxAnswer::ControlKey(Qt::Key key) {
   const int from = current_;
   PressKey(key);
   // A box that a key leads to shows its text as the one that the next character replaces; Backspace's going back
-  // erases there at once.
-  if (current_ != from && key != Qt::Key_Backspace) SetReplaces(!Current().IsEmpty());
+  // erases there at once. A key that leaves the highlight where it is leaves the caret where the pupil put it.
+  if (current_ == from) {
+    caret_placed_ = true;
+  } else if (key != Qt::Key_Backspace) {
+    SetReplaces(!Current().IsEmpty());
+  }
 }
 
 void BoxAnswer::PressKey(Qt::Key key) {
@@ -315,8 +357,8 @@ void BoxAnswer::TypeAndTakeBack(Hand& hand, const QString& entry) {
   if (choices.isEmpty()) choices = accepts.isEmpty() ? QString("abc") : accepts;
   const auto wrong = std::ranges::find_if(choices, [&](QChar c) { return typed.isEmpty() || c != typed.front(); });
   if (wrong == choices.end()) return;
+  // Taken back also where the box did not take it, as a pupil who does not see that does.
   hand.Enter(QString(*wrong));
-  if (current_ == index && Box(index).IsEmpty()) return;  // the box did not take it
   hand.Erase();
 }
 
@@ -324,17 +366,20 @@ void BoxAnswer::SlipASign(Hand& hand) {
   const int index = current_;
   const QString right = RightEntry(index);
   const bool is_number = !right.isEmpty() && std::ranges::all_of(right, [](QChar c) { return c.isDigit(); });
-  if (!Box(index).IsEmpty() || !is_number) return;
-  // The sign that the box after it wants, where that is a sign box, as a pupil who writes the sign too soon.
+  const bool is_sign = right.size() == 1 && IsSign(right.front());
+  if (!Box(index).IsEmpty() || (!is_number && !is_sign)) return;
+  // In a number box the sign that the box after it wants, where that is a sign box, as a pupil who writes the sign
+  // too soon; in a sign box the digit of the number that follows it.
   const QString next = index + 1 < Count() ? RightEntry(index + 1) : QString();
-  const QString sign = next.size() == 1 && QStringView(u"+-x:<>=").contains(next.front()) ? next : QString("+");
-  hand.Enter(sign);
-  // Taken into the box, it is taken back; a box that does not take it keeps the highlight, with nothing to mend.
-  if (current_ == index && Box(index).IsEmpty()) return;
+  QString slip = is_number ? "+" : "4";
+  if (is_number && next.size() == 1 && QStringView(u"+-x:<>=").contains(next.front())) slip = next;
+  if (is_sign && !next.isEmpty() && next.front().isDigit()) slip = next.front();
+  hand.Enter(slip);
+  // Taken back with Backspace or the erase key, whether the box took it or, as it should, kept it out.
   hand.Erase();
 }
 
-bool BoxAnswer::Retype(Hand& hand, int index, const QString& entry, bool erases) {
+bool BoxAnswer::GoBackTo(Hand& hand, int index) {
   if (hand.PrefersMouse()) {
     hand.Click(Box(index));
   } else {
@@ -345,7 +390,34 @@ bool BoxAnswer::Retype(Hand& hand, int index, const QString& entry, bool erases)
     }
     for (int presses = 0; current_ != index && presses < Count(); ++presses) hand.Press(Qt::Key_Backtab);
   }
-  if (current_ != index) return false;
+  return current_ == index;
+}
+
+void BoxAnswer::PlaceCaretAndErase(Hand& hand, const QString& entry) {
+  static constexpr Qt::Key kCaretKeys[] = {Qt::Key_End,   Qt::Key_Home, Qt::Key_Left,
+                                           Qt::Key_Right, Qt::Key_Up,   Qt::Key_Delete};
+  const int index = current_;
+  const AnswerBox& box = Box(index);
+  const int length = box.Rules().MaxLength;
+  // In a box of one character, which has no caret, Delete.
+  hand.Press(length == 1 ? Qt::Key_Delete : kCaretKeys[hand.Choose(std::ssize(kCaretKeys))]);
+  if (current_ != index) return;
+  if (box.IsFull() && length > 1) {
+    // The box is still full, so the first character of the entry goes nowhere; the pupil takes it back.
+    if (const QString typed = TypedCharacters(AsWritten(hand, entry)); !typed.isEmpty()) Enter(hand, typed.left(1));
+    hand.Press(Qt::Key_Backspace);
+  }
+  for (int presses = 0; current_ == index && !box.IsEmpty() && presses <= 2 * length; ++presses) {
+    hand.Press(box.Caret() > 0 ? Qt::Key_Backspace : Qt::Key_Delete);
+  }
+}
+
+bool BoxAnswer::Retype(Hand& hand, int index, const QString& entry, bool erases) {
+  if (!GoBackTo(hand, index)) return false;
+  // Some who erase the box first put the caret in it with a key, which ends its band; a key that leads to another
+  // box sends them back again.
+  if (erases && hand.Choose(2) == 0) PlaceCaretAndErase(hand, entry);
+  if (current_ != index && !GoBackTo(hand, index)) return false;
   // The first character typed replaces the whole text; a pupil who erases it first takes one character at a time.
   if (erases && Box(index).Rules().MaxLength > 1) {
     for (qsizetype left = Box(index).Text().size(); left > 0; --left) hand.Erase();

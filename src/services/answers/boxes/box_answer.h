@@ -28,14 +28,15 @@ class BoxAnswer : public Answer {
   // one, or one whose text is to be replaced, it is a slip and stays out. In a box whose text is shown as the one to
   // replace, because the highlight moved to it with text in it, by itself or by the pupil's key or click, the next
   // character that the box takes replaces the whole text, and goes to no other box. Then TypeCharacter says what the
-  // character does.
+  // character does. A character that changes no box is refused: it leaves no trace, and a Backspace or erase key
+  // right after it takes it back by doing nothing.
   void Type(QChar character) final;
   // The erase key does what Backspace does.
   void KeypadKey(const QString& command) override;
   // A forward key (Tab, Enter, or the arrow toward the box that the highlight went to) pressed right after a full box
   // moved the highlight on by itself is taken as that move, and Backspace then goes back to the box just left; every
   // other key goes to PressKey. A box with text that a key leads to shows its text as the one to replace, as does one
-  // that is clicked.
+  // that is clicked; a key that leaves the highlight where it is puts the caret in its box (CaretPlaced).
   void ControlKey(Qt::Key key) final;
 
   // Both type the entries one after another into whichever box is current, as a pupil does, and move on by Tab or a
@@ -48,7 +49,8 @@ class BoxAnswer : public Answer {
 
  protected:
   // A box of one character is typed over; a longer one takes the character at its caret while it has room. A full
-  // box moves the highlight on, and a character that finds its box full goes on with it.
+  // box moves the highlight on, and a character that finds its box full goes on with it, unless the pupil placed the
+  // caret there: then the character goes nowhere.
   virtual void TypeCharacter(QChar character);
   // Where the caret goes when a box has been completed or hinted; `index` itself to stay. Boxes are written in the
   // order in which they were added: a box leads on to the next empty box after it, or where every box after it is
@@ -69,6 +71,10 @@ class BoxAnswer : public Answer {
   void Backspace();
   // Whether the current box's text is the one that the next character replaces.
   bool Replaces() const { return replaces_; }
+  // Whether the pupil has put the caret in the current box with a key that left the highlight there, such as Home,
+  // End, an arrow within its text or Delete: a full box then takes no character, and none goes on from it to another
+  // box, as in a text field of that length.
+  bool CaretPlaced() const { return caret_placed_; }
   // Empties the current box if its text is the one to replace, for a key that writes into it by itself.
   void EmptyReplaced();
 
@@ -91,11 +97,18 @@ class BoxAnswer : public Answer {
   void GoOn(Hand& hand);
   // As a pupil who mends: types a wrong character into the current box and takes it back, before its entry.
   void TypeAndTakeBack(Hand& hand, const QString& entry);
-  // As a pupil who types a sign too soon into an empty number box, and takes it back if the box took it.
+  // As a pupil who types a sign too soon into an empty number box, or a digit into an empty sign box, and takes it
+  // back, although the box kept it out.
   void SlipASign(Hand& hand);
   // As a pupil who goes back to a box written before, with Shift+Tab, an arrow or a click, and writes it again, over
   // its text or after erasing it; false when the box cannot be reached so.
   bool Retype(Hand& hand, int index, const QString& entry, bool erases);
+  // Makes a box current with Shift+Tab, an arrow or a click; false when the box cannot be reached so.
+  bool GoBackTo(Hand& hand, int index);
+  // As a pupil who puts the caret in the current box with End, Home, an arrow or Delete (Delete alone in a box of one
+  // character) and tries the entry's first character, which a full box keeps out, then takes that back and erases the
+  // box before and after the caret.
+  void PlaceCaretAndErase(Hand& hand, const QString& entry);
   // The arrow that leads from the current box to `index`, if one does.
   std::optional<Qt::Key> ArrowTo(int index) const;
   void SetReplaces(bool replaces);
@@ -103,6 +116,18 @@ class BoxAnswer : public Answer {
   void LeadTo(int index);
   // Goes on into the sign box after the current box with a sign typed in a number box; false where there is none.
   bool TypesSignAhead(QChar character);
+  // Type, for a character that may be refused.
+  void TypeOrRefuse(QChar character);
+
+  // What the boxes show and which one is current: what a refused key leaves as it was.
+  struct Trace {
+    std::vector<QString> Texts;
+    int Current = 0;
+    bool operator==(const Trace&) const = default;
+  };
+  Trace TraceNow() const;
+  // Whether a Backspace or erase key pressed now takes back a refused key, which it does by doing nothing.
+  bool TakesBackRefusedKey();
 
   std::vector<AnswerBox*> boxes_;
   int current_ = 0;
@@ -110,6 +135,11 @@ class BoxAnswer : public Answer {
   int moved_on_from_ = -1;
   // The highlight moved on to a box with text, which the next character replaces.
   bool replaces_ = false;
+  bool caret_placed_ = false;
+  // The keys refused one after another since the boxes last changed, while they still show `refused_at_`: each
+  // Backspace takes back one of them.
+  int refused_keys_ = 0;
+  Trace refused_at_;
 };
 
 }  // namespace quorvia
