@@ -80,7 +80,8 @@ const input::PanelList& AllPanels() {
 }
 
 // The panels of items whose generator draws a kind of story, figure or chart and leaves its numbers to the window, so
-// that its draws say nothing of their bounds. Every other panel keeps the bounds of the item's draws.
+// that its draws say nothing of their bounds: these keep the bounds of the item's grade, every other panel those of
+// the item's draws.
 constexpr TeacherPanel kNumbersNotDrawn[] = {
     TeacherPanel::OneStepStory,
     TeacherPanel::TwoStepStory,
@@ -128,7 +129,7 @@ InputDialog::InputDialog(QWidget& screen, RunContext& context, const InputReques
   const input::PanelBuilder* build = AllPanels().Find(request);
   if (!build) qFatal("No input panel answers to %s", qPrintable(input::NameOf(request)));
   (*build)(*panel_);
-  if (KeepsItemBounds(request)) panel_->KeepItemBounds();
+  panel_->KeepBounds(KeepsItemBounds(request) ? input::Panel::Bounds::OfItem : input::Panel::Bounds::OfGrade);
 
   auto* buttons = new QHBoxLayout;
   buttons->setAlignment(Qt::AlignHCenter);

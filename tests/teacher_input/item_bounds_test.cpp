@@ -10,12 +10,14 @@
 namespace quorvia {
 namespace {
 
-// Each item that a launcher hands to a window whose panel keeps the item's bounds, with an action that plays it.
+// Each item that a launcher hands to a window with a panel, with an action that plays it; its panel keeps the bounds
+// of the item's draws, or where the window draws the numbers, of its grade.
 struct Item {
   QString Window;
   InputRequest Panel;
   QString Code;
   QString Action;
+  bool OfItem = true;
 };
 
 std::vector<Item> ItemsOfBoundedPanels(const ExerciseList& exercises, Classroom& room) {
@@ -39,9 +41,9 @@ std::vector<Item> ItemsOfBoundedPanels(const ExerciseList& exercises, Classroom&
   std::vector<Item> items;
   for (const auto& [id, codes] : recorder.items) {
     const std::optional<InputRequest> request = exercises.Make(id, room)->Options().Input;
-    if (!request || !KeepsItemBounds(*request)) continue;
+    if (!request) continue;
     for (const auto& [code, action] : codes) {
-      if (generated.contains(code)) items.push_back({id, *request, code, action});
+      if (generated.contains(code)) items.push_back({id, *request, code, action, KeepsItemBounds(*request)});
     }
   }
   return items;
@@ -55,12 +57,16 @@ class ItemBounds : public InputFixture {
     context_.ProblemCode = item.Code;
     context_.ActionGrade = robot::GradeOf(item.Action);
   }
+  NumberBounds BoundsOf(const Item& item) const {
+    return item.OfItem ? BoundsOfItem(context_) : BoundsOfGrade(context_.ActionGrade);
+  }
 };
 
 // The bounds are read from a few hundred draws of the item; the draws of other seeds keep them too, and reach beyond
 // the range below, so that the bounds are neither tighter nor looser than the item's own problems.
 TEST_F(ItemBounds, HoldEveryDrawOfTheItemAndNoMore) {
   for (const Item& item : ItemsOfBoundedPanels(program_.Exercises(), program_.Room())) {
+    if (!item.OfItem) continue;
     PlayAsItem(item);
     const NumberBounds bounds = BoundsOfItem(context_);
     context_.Random = RandomSource(77);
@@ -90,7 +96,7 @@ TEST_F(ItemBounds, PanelsRefuseNumbersBeyondTheItem) {
   for (const Item& item : ItemsOfBoundedPanels(program_.Exercises(), program_.Room())) {
     PlayAsItem(item);
     MakeProblemData(context_, item.Code);
-    const NumberBounds bounds = BoundsOfItem(context_);
+    const NumberBounds bounds = BoundsOf(item);
     QStringList beyond;
     if (bounds.Largest > 0) beyond << QString::number(bounds.Largest + bounds.Multiple);
     if (!bounds.Decimals) beyond << "2,5";
@@ -133,6 +139,12 @@ TEST_F(ItemBounds, NameTheBoundOfTheItem) {
       {"FFX2101", "CboDangToan=0;99999;99999", "Các số trong bài, kể cả kết quả, phải ≤ 100."},
       {"M2106a", "OptMT=0;OptIS=0;999990", "Các số trong bài, kể cả kết quả, phải ≤ 100."},
       {"3217a", "54321;+;12345", "accepted"},
+      {"G2205", "99999;99999;99999", "Lỗi: Các số trong bài, kể cả kết quả, phải ≤ 1000."},
+      {"G2205", "20;30;40", "accepted"},
+      {"T5205c", "OptDonViTG=0;OptPhepToan=2;CboLVan=0;100;57;10",
+       "Lỗi: Giờ trong bộ dữ liệu thời gian phải từ 1 đến 2."},
+      {"T5205d", "OptDonViTG=0;OptPhepToan=3;CboLVan=0;1009;30;10", "Lỗi: Giờ của thương phải từ 1 đến 2."},
+      {"T5205c", "OptDonViTG=0;OptPhepToan=2;CboLVan=0;1;10;3", "accepted"},
   };
   const std::vector<Item> items = ItemsOfBoundedPanels(program_.Exercises(), program_.Room());
   for (const auto& c : cases) {

@@ -214,6 +214,7 @@ TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
     robot::PlayOptions options;
     for (int i = 0; i < kInputsPerRow; ++i) options.Inputs.append(Expand(row.Pattern, random));
     context_.PresentationTurn = 0;
+    context_.ActionGrade = robot::GradeOf(row.Action);  // as a lesson's item of the action plays it
     int played = 0;
     int accepted = 0;
     robot::Robot(program_, options, [&](const robot::Outcome& outcome) {

@@ -20,13 +20,13 @@ QString RoundName(Whole multiple) {
 
 }  // namespace
 
-void CheckItemBounds(const NumberBounds& bounds, const Problem& draft) {
-  const std::vector<ScaledDecimal> numbers = NumbersOf(draft);
+void CheckItemBounds(const NumberBounds& bounds, const Problem& opened, const Problem& draft) {
+  const std::vector<ScaledDecimal> numbers = NumbersWritten(opened, draft);
   const auto all_keep = [&](const NumberBounds& kept) {
     return std::ranges::all_of(numbers, [&](const ScaledDecimal& n) { return Keeps(kept, n); });
   };
   Require(bounds.Decimals || std::ranges::none_of(numbers, [](const ScaledDecimal& n) { return n.Places > 0; }),
-          "Các số phải là số tự nhiên.");
+          kWholeNumbersWanted);
   if (bounds.Multiple > 1) {
     Require(
         all_keep(bounds),

@@ -199,8 +199,16 @@ void Panel::SetCaption(const QWidget& control, const QString& caption) { caption
 bool Panel::Accept(Problem& draft) {
   return Try([&] {
     if (!accept_) return;
+    const auto boxes = UsableWidgets<Box>(*this);
+    Require(std::ranges::none_of(boxes,
+                                 [](const Box* box) { return box->TakesWholeNumbers() && box->text().contains(u','); }),
+            kWholeNumbersWanted);
+    const Problem opened = draft;
     accept_(draft);
-    if (keeps_item_bounds_) CheckItemBounds(BoundsOfItem(context_), draft);
+    if (bounds_ == Bounds::None) return;
+    const NumberBounds bounds =
+        bounds_ == Bounds::OfItem ? BoundsOfItem(context_) : BoundsOfGrade(context_.ActionGrade);
+    CheckItemBounds(bounds, opened, draft);
   });
 }
 

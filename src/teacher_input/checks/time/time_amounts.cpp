@@ -211,6 +211,33 @@ void CheckQuotient(const StoryWords& w, const ProductRule& rule, Whole A, Whole 
   Require((A * kSixty + a) % k == 0, w.Big + " x 60 + " + w.Small + " phải chia hết cho " + Number(k));
 }
 
+// After the checks above, the amounts keep the ranges from which the story draws its own problems, so that a bicycle
+// takes a factory an hour or two and not a hundred.
+void CheckStoryDraw(const StoryWords& w, Operation sign, Whole unit, Whole story, const std::array<Whole, 5>& v) {
+  const auto [A, a, B, b, k] = v;
+  const auto within = [](Whole n, WholeRange range, const QString& what) {
+    Require(range.Holds(n), what + " phải từ " + Number(range.Low) + " đến " + Number(range.High) + ".");
+  };
+  const QString first = w.Big + " trong bộ dữ liệu thứ nhất";
+  const QString second = w.Big + " trong bộ dữ liệu thứ hai";
+  if (sign == Operation::Add || sign == Operation::Subtract) {
+    const bool larger_first = TimeStoryDrawOf(sign, unit, story, 0).LargerFirst || sign == Operation::Add;
+    const Whole drawn = larger_first ? A : B;
+    const TimeStoryDraw draw = TimeStoryDrawOf(sign, unit, story, drawn);
+    within(drawn, draw.Big, larger_first ? first : second);
+    within(larger_first ? B : A, draw.Other, larger_first ? second : first);
+    return;
+  }
+  const bool is_product = sign == Operation::Multiply;
+  const Whole small_units = (A * kSixty + a) / (is_product ? 1 : k);
+  const Whole big = small_units / kSixty;
+  const TimeStoryDraw draw = TimeStoryDrawOf(sign, unit, story, big);
+  const QString of = is_product ? " trong bộ dữ liệu thời gian" : " của thương";
+  within(big, draw.Big, w.Big + of);
+  within(small_units % kSixty, draw.Small, w.Small + of);
+  within(k, draw.Other, is_product ? "Thừa số" : "Số chia");
+}
+
 }  // namespace
 
 void CheckTimeStory(const TimeStoryEntries& entries, Problem& draft) {
@@ -244,6 +271,7 @@ void CheckTimeStory(const TimeStoryEntries& entries, Problem& draft) {
         CheckQuotient(words, ProductRuleOf(entries.Unit, entries.Story), A, a, k);
         break;
     }
+    CheckStoryDraw(words, entries.Sign, entries.Unit, entries.Story, {A, a, B, b, k});
   }
   draft.UnitIndex = entries.Unit;
   draft.SetOperation(entries.Sign);
