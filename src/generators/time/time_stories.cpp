@@ -158,18 +158,6 @@ TimeScalingRanges TimeScalingRangesOf(Whole unit, Whole story) {
   return {rule.First, rule.Second, rule.Tied == ProductAtMost ? rule.Bound : 0};
 }
 
-TimeStoryDraw TimeStoryDrawOf(Operation operation, Whole unit, Whole story, Whole first_big) {
-  const StoryRules& rules = operation == Operation::Add        ? kAddends
-                            : operation == Operation::Subtract ? kDifferenceTerms
-                                                               : kAmountAndFactor;
-  const PairRule& rule = RuleOf(rules, unit, story);
-  const bool is_sum_or_difference = operation == Operation::Add || operation == Operation::Subtract;
-  return {.Big = rule.First,
-          .Small = is_sum_or_difference ? WholeRange{1, kSixty - 1} : rule.FirstSmall,
-          .Other = rule.SecondAfter(first_big),
-          .LargerFirst = rule.Tied != MoreByAtLeast};
-}
-
 // A whole number of hours or minutes is told without "0 phút" or "0 giây", which the story cannot leave out: such a
 // product is drawn again.
 TimeScaling MakeTimeProblemT5205d(RandomSource& random, Whole unit, Whole story) {

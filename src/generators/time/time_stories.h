@@ -24,16 +24,4 @@ struct TimeScalingRanges {
 };
 TimeScalingRanges TimeScalingRangesOf(Whole unit, Whole story);
 
-// What a story draws, in the order of its draw, so that a problem typed for it keeps the same ranges: the big units of
-// the amount drawn first and its small units, then, given those big units, the big units of the other amount or the
-// factor. Of a difference the larger amount is drawn first where `LargerFirst`; of a quotient it is the quotient that
-// is drawn, with the divisor as its factor.
-struct TimeStoryDraw {
-  WholeRange Big;
-  WholeRange Small;
-  WholeRange Other;
-  bool LargerFirst = true;
-};
-TimeStoryDraw TimeStoryDrawOf(Operation operation, Whole unit, Whole story, Whole first_big);
-
 }  // namespace quorvia

@@ -5,6 +5,7 @@
 
 #include "core/time/time_units.h"
 #include "generators/time/time_stories.h"
+#include "generators/whole_range.h"
 
 namespace quorvia::input {
 namespace {
@@ -211,31 +212,18 @@ void CheckQuotient(const StoryWords& w, const ProductRule& rule, Whole A, Whole 
   Require((A * kSixty + a) % k == 0, w.Big + " x 60 + " + w.Small + " phải chia hết cho " + Number(k));
 }
 
-// After the checks above, the amounts keep the ranges from which the story draws its own problems, so that a bicycle
-// takes a factory an hour or two and not a hundred.
-void CheckStoryDraw(const StoryWords& w, Operation sign, Whole unit, Whole story, const std::array<Whole, 5>& v) {
-  const auto [A, a, B, b, k] = v;
-  const auto within = [](Whole n, WholeRange range, const QString& what) {
-    Require(range.Holds(n), what + " phải từ " + Number(range.Low) + " đến " + Number(range.High) + ".");
-  };
-  const QString first = w.Big + " trong bộ dữ liệu thứ nhất";
-  const QString second = w.Big + " trong bộ dữ liệu thứ hai";
-  if (sign == Operation::Add || sign == Operation::Subtract) {
-    const bool larger_first = TimeStoryDrawOf(sign, unit, story, 0).LargerFirst || sign == Operation::Add;
-    const Whole drawn = larger_first ? A : B;
-    const TimeStoryDraw draw = TimeStoryDrawOf(sign, unit, story, drawn);
-    within(drawn, draw.Big, larger_first ? first : second);
-    within(larger_first ? B : A, draw.Other, larger_first ? second : first);
-    return;
-  }
+// After the checks above, the time of one thing, which a product multiplies and a quotient finds, keeps what its
+// story can tell of it: a class plants a tree in minutes, and a factory makes a bicycle within a day, not in a hundred
+// hours; an orbit of the earth takes an hour or two, and a flight from Hà Nội to Thành phố Hồ Chí Minh a few hours.
+void CheckTimeOfOneThing(const StoryWords& w, Operation sign, Whole unit, Whole story, Whole A, Whole a, Whole k) {
+  constexpr WholeRange kInMinutes[] = {{1, 30}, {1, 60}, {1, 40}};
+  constexpr WholeRange kInHours[] = {{1, 24}, {1, 2}, {1, 4}};
+  if (sign != Operation::Multiply && sign != Operation::Divide) return;
   const bool is_product = sign == Operation::Multiply;
-  const Whole small_units = (A * kSixty + a) / (is_product ? 1 : k);
-  const Whole big = small_units / kSixty;
-  const TimeStoryDraw draw = TimeStoryDrawOf(sign, unit, story, big);
-  const QString of = is_product ? " trong bộ dữ liệu thời gian" : " của thương";
-  within(big, draw.Big, w.Big + of);
-  within(small_units % kSixty, draw.Small, w.Small + of);
-  within(k, draw.Other, is_product ? "Thừa số" : "Số chia");
+  const Whole big = is_product ? A : (A * kSixty + a) / k / kSixty;
+  const WholeRange range = (unit == 1 ? kInMinutes : kInHours)[story - 1];
+  Require(range.Holds(big), w.Big + (is_product ? " trong bộ dữ liệu thời gian" : " của thương") + " phải từ " +
+                                Number(range.Low) + " đến " + Number(range.High) + ".");
 }
 
 }  // namespace
@@ -271,7 +259,7 @@ void CheckTimeStory(const TimeStoryEntries& entries, Problem& draft) {
         CheckQuotient(words, ProductRuleOf(entries.Unit, entries.Story), A, a, k);
         break;
     }
-    CheckStoryDraw(words, entries.Sign, entries.Unit, entries.Story, {A, a, B, b, k});
+    CheckTimeOfOneThing(words, entries.Sign, entries.Unit, entries.Story, A, a, k);
   }
   draft.UnitIndex = entries.Unit;
   draft.SetOperation(entries.Sign);
