@@ -199,12 +199,14 @@ void Panel::SetCaption(const QWidget& control, const QString& caption) { caption
 bool Panel::Accept(Problem& draft) {
   return Try([&] {
     if (!accept_) return;
+    const Problem opened = draft;
+    accept_(draft);
+    // After the panel's own checks, which may refuse a comma in their own words, a whole-number box with a comma is
+    // refused rather than read without it.
     const auto boxes = UsableWidgets<Box>(*this);
     Require(std::ranges::none_of(boxes,
                                  [](const Box* box) { return box->TakesWholeNumbers() && box->text().contains(u','); }),
             kWholeNumbersWanted);
-    const Problem opened = draft;
-    accept_(draft);
     if (bounds_ == Bounds::None) return;
     const NumberBounds bounds =
         bounds_ == Bounds::OfItem ? BoundsOfItem(context_) : BoundsOfGrade(context_.ActionGrade);
