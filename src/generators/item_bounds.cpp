@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "generators/limits.h"
 #include "generators/problem_data.h"
 
 namespace quorvia {
@@ -111,9 +112,8 @@ NumberBounds BoundsOfItem(const RunContext& context) {
 }
 
 NumberBounds BoundsOfGrade(Whole grade) {
-  constexpr Whole kRangeOfGrade[] = {100, 1000, 100'000};
   if (grade < 1 || grade > kLastGradeOfNamedRanges) return {};
-  return {.Largest = kRangeOfGrade[grade - 1], .Decimals = false};
+  return {.Largest = NumberLimitByGrade(static_cast<int>(grade)), .Decimals = false};
 }
 
 bool Keeps(const NumberBounds& bounds, const ScaledDecimal& number) {

@@ -139,11 +139,11 @@ TEST_F(ItemBounds, NameTheBoundOfTheItem) {
       {"FFX2101", "CboDangToan=0;99999;99999", "Các số trong bài, kể cả kết quả, phải ≤ 100."},
       {"M2106a", "OptMT=0;OptIS=0;999990", "Các số trong bài, kể cả kết quả, phải ≤ 100."},
       {"3217a", "54321;+;12345", "accepted"},
-      {"G2205", "99999;99999;99999", "Lỗi: Các số trong bài, kể cả kết quả, phải ≤ 1000."},
+      {"G2205", "99999;99999;99999", "Các số trong bài, kể cả kết quả, phải ≤ 1000."},
+      {"G2205", "400;300;350", "Các số trong bài, kể cả kết quả, phải ≤ 1000."},
       {"G2205", "20;30;40", "accepted"},
-      {"T5205c", "OptDonViTG=0;OptPhepToan=2;CboLVan=0;100;57;10",
-       "Lỗi: Giờ trong bộ dữ liệu thời gian phải từ 1 đến 2."},
-      {"T5205d", "OptDonViTG=0;OptPhepToan=3;CboLVan=0;1009;30;10", "Lỗi: Giờ của thương phải từ 1 đến 2."},
+      {"T5205c", "OptDonViTG=0;OptPhepToan=2;CboLVan=0;100;57;10", "Giờ trong bộ dữ liệu thời gian phải từ 1 đến 24."},
+      {"T5205d", "OptDonViTG=0;OptPhepToan=3;CboLVan=0;1009;30;10", "Giờ của thương phải từ 1 đến 24."},
       {"T5205c", "OptDonViTG=0;OptPhepToan=2;CboLVan=0;1;10;3", "accepted"},
   };
   const std::vector<Item> items = ItemsOfBoundedPanels(program_.Exercises(), program_.Room());
