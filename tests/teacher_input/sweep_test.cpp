@@ -52,10 +52,10 @@ constexpr Row kRows[] = {
     {"frmChiaNgTpRG", "51111", "#4;{0,5|1,0|0,025|12,8|0,00001}"},
     {"frmChiaTPTPRG", "51121", "#4,#4;{0,5|1,0|0,025|12,8|0,00001}"},
     {"frmDivide2593", "A4201", "OptMucDoChHet=[0-2];{[1-5]|2;[10-14];14|5;99999;99999}"},
-    {"frmPhanTichSo", "N1256", "#9{|#3}"},
+    {"frmPhanTichSo", "4105", "#9{|#3}"},
     {"frmPhanTichCT", "N3235", "#9{|#3};optKieuPhantich=[0-2]"},
-    {"frmVietDocSo", "1120", "#9{|#3}"},
-    {"frmDocVietSo", "1121", "#9{|#1}"},
+    {"frmVietDocSo", "4104a", "#9{|#3}"},
+    {"frmDocVietSo", "4104b", "#9{|#1}"},
     {"frmdoiLama", "C3105", "Option1=[0-1];[0-1001]"},
     {"frmDemHS", "N116", "[0-21]"},
     {"frmClockDisplay", "T3101",
@@ -215,6 +215,7 @@ TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
     for (int i = 0; i < kInputsPerRow; ++i) options.Inputs.append(Expand(row.Pattern, random));
     context_.PresentationTurn = 0;
     context_.ActionGrade = robot::GradeOf(row.Action);  // as a lesson's item of the action plays it
+    context_.Random = RandomSource(8);                  // a row draws the same problems whatever the rows before it
     int played = 0;
     int accepted = 0;
     robot::Robot(program_, options, [&](const robot::Outcome& outcome) {
