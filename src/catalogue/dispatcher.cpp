@@ -19,8 +19,8 @@ ActionTable MakeActionTable() {
   ActionTable table;
   for (const auto& launchers : {FixedLaunchers(), VariantLaunchers(), ReviewLaunchers()}) {
     for (const Launcher& launcher : launchers) {
-      table.Codes.append(launcher.Action);
-      table.Launchers.insert(launcher.Action, launcher);
+      table.Codes.append(launcher.Action.Code);
+      table.Launchers.insert(launcher.Action.Code, launcher);
     }
   }
   return table;

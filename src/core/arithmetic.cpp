@@ -7,6 +7,11 @@
 
 namespace quorvia {
 
+std::optional<Operation> OperationCoded(Whole code) {
+  if (code < 0 || code > 3) return std::nullopt;
+  return static_cast<Operation>(code);
+}
+
 QString SignOf(Operation operation) { return QString(QLatin1Char("+-x:"[static_cast<int>(operation)])); }
 
 Whole Apply(Operation operation, Whole a, Whole b) {

@@ -14,6 +14,8 @@ using Whole = std::int64_t;
 
 // The values are those of the slot Problem::OperationCode.
 enum class Operation { Add = 0, Subtract = 1, Multiply = 2, Divide = 3 };
+// The operation of a value of that slot; none for a value that names none.
+std::optional<Operation> OperationCoded(Whole code);
 
 // "+", "-", "x" or ":", as pupils write and type them.
 QString SignOf(Operation operation);

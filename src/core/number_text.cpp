@@ -114,9 +114,15 @@ Whole IntegerPartValue(Whole mantissa, Whole places) { return mantissa / Pow10(p
 
 Whole FractionPartValue(Whole mantissa, Whole places) { return mantissa % Pow10(places); }
 
-QString GroupedNumbers(const QString& text) {
+QString GroupedNumbers(const QString& text, QChar separator) {
   constexpr qsizetype kLeastGrouped = 5;
+  constexpr qsizetype kGroup = 3;
   const auto is_digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  const auto digits_from = [&](qsizetype at) {
+    qsizetype end = at;
+    while (end < text.size() && is_digit(text[end])) ++end;
+    return end;
+  };
   QString grouped;
   grouped.reserve(text.size() + text.size() / 3);
   for (qsizetype at = 0; at < text.size();) {
@@ -124,27 +130,31 @@ QString GroupedNumbers(const QString& text) {
       grouped += text[at++];
       continue;
     }
-    qsizetype end = at;
-    while (end < text.size() && is_digit(text[end])) ++end;
+    qsizetype end = digits_from(at);
+    QString digits = text.sliced(at, end - at);
+    // "100 000" as a file keeps it: a first group of up to three digits, then groups of three after stored blanks.
+    bool stored_groups = false;
+    while (digits.size() <= kGroup || stored_groups) {
+      if (end >= text.size() || text[end] != kStoredGroupSeparator) break;
+      const qsizetype next_end = digits_from(end + 1);
+      if (next_end - end - 1 != kGroup) break;
+      digits += text.sliced(end + 1, kGroup);
+      stored_groups = true;
+      end = next_end;
+    }
     const QChar before = at > 0 ? text[at - 1] : QChar();
     const bool decimals = (before == u',' || before == u'.') && at > 1 && is_digit(text[at - 2]);
-    const QStringView digits = QStringView(text).sliced(at, end - at);
-    if (digits.size() < kLeastGrouped || decimals || before.isLetter()) {
-      grouped += digits;
+    if ((digits.size() < kLeastGrouped && !stored_groups) || decimals || before.isLetter()) {
+      grouped += text.sliced(at, end - at);
     } else {
       for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += QChar(kGroupSeparator);
+        if (i > 0 && (digits.size() - i) % kGroup == 0) grouped += separator;
         grouped += digits[i];
       }
     }
     at = end;
   }
   return grouped;
-}
-
-QString StripTrailingZeros(QString text) {
-  while (text.endsWith(u'0')) text.chop(1);
-  return text;
 }
 
 QString AppendZeros(Whole count, const QString& text) { return text + QString(std::max<Whole>(count, 0), u'0'); }

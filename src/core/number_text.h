@@ -60,14 +60,17 @@ QString FractionDigitsText(const QString& text, int default_places = -1);
 Whole IntegerPartValue(Whole mantissa, Whole places);
 Whole FractionPartValue(Whole mantissa, Whole places);
 
-// The text as textbooks print it: every whole number of five digits or more, and such a whole part of a decimal, in
-// groups of three digits from the right with a thin blank between them that never breaks a line. "6099054177 > 12,5"
-// is "6 099 054 177 > 12,5"; the decimals after a comma, four-digit numbers and digits that follow a letter stay.
-QString GroupedNumbers(const QString& text);
-// The thin blank between groups.
+// The thin blank between groups, which never breaks a line.
 inline constexpr char16_t kGroupSeparator = u'\u202F';
+// The blank between groups in a text that a file keeps: the no-break space, which TCVN3 holds and the thin one not.
+inline constexpr char16_t kStoredGroupSeparator = u'\u00A0';
 
-QString StripTrailingZeros(QString text);
+// The text as textbooks print it: every whole number of five digits or more, and such a whole part of a decimal, in
+// groups of three digits from the right with `separator` between them. "6099054177 > 12,5" is "6 099 054 177 > 12,5";
+// the decimals after a comma, four-digit numbers and digits that follow a letter stay. A number that a file keeps
+// grouped, with the stored blank, is grouped again with `separator`, whatever its length.
+QString GroupedNumbers(const QString& text, QChar separator = kGroupSeparator);
+
 QString AppendZeros(Whole count, const QString& text);
 
 }  // namespace quorvia

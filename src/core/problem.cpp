@@ -2,9 +2,7 @@
 
 namespace quorvia {
 
-Operation Problem::MainOperation() const {
-  return OperationCode >= 0 && OperationCode <= 3 ? static_cast<Operation>(OperationCode) : Operation::Multiply;
-}
+Operation Problem::MainOperation() const { return OperationCoded(OperationCode).value_or(Operation::Multiply); }
 
 void Problem::ClearForNextProblem() {
   ResultValue = Operand1 = Operand2 = Operand3 = 0;

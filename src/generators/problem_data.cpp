@@ -74,4 +74,6 @@ void MakeProblemData(RunContext& context, const QString& code) {
 
 QStringList ProblemCodes() { return AllCodes().Codes(); }
 
+std::optional<SourcePlace> ProblemCodePlace(const QString& code) { return AllCodes().PlaceOf(code); }
+
 }  // namespace quorvia

@@ -2,7 +2,10 @@
 
 #include <QStringList>
 
+#include <optional>
+
 #include "core/run_context.h"
+#include "core/source_place.h"
 
 namespace quorvia {
 
@@ -12,5 +15,7 @@ namespace quorvia {
 void MakeProblemData(RunContext& context, const QString& code);
 
 QStringList ProblemCodes();
+// Where the generator of the code enters itself; none for a code that no generator fills.
+std::optional<SourcePlace> ProblemCodePlace(const QString& code);
 
 }  // namespace quorvia

@@ -1,9 +1,12 @@
 #include "platform/form_controls.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QValidator>
 
 #include <numeric>
@@ -92,37 +95,50 @@ struct TelexChange {
   QString Text;
 };
 
-std::optional<TelexChange> TelexChangeOf(const QString& before, const QKeyEvent& event) {
+std::optional<TelexChange> TelexChangeOf(const QString& before, const QKeyEvent& event, QString* word_keys = nullptr) {
   const QString typed = event.text();
   if (typed.size() != 1 || !typed[0].isLetter() || (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
     return std::nullopt;
   }
-  const QString composed = ComposeTelex(before, typed[0]);
+  const QString composed =
+      word_keys ? ComposeTelexInVietnamese(before, typed[0], *word_keys) : ComposeTelex(before, typed[0]);
   if (composed == before + typed) return std::nullopt;
   int same = 0;
   while (same < before.size() && same < composed.size() && before[same] == composed[same]) ++same;
   return TelexChange{same, composed.mid(same)};
 }
 
+// The keys that typed the last word of a name box, kept with the box.
+constexpr char kWordKeys[] = "telexWordKeys";
+
 // Makes the change that the key makes, the Telex way, and says whether there was one. A key that replaces a selection
-// is taken as it is.
-bool TypeTelex(QLineEdit& box, const QKeyEvent& event) {
+// is taken as it is. In a name only Vietnamese words take marks.
+bool TypeTelex(QLineEdit& box, const QKeyEvent& event, TelexWords words) {
   if (box.hasSelectedText()) return false;
-  const std::optional<TelexChange> change = TelexChangeOf(box.text().left(box.cursorPosition()), event);
+  const bool in_name = words == TelexWords::VietnameseOnly;
+  QString keys = in_name ? box.property(kWordKeys).toString() : QString();
+  const std::optional<TelexChange> change =
+      TelexChangeOf(box.text().left(box.cursorPosition()), event, in_name ? &keys : nullptr);
+  if (in_name) box.setProperty(kWordKeys, keys);
   if (!change) return false;
   box.setSelection(change->From, box.cursorPosition() - change->From);
   box.insert(change->Text);
   return true;
 }
 
+// Telex for a name box that belongs to another, such as that of a file dialog. The keys that the box's list of
+// completions takes while it shows are the box's too.
 class TelexTyping final : public QObject {
  public:
-  using QObject::QObject;
+  explicit TelexTyping(QLineEdit& box) : QObject(&box), box_(box) {}
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    return box && event->type() == QEvent::KeyPress && TypeTelex(*box, static_cast<const QKeyEvent&>(*event));
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    return event->type() == QEvent::KeyPress &&
+           TypeTelex(box_, static_cast<const QKeyEvent&>(*event), TelexWords::VietnameseOnly);
   }
+
+ private:
+  QLineEdit& box_;
 };
 
 class StorableValidator final : public QValidator {
@@ -141,6 +157,14 @@ class StorableValidator final : public QValidator {
 };
 
 }  // namespace
+
+QString StoredText(const QPlainTextEdit& box) {
+  QString text = box.document()->toRawText();
+  for (QChar& character : text) {
+    if (character == QChar::ParagraphSeparator || character == QChar::LineSeparator) character = u'\n';
+  }
+  return text;
+}
 
 void DropInvisibleCharacters(QString& text, int& cursor) {
   const auto is_invisible = [](QChar character) { return character.category() == QChar::Other_Format; };
@@ -164,14 +188,18 @@ QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons) {
 
 StoredLine::StoredLine(int width, const QString& dropped) { setValidator(new StorableValidator(this, width, dropped)); }
 
-void TypeTelexIn(QLineEdit& box) { box.installEventFilter(new TelexTyping(&box)); }
+void TypeNameTelexIn(QLineEdit& box) {
+  auto* telex = new TelexTyping(box);
+  box.installEventFilter(telex);
+  if (QCompleter* completer = box.completer()) completer->popup()->installEventFilter(telex);
+}
 
 void StoredLine::keyPressEvent(QKeyEvent* event) {
-  if (!types_telex_ || !TypeTelex(*this, *event)) QLineEdit::keyPressEvent(event);
+  if (!types_telex_ || !TypeTelex(*this, *event, telex_words_)) QLineEdit::keyPressEvent(event);
 }
 
 // Neither a slash, which parts folders, nor a character of another code page than the lesson's.
-FileNameLine::FileNameLine() : StoredLine(kFileNameWidth, "/") {}
+FileNameLine::FileNameLine() : StoredLine(kFileNameWidth, "/") { telex_words_ = TelexWords::VietnameseOnly; }
 
 // A password is typed letter by letter, as it was set.
 PasswordLine::PasswordLine() : StoredLine(kPasswordBoxWidth) {
@@ -182,10 +210,10 @@ PasswordLine::PasswordLine() : StoredLine(kPasswordBoxWidth) {
 StoredParagraph::StoredParagraph(int width) {
   setTabChangesFocus(true);
   connect(this, &QPlainTextEdit::textChanged, this, [this, width] {
-    QString text = toPlainText();
+    QString text = StoredText(*this);
     int position = textCursor().position();
     MakeStorable(text, position, width);
-    if (text == toPlainText()) return;
+    if (text == StoredText(*this)) return;
     setPlainText(text);
     QTextCursor cursor = textCursor();
     cursor.setPosition(position);

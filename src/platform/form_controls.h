@@ -28,9 +28,17 @@ QLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons);
 // web page, out of a text that is typed or pasted into a box, and keeps the cursor where it was among the others.
 void DropInvisibleCharacters(QString& text, int& cursor);
 
-// From now on the box takes Vietnamese typed the Telex way, as the boxes below do, where it is a box that belongs to
-// another, such as the file name box of a file dialog.
-void TypeTelexIn(QLineEdit& box);
+// The box's text with its no-break spaces, such as those between the groups of "100 000", which toPlainText turns into
+// spaces that may break a line.
+QString StoredText(const QPlainTextEdit& box);
+
+// Where Telex marks letters: in every word, or only in a word that may be Vietnamese, as in a name, where "Desktop"
+// and "Documents" keep the keys that typed them.
+enum class TelexWords { All, VietnameseOnly };
+
+// From now on the box takes a name typed the Telex way, as a lesson's file name box does, where it is a box that
+// belongs to another, such as the file name box of a file dialog.
+void TypeNameTelexIn(QLineEdit& box);
 
 // The boxes below are for texts that go into a file. They join letters with their tone marks, and take neither a
 // character that the files' code page lacks, nor a control character or one that cannot be seen, nor more marks on a
@@ -48,9 +56,10 @@ class StoredLine : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
 
   bool types_telex_ = true;
+  TelexWords telex_words_ = TelexWords::All;
 };
 
-// The name of a lesson's file, without its folder.
+// The name of a lesson's file, without its folder. Only its Vietnamese words take Telex marks.
 class FileNameLine final : public StoredLine {
  public:
   FileNameLine();
@@ -67,7 +76,7 @@ class StoredParagraph final : public QPlainTextEdit {
  public:
   explicit StoredParagraph(int width);
 
-  QString Text() const { return toPlainText().trimmed(); }
+  QString Text() const { return StoredText(*this).trimmed(); }
 
  private:
   QSize sizeHint() const override;

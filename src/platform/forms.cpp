@@ -459,7 +459,7 @@ QString ChooseFile(QWidget* parent, FileChoice choice, const QString& title, con
     dialog.setDirectory(started.absolutePath());
     dialog.selectFile(started.fileName());
   }
-  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) TypeTelexIn(*name);
+  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) TypeNameTelexIn(*name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace quorvia {
@@ -59,6 +60,24 @@ class Syllable {
       if (!tone_.isNull() && i == ToneBearer()) text += tone_;
     }
     return text.normalized(QString::NormalizationForm_C);
+  }
+
+  // A consonant that begins syllables, one run of vowels and the beginning of a consonant that ends them, or the
+  // beginning of a consonant alone. The "u" of "qu" and the "i" of "gi" belong to the first consonant.
+  bool MayBeSyllable() const {
+    static const QStringList kOpenings{"",   "b",   "c",  "ch", "d",  "g", "gh", "gi", "h", "k", "kh", "l",  "m", "n",
+                                       "ng", "ngh", "nh", "p",  "ph", "q", "qu", "r",  "s", "t", "th", "tr", "v", "x"};
+    static const QStringList kClosings{"", "c", "ch", "m", "n", "ng", "nh", "p", "t"};
+    const auto [begin, end] = Vowels();
+    QString opening;
+    QString closing;
+    for (int i = 0; i < begin; ++i) opening += letters_[i].Base;
+    for (int i = end; i < Size(); ++i) closing += letters_[i].Base;
+    if (begin == end) {
+      return std::ranges::any_of(kOpenings, [&](const QString& known) { return known.startsWith(closing); });
+    }
+    return kOpenings.contains(opening) &&
+           std::ranges::any_of(kClosings, [&](const QString& known) { return known.startsWith(closing); });
   }
 
   QString Keys() const {
@@ -163,6 +182,26 @@ QString ComposeTelex(const QString& text, QChar key) {
   Syllable word(text.mid(word_start));
   word.Type(key);
   return text.left(word_start) + word.Text();
+}
+
+bool MayBeVietnamese(const QString& word) { return Syllable(word).MayBeSyllable(); }
+
+QString ComposeTelexInVietnamese(const QString& text, QChar key, QString& keys) {
+  qsizetype word_start = text.size();
+  while (word_start > 0 && text[word_start - 1].isLetter()) --word_start;
+  const QString word = text.mid(word_start);
+  const auto shown = [](const QString& typed) {
+    QString composed;
+    for (const QChar typed_key : typed) composed = ComposeTelex(composed, typed_key);
+    return MayBeVietnamese(composed) ? composed : typed;
+  };
+  if (!key.isLetter() || key.unicode() > u'z') {
+    keys.clear();
+    return ComposeTelex(text, key);
+  }
+  if (shown(keys) != word) keys = TelexKeys(word);
+  keys += key;
+  return text.left(word_start) + shown(keys);
 }
 
 QString TelexKeys(const QString& text) {

@@ -3,6 +3,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "platform/stage/label.h"
 
@@ -18,6 +19,12 @@ constexpr double kTrackWidth = 280;
 constexpr double kShortestThumb = 500;
 constexpr double kRadius = 110;
 constexpr int kWheelNotch = 120;
+
+// A cell's text on one line, its blanks one each. The blanks that never break, such as those in "100 000", stay.
+QString OnOneLine(const QString& text) {
+  static const QRegularExpression kBreakingBlanks(R"([^\S\x{00A0}\x{202F}]+)");
+  return QString(text).replace(kBreakingBlanks, " ").trimmed();
+}
 
 }  // namespace
 
@@ -100,7 +107,7 @@ void ListView::AddCells(const QStringList& texts, const QRectF& line, const Text
   for (int index = 0; const Column& column : columns_) {
     const double width = column.Width > 0 ? column.Width : spare;
     const QRectF cell = QRectF(left, line.top(), width, line.height());
-    Add<Label>(texts.value(index++).simplified(), style, cell.marginsRemoved(kCellMargins),
+    Add<Label>(OnOneLine(texts.value(index++)), style, cell.marginsRemoved(kCellMargins),
                column.Alignment | Qt::AlignVCenter);
     left += width;
   }

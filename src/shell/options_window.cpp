@@ -47,9 +47,13 @@ class NumberBox final : public QLineEdit {
   }
 
  private:
+  // Judged by the text that the key leaves, with any selection replaced: a double-click on "10" and "2" gives "2".
   bool Takes(QChar typed) const {
-    if (text().size() < 2) return QStringView(u"0123456789*+,").contains(typed);
-    return text().size() == 2 && text().endsWith(u'0') && typed == u'0';
+    QString left = text();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    left.replace(start, selectionLength(), typed);
+    if (left.size() <= 2) return QStringView(u"0123456789*+,").contains(typed);
+    return left.size() == 3 && left.endsWith(u"00");
   }
 
   void keyPressEvent(QKeyEvent* event) override {

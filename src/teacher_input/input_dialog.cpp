@@ -189,6 +189,8 @@ bool KeepsItemBounds(const InputRequest& request) {
 
 std::vector<InputRequest> InputPanelRequests() { return AllPanels().Requests(); }
 
+std::optional<SourcePlace> InputPanelPlace(const InputRequest& request) { return AllPanels().PlaceOf(request); }
+
 bool AskTeacher(QWidget& screen, RunContext& context, const InputRequest& request) {
   return InputDialog(screen, context, request).exec() == QDialog::Accepted;
 }

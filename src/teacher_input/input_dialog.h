@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include <optional>
+
+#include "core/source_place.h"
 #include "services/classroom.h"
 
 namespace quorvia {
@@ -36,6 +39,8 @@ bool HasInputPanel(const InputRequest& request);
 bool KeepsItemBounds(const InputRequest& request);
 // Every request that a panel answers.
 std::vector<InputRequest> InputPanelRequests();
+// Where the panel that answers the request is entered in the list of panels; none when no panel answers it.
+std::optional<SourcePlace> InputPanelPlace(const InputRequest& request);
 
 // Shows the dialog; true when the teacher's problem has become the current one.
 bool AskTeacher(QWidget& screen, RunContext& context, const InputRequest& request);

@@ -28,8 +28,8 @@ class ProgramTables : public testing::Test {
 TEST(RegistriesDeathTest, RefuseAKeyAddedTwice) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   ExerciseList windows;
-  AddPointCounting(windows);
-  EXPECT_DEATH(AddPointCounting(windows), "The exercise window frm\\w+ is added twice");
+  AddPointAndSegmentCounting(windows);
+  EXPECT_DEATH(AddPointAndSegmentCounting(windows), "The exercise window frm\\w+ is added twice");
   input::PanelList panels;
   input::AddCalendarPanels(panels);
   EXPECT_DEATH(input::AddCalendarPanels(panels), "The input panel frmInputCalenders 1 is added twice");
@@ -115,8 +115,8 @@ TEST_F(MixedActions, DrawTheirVariantForEveryProblem) {
   for (const Launcher& launcher : VariantLaunchers()) {
     if (launcher.SelectBy != Selection::DrawEveryProblem) continue;
     std::set<QString> codes;
-    for (const robot::Outcome& outcome : Play({launcher.Action}, 12)) codes.insert(outcome.Code);
-    EXPECT_GT(codes.size(), 1u) << launcher.Action;
+    for (const robot::Outcome& outcome : Play({launcher.Action.Code}, 12)) codes.insert(outcome.Code);
+    EXPECT_GT(codes.size(), 1u) << launcher.Action.Code;
   }
 }
 

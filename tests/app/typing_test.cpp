@@ -125,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
         MendingCase{"FMath3102", 11, "-486{Tab}4+403{Tab}889"}, MendingCase{"P3181", 1, "x5x9{Tab}45{Tab}45"},
         MendingCase{"FFX2101", 1, "-100-26{Tab}74"}, MendingCase{"E4102", 1, "+762889+970919"},
         // A Backspace right after such a key takes back that key alone, and no digit or sign of the box before: the
-        // steps of stories of 11 + 42 = 53, 20 - 16 = 4 and 14% of 100 kg.
+        // steps of stories of 11 + 42 = 53, 20 - 16 = 4 and 45% of 60.
         MendingCase{"1251", 604, "11{Tab}42{Tab}-{Backspace}11{Tab}+{Tab}42{Tab}53{Tab}53"},
         MendingCase{"FTQ1_2102", 600, "20-+{Backspace}16{Tab}4{Tab}4"},
-        MendingCase{"TQ5102", 602, "14{Tab}1{Backspace}x100{Tab}:100{Tab}14{Tab}14"},
+        MendingCase{"TQ5102", 602, "60{Tab}4{Backspace}x45{Tab}:100{Tab}27{Tab}27"},
         // A caret key in a full box gone back to: the next digit goes nowhere, in the fractions 13/4 and 47/97, the
         // product 3 năm 6 tháng x 9, whose column result is written from its units, and a product of fractions.
         MendingCase{"42051", 11, "13{Tab}4{Shift+Tab}{End}5"}, MendingCase{"42051", 11, "13{Tab}4{Shift+Tab}{Up}5"},

@@ -6,19 +6,12 @@
 #include <array>
 #include <cmath>
 
+#include "art/rendered_picture.h"
 #include "platform/look.h"
 #include "support/testing.h"
 
 namespace quorvia {
 namespace {
-
-QImage Rendered(const Picture& picture) {
-  QImage image((picture.Size() / kTwipsPerPixel).toSize(), QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  picture.PaintUncached(painter, QRectF(QPointF(), image.size()));
-  return image;
-}
 
 TEST(MoneyPictures, EveryNoteAndCoinIsFoundInAnyCaseAndFitsItsRoom) {
   MediaLibrary media("/nonexistent");

@@ -3,20 +3,13 @@
 #include <QImage>
 #include <QPainter>
 
+#include "art/rendered_picture.h"
 #include "core/geometry/figure_kinds.h"
 #include "platform/look.h"
 #include "support/testing.h"
 
 namespace quorvia {
 namespace {
-
-QImage Rendered(const Picture& picture) {
-  QImage image((picture.Size() / kTwipsPerPixel).toSize(), QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  picture.PaintUncached(painter, QRectF(QPointF(), image.size()));
-  return image;
-}
 
 // The rows and columns of pixels that are not the picture's ground.
 QRect Drawn(const QImage& image, QRgb ground) {

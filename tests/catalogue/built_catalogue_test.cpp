@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue_logic.h"
 #include "catalogue/dispatcher.h"
+#include "core/files/tcvn3.h"
 #include "support/testing.h"
 
 namespace quorvia {
@@ -28,6 +29,23 @@ TEST(BuiltCatalogue, OffersEveryActionOnceUnderATitleOfItsOwn) {
   known.sort();
   codes.sort();
   EXPECT_EQ(codes, known);
+}
+
+// The tree, the details of an entry and the lessons that copy them show "100 000" as the boards do, in a form that the
+// catalogue and lesson files can hold.
+TEST(BuiltCatalogue, WritesLongNumbersInGroupsOfThree) {
+  const ActionCatalogue catalogue = BuiltCatalogue();
+  for (const CatalogueRecord& entry : catalogue) {
+    for (const QString& text : {entry.Name, entry.Notes, entry.Path}) {
+      EXPECT_THAT(UngroupedNumbers(text), IsEmpty()) << entry.ID << ": " << text;
+      EXPECT_TRUE(FitsTcvn3(text)) << text;
+    }
+  }
+  const auto money = std::ranges::find(catalogue, QString("TVN3210"), &CatalogueRecord::ActionID);
+  ASSERT_NE(money, catalogue.end());
+  EXPECT_EQ(money->Name, QString("Đếm tiền có mệnh giá đến 100\u00A0000 đồng"));
+  EXPECT_TRUE(money->Path.contains(QString("> Tiền Việt Nam đến 100\u00A0000 đồng >"))) << money->Path;
+  EXPECT_TRUE(money->Notes.contains(QString("20\u00A0000, 50\u00A0000 và 100\u00A0000 đồng"))) << money->Notes;
 }
 
 // The picker shows an entry only under a parent of its own term, never picks a top entry, and would pick a heading

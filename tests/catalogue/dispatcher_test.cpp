@@ -57,7 +57,7 @@ TEST_F(Dispatcher, EveryActionOpensOnlyItsOwnWindows) {
   std::set<QString> ending_by_the_tables;
   for (const auto& launchers : {FixedLaunchers(), VariantLaunchers(), ReviewLaunchers()}) {
     for (const Launcher& launcher : launchers) {
-      if (launcher.Then == AfterDecline::End) ending_by_the_tables.insert(launcher.Action);
+      if (launcher.Then == AfterDecline::End) ending_by_the_tables.insert(launcher.Action.Code);
     }
   }
   std::set<QString> ending_at_a_decline;

@@ -1,5 +1,6 @@
 #include "core/time/calendar.h"
 
+#include "core/text.h"
 #include "core/time/calendar_question.h"
 #include "core/time/time_units.h"
 #include "support/testing.h"
@@ -25,6 +26,52 @@ TEST(Calendar, KnowsMonthsWeeksAndCenturies) {
   const MonthGrid from_saturday = MakeMonthGrid(3, 2008);
   EXPECT_THAT((std::array{from_saturday[5], from_saturday[6], from_saturday[36], from_saturday[37]}),
               ElementsAre(0, 1, 31, 0));
+}
+
+// Every weekday from Sunday (1) to Saturday (7), by its name in any case and, from Monday, by its number.
+TEST(Calendar, KnowsEveryWeekdayByItsNameAndItsNumber) {
+  const struct {
+    Whole Weekday;
+    const char* Name;
+    const char* Numbered;
+  } kWeek[]{{1, "chủ nhật", nullptr}, {2, "thứ hai", "thứ 2"}, {3, "thứ ba", "thứ 3"}, {4, "thứ tư", "thứ 4"},
+            {5, "thứ năm", "thứ 5"},  {6, "thứ sáu", "thứ 6"}, {7, "thứ bảy", "Thứ 7"}};
+  for (const auto& day : kWeek) {
+    SCOPED_TRACE(day.Name);
+    EXPECT_EQ(WeekdayName(day.Weekday), day.Name);
+    EXPECT_EQ(WeekdayNamed(day.Name), day.Weekday);
+    EXPECT_EQ(WeekdayNamed(Capitalised(day.Name)), day.Weekday);
+    EXPECT_EQ(WeekdayNamed(QString(day.Name).toUpper()), day.Weekday);
+    EXPECT_EQ(WeekdayKey(Capitalised(day.Name)), WeekdayKey(day.Name));
+    if (day.Numbered) {
+      EXPECT_EQ(WeekdayKey(day.Numbered), WeekdayKey(day.Name));
+    }
+  }
+  EXPECT_EQ(WeekdayKey("Chủ nhật."), WeekdayKey("chủ nhật"));
+  for (const char* none : {"thứ 1", "thứ 8", "thứ 0", "thứ tám", "chủ"}) {
+    SCOPED_TRACE(none);
+    EXPECT_FALSE(WeekdayNamed(none));
+    for (Whole weekday = 1; weekday <= 7; ++weekday) EXPECT_NE(WeekdayKey(none), WeekdayKey(WeekdayName(weekday)));
+  }
+}
+
+// The first and last day of the year, of a month and of the months that end on 30, 29 and 28.
+TEST(Calendar, NamesTheWeekdayOfEveryDayOfTheMonthAndNoOther) {
+  EXPECT_EQ(GetWeekdayText(1, 1, 2028), "thứ bảy");
+  EXPECT_EQ(GetWeekdayText(31, 1, 2028), "thứ hai");
+  EXPECT_EQ(GetWeekdayText(1, 12, 2028), "thứ sáu");
+  EXPECT_EQ(GetWeekdayText(31, 12, 2028), "chủ nhật");
+  EXPECT_EQ(GetWeekdayText(30, 4, 2028), "chủ nhật");
+  EXPECT_EQ(GetWeekdayText(29, 2, 2028), "thứ ba");
+  EXPECT_EQ(GetWeekdayText(28, 2, 2027), "chủ nhật");
+  for (const auto& [day, month] : {std::pair{0, 1}, {32, 1}, {31, 4}, {30, 2}, {29, 2}, {1, 0}, {1, 13}}) {
+    EXPECT_EQ(GetWeekdayText(day, month, 2027), "") << day << "/" << month;
+  }
+  EXPECT_THAT(GetMonthInfo(1, 2028), FieldsAre(7, 31));
+  EXPECT_THAT(GetMonthInfo(12, 2028), FieldsAre(6, 31));
+  EXPECT_EQ(CenturyOf(1), 1);
+  EXPECT_EQ(CenturyOf(100), 1);
+  EXPECT_EQ(CenturyOf(101), 2);
 }
 
 TEST(CalendarQuestion, IsWordedAndAnswered) {

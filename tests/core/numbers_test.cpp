@@ -86,8 +86,15 @@ TEST(NumberText, GroupsTheDigitsOfLongNumbersInThrees) {
       {"Lớp 4A12345, năm 2026", "Lớp 4A12345, năm 2026"},
       {"(50000 đồng)", "(50_000 đồng)"},
       {"", ""},
+      // As a file keeps a grouped number: with no-break spaces, shown with the thin blank.
+      {"Dưới 100~000 đồng, 1~000 đồng", "Dưới 100_000 đồng, 1_000 đồng"},
+      {"1234~567 và 12~34", "1234~567 và 12~34"},
   };
-  for (const auto& [text, printed] : cases) EXPECT_EQ(GroupedNumbers(text), QString(printed).replace(u'_', blank));
+  const auto stored = [](QString text) { return text.replace(u'~', kStoredGroupSeparator); };
+  for (const auto& [text, printed] : cases) {
+    EXPECT_EQ(GroupedNumbers(stored(text)), stored(QString(printed).replace(u'_', blank)));
+  }
+  EXPECT_EQ(GroupedNumbers("đến 100000 đồng", kStoredGroupSeparator), stored("đến 100~000 đồng"));
 }
 
 TEST(NumberText, ChecksSumsAndProductsForOverflow) {

@@ -18,6 +18,11 @@ bool IsInside(const Triangle& t, QPointF at) {
   return (a > 0 && b > 0 && c > 0) || (a < 0 && b < 0 && c < 0);
 }
 
+QPointF Middle(int piece) {
+  const Triangle t = PieceTriangle(piece);
+  return (t[0] + t[1] + t[2]) / 3;
+}
+
 double Perimeter(const Triangle& t) {
   double length = 0;
   for (int i = 0; i < 3; ++i) length += std::hypot(t[i].x() - t[(i + 1) % 3].x(), t[i].y() - t[(i + 1) % 3].y());
@@ -140,9 +145,11 @@ TEST(TrianglePuzzle, TheBoardTakesAPieceWhereverItIsLetGo) {
   EXPECT_EQ(LandingSlot(2, empty, 8, between - QPointF(8, 8)), 1);
   // A piece dragged a little out of its slot stays there.
   EXPECT_EQ(LandingSlot(1, taken, 2, slot + QPointF(100, 50), 4), 4);
-  // The waiting piece, let go where it waits, lands nowhere; dragged away, it lands.
+  // The waiting piece, let go where it waits or over the bin, lands nowhere; dragged away, it lands.
   for (const int puzzle : Puzzles()) {
     for (int piece = 1; piece <= kPieces; ++piece) {
+      const QPointF over_bin = LayoutOf(puzzle).Bin + QPointF(kBinSize.width(), kBinSize.height()) / 2 - Middle(piece);
+      EXPECT_EQ(LandingSlot(puzzle, empty, piece, over_bin), std::nullopt) << puzzle << " " << piece;
       const QPointF start = LayoutOf(puzzle).PieceStart;
       EXPECT_EQ(LandingSlot(puzzle, empty, piece, start + QPointF(kSlip / 2, 0)), std::nullopt)
           << puzzle << " " << piece;

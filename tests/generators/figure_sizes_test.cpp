@@ -18,9 +18,11 @@ TEST(FigureSizes, MakeRealFigures) {
     ExpectClosedFigure(MakeTriangleSides(random));
     ExpectClosedFigure(MakeQuadrilateralSides(random));
 
+    // A broken line of grade 2 measures below 1000 in all.
     const Whole count = random.RandomBetween(2, 6);
-    EXPECT_THAT(MakeBrokenLineSegments(random, count),
-                testing::AllOf(testing::SizeIs(count), testing::Each(IsWithin(2, 626))));
+    const std::vector<Whole> segments = MakeBrokenLineSegments(random, count);
+    EXPECT_THAT(segments, testing::AllOf(testing::SizeIs(count), testing::Each(IsWithin(2, 626))));
+    EXPECT_LE(std::reduce(segments.begin(), segments.end()), 999);
 
     const BaseAndHeight triangle = MakeTriangleBaseAndHeight(random);
     EXPECT_EQ(triangle.Base * triangle.Height % 2, 0);

@@ -18,8 +18,10 @@ void Draw(QPainter& painter, QColor fill) {
   painter.drawEllipse(QRectF(2.3, 3.6, 40, 25));
 }
 
-QImage Painted(const QTransform& transform, const std::function<void(QPainter&)>& paint) {
+// On a device of that many pixels to a point of its coordinates, as a scaled desktop has.
+QImage Painted(const QTransform& transform, const std::function<void(QPainter&)>& paint, double pixel_ratio = 1) {
   QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(pixel_ratio);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setTransform(transform);
@@ -51,6 +53,38 @@ TEST(PaintKept, LooksAsTheDrawingItselfAtAnyScaleAndFractionOfAPixel) {
       });
       EXPECT_LE(LargestDifference(kept, direct), 3) << scale << " " << dx << " " << dy << " paint " << paint;
     }
+  }
+}
+
+// The middle of what is painted, weighed by its darkness, in the image's pixels.
+QPointF InkCentre(const QImage& image) {
+  QPointF sum;
+  double weight = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int ink = 255 - qGray(image.pixel(x, y));
+      sum += QPointF(x, y) * ink;
+      weight += ink;
+    }
+  }
+  return weight > 0 ? sum / weight : QPointF();
+}
+
+// A print reduced from a larger rendering, placed on whole pixels, stands where the drawing would, however many pixels
+// a device has to a point: at a fractional ratio the screen's pixels are not the painter's.
+TEST(PaintReduced, StandsWhereTheDrawingStandsAtAnyPixelRatio) {
+  for (const double pixel_ratio : {1.0, 1.25, 1.5, 2.0}) {
+    const QTransform transform = QTransform::fromScale(1.3, 1.3) * QTransform::fromTranslate(4.4, 2.7);
+    const QImage direct = Painted(
+        transform, [](QPainter& painter) { Draw(painter, Qt::yellow); }, pixel_ratio);
+    const QImage reduced = Painted(
+        transform,
+        [](QPainter& painter) {
+          PaintReduced(painter, "test reduced outline", kArea, [](QPainter& drawn) { Draw(drawn, Qt::yellow); });
+        },
+        pixel_ratio);
+    const QPointF off = InkCentre(reduced) - InkCentre(direct);
+    EXPECT_LT(off.manhattanLength(), 1) << pixel_ratio << " off by " << off.x() << ", " << off.y();
   }
 }
 

@@ -39,5 +39,28 @@ TEST(Telex, KnowsTheKeysOfAText) {
   }
 }
 
+// Where only Vietnamese words take marks, a word that may be no Vietnamese syllable shows the keys that typed it, and a
+// Vietnamese one is composed as anywhere.
+TEST(Telex, LeavesWordsThatAreNoVietnameseAsTyped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/home/lan/Desktop/", "/home/lan/Desktop/"},
+      {"Documents Windows Lesson-3", "Documents Windows Lesson-3"},
+      {"Oon taapj cuoois hocj kyf II", "Ôn tập cuối học kỳ II"},
+      {"Baif 5 - hoonx soos, giair toasn", "Bài 5 - hỗn số, giải toán"},
+      {"dduwowngf nguyeenx quaan khuyr", "đường nguyễn quân khủy"},
+      {"Des Desk", "Dé Desk"},
+  };
+  for (const auto& [keys, text] : cases) {
+    QString typed;
+    QString word_keys;
+    for (const QChar key : QString(keys)) typed = ComposeTelexInVietnamese(typed, key, word_keys);
+    EXPECT_EQ(typed, text);
+  }
+  // Keys that do not give the word, as after a word was pasted or the caret moved, are found from the word.
+  QString keys = "xyz";
+  EXPECT_EQ(ComposeTelexInVietnamese("Bài mớ", u'i', keys), "Bài mới");
+  EXPECT_EQ(keys, "mowsi");
+}
+
 }  // namespace
 }  // namespace quorvia

@@ -44,12 +44,13 @@ TEST_F(Frame, OnlyTheFirstCheckOfAProblemScores) {
   });
 }
 
-// Also where the redo lays the problem out afresh, as the weighing, the puzzle and the counted units do.
+// Also where the redo lays the problem out afresh, as the weighing and the counted units do (the puzzle, whose redo
+// starts its try again, scores again).
 TEST_F(Frame, ARedoneProblemScoresNoSecondTime) {
   context_.ButtonsOnNewProblem = false;
   context_.Settings.ShowReward = false;
   const std::pair<const char*, const char*> windows[] = {
-      {"frmBangNhan", "22012"}, {"frmCan", "M2107"},    {"frmXepHinh", "G3207"}, {"frmArea", "M3108"},
+      {"frmBangNhan", "22012"}, {"frmCan", "M2107"},    {"frmArea", "M3108"},
       {"frmVolume", "M5201"},   {"frmtruLit", "M2141"}, {kWindow, "2109"},
   };
   for (const auto& [window_id, code] : windows) {

@@ -28,7 +28,8 @@ TEST(SteppedRows, MarkAPairAsAPairAndASignAlone) {
       {in_order, "7|-|5", {false, false, true}},
       {in_order, "6|-|7", {true, false, true}},
       {chained, "21|-|6", {true, false, true}},
-      {chained, "21||4", {false, false, false}},  // an empty sign is wrong but not marked
+      {chained, "21||4", {false, true, false}},  // a sign left out is marked, as missing
+      {in_order, "7||5", {false, true, true}},
   };
   for (const auto& c : cases) EXPECT_EQ(Marks(c.Rows, c.Typed), c.Wrong) << c.Typed;
   EXPECT_FALSE(chained.IsRight(QString("21||4").split(u'|')));

@@ -6,7 +6,10 @@
 
 #include "core/files/file_io.h"
 #include "core/files/tcvn3.h"
+#include "core/number_text.h"
 #include "lessons/lesson_file.h"
+#include "platform/form_controls.h"
+#include "platform/stage/label.h"
 #include "shell/editing/lesson_editor.h"
 #include "shell/editing/new_lesson_window.h"
 #include "shell/main_window.h"
@@ -57,7 +60,7 @@ class LessonEditing : public ShellFixture {
   }
 
   // Presses a button, and gives the message that it brings.
-  // A path is put in as pasted: typed, its letters would be Telex.
+  // Puts a text in as pasted.
   static void Paste(QDialog& form, const QString& box_name, const QString& text) {
     auto* box = form.findChild<QLineEdit*>(box_name);
     ASSERT_TRUE(box) << box_name;
@@ -140,6 +143,46 @@ TEST_F(LessonEditing, ChangingAnItemKeepsItsActionUnlessAnotherEntryIsPicked) {
     Click(editor, kChange);
   });
   EXPECT_THAT(messages_.join('|').toStdString(), StartsWith("Nội dung này chưa tồn tại"));
+}
+
+// The catalogue file keeps "100 000" with a no-break space, which the lesson file holds too; the tree and the list
+// show it with the boards' thin blank. A lesson saved before, its title "100000", still opens its entry to be changed.
+TEST_F(LessonEditing, LongNumbersOfTheCatalogueAreGroupedAndOldTitlesStillFindTheirEntry) {
+  const QString stored(kStoredGroupSeparator);
+  const QString thin(kGroupSeparator);
+  catalogue_[5].Name = "Tiền đến 100" + stored + "000 đồng";
+  catalogue_[5].Notes = "Đổi 86500 đồng.";  // as an edited catalogue may write it
+  catalogue_[5].Path = "Tiền > Tiền đến 100" + stored + "000 đồng";
+  LessonHeader old = SampleLesson(1);
+  old.Items[0] = {"ID4", "Tiền đến 100000 đồng", "B4", 3, 5, LessonItem::kPupilPractice, "Đổi 86500 đồng."};
+
+  InNextForm([&](QDialog& picker) {
+    auto* tree = picker.findChild<QTreeWidget*>();
+    EXPECT_EQ(tree->findItems("ID4 - Tiền đến 100" + thin + "000 đồng", Qt::MatchExactly | Qt::MatchRecursive).size(),
+              1);
+    EXPECT_EQ(picker.findChild<QLabel*>("lblMota")->text(), "Tiền > Tiền đến 100" + thin + "000 đồng");
+    EXPECT_EQ(StoredText(*picker.findChild<QPlainTextEdit*>("txtTenBaiHoc")), "Tiền đến 100000 đồng");
+    Pick(picker);
+  });
+  InNextForm([&](QDialog& picker) {
+    ClickEntry(picker, "ID3");
+    ClickEntry(picker, "ID4");
+    EXPECT_EQ(StoredText(*picker.findChild<QPlainTextEdit*>("txtMoTaNgan")), "Đổi 86" + stored + "500 đồng.");
+    Pick(picker);
+  });
+  Edit(old, [&](StageWindow& editor) {
+    Click(editor, kChange);
+    EXPECT_EQ(ReadLessonFile(open_.LessonPath)->Items[0], old.Items[0]);
+    Click(editor, kChange);
+    const LessonItem picked = ReadLessonFile(open_.LessonPath)->Items[0];
+    EXPECT_EQ(picked.Name, "Tiền đến 100" + stored + "000 đồng");
+    EXPECT_EQ(picked.Description, "Đổi 86" + stored + "500 đồng.");
+    QStringList shown;
+    for (const QGraphicsItem* cell : editor.Find("lsvActivity")->childItems()) {
+      if (const auto* label = dynamic_cast<const Label*>(cell)) shown << label->Shown();
+    }
+    EXPECT_TRUE(shown.join('|').contains("ID4 - Tiền đến 100" + thin + "000")) << shown.join('|');
+  });
 }
 
 TEST_F(LessonEditing, CommandsFollowTheMarkAndWriteAtOnce) {
@@ -319,7 +362,7 @@ TEST_F(LessonEditing, NewLessonIsCheckedAndStoredAsItsBoxesShowIt) {
 }
 
 // What is pasted, such as a name copied from a web page, keeps only what the lesson's file and the disk take; what is
-// typed on a keyboard without an input method of the system is Vietnamese the Telex way.
+// typed on a keyboard without an input method of the system is Vietnamese the Telex way, but for a folder.
 TEST_F(LessonEditing, NewLessonBoxesKeepWhatTheFileTakesAndTypeTelex) {
   InNextForm([](QDialog& form) {
     const QString marks = u'A' + QString(254, u'\u0301');
@@ -339,7 +382,9 @@ TEST_F(LessonEditing, NewLessonBoxesKeepWhatTheFileTakesAndTypeTelex) {
         {"txtTenTep", "Oon taapj cuoois hocj kyf II", "Ôn tập cuối học kỳ II"},
         {"txtTenBaiHoc", "Baif 4. Phesp nhaan", "Bài 4. Phép nhân"},
         {"txtTacgia", "Coo Lan", "Cô Lan"},
-        {"txtThuMuc", "Baif giangr lowps 5", "Bài giảng lớp 5"},
+        // In a file's name only Vietnamese words take marks; a folder is taken exactly as typed.
+        {"txtTenTep", "Documents Desktop hocj", "Documents Desktop học"},
+        {"txtThuMuc", "/home/lan/Desktop/Baif giangr", "/home/lan/Desktop/Baif giangr"},
     };
     for (const auto& [name, keys, shown] : typed) {
       Type(form, name, keys);

@@ -111,18 +111,23 @@ TEST_F(MainWindow, KeepsItsPathAndOtherFilesUntilASaveSucceeds) {
   EXPECT_EQ(ReadLessonFile(other)->Items.size(), 2);
 }
 
-// Save as starts in the lesson's own folder with its name, Open in that folder too; the name box of both takes Telex,
-// as the new lesson's boxes do, and a name typed without ".math" is found.
+// Save as starts in the lesson's own folder with its name, Open in that folder too; the name box of both takes Telex
+// in its Vietnamese words, as the new lesson's name box does, also while it shows the names that begin as typed, and a
+// name typed without ".math" is found.
 TEST_F(MainWindow, FileDialogsStartWhereTheLessonIsAndTakeTelex) {
   ASSERT_TRUE(QDir(folder_.path()).mkpath("Lớp 5") && QDir(folder_.path()).mkpath(kLessonFolder));
   window_.OpenLessonAt(Store("Lớp 5/bai.math", SampleLesson()));
   Store("Lớp 5/hai.math", SampleLesson(3));
+  Store("Lớp 5/hoc.math", SampleLesson(3));
   const struct {
     const char* Button;
     QString Name;
     const char* Keys;
     const char* Typed;
+    bool Accepts = true;
   } cases[] = {
+      {"btnOpen", "", "hocj", "học", false},  // "hoc.math" is offered from the "h" on
+      {"btnOpen", "", "Documents", "Documents", false},
       {"btnSave", "bai.math", "Baif 5 - hoonx soos", "Bài 5 - hỗn số"},
       {"btnOpen", "", "hai", "hai"},
   };
@@ -138,10 +143,13 @@ TEST_F(MainWindow, FileDialogsStartWhereTheLessonIsAndTakeTelex) {
       QApplication::setActiveWindow(&form);
       name->setFocus();
       name->selectAll();
-      for (const QChar key : QString(c.Keys))
-        QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(key), {});
+      // A key goes to the list of names while it shows, as the window system sends it.
+      for (const QChar key : QString(c.Keys)) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::sendKeyEvent(QTest::Click, popup ? popup : name, Qt::Key_unknown, QString(key), {});
+      }
       EXPECT_EQ(name->text(), c.Typed) << c.Button;
-      form.accept();
+      c.Accepts ? form.accept() : form.reject();
     });
     Click(window_, c.Button);
   }

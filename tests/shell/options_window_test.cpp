@@ -1,6 +1,10 @@
 #include "shell/options_window.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
+
+#include <array>
 
 #include "core/files/file_io.h"
 #include "core/files/settings_file.h"
@@ -49,6 +53,34 @@ TEST_F(Options, StaysOpenOverANonNumberAndSavesNothingWhenCancelled) {
   ShowOptions(classroom_);
   EXPECT_EQ(context_.Settings, UserSettings());
   EXPECT_EQ(LoadSettings(path_), UserSettings());
+}
+
+// A number that the teacher selects, with a double-click or with Shift and the arrows, is replaced by what is typed.
+TEST_F(Options, TypingOverASelectedNumberReplacesIt) {
+  InNextForm([](QDialog& form) {
+    for (const auto& [name, typed, shown] :
+         {std::array<QString, 3>{"TxtTime", "20", "20"}, std::array<QString, 3>{"txtDT", "50", "50"},
+          std::array<QString, 3>{"txtBai", "100", "100"}}) {
+      auto* box = form.findChild<QLineEdit*>(name);
+      QApplication::setActiveWindow(&form);
+      box->setFocus();
+      QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
+      ASSERT_TRUE(box->hasSelectedText()) << name.toStdString();
+      QTest::keyClicks(box, typed);
+      EXPECT_EQ(box->text(), shown) << name.toStdString();
+    }
+    // Shift+Home selects the "2" of "20" from its end: "4" takes its place.
+    auto* minutes = form.findChild<QLineEdit*>("TxtTime");
+    minutes->setCursorPosition(1);
+    QTest::keyClick(minutes, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(minutes, "4");
+    EXPECT_EQ(minutes->text(), "40");
+    Click(form, "btnChapNhan");
+  });
+  ShowOptions(classroom_);
+  EXPECT_EQ(context_.Settings.DefaultItemMinutes, 40);
+  EXPECT_EQ(context_.Settings.RewardPoints, 50);
+  EXPECT_EQ(context_.Settings.ProblemLimit, 99);
 }
 
 // As in a program folder that an administrator set up read-only.

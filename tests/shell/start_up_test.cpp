@@ -1,7 +1,9 @@
 #include "shell/start_up.h"
 
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDirIterator>
@@ -233,8 +235,31 @@ TEST_F(StartUp, RegistrationMakesTheProgramTheDefaultUnlessTheUserChoseAnother) 
   EXPECT_FALSE(RegisterDocumentType("/quorvia", folder_.filePath("no icon")));
 }
 
+// The processes that the registration starts in the background, which this process adopts once they are left behind,
+// so that the test knows when every one of them has ended, a late one included.
+class AdoptedProcesses {
+ public:
+  AdoptedProcesses() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+  ~AdoptedProcesses() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+  AdoptedProcesses(const AdoptedProcesses&) = delete;
+  AdoptedProcesses& operator=(const AdoptedProcesses&) = delete;
+
+  // True once every process started since has ended.
+  static bool AllEnded() {
+    return QTest::qWaitFor(
+        [] {
+          pid_t ended = 0;
+          while ((ended = waitpid(-1, nullptr, WNOHANG)) > 0) {
+          }
+          return ended == -1 && errno == ECHILD;
+        },
+        20'000);
+  }
+};
+
 // The file type is read anew when the indexer has not read it, as when it was installed after the first start.
 TEST_F(StartUp, RegistrationIndexesTheFileTypeUntilItIsIndexed) {
+  const AdoptedProcesses indexers;
   const QString runs = folder_.filePath("runs");
   const QString indexer = folder_.filePath("update-mime-database");
   ASSERT_TRUE(WriteWholeFile(indexer, ("#!/bin/sh\necho \"$1\" >> '" + runs + "'\n").toUtf8()));
@@ -252,10 +277,9 @@ TEST_F(StartUp, RegistrationIndexesTheFileTypeUntilItIsIndexed) {
       QFile::remove(index);
     }
     EXPECT_TRUE(RegisterDocumentType("/quorvia", folder_.filePath("no icon")));
-    EXPECT_TRUE(indexed || QTest::qWaitFor([&] { return run_count() == earlier + 1; }));
+    ASSERT_TRUE(AdoptedProcesses::AllEnded());
+    EXPECT_EQ(run_count(), earlier + (indexed ? 0 : 1)) << indexed;
   }
-  QTest::qWait(100);
-  EXPECT_EQ(run_count(), 3);
   EXPECT_EQ(ReadWholeFile(runs)->split('\n').value(0), folder_.filePath("share/mime"));
 }
 

@@ -15,7 +15,7 @@ inline int RunsToComeRound(const QString& action) {
     for (const auto& launchers : {FixedLaunchers(), VariantLaunchers(), ReviewLaunchers()}) {
       for (const Launcher& launcher : launchers) {
         if (launcher.Then == AfterDecline::End && launcher.Choices.Count() > 1) {
-          runs[launcher.Action] = 50 * launcher.Choices.Count();
+          runs[launcher.Action.Code] = 50 * launcher.Choices.Count();
         }
       }
     }

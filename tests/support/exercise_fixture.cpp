@@ -41,7 +41,8 @@ WindowEnd ExerciseFixture::Visit(const QString& window_id, const QString& proble
 std::vector<robot::Outcome> ExerciseFixture::Play(const QStringList& actions, Whole count) {
   std::vector<robot::Outcome> outcomes;
   robot::Robot robot(program_, {.Count = count}, [&](const robot::Outcome& outcome) {
-    EXPECT_FALSE(outcome.IsFaulty()) << outcome.Action << ' ' << outcome.Window << ' ' << outcome.Layout.join("; ");
+    EXPECT_FALSE(outcome.IsFaulty()) << outcome.Action << ' ' << outcome.Window << ' '
+                                     << (outcome.Layout + outcome.Marking).join("; ");
     outcomes.push_back(outcome);
   });
   for (const QString& action : actions) robot.Play(action);

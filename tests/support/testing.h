@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <ostream>
 
@@ -17,5 +19,14 @@ namespace quorvia {
 
 // The built program folder, with its content. Tests only read it.
 inline QString ProgramDir() { return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../bin"); }
+
+// The numbers of five digits or more that a shown text writes without their groups of three, as "100000"; digits that
+// follow a letter are a code, as in "MO3219", and those after a decimal comma are no whole number.
+inline QStringList UngroupedNumbers(const QString& text) {
+  static const QRegularExpression kUngrouped(R"((?<![\p{L}\d]|\d,)\d{5,})");
+  QStringList found;
+  for (const QRegularExpressionMatch& number : kUngrouped.globalMatch(text)) found << number.captured();
+  return found;
+}
 
 }  // namespace quorvia

@@ -70,7 +70,7 @@ TEST_F(CalendarPanels, AcceptAndRefuseAsTheirRulesSay) {
       {kYears, "CboKieu=6;CboYearBG='1945';CboYearKT='1945'", "Hai sự kiện bạn chọn không được trùng nhau!"},
       {kYears, "CboKieu=6;CboYearBG='1969';CboYearKT='1945'", "accepted"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Submit(c.Request, c.Values), c.Result) << c.Values;
+  for (const Case& c : cases) EXPECT_EQ(Submit(c.Request, c.Values), AsShown(c.Result)) << c.Values;
 }
 
 // The month and the year lists refill the day list: the day chosen stays where the month has it, and the month's

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include "teacher_input/form/controls.h"
@@ -12,6 +14,7 @@ namespace {
 using TeacherInput = InputFixture;
 using input::Box;
 using input::UsableWidgets;
+using testing::IsEmpty;
 
 void Press(QWidget& widget, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
   QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
@@ -68,6 +71,30 @@ TEST_F(TeacherInput, JunkInAnyBoxGetsAMessage) {
       }
     }
   }
+}
+
+// A choice, a caption or a note writes its numbers of five digits or more in groups, "Dưới 10 000 đồng", as the boards
+// do, while the choice reads its text as it was given.
+TEST_F(TeacherInput, EveryPanelShowsItsLongNumbersInGroups) {
+  for (const InputRequest& request : InputPanelRequests()) {
+    const auto dialog = Open(request);
+    QStringList shown;
+    for (const QComboBox* list : dialog->findChildren<QComboBox*>()) {
+      for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+    }
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) shown << button->text();
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) shown << label->text();
+    for (const QString& text : shown)
+      EXPECT_THAT(UngroupedNumbers(text), IsEmpty()) << input::NameOf(request) << ": " << text;
+  }
+  const auto dialog = Open(InputPanel(TeacherPanel::MoneyCalculation));
+  EXPECT_THAT(robot::FillInput(*dialog, {"optTien='Dưới 100000 đồng'"}), IsEmpty());
+  const auto* level = dialog->findChild<input::Choice*>("optTien");
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->Index(), 2);
+  QStringList captions;
+  for (const QAbstractButton* button : level->findChildren<QAbstractButton*>()) captions << button->text();
+  EXPECT_THAT(captions, testing::Contains(QString("Dưới 100\u202F000 đồng")));
 }
 
 // A second click on the same place presses the same button: neither a message nor a choice that shows more moves it.

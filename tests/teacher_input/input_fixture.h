@@ -3,6 +3,7 @@
 #include <span>
 #include <utility>
 
+#include "core/number_text.h"
 #include "robot/teacher.h"
 #include "support/exercise_fixture.h"
 #include "teacher_input/form/panel_keys.h"
@@ -35,7 +36,11 @@ class InputFixture : public ExerciseFixture {
     return dialog;
   }
 
-  // Fills in a panel and presses OK. Gives "accepted", or the text of the refusal.
+  // A refusal as the panel shows it: its numbers of five digits or more in groups, "< 10 000", as the boards write
+  // them.
+  static QString AsShown(const QString& reason) { return GroupedNumbers(reason); }
+
+  // Fills in a panel and presses OK. Gives "accepted", or the text of the refusal as it is shown.
   QString Submit(const InputRequest& request, const QString& values) {
     const auto dialog = Open(request);
     EXPECT_THAT(robot::FillInput(*dialog, values.split(u';')), testing::IsEmpty()) << values;
@@ -44,7 +49,7 @@ class InputFixture : public ExerciseFixture {
 
   // Each case is what is filled in and the verdict on it: "accepted", or the text of the refusal.
   void ExpectVerdicts(const InputRequest& request, std::span<const std::pair<const char*, const char*>> cases) {
-    for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(request, values), verdict) << values;
+    for (const auto& [values, verdict] : cases) EXPECT_EQ(Submit(request, values), AsShown(verdict)) << values;
   }
 
   Problem& problem_ = context_.CurrentProblem;

@@ -54,7 +54,7 @@ TEST_F(LetterExpressionPanel, TakesOnlyExpressionsWhoseEveryStepIsAWholeNumberOf
        "Nhập sai phạm vi số. Giá trị tối đa phải >= giá trị tối thiểu!"},
       {TypedExpression(0, 2, "6 X 3"), "Dấu của phép toán sai hoặc không khớp với dạng toán đã chọn!"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Submit(kLetters, c.Values), c.Verdict) << c.Values;
+  for (const auto& c : cases) EXPECT_EQ(Submit(kLetters, c.Values), AsShown(c.Verdict)) << c.Values;
 }
 
 TEST_F(LetterExpressionPanel, WritesTheExpressionAndTheRangeOfEachChoice) {

@@ -50,7 +50,7 @@ TEST_F(OperationPropertyPanel, TakesOnlyNumbersThatTheLawCanBeShownOn) {
        "(Số thứ 1 nhân số thứ 2) phải chia hết cho số thứ 3, nhưng số thứ 1 không chia hết cho số thứ 3 và số thứ 2 "
        "không chia hết cho số thứ 3"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Submit(kProperties, c.Values), c.Verdict) << c.Values;
+  for (const auto& c : cases) EXPECT_EQ(Submit(kProperties, c.Values), AsShown(c.Verdict)) << c.Values;
 }
 
 TEST_F(OperationPropertyPanel, WritesTheKindTheNumbersAndTheRoundPair) {
@@ -83,7 +83,7 @@ TEST_F(OperationPropertyPanel, TakesAdditionsWithinTheirRangeAndThreeNumbersWith
       {"OptDangtoan=1;OptPhamvi=1;Combo3=1;31;50;1036", "Tổng của ít nhất 2 số phải <=1000 !"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Submit(kAdditions, c.Values), c.Verdict) << c.Values;
+    EXPECT_EQ(Submit(kAdditions, c.Values), AsShown(c.Verdict)) << c.Values;
     if (QString(c.Verdict) == "accepted") {
       EXPECT_EQ(problem_.QuestionType, c.Pair) << c.Values;
     }

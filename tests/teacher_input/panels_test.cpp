@@ -205,7 +205,7 @@ TEST_F(Panels, FollowTheSelectorsOfTheAskingExercise) {
   EXPECT_EQ(problem_.ResultReal, 9876543210.0);
 
   problem_.QuestionType = 2;
-  EXPECT_TRUE(Submit(InputKind("17"), "100000;10000;1").endsWith("phạm vi 99999"));
+  EXPECT_TRUE(Submit(InputKind("17"), "100000;10000;1").endsWith(AsShown("phạm vi 99999")));
   EXPECT_EQ(Submit(InputKind("17"), "111111111;2;9"), "accepted");
   EXPECT_THAT((std::array{problem_.ResultValue, problem_.FractionNumerator, problem_.QuestionType}),
               ElementsAre(111111111, 2, 1));

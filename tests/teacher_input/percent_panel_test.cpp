@@ -36,21 +36,62 @@ TEST_F(PercentPanel, AcceptsWhatEndsAndRefusesWhatDoesNot) {
        "thập phân!"},
       {"OptTypeQue=2;TxtInvalue(1)=1;TxtInvalue(2)=64", "accepted"},
       {"OptTypeQue=2;TxtInvalue(1)=30;TxtInvalue(2)=", "Bạn chưa nhập Tỉ số phần trăm:"},
-      // With a story the numbers that show keep to its bounds: 20 to 50 pupils, or 100 to 600 trees, or 200 to 1000 kg,
-      // whatever the type; no shop has 32 kg of sugar and sells 150% of it.
-      {"OptTypeQue=0;OptProbType=1;TxtInvalue(0)=5000;TxtInvalue(1)=10", "Số thứ nhất phải >= "},
-      {"OptTypeQue=1;OptProbType=1;TxtInvalue(0)=32;TxtInvalue(2)=150", "Số thứ nhất phải >= "},
-      {"OptTypeQue=1;OptProbType=1;TxtInvalue(0)=32;TxtInvalue(2)=150;Command5", "Số thứ nhất phải >= "},
+      // A class of 32 or 40 pupils with 75 % or 25 %, as the textbooks print them, is told in a story whatever story
+      // was drawn: no type's stories all refuse it.
+      {"OptTypeQue=0;OptProbType=1;TxtInvalue(0)=32;TxtInvalue(1)=24", "accepted"},
+      {"OptTypeQue=1;OptProbType=1;TxtInvalue(0)=32;TxtInvalue(2)=75", "accepted"},
+      {"OptTypeQue=1;OptProbType=1;TxtInvalue(0)=40;TxtInvalue(2)=25;Command5", "accepted"},
+      {"OptTypeQue=2;OptProbType=1;TxtInvalue(1)=14;TxtInvalue(2)=28", "accepted"},
+      // No story has 5000 of its wholes to find a percentage of.
+      {"OptTypeQue=0;OptProbType=1;TxtInvalue(0)=5000;TxtInvalue(1)=10", "Số thứ nhất phải từ "},
   };
   for (const auto& [values, verdict] : cases) {
     EXPECT_TRUE(Submit(kPercent, values).startsWith(verdict)) << values;
   }
-  // 72 pupils who are 150% of their class: too many for some stories of the type, too high a share for the others.
+  // 150 % of 32, or 72 pupils who are 150 % of their school: too many or too few for some stories of the type, too
+  // high a share for the others; the refusal names the bounds of the story drawn.
   for (int draw = 0; draw < 6; ++draw) {
-    EXPECT_THAT(Submit(kPercent, "OptTypeQue=2;OptProbType=1;TxtInvalue(1)=72;TxtInvalue(2)=150").toStdString(),
-                testing::AnyOf(testing::StartsWith("Số thứ hai x 100 : tỉ số phần trăm phải >= "),
-                               testing::Eq("20<= Tỉ số phần trăm <=80")));
+    for (const char* values : {"OptTypeQue=1;OptProbType=1;TxtInvalue(0)=32;TxtInvalue(2)=150",
+                               "OptTypeQue=2;OptProbType=1;TxtInvalue(1)=72;TxtInvalue(2)=150"}) {
+      EXPECT_THAT(Submit(kPercent, values).toStdString(),
+                  testing::AnyOf(testing::StartsWith("Số thứ nhất phải từ "),
+                                 testing::StartsWith("Số cần tìm (số thứ hai x 100 : tỉ số phần trăm) phải từ "),
+                                 testing::StartsWith("Tỉ số phần trăm phải từ ")))
+          << values;
+    }
   }
+}
+
+// Numbers that the story drawn cannot tell go into another story of their type that can; numbers that none can tell
+// are refused with the bounds of the story drawn.
+TEST(PercentStories, TakeTheTeachersNumbersInTheFirstStoryThatTellsThem) {
+  const auto stories = DataSource::LoadPercentTemplates(ProgramDir() + "/Common/" + kPercentTemplateFile);
+  ASSERT_TRUE(stories) << stories.Reason();
+  const auto index = [&](const char* words) {
+    return std::ranges::find_if(*stories, [&](const PercentRecord& story) { return story.Content.contains(words); }) -
+           stories->begin();
+  };
+  const Whole school = index("Một trường tiểu học có");
+  const Whole class_girls = index("Lớp 5A có <A> học sinh+ trong đó số học sinh nữ");
+  const auto told = [&](Whole type, Whole drawn, const char* first, const char* second, const char* percent) {
+    Problem draft;
+    try {
+      const input::PercentEntries entries{.Type = type, .First = first, .Second = second, .Percent = percent};
+      const Whole story = input::CheckPercentageInStories(entries, *stories, drawn, draft);
+      EXPECT_EQ((*stories)[story].QuestionType, type);
+      return QString::number(story);
+    } catch (const input::Refusal& refusal) {
+      return refusal.Reason;
+    }
+  };
+  EXPECT_EQ(told(2, class_girls, "32", "", "75"), QString::number(class_girls));
+  EXPECT_EQ(told(2, school, "800", "", "52,5"), QString::number(school));
+  bool a_story = false;
+  const QString elsewhere = told(2, school, "32", "", "75");
+  EXPECT_TRUE(elsewhere.toInt(&a_story) != school && a_story) << elsewhere;
+  EXPECT_EQ(told(2, school, "5000", "", "30"), QString("Số thứ nhất phải từ 200 đến %1.").arg(GroupedNumbers("1000")));
+  EXPECT_EQ(told(1, index("Lớp 5A có <A> học sinh+ trong đó có"), "32", "32", ""),
+            "Tỉ số phần trăm của số thứ hai và số thứ nhất phải từ 20% đến 80%.");
 }
 
 // Every story of the table, of each type, keeps its whole and its percentage within its own bounds, and the refusal
@@ -73,13 +114,18 @@ TEST_F(PercentPanel, EveryStoryKeepsToItsOwnBounds) {
     const input::PercentBounds bounds = input::StoryBounds(story);
     const Whole least = bounds.LeastWhole;
     const Whole most = bounds.MostWhole;
-    // Of the least whole, at the least percentage, such as 0,5 % of 1 000 000 đồng.
+    // At the least percentage, of the least whole of which it is whole, such as 0,5 % of 1 000 000 đồng or 5 % of 60
+    // trees.
     const Whole hundredths = bounds.LeastPercent.MantissaAt(2);
-    const Whole part = least * hundredths / 10'000;
-    ASSERT_EQ(part * 10'000, least * hundredths) << story.Content;
+    Whole lowest = least;
+    while (lowest * hundredths % 10'000 != 0) ++lowest;
+    const Whole part = lowest * hundredths / 10'000;
     const QString wholes =
-        QString("phải >= %1 và <= %2").arg(GroupedNumbers(number(least)), GroupedNumbers(number(most)));
-    const QString percents = QString("%1<= Tỉ số phần trăm <=%2").arg(FormatTrimmed(bounds.LeastPercent));
+        QString("phải từ %1 đến %2.").arg(GroupedNumbers(number(least)), GroupedNumbers(number(most)));
+    const QString percents =
+        QString("%1 phải từ %2% đến %3%.")
+            .arg(story.QuestionType == 1 ? "Tỉ số phần trăm của số thứ hai và số thứ nhất" : "Tỉ số phần trăm",
+                 FormatTrimmed(bounds.LeastPercent), FormatTrimmed(bounds.MostPercent));
     const auto entries = [&](const QString& first, const QString& second, const QString& percent) {
       return input::PercentEntries{.Type = story.QuestionType,
                                    .FromStory = true,
@@ -95,23 +141,22 @@ TEST_F(PercentPanel, EveryStoryKeepsToItsOwnBounds) {
     };
     std::vector<Case> cases;
     if (story.QuestionType == 1) {
-      cases = {{entries(number(least), number(part), ""), "accepted"},
+      cases = {{entries(number(lowest), number(part), ""), "accepted"},
                {entries(number(least - 1), "1", ""), "Số thứ nhất " + wholes},
                {entries(number(most + 1), "1", ""), "Số thứ nhất " + wholes},
-               {entries(number(least), number(least), ""),
-                percents.arg(FormatTrimmed(bounds.MostPercent + ScaledDecimal{1}))}};
+               {entries(number(least), number(least), ""), percents}};
     } else if (story.QuestionType == 2) {
-      const QString lowest = FormatTrimmed(bounds.LeastPercent);
-      cases = {{entries(number(least), "", lowest), "accepted"},
-               {entries(number(least - 1), "", lowest), "Số thứ nhất " + wholes},
-               {entries(number(most + 1), "", lowest), "Số thứ nhất " + wholes},
-               {entries(number(least), "", "150"), percents.arg(FormatTrimmed(bounds.MostPercent))}};
+      const QString least_percent = FormatTrimmed(bounds.LeastPercent);
+      cases = {{entries(number(lowest), "", least_percent), "accepted"},
+               {entries(number(least - 1), "", least_percent), "Số thứ nhất " + wholes},
+               {entries(number(most + 1), "", least_percent), "Số thứ nhất " + wholes},
+               {entries(number(least), "", "150"), percents}};
     } else {
-      const QString found = "Số thứ hai x 100 : tỉ số phần trăm " + wholes;
+      const QString found = "Số cần tìm (số thứ hai x 100 : tỉ số phần trăm) " + wholes;
       cases = {{entries("", number(part), FormatTrimmed(bounds.LeastPercent)), "accepted"},
                {entries("", number(least - 1), "100"), found},
                {entries("", number(most + 1), "100"), found},
-               {entries("", number(least * 2), "200"), percents.arg(FormatTrimmed(bounds.MostPercent))}};
+               {entries("", number(least * 2), "200"), percents}};
     }
     for (const Case& c : cases) {
       EXPECT_EQ(verdict(c.Entries), c.Verdict)
@@ -182,7 +227,7 @@ TEST_F(PercentPanel, WritesExactNumbersAndAStoryOfTheTypeShown) {
     EXPECT_EQ(Submit(kPercent, QString("OptProbType=1;OptTypeQue=%1;Command6").arg(draw % 3)), "accepted");
     stories.insert(p.QuestionType);
   }
-  EXPECT_EQ(stories.size(), 9U);
+  EXPECT_EQ(stories.size(), 10U);
 }
 
 TEST_F(PercentPanel, RedoAfterTheTeachersProblemHidesTheWorking) {

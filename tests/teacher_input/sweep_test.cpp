@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 
+#include <set>
+
 #include "catalogue/dispatcher.h"
 #include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
@@ -206,6 +208,29 @@ QString FirstProblemCode(const QString& action) {
 }
 
 using InputSweep = InputFixture;
+
+// The windows that take the teacher's input but that no action opens first, so that a row of the sweep cannot reach
+// them: each comes only by turn or by draw beside another window, whose row stands above.
+constexpr const char* kReachedOnlyBeside[] = {
+    "frmPSNguyen",          // drawn among the fraction windows of N5104 and the reviews
+    "frmVeDiemTrongNgoai",  // the second turn of 1230 and G2104, after frmDiemTrongNgoaiDS
+};
+
+// Every other window that takes the teacher's input has its row, and these still take it.
+TEST_F(InputSweep, HasARowForEveryWindowThatTakesTheTeachersInput) {
+  std::set<QString> rowed;
+  for (const Row& row : kRows) rowed.insert(row.Window);
+  const std::set<QString> beside(std::begin(kReachedOnlyBeside), std::end(kReachedOnlyBeside));
+  for (const QString& id : program_.Exercises().Ids()) {
+    const bool takes_input = program_.Exercises().Make(id, program_.Room())->Options().Input.has_value();
+    if (beside.contains(id)) {
+      EXPECT_TRUE(takes_input && !rowed.contains(id)) << id << " is to leave kReachedOnlyBeside";
+    } else if (takes_input) {
+      EXPECT_TRUE(rowed.contains(id)) << id << " takes the teacher's input and has no row in kRows";
+    }
+  }
+  for (const QString& id : beside) EXPECT_TRUE(program_.Exercises().Ids().contains(id)) << id << " is no window";
+}
 
 TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
   context_.ActionRole = Role::Teacher;

@@ -73,7 +73,7 @@ TEST_F(TimePanels, AcceptAndRefuseAmountsOfTime) {
       {kTimeStory, "OptDonViTG=1;OptPhepToan=3;302;30;150", "accepted"},
   };
   for (const auto& [request, values, verdict] : cases) {
-    EXPECT_EQ(Submit(request, values), verdict) << values;
+    EXPECT_EQ(Submit(request, values), AsShown(verdict)) << values;
   }
 }
 

@@ -7,9 +7,14 @@
 #include "content/files.h"
 #include "content/steps.h"
 #include "core/files/tcvn3.h"
+#include "core/number_text.h"
 
 namespace quorvia::content {
 namespace {
+
+// Numbers of five digits or more as textbooks print them, "100 000", with the blank that the catalogue file holds, so
+// that the titles and notes that a lesson copies from it keep their groups.
+QString Printed(const QString& text) { return GroupedNumbers(text, kStoredGroupSeparator); }
 
 // Turns the lines of one topic's outline into its catalogue.
 class Outline {
@@ -25,10 +30,13 @@ class Outline {
     if (const auto term = kTerm.match(line); term.hasMatch()) {
       StartTerm(term.captured(1).toInt(), term.captured(2).toInt());
     } else if (const auto heading = kHeading.match(line); heading.hasMatch()) {
-      AddHeading(heading.capturedLength(1) - 1, heading.captured(2));
+      AddHeading(heading.capturedLength(1) - 1, Printed(heading.captured(2)));
     } else if (const auto action = kAction.match(line); action.hasMatch()) {
       if (headings_.empty()) throw ContentError("an action without a heading");
-      Add({.Name = action.captured(2), .Type = 1, .ActionID = action.captured(1), .Notes = action.captured(3)});
+      Add({.Name = Printed(action.captured(2)),
+           .Type = 1,
+           .ActionID = action.captured(1),
+           .Notes = Printed(action.captured(3))});
     } else if (!line.isEmpty()) {
       throw ContentError("neither a term, a heading nor an action");
     }

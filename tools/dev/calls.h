@@ -12,6 +12,7 @@ int MonkeyCall(Arguments& arguments);
 int OpenCall(Arguments& arguments);
 int PlayCall(Arguments& arguments);
 int ProblemsCall(Arguments& arguments);
+int WhereCall(Arguments& arguments);
 int WordsCall(Arguments& arguments);
 
 }  // namespace quorvia::dev

@@ -69,6 +69,7 @@ QJsonObject ToJson(const robot::Outcome& outcome) {
     json["accepts_right"] = Verdict(outcome.AcceptsRight);
     json["refuses_wrong"] = Verdict(outcome.RefusesWrong);
   }
+  if (!outcome.Marking.isEmpty()) json["marking"] = QJsonArray::fromStringList(outcome.Marking);
   if (!outcome.Texts.isEmpty()) json["texts"] = QJsonArray::fromStringList(outcome.Texts);
   if (outcome.Accepted) json["accepted"] = *outcome.Accepted;
   if (outcome.Accepted == false || !outcome.Error.isEmpty()) json["error"] = outcome.Error;

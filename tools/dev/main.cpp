@@ -28,6 +28,7 @@ constexpr Call kCalls[] = {
     {"monkey", "ACTION... | --all [--seed S] [--count N] [--grade G] [--screen WxH]", Needs::UnseenWindows, MonkeyCall},
     {"catalogue-editor", "[--seed S]", Needs::Display, CatalogueEditorCall},
     {"menus", "[--seed S]", Needs::Display, MenusCall},
+    {"where", "ACTION... | --all [--no-tests]", Needs::UnseenWindows, WhereCall},
     {"play",
      "ACTION... | --all [--seed S] [--count N] [--grade G] [--teacher] [--every-code] [--shots DIR] [--texts] "
      "[--screen WxH] [--input \"A;B;...\"]... [--answer \"A;B{Tab};...\"]...",

@@ -12,6 +12,23 @@ namespace {
 // A review draws among well over a hundred entries; after so many turns without news, all have come up.
 constexpr int kMostIdleTurns = 4000;
 
+// What a refused answer fails to show: where it is wrong, by no box marked at all or, where it differs from the right
+// answer in one box only, by that box left unmarked.
+QStringList MarkingFaults(const std::vector<ShownEntry>& right, const std::vector<ShownEntry>& refused,
+                          const QString& answer) {
+  if (refused.empty()) return {};
+  if (std::ranges::none_of(refused, &ShownEntry::IsMarkedWrong)) return {answer + " refused with no box marked"};
+  std::vector<std::size_t> differing;
+  for (std::size_t i = 0; i < std::min(right.size(), refused.size()); ++i) {
+    if (right[i].Text != refused[i].Text) differing.push_back(i);
+  }
+  if (right.size() != refused.size() || differing.size() != 1 || refused[differing.front()].IsMarkedWrong) return {};
+  return {QString("%1 refused with its wrong box %2 (\"%3\") unmarked")
+              .arg(answer)
+              .arg(differing.front() + 1)
+              .arg(refused[differing.front()].Text)};
+}
+
 }  // namespace
 
 int GradeOf(const QString& action) {
@@ -133,32 +150,62 @@ Outcome Robot::PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number) {
   }
   outcome.AcceptsRight = Try(window, pupil, Attempt::Right) == true;
   outcome.Entries = pupil.TakeEntries();
+  const std::vector<ShownEntry> right = window.CurrentAnswer()->Shown();
   Inspect(window, outcome, {});
 
   pupil.Click(Command::Redo);
   outcome.RefusesWrong = Try(window, pupil, Attempt::Spoiled) == false;
   pupil.TakeEntries();
+  if (outcome.AcceptsRight == true && outcome.RefusesWrong == true) {
+    outcome.Marking += MarkingFaults(right, window.CurrentAnswer()->Shown(), "the spoiled answer");
+  }
   Inspect(window, outcome, shot + "-wrong");
+  if (outcome.AcceptsRight == true) LeaveOneOut(window, pupil, outcome, right);
   return outcome;
+}
+
+void Robot::LeaveOneOut(ExerciseWindow& window, Pupil& pupil, Outcome& outcome, const std::vector<ShownEntry>& right) {
+  QStringList entries = outcome.Entries;
+  if (entries.size() < 2 || right.size() != static_cast<std::size_t>(entries.size())) return;
+  const int left_out = pupil.Choose(static_cast<int>(entries.size()));
+  if (entries[left_out].isEmpty()) return;
+  entries[left_out].clear();
+  // The try draws nothing from the program's chance, so that the problems that follow are those of a play without it.
+  const RandomSource chance = context_.Random;
+  pupil.Click(Command::Redo);
+  std::optional<bool> verdict;
+  if (TypeAnswer(window, pupil, entries, verdict) && verdict == false) {
+    outcome.Marking += MarkingFaults(right, window.CurrentAnswer()->Shown(),
+                                     QString("the answer without its entry %1").arg(left_out + 1));
+  }
+  pupil.TakeEntries();
+  context_.Random = chance;
 }
 
 void Robot::GiveAnswer(ExerciseWindow& window, Pupil& pupil, Whole number, Outcome& outcome) {
   const QString& answer = options_.Answers[std::min<qsizetype>(number, options_.Answers.size()) - 1];
   outcome.Typed = answer.split(u';');
+  if (!TypeAnswer(window, pupil, *outcome.Typed, outcome.Answered)) {
+    outcome.Error = "this answer is not typed";
+    return;
+  }
+  pupil.TakeEntries();
+  outcome.Shown = window.CurrentAnswer()->Shown();
+  if (outcome.Answered == false) outcome.Marking += MarkingFaults({}, outcome.Shown, "the answer");
+}
+
+bool Robot::TypeAnswer(ExerciseWindow& window, Pupil& pupil, const QStringList& entries, std::optional<bool>& verdict) {
   pupil.PreferMouse(false);
   pupil.TabAfterFullEntries(false);
   pupil.Mend(Mending::None);
   pupil.GoOnWith(Qt::Key_Tab);
   pupil.WritePointForComma(false);
   const int checks = context_.CheckCount;
-  if (!window.CurrentAnswer()->TypeEntries(pupil, *outcome.Typed)) {
-    outcome.Error = "this answer is not typed";
-    return;
-  }
-  pupil.TakeEntries();
+  verdict.reset();
+  if (!window.CurrentAnswer()->TypeEntries(pupil, entries)) return false;
   if (context_.CheckCount == checks) pupil.Click(Command::Check);
-  outcome.Shown = window.CurrentAnswer()->Shown();
-  if (context_.CheckCount != checks) outcome.Answered = context_.LastCheckResult;
+  if (context_.CheckCount != checks) verdict = context_.LastCheckResult;
+  return true;
 }
 
 std::optional<bool> Robot::Try(ExerciseWindow& window, Pupil& pupil, Attempt attempt) {

@@ -29,10 +29,14 @@ struct Outcome {
   std::optional<QStringList> Typed;
   std::vector<ShownEntry> Shown;
   std::optional<bool> Answered;  // nothing when no check took place
+  // Where a refused answer did not show what is wrong in it: no box marked, or its one wrong box unmarked.
+  QStringList Marking;
   // Every text the window painted while the problem was played, fresh and with its solution, each once, for reading.
   QStringList Texts;
 
-  bool IsFaulty() const { return AcceptsRight == false || RefusesWrong == false || !Layout.isEmpty(); }
+  bool IsFaulty() const {
+    return AcceptsRight == false || RefusesWrong == false || !Layout.isEmpty() || !Marking.isEmpty();
+  }
 };
 
 struct PlayOptions {
@@ -53,8 +57,9 @@ struct PlayOptions {
 int GradeOf(const QString& action);
 
 // A robot pupil. It plays actions through the dispatcher and the real windows: on each problem the right answer, then
-// one with an entry spoiled, by keyboard and by mouse in turn; on every other problem by keyboard it also presses Tab
-// after each entry that filled its box.
+// one with an entry spoiled, by keyboard and by mouse in turn, and for an answer typed into several boxes the right
+// entries with one left out; on every other problem by keyboard it also presses Tab after each entry that filled its
+// box. A refused answer has to mark a box, and where it differs from the right one in a single box, that box.
 class Robot final : private ActionHost {
  public:
   using Report = std::function<void(const Outcome&)>;
@@ -75,6 +80,11 @@ class Robot final : private ActionHost {
   Outcome PlayInput(ExerciseWindow& window, Pupil& pupil, Whole number);
   Outcome PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number);
   void GiveAnswer(ExerciseWindow& window, Pupil& pupil, Whole number, Outcome& outcome);
+  // Types the entries on the keyboard, going on by Tab, and checks them; false when the answer is not typed. The
+  // verdict is nothing when no check took place.
+  bool TypeAnswer(ExerciseWindow& window, Pupil& pupil, const QStringList& entries, std::optional<bool>& verdict);
+  // Redoes the problem and types the right entries but one, which is left empty.
+  void LeaveOneOut(ExerciseWindow& window, Pupil& pupil, Outcome& outcome, const std::vector<ShownEntry>& right);
   // Nothing when the check did not take place.
   std::optional<bool> Try(ExerciseWindow& window, Pupil& pupil, Attempt attempt);
   void Inspect(ExerciseWindow& window, Outcome& outcome, const QString& shot_name);

@@ -44,6 +44,12 @@ QStringList ExerciseChoices::Windows() const {
   return windows;
 }
 
+std::vector<Exercise> ExerciseChoices::Exercises() const {
+  std::vector<Exercise> exercises;
+  AddExercisesIn(entries_, exercises);
+  return exercises;
+}
+
 ExerciseChoices::Entry ExerciseChoices::ParseWord(const QString& word, WindowChoice window) {
   Entry entry;
   if (word.contains(u'|')) {
@@ -70,6 +76,18 @@ QStringList ExerciseChoices::WindowsIn(const std::vector<Entry>& entries) {
     windows += WindowsIn(entry.Inner);
   }
   return windows;
+}
+
+void ExerciseChoices::AddExercisesIn(const std::vector<Entry>& entries, std::vector<Exercise>& exercises) {
+  for (const Entry& entry : entries) {
+    for (const char* window : {entry.Window.First, entry.Window.Second}) {
+      const Exercise exercise{entry.ProblemCode, window};
+      if (entry.Inner.empty() && window && std::ranges::find(exercises, exercise) == exercises.end()) {
+        exercises.push_back(exercise);
+      }
+    }
+    AddExercisesIn(entry.Inner, exercises);
+  }
 }
 
 }  // namespace quorvia

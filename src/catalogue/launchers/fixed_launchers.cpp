@@ -295,7 +295,8 @@ std::vector<Launcher> FixedLaunchers() {
   for (const auto& [window, actions] : kActionsByWindow) {
     const AfterDecline then = window.Second ? AfterDecline::SwitchWindow : AfterDecline::End;
     for (const QString& action : QString(actions).split(u' ')) {
-      launchers.push_back({action, Selection::Draw, then, {ProblemCodeOf(action), window}, RunStartOf(action)});
+      launchers.push_back(
+          {{action, window.Row}, Selection::Draw, then, {ProblemCodeOf(action), window}, RunStartOf(action)});
     }
   }
   return launchers;

@@ -5,7 +5,7 @@ namespace {
 
 void BeginRun(const Launcher& launcher, RunContext& context) {
   const RunStart& start = launcher.Start;
-  context.ActionCode = start.StoredAction.isEmpty() ? launcher.Action : start.StoredAction;
+  context.ActionCode = start.StoredAction.isEmpty() ? launcher.Action.Code : start.StoredAction;
   if (start.ResetsScore) context.Score = context.ScoreAtLastReward = 0;
 }
 

@@ -29,9 +29,18 @@ struct RunStart {
   bool ResetsScore = false;  // the score, and the points toward the next reward, start again from 0
 };
 
+// An action code as a row of the action table names it, and where that row stands.
+struct ActionName {
+  ActionName(const char* code, SourcePlace row = SourcePlace::current()) : Code(code), Row(row) {}
+  ActionName(QString code, SourcePlace row) : Code(std::move(code)), Row(row) {}
+
+  QString Code;
+  SourcePlace Row;
+};
+
 // One row of the action table.
 struct Launcher {
-  QString Action;
+  ActionName Action;
   Selection SelectBy;
   AfterDecline Then;
   ExerciseChoices Choices;

@@ -1,6 +1,7 @@
 #include "catalogue/menus/teacher_menus.h"
 
 #include "catalogue/menus/menu_tables.h"
+#include "core/number_text.h"
 
 namespace quorvia {
 namespace {
@@ -34,11 +35,12 @@ std::vector<VariantMenuRecord> TeacherMenus::GetVariantMenu(const QString& name)
   return menu;
 }
 
+// The title's numbers are grouped as the boards group them.
 VariantMenuRecord TeacherMenus::Record(const MenuTableRow& row) const {
-  if (row.Title != kCatalogueTitle) return {row.Code, row.Title, row.Detail};
+  if (row.Title != kCatalogueTitle) return {row.Code, GroupedNumbers(row.Title), row.Detail};
   // A catalogue that was edited may lack the action.
   const auto title = titles_.find(row.Code);
-  return {row.Code, title == titles_.end() ? row.Code : title->second, row.Detail};
+  return {row.Code, title == titles_.end() ? row.Code : GroupedNumbers(title->second), row.Detail};
 }
 
 }  // namespace quorvia

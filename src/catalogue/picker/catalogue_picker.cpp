@@ -58,7 +58,7 @@ class ActionPicker final : public QDialog {
     edited_ = &task_.Lesson.Items.at(item);
     entry_at_opening_ = entry_ = entry;
     ShowDetails(*edited_);
-    guidance_->setText(Entry().Path.trimmed());
+    guidance_->setText(GroupedNumbers(Entry().Path.trimmed()));
     exec();
     return items_changed_;
   }
@@ -117,9 +117,10 @@ class ActionPicker final : public QDialog {
 
   void ShowEntry(int entry) {
     entry_ = entry;
-    guidance_->setText(Entry().Path.trimmed());
-    title_->setPlainText(Entry().Name.trimmed());
-    description_->setPlainText(Entry().Notes.trimmed());
+    guidance_->setText(GroupedNumbers(Entry().Path.trimmed()));
+    // What the boxes show goes into the lesson, so their numbers are grouped with a blank that its file holds.
+    title_->setPlainText(GroupedNumbers(Entry().Name.trimmed(), kStoredGroupSeparator));
+    description_->setPlainText(GroupedNumbers(Entry().Notes.trimmed(), kStoredGroupSeparator));
     SetItemDetailsEnabled(true);
   }
 

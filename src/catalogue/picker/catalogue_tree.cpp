@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "catalogue/topics.h"
+#include "core/number_text.h"
 
 namespace quorvia {
 namespace {
@@ -24,11 +25,13 @@ CatalogueNode Branch(const QString& text, Icon picture, CatalogueTree::Nodes chi
 QString GradeText(int grade) { return QString("Lớp %1").arg(grade); }
 QString TopicText(int group) { return "Nhóm chủ đề: " + TopicName(group); }
 
-// A heading reads its name alone. In the deepest tier, where only actions belong, most views give its ID as well.
+// A heading reads its name alone. In the deepest tier, where only actions belong, most views give its ID as well. The
+// numbers of the name are grouped as the boards group them.
 QString EntryText(const CatalogueRecord& entry, size_t tier, const CatalogueFilter& filter) {
   const bool plain_heading = tier < kDeepestTier || (filter.Grade && filter.Group.has_value() == filter.WithTerms);
-  if (!entry.IsAction() && plain_heading) return entry.Name.trimmed();
-  return entry.ID.trimmed() + " - " + entry.Name.trimmed();
+  const QString name = GroupedNumbers(entry.Name.trimmed());
+  if (!entry.IsAction() && plain_heading) return name;
+  return entry.ID.trimmed() + " - " + name;
 }
 
 }  // namespace

@@ -93,16 +93,16 @@ CatalogueRecordForm::CatalogueRecordForm(const Commands& commands)
 CatalogueRecord CatalogueRecordForm::Record() const {
   return {
       .ID = Tidy(id_->text()),
-      .Name = Tidy(name_->toPlainText()).left(CatalogueRecord::kNameWidth),
+      .Name = Tidy(StoredText(*name_)).left(CatalogueRecord::kNameWidth),
       .Group = Chosen(group_),
       .Level = Chosen(level_),
       .PrevID = Chosen(level_) > 1 ? Tidy(prev_id_->text()).left(CatalogueRecord::kPrevIdWidth) : "",
       .Type = type_->checkedId(),
       .ActionID = type_->checkedId() != 0 ? ActionCode() : "",
-      .Path = Tidy(path_->toPlainText()),
+      .Path = Tidy(StoredText(*path_)),
       .L = Chosen(grade_),
       .K = Chosen(term_),
-      .Notes = Tidy(notes_->toPlainText()),
+      .Notes = Tidy(StoredText(*notes_)),
   };
 }
 

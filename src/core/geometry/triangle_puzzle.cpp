@@ -272,10 +272,20 @@ QPointF Middle(int piece) {
 
 }  // namespace
 
+bool IsOverBin(int puzzle, int piece, QPointF top_left) {
+  const QPointF bin = LayoutOf(puzzle).Bin;
+  const QPointF off_bin = top_left - bin;
+  return (std::abs(off_bin.x()) <= std::floor(kBinSize.width() / 2) &&
+          std::abs(off_bin.y()) <= std::floor(kBinSize.height() / 2)) ||
+         QRectF(bin, kBinSize).contains(top_left + Middle(piece));
+}
+
 std::optional<int> LandingSlot(int puzzle, const Board& board, int piece, QPointF top_left, std::optional<int> from) {
   const Layout& layout = LayoutOf(puzzle);
   const auto distance = [&](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
-  if (!QRectF({}, layout.Board).contains(top_left + Middle(piece))) return std::nullopt;
+  if (!QRectF({}, layout.Board).contains(top_left + Middle(piece)) || IsOverBin(puzzle, piece, top_left)) {
+    return std::nullopt;
+  }
   if (!from && distance(top_left, layout.PieceStart) <= kSlip) return std::nullopt;
   // A place where the same piece lies already is taken for it: laid on that piece, it would hide under it.
   const auto covers_its_twin = [&](int slot) {

@@ -59,7 +59,12 @@ Board Solution(int puzzle);
 // The other slot of the slot's square cell, if it is in one.
 std::optional<int> CellPartner(int puzzle, int slot);
 
-// The slot that a piece let go with its top left corner there lands in, wherever on the board its middle is: the
+// Whether a piece let go with its top left corner there is over the bin: its middle is on the bin, or its corner lies
+// within half the bin's width and height of the bin's corner.
+bool IsOverBin(int puzzle, int piece, QPointF top_left);
+
+// The slot that a piece let go with its top left corner there lands in, wherever on the board its middle is but over
+// the bin: the
 // nearest free one, corner to corner, and of the slots that lie together there the one that expects the piece; a slot
 // that lies together with one holding the same piece is not free for it, since the piece would vanish there. `from`
 // is the slot that a laid piece is dragged out of, which it may stay in. The waiting piece, let go within a slip of

@@ -9,7 +9,7 @@ void AddCalculationExercises(ExerciseList& list) {
   AddColumnMultiplication(list);
   AddDecimalLines(list);
   AddFindUnknown(list);
-  AddNumberRelation(list);
+  AddTimesAsMany(list);
   AddOneLineCalculation(list);
   AddPicturedFacts(list);
   AddTimesTables(list);

@@ -14,7 +14,7 @@ void AddColumnAddition(ExerciseList& list);
 void AddColumnMultiplication(ExerciseList& list);
 void AddDecimalLines(ExerciseList& list);
 void AddFindUnknown(ExerciseList& list);
-void AddNumberRelation(ExerciseList& list);
+void AddTimesAsMany(ExerciseList& list);
 void AddOneLineCalculation(ExerciseList& list);
 void AddPicturedFacts(ExerciseList& list);
 void AddTimesTables(ExerciseList& list);

@@ -3,7 +3,7 @@
 namespace quorvia {
 
 void AddDivisionExercises(ExerciseList& list) {
-  AddDivisibility(list);
+  AddDivisibilitySigns(list);
   AddWrittenDivision(list);
 }
 

@@ -8,7 +8,7 @@ class ExerciseList;
 void AddDivisionExercises(ExerciseList& list);
 
 // Each adds the windows of one file.
-void AddDivisibility(ExerciseList& list);
+void AddDivisibilitySigns(ExerciseList& list);
 void AddWrittenDivision(ExerciseList& list);
 
 }  // namespace quorvia

@@ -8,13 +8,13 @@ void AddDrawingExercises(ExerciseList& list) {
   AddSegmentAdding(list);
   AddLineDrawing(list);
   AddLineJudging(list);
-  AddPointPlacing(list);
-  AddPointJudging(list);
+  AddPointPlacingWindow(list);
+  AddPointStatements(list);
   AddPointsOnLine(list);
   AddAngleKinds(list);
   AddTrianglePuzzle(list);
   AddCircleDrawing(list);
-  AddMidpointMarking(list);
+  AddMidpointWindow(list);
 }
 
 }  // namespace quorvia

@@ -13,12 +13,12 @@ void AddFigureJoining(ExerciseList& list);
 void AddSegmentAdding(ExerciseList& list);
 void AddLineDrawing(ExerciseList& list);
 void AddLineJudging(ExerciseList& list);
-void AddPointPlacing(ExerciseList& list);
-void AddPointJudging(ExerciseList& list);
+void AddPointPlacingWindow(ExerciseList& list);
+void AddPointStatements(ExerciseList& list);
 void AddPointsOnLine(ExerciseList& list);
 void AddAngleKinds(ExerciseList& list);
 void AddTrianglePuzzle(ExerciseList& list);
 void AddCircleDrawing(ExerciseList& list);
-void AddMidpointMarking(ExerciseList& list);
+void AddMidpointWindow(ExerciseList& list);
 
 }  // namespace quorvia

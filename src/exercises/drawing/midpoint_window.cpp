@@ -220,9 +220,9 @@ class MidpointAnswer final : public Answer {
 };
 
 // The pupil finds the midpoint of a segment with a ruler of its unit, which turns by a double-click, and marks it.
-class MidpointMarking final : public ExerciseWindow {
+class MidpointWindow final : public ExerciseWindow {
  public:
-  explicit MidpointMarking(Classroom& classroom)
+  explicit MidpointWindow(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kRulerBoard,
                                    .Instruction = "Bạn hãy tìm trung điểm của đoạn thẳng sau",
@@ -287,6 +287,6 @@ class MidpointMarking final : public ExerciseWindow {
 
 }  // namespace
 
-void AddMidpointMarking(ExerciseList& list) { list.Add<MidpointMarking>("frmDoveTrungDiem"); }
+void AddMidpointWindow(ExerciseList& list) { list.Add<MidpointWindow>("frmDoveTrungDiem"); }
 
 }  // namespace quorvia

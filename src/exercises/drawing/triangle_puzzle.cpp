@@ -204,6 +204,7 @@ class PuzzleBoard final : public Item {
     slots_[slot]->hide();
   }
 
+  // The waiting piece let go over the bin lands nowhere, as LandingSlot says.
   void Lay(QPointF dropped) {
     const int piece = source_->Piece();
     const std::optional<int> slot = puzzle::LandingSlot(puzzle_, board_, piece, dropped);
@@ -218,12 +219,7 @@ class PuzzleBoard final : public Item {
   // its own is nearer; off the board it stays.
   void Move(int from, QPointF dropped) {
     const int piece = board_[from];
-    const QPointF off_bin = dropped - layout_.Bin;
-    const QRectF bin(layout_.Bin, puzzle::kBinSize);
-    const bool onto_bin = (std::abs(off_bin.x()) <= std::floor(puzzle::kBinSize.width() / 2) &&
-                           std::abs(off_bin.y()) <= std::floor(puzzle::kBinSize.height() / 2)) ||
-                          bin.contains(dropped + Middle(piece));
-    if (onto_bin) {
+    if (puzzle::IsOverBin(puzzle_, piece, dropped)) {
       Empty(from);
       source_->show();
       if (OnReopened) OnReopened();
@@ -368,8 +364,10 @@ class TrianglePuzzle final : public ExerciseWindow {
     ExerciseWindow::NextProblem();
   }
 
+  // The puzzle is laid out afresh, and a redone puzzle scores as a new one does.
   void RedoProblem() override {
     ExerciseWindow::RedoProblem();
+    Context().CheckCount = 0;
     Frame().SetButtonsDisabled(false);
   }
 

@@ -1,6 +1,7 @@
 #include "exercises/fractions/common_denominator.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,19 @@ bool Equals(const std::string& numerator, const std::string& denominator, Fracti
   return denominator != "0" && Times(numerator, fraction.Denominator) == Times(denominator, fraction.Numerator);
 }
 
+// The remainder of a number of any length divided by a divisor.
+Whole Remainder(const std::string& digits, Whole divisor) {
+  __int128 remainder = 0;
+  for (const char digit : digits) remainder = (remainder * 10 + (digit - '0')) % divisor;
+  return static_cast<Whole>(remainder);
+}
+
+// Whether the fraction can be written over the denominator with a whole numerator.
+bool GoesOver(const std::string& denominator, Fraction fraction) {
+  return denominator != "0" &&
+         Remainder(denominator, fraction.Denominator / Gcd(fraction.Numerator, fraction.Denominator)) == 0;
+}
+
 }  // namespace
 
 CommonDenominator::CommonDenominator(Fraction first, Fraction second)
@@ -45,15 +59,26 @@ CommonDenominator::CommonDenominator(Fraction first, Fraction second)
       FirstFactor(Least / first.Denominator),
       SecondFactor(Least / second.Denominator) {}
 
+std::array<bool, 4> CommonDenominator::WrongEntries(const QStringList& entries) const {
+  std::array<std::optional<std::string>, 4> digits;
+  for (int i = 0; i < std::min<int>(4, static_cast<int>(entries.size())); ++i) digits[i] = DigitsOf(entries[i]);
+  const auto is_common = [&](const std::optional<std::string>& denominator) {
+    return denominator && GoesOver(*denominator, First) && GoesOver(*denominator, Second);
+  };
+  const std::optional<std::string> common = is_common(digits[1])   ? digits[1]
+                                            : is_common(digits[3]) ? digits[3]
+                                                                   : std::nullopt;
+  const auto numerator_is_right = [&](int at, Fraction given) {
+    const std::optional<std::string>& numerator = digits[at];
+    const std::optional<std::string>& own = digits[at + 1];
+    return numerator && ((own && Equals(*numerator, *own, given)) || (common && Equals(*numerator, *common, given)));
+  };
+  return {!numerator_is_right(0, First), !common || digits[1] != common, !numerator_is_right(2, Second),
+          !common || digits[3] != common};
+}
+
 bool CommonDenominator::Accepts(const QStringList& entries) const {
-  if (entries.size() != 4) return false;
-  std::string digits[4];
-  for (int i = 0; i < 4; ++i) {
-    const std::optional<std::string> entry = DigitsOf(entries[i]);
-    if (!entry) return false;
-    digits[i] = *entry;
-  }
-  return digits[1] == digits[3] && Equals(digits[0], digits[1], First) && Equals(digits[2], digits[3], Second);
+  return std::ranges::none_of(WrongEntries(entries), std::identity{});
 }
 
 }  // namespace quorvia

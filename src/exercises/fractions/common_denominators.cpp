@@ -10,18 +10,12 @@ namespace {
 
 constexpr double kLineGap = 500;
 
-// Two new fractions, judged together: each keeps the value of its given one, over one denominator. The check marks no
-// box. The keyboard keeps to the lengths of the least common denominator; the keypad writes on without a limit, so
-// that a larger one can be given, and leaves the highlight where it is.
+// Two new fractions, judged together: each keeps the value of its given one, over one denominator; the check marks
+// the entries that break that. The keyboard keeps to the lengths of the least common denominator; the keypad writes
+// on without a limit, so that a larger one can be given, and leaves the highlight where it is.
 class CommonDenominatorFields final : public Fields {
  public:
   explicit CommonDenominatorFields(const CommonDenominator& common) : common_(common) {}
-
-  bool Mark() override {
-    QStringList entries;
-    for (int i = 0; i < Count(); ++i) entries.append(Box(i).Text());
-    return common_.Accepts(entries);
-  }
 
   void KeypadKey(const QString& command) override {
     AnswerBox& box = Current();
@@ -47,6 +41,12 @@ class CommonDenominatorFields final : public Fields {
   }
 
  private:
+  bool IsBoxRight(int index) const override {
+    QStringList entries;
+    for (int i = 0; i < Count(); ++i) entries.append(Box(i).Text());
+    return !common_.WrongEntries(entries)[index];
+  }
+
   CommonDenominator common_;
 };
 

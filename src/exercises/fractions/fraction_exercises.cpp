@@ -3,11 +3,11 @@
 namespace quorvia {
 
 void AddFractionExercises(ExerciseList& list) {
-  AddComparisons(list);
+  AddSignComparison(list);
   AddDecimalFractions(list);
   AddFractionRecognition(list);
-  AddFractionCalculations(list);
-  AddFractionTasks(list);
+  AddFractionCalculationWindow(list);
+  AddFractionTaskWindow(list);
   AddCommonDenominators(list);
 }
 

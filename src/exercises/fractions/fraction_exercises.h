@@ -8,11 +8,11 @@ class ExerciseList;
 void AddFractionExercises(ExerciseList& list);
 
 // Each adds the windows of one file.
-void AddComparisons(ExerciseList& list);
+void AddSignComparison(ExerciseList& list);
 void AddDecimalFractions(ExerciseList& list);
 void AddFractionRecognition(ExerciseList& list);
-void AddFractionCalculations(ExerciseList& list);
-void AddFractionTasks(ExerciseList& list);
+void AddFractionCalculationWindow(ExerciseList& list);
+void AddFractionTaskWindow(ExerciseList& list);
 void AddCommonDenominators(ExerciseList& list);
 
 }  // namespace quorvia

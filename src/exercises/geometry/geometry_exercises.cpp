@@ -3,11 +3,11 @@
 namespace quorvia {
 
 void AddGeometryExercises(ExerciseList& list) {
-  AddCircleWindow(list);
-  AddCubeWindow(list);
-  AddLinesWindow(list);
-  AddRectangleWindow(list);
-  AddTriangleWindow(list);
+  AddCircleCalculation(list);
+  AddCuboidCalculation(list);
+  AddBrokenLineLength(list);
+  AddQuadrilateralCalculation(list);
+  AddTriangleCalculation(list);
 }
 
 }  // namespace quorvia

@@ -8,10 +8,10 @@ class ExerciseList;
 void AddGeometryExercises(ExerciseList& list);
 
 // Each adds the window of one file.
-void AddCircleWindow(ExerciseList& list);
-void AddCubeWindow(ExerciseList& list);
-void AddLinesWindow(ExerciseList& list);
-void AddRectangleWindow(ExerciseList& list);
-void AddTriangleWindow(ExerciseList& list);
+void AddCircleCalculation(ExerciseList& list);
+void AddCuboidCalculation(ExerciseList& list);
+void AddBrokenLineLength(ExerciseList& list);
+void AddQuadrilateralCalculation(ExerciseList& list);
+void AddTriangleCalculation(ExerciseList& list);
 
 }  // namespace quorvia

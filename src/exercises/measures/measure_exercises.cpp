@@ -16,9 +16,9 @@ void AddMeasureExercises(ExerciseList& list) {
   AddDecimalMeasure(list);
   AddLengthModel(list);
   AddSegmentRulers(list);
-  AddCircleRadius(list);
+  AddRadiusMeasuring(list);
   AddLitreContainers(list);
-  AddScales(list);
+  AddScalesWindow(list);
   AddPouringGame(list);
 }
 

@@ -21,9 +21,9 @@ void AddUnitCounting(ExerciseList& list);
 void AddDecimalMeasure(ExerciseList& list);
 void AddLengthModel(ExerciseList& list);
 void AddSegmentRulers(ExerciseList& list);
-void AddCircleRadius(ExerciseList& list);
+void AddRadiusMeasuring(ExerciseList& list);
 void AddLitreContainers(ExerciseList& list);
-void AddScales(ExerciseList& list);
+void AddScalesWindow(ExerciseList& list);
 void AddPouringGame(ExerciseList& list);
 
 }  // namespace quorvia

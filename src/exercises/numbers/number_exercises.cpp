@@ -11,11 +11,11 @@ void AddNumberExercises(ExerciseList& list) {
   AddPictureCounting(list);
   AddPictureComparison(list);
   AddPictureBoards(list);
-  AddRecognitionBoard(list);
+  AddNumberCardBoard(list);
 
   // Missing numbers.
-  AddSequenceTable(list);
-  AddOperationTable(list);
+  AddSequenceFilling(list);
+  AddMissingNumberTable(list);
   AddNumberBetween(list);
 
   // Reading and writing.

@@ -9,8 +9,8 @@ void AddNumberExercises(ExerciseList& list);
 
 // Each adds the windows of one file.
 void AddNumberBetween(ExerciseList& list);
-void AddOperationTable(ExerciseList& list);
-void AddSequenceTable(ExerciseList& list);
+void AddMissingNumberTable(ExerciseList& list);
+void AddSequenceFilling(ExerciseList& list);
 void AddCountingGames(ExerciseList& list);
 void AddCountingLessons(ExerciseList& list);
 void AddPlaceValue(ExerciseList& list);
@@ -18,7 +18,7 @@ void AddWordsAndDigits(ExerciseList& list);
 void AddPictureCounting(ExerciseList& list);
 void AddPictureComparison(ExerciseList& list);
 void AddPictureBoards(ExerciseList& list);
-void AddRecognitionBoard(ExerciseList& list);
+void AddNumberCardBoard(ExerciseList& list);
 void AddRomanConversion(ExerciseList& list);
 
 }  // namespace quorvia

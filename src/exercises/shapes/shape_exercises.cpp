@@ -4,11 +4,11 @@ namespace quorvia {
 
 void AddShapeExercises(ExerciseList& list) {
   AddFigureCounting(list);
-  AddPointCounting(list);
+  AddPointAndSegmentCounting(list);
   AddColouring(list);
-  AddFigureScenes(list);
+  AddSceneFigureCounting(list);
   AddFigureRecognition(list);
-  AddSolidRecognition(list);
+  AddCylindersAndSpheres(list);
   AddFlowerCards(list);
   AddShapeSorting(list);
 }

@@ -9,11 +9,11 @@ void AddShapeExercises(ExerciseList& list);
 
 // Each adds the windows of one file.
 void AddFigureCounting(ExerciseList& list);
-void AddPointCounting(ExerciseList& list);
+void AddPointAndSegmentCounting(ExerciseList& list);
 void AddColouring(ExerciseList& list);
-void AddFigureScenes(ExerciseList& list);
+void AddSceneFigureCounting(ExerciseList& list);
 void AddFigureRecognition(ExerciseList& list);
-void AddSolidRecognition(ExerciseList& list);
+void AddCylindersAndSpheres(ExerciseList& list);
 void AddFlowerCards(ExerciseList& list);
 void AddShapeSorting(ExerciseList& list);
 

@@ -102,8 +102,9 @@ class TimeColumns final : public ExerciseWindow {
     boxes.AddNumber(board, board.BigResultCells(), columns.ColumnResult.Big, Writing::UnitsFirst, EntryBoxStyle());
     boxes.AddNumber(board, board.SmallResultCells(), columns.ColumnResult.Small, Writing::UnitsFirst, EntryBoxStyle());
     const double left = board.RuleLeft();
-    auto& column_solution = AsSolution(Work().Add<Label>(AmountText(columns.ColumnResult, units), kSolutionRowText,
-                                                         QPointF(left, Extent(board).bottom() + kSolutionGap)));
+    auto& column_solution =
+        AsSolution(Work().Add<Label>(AmountText(columns.ColumnResult, units, true), kSolutionRowText,
+                                     QPointF(left, Extent(board).bottom() + kSolutionGap)));
 
     const double carried_top = column_solution.Area().bottom() + kResultGap;
     auto& equals = Work().Add<Label>("=", kGivenText);
@@ -118,9 +119,9 @@ class TimeColumns final : public ExerciseWindow {
       boxes.AddNumber(carried, carried.SmallCells(), columns.CarriedResult.Small, Writing::LeftToRight,
                       EntryBoxStyle());
     }
-    // The solution names a zero part that the boxes leave out.
+    // The solutions are written as the answer is said, without the part that is 0.
     auto& carried_solution =
-        AsSolution(Work().Add<Label>(AmountText(columns.CarriedResult, units, multiplies_), kSolutionRowText,
+        AsSolution(Work().Add<Label>(AmountText(columns.CarriedResult, units, true), kSolutionRowText,
                                      QPointF(carried.x(), carried.Area().bottom() + kSolutionGap)));
     solutions_ = {{&column_solution, 0, first_carried}, {&carried_solution, first_carried, boxes.Count()}};
   }

@@ -9,9 +9,9 @@ void AddTimeExercises(ExerciseList& list) {
   AddTimeWordProblems(list);
   AddTimeUnitConversion(list);
   AddCalendars(list);
-  AddYearProblems(list);
-  AddDayProblems(list);
-  AddDateProblems(list);
+  AddYearQuestions(list);
+  AddTimeOfDayStory(list);
+  AddDateSpanStory(list);
 }
 
 }  // namespace quorvia

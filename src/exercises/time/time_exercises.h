@@ -14,8 +14,8 @@ void AddTimeDivision(ExerciseList& list);
 void AddTimeWordProblems(ExerciseList& list);
 void AddTimeUnitConversion(ExerciseList& list);
 void AddCalendars(ExerciseList& list);
-void AddYearProblems(ExerciseList& list);
-void AddDayProblems(ExerciseList& list);
-void AddDateProblems(ExerciseList& list);
+void AddYearQuestions(ExerciseList& list);
+void AddTimeOfDayStory(ExerciseList& list);
+void AddDateSpanStory(ExerciseList& list);
 
 }  // namespace quorvia

@@ -54,12 +54,13 @@ class TimeWordProblem final : public ExerciseWindow {
     const double result_left = caption.Area().right() + kResultGap;
 
     const TwoUnitNumber first = problem.FirstQuantity();
-    const Whole code = problem.OperationCode;
-    if (code == 0 || code == 1 || code == 2) {
-      const TwoUnitColumns columns =
-          code == 2 ? MultiplyInColumns(first, problem.QuestionType, ratio)
-                    : (code == 0 ? AddInColumns : SubtractInColumns)(first, problem.SecondQuantity(), ratio);
-      LayOutColumns(columns, units, result_left);
+    const std::optional<Operation> operation = OperationCoded(problem.OperationCode);
+    if (operation == Operation::Add || operation == Operation::Subtract) {
+      LayOutColumns(
+          (operation == Operation::Add ? AddInColumns : SubtractInColumns)(first, problem.SecondQuantity(), ratio),
+          units, result_left);
+    } else if (operation == Operation::Multiply) {
+      LayOutColumns(MultiplyInColumns(first, problem.QuestionType, ratio), units, result_left);
     } else if (problem.QuestionType > 0) {
       LayOutDivision(DivideTwoUnitAmount(first, problem.QuestionType, ratio), units, result_left);
     }
@@ -92,7 +93,7 @@ class TimeWordProblem final : public ExerciseWindow {
     boxes.AddNumber(board, board.BigResultCells(), columns.ColumnResult.Big, Writing::UnitsFirst, EntryBoxStyle());
     boxes.AddNumber(board, board.SmallResultCells(), columns.ColumnResult.Small, Writing::UnitsFirst, EntryBoxStyle());
     column_solution_ =
-        &AsSolution(Work().Add<Label>(AmountText(columns.ColumnResult, units), kSolutionRowText,
+        &AsSolution(Work().Add<Label>(AmountText(columns.ColumnResult, units, true), kSolutionRowText,
                                       QPointF(board.RuleLeft(), board.BigResultCells().bottom() + kPanelSolutionGap)));
 
     auto& result = AddResultRow(columns.CarriedResult, units, true, result_left);
@@ -102,10 +103,8 @@ class TimeWordProblem final : public ExerciseWindow {
     if (columns.ShowsSmallResult()) {
       boxes.AddNumber(result, result.SmallCells(), columns.CarriedResult.Small, Writing::LeftToRight, EntryBoxStyle());
     }
-    // The answer names the big units even when there are none, and the small ones only when there are some.
-    const TwoUnitNumber carried = columns.CarriedResult;
-    result_solution_ = &AddResultSolution(
-        result, carried.Small == 0 ? QString("%1 %2").arg(carried.Big).arg(units.Big) : AmountText(carried, units));
+    // The solutions are written as the answer is said, "7 giờ" or "20 phút", without the part that is 0.
+    result_solution_ = &AddResultSolution(result, AmountText(columns.CarriedResult, units, true));
   }
 
   void LayOutDivision(const TwoUnitDivision& division, const UnitNames& units, double result_left) {

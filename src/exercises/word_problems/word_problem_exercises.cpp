@@ -3,14 +3,14 @@
 namespace quorvia {
 
 void AddWordProblemExercises(ExerciseList& list) {
-  AddChartWindow(list);
+  AddChartQuestions(list);
   AddUnitReductionWindow(list);
-  AddFindTwoNumbersWindow(list);
+  AddFindTwoNumbers(list);
   AddMapScaleWindow(list);
   AddPercentWindow(list);
   AddMotionWindow(list);
-  AddOneStepWindow(list);
-  AddTwoStepWindow(list);
+  AddOneStepStoryWindow(list);
+  AddTwoStepStoryWindow(list);
   AddDataSeriesWindow(list);
   AddCounterWindows(list);
 }

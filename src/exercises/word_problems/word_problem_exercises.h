@@ -8,14 +8,14 @@ class ExerciseList;
 void AddWordProblemExercises(ExerciseList& list);
 
 // Each adds the windows of one file.
-void AddChartWindow(ExerciseList& list);
+void AddChartQuestions(ExerciseList& list);
 void AddUnitReductionWindow(ExerciseList& list);
-void AddFindTwoNumbersWindow(ExerciseList& list);
+void AddFindTwoNumbers(ExerciseList& list);
 void AddMapScaleWindow(ExerciseList& list);
 void AddPercentWindow(ExerciseList& list);
 void AddMotionWindow(ExerciseList& list);
-void AddOneStepWindow(ExerciseList& list);
-void AddTwoStepWindow(ExerciseList& list);
+void AddOneStepStoryWindow(ExerciseList& list);
+void AddTwoStepStoryWindow(ExerciseList& list);
 void AddDataSeriesWindow(ExerciseList& list);
 void AddCounterWindows(ExerciseList& list);
 

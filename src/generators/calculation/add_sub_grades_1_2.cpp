@@ -175,8 +175,8 @@ Calculation MakeSub2211a(RandomSource& random) {
 }
 
 void AddGrades1And2AddSubCodes(CodeTable& table) {
-  const auto add = [&](const QString& code, CalculationMaker make) {
-    AddCalculation(table, code, Operation::Add, make);
+  const auto add = [&](const QString& code, CalculationMaker make, SourcePlace where = SourcePlace::current()) {
+    AddCalculation(table, code, Operation::Add, make, where);
   };
   add("1103", MakeAdd1103);
   add("1105", MakeAdd1105);

@@ -34,7 +34,8 @@ CalculationMaker Undoing(CalculationMaker subtract);
 CalculationVariants UndoingEach(CalculationVariants subtractions);
 
 // Adds codes whose problem is one calculation; the remainder goes into Operand3.
-void AddCalculation(CodeTable& table, const QString& codes, Operation operation, CalculationMaker make);
+void AddCalculation(CodeTable& table, const QString& codes, Operation operation, CalculationMaker make,
+                    SourcePlace where = SourcePlace::current());
 // The same for codes that give only the two operands and leave the result to their window.
 void AddOperands(CodeTable& table, const QString& codes, Operation operation, CalculationMaker make);
 // Adds the variants as `stem` with the letters a, b, c..., and `stem` alone for any one of them.

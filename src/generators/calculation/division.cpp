@@ -95,7 +95,9 @@ Calculation MakeDiv3226(RandomSource& random) { return Divisions(Rest::None, {10
 
 void AddDivisionCodes(CodeTable& table) {
   using enum Operation;
-  const auto add = [&](const QString& codes, CalculationMaker make) { AddCalculation(table, codes, Divide, make); };
+  const auto add = [&](const QString& codes, CalculationMaker make, SourcePlace where = SourcePlace::current()) {
+    AddCalculation(table, codes, Divide, make, where);
+  };
   add("2213", DivisionFacts({1, 5}, {1, 5}));
   add("3119 3121", MakeDiv3119);
   add("3120", Divisions(Rest::None, {100, 999}, kOneDigit));

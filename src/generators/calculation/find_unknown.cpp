@@ -12,8 +12,6 @@ void SetEquation(Problem& problem, Unknown unknown, Whole x, Whole a, Whole b) {
   problem.Operand2 = b;
 }
 
-}  // namespace
-
 void MakeFindXFFX2101(Problem& problem, RandomSource& random) {
   problem.QuestionType = 1;
   problem.LayoutMode = random.RandomBetween(1, 2);
@@ -61,14 +59,36 @@ void MakeFindXFFX2301(Problem& problem, RandomSource& random) {
   SetEquation(problem, Unknown::Divisor, x, x * quotient, quotient);
 }
 
+// Each kind of equation and the code under which it is drawn.
+struct EquationCode {
+  Unknown Of;
+  bool HasThreeTerms;
+  const char* Code;
+  void (*Make)(Problem&, RandomSource&);
+};
+
+constexpr EquationCode kEquations[] = {
+    {Unknown::Term, false, "FFX2101", MakeFindXFFX2101},        // x + a = b
+    {Unknown::Term, true, "FFX2102", MakeFindXFFX2102},         // x + a + b = c
+    {Unknown::Minuend, false, "FFX2103", MakeFindXFFX2103},     // x - a = b
+    {Unknown::Subtrahend, false, "FFX2104", MakeFindXFFX2104},  // a - x = b
+    {Unknown::Factor, false, "FFX2201", MakeFindXFFX2201},      // x * a = b
+    {Unknown::Dividend, false, "FFX2202", MakeFindXFFX2202},    // x : a = b
+    {Unknown::Divisor, false, "FFX2301", MakeFindXFFX2301},     // a : x = b
+};
+
+}  // namespace
+
 void AddFindUnknownCodes(CodeTable& table) {
-  table.Add("FFX2101", MakeFindXFFX2101);
-  table.Add("FFX2102", MakeFindXFFX2102);
-  table.Add("FFX2103", MakeFindXFFX2103);
-  table.Add("FFX2104", MakeFindXFFX2104);
-  table.Add("FFX2201", MakeFindXFFX2201);
-  table.Add("FFX2202", MakeFindXFFX2202);
-  table.Add("FFX2301", MakeFindXFFX2301);
+  for (const EquationCode& equation : kEquations) table.Add(equation.Code, equation.Make);
+}
+
+void MakeEquation(Unknown unknown, bool has_three_terms, Problem& problem, RandomSource& random) {
+  for (const EquationCode& equation : kEquations) {
+    if (equation.Of == unknown && equation.HasThreeTerms == (unknown == Unknown::Term && has_three_terms)) {
+      return equation.Make(problem, random);
+    }
+  }
 }
 
 }  // namespace quorvia

@@ -11,12 +11,7 @@ enum class Unknown { Term = 1, Minuend, Subtrahend, Factor, Dividend, Divisor };
 
 void AddFindUnknownCodes(CodeTable& table);
 
-void MakeFindXFFX2101(Problem& problem, RandomSource& random);  // x + a = b
-void MakeFindXFFX2102(Problem& problem, RandomSource& random);  // x + a + b = c
-void MakeFindXFFX2103(Problem& problem, RandomSource& random);  // x - a = b
-void MakeFindXFFX2104(Problem& problem, RandomSource& random);  // a - x = b
-void MakeFindXFFX2201(Problem& problem, RandomSource& random);  // x * a = b
-void MakeFindXFFX2202(Problem& problem, RandomSource& random);  // x : a = b
-void MakeFindXFFX2301(Problem& problem, RandomSource& random);  // a : x = b
+// Draws an equation of that unknown, as the problem code of its kind does; a term is one of two or of three.
+void MakeEquation(Unknown unknown, bool has_three_terms, Problem& problem, RandomSource& random);
 
 }  // namespace quorvia

@@ -185,7 +185,9 @@ Calculation MakeCarryingProductBelow10000(RandomSource& random) {
 
 void AddMultiplicationCodes(CodeTable& table) {
   using enum Operation;
-  const auto add = [&](const QString& code, CalculationMaker make) { AddCalculation(table, code, Multiply, make); };
+  const auto add = [&](const QString& code, CalculationMaker make, SourcePlace where = SourcePlace::current()) {
+    AddCalculation(table, code, Multiply, make, where);
+  };
   add("22120", ProductsOf({1, 5}, {1, 5}));
   add("3115", MakeMul3115);
   add("3116", MakeMul3116);

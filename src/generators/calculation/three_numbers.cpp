@@ -256,21 +256,26 @@ Chain MakeAddSub4108(RandomSource& random) {
 }  // namespace
 
 void AddThreeNumberCodes(CodeTable& table) {
-  const auto add = [&](const QString& code, ChainMaker make) {
-    table.Add(code, [make](Problem& problem, RandomSource& random) {
-      const Chain chain = make(random);
-      problem.Operand1 = chain.First;
-      problem.Operand2 = chain.Second;
-      problem.Operand3 = chain.Third;
-      problem.ResultValue = chain.Result();
-      problem.FirstOperationCode = static_cast<Whole>(chain.Operations.First);
-      problem.SecondOperationCode = static_cast<Whole>(chain.Operations.Second);
-    });
+  const auto add = [&](const QString& code, ChainMaker make, SourcePlace where = SourcePlace::current()) {
+    table.Add(
+        code,
+        [make](Problem& problem, RandomSource& random) {
+          const Chain chain = make(random);
+          problem.Operand1 = chain.First;
+          problem.Operand2 = chain.Second;
+          problem.Operand3 = chain.Third;
+          problem.ResultValue = chain.Result();
+          problem.FirstOperationCode = static_cast<Whole>(chain.Operations.First);
+          problem.SecondOperationCode = static_cast<Whole>(chain.Operations.Second);
+        },
+        where);
   };
-  const auto add_variants = [&](const QString& stem, const std::vector<ChainMaker>& variants) {
+  const auto add_variants = [&](const QString& stem, const std::vector<ChainMaker>& variants,
+                                SourcePlace where = SourcePlace::current()) {
     char letter = 'a';
-    for (const ChainMaker& variant : variants) add(stem + letter++, variant);
-    add(stem, [variants](RandomSource& random) { return random.RandomItem(variants)(random); });
+    for (const ChainMaker& variant : variants) add(stem + letter++, variant, where);
+    add(
+        stem, [variants](RandomSource& random) { return random.RandomItem(variants)(random); }, where);
   };
   add("1107", MakeAddSub1107);
   add("1108", MakeAddSub1108);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 namespace quorvia {
 namespace {
@@ -28,10 +29,14 @@ std::array<Whole, 4> MakeQuadrilateralSides(RandomSource& random) {
 }
 
 std::vector<Whole> MakeBrokenLineSegments(RandomSource& random, Whole count) {
-  const Whole typical = random.RandomBetween(10, 1000 / count);
-  std::vector<Whole> segments(count);
-  for (Whole& segment : segments) segment = random.RandomBetween(0.25 * typical, 1.25 * typical);
-  return segments;
+  // The line is measured in the numbers of grade 2, below 1000 in all: a longer one is drawn again.
+  constexpr Whole kLongest = 999;
+  for (;;) {
+    const Whole typical = random.RandomBetween(10, 1000 / count);
+    std::vector<Whole> segments(count);
+    for (Whole& segment : segments) segment = random.RandomBetween(0.25 * typical, 1.25 * typical);
+    if (std::accumulate(segments.begin(), segments.end(), Whole{0}) <= kLongest) return segments;
+  }
 }
 
 BaseAndHeight MakeTriangleBaseAndHeight(RandomSource& random) {

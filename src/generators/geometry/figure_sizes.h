@@ -14,7 +14,7 @@ namespace quorvia {
 std::array<Whole, 3> MakeTriangleSides(RandomSource& random);
 // The sides of a quadrilateral, the longest first.
 std::array<Whole, 4> MakeQuadrilateralSides(RandomSource& random);
-// The segments of a broken line, of like lengths; `count` is at least 1.
+// The segments of a broken line, of like lengths and below 1000 in all; `count` is at least 1.
 std::vector<Whole> MakeBrokenLineSegments(RandomSource& random, Whole count);
 
 struct BaseAndHeight {

@@ -71,8 +71,9 @@ void MakeMoneyOperation(Whole level, Problem& problem, RandomSource& random) {
 }  // namespace
 
 void AddMoneyCalculationCodes(CodeTable& table) {
-  const auto add = [&](const QString& codes, auto make, WholeRange levels) {
-    table.Add(codes, [=](Problem& problem, RandomSource& random) { make(levels.Draw(random), problem, random); });
+  const auto add = [&](const QString& codes, auto make, WholeRange levels, SourcePlace where = SourcePlace::current()) {
+    table.Add(
+        codes, [=](Problem& problem, RandomSource& random) { make(levels.Draw(random), problem, random); }, where);
   };
   add("TVN2202", MakeShoppingList, {1, 1});
   add("TVN3202", MakeShoppingList, {2, 2});

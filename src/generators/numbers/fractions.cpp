@@ -191,10 +191,12 @@ Fraction MakeImproperFraction(RandomSource& random, Whole limit) {
 
 void AddFractionCodes(CodeTable& table) {
   // Level 0 draws a new level for every problem.
-  const auto add = [&](const QString& code, auto make, const std::vector<Selector>& selectors, Whole level = 0) {
-    AddWithSelectors(table, code, selectors, [=](Problem& problem, RandomSource& random) {
-      Store(problem, make(random, FractionLimit(random, level)));
-    });
+  const auto add = [&](const QString& code, auto make, const std::vector<Selector>& selectors, Whole level = 0,
+                       SourcePlace where = SourcePlace::current()) {
+    AddWithSelectors(
+        table, code, selectors,
+        [=](Problem& problem, RandomSource& random) { Store(problem, make(random, FractionLimit(random, level))); },
+        where);
   };
   const Selector multiply = Fixed(Operation::Multiply);
   const Selector divide = Fixed(Operation::Divide);

@@ -15,15 +15,17 @@ std::vector<Selector> SelectorsOfCode(std::vector<Selector> selectors, const QSt
 }  // namespace
 
 void AddWithSelectors(CodeTable& table, const QString& codes, const std::vector<Selector>& selectors,
-                      const CodeTable::Case& make) {
+                      const CodeTable::Case& make, SourcePlace where) {
   const QStringList row = codes.split(u' ', Qt::SkipEmptyParts);
   for (qsizetype position = 0; position < row.size(); ++position) {
-    table.Add(row[position],
-              [own = SelectorsOfCode(selectors, row, position), make](Problem& problem, RandomSource& random) {
-                for (const Selector& selector : own)
-                  problem.*selector.Slot = random.RandomBetween(selector.Low, selector.High);
-                if (make) make(problem, random);
-              });
+    table.Add(
+        row[position],
+        [own = SelectorsOfCode(selectors, row, position), make](Problem& problem, RandomSource& random) {
+          for (const Selector& selector : own)
+            problem.*selector.Slot = random.RandomBetween(selector.Low, selector.High);
+          if (make) make(problem, random);
+        },
+        where);
   }
 }
 

@@ -33,6 +33,6 @@ inline Selector InTurn(WholeSlot slot, std::vector<Whole> values) {
 
 // Adds codes that set `selectors` in order and then let `make`, if there is one, fill the rest of the problem.
 void AddWithSelectors(CodeTable& table, const QString& codes, const std::vector<Selector>& selectors,
-                      const CodeTable::Case& make = {});
+                      const CodeTable::Case& make = {}, SourcePlace where = SourcePlace::current());
 
 }  // namespace quorvia

@@ -146,9 +146,11 @@ void AddMoneyLists(CodeTable& table) {
       problem.ItemList = notes;
     };
   };
-  const auto add = [&](const QString& codes, const Selector& variant, const std::vector<Whole>& coins, Whole top_note) {
-    AddWithSelectors(table, codes, {variant},
-                     [lay = money(coins, top_note)](Problem& problem, RandomSource&) { lay(problem); });
+  const auto add = [&](const QString& codes, const Selector& variant, const std::vector<Whole>& coins, Whole top_note,
+                       SourcePlace where = SourcePlace::current()) {
+    AddWithSelectors(
+        table, codes, {variant}, [lay = money(coins, top_note)](Problem& problem, RandomSource&) { lay(problem); },
+        where);
   };
   const std::vector<Whole> all_coins{200, 500, 1000, 2000, 5000};
   const std::vector<Whole> large_coins{500, 1000, 2000, 5000};
@@ -166,11 +168,15 @@ void AddMoneyLists(CodeTable& table) {
 }
 
 void AddRulerCodes(CodeTable& table) {
-  const auto add = [&](const QString& code, const QString& unit, Whole task) {
-    table.Add(code, [=](Problem& problem, RandomSource&) {
-      problem.MeasureUnitSymbol = unit;
-      problem.ProblemKind = task;
-    });
+  const auto add = [&](const QString& code, const QString& unit, Whole task,
+                       SourcePlace where = SourcePlace::current()) {
+    table.Add(
+        code,
+        [=](Problem& problem, RandomSource&) {
+          problem.MeasureUnitSymbol = unit;
+          problem.ProblemKind = task;
+        },
+        where);
   };
   const Whole measure = kRulerMeasures;
   const Whole draw = kRulerDraws;

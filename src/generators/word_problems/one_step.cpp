@@ -68,15 +68,18 @@ Calculation MakeMulDivWordData(RandomSource& random, Operation operation, Whole 
 }
 
 void AddWordProblem1250(CodeTable& table, const QString& code, Whole variant,
-                        Calculation (*make)(RandomSource&, Operation)) {
-  table.Add(code, [variant, make](Problem& problem, RandomSource& random) {
-    problem.ProblemVariant = variant;
-    problem.SetOperation(random.Heads() ? Add : Subtract);
-    problem.QuestionType = problem.QuestionSubType = random.RandomBetween(1, 4);
-    const Calculation calculation = make(random, problem.MainOperation());
-    problem.Operand1 = calculation.Operand1;
-    problem.Operand2 = calculation.Operand2;
-  });
+                        Calculation (*make)(RandomSource&, Operation), SourcePlace where = SourcePlace::current()) {
+  table.Add(
+      code,
+      [variant, make](Problem& problem, RandomSource& random) {
+        problem.ProblemVariant = variant;
+        problem.SetOperation(random.Heads() ? Add : Subtract);
+        problem.QuestionType = problem.QuestionSubType = random.RandomBetween(1, 4);
+        const Calculation calculation = make(random, problem.MainOperation());
+        problem.Operand1 = calculation.Operand1;
+        problem.Operand2 = calculation.Operand2;
+      },
+      where);
 }
 
 }  // namespace

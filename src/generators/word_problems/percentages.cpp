@@ -15,6 +15,10 @@ constexpr Whole kMostPercent = 99;
 
 Whole AsWhole(double value) { return static_cast<Whole>(std::llround(value)); }
 
+// P % of 100 is P, and of 1000 it is ten times P: a whole of either gives the answer at sight.
+bool GivesItsAnswerAtSight(Whole whole) { return whole == 100 || whole == 1000; }
+constexpr int kMostDraws = 100;
+
 }  // namespace
 
 void DrawPercentNumbers(Problem& problem, const PercentRecord* story, RandomSource& random) {
@@ -37,8 +41,11 @@ void DrawPercentNumbers(Problem& problem, const PercentRecord* story, RandomSour
       return;
     }
   }
-  const PercentageData drawn =
-      MakeWholePartPercentage(random, wholes.Low, wholes.High, percents.Low, percents.High, places);
+  PercentageData drawn;
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    drawn = MakeWholePartPercentage(random, wholes.Low, wholes.High, percents.Low, percents.High, places);
+    if (!GivesItsAnswerAtSight(drawn.Base)) break;
+  }
   problem.SetOperands({drawn.Base}, {drawn.Part});
   problem.SetResultDecimal(drawn.Percent.Trimmed());
 }

@@ -40,13 +40,23 @@ FractionOrder OrderOf(Whole ftype) {
   return ftype == 1 ? FractionOrder::LargerOverSmaller : FractionOrder::SmallerOverLarger;
 }
 
-// Multiplies both terms of one of the ratios, so that their sum or difference lies in `given`.
-std::optional<TwoNumbers> ScaleSomeRatio(RandomSource& random, const std::vector<Fraction>& ratios,
+// A part is worth 2 at least: of a part of 1 the numbers would be the ratio's own terms, which the problem tells, as
+// "the sum is 9 and the ratio 2/7" answers itself with 2 and 7.
+constexpr Whole kLeastPart = 2;
+
+// Multiplies both terms of one of the ratios by a part of kLeastPart or more, so that their sum or difference lies in
+// `given`.
+std::optional<TwoNumbers> ScaleSomeRatio(RandomSource& random, std::vector<Fraction> ratios,
                                          Whole (TwoNumbers::*combine)() const, WholeRange given) {
+  const auto parts = [&](const Fraction& ratio) {
+    const WholeRange within = MultipliersWithin(given, (TwoNumbers{ratio.Numerator, ratio.Denominator}.*combine)());
+    return WholeRange{std::max(kLeastPart, within.Low), within.High};
+  };
+  std::erase_if(ratios, [&](const Fraction& ratio) { return parts(ratio).High < parts(ratio).Low; });
   if (ratios.empty()) return std::nullopt;
   return FirstSoundAttempt(random, [&](DrawAttempt& draw) {
     const Fraction ratio = random.RandomItem(ratios);
-    const Whole part = draw.Cofactor((TwoNumbers{ratio.Numerator, ratio.Denominator}.*combine)(), given);
+    const Whole part = draw.From(parts(ratio));
     return TwoNumbers{part * ratio.Numerator, part * ratio.Denominator, ratio};
   });
 }

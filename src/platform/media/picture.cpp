@@ -338,10 +338,11 @@ void PaintReduced(QPainter& painter, const QString& key, const QRectF& area,
     kept = QPixmap::fromImage(std::move(rendering), Qt::NoOpaqueDetection);
     QPixmapCache::insert(kept_key, kept);
   }
-  const QImage reduced = kept.toImage().scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage reduced = kept.toImage().scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   painter.save();
   painter.resetTransform();
-  painter.drawImage(pixels.topLeft(), reduced);
+  reduced.setDevicePixelRatio(painter.device()->devicePixelRatioF());
+  painter.drawImage(painter.deviceTransform().inverted().map(QPointF(pixels.topLeft())), reduced);
   painter.restore();
 }
 

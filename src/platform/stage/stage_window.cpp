@@ -93,12 +93,16 @@ void StageWindow::drawBackground(QPainter* painter, const QRectF& exposed) {
   // A background seen for the first time is rendered once, for this paint and all later ones; drawn straight onto
   // the screen, it would have to be drawn again for them. Writing it to disk waits until this paint is shown.
   if (backdrop_.isNull()) backdrop_ = screen_.Backdrop(background_, Screen::Storing::Later);
-  const QRect place = painter->transform().mapRect(exposed).toAlignedRect() & viewport()->rect();
+  // In the device's pixels, as the region being repainted is: at a fractional scale a pixel of the viewport's own
+  // coordinates covers parts of several, and a rectangle of them is not the one repainted.
+  const QRect pixels(QPoint(), viewport()->size() * devicePixelRatioF());
+  const QRect place = painter->deviceTransform().mapRect(exposed).toAlignedRect() & pixels;
   painter->save();
   painter->resetTransform();
-  const double scale = backdrop_.width() / double(std::max(1, viewport()->width()));
+  const QRectF target = painter->deviceTransform().inverted().mapRect(QRectF(place));
+  const double scale = backdrop_.width() / double(std::max(1, pixels.width()));
   PaintInPieces(*painter, place, [&] {
-    painter->drawPixmap(place, backdrop_, QRectF(QPointF(place.topLeft()) * scale, QSizeF(place.size()) * scale));
+    painter->drawPixmap(target, backdrop_, QRectF(QPointF(place.topLeft()) * scale, QSizeF(place.size()) * scale));
   });
   painter->restore();
 }

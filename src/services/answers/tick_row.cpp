@@ -119,7 +119,10 @@ void TickRow::ShowWanted() {
   RemoveMarks();
   for (const Choice& choice : choices_) {
     if (choice.Box->IsTicked() && !choice.IsWanted) choice.Shown->setOpacity(kGreyed);
+    // A box that the check found wrong keeps its mark under the wanted tick.
+    const AnswerBox::State marked = choice.Box->CurrentState();
     choice.Box->SetTicked(choice.IsWanted);
+    choice.Box->SetState(marked);
   }
 }
 
@@ -154,7 +157,8 @@ bool TickRow::TypeEntries(Hand& hand, const QStringList& entries) {
 std::vector<ShownEntry> TickRow::Shown() const {
   std::vector<ShownEntry> shown;
   for (const Choice& choice : choices_) {
-    if (choice.Box->IsTicked()) shown.push_back({choice.Text});
+    shown.push_back(
+        {choice.Box->IsTicked() ? choice.Text : QString(), choice.Box->CurrentState() == AnswerBox::State::Wrong});
   }
   return shown;
 }

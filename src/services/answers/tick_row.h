@@ -33,7 +33,7 @@ class TickRow final : public Answer {
   // Leaves the ticking to the pupil. Blinking marks vanish after a few seconds, or at a tick.
   void Hint() override;
   void Clear() override;
-  // Ticks what is wanted, and greys what was ticked and is not.
+  // Ticks what is wanted, and greys what was ticked and is not; the marks of the check stay.
   void ShowWanted();
   // Leaves blinking marks as they are.
   void StopBlinking();
@@ -43,7 +43,7 @@ class TickRow final : public Answer {
   void Demonstrate(Hand& hand, Attempt attempt) override;
   // The entries are the choices to tick.
   bool TypeEntries(Hand& hand, const QStringList& entries) override;
-  // The ticked choices.
+  // Each box: the text of its choice when it is ticked, else nothing.
   std::vector<ShownEntry> Shown() const override;
 
  private:

@@ -197,6 +197,18 @@ std::vector<bool> SteppedRows::WrongBoxes(const QStringList& texts) const {
                               step.Forms[compared.front()].Entries[column] != written[column];
     }
   }
+  // A sign left out of a row that holds none of its forms is missing, and marked as a wrong one is, unless a form
+  // leaves it out too.
+  for (int row = 0; row < RowCount(); ++row) {
+    if (!MatchingForms(row, texts).empty()) continue;
+    const QStringList written = RowTexts(row, texts);
+    const std::vector<int> candidates = AllowedForms(row, texts);
+    for (int column = 0; column < rows_[row].Size(); ++column) {
+      if (rows_[row].Kinds[column] != EntryKind::Sign || !written[column].isEmpty()) continue;
+      wrong[FirstBoxOf(row) + column] =
+          std::ranges::none_of(candidates, [&](int f) { return rows_[row].Forms[f].Entries[column].isEmpty(); });
+    }
+  }
   return wrong;
 }
 

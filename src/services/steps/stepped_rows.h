@@ -109,7 +109,8 @@ class SteppedRows {
   bool IsRight(const QStringList& texts) const;
   // For each box, whether it is to be marked wrong. An entry is right only where the check finds it so: where a row
   // is not compared with its forms as a whole (beside a number that is not well formed, or the numbers of a row whose
-  // sign leaves no form to read them by), each entry is wrong that no form the row may take has in its place.
+  // sign leaves no form to read them by), each entry is wrong that no form the row may take has in its place. A sign
+  // left out of a wrong row is marked, as missing.
   std::vector<bool> WrongBoxes(const QStringList& texts) const;
   // What a hint writes into a box: its entry in the first form that agrees with the most other filled boxes of its
   // row, among those that may follow the rows above as they stand; else in the default form.

@@ -58,8 +58,8 @@ class NewLessonForm final : public LessonForm {
 
  private:
   void AddFileRows() {
+    // A folder is taken exactly as typed.
     folder_->setText(ProposedFolder(context_.AppDir));
-    TypeTelexIn(*folder_);
     QPushButton* browse = MakeCommandButton("Command1", "...", [this] {
       if (const auto chosen = ChooseFolder(this, Folder().path())) folder_->setText(*chosen);
     });

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "core/number_text.h"
 #include "platform/forms.h"
 
 namespace quorvia::input {
@@ -24,6 +25,14 @@ void Fill(QWidget& holder, QWidget* control) {
   auto* layout = new QHBoxLayout(&holder);
   layout->setContentsMargins({});
   layout->addWidget(control);
+}
+
+// What a choice shows: its numbers grouped as the boards group them. The choice keeps its texts as they are, numbers
+// to read.
+QStringList Shown(const QStringList& texts) {
+  QStringList shown;
+  for (const QString& text : texts) shown << GroupedNumbers(text);
+  return shown;
 }
 
 }  // namespace
@@ -145,7 +154,7 @@ void Choice::OnChoice(std::function<void()> handler) {
 }
 
 List::List(const QStringList& texts) : Choice(texts), list_(new QComboBox) {
-  list_->addItems(texts);
+  list_->addItems(Shown(texts));
   list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // entries that change may grow
   Fill(*this, list_);
   connect(list_, &QComboBox::activated, this, &Choice::Select);
@@ -154,7 +163,7 @@ List::List(const QStringList& texts) : Choice(texts), list_(new QComboBox) {
 void List::SetTexts(const QStringList& texts, int selected) {
   texts_ = texts;
   list_->clear();
-  list_->addItems(texts);
+  list_->addItems(Shown(texts));
   Select(selected);
 }
 
@@ -176,7 +185,7 @@ Options::Options(const QStringList& texts) : Choice({}), buttons_(new QButtonGro
 void Options::SetTexts(const QStringList& texts) {
   texts_ = texts;
   for (QAbstractButton* button : buttons_->buttons()) {
-    button->setText(texts.value(buttons_->id(button)));
+    button->setText(GroupedNumbers(texts.value(buttons_->id(button))));
     button->setHidden(button->text().isEmpty());
   }
   Select(0);

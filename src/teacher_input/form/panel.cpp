@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/number_text.h"
 #include "generators/problem_data.h"
 #include "platform/forms.h"
 #include "platform/look.h"
@@ -238,9 +239,10 @@ void Panel::ShowRefusal(const QString& reason) {
   ShowMessage(refusal_prefix_ + shown, colour::kRed.darker(150), palette::kWrong.OnBoard.lighter(138));
 }
 
+// Its numbers are grouped as the boards group them, those that it repeats from a box too.
 void Panel::ShowMessage(const QString& text, const QColor& ink, const QColor& ground) {
   message_->setWordWrap(true);
-  message_->setText(text);
+  message_->setText(GroupedNumbers(text));
   message_->setStyleSheet(QString("color: %1; background: %2").arg(ink.name(), ground.name(QColor::HexArgb)));
 }
 

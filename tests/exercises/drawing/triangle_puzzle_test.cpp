@@ -70,7 +70,7 @@ TEST_F(TrianglePuzzleWindow, EveryPuzzleLaidInManyOrdersIsRight) {
   });
 }
 
-TEST_F(TrianglePuzzleWindow, APartBoardIsWrongButKeepsTheRunAndARedoneBoardScoresNoMore) {
+TEST_F(TrianglePuzzleWindow, APartBoardIsWrongButKeepsTheRunAndARedonePuzzleScores) {
   Visit("frmXepHinh", "G3207", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     Pose(window, 3);
     LayInSlot(pupil, 1, 3);
@@ -89,7 +89,24 @@ TEST_F(TrianglePuzzleWindow, APartBoardIsWrongButKeepsTheRunAndARedoneBoardScore
     const Whole score = context_.Score;
     LaySolution(pupil);
     EXPECT_TRUE(context_.LastCheckResult);
-    EXPECT_EQ(context_.Score, score) << "a redone puzzle scores no more";
+    EXPECT_EQ(context_.Score, score + context_.PointsPerRight) << "a redone puzzle scores as a new one";
+  });
+}
+
+// A full wrong board is met with "Chưa đúng"; redone, the same puzzle laid right scores.
+TEST_F(TrianglePuzzleWindow, ARedoneWrongBoardScoresWhenLaidRight) {
+  Visit("frmXepHinh", "G3207", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const int puzzle : {1, 9, 14}) {
+      window.Pose(PuzzleProblem(puzzle));
+      window.CurrentAnswer()->Demonstrate(pupil, Attempt::Spoiled);
+      ASSERT_EQ(context_.CheckCount, 1) << "the eighth piece checks puzzle " << puzzle;
+      EXPECT_FALSE(context_.LastCheckResult) << puzzle;
+      pupil.Click(Command::Redo);
+      const Whole score = context_.Score;
+      window.CurrentAnswer()->Demonstrate(pupil, Attempt::Right);
+      EXPECT_TRUE(context_.LastCheckResult) << puzzle;
+      EXPECT_EQ(context_.Score, score + context_.PointsPerRight) << puzzle;
+    }
   });
 }
 
@@ -111,6 +128,12 @@ TEST_F(TrianglePuzzleWindow, PiecesTurnMoveAndGoToTheBin) {
     const QPointF nowhere(puzzle::LayoutOf(1).Board.width() + 300, 1000);
     pupil.DragAlong(*board_, {slot + Middle(1), nowhere});
     EXPECT_TRUE(laid->isVisible());
+    // The waiting piece let go over the bin lands nowhere, wherever on the bin it is let go.
+    for (const QPointF on_bin : {QPointF(750, 660), QPointF(200, 200), QPointF(1300, 1100)}) {
+      const QPointF from = puzzle::LayoutOf(1).PieceStart + Middle(1);
+      pupil.DragAlong(*board_, {from, (from + puzzle::LayoutOf(1).Bin + on_bin) / 2, puzzle::LayoutOf(1).Bin + on_bin});
+      for (int other = 0; other < puzzle::kSlots; ++other) EXPECT_EQ(IsFilled(window, other), other == 3) << other;
+    }
     // Near another free slot it moves there, and on the right of the board, far from the figure, to the nearest one.
     pupil.DragAlong(*board_, {slot + Middle(1), puzzle::LayoutOf(1).Slots[4] + Middle(1)});
     EXPECT_FALSE(IsFilled(window, 3));

@@ -142,8 +142,9 @@ TEST_F(NumericExpressions, ACheckPaintsAnEntryRightOnlyWhenItIsRight) {
     const char* Written;
     const char* Painted;
   } cases[] = {
-      // A digit typed into the sign box and a sign typed before a number stay out; the sign left out is not coloured.
-      {"48 6 +403 889", "x.xv"}, {"486 4 403 889", "v.vv"}, {"48 + 40+3 889", "xvxv"},
+      // A digit typed into the sign box and a sign typed before a number stay out; the sign left out is marked, as
+      // missing.
+      {"48 6 +403 889", "xxxv"}, {"486 4 403 889", "vxvv"}, {"48 + 40+3 889", "xvxv"},
       {"486 + 403 _", "vvvx"},   {"48 + 403 _", "xvvx"},    {"486 + 403 889", "vvvv"},
   };
   Visit("frmMathExpres", "FMath3102", [&](ExerciseWindow& window, Pupil& pupil) {

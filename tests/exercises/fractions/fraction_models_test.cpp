@@ -101,31 +101,45 @@ TEST(CommonDenominator, TakesAnyCommonDenominatorAndComparesExactly) {
   EXPECT_EQ(halves_and_thirds.FirstFactor, 3);
   EXPECT_EQ(halves_and_thirds.SecondFactor, 2);
 
+  // Each case marks its wrong entries with "x": the first denominator that both fractions go over is the common one.
   const CommonDenominator pair({5, 6}, {3, 8});
   const struct {
     QStringList Entries;
-    bool Expected;
+    const char* Wrong;
   } cases[] = {
-      {{"20", "24", "9", "24"}, true},
-      {{"40", "48", "18", "48"}, true},
-      {{"20", "24", "18", "48"}, false},  // both keep their values, over two denominators
-      {{"20", "24", "9", "25"}, false},
-      {{"0", "0", "9", "24"}, false},
-      {{"0", "0", "0", "0"}, false},
-      {{"", "", "", ""}, false},
-      {{"20", "24", "", "24"}, false},
-      {{"20", "24", "9", "024"}, true},
-      {{"20", "24", "9", "2 4"}, false},
+      {{"20", "24", "9", "24"}, "...."},
+      {{"40", "48", "18", "48"}, "...."},
+      {{"20", "24", "18", "48"}, "...x"},  // both keep their values, over two denominators
+      {{"20", "24", "9", "25"}, "...x"},
+      {{"0", "0", "9", "24"}, "xx.."},
+      {{"0", "0", "0", "0"}, "xxxx"},
+      {{"", "", "", ""}, "xxxx"},
+      {{"20", "24", "", "24"}, "..x."},
+      {{"20", "20", "9", "24"}, ".x.."},  // 20 is no common denominator; 20 over 24 is 5/6
+      {{"21", "24", "9", "24"}, "x..."},
+      {{"20", "24", "9", "024"}, "...."},
+      {{"20", "24", "9", "2 4"}, "...x"},
       // Longer than any product of two whole numbers: compared exactly all the same.
-      {{"5000000000000000000000", "6000000000000000000000", "3000000000000000000000", "8000000000000000000000"}, false},
+      {{"5000000000000000000000", "6000000000000000000000", "3000000000000000000000", "8000000000000000000000"},
+       "...x"},
       {{"20000000000000000000000", "24000000000000000000000", "9000000000000000000000", "24000000000000000000000"},
-       true},
-      {{"833333333333333320", "999999999999999984", "374999999999999994", "999999999999999984"}, true},
-      {{"833333333333333320", "999999999999999984", "374999999999999995", "999999999999999984"}, false},
+       "...."},
+      {{"833333333333333320", "999999999999999984", "374999999999999994", "999999999999999984"}, "...."},
+      {{"833333333333333320", "999999999999999984", "374999999999999995", "999999999999999984"}, "..x."},
       // 6 times this numerator is 120 once 2^64 is dropped: no overflow may happen to match.
-      {{"9223372036854775828", "24", "9", "24"}, false},
+      {{"9223372036854775828", "24", "9", "24"}, "x..."},
   };
-  for (const auto& c : cases) EXPECT_EQ(pair.Accepts(c.Entries), c.Expected) << c.Entries.join(u' ').toStdString();
+  for (const auto& c : cases) {
+    QString wrong;
+    for (const bool is_wrong : pair.WrongEntries(c.Entries)) wrong += is_wrong ? u'x' : u'.';
+    EXPECT_EQ(wrong, c.Wrong) << c.Entries.join(u' ').toStdString();
+    EXPECT_EQ(pair.Accepts(c.Entries), wrong == "....") << c.Entries.join(u' ').toStdString();
+  }
+  // 20/19 and 17/10 over 190, with 191 written for the first denominator: only that one is wrong.
+  EXPECT_EQ(CommonDenominator({20, 19}, {17, 10}).WrongEntries({"200", "191", "323", "190"}),
+            (std::array{false, true, false, false}));
+  // 2/4 goes over 6, though 6 is no multiple of 4.
+  EXPECT_TRUE(CommonDenominator({2, 4}, {1, 3}).Accepts({"3", "6", "2", "6"}));
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(FractionWindows, TakeAnyCommonDenominator) {
 }
 
 // The keypad writes on past the lengths that the keyboard keeps to, into the box that the pupil clicked, and the check
-// compares what it wrote exactly, however long, and marks no box.
+// compares what it wrote exactly, however long: a right answer is painted right, and a wrong one marks what is wrong.
 TEST_F(FractionWindows, TakeCommonDenominatorsOfAnyLengthOnTheKeypad) {
   const struct {
     QStringList Entries;
@@ -128,8 +128,9 @@ TEST_F(FractionWindows, TakeCommonDenominatorsOfAnyLengthOnTheKeypad) {
        true},
       {{"6", "12", "4", "1200000000000000000000012"}, false},
   };
+  const char* const marks[] = {"....", "....", ".xxx", "....", "...x"};
   Visit("frmquydongMS", "P42112", [&](ExerciseWindow& window, Pupil& pupil) {
-    for (const auto& c : cases) {
+    for (int n = 0; const auto& c : cases) {
       window.Pose(TwoFractions({1, 2}, {1, 3}, Operation::Add));
       auto& boxes = dynamic_cast<BoxAnswer&>(*window.CurrentAnswer());
       for (int i = 0; i < boxes.Count(); ++i) {
@@ -139,7 +140,12 @@ TEST_F(FractionWindows, TakeCommonDenominatorsOfAnyLengthOnTheKeypad) {
       }
       EXPECT_EQ(Boxes(window), c.Entries.join(u'|'));
       EXPECT_EQ(Check(pupil), c.IsRight) << Boxes(window).toStdString();
-      for (const ShownEntry& shown : boxes.Shown()) EXPECT_FALSE(shown.IsMarkedWrong);
+      QString marked;
+      for (const ShownEntry& shown : boxes.Shown()) marked += shown.IsMarkedWrong ? u'x' : u'.';
+      EXPECT_EQ(marked, marks[n++]) << Boxes(window).toStdString();
+      for (int i = 0; c.IsRight && i < boxes.Count(); ++i) {
+        EXPECT_EQ(boxes.Box(i).CurrentState(), AnswerBox::State::Right) << i;
+      }
     }
   });
 }

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "exercises/geometry/geometry_look.h"
+#include "exercises/geometry/plane_figure.h"
 #include "platform/rectangles.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/box_answer.h"
@@ -395,6 +396,41 @@ TEST_F(Geometry, SizeLettersStandClearOfEachOtherAndOfTheLines) {
       }
     }
   });
+}
+
+// What is true of every figure that the window draws from its built-in ranges: the first size in its range, the
+// sides of a rectangle or parallelogram unequal and at most three times apart, a parallelogram's height between a
+// third and five quarters of its base (and one over, as the draw rounds), a trapezoid's height below its shorter base.
+TEST(PlaneSizes, EveryDrawnFigureCanBeDrawnAndItsHeightKeepsToItsBase) {
+  RandomSource random(1);
+  for (const Whole figure : {1, 2, 3, 4, 5}) {
+    for (const Whole question : {1, 2}) {
+      Problem problem = Plane(figure, question, 0);
+      const auto [low, high] = BuiltInRange(FigureOf(problem), MeasureOf(problem));
+      for (int draw = 0; draw < 2000; ++draw) {
+        DrawPlaneSizes(problem, random, low, high);
+        const auto a = static_cast<Whole>(problem.Operand1Real);
+        const auto b = static_cast<Whole>(problem.Operand2Real);
+        const auto h = static_cast<Whole>(problem.Operand3Real);
+        const std::string drawn = "figure " + std::to_string(figure) + ", question " + std::to_string(question) + ": " +
+                                  std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(h);
+        ASSERT_GE(a, low) << drawn;
+        ASSERT_LE(a, high) << drawn;
+        if (figure == 3 && MeasureOf(problem) == PlaneMeasure::Area) {
+          ASSERT_EQ(b, 0) << drawn;
+          ASSERT_GT(3 * h, a) << drawn;
+          ASSERT_LE(4 * h, 5 * a + 4) << drawn;
+        } else if (figure == 2 || figure == 3 || figure == 5) {
+          ASSERT_LT(a, b) << drawn;
+          ASSERT_LE(b, 3 * a + 3) << drawn;
+        }
+        if (figure == 5) {
+          ASSERT_GE(h, 1) << drawn;
+          ASSERT_LT(h, a) << drawn;
+        }
+      }
+    }
+  }
 }
 
 TEST(GeometryInput, PanelsAcceptAndRefuseAsTheFiguresAllow) {

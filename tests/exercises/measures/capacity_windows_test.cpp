@@ -33,6 +33,14 @@ Problem Subtraction(std::vector<Whole> rows, std::vector<Whole> amounts, Whole p
   return problem;
 }
 
+// The pouring game, from a container that holds `litres`.
+Problem Pouring(Whole litres) {
+  Problem problem;
+  problem.QuestionType = 2;
+  problem.SmallValues[2] = litres;
+  return problem;
+}
+
 TEST(LitreScenes, DrawDistinctContainersWithinTheirCapacity) {
   RandomSource random(7);
   for (int draw = 0; draw < 300; ++draw) {
@@ -268,10 +276,7 @@ TEST_F(CapacityWindows, ACheckedAnswerStaysUntilRedo) {
     EXPECT_EQ(Boxes(window), "4");
   });
   Visit("frmtruLit", "M2141", [&](ExerciseWindow& window, robot::Pupil& pupil) {
-    Problem problem;
-    problem.QuestionType = 2;
-    problem.SmallValues[2] = 20;
-    window.Pose(problem);
+    window.Pose(Pouring(20));
     const auto item = [&](const char* name) -> const Item& { return *window.Find(name); };
     pupil.Drag(item("Imgdrag"), item("Imgvo(1)"));
     pupil.DoubleClick(item("Imgvo(1)"));
@@ -355,10 +360,7 @@ TEST(Pourings, PageThroughTenToFifty) {
 TEST_F(CapacityWindows, PouringIsCheckedOnceASubtractionShows) {
   context_.Settings.ShowReward = false;
   Visit("frmtruLit", "M2141", [&](ExerciseWindow& window, robot::Pupil& pupil) {
-    Problem problem;
-    problem.QuestionType = 2;
-    problem.SmallValues[2] = 20;
-    window.Pose(problem);
+    window.Pose(Pouring(20));
     const auto item = [&](const char* name) -> const Item& { return *window.Find(name); };
     for (int page = 0; page < 9; ++page) pupil.Click(item("Image4(0)"));
     pupil.Click(item("lblNum(3)"));  // empty on the last page, which shows only 50

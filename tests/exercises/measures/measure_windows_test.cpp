@@ -27,13 +27,9 @@ constexpr Whole kDecimetres = 2;
 constexpr Whole kKilograms = 3;
 
 Problem Sum(Operation sign, Whole kind, Whole unit, TwoUnitNumber first, TwoUnitNumber second) {
-  return {.OperationCode = static_cast<Whole>(sign),
-          .ProblemKind = kind,
-          .UnitIndex = unit,
-          .Quantity1Big = first.Big,
-          .Quantity1Small = first.Small,
-          .Quantity2Big = second.Big,
-          .Quantity2Small = second.Small};
+  Problem problem{.OperationCode = static_cast<Whole>(sign), .ProblemKind = kind, .UnitIndex = unit};
+  problem.SetQuantities(first, second);
+  return problem;
 }
 
 Problem Scaled(Operation sign, Whole kind, Whole unit, TwoUnitNumber amount, Whole factor) {
@@ -512,14 +508,9 @@ TEST_F(MeasureWindows, ConversionsLeaveOutAGivenPartThatIsZero) {
 }
 
 Problem Compared(Whole mode, Whole kind, Whole u1, Whole u2, TwoUnitNumber first, TwoUnitNumber second) {
-  return {.ProblemMode = mode,
-          .ProblemOption = u2,
-          .ProblemVariant = kind,
-          .UnitIndex = u1,
-          .Quantity1Big = first.Big,
-          .Quantity1Small = first.Small,
-          .Quantity2Big = second.Big,
-          .Quantity2Small = second.Small};
+  Problem problem{.ProblemMode = mode, .ProblemOption = u2, .ProblemVariant = kind, .UnitIndex = u1};
+  problem.SetQuantities(first, second);
+  return problem;
 }
 
 // Totals are compared exactly in the smaller unit, beyond 32 bits too.

@@ -102,6 +102,9 @@ TEST_F(CountingWindows, ACountIsCorrectedWithBackspaceOrTheEraseKey) {
     window.Pose(Drawing(1, 2));
     pupil.Type("123");
     EXPECT_EQ(Boxes(window), "12");
+    // The first Backspace takes back the 3 that the full box kept out, the next erases a digit.
+    pupil.Press(Qt::Key_Backspace);
+    EXPECT_EQ(Boxes(window), "12");
     pupil.Press(Qt::Key_Backspace);
     EXPECT_EQ(Boxes(window), "1");
     pupil.Press(Qt::Key_Backspace);
@@ -109,6 +112,8 @@ TEST_F(CountingWindows, ACountIsCorrectedWithBackspaceOrTheEraseKey) {
     pupil.ClickKeypad("1");
     pupil.ClickKeypad("2");
     pupil.ClickKeypad("3");
+    EXPECT_EQ(Boxes(window), "12");
+    pupil.ClickKeypad(kEraseKey);
     EXPECT_EQ(Boxes(window), "12");
     pupil.ClickKeypad(kEraseKey);
     EXPECT_EQ(Boxes(window), "1");

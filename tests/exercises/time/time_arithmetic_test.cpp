@@ -173,16 +173,22 @@ TEST_F(TimeArithmetic, EveryWordProblemsSentenceReadsAtItsFullSize) {
   });
 }
 
-// A wrong answer of a word problem shows the answer's solution with its big units, though there are none, and the
-// column result's only when a column box is wrong.
+// A wrong answer of a word problem shows the answer's solution, and the column result's only when a column box is
+// wrong, each written as the answer is said: "20 phút", not "0 giờ 20 phút".
 TEST_F(TimeArithmetic, AWordProblemShowsTheSolutionOfTheWrongLineOnly) {
   Visit("frmTQTimeOperation", "", [&](ExerciseWindow& window, Pupil& pupil) {
     window.Pose(Story(Sum(Operation::Subtract, {3, 10}, {2, 50}), 1));
     EXPECT_FALSE(Check(pupil, "00221"));
-    EXPECT_EQ(Texts(window).count("0 giờ 20 phút"), 1);
+    EXPECT_EQ(Texts(window).count("20 phút"), 1);
     window.Pose(Story(Sum(Operation::Subtract, {3, 10}, {2, 50}), 1));
     EXPECT_FALSE(Check(pupil, "10220"));
-    EXPECT_EQ(Texts(window).count("0 giờ 20 phút"), 1);
+    EXPECT_EQ(Texts(window).count("20 phút"), 1);
+    EXPECT_EQ(Texts(window).filter(QRegularExpression("(^|\\D)0 giờ")), QStringList());
+    // 16 giờ 56 phút − 9 giờ 56 phút: the columns give 7 and 0, and both solutions read "7 giờ".
+    window.Pose(Story(Sum(Operation::Subtract, {16, 56}, {9, 56}), 1));
+    EXPECT_FALSE(Check(pupil, "1|1|1"));
+    EXPECT_EQ(Texts(window).count("7 giờ"), 2);
+    EXPECT_EQ(Texts(window).filter(QRegularExpression("(^|\\D)0 phút")), QStringList());
   });
 }
 

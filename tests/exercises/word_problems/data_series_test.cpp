@@ -90,6 +90,8 @@ TEST_F(DataSeriesWindow, TypedAnswersAreNaturalNumbersAndARepeatedNumberIsAtAnyO
                                      {Series(2, {47, 305, 47}, 1), "1"},
                                      {Series(2, {47, 305, 47}, 1), "3"},
                                      {Series(2, {47, 305, 47}, 1), "2", false},
+                                     {Series(2, {90, 91, 47, 1, 2, 3, 4, 5, 6, 7, 8, 47}, 3), "12"},
+                                     {Series(2, {90, 91, 47, 1, 2, 3, 4, 5, 6, 7, 8, 47}, 12), "3"},
                                      {Series(3, {12, 305, 47, 9, 10}), "5"},
                                      {Series(4, {12, 305, 47}), "364"},
                                      {Series(4, {9999, 9998, 9997, 9996, 9995, 9994, 9993}), "69972"},

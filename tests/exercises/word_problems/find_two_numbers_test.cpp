@@ -155,6 +155,28 @@ std::vector<TwoNumberRatioRecord> StoryRecords(Whole kind) {
   return records;
 }
 
+// A part of the ratio is worth 2 or more, in numbers and in every story, on the diagram or not: of a part of 1 the
+// numbers would be the ratio's own terms, and "the sum is 9, the ratio 2/7" would answer itself.
+TEST(TwoNumberProblems, AreNeverTheTermsOfTheirRatio) {
+  RandomSource random(8);
+  for (const Whole kind : {2, 3}) {
+    std::vector<std::optional<TwoNumberRatioRecord>> stories{std::nullopt};
+    for (const TwoNumberRatioRecord& record : StoryRecords(kind)) stories.emplace_back(record);
+    for (const auto& story : stories) {
+      for (int draw = 0; draw < 400; ++draw) {
+        const std::optional<TwoNumbers> drawn =
+            DrawTwoNumbersOfKind(random, kind, story ? &*story : nullptr, draw % 2 == 0);
+        ASSERT_TRUE(drawn) << kind;
+        const Fraction ratio = drawn->Ratio;
+        EXPECT_EQ(drawn->First * ratio.Denominator, drawn->Second * ratio.Numerator);
+        EXPECT_GE(drawn->Sum() / (ratio.Numerator + ratio.Denominator), 2)
+            << kind << ": " << drawn->First << ", " << drawn->Second << " of " << ratio.Numerator << "/"
+            << ratio.Denominator;
+      }
+    }
+  }
+}
+
 // What a story tells is what a textbook prints: small ratios in lowest terms and not whole, the ages of a parent and a
 // child that people have, the pupils of a class or of a school as many as there are, and a larger number that the
 // story calls the larger.

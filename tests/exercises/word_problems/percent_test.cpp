@@ -25,10 +25,10 @@ Problem Percentage(Whole kind, Whole option, ScaledDecimal whole, ScaledDecimal 
 
 TEST(PercentStory, EveryStoryOfTheTableFillsItsPlaceholdersWithNumbersThatAgree) {
   const std::vector<PercentRecord> stories = Stories();
-  ASSERT_EQ(stories.size(), 9u);
+  ASSERT_EQ(stories.size(), 10u);
   RandomSource random(4);
   for (const Whole kind : {1, 2, 3}) {
-    EXPECT_EQ(std::ranges::count(stories, kind, &PercentRecord::QuestionType), 3) << kind;
+    EXPECT_EQ(std::ranges::count(stories, kind, &PercentRecord::QuestionType), kind == 2 ? 4 : 3) << kind;
   }
   for (std::size_t i = 0; i < stories.size(); ++i) {
     for (int draw = 0; draw < 30; ++draw) {
@@ -42,6 +42,12 @@ TEST(PercentStory, EveryStoryOfTheTableFillsItsPlaceholdersWithNumbersThatAgree)
       }
       const QString given = told.Kind == 3 ? FormatTrimmed(PartOf(problem)) : FormatTrimmed(WholeOf(problem));
       EXPECT_TRUE(told.Question.contains(given)) << told.Question;
+      // A class has 20 to 45 pupils, and no whole of 100 or 1000 gives the answer at sight.
+      if (stories[i].Content.contains("lớp", Qt::CaseInsensitive)) {
+        EXPECT_TRUE(WholeOf(problem) >= ScaledDecimal{20} && WholeOf(problem) <= ScaledDecimal{45}) << told.Question;
+      }
+      EXPECT_NE(WholeOf(problem), ScaledDecimal{100}) << told.Question;
+      EXPECT_NE(WholeOf(problem), ScaledDecimal{1000}) << told.Question;
       // A bank takes a deposit in round sums: 7 200 000 đồng, not 7 217 300; and it pays from 0,5 % to 1 % a month,
       // in tenths of a per cent, as the books print its rates.
       if (told.AnswerUnit == u"đồng") {

@@ -25,13 +25,13 @@ AnswerBox& WorkingFields::AddField(Item& parent, double width, BoxRules rules) {
 }
 
 bool WorkingFields::Mark() {
-  bool is_well_formed = true;
+  bool right = EitherOrderFields::Mark();
   for (const auto& [index, has_form] : form_rules_) {
     if (has_form(Box(index).Text())) continue;
     Box(index).SetState(AnswerBox::State::Wrong);
-    is_well_formed = false;
+    right = false;
   }
-  return is_well_formed && EitherOrderFields::Mark();
+  return right;
 }
 
 }  // namespace quorvia

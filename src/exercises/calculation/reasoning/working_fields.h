@@ -14,7 +14,7 @@ class WorkingFields : public EitherOrderFields {
   // A field is as wide as its longest entry; the caller places it.
   AnswerBox& AddNumber(Item& parent, BoxRules rules);
   AnswerBox& AddSign(Item& parent, const QString& sign);
-  // While any field breaks its rule, only those that do are marked.
+  // A field that breaks its rule is wrong, whatever it holds; the others are judged by their entries.
   void RequireForm(int index, FormRule rule) { form_rules_[index] = std::move(rule); }
 
   bool Mark() override;

@@ -68,10 +68,7 @@ class MoneyOperations final : public ExerciseWindow {
     }
     add("=");
     const QString expected = QString::number(ResultOf(problem));
-    AnswerBox& field =
-        SetAnswer<SingleField>(Work(), BoxRules{.Expected = expected, .MaxLength = static_cast<int>(expected.size())},
-                               EntryBoxStyle())
-            .Field();
+    AnswerBox& field = SetAnswer<SingleField>(Work(), BoxRules{.Expected = expected}, EntryBoxStyle()).Field();
     left = PlaceInRow({&field}, left, middle) + kUnitGap;
     AsSolution(AddSolutionWithUnit(field, kDong));
     add(kDong);

@@ -183,10 +183,7 @@ class MoneyWordProblem final : public ExerciseWindow {
   void LayOutAnswerRow(double top, Whole expected) {
     const QString text = QString::number(expected);
     auto& caption = Work().Add<Label>("Đáp số:", kHeadingText);
-    AnswerBox& field =
-        SetAnswer<SingleField>(Work(), BoxRules{.Expected = text, .MaxLength = static_cast<int>(text.size())},
-                               EntryBoxStyle())
-            .Field();
+    AnswerBox& field = SetAnswer<SingleField>(Work(), BoxRules{.Expected = text}, EntryBoxStyle()).Field();
     auto& unit = Work().Add<Label>("đồng", kGivenText);
     const double middle = top + kCell.height() / 2;
     double left = PlaceInRow({&caption}, 0, middle) + kGap;

@@ -57,9 +57,9 @@ class WeighedAnswer final : public Fields {
 
 // An item on one pan of a balance and weights for the other: the pupil weighs it, or reads a level balance, and types
 // its weight.
-class Scales final : public ExerciseWindow {
+class ScalesWindow final : public ExerciseWindow {
  public:
-  explicit Scales(Classroom& classroom)
+  explicit ScalesWindow(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 2,
                                    .Layout = kWideBoardWithKeyColumn,
                                    .Keypad = keypad::kDigitColumn,
@@ -261,6 +261,6 @@ class Scales final : public ExerciseWindow {
 
 }  // namespace
 
-void AddScales(ExerciseList& list) { list.Add<Scales>("frmCan"); }
+void AddScalesWindow(ExerciseList& list) { list.Add<ScalesWindow>("frmCan"); }
 
 }  // namespace quorvia

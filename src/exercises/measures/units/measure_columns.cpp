@@ -84,9 +84,8 @@ class MeasureColumns final : public MeasureCalculationWindow<ExerciseWindow> {
     }
     const double left = board.RuleLeft();
     const TwoUnitNumber column_result = columns.ColumnResult;
-    auto& column_solution =
-        AsSolution(Work().Add<Label>(AmountText(column_result, units, !board.HasSmallResult()), kSolutionLine,
-                                     QPointF(left, Extent(board).bottom() + kSolutionGap)));
+    auto& column_solution = AsSolution(Work().Add<Label>(AmountText(column_result, units, true), kSolutionLine,
+                                                         QPointF(left, Extent(board).bottom() + kSolutionGap)));
     solutions_.push_back({&column_solution, 0, boxes.Count()});
 
     const double carried_top = column_solution.Area().bottom() + kResultGap;

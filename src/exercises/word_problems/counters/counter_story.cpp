@@ -12,7 +12,8 @@ std::vector<ThingRecord> ThingsOf(const Problem& problem, const CounterTables& t
 }
 
 std::vector<StoryRecord> SuitingStories(const Problem& problem, const CounterTables& tables) {
-  return PictureStories(tables.Stories, problem.OperationCode == 0 ? 0 : 1, problem.QuestionSubType);
+  return PictureStories(tables.Stories, OperationCoded(problem.OperationCode) == Operation::Add ? 0 : 1,
+                        problem.QuestionSubType);
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ std::optional<CounterStory> TellCounterStory(const Problem& problem, const Count
   const std::vector<ThingRecord> things = ThingsOf(problem, tables);
   if (things.empty() || problem.ProblemMode < 0 || problem.ProblemMode >= std::ssize(stories)) return std::nullopt;
   const StoryRecord& story = stories[problem.ProblemMode];
-  CounterStory told{.Adds = problem.OperationCode == 0, .X = x, .Y = y};
+  CounterStory told{.Adds = OperationCoded(problem.OperationCode) == Operation::Add, .X = x, .Y = y};
   told.Thing = things.front().Name.trimmed();
   told.Picture = "AnhDem/50x50/" + things.front().PictureFile.trimmed();
   const std::vector<std::pair<QString, QString>> fillers = {

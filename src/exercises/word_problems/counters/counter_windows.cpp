@@ -249,7 +249,7 @@ class CounterStoryBoard final : public CounterStoryWindow {
     const Whole a = pictures_->Count(0);
     const Whole b = pictures_->Count(1);
     const Problem& problem = ShownProblem();
-    const bool adds = problem.OperationCode == 0;
+    const bool adds = OperationCoded(problem.OperationCode) == Operation::Add;
     return *TellCounterStory(problem, Tables(), adds ? a : a + b, adds ? b : a);
   }
 

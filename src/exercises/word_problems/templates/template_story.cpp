@@ -82,8 +82,9 @@ bool DrawOneStepProblem(Problem& problem, const std::vector<StoryRecord>& storie
 }
 
 bool IsSoundOneStep(const Problem& problem) {
-  if (problem.OperationCode < 0 || problem.OperationCode > 3 || problem.AnswerBig < 0) return false;
-  switch (static_cast<Operation>(problem.OperationCode)) {
+  const std::optional<Operation> operation = OperationCoded(problem.OperationCode);
+  if (!operation || problem.AnswerBig < 0) return false;
+  switch (*operation) {
     case Add:
       return problem.AnswerSmall >= 0;
     case Subtract:
@@ -146,20 +147,18 @@ bool DrawTwoStepProblem(Problem& problem, const std::vector<StoryRecord>& storie
 
 bool IsSoundTwoStep(const Problem& problem) {
   const Whole number = StepNumberOf(problem);
-  if (problem.OperationCode < 1 || problem.OperationCode > 4 || problem.AnswerBig < 0 || number < 0 ||
-      problem.AnswerSmall < 0) {
-    return false;
-  }
-  const auto operation = static_cast<Operation>(problem.OperationCode - 1);
+  const std::optional<Operation> coded = OperationCoded(problem.OperationCode - 1);
+  if (!coded || problem.AnswerBig < 0 || number < 0 || problem.AnswerSmall < 0) return false;
+  const Operation operation = *coded;
   if (operation == Divide && (number == 0 || problem.AnswerBig % number != 0)) return false;
   if (ResultOf(operation, problem.AnswerBig, number) != problem.AnswerSmall) return false;
-  return problem.FirstOperationCode == 1 || problem.AnswerSmall <= problem.AnswerBig;
+  return OperationCoded(problem.FirstOperationCode - 1) == Add || problem.AnswerSmall <= problem.AnswerBig;
 }
 
 TwoStepStory TellTwoStep(const Problem& problem, const StoryRecord& story) {
   TwoStepStory told;
   told.FirstOp = static_cast<Operation>(problem.OperationCode - 1);
-  told.SecondOp = problem.FirstOperationCode == 1 ? Add : Subtract;
+  told.SecondOp = OperationCoded(problem.FirstOperationCode - 1) == Add ? Add : Subtract;
   told.First = problem.AnswerBig;
   told.Number = StepNumberOf(problem);
   told.Found = problem.AnswerSmall;

@@ -9,11 +9,15 @@ void DecimalCalculation::StoreIn(Problem& problem) const {
   problem.SetResultDecimal(Quotient);
 }
 
-void AddDecimalCalculation(CodeTable& table, const QString& codes, Operation operation, DecimalMaker make) {
-  table.Add(codes, [operation, make = std::move(make)](Problem& problem, RandomSource& random) {
-    make(random).StoreIn(problem);
-    problem.SetOperation(operation);
-  });
+void AddDecimalCalculation(CodeTable& table, const QString& codes, Operation operation, DecimalMaker make,
+                           SourcePlace where) {
+  table.Add(
+      codes,
+      [operation, make = std::move(make)](Problem& problem, RandomSource& random) {
+        make(random).StoreIn(problem);
+        problem.SetOperation(operation);
+      },
+      where);
 }
 
 Whole DrawPlacesUpTo(RandomSource& random, std::initializer_list<Whole> limits) {

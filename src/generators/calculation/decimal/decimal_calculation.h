@@ -18,7 +18,8 @@ struct DecimalCalculation {
 
 using DecimalMaker = std::function<DecimalCalculation(RandomSource&)>;
 
-void AddDecimalCalculation(CodeTable& table, const QString& codes, Operation operation, DecimalMaker make);
+void AddDecimalCalculation(CodeTable& table, const QString& codes, Operation operation, DecimalMaker make,
+                           SourcePlace where = SourcePlace::current());
 
 // From 1 to the least of `limits`; 1 when that is 0.
 Whole DrawPlacesUpTo(RandomSource& random, std::initializer_list<Whole> limits);

@@ -145,8 +145,8 @@ DecimalCalculation MakeDiv51120(RandomSource& random, DivisionMode mode) {
 }
 
 void AddDecimalDivisionCodes(CodeTable& table) {
-  const auto add = [&](const QString& code, DecimalMaker make) {
-    AddDecimalCalculation(table, code, Operation::Divide, make);
+  const auto add = [&](const QString& code, DecimalMaker make, SourcePlace where = SourcePlace::current()) {
+    AddDecimalCalculation(table, code, Operation::Divide, make, where);
   };
   add("5108", ByPowerOfTen({1, 3}));
   add("5108a", ByPowerOfTen({1, 1}));

@@ -61,8 +61,8 @@ DecimalMaker DecimalsWithPlacesUpTo(Whole most_places) {
 DecimalCalculation MakeMul5107(RandomSource& random) { return DecimalsWithPlacesUpTo(kMostPlaces)(random); }
 
 void AddDecimalMultiplicationCodes(CodeTable& table) {
-  const auto add = [&](const QString& code, DecimalMaker make) {
-    AddDecimalCalculation(table, code, Operation::Multiply, make);
+  const auto add = [&](const QString& code, DecimalMaker make, SourcePlace where = SourcePlace::current()) {
+    AddDecimalCalculation(table, code, Operation::Multiply, make, where);
   };
   add("5105", TimesPowerOfTen({1, 5}));
   add("5105a", TimesPowerOfTen({1, 1}));

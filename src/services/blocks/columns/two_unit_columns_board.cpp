@@ -37,7 +37,7 @@ double UnitWordWidth(const QString& word, int power, const TextStyle& words) {
 
 QString AmountText(TwoUnitNumber amount, const UnitNames& units, bool leaves_out_zeros) {
   QStringList parts;
-  if (!leaves_out_zeros || amount.Big != 0) {
+  if (!leaves_out_zeros || amount.Big != 0 || amount.Small == 0) {
     parts << QString("%1 %2").arg(amount.Big).arg(UnitWordText(units.Big, units.BigPower));
   }
   if (!leaves_out_zeros || amount.Small != 0) {

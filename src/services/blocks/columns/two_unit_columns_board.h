@@ -60,7 +60,8 @@ class TwoUnitAmountRow : public Item {
   QRectF small_;
 };
 
-// "48 giờ 10 phút", or without a part that is 0 where it leaves them out. A raised power is written as a superscript.
+// "48 giờ 10 phút", or without a part that is 0 where it leaves them out, as an answer is said: "7 giờ", "20 phút",
+// and "0 giờ" for nothing at all. A raised power is written as a superscript.
 QString AmountText(TwoUnitNumber amount, const UnitNames& units, bool leaves_out_zeros = false);
 
 }  // namespace quorvia

@@ -240,6 +240,4 @@ void DrawingBoard::Stroke(Hand& hand, int from, int to) const {
   hand.Click(*this, b);
 }
 
-void DrawingBoard::ClickMark(Hand& hand, int segment) const { hand.Click(*this, MarkCentre(segment)); }
-
 }  // namespace quorvia

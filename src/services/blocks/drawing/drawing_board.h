@@ -66,9 +66,8 @@ class DrawingBoard : public Item, public LetteredDrawing {
   void SetDrawnOver(std::function<void(LetterPlaces&)> drawn) { drawn_over_ = std::move(drawn); }
   QPointF MarkCentre(int segment) const;
 
-  // For the robot pupil, by mouse alone: a stroke from one dot to another, and a click on a segment's cross.
+  // For the robot pupil, by mouse alone: a stroke from one dot to another.
   void Stroke(Hand& hand, int from, int to) const;
-  void ClickMark(Hand& hand, int segment) const;
 
  protected:
   void Paint(QPainter& painter) override;

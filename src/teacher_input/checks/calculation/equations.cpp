@@ -56,18 +56,4 @@ void CheckEquation(Unknown unknown, const Entries& entries, Problem& draft) {
   if (unknown == Unknown::Term) draft.QuestionType = has_three_terms ? 2 : 1;
 }
 
-void MakeInputValues(const QString& code, Problem& proposal, RandomSource& random) {
-  constexpr std::pair<const char*, void (*)(Problem&, RandomSource&)> kGenerators[] = {
-      {"FFX2101", MakeFindXFFX2101}, {"FFX2102", MakeFindXFFX2102}, {"FFX2103", MakeFindXFFX2103},
-      {"FFX2104", MakeFindXFFX2104}, {"FFX2201", MakeFindXFFX2201}, {"FFX2202", MakeFindXFFX2202},
-      {"FFX2301", MakeFindXFFX2301}};
-  proposal.SetOperands({}, {});
-  proposal.SetResultDecimal({});
-  proposal.Operand3 = proposal.Operand3Places = proposal.ProblemMode = 0;
-  proposal.Quantity1Big = proposal.Quantity2Big = proposal.Quantity1Small = proposal.Quantity2Small = 0;
-  for (const auto& [name, make] : kGenerators) {
-    if (code == name) make(proposal, random);
-  }
-}
-
 }  // namespace quorvia::input

@@ -1,6 +1,7 @@
 #include "teacher_input/checks/word_problems/percentages.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/number_text.h"
 
@@ -37,19 +38,23 @@ std::optional<ScaledDecimal> ExactQuotient(Whole numerator, Whole denominator, W
 }
 
 constexpr auto kFirstNumber = "Số thứ nhất";
+constexpr auto kFoundNumber = "Số cần tìm (số thứ hai x 100 : tỉ số phần trăm)";
+constexpr auto kRatioOfTheTwo = "Tỉ số phần trăm của số thứ hai và số thứ nhất";
 
-// A story tells of wholes within its bounds, such as a class of 20 to 50 pupils: the message names them.
+// A story tells of wholes within its bounds, such as a class of 20 to 45 pupils: the message names them.
 void RequireWholeWithin(const ScaledDecimal& whole, const PercentBounds& bounds, const QString& name) {
   Require(whole >= ScaledDecimal{bounds.LeastWhole} && whole <= ScaledDecimal{bounds.MostWhole},
-          QString("%1 phải >= %2 và <= %3")
+          QString("%1 phải từ %2 đến %3.")
               .arg(name, GroupedNumbers(QString::number(bounds.LeastWhole)),
                    GroupedNumbers(QString::number(bounds.MostWhole))));
 }
 
-// A story's percentage keeps to its bounds: no shop sells 150% of its sugar, and no savings pay 150% a month.
-void RequirePercentWithin(const ScaledDecimal& percent, const ScaledDecimal& least, const ScaledDecimal& most) {
-  Require(percent >= least && percent <= most,
-          QString("%1<= Tỉ số phần trăm <=%2").arg(FormatTrimmed(least), FormatTrimmed(most)));
+// A story's percentage keeps to its bounds: a part of a whole is neither none nor all of it, and no savings pay 50 % a
+// month.
+void RequirePercentWithin(const ScaledDecimal& percent, const PercentBounds& bounds, const QString& name) {
+  Require(percent >= bounds.LeastPercent && percent <= bounds.MostPercent,
+          QString("%1 phải từ %2% đến %3%.")
+              .arg(name, FormatTrimmed(bounds.LeastPercent), FormatTrimmed(bounds.MostPercent)));
 }
 
 }  // namespace
@@ -85,8 +90,7 @@ void CheckPercentage(const PercentEntries& entries, Problem& draft) {
     if (entries.FromStory) RequireWholeWithin({*first}, bounds, kFirstNumber);
     const std::optional<ScaledDecimal> ratio = ExactQuotient(*second * 100, *first, kMostPercentPlaces);
     Require(ratio.has_value(), "Lỗi: Phải nhập 2 số để Tỉ số phần trăm là số thập phân có phần thập phân < 2 chữ số!");
-    // A percentage worked out of two numbers may have decimals a little above the story's highest whole one.
-    if (entries.FromStory) RequirePercentWithin(*ratio, bounds.LeastPercent, bounds.MostPercent + ScaledDecimal{1});
+    if (entries.FromStory) RequirePercentWithin(*ratio, bounds, kRatioOfTheTwo);
     whole = {*first};
     part = {*second};
     percent = ratio->Trimmed();
@@ -115,9 +119,9 @@ void CheckPercentage(const PercentEntries& entries, Problem& draft) {
               "Lỗi: Số thứ hai x 100 : tỉ số phần trăm phải là số tự nhiên hoặc số thập phân có không quá 4 chữ số "
               "ở phần thập phân!");
       whole = found->Trimmed();
-      if (entries.FromStory) RequireWholeWithin(whole, bounds, "Số thứ hai x 100 : tỉ số phần trăm");
+      if (entries.FromStory) RequireWholeWithin(whole, bounds, kFoundNumber);
     }
-    if (entries.FromStory) RequirePercentWithin(percent, bounds.LeastPercent, bounds.MostPercent);
+    if (entries.FromStory) RequirePercentWithin(percent, bounds, "Tỉ số phần trăm");
   }
   for (const ScaledDecimal& number : {whole, part}) Require(number.Mantissa <= kLargestResult * 1000, kTooLarge);
   if (entries.FromStory && entries.Type != 1 && CountsWholes(entries.StoryUnit)) {
@@ -128,6 +132,27 @@ void CheckPercentage(const PercentEntries& entries, Problem& draft) {
   draft.ProblemVariant = entries.Type;
   draft.SetOperands(whole, part);
   draft.SetResultDecimal(percent);
+}
+
+Whole CheckPercentageInStories(PercentEntries entries, const std::vector<PercentRecord>& stories, Whole drawn,
+                               Problem& draft) {
+  std::vector<Whole> order{drawn};
+  for (Whole i = 0; i < std::ssize(stories); ++i) {
+    if (i != drawn && stories[i].QuestionType == entries.Type) order.push_back(i);
+  }
+  std::optional<Refusal> refusal_of_the_drawn;
+  entries.FromStory = true;
+  for (const Whole story : order) {
+    entries.Bounds = StoryBounds(stories[story]);
+    entries.StoryUnit = stories[story].Unit;
+    try {
+      CheckPercentage(entries, draft);
+      return story;
+    } catch (const Refusal& refusal) {
+      if (!refusal_of_the_drawn) refusal_of_the_drawn = refusal;
+    }
+  }
+  throw *refusal_of_the_drawn;
 }
 
 }  // namespace quorvia::input

@@ -39,4 +39,10 @@ bool CountsWholes(const QString& unit);
 // unit that counts is whole.
 void CheckPercentage(const PercentEntries& entries, Problem& draft);
 
+// The teacher's numbers told in a story of the table: in the one drawn, `drawn`, where they keep to its bounds, or
+// else in the first other story of their type that takes them, as a class of 32 with 75 % does where a shop's sugar
+// was drawn. Returns the place of that story in `stories`, or refuses as the story drawn does.
+Whole CheckPercentageInStories(PercentEntries entries, const std::vector<PercentRecord>& stories, Whole drawn,
+                               Problem& draft);
+
 }  // namespace quorvia::input

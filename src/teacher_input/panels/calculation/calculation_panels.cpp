@@ -8,24 +8,19 @@
 namespace quorvia::input {
 namespace {
 
-struct EquationForm {
-  const char* ProblemCode;
-  QStringList Shapes;  // one for each place where the unknown may stand
-};
-
-EquationForm FormOf(Unknown unknown, bool has_three_terms) {
-  if (has_three_terms) return {"FFX2102", {"x + a + b = c", "a + x + b = c", "a + b + x = c"}};
-  const EquationForm forms[] = {
-      {"FFX2101", {"x + a = b", "a + x = b"}}, {"FFX2103", {"x - a = b"}}, {"FFX2104", {"a - x = b"}},
-      {"FFX2201", {"X x a = b", "a x X = b"}}, {"FFX2202", {"x : a = b"}}, {"FFX2301", {"a : x = b"}}};
-  return forms[static_cast<int>(unknown) - 1];
+// The shapes of an equation, one for each place where the unknown may stand.
+QStringList ShapesOf(Unknown unknown, bool has_three_terms) {
+  if (has_three_terms) return {"x + a + b = c", "a + x + b = c", "a + b + x = c"};
+  const QStringList shapes[] = {{"x + a = b", "a + x = b"}, {"x - a = b"}, {"a - x = b"},
+                                {"X x a = b", "a x X = b"}, {"x : a = b"}, {"a : x = b"}};
+  return shapes[static_cast<int>(unknown) - 1];
 }
 
 void FindXPanel(Panel& panel) {
   List& kind = panel.AddList("CboDangToan", "Chọn dạng toán:",
                              {"Tìm số hạng trong tổng", "Tìm số bị trừ", "Tìm số trừ", "Tìm thừa số của phép nhân",
                               "Tìm số bị chia trong phép chia", "Tìm số chia trong phép chia"});
-  Options& place = panel.AddOptions("OptViTriBien", "Vị trí của giá trị cần tính:", FormOf(Unknown::Term, true).Shapes);
+  Options& place = panel.AddOptions("OptViTriBien", "Vị trí của giá trị cần tính:", ShapesOf(Unknown::Term, true));
   QLabel& only_shape = panel.AddText("LblViTriKhac", "Dạng bài:");
   Options& letter = panel.AddOptions("OptKieuBien", "Thể hiện giá trị cần tính:", {"x", "y", "z"});
   Options& solution = panel.AddOptions("OptCachGiai", "Chọn cách giải:", {"Đầy đủ", "Ngắn gọn"});
@@ -39,7 +34,7 @@ void FindXPanel(Panel& panel) {
     const bool item_kind = item && item->EquationKind == kind.Index() + 1;
     const bool has_three_terms =
         unknown() == Unknown::Term && (item_kind ? item->Operand3 != 0 : panel.Random().Heads());
-    const QStringList shapes = FormOf(unknown(), has_three_terms).Shapes;
+    const QStringList shapes = ShapesOf(unknown(), has_three_terms);
     place.SetTexts(shapes);
     place.setVisible(shapes.size() > 1);
     only_shape.setText(shapes.front());
@@ -51,7 +46,7 @@ void FindXPanel(Panel& panel) {
   panel.AddButton("Command6", "Tự động sinh DL", [&, known, unknown, item] {
     if (item && item->EquationKind != kind.Index() + 1) kind.SelectCounted(item->EquationKind);
     Problem drawn;
-    MakeInputValues(FormOf(unknown(), known.Texts().size() == 3).ProblemCode, drawn, panel.Random());
+    MakeEquation(unknown(), known.Texts().size() == 3, drawn, panel.Random());
     known.SetNumbers({drawn.Operand1, drawn.Operand2, drawn.Operand3});
   });
   panel.OnAccept([&, known, unknown](Problem& draft) {

@@ -135,7 +135,7 @@ void MoneyChangePanel(Panel& panel) {
 
 // The goods that somebody buys, their prices and the amount taken along; or notes and coins to count instead.
 void ShoppingPanel(Panel& panel) {
-  Options& level = panel.AddOptions("OptPri", "Chọn mức giá trị tiền:", {"Dưới 1000", "Dưới 10 000", "Dưới 100 000"});
+  Options& level = panel.AddOptions("OptPri", "Chọn mức giá trị tiền:", {"Dưới 1000", "Dưới 10000", "Dưới 100000"});
   Options& question =
       panel.AddOptions("OptProbT", "Chọn kiểu bài toán:", {"Tính tổng các giá tiền", "Tính số tiền cần hoàn trả"});
   Options& shown = panel.AddOptions("OptHAnhHien", "Hình ảnh:", {"Hiện đồ vật", "Hiện hình ảnh tiền"});

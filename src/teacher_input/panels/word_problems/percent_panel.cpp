@@ -30,25 +30,24 @@ void PercentPanel(Panel& panel) {
   Box& percent = panel.AddBoxInWords("TxtInvalue(2)", "Tỉ số phần trăm:", "", "%", Digits(6, ",."));
   QWidget& percent_row = *percent.parentWidget();
 
-  // The story drawn from the table, its place there, and the bounds that it or a problem in numbers sets.
-  struct Chosen {
-    Whole Story = -1;
-    PercentBounds Bounds;
-    QString Unit;
-  };
-  auto chosen = std::make_shared<Chosen>();
-  const auto entries = [&, chosen] {
-    return PercentEntries{.Type = type.Index() + 1,
-                          .FromStory = source.Index() == 1,
-                          .Bounds = chosen->Bounds,
-                          .StoryUnit = chosen->Unit,
-                          .First = first.text(),
-                          .Second = second.text(),
-                          .Percent = percent.text()};
+  // The story drawn from the table and its place there, or none for a problem in numbers.
+  auto chosen = std::make_shared<Whole>(-1);
+  // Checks the numbers typed, in the story drawn or in another of the table that they fit, and returns the place of
+  // that story.
+  const auto check = [&, chosen](Problem& draft) -> Whole {
+    const PercentEntries entries{
+        .Type = type.Index() + 1, .First = first.text(), .Second = second.text(), .Percent = percent.text()};
+    if (source.Index() != 1) {
+      CheckPercentage(entries, draft);
+      return -1;
+    }
+    const std::vector<PercentRecord> stories = ReadStories(panel.Context());
+    Require(*chosen >= 0 && *chosen < std::ssize(stories), TableFault(kPercentTemplateFile));
+    return CheckPercentageInStories(entries, stories, *chosen, draft);
   };
   // A story of the type, drawn again whenever the type or the source changes.
   const auto choose_story = [&, chosen] {
-    *chosen = {};
+    *chosen = -1;
     if (source.Index() != 1) return;
     const std::vector<PercentRecord> stories = ReadStories(panel.Context());
     std::vector<Whole> suitable;
@@ -56,10 +55,7 @@ void PercentPanel(Panel& panel) {
       if (stories[i].QuestionType == type.Index() + 1) suitable.push_back(static_cast<Whole>(i));
     }
     if (suitable.empty()) return panel.ShowRefusal(TableFault(kPercentTemplateFile));
-    chosen->Story = panel.Random().RandomItem(suitable);
-    const PercentRecord& story = stories[chosen->Story];
-    chosen->Bounds = StoryBounds(story);
-    chosen->Unit = story.Unit;
+    *chosen = panel.Random().RandomItem(suitable);
   };
   const auto empty = [&] {
     first.clear();
@@ -80,9 +76,9 @@ void PercentPanel(Panel& panel) {
   });
   // The panel opens on the type of the problem on the board.
   type.SelectCounted(panel.Context().CurrentProblem.ProblemVariant);
-  panel.AddButton("Command5", "Kiểm tra dữ liệu", [&, entries] {
+  panel.AddButton("Command5", "Kiểm tra dữ liệu", [&, check] {
     Problem draft;
-    CheckPercentage(entries(), draft);
+    check(draft);
     panel.ShowApproval("Dữ liệu hợp lệ");
   });
   // Numbers of the item's type, as the pupil's draw gives them: in numbers as a textbook sets them, or within the
@@ -94,8 +90,8 @@ void PercentPanel(Panel& panel) {
     std::optional<PercentRecord> story;
     if (source.Index() == 1) {
       const std::vector<PercentRecord> stories = ReadStories(panel.Context());
-      if (chosen->Story < 0 || chosen->Story >= std::ssize(stories)) return;
-      story = stories[chosen->Story];
+      if (*chosen < 0 || *chosen >= std::ssize(stories)) return;
+      story = stories[*chosen];
     }
     Problem drawn;
     DrawPercentNumbers(drawn, story ? &*story : nullptr, panel.Random());
@@ -104,12 +100,10 @@ void PercentPanel(Panel& panel) {
     percent.setText(FormatTrimmed(drawn.ResultDecimal().Trimmed()));
     panel.HideMessage();
   });
-  panel.OnAccept([&, entries, chosen](Problem& draft) {
-    Require(source.Index() == 0 || chosen->Story >= 0, TableFault(kPercentTemplateFile));
-    CheckPercentage(entries(), draft);
+  panel.OnAccept([&, check](Problem& draft) {
+    draft.QuestionType = check(draft);
     draft.ProblemMode = source.Index() + 1;
     draft.ProblemOption = style.Index();
-    draft.QuestionType = chosen->Story;
   });
 }
 

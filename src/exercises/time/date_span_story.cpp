@@ -119,6 +119,6 @@ class DateSpanStory final : public ExerciseWindow {
 
 }  // namespace
 
-void AddDateProblems(ExerciseList& list) { list.Add<DateSpanStory>("frmTQTimeMonth"); }
+void AddDateSpanStory(ExerciseList& list) { list.Add<DateSpanStory>("frmTQTimeMonth"); }
 
 }  // namespace quorvia

@@ -107,6 +107,6 @@ class ChartQuestions final : public ExerciseWindow {
 
 }  // namespace
 
-void AddChartWindow(ExerciseList& list) { list.Add<ChartQuestions>("frmTQChart"); }
+void AddChartQuestions(ExerciseList& list) { list.Add<ChartQuestions>("frmTQChart"); }
 
 }  // namespace quorvia

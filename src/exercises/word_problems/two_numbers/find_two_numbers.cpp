@@ -240,6 +240,6 @@ class FindTwoNumbers final : public ExerciseWindow {
 
 }  // namespace
 
-void AddFindTwoNumbersWindow(ExerciseList& list) { list.Add<FindTwoNumbers>("frmFind2number"); }
+void AddFindTwoNumbers(ExerciseList& list) { list.Add<FindTwoNumbers>("frmFind2number"); }
 
 }  // namespace quorvia

@@ -96,6 +96,6 @@ class TimesAsMany final : public ExerciseWindow {
 
 }  // namespace
 
-void AddNumberRelation(ExerciseList& list) { list.Add<TimesAsMany>("frmQuanheSo"); }
+void AddTimesAsMany(ExerciseList& list) { list.Add<TimesAsMany>("frmQuanheSo"); }
 
 }  // namespace quorvia

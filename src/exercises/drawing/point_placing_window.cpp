@@ -396,6 +396,6 @@ class PointPlacingWindow final : public ExerciseWindow {
 
 }  // namespace
 
-void AddPointPlacing(ExerciseList& list) { list.Add<PointPlacingWindow>("frmVeDiemTrongNgoai"); }
+void AddPointPlacingWindow(ExerciseList& list) { list.Add<PointPlacingWindow>("frmVeDiemTrongNgoai"); }
 
 }  // namespace quorvia

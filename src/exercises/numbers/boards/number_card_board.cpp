@@ -53,6 +53,6 @@ class NumberCardBoard final : public TeacherBoard {
 
 }  // namespace
 
-void AddRecognitionBoard(ExerciseList& list) { list.Add<NumberCardBoard>("frmNhanbietso"); }
+void AddNumberCardBoard(ExerciseList& list) { list.Add<NumberCardBoard>("frmNhanbietso"); }
 
 }  // namespace quorvia

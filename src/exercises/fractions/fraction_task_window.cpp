@@ -55,7 +55,7 @@ class FractionTaskWindow final : public ExerciseWindow {
 
 }  // namespace
 
-void AddFractionTasks(ExerciseList& list) {
+void AddFractionTaskWindow(ExerciseList& list) {
   list.Add<FractionTaskWindow>("frmPSRutGon", Reducing, InputKind("13"));
   list.Add<FractionTaskWindow>("frmChuyendoiHS", Converting, InputPanel(TeacherPanel::MixedNumberConversion));
 }

@@ -61,7 +61,7 @@ class SignComparison final : public ExerciseWindow {
 
 }  // namespace
 
-void AddComparisons(ExerciseList& list) {
+void AddSignComparison(ExerciseList& list) {
   list.Add<SignComparison>("frmPSSoSanh", CompareFractions, InputKind("14"));
   list.Add<SignComparison>("frmSoSanhHonSo", CompareMixedNumbers, InputPanel(TeacherPanel::MixedNumberComparison));
   list.Add<SignComparison>("frmSoSanhTP", CompareDecimals, InputKind("11"));

@@ -127,6 +127,6 @@ class BrokenLineLength final : public WorkedWindow {
 
 }  // namespace
 
-void AddLinesWindow(ExerciseList& list) { list.Add<BrokenLineLength>("frmGeomLines"); }
+void AddBrokenLineLength(ExerciseList& list) { list.Add<BrokenLineLength>("frmGeomLines"); }
 
 }  // namespace quorvia

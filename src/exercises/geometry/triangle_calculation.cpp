@@ -144,6 +144,6 @@ class TriangleCalculation final : public FormulaHintWindow {
 
 }  // namespace
 
-void AddTriangleWindow(ExerciseList& list) { list.Add<TriangleCalculation>("frmGeomTriangle"); }
+void AddTriangleCalculation(ExerciseList& list) { list.Add<TriangleCalculation>("frmGeomTriangle"); }
 
 }  // namespace quorvia

@@ -114,6 +114,6 @@ class MissingNumberTable final : public TableWindow {
 
 }  // namespace
 
-void AddOperationTable(ExerciseList& list) { list.Add<MissingNumberTable>("frmDienSo3chieu"); }
+void AddMissingNumberTable(ExerciseList& list) { list.Add<MissingNumberTable>("frmDienSo3chieu"); }
 
 }  // namespace quorvia

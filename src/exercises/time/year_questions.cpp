@@ -121,6 +121,6 @@ class YearQuestions final : public ExerciseWindow {
 
 }  // namespace
 
-void AddYearProblems(ExerciseList& list) { list.Add<YearQuestions>("frmTQTimeYear"); }
+void AddYearQuestions(ExerciseList& list) { list.Add<YearQuestions>("frmTQTimeYear"); }
 
 }  // namespace quorvia

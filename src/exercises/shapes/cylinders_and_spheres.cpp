@@ -304,6 +304,6 @@ class CylindersAndSpheres final : public ExerciseWindow {
 
 }  // namespace
 
-void AddSolidRecognition(ExerciseList& list) { list.Add<CylindersAndSpheres>("frmHTruCau"); }
+void AddCylindersAndSpheres(ExerciseList& list) { list.Add<CylindersAndSpheres>("frmHTruCau"); }
 
 }  // namespace quorvia

@@ -70,6 +70,6 @@ class TwoStepStoryWindow final : public ExerciseWindow {
 
 }  // namespace
 
-void AddTwoStepWindow(ExerciseList& list) { list.Add<TwoStepStoryWindow>("frmTQType1_General2"); }
+void AddTwoStepStoryWindow(ExerciseList& list) { list.Add<TwoStepStoryWindow>("frmTQType1_General2"); }
 
 }  // namespace quorvia

@@ -124,6 +124,6 @@ class CircleCalculation final : public FormulaHintWindow {
 
 }  // namespace
 
-void AddCircleWindow(ExerciseList& list) { list.Add<CircleCalculation>("frmGeomCircle"); }
+void AddCircleCalculation(ExerciseList& list) { list.Add<CircleCalculation>("frmGeomCircle"); }
 
 }  // namespace quorvia

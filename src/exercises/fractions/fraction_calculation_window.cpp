@@ -29,7 +29,7 @@ Fraction SecondFraction(const Problem& problem) {
 }
 
 CalculationLine SumLine(const Problem& problem, RandomSource& /*random*/) {
-  const bool subtracts = problem.OperationCode != 0;
+  const bool subtracts = OperationCoded(problem.OperationCode) != Operation::Add;
   const Fraction first = FirstFraction(problem);
   const Fraction second = SecondFraction(problem);
   return {{first},
@@ -39,7 +39,7 @@ CalculationLine SumLine(const Problem& problem, RandomSource& /*random*/) {
 }
 
 CalculationLine ProductLine(const Problem& problem, RandomSource& /*random*/) {
-  const bool divides = problem.OperationCode != 2;
+  const bool divides = OperationCoded(problem.OperationCode) != Operation::Multiply;
   const Fraction first = FirstFraction(problem);
   Fraction second = SecondFraction(problem);
   if (divides) second.Numerator = std::max<Whole>(second.Numerator, 1);  // the panel refuses a divisor of 0
@@ -51,7 +51,7 @@ CalculationLine ProductLine(const Problem& problem, RandomSource& /*random*/) {
 
 // A fraction and a whole number k: a/b x k or k x a/b, the order drawn anew for every layout, a/b : k, or k : a/b.
 CalculationLine WholeNumberLine(const Problem& problem, RandomSource& random) {
-  const bool divides = problem.OperationCode != 2;
+  const bool divides = OperationCoded(problem.OperationCode) != Operation::Multiply;
   Term fraction{FractionOf(problem.FractionNumerator, problem.FractionDenominator)};
   Term whole{{problem.ResultValue, 1}, true};
   const bool whole_first = divides ? problem.QuestionType != 0 : random.Heads();
@@ -134,7 +134,7 @@ class FractionCalculationWindow final : public ExerciseWindow {
 
 }  // namespace
 
-void AddFractionCalculations(ExerciseList& list) {
+void AddFractionCalculationWindow(ExerciseList& list) {
   list.Add<FractionCalculationWindow>("frmPSCongTru", CalculationKind{SumLine, "15", false});
   list.Add<FractionCalculationWindow>("frmPSNhanChia", CalculationKind{ProductLine, "16", true});
   list.Add<FractionCalculationWindow>("frmPSNguyen", CalculationKind{WholeNumberLine, "17", true});

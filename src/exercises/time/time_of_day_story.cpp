@@ -90,6 +90,6 @@ class TimeOfDayStory final : public ExerciseWindow {
 
 }  // namespace
 
-void AddDayProblems(ExerciseList& list) { list.Add<TimeOfDayStory>("frmTQTimeDay"); }
+void AddTimeOfDayStory(ExerciseList& list) { list.Add<TimeOfDayStory>("frmTQTimeDay"); }
 
 }  // namespace quorvia

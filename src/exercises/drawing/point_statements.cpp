@@ -223,6 +223,6 @@ class PointStatements final : public WrongBoxSolutionsWindow {
 
 }  // namespace
 
-void AddPointJudging(ExerciseList& list) { list.Add<PointStatements>("frmDiemTrongNgoaiDS"); }
+void AddPointStatements(ExerciseList& list) { list.Add<PointStatements>("frmDiemTrongNgoaiDS"); }
 
 }  // namespace quorvia

@@ -104,6 +104,6 @@ class OneStepStoryWindow final : public ExerciseWindow {
 
 }  // namespace
 
-void AddOneStepWindow(ExerciseList& list) { list.Add<OneStepStoryWindow>("frmTQType1_General"); }
+void AddOneStepStoryWindow(ExerciseList& list) { list.Add<OneStepStoryWindow>("frmTQType1_General"); }
 
 }  // namespace quorvia

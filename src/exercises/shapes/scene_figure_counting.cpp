@@ -40,9 +40,9 @@ class ScenePicture final : public Item {
 
 // The count in its box; the hint numbers the figures to count. No scene holds ten figures of a kind, so a key of
 // the keypad stands for the whole count and takes the place of the one before.
-class SceneFigureCount final : public CountFields {
+class FigureCountAnswer final : public CountFields {
  public:
-  explicit SceneFigureCount(std::function<void()> number) : number_(std::move(number)) {}
+  explicit FigureCountAnswer(std::function<void()> number) : number_(std::move(number)) {}
   void Hint() override { number_(); }
   void KeypadKey(const QString& command) override {
     if (command == kEraseKey) return CountFields::KeypadKey(command);
@@ -80,7 +80,7 @@ class SceneFigureCounting final : public ExerciseWindow {
     auto& question = Named(
         "lblCauhoi", Work().Add<Label>(text, kQuestionText, QRectF(0, 0, widest, 0), Qt::AlignLeft | Qt::AlignVCenter));
     question.SetWidth(std::min(widest, kQuestionText.Width(text) + 1));
-    auto& count = SetAnswer<SceneFigureCount>([this] { picture_->Number(kind_); });
+    auto& count = SetAnswer<FigureCountAnswer>([this] { picture_->Number(kind_); });
     auto& box = Named("txtKetQua", count.AddCount(Work(), {{}, kBox}, SceneCount(scene, kind_), 2, kBoxStyle));
     const double width = question.Area().width() + kGap + kBox.width();
     PlaceInRow({&question, &box}, kScene.center().x() - width / 2,
@@ -105,6 +105,6 @@ class SceneFigureCounting final : public ExerciseWindow {
 
 }  // namespace
 
-void AddFigureScenes(ExerciseList& list) { list.Add<SceneFigureCounting>("frmGroupIMG"); }
+void AddSceneFigureCounting(ExerciseList& list) { list.Add<SceneFigureCounting>("frmGroupIMG"); }
 
 }  // namespace quorvia

@@ -113,6 +113,6 @@ class SequenceFilling final : public TableWindow {
 
 }  // namespace
 
-void AddSequenceTable(ExerciseList& list) { list.Add<SequenceFilling>("frmDienSo"); }
+void AddSequenceFilling(ExerciseList& list) { list.Add<SequenceFilling>("frmDienSo"); }
 
 }  // namespace quorvia

@@ -217,6 +217,6 @@ class QuadrilateralCalculation final : public WorkedWindow {
 
 }  // namespace
 
-void AddRectangleWindow(ExerciseList& list) { list.Add<QuadrilateralCalculation>("frmGeomRectangle"); }
+void AddQuadrilateralCalculation(ExerciseList& list) { list.Add<QuadrilateralCalculation>("frmGeomRectangle"); }
 
 }  // namespace quorvia

@@ -77,6 +77,6 @@ class PointAndSegmentCounting final : public ExerciseWindow {
 
 }  // namespace
 
-void AddPointCounting(ExerciseList& list) { list.Add<PointAndSegmentCounting>("frmDemDiemDT"); }
+void AddPointAndSegmentCounting(ExerciseList& list) { list.Add<PointAndSegmentCounting>("frmDemDiemDT"); }
 
 }  // namespace quorvia

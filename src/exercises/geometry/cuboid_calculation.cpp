@@ -285,6 +285,6 @@ class CuboidCalculation final : public WorkedWindow {
 
 }  // namespace
 
-void AddCubeWindow(ExerciseList& list) { list.Add<CuboidCalculation>("frmGeomCube"); }
+void AddCuboidCalculation(ExerciseList& list) { list.Add<CuboidCalculation>("frmGeomCube"); }
 
 }  // namespace quorvia

@@ -132,6 +132,6 @@ class RadiusMeasuring final : public ExerciseWindow {
 
 }  // namespace
 
-void AddCircleRadius(ExerciseList& list) { list.Add<RadiusMeasuring>("frmDoBanKinh"); }
+void AddRadiusMeasuring(ExerciseList& list) { list.Add<RadiusMeasuring>("frmDoBanKinh"); }
 
 }  // namespace quorvia

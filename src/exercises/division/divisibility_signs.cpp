@@ -188,6 +188,6 @@ class DivisibilitySigns final : public ExerciseWindow {
 
 }  // namespace
 
-void AddDivisibility(ExerciseList& list) { list.Add<DivisibilitySigns>("frmDivide2593"); }
+void AddDivisibilitySigns(ExerciseList& list) { list.Add<DivisibilitySigns>("frmDivide2593"); }
 
 }  // namespace quorvia
