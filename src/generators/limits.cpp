@@ -4,7 +4,10 @@
 
 namespace quorvia {
 
-Whole NumberLimitByGrade(int grade) { return grade >= 1 && grade <= 3 ? Pow10(grade + 1) : 100000; }
+Whole NumberLimitByGrade(int grade) {
+  constexpr Whole kFirstGrades[] = {100, 1000, 100'000};
+  return grade >= 1 && grade <= std::ssize(kFirstGrades) ? kFirstGrades[grade - 1] : 100'000;
+}
 
 Whole MaxDigitForMultiplier(Whole multiplier) {
   if (multiplier == 0) return 9;

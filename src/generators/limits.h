@@ -5,7 +5,8 @@
 // Bounds that several families of generators draw within.
 namespace quorvia {
 
-// The largest number that pupils of a grade work with.
+// The largest number that pupils of a grade work with: 100 in the first grade, 1000 in the second, 100 000 from the
+// third on.
 Whole NumberLimitByGrade(int grade);
 
 // The largest digit that can be multiplied by `multiplier` without a carry; 0 for multipliers above 5.

@@ -79,6 +79,22 @@ const input::PanelList& AllPanels() {
   return panels;
 }
 
+// The panels of items whose generator draws a kind of story, figure or chart and leaves its numbers to the window, so
+// that its draws say nothing of their bounds: these keep the bounds of the item's grade, every other panel those of
+// the item's draws.
+constexpr TeacherPanel kNumbersNotDrawn[] = {
+    TeacherPanel::OneStepStory,
+    TeacherPanel::TwoStepStory,
+    TeacherPanel::Chart,
+    TeacherPanel::TwoNumbers,
+    TeacherPanel::MultiplicationProperties,
+    TeacherPanel::Motion,
+    TeacherPanel::UnitReduction,
+    TeacherPanel::TriangleAndQuadrilateral,
+    TeacherPanel::BoxAreaAndVolume,
+    TeacherPanel::ArithmeticMean,
+};
+
 QPushButton* AddButton(QBoxLayout& row, const QString& name, const QString& caption) {
   auto* button = new QPushButton(caption);
   button->setObjectName(name);
@@ -113,6 +129,7 @@ InputDialog::InputDialog(QWidget& screen, RunContext& context, const InputReques
   const input::PanelBuilder* build = AllPanels().Find(request);
   if (!build) qFatal("No input panel answers to %s", qPrintable(input::NameOf(request)));
   (*build)(*panel_);
+  panel_->KeepBounds(KeepsItemBounds(request) ? input::Panel::Bounds::OfItem : input::Panel::Bounds::OfGrade);
 
   auto* buttons = new QHBoxLayout;
   buttons->setAlignment(Qt::AlignHCenter);
@@ -165,6 +182,10 @@ void InputDialog::FitAndPlace() {
 }
 
 bool HasInputPanel(const InputRequest& request) { return AllPanels().Find(request) != nullptr; }
+
+bool KeepsItemBounds(const InputRequest& request) {
+  return std::ranges::find(kNumbersNotDrawn, request.Panel) == std::end(kNumbersNotDrawn);
+}
 
 std::vector<InputRequest> InputPanelRequests() { return AllPanels().Requests(); }
 

@@ -35,6 +35,8 @@ class InputDialog final : public QDialog {
 };
 
 bool HasInputPanel(const InputRequest& request);
+// Whether the panel keeps the bounds of the numbers that the item's generator draws.
+bool KeepsItemBounds(const InputRequest& request);
 // Every request that a panel answers.
 std::vector<InputRequest> InputPanelRequests();
 // Where the panel that answers the request is entered in the list of panels; none when no panel answers it.

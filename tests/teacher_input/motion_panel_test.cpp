@@ -10,6 +10,9 @@ const InputRequest kMotion = InputPanel(TeacherPanel::Motion);
 
 class MotionPanel : public InputFixture {
  protected:
+  // Motion is taught in the fifth grade, with decimals such as 4,5 km/giờ.
+  MotionPanel() { context_.ActionGrade = 5; }
+
   // The panel draws a story of the kind at random; this opens it until it tells the story with these words.
   std::unique_ptr<InputDialog> OpenOnStory(const QStringList& kind, const QString& words) {
     for (int attempt = 0; attempt < 100; ++attempt) {

@@ -6,7 +6,11 @@ namespace {
 const InputRequest kAdditions = InputPanel(TeacherPanel::AdditionProperties);
 const InputRequest kProperties = InputPanel(TeacherPanel::MultiplicationProperties);
 
-using OperationPropertyPanel = InputFixture;
+// The laws of the operations are taught in the fourth grade, with numbers of any size.
+class OperationPropertyPanel : public InputFixture {
+ protected:
+  OperationPropertyPanel() { context_.ActionGrade = 4; }
+};
 
 // The law and its kind by their places in the lists, then the numbers on the page of values.
 QString Typed(int law, int kind, const QString& numbers) {

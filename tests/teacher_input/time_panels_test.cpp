@@ -51,11 +51,15 @@ TEST_F(TimePanels, AcceptAndRefuseAmountsOfTime) {
       {kTimeStory, "OptPhepToan=3;40;;3", "Bạn chưa nhập đủ dữ liệu!"},
       {kTimeStory, "OptPhepToan=3;40;3x;3", "Sai kiểu dữ liệu. Bạn chỉ được nhập số"},
       // A division takes the divisors of its story, and a quotient that the story's product may take: 40 giờ 30 phút
-      // : 10 = 4 giờ 3 phút, while a bicycle made in 999 giờ 57 phút is not.
+      // : 10 = 4 giờ 3 phút, while a bicycle made in 999 giờ 57 phút is not, nor one made in 100 giờ 59 phút.
       {kTimeStory, "OptPhepToan=3;40;30;10", "accepted"},
       {kTimeStory, "OptPhepToan=3;40;30;3", "accepted"},
       {kTimeStory, "OptPhepToan=3;9999;30;10", "Giờ trong bộ dữ liệu thời gian phải > 9 và < 1010"},
-      {kTimeStory, "OptPhepToan=3;1009;50;10", "accepted"},
+      {kTimeStory, "OptPhepToan=3;1009;50;10", "Giờ của thương phải từ 1 đến 24."},
+      {kTimeStory, "OptPhepToan=3;249;50;10", "accepted"},
+      {kTimeStory, "OptPhepToan=2;25;10;2", "Giờ trong bộ dữ liệu thời gian phải từ 1 đến 24."},
+      {kTimeStory, "OptPhepToan=2;CboLVan=1;3;10;2", "Giờ trong bộ dữ liệu thời gian phải từ 1 đến 2."},
+      {kTimeStory, "OptDonViTG=1;OptPhepToan=2;31;10;3", "Phút trong bộ dữ liệu thời gian phải từ 1 đến 30."},
       {kTimeStory, "OptPhepToan=3;99999;30;2", "Giờ trong bộ dữ liệu thời gian phải > 1 và < 202"},
       {kTimeStory, "OptPhepToan=3;CboLVan=2;20;30;30", "Giờ trong bộ dữ liệu thời gian phải > 29 và < 150"},
       {kTimeStory, "OptPhepToan=3;20;0;2", "Phút trong bộ dữ liệu thời gian phải > 0 và < 60"},

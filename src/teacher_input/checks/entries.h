@@ -30,6 +30,7 @@ inline constexpr auto kNotFilled = "Bạn chưa nhập đủ dữ liệu!";
 inline constexpr auto kFirstBelowSecond = "Số thứ 1 phải >= Số thứ 2";
 inline constexpr auto kFirstNotGreater = "Số thứ nhất phải lớn hơn số thứ 2";
 inline constexpr auto kTooLarge = "Dữ liệu nhập quá lớn";
+inline constexpr auto kWholeNumbersWanted = "Các số phải là số tự nhiên.";
 inline constexpr auto kZeroDivisor = "Số chia phải khác 0";
 
 void Require(bool holds, const QString& reason);

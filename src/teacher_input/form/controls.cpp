@@ -88,10 +88,14 @@ void Box::focusOutEvent(QFocusEvent* event) {
   if (on_leave_ && isVisible()) on_leave_();
 }
 
+bool Box::TakesWholeNumbers() const {
+  return typing_.Keys.contains(u'0') && !typing_.Keys.contains(u',') && !typing_.Keys.contains(u'.');
+}
+
 bool Box::MayType(const QString& typed) const {
   const bool fits = typing_.Length == 0 || text().size() - selectionLength() + typed.size() <= typing_.Length;
-  return fits &&
-         (typing_.Keys.isEmpty() || std::ranges::all_of(typed, [&](QChar c) { return typing_.Keys.contains(c); }));
+  const auto may_type = [&](QChar c) { return typing_.Keys.contains(c) || (c == u',' && TakesWholeNumbers()); };
+  return fits && (typing_.Keys.isEmpty() || std::ranges::all_of(typed, may_type));
 }
 
 void Box::GoToNeighbour(int step) {

@@ -30,6 +30,9 @@ class Box final : public QLineEdit {
   explicit Box(Typing typing);
 
   void SetNumber(Whole number) { setText(QString::number(number)); }
+  // A box of whole numbers: of digits and no decimal comma or point. It takes a typed comma all the same, which the
+  // panel then refuses with a reason, rather than drop it and read "2,5" as 25.
+  bool TakesWholeNumbers() const;
   void OnChange(std::function<void()> handler);
   void OnLeave(std::function<void()> handler) { on_leave_ = std::move(handler); }
 

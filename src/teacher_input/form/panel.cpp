@@ -11,6 +11,7 @@
 #include "platform/forms.h"
 #include "platform/look.h"
 #include "services/palette.h"
+#include "teacher_input/checks/item_bounds.h"
 
 namespace quorvia::input {
 namespace {
@@ -198,7 +199,19 @@ void Panel::SetCaption(const QWidget& control, const QString& caption) { caption
 
 bool Panel::Accept(Problem& draft) {
   return Try([&] {
-    if (accept_) accept_(draft);
+    if (!accept_) return;
+    const Problem opened = draft;
+    accept_(draft);
+    // After the panel's own checks, which may refuse a comma in their own words, a whole-number box with a comma is
+    // refused rather than read without it.
+    const auto boxes = UsableWidgets<Box>(*this);
+    Require(std::ranges::none_of(boxes,
+                                 [](const Box* box) { return box->TakesWholeNumbers() && box->text().contains(u','); }),
+            kWholeNumbersWanted);
+    if (bounds_ == Bounds::None) return;
+    const NumberBounds bounds =
+        bounds_ == Bounds::OfItem ? BoundsOfItem(context_) : BoundsOfGrade(context_.ActionGrade);
+    CheckItemBounds(bounds, opened, draft);
   });
 }
 

@@ -56,7 +56,12 @@ class Panel final : public QWidget {
 
   // What OK does: it checks the entries and writes them into the draft, or throws a Refusal.
   void OnAccept(std::function<void(Problem& draft)> accept) { accept_ = std::move(accept); }
-  // True when the draft now holds the entries; otherwise the reason is shown.
+  // The numbers of the teacher's problem keep the bounds of those that the item's generator draws, or where the window
+  // draws them, the bounds of the item's grade.
+  enum class Bounds { None, OfItem, OfGrade };
+  void KeepBounds(Bounds bounds) { bounds_ = bounds; }
+  // True when the draft now holds the entries, and keeps the item's bounds where it should; otherwise the reason is
+  // shown.
   bool Accept(Problem& draft);
 
   // False when the step was refused, which is then shown.
@@ -82,6 +87,7 @@ class Panel final : public QWidget {
   std::map<const QObject*, QLabel*> captions_;
   QString refusal_prefix_;
   std::function<void(Problem&)> accept_;
+  Bounds bounds_ = Bounds::None;
 };
 
 }  // namespace quorvia::input

@@ -75,7 +75,9 @@ void CheckSumOfThree(const Entries& entries, Problem& draft) {
   RequirePlainZeros(entries);
   for (const QString& entry : entries) RequireOperand(WithComma(entry));
   ReadOperands(entries, draft);
-  RequireShortResult(draft.FirstDecimal() + draft.SecondDecimal() + draft.ThirdDecimal(), kOfThreeNumbers);
+  const ScaledDecimal sum = (draft.FirstDecimal() + draft.SecondDecimal() + draft.ThirdDecimal()).Trimmed();
+  RequireShortResult(sum, kOfThreeNumbers);
+  draft.SetResultDecimal(sum);
 }
 
 void CheckAddSubOfThree(const Entries& entries, Problem& draft) {
@@ -91,6 +93,7 @@ void CheckAddSubOfThree(const Entries& entries, Problem& draft) {
   Require(result.Mantissa >= 0, "Phải nhập các số sao cho kết quả là một số tự nhiên (không là số nguyên âm)");
   draft.FirstOperationCode = static_cast<Whole>(first);
   draft.SecondOperationCode = static_cast<Whole>(second);
+  draft.SetResultDecimal(result);
 }
 
 void CheckDecimalsToCompare(const Entries& entries, Problem& draft) {

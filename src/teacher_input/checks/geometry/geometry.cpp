@@ -85,6 +85,9 @@ void CheckTriangle(Whole shape, Whole problem, const Entries& entries, Problem& 
     draft.Operand3Real = random.RandomItem(offsets);
   }
   std::ranges::copy(sides, draft.SmallValues.begin() + 1);
+  // The perimeter that the pupils work out is one of the problem's numbers, and keeps its bounds with the sides.
+  draft.ResultValue = others + sides[0];
+  draft.ResultPlaces = 0;
 }
 
 void CheckPlaneFigure(Whole figure, Whole question, const Entries& entries, Problem& draft) {

@@ -5,6 +5,7 @@
 
 #include "core/time/time_units.h"
 #include "generators/time/time_stories.h"
+#include "generators/whole_range.h"
 
 namespace quorvia::input {
 namespace {
@@ -211,6 +212,20 @@ void CheckQuotient(const StoryWords& w, const ProductRule& rule, Whole A, Whole 
   Require((A * kSixty + a) % k == 0, w.Big + " x 60 + " + w.Small + " phải chia hết cho " + Number(k));
 }
 
+// After the checks above, the time of one thing, which a product multiplies and a quotient finds, keeps what its
+// story can tell of it: a class plants a tree in minutes, and a factory makes a bicycle within a day, not in a hundred
+// hours; an orbit of the earth takes an hour or two, and a flight from Hà Nội to Thành phố Hồ Chí Minh a few hours.
+void CheckTimeOfOneThing(const StoryWords& w, Operation sign, Whole unit, Whole story, Whole A, Whole a, Whole k) {
+  constexpr WholeRange kInMinutes[] = {{1, 30}, {1, 60}, {1, 40}};
+  constexpr WholeRange kInHours[] = {{1, 24}, {1, 2}, {1, 4}};
+  if (sign != Operation::Multiply && sign != Operation::Divide) return;
+  const bool is_product = sign == Operation::Multiply;
+  const Whole big = is_product ? A : (A * kSixty + a) / k / kSixty;
+  const WholeRange range = (unit == 1 ? kInMinutes : kInHours)[story - 1];
+  Require(range.Holds(big), w.Big + (is_product ? " trong bộ dữ liệu thời gian" : " của thương") + " phải từ " +
+                                Number(range.Low) + " đến " + Number(range.High) + ".");
+}
+
 }  // namespace
 
 void CheckTimeStory(const TimeStoryEntries& entries, Problem& draft) {
@@ -244,6 +259,7 @@ void CheckTimeStory(const TimeStoryEntries& entries, Problem& draft) {
         CheckQuotient(words, ProductRuleOf(entries.Unit, entries.Story), A, a, k);
         break;
     }
+    CheckTimeOfOneThing(words, entries.Sign, entries.Unit, entries.Story, A, a, k);
   }
   draft.UnitIndex = entries.Unit;
   draft.SetOperation(entries.Sign);
