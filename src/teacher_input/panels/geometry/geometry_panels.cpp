@@ -207,7 +207,6 @@ class LineShapes final : public Choice {
 
 // The length of a broken line of two to five segments.
 void BrokenLinePanel(Panel& panel) {
-  constexpr Whole kLongestLine = 1000;
   List& count = panel.AddList("Cbocount", "Số lượng các đoạn của đường gấp khúc:", Numbered(2, 5));
   List& unit = panel.AddList("CboDv", "Đơn vị đo độ dài:", kLengthUnits);
   const Boxes lengths =
@@ -227,15 +226,7 @@ void BrokenLinePanel(Panel& panel) {
   panel.AddButton("Command7", "Tự động sinh", [&, lengths, item_count] {
     if (item_count >= 2 && item_count != count.Number()) count.SelectCounted(item_count - 1);
     panel.HideMessage();
-    // The generator may go past what OK takes; such a line is drawn again.
-    std::vector<Whole> drawn;
-    Whole total = kLongestLine;
-    while (total >= kLongestLine) {
-      drawn = MakeBrokenLineSegments(panel.Random(), count.Number());
-      total = 0;
-      for (Whole length : drawn) total += length;
-    }
-    lengths.SetNumbers(drawn);
+    lengths.SetNumbers(MakeBrokenLineSegments(panel.Random(), count.Number()));
   });
   panel.OnAccept([&, lengths](Problem& draft) {
     CheckBrokenLine(lengths.Texts(), shape.Index() - 1, draft);
