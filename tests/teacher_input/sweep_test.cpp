@@ -82,8 +82,8 @@ constexpr Row kRows[] = {
     {"frmTQTimeDay", "T3203a",
      "OptTQ1=[0-1];OptIO1=[0-1];OptTmDisp=[0-1];CmbTQ1=[0-2];{Command3;Command4|[4-11];[0-60];[0-9];[0-60]}"},
     {"frmTQTimeMonth", "T4102a",
-     "CboLoiVan=[0-2];OptIOType=[0-1];OptLevel=[0-2];CboTimeBG(0)=[0-26];CboTimeBG(1)=[0-11];ChkHienLich=[0-1];"
-     "{[0-110]|CboTimeKT(0)=[0-30];CboTimeKT(1)=[0-11];CboTimeKT(2)=[0-1]}"},
+     "CboLoiVan=[0-2];OptLevel=[0-2];CboTimeBG(0)=[0-26];CboTimeBG(1)=[0-11];ChkHienLich=[0-1];"
+     "{OptIOType=0;[0-110]|OptIOType=1;CboTimeKT(0)=[0-30];CboTimeKT(1)=[0-11];CboTimeKT(2)=[0-1]}"},
     {"frmTQTimeYear", "T4101",
      "CboKieu=[0-6];CboYearBG=[0-18];CboYearKT=[0-18];CboCen=[0-19];CboNamThu=[0-99];"
      "ChkShowCalen=[0-1]"},
@@ -234,8 +234,8 @@ TEST_F(InputSweep, HasARowForEveryWindowThatTakesTheTeachersInput) {
 
 TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
   context_.ActionRole = Role::Teacher;
-  RandomSource random(8);
   for (const Row& row : kRows) {
+    RandomSource random(8);  // a row's values stay the same whatever the rows before it
     robot::PlayOptions options;
     for (int i = 0; i < kInputsPerRow; ++i) options.Inputs.append(Expand(row.Pattern, random));
     context_.PresentationTurn = 0;
@@ -309,8 +309,8 @@ TEST_F(InputSweep, LongNumbersTypedOrPastedIntoAnyBoxAreJudgedWithoutOverflow) {
     }
   };
   context_.ActionRole = Role::Teacher;
-  RandomSource random(10);
   for (const Row& row : kRows) {
+    RandomSource random(10);  // a row's values stay the same whatever the rows before it
     Visit(row.Window, FirstProblemCode(row.Action), [&](ExerciseWindow& window, robot::Pupil&) {
       for (const bool pasted : {false, true}) {
         const QString digits = pasted ? "99999999999999999999" : "123456789012345678";
@@ -334,9 +334,9 @@ TEST_F(InputSweep, LongNumbersTypedOrPastedIntoAnyBoxAreJudgedWithoutOverflow) {
 TEST_F(InputSweep, AnEmptyBoxIsToldWhatToType) {
   constexpr int kFillsPerRow = 6;
   context_.ActionRole = Role::Teacher;
-  RandomSource random(11);
   QSet<QString> told;
   for (const Row& row : kRows) {
+    RandomSource random(11);  // a row's values stay the same whatever the rows before it
     Visit(row.Window, FirstProblemCode(row.Action), [&](ExerciseWindow& window, robot::Pupil&) {
       for (int fill = 0; fill < kFillsPerRow; ++fill) {
         const QStringList values = Expand(row.Pattern, random).split(u';');
@@ -365,8 +365,8 @@ TEST_F(InputSweep, AnEmptyBoxIsToldWhatToType) {
 // What a panel drew or was given before it was cancelled touches neither the problem on screen nor its verdict.
 TEST_F(InputSweep, AfterCancelTheShownProblemStillScores) {
   context_.ActionRole = Role::Teacher;
-  RandomSource random(9);
   for (const Row& row : kRows) {
+    RandomSource random(9);  // a row's values stay the same whatever the rows before it
     Visit(row.Window, FirstProblemCode(row.Action), [&](ExerciseWindow& window, robot::Pupil& pupil) {
       const QStringList shown = Texts(window);
       const auto slots = [&] {
