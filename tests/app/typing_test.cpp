@@ -211,12 +211,7 @@ TEST_P(EveryKindOfBox, TakesWhatChildrenType) {
       texts[back] = key;
       EXPECT_EQ(Boxes(window), texts.join(u'|')) << "back to box " << back << " by " << by << ", typed " << key;
 
-      for (const auto& [caret_key, name] : {std::pair{Qt::Key_End, "End"},
-                                            {Qt::Key_Home, "Home"},
-                                            {Qt::Key_Left, "Left"},
-                                            {Qt::Key_Right, "Right"},
-                                            {Qt::Key_Delete, "Delete"},
-                                            {Qt::Key_Up, "Up"}}) {
+      for (const auto& [caret_key, name] : kCaretKeys) {
         answer.Clear();
         answer.Demonstrate(pupil, Attempt::Right);
         ASSERT_EQ(GoBack(answer, pupil, way), back) << by;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 
 #include "platform/media/movie.h"
@@ -68,35 +69,42 @@ void TypeText(BoxAnswer& answer, const QString& text) {
   for (const QChar key : text) answer.Type(key);
 }
 
+// Runs `test` on new boxes of every kind, once erasing with Backspace and once with the keypad's erase key; `erase`
+// presses that key, and `context` names the kind and the key.
+void ForEachKindAndEraseKey(
+    const std::function<void(const BoxKind& kind, BoxAnswer& answer, const std::function<void()>& erase,
+                             const QString& context)>& test) {
+  for (const bool keypad : {false, true}) {
+    for (const BoxKind& kind : Kinds()) {
+      Item page(nullptr);
+      const std::unique_ptr<BoxAnswer> answer = kind.Make(page);
+      const auto erase = [&] { keypad ? answer->KeypadKey(kEraseKey) : answer->ControlKey(Qt::Key_Backspace); };
+      test(kind, *answer, erase, QString("%1, %2").arg(kind.Name, keypad ? "erase key" : "Backspace"));
+    }
+  }
+}
+
 // Backspace and the keypad's erase key do one thing in every kind of box: in a box with text they take one character
 // back, and in an empty box, such as the one to which a full box has just led, they go back to the box before and
 // take its last character back.
 TEST(EraseKey, TakesBackOneCharacterAndGoesBackFromAnEmptyBox) {
-  for (const bool keypad : {false, true}) {
-    const auto erase = [&](BoxAnswer& answer) {
-      keypad ? answer.KeypadKey(kEraseKey) : answer.ControlKey(Qt::Key_Backspace);
-    };
-    for (const BoxKind& kind : Kinds()) {
-      Item page(nullptr);
-      const std::unique_ptr<BoxAnswer> answer = kind.Make(page);
-      const QString context = QString("%1, %2").arg(kind.Name, keypad ? "erase key" : "Backspace");
-      const QString less = kind.Full.chopped(1);
-      TypeText(*answer, kind.Full);
-      ASSERT_EQ(answer->CurrentBox(), 1) << context;
-      erase(*answer);
-      EXPECT_EQ(Texts(*answer), less + "||") << context << ": right after the full box led on";
-      EXPECT_EQ(answer->CurrentBox(), 0) << context;
-      TypeText(*answer, kind.Full.right(1));
-      EXPECT_EQ(answer->CurrentBox(), 1) << context;
-      answer->ControlKey(Qt::Key_Tab);  // taken as the move that the full box made
-      erase(*answer);                   // in an empty box, not right after the move
-      EXPECT_EQ(Texts(*answer), less + "||") << context << ": from the empty box after it";
-      erase(*answer);
-      erase(*answer);
-      EXPECT_EQ(Texts(*answer), "||") << context << ": an empty first box stays";
-      EXPECT_EQ(answer->CurrentBox(), 0) << context;
-    }
-  }
+  ForEachKindAndEraseKey([](const BoxKind& kind, BoxAnswer& answer, const auto& erase, const QString& context) {
+    const QString less = kind.Full.chopped(1);
+    TypeText(answer, kind.Full);
+    ASSERT_EQ(answer.CurrentBox(), 1) << context;
+    erase();
+    EXPECT_EQ(Texts(answer), less + "||") << context << ": right after the full box led on";
+    EXPECT_EQ(answer.CurrentBox(), 0) << context;
+    TypeText(answer, kind.Full.right(1));
+    EXPECT_EQ(answer.CurrentBox(), 1) << context;
+    answer.ControlKey(Qt::Key_Tab);  // taken as the move that the full box made
+    erase();                         // in an empty box, not right after the move
+    EXPECT_EQ(Texts(answer), less + "||") << context << ": from the empty box after it";
+    erase();
+    erase();
+    EXPECT_EQ(Texts(answer), "||") << context << ": an empty first box stays";
+    EXPECT_EQ(answer.CurrentBox(), 0) << context;
+  });
 }
 
 // A box mended in the middle leads on to the next empty box after it, past the filled ones; where every box after it
@@ -154,12 +162,7 @@ TEST(EnterKey, GoesOnAsTabDoesAndABoxGoneBackToIsTypedOver) {
 // to replace. No other box ever changes.
 TEST(CaretKey, OnlyTheHighlightedBoxTakesTheNextKey) {
   for (const BoxKind& kind : Kinds()) {
-    for (const auto& [key, name] : {std::pair{Qt::Key_End, "End"},
-                                    {Qt::Key_Home, "Home"},
-                                    {Qt::Key_Left, "Left"},
-                                    {Qt::Key_Right, "Right"},
-                                    {Qt::Key_Delete, "Delete"},
-                                    {Qt::Key_Up, "Up"}}) {
+    for (const auto& [key, name] : kCaretKeys) {
       Item page(nullptr);
       const std::unique_ptr<BoxAnswer> answer = kind.Make(page);
       TypeText(*answer, kind.Full + kind.Full + kind.Full);
@@ -188,36 +191,28 @@ TEST(CaretKey, OnlyTheHighlightedBoxTakesTheNextKey) {
 // trace, and a Backspace or the erase key right after it takes back that key and nothing else; the next one erases as
 // ever.
 TEST(RefusedKey, ABackspaceRightAfterItTakesBackThatKeyAlone) {
-  for (const bool keypad : {false, true}) {
-    const auto erase = [&](BoxAnswer& answer) {
-      keypad ? answer.KeypadKey(kEraseKey) : answer.ControlKey(Qt::Key_Backspace);
-    };
-    for (const BoxKind& kind : Kinds()) {
-      Item page(nullptr);
-      const std::unique_ptr<BoxAnswer> answer = kind.Make(page);
-      const QString context = QString("%1, %2").arg(kind.Name, keypad ? "erase key" : "Backspace");
-      TypeText(*answer, kind.Full + "++");
-      const QString full = answer->Box(0).Text();
-      erase(*answer);
-      erase(*answer);
-      EXPECT_EQ(Texts(*answer), full + "||") << context << ": two signs too soon, two taken back";
-      EXPECT_EQ(answer->CurrentBox(), 1) << context;
-      erase(*answer);
-      EXPECT_EQ(Texts(*answer), kind.Full.chopped(1) + "||") << context << ": then the digit typed last before";
-      if (full.size() == 1) continue;
+  ForEachKindAndEraseKey([](const BoxKind& kind, BoxAnswer& answer, const auto& erase, const QString& context) {
+    TypeText(answer, kind.Full + "++");
+    const QString full = answer.Box(0).Text();
+    erase();
+    erase();
+    EXPECT_EQ(Texts(answer), full + "||") << context << ": two signs too soon, two taken back";
+    EXPECT_EQ(answer.CurrentBox(), 1) << context;
+    erase();
+    EXPECT_EQ(Texts(answer), kind.Full.chopped(1) + "||") << context << ": then the digit typed last before";
+    if (full.size() == 1) return;
 
-      answer->Clear();
-      TypeText(*answer, kind.Full + kind.Full);
-      answer->ControlKey(Qt::Key_Backtab);
-      answer->ControlKey(Qt::Key_End);
-      TypeText(*answer, "3");
-      erase(*answer);
-      EXPECT_EQ(Texts(*answer), full + u'|' + full + u'|') << context << ": a digit at the caret of a full box";
-      EXPECT_EQ(answer->CurrentBox(), 1) << context;
-      erase(*answer);
-      EXPECT_EQ(Texts(*answer), full + u'|' + full.chopped(1) + u'|') << context << ": then the one before the caret";
-    }
-  }
+    answer.Clear();
+    TypeText(answer, kind.Full + kind.Full);
+    answer.ControlKey(Qt::Key_Backtab);
+    answer.ControlKey(Qt::Key_End);
+    TypeText(answer, "3");
+    erase();
+    EXPECT_EQ(Texts(answer), full + u'|' + full + u'|') << context << ": a digit at the caret of a full box";
+    EXPECT_EQ(answer.CurrentBox(), 1) << context;
+    erase();
+    EXPECT_EQ(Texts(answer), full + u'|' + full.chopped(1) + u'|') << context << ": then the one before the caret";
+  });
 }
 
 }  // namespace

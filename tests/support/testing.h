@@ -8,8 +8,11 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
+#include <array>
 #include <ostream>
+#include <utility>
 
 // Lets failed expectations show Qt's texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -28,5 +31,13 @@ inline QStringList UngroupedNumbers(const QString& text) {
   for (const QRegularExpressionMatch& number : kUngrouped.globalMatch(text)) found << number.captured();
   return found;
 }
+
+// The keys with which a pupil puts the caret in a box, or erases after it, before typing, with their names.
+inline constexpr std::array<std::pair<Qt::Key, const char*>, 6> kCaretKeys{{{Qt::Key_End, "End"},
+                                                                            {Qt::Key_Home, "Home"},
+                                                                            {Qt::Key_Left, "Left"},
+                                                                            {Qt::Key_Right, "Right"},
+                                                                            {Qt::Key_Delete, "Delete"},
+                                                                            {Qt::Key_Up, "Up"}}};
 
 }  // namespace quorvia

@@ -8,14 +8,7 @@ namespace {
 QString Written(Whole n) { return GroupedNumbers(QString::number(n)); }
 
 QString RoundName(Whole multiple) {
-  switch (multiple) {
-    case 10:
-      return "tròn chục";
-    case 100:
-      return "tròn trăm";
-    default:
-      return "tròn nghìn";
-  }
+  return multiple == 10 ? "tròn chục" : multiple == 100 ? "tròn trăm" : "tròn nghìn";
 }
 
 }  // namespace
