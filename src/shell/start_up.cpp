@@ -14,7 +14,7 @@
 #include "platform/stage/screen.h"
 #include "platform/stage/shapes.h"
 #include "services/windows/message_windows.h"
-#include "shell/main_window.h"
+#include "shell/home_window.h"
 
 namespace quorvia {
 namespace {

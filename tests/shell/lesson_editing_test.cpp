@@ -12,7 +12,7 @@
 #include "platform/stage/label.h"
 #include "shell/editing/lesson_editor.h"
 #include "shell/editing/new_lesson_window.h"
-#include "shell/main_window.h"
+#include "shell/home_window.h"
 #include "shell/shell_fixture.h"
 
 namespace quorvia {

@@ -12,7 +12,7 @@
 #include "platform/stage/label.h"
 #include "platform/stage/shapes.h"
 #include "platform/stage/stage_window.h"
-#include "shell/main_window.h"
+#include "shell/home_window.h"
 
 namespace quorvia::dev {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/main_window.h"
+#include "shell/home_window.h"
 
 #include <QApplication>
 #include <QDir>
