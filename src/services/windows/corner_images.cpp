@@ -2,7 +2,7 @@
 
 #include "platform/help_viewer.h"
 #include "platform/stage/screen.h"
-#include "services/windows/about_window.h"
+#include "services/windows/about_card.h"
 #include "services/windows/button.h"
 
 namespace quorvia {

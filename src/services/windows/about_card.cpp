@@ -1,4 +1,4 @@
-#include "services/windows/about_window.h"
+#include "services/windows/about_card.h"
 
 #include "platform/stage/label.h"
 #include "platform/stage/shapes.h"
