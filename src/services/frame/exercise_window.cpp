@@ -10,7 +10,7 @@
 #include "platform/stage/screen.h"
 #include "services/frame/scenery.h"
 #include "services/windows/message_windows.h"
-#include "services/windows/reward_window.h"
+#include "services/windows/reward_card.h"
 
 namespace quorvia {
 

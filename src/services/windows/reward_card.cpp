@@ -1,4 +1,4 @@
-#include "services/windows/reward_window.h"
+#include "services/windows/reward_card.h"
 
 #include "platform/stage/label.h"
 #include "services/windows/button.h"
