@@ -5,7 +5,8 @@ namespace quorvia {
 void AddExpressionExercises(ExerciseList& list) {
   AddNumericExpressions(list);
   AddLetterExpressions(list);
-  AddOperationProperties(list);
+  AddAdditionLaws(list);
+  AddMultiplicationLaws(list);
 }
 
 }  // namespace quorvia

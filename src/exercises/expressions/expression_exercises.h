@@ -10,6 +10,7 @@ void AddExpressionExercises(ExerciseList& list);
 // Each adds the windows of one file.
 void AddNumericExpressions(ExerciseList& list);
 void AddLetterExpressions(ExerciseList& list);
-void AddOperationProperties(ExerciseList& list);
+void AddAdditionLaws(ExerciseList& list);
+void AddMultiplicationLaws(ExerciseList& list);
 
 }  // namespace quorvia
