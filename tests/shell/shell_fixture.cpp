@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTest>
 
 #include "art/art.h"
@@ -26,6 +27,8 @@ void RunNext(std::deque<std::function<void(Window&)>>& scripts, Window& window) 
 
 ShellFixture::ShellFixture() {
   qputenv("XDG_CONFIG_HOME", own_settings_.toUtf8());
+  // Qt's own settings, such as the file dialog's last folder, keep the folder of their first use unless told again.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, own_settings_);
   qputenv("XDG_RUNTIME_DIR", folder_.path().toUtf8());  // the locks go with the folder
   ApplyFormStyle();
   AddArt(screen_.Media());
