@@ -58,6 +58,12 @@ class WorkedSheet {
   void Skip(double bottom) { bottom_ = std::max(bottom_, bottom); }
 
  private:
+  // Beside a long question the figure gives way, down to this share of its panel in these steps.
+  static constexpr double kSmallestDrawing = 0.7;
+  static constexpr double kDrawingStep = 0.05;
+  // Where the solution is long, the figure over it or beside it gives way further, before the text shrinks.
+  static constexpr double kLeastDrawing = 0.5;
+
   double NextTop(double width) const;
   // A caption with its lines, or the answer row with its hint, which stay together in one column.
   void StartBlock() { blocks_.emplace_back(); }
