@@ -5,7 +5,8 @@ namespace quorvia {
 void AddShapeExercises(ExerciseList& list) {
   AddFigureCounting(list);
   AddPointAndSegmentCounting(list);
-  AddColouring(list);
+  AddTallerShorterColouring(list);
+  AddSegmentColouring(list);
   AddSceneFigureCounting(list);
   AddFigureRecognition(list);
   AddCylindersAndSpheres(list);

@@ -10,7 +10,8 @@ void AddShapeExercises(ExerciseList& list);
 // Each adds the windows of one file.
 void AddFigureCounting(ExerciseList& list);
 void AddPointAndSegmentCounting(ExerciseList& list);
-void AddColouring(ExerciseList& list);
+void AddTallerShorterColouring(ExerciseList& list);
+void AddSegmentColouring(ExerciseList& list);
 void AddSceneFigureCounting(ExerciseList& list);
 void AddFigureRecognition(ExerciseList& list);
 void AddCylindersAndSpheres(ExerciseList& list);
