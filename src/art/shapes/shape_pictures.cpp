@@ -216,6 +216,22 @@ void Dome(QPainter& painter, double radius, QColor fill) {
   RoundBody(painter, dome, shade, rim, fill);
 }
 
+// The pictures of the figures with curves, and of the solids other than boxes, cylinders and spheres.
+enum CurvedPicture {
+  kLyingOval = 92,
+  kStandingOval = 94,
+  kHalfDisc = 95,
+  kRing = 96,
+  kDrop = 97,
+  kHeart = 98,
+  kQuarterDisc = 99,
+  kCone = 101,
+  kPyramid = 103,
+  kTriangularPrism = 107,
+  kDome = 110,
+  kHexagonalPrism = 112,
+};
+
 // The figures that are neither polygons nor of the solids above.
 void CurvedFigure(QPainter& painter, int number, QColor fill) {
   const QPen pen = Edge(fill);
@@ -223,13 +239,13 @@ void CurvedFigure(QPainter& painter, int number, QColor fill) {
   painter.setBrush(fill);
   const QPointF centre(0.5, 0.5);
   switch (number) {
-    case 92:
+    case kLyingOval:
       painter.drawEllipse(centre, 0.45, 0.27);
       return;
-    case 94:
+    case kStandingOval:
       painter.drawEllipse(centre, 0.26, 0.44);
       return;
-    case 95: {
+    case kHalfDisc: {
       QPainterPath half;
       half.moveTo(0.05, 0.7);
       half.arcTo(QRectF(0.05, 0.25, 0.9, 0.9), 180, -180);
@@ -237,14 +253,14 @@ void CurvedFigure(QPainter& painter, int number, QColor fill) {
       painter.drawPath(half);
       return;
     }
-    case 96: {
+    case kRing: {
       QPainterPath ring;
       ring.addEllipse(centre, 0.44, 0.44);
       ring.addEllipse(centre, 0.24, 0.24);
       painter.drawPath(ring);
       return;
     }
-    case 97: {
+    case kDrop: {
       QPainterPath drop;
       drop.moveTo(0.5, 0.06);
       drop.cubicTo(0.62, 0.3, 0.82, 0.48, 0.82, 0.64);
@@ -253,7 +269,7 @@ void CurvedFigure(QPainter& painter, int number, QColor fill) {
       painter.drawPath(drop);
       return;
     }
-    case 98: {
+    case kHeart: {
       QPainterPath heart;
       heart.moveTo(0.5, 0.9);
       heart.cubicTo(0.1, 0.62, 0.02, 0.38, 0.14, 0.22);
@@ -263,7 +279,7 @@ void CurvedFigure(QPainter& painter, int number, QColor fill) {
       painter.drawPath(heart);
       return;
     }
-    case 99: {
+    case kQuarterDisc: {
       QPainterPath quarter;
       quarter.moveTo(0.12, 0.88);
       quarter.lineTo(0.12, 0.1);
@@ -272,15 +288,15 @@ void CurvedFigure(QPainter& painter, int number, QColor fill) {
       painter.drawPath(quarter);
       return;
     }
-    case 101:
+    case kCone:
       return Cone(painter, 0.32, 0.85, fill);
-    case 103:
+    case kPyramid:
       return Pyramid(painter, 0.55, 0.78, fill);
-    case 107:
+    case kTriangularPrism:
       return Prism(painter, 3, 0.9, 0.55, fill);
-    case 110:
+    case kDome:
       return Dome(painter, 0.42, fill);
-    case 112:
+    case kHexagonalPrism:
       return Prism(painter, 6, 0.6, 0.85, fill);
     default:
       return;
@@ -393,131 +409,145 @@ void Chequered(QPainter& painter, const QRectF& area, int cells, const std::vect
   }
 }
 
-// The square objects of the shape cards, and a triangle that rings.
-void PaintObject(QPainter& painter, QSizeF size, int number) {
-  const UnitSquare unit(painter, size);
+void Chessboard(QPainter& painter) {
   const QRectF square = kSquareObject;
-  const QRectF inner = square.adjusted(0.09, 0.09, -0.09, -0.09);
-  switch (number) {
-    case 21: {  // a chessboard
-      Outlined(painter, square, QColor(0x8D, 0x5A, 0x3B), QColor(0x4E, 0x2F, 0x1C));
-      Chequered(painter, square.adjusted(0.06, 0.06, -0.06, -0.06), 6, {{0xF6, 0xE7, 0xC1}, {0x6D, 0x43, 0x2A}});
-      return;
+  Outlined(painter, square, QColor(0x8D, 0x5A, 0x3B), QColor(0x4E, 0x2F, 0x1C));
+  Chequered(painter, square.adjusted(0.06, 0.06, -0.06, -0.06), 6, {{0xF6, 0xE7, 0xC1}, {0x6D, 0x43, 0x2A}});
+}
+
+// A photo in its frame.
+void FramedPhoto(QPainter& painter) {
+  const QRectF square = kSquareObject;
+  const QRectF inner = kSquareObject.adjusted(0.09, 0.09, -0.09, -0.09);
+  Outlined(painter, square, QColor(0xC8, 0x8A, 0x4A), QColor(0x6E, 0x44, 0x1E));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0xBF, 0xE6, 0xFA));
+  painter.drawRect(inner);
+  painter.setBrush(QColor(0xFF, 0xD5, 0x4F));
+  painter.drawEllipse(QPointF(0.66, 0.34), 0.08, 0.08);
+  painter.setBrush(QColor(0x66, 0xBB, 0x6A));
+  QPainterPath hills;
+  hills.moveTo(inner.bottomLeft());
+  hills.lineTo(inner.left(), 0.62);
+  hills.quadTo(0.36, 0.42, 0.56, 0.62);
+  hills.quadTo(0.7, 0.52, inner.right(), 0.6);
+  hills.lineTo(inner.bottomRight());
+  painter.drawPath(hills);
+}
+
+// A note that sticks.
+void StickyNote(QPainter& painter) {
+  const QRectF square = kSquareObject;
+  Outlined(painter, square, QColor(0xFF, 0xE0, 0x66), QColor(0xC9, 0x9A, 0x00), 0.01);
+  painter.setPen(QPen(QColor(0xC9, 0x9A, 0x00), 0.02, Qt::SolidLine, Qt::RoundCap));
+  for (int line = 0; line < 4; ++line)
+    painter.drawLine(QPointF(0.2, 0.32 + line * 0.14), QPointF(0.8, 0.32 + line * 0.14));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0xE5, 0x39, 0x35));
+  painter.drawEllipse(QPointF(0.5, 0.16), 0.05, 0.05);
+}
+
+// A window of four panes.
+void FourPaneWindow(QPainter& painter) {
+  const QRectF square = kSquareObject;
+  const QRectF inner = kSquareObject.adjusted(0.09, 0.09, -0.09, -0.09);
+  Outlined(painter, square, Qt::white, QColor(0x5D, 0x6D, 0x7E));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0x90, 0xCA, 0xF9));
+  const double half = (inner.width() - 0.06) / 2;
+  for (int i = 0; i < 4; ++i) {
+    painter.drawRect(QRectF(inner.left() + (i % 2) * (half + 0.06), inner.top() + (i / 2) * (half + 0.06), half, half));
+  }
+  painter.setBrush(QColor(255, 255, 255, 150));
+  painter.drawRect(QRectF(inner.left() + 0.05, inner.top() + 0.05, 0.05, half - 0.1));
+}
+
+void FloorTile(QPainter& painter) {
+  const QRectF square = kSquareObject;
+  Outlined(painter, square, QColor(0x4F, 0xA3, 0xC7), QColor(0x1F, 0x5F, 0x7A), 0.01);
+  painter.setPen(QPen(Qt::white, 0.03));
+  painter.setBrush(QColor(0xFF, 0xF3, 0xD6));
+  painter.drawPolygon(QPolygonF({QPointF(0.5, 0.18), QPointF(0.82, 0.5), QPointF(0.5, 0.82), QPointF(0.18, 0.5)}));
+  painter.setBrush(QColor(0xF4, 0x6D, 0x43));
+  painter.drawEllipse(QPointF(0.5, 0.5), 0.1, 0.1);
+}
+
+// A cushion with its button.
+void Cushion(QPainter& painter) {
+  const QRectF square = kSquareObject;
+  Outlined(painter, square, QColor(0xAB, 0x47, 0xBC), QColor(0x6A, 0x1B, 0x9A), 0.08);
+  painter.setPen(QPen(QColor(0xE1, 0xBE, 0xE7), 0.02, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(square.adjusted(0.07, 0.07, -0.07, -0.07), 0.05, 0.05);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0x6A, 0x1B, 0x9A));
+  painter.drawEllipse(QPointF(0.5, 0.5), 0.06, 0.06);
+}
+
+void Cracker(QPainter& painter) {
+  const QRectF square = kSquareObject;
+  Outlined(painter, square, QColor(0xF2, 0xB8, 0x5A), QColor(0xA8, 0x6A, 0x1E), 0.04);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0xA8, 0x6A, 0x1E));
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      painter.drawEllipse(QPointF(0.26 + column * 0.24, 0.26 + row * 0.24), 0.03, 0.03);
     }
-    case 22: {  // a photo in its frame
-      Outlined(painter, square, QColor(0xC8, 0x8A, 0x4A), QColor(0x6E, 0x44, 0x1E));
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(QColor(0xBF, 0xE6, 0xFA));
-      painter.drawRect(inner);
-      painter.setBrush(QColor(0xFF, 0xD5, 0x4F));
-      painter.drawEllipse(QPointF(0.66, 0.34), 0.08, 0.08);
-      painter.setBrush(QColor(0x66, 0xBB, 0x6A));
-      QPainterPath hills;
-      hills.moveTo(inner.bottomLeft());
-      hills.lineTo(inner.left(), 0.62);
-      hills.quadTo(0.36, 0.42, 0.56, 0.62);
-      hills.quadTo(0.7, 0.52, inner.right(), 0.6);
-      hills.lineTo(inner.bottomRight());
-      painter.drawPath(hills);
-      return;
-    }
-    case 23: {  // a note that sticks
-      Outlined(painter, square, QColor(0xFF, 0xE0, 0x66), QColor(0xC9, 0x9A, 0x00), 0.01);
-      painter.setPen(QPen(QColor(0xC9, 0x9A, 0x00), 0.02, Qt::SolidLine, Qt::RoundCap));
-      for (int line = 0; line < 4; ++line)
-        painter.drawLine(QPointF(0.2, 0.32 + line * 0.14), QPointF(0.8, 0.32 + line * 0.14));
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(QColor(0xE5, 0x39, 0x35));
-      painter.drawEllipse(QPointF(0.5, 0.16), 0.05, 0.05);
-      return;
-    }
-    case 24: {  // a window of four panes
-      Outlined(painter, square, Qt::white, QColor(0x5D, 0x6D, 0x7E));
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(QColor(0x90, 0xCA, 0xF9));
-      const double half = (inner.width() - 0.06) / 2;
-      for (int i = 0; i < 4; ++i) {
-        painter.drawRect(
-            QRectF(inner.left() + (i % 2) * (half + 0.06), inner.top() + (i / 2) * (half + 0.06), half, half));
-      }
-      painter.setBrush(QColor(255, 255, 255, 150));
-      painter.drawRect(QRectF(inner.left() + 0.05, inner.top() + 0.05, 0.05, half - 0.1));
-      return;
-    }
-    case 25: {  // a floor tile
-      Outlined(painter, square, QColor(0x4F, 0xA3, 0xC7), QColor(0x1F, 0x5F, 0x7A), 0.01);
-      painter.setPen(QPen(Qt::white, 0.03));
-      painter.setBrush(QColor(0xFF, 0xF3, 0xD6));
-      painter.drawPolygon(QPolygonF({QPointF(0.5, 0.18), QPointF(0.82, 0.5), QPointF(0.5, 0.82), QPointF(0.18, 0.5)}));
-      painter.setBrush(QColor(0xF4, 0x6D, 0x43));
-      painter.drawEllipse(QPointF(0.5, 0.5), 0.1, 0.1);
-      return;
-    }
-    case 26: {  // a cushion with its button
-      Outlined(painter, square, QColor(0xAB, 0x47, 0xBC), QColor(0x6A, 0x1B, 0x9A), 0.08);
-      painter.setPen(QPen(QColor(0xE1, 0xBE, 0xE7), 0.02, Qt::DashLine));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRoundedRect(square.adjusted(0.07, 0.07, -0.07, -0.07), 0.05, 0.05);
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(QColor(0x6A, 0x1B, 0x9A));
-      painter.drawEllipse(QPointF(0.5, 0.5), 0.06, 0.06);
-      return;
-    }
-    case 27: {  // a cracker
-      Outlined(painter, square, QColor(0xF2, 0xB8, 0x5A), QColor(0xA8, 0x6A, 0x1E), 0.04);
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(QColor(0xA8, 0x6A, 0x1E));
-      for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-          painter.drawEllipse(QPointF(0.26 + column * 0.24, 0.26 + row * 0.24), 0.03, 0.03);
-        }
-      }
-      return;
-    }
-    case 28: {  // the face of a puzzle cube
-      Outlined(painter, square, QColor(0x21, 0x21, 0x21), QColor(0x21, 0x21, 0x21), 0.05);
-      const QColor faces[] = {{0xE5, 0x39, 0x35}, {0xFF, 0xFF, 0xFF}, {0x43, 0xA0, 0x47},
-                              {0xFD, 0xD8, 0x35}, {0x1E, 0x88, 0xE5}, {0xFB, 0x8C, 0x00},
-                              {0x43, 0xA0, 0x47}, {0xE5, 0x39, 0x35}, {0xFD, 0xD8, 0x35}};
-      const double cell = (square.width() - 0.08) / 3;
-      painter.setPen(Qt::NoPen);
-      for (int i = 0; i < 9; ++i) {
-        painter.setBrush(faces[i]);
-        painter.drawRoundedRect(QRectF(square.left() + 0.04 + (i % 3) * cell + 0.015,
-                                       square.top() + 0.04 + (i / 3) * cell + 0.015, cell - 0.03, cell - 0.03),
-                                0.02, 0.02);
-      }
-      return;
-    }
-    case 29: {  // a handkerchief
-      Outlined(painter, square, Qt::white, QColor(0xC6, 0x28, 0x28), 0.01);
-      painter.setClipRect(square);
-      Chequered(painter, square, 7, {{0xEF, 0x53, 0x50}, {0xFF, 0xFF, 0xFF}, {0xFF, 0xCD, 0xD2}});
-      painter.setClipping(false);
-      painter.setPen(QPen(QColor(0xC6, 0x28, 0x28), kObjectLine));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(square);
-      return;
-    }
-    case 49: {  // a triangle that rings, with its beater
-      painter.setPen(QPen(QColor(0xCF, 0xD8, 0xDC), 0.07, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      painter.setBrush(Qt::NoBrush);
-      QPainterPath triangle;
-      triangle.moveTo(0.16, 0.86);
-      triangle.lineTo(0.5, 0.16);
-      triangle.lineTo(0.86, 0.86);
-      triangle.lineTo(0.26, 0.86);
-      painter.drawPath(triangle);
-      painter.setPen(QPen(QColor(0xE5, 0x39, 0x35), 0.025, Qt::SolidLine, Qt::RoundCap));
-      painter.drawLine(QPointF(0.5, 0.16), QPointF(0.5, 0.05));
-      painter.setPen(QPen(QColor(0x54, 0x6E, 0x7A), 0.035, Qt::SolidLine, Qt::RoundCap));
-      painter.drawLine(QPointF(0.62, 0.5), QPointF(0.95, 0.3));
-      return;
-    }
-    default:
-      return;
   }
 }
+
+// The face of a puzzle cube.
+void PuzzleCubeFace(QPainter& painter) {
+  const QRectF square = kSquareObject;
+  Outlined(painter, square, QColor(0x21, 0x21, 0x21), QColor(0x21, 0x21, 0x21), 0.05);
+  const QColor faces[] = {{0xE5, 0x39, 0x35}, {0xFF, 0xFF, 0xFF}, {0x43, 0xA0, 0x47},
+                          {0xFD, 0xD8, 0x35}, {0x1E, 0x88, 0xE5}, {0xFB, 0x8C, 0x00},
+                          {0x43, 0xA0, 0x47}, {0xE5, 0x39, 0x35}, {0xFD, 0xD8, 0x35}};
+  const double cell = (square.width() - 0.08) / 3;
+  painter.setPen(Qt::NoPen);
+  for (int i = 0; i < 9; ++i) {
+    painter.setBrush(faces[i]);
+    painter.drawRoundedRect(QRectF(square.left() + 0.04 + (i % 3) * cell + 0.015,
+                                   square.top() + 0.04 + (i / 3) * cell + 0.015, cell - 0.03, cell - 0.03),
+                            0.02, 0.02);
+  }
+}
+
+void Handkerchief(QPainter& painter) {
+  const QRectF square = kSquareObject;
+  Outlined(painter, square, Qt::white, QColor(0xC6, 0x28, 0x28), 0.01);
+  painter.setClipRect(square);
+  Chequered(painter, square, 7, {{0xEF, 0x53, 0x50}, {0xFF, 0xFF, 0xFF}, {0xFF, 0xCD, 0xD2}});
+  painter.setClipping(false);
+  painter.setPen(QPen(QColor(0xC6, 0x28, 0x28), kObjectLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(square);
+}
+
+// A triangle that rings, with its beater.
+void RingingTriangle(QPainter& painter) {
+  painter.setPen(QPen(QColor(0xCF, 0xD8, 0xDC), 0.07, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  QPainterPath triangle;
+  triangle.moveTo(0.16, 0.86);
+  triangle.lineTo(0.5, 0.16);
+  triangle.lineTo(0.86, 0.86);
+  triangle.lineTo(0.26, 0.86);
+  painter.drawPath(triangle);
+  painter.setPen(QPen(QColor(0xE5, 0x39, 0x35), 0.025, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(0.5, 0.16), QPointF(0.5, 0.05));
+  painter.setPen(QPen(QColor(0x54, 0x6E, 0x7A), 0.035, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(0.62, 0.5), QPointF(0.95, 0.3));
+}
+
+// The square objects of the shape cards, and a triangle that rings, by the number of their picture.
+struct PaintedObject {
+  int Number;
+  void (*Paint)(QPainter& painter);
+};
+constexpr PaintedObject kObjects[] = {{21, Chessboard},   {22, FramedPhoto},    {23, StickyNote}, {24, FourPaneWindow},
+                                      {25, FloorTile},    {26, Cushion},        {27, Cracker},    {28, PuzzleCubeFace},
+                                      {29, Handkerchief}, {49, RingingTriangle}};
 
 }  // namespace
 
@@ -532,9 +562,12 @@ void AddShapePictures(MediaLibrary& media) {
     AddSheet(media, QString("Khac/hinh/TruCau%1.gif").arg(number), kSolidSize,
              [number](QPainter& painter, QSizeF size) { PaintSolid(painter, size, number); });
   }
-  for (const int number : {21, 22, 23, 24, 25, 26, 27, 28, 29, 49}) {
-    AddSheet(media, QString("HinhHoc/%1.gif").arg(number), kSolidSize,
-             [number](QPainter& painter, QSizeF size) { PaintObject(painter, size, number); });
+  for (const PaintedObject& object : kObjects) {
+    AddSheet(media, QString("HinhHoc/%1.gif").arg(object.Number), kSolidSize,
+             [paint = object.Paint](QPainter& painter, QSizeF size) {
+               const UnitSquare unit(painter, size);
+               paint(painter);
+             });
   }
 }
 
