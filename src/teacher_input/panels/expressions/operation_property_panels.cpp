@@ -148,6 +148,58 @@ void AdditionPropertyPanel(Panel& panel) {
   });
 }
 
+// Each choice of `list` sets the number of digits of `bounds`, as `digits_of` its index, and their widest range.
+template <typename DigitsOf>
+void BindDigits(List& list, const Boxes& bounds, DigitsOf digits_of) {
+  list.OnChoice([&list, bounds, digits_of] {
+    const int digits = digits_of(list.Index());
+    for (Box* bound : bounds) bound->setMaxLength(digits);
+    bounds.SetNumbers({1, LargestNDigitNumber(digits)});
+  });
+}
+
+// Chooses the item's law and kind, as its code sets them.
+void ChooseLawOfItem(Panel& panel, List& law, List& kind) {
+  const std::optional<Problem> item = panel.DrawOfItem();
+  if (!item) return;
+  for (std::size_t l = 1; l < std::size(kLaws); ++l) {
+    const auto& kinds = kLaws[l].Kinds;
+    const auto place =
+        std::ranges::find_if(kinds, [&](const auto& entry) { return entry.first == item->ProblemOption; });
+    if (place == kinds.end()) continue;
+    law.Select(static_cast<int>(l));
+    kind.Select(static_cast<int>(place - kinds.begin()) + 1);
+    return;
+  }
+}
+
+// The least and the most of the addends, then of the factors.
+std::vector<Whole> BoundsOf(const Boxes& addend_bounds, const Boxes& factor_bounds) {
+  std::vector<Whole> numbers;
+  for (const QString& text : addend_bounds.Texts() + factor_bounds.Texts()) {
+    Require(IsNaturalNumber(text), "Các giá trị tối thiểu và tối đa phải là số nguyên!");
+    numbers.push_back(*DigitsNumber(text));
+  }
+  Require(numbers[0] < numbers[1] && numbers[2] < numbers[3], "Giá trị tối thiểu phải nhỏ hơn giá trị tối đa!");
+  return numbers;
+}
+
+// Puts numbers of `kind` within `bounds` into `values`, drawn again until the kind's own check takes them, which asks
+// more of some kinds than their draw.
+void DrawValues(Panel& panel, Whole kind, const std::vector<Whole>& bounds, Whole factor_class, const Boxes& values) {
+  const KindDraw& make = kKindDraws[kind - 1];
+  const WholeRange first = make.FactorsOnly ? WholeRange{bounds[2], bounds[3]} : WholeRange{bounds[0], bounds[1]};
+  constexpr int kMostDraws = 100;
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    const DrawnProperty drawn = make.Make(
+        panel.Random(), {.Large = first, .Small{bounds[2], bounds[3]}, .LargestProduct = make.LargestProduct});
+    Require(drawn.has_value(), "Không sinh được dữ liệu trong phạm vi đã chọn!");
+    values.SetNumbers({drawn->P, drawn->Q, drawn->R});
+    Problem trial;
+    if (panel.Try([&] { CheckMultiplicationProperty(kind, factor_class, values.Texts(), trial); })) return;
+  }
+}
+
 void MultiplicationPropertyPanel(Panel& panel) {
   QStringList law_names;
   for (const Law& law : kLaws) law_names.append(law.Name);
@@ -176,57 +228,18 @@ void MultiplicationPropertyPanel(Panel& panel) {
     formula.setText(kLaws[law.Index()].Formula);
     panel.HideMessage();
   });
-  const auto bind_digits = [](List& list, const Boxes& bounds, const auto& digits_of) {
-    list.OnChoice([&list, bounds, digits_of] {
-      const int digits = digits_of(list.Index());
-      for (Box* bound : bounds) bound->setMaxLength(digits);
-      bounds.SetNumbers({1, LargestNDigitNumber(digits)});
-    });
-  };
-  bind_digits(addends, addend_bounds, [](int index) { return kAddendCounts[index]; });
-  bind_digits(factors, factor_bounds, [](int index) { return index + 1; });
+  BindDigits(addends, addend_bounds, [](int index) { return kAddendCounts[index]; });
+  BindDigits(factors, factor_bounds, [](int index) { return index + 1; });
   addends.Select(1);
   factors.Select(1);
-  // The item's law and kind, as its code sets them.
-  if (const std::optional<Problem> item = panel.DrawOfItem()) {
-    for (std::size_t l = 1; l < std::size(kLaws); ++l) {
-      const auto& kinds = kLaws[l].Kinds;
-      const auto place =
-          std::ranges::find_if(kinds, [&](const auto& entry) { return entry.first == item->ProblemOption; });
-      if (place == kinds.end()) continue;
-      law.Select(static_cast<int>(l));
-      kind.Select(static_cast<int>(place - kinds.begin()) + 1);
-      break;
-    }
-  }
+  ChooseLawOfItem(panel, law, kind);
 
   std::vector<QWidget*> range_page{&law, &formula, &kind, &addends, &factors};
   range_page.insert(range_page.end(), addend_bounds.begin(), addend_bounds.end());
   range_page.insert(range_page.end(), factor_bounds.begin(), factor_bounds.end());
-  const auto bounds_of = [=] {
-    std::vector<Whole> numbers;
-    for (const QString& text : addend_bounds.Texts() + factor_bounds.Texts()) {
-      Require(IsNaturalNumber(text), "Các giá trị tối thiểu và tối đa phải là số nguyên!");
-      numbers.push_back(*DigitsNumber(text));
-    }
-    Require(numbers[0] < numbers[1] && numbers[2] < numbers[3], "Giá trị tối thiểu phải nhỏ hơn giá trị tối đa!");
-    return numbers;
-  };
   QPushButton& direct = panel.AddButton("Command12", "Nhập trực tiếp dữ liệu", [] {});
   QPushButton& draw = panel.AddButton("CmdAutoOPR2", "Tự sinh", [=, &panel, &factors] {
-    const std::vector<Whole>& bounds = *ranges;
-    const KindDraw& make = kKindDraws[*chosen - 1];
-    const WholeRange first = make.FactorsOnly ? WholeRange{bounds[2], bounds[3]} : WholeRange{bounds[0], bounds[1]};
-    // Drawn again until the kind's own check takes the numbers, which asks more of some kinds than their draw.
-    constexpr int kMostDraws = 100;
-    for (int draw = 0; draw < kMostDraws; ++draw) {
-      const DrawnProperty drawn = make.Make(
-          panel.Random(), {.Large = first, .Small{bounds[2], bounds[3]}, .LargestProduct = make.LargestProduct});
-      Require(drawn.has_value(), "Không sinh được dữ liệu trong phạm vi đã chọn!");
-      values.SetNumbers({drawn->P, drawn->Q, drawn->R});
-      Problem trial;
-      if (panel.Try([&] { CheckMultiplicationProperty(*chosen, factors.Index() + 1, values.Texts(), trial); })) break;
-    }
+    DrawValues(panel, *chosen, *ranges, factors.Index() + 1, values);
     panel.HideMessage();
   });
   QPushButton& test = panel.AddButton("CmdTestOPR2", "Kiểm tra", [=, &panel, &factors] {
@@ -237,7 +250,7 @@ void MultiplicationPropertyPanel(Panel& panel) {
   draw.hide();
   test.hide();
   QObject::connect(&direct, &QPushButton::clicked, &panel, [=, &panel, &law, &direct, &draw, &test] {
-    if (!panel.Try([&] { *ranges = bounds_of(); })) return;
+    if (!panel.Try([&] { *ranges = BoundsOf(addend_bounds, factor_bounds); })) return;
     *chosen = kind_number();
     const bool is_mixed = *chosen == 0;
     if (is_mixed) *chosen = panel.Random().RandomItem(KindsOfLaw(law.Index()));
