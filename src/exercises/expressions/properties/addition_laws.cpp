@@ -28,7 +28,7 @@ class AdditionLaws final : public PropertyWindow {
   void LayOutProblem(const Problem& problem) override {
     const AdditionProperty property = AdditionProperty::Of(problem);
     PropertyWork work = property.Work(static_cast<int>(Random().RandomBetween(1, 2)));
-    Frame().SetKeypad(property.Kind == 2 ? keypad::kComparison : keypad::kDigits);
+    Frame().SetKeypad(property.Kind == AdditionProperty::kSignBetweenSums ? keypad::kComparison : keypad::kDigits);
     LayOutWork(work, work.Instruction);
   }
 };

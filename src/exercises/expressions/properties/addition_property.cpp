@@ -20,7 +20,9 @@ bool IsRound(Whole n) {
 }  // namespace
 
 AdditionProperty AdditionProperty::Of(const Problem& problem) {
-  const Whole kind = problem.ProblemVariant == 2 ? 3 : problem.ProblemOption == 2 ? 2 : 1;
+  const Whole kind = problem.ProblemVariant == kAssociative ? kRoundPairOfAddends
+                     : problem.ProblemOption == kSignTask   ? kSignBetweenSums
+                                                            : kAddendsInEitherOrder;
   return {.Kind = kind,
           .P = problem.AnswerBig,
           .Q = problem.AnswerSmall,
@@ -32,9 +34,9 @@ void AdditionProperty::Draw(RandomSource& random, Problem& problem) {
   const Whole kind = Of(problem).Kind;
   problem.UnitIndex = random.RandomBetween(0, 4);
   const PropertyBounds bounds{.Large{10, kLargest[problem.UnitIndex]}};
-  const DrawnProperty numbers = kind == 1   ? MakeTwoAddends(random, bounds)
-                                : kind == 2 ? MakeNearAddend(random, bounds)
-                                            : MakeRoundSum(random, bounds);
+  const DrawnProperty numbers = kind == kAddendsInEitherOrder ? MakeTwoAddends(random, bounds)
+                                : kind == kSignBetweenSums    ? MakeNearAddend(random, bounds)
+                                                              : MakeRoundSum(random, bounds);
   const PropertyNumbers drawn = numbers.value_or(PropertyNumbers{25, 75, 13, RoundPair::FirstAndSecond});
   problem.AnswerBig = drawn.P;
   problem.AnswerSmall = drawn.Q;
@@ -48,14 +50,14 @@ PropertyWork AdditionProperty::Work(int shape) const {
   rows.JudgeRowsApart();
   PropertyWork work;
   switch (Kind) {
-    case 1:
+    case kAddendsInEitherOrder:
     default:
       work.Instruction = "Sử dụng tính chất giao hoán của phép cộng điền số vào các ô trống trong phép tính sau:";
       rows.AddRow({{N(shape == 1 ? P : Q)}});
       rows.AddRow({{N(P + Q)}});
       work.Lines = {{{}, sp + " + " + sq, shape == 1 ? sq + " + [0] = [1]" : "[0] + " + sp + " = [1]"}};
       break;
-    case 2: {
+    case kSignBetweenSums: {
       // The three signs stay together when the instruction wraps.
       work.Instruction =
           "Sử dụng tính chất giao hoán của phép cộng hãy điền dấu <,\u00A0>,\u00A0= vào ô trống trong biểu thức sau:";
@@ -65,13 +67,16 @@ PropertyWork AdditionProperty::Work(int shape) const {
       work.Lines = {{.After = sp + " + " + sq + " [0] " + second, .HasEquals = false}};
       break;
     }
-    case 3: {
+    case kRoundPairOfAddends: {
       work.Instruction =
           "Sử dụng tính chất kết hợp và giao hoán của phép cộng, tính biểu thức sau bằng cách thuận "
           "tiện nhất:";
-      const Whole pair = Pair >= 1 && Pair <= 3 ? Pair : IsRound(P + Q) ? 1 : IsRound(Q + R) ? 2 : 3;
-      const Whole round = pair == 2 ? Q + R : pair == 3 ? P + R : P + Q;
-      const Whole third = pair == 2 ? P : pair == 3 ? Q : R;
+      const RoundPair pair = Pair >= 1 && Pair <= 3 ? static_cast<RoundPair>(Pair)
+                             : IsRound(P + Q)       ? RoundPair::FirstAndSecond
+                             : IsRound(Q + R)       ? RoundPair::SecondAndThird
+                                                    : RoundPair::FirstAndThird;
+      const Whole round = pair == RoundPair::SecondAndThird ? Q + R : pair == RoundPair::FirstAndThird ? P + R : P + Q;
+      const Whole third = pair == RoundPair::SecondAndThird ? P : pair == RoundPair::FirstAndThird ? Q : R;
       StepRow& first = rows.AddRow({{N(round), N(third)}, {N(third), N(round)}});
       first.Groups = {{{0, 1}, GroupBlame::FirstLeads}};
       rows.AddRow({{N(P + Q + R)}});

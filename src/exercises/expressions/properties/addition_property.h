@@ -7,7 +7,12 @@ namespace quorvia {
 // A law of addition applied to p, q and r, in one of three kinds: 1 p + q = q + p with the numbers to fill in; 2 the
 // sign between p + q and a sum that shares an addend with it; 3 p + q + r the convenient way, by its round pair.
 struct AdditionProperty {
-  Whole Kind = 1;
+  enum Law : Whole { kAddendsInEitherOrder = 1, kSignBetweenSums = 2, kRoundPairOfAddends = 3 };
+  // What the problem's `ProblemVariant` and `ProblemOption` hold.
+  static constexpr Whole kCommutative = 1, kAssociative = 2;
+  static constexpr Whole kNumberTask = 1, kSignTask = 2;
+
+  Whole Kind = kAddendsInEitherOrder;
   Whole P = 0;
   Whole Q = 0;
   Whole R = 0;

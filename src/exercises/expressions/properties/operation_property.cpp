@@ -8,6 +8,8 @@
 namespace quorvia {
 namespace {
 
+using enum OperationProperty::Law;
+
 constexpr auto kWay1 = "Cách 1:";
 constexpr auto kWay2 = "Cách 2:";
 
@@ -175,7 +177,7 @@ void WorkProduct(const OperationProperty& property, int shape, Groups& groups, P
   const auto [p, q, r, sp, sq, sr] = TermsOf(property);
   auto& lines = work.Lines;
   switch (property.Kind) {
-    case 2: {
+    case kThreeFactorsTwoWays: {
       work.Instruction = QString("Tính giá trị biểu thức: %1 x %2 x %3 bằng hai cách:").arg(sp, sq, sr);
       groups.InPlace({p * q});
       groups.InPlace({p * q * r});
@@ -185,12 +187,12 @@ void WorkProduct(const OperationProperty& property, int shape, Groups& groups, P
       lines = {{kWay1, product, "[0] x " + sr}, {{}, {}, "[1]"}, {kWay2, product, sp + " x [2]"}, {{}, {}, "[3]"}};
       break;
     }
-    case 3: {
+    case kRoundPairOfFactors: {
       work.Instruction = "Tính tích sau bằng cách nhanh nhất:";
-      const Whole pair =
-          property.Pair >= 1 && property.Pair <= 3 ? property.Pair : OperationProperty::RoundPairOf(p, q, r);
-      const Whole round = pair == 2 ? q * r : pair == 3 ? p * r : p * q;
-      const Whole third = pair == 2 ? p : pair == 3 ? q : r;
+      const auto pair = static_cast<RoundPair>(
+          property.Pair >= 1 && property.Pair <= 3 ? property.Pair : OperationProperty::RoundPairOf(p, q, r));
+      const Whole round = pair == RoundPair::SecondAndThird ? q * r : pair == RoundPair::FirstAndThird ? p * r : p * q;
+      const Whole third = pair == RoundPair::SecondAndThird ? p : pair == RoundPair::FirstAndThird ? q : r;
       groups.EitherOrder(round, third);
       groups.InPlace({p * q * r});
       lines = {{{}, sp + " x " + sq + " x " + sr, "[0] x [1]"}, {{}, {}, "[2]"}};
@@ -211,9 +213,9 @@ void WorkSpread(const OperationProperty& property, Groups& groups, PropertyWork&
   const auto [p, q, r, sp, sq, sr] = TermsOf(property);
   auto& lines = work.Lines;
   switch (property.Kind) {
-    case 4:
-    case 6: {
-      const bool sum = property.Kind == 4;
+    case kTimesSum:
+    case kTimesDifference: {
+      const bool sum = property.Kind == kTimesSum;
       const QString sign = sum ? "+" : "-";
       const Whole inside = sum ? q + r : q - r;
       const QString written = QString("%1 x (%2 %3 %4)").arg(sp, sq, sign, sr);
@@ -221,7 +223,7 @@ void WorkSpread(const OperationProperty& property, Groups& groups, PropertyWork&
       SpreadInTwoWays(work, written, sp + " x [0]", QString("%1 x [2] %2 %1 x [3]").arg(sp, sign), sign);
       break;
     }
-    case 5: {
+    case kTimesRoundPlusOne: {
       work.Instruction = "Thực hiện nhân một số với một tổng. Tính bằng cách thuận tiện nhất:";
       groups.InPlace({p, q - 1, 1});
       groups.InPlace({p, q - 1, p, 1});
@@ -233,7 +235,7 @@ void WorkSpread(const OperationProperty& property, Groups& groups, PropertyWork&
                {{}, {}, "[9]"}};
       break;
     }
-    case 7: {
+    case kTimesRoundMinusOne: {
       work.Instruction = "Thực hiện nhân một số với một hiệu. Tính bằng cách thuận tiện nhất:";
       groups.InPlace({q + 1, 1});
       groups.InPlace({q + 1, 1});
@@ -246,7 +248,7 @@ void WorkSpread(const OperationProperty& property, Groups& groups, PropertyWork&
       break;
     }
     default: {
-      const bool sum = property.Kind == 8;
+      const bool sum = property.Kind == kSumDivided;
       const QString sign = sum ? "+" : "-";
       const Whole inside = sum ? p + q : p - q;
       const QString written = QString("(%1 %2 %3) : %4").arg(sp, sign, sq, sr);
@@ -263,16 +265,16 @@ void WorkDivisionByProduct(const OperationProperty& property, Groups& groups, Pr
   auto& lines = work.Lines;
   switch (property.Kind) {
     default: {
-      const QString written =
-          property.Kind == 15 ? QString("%1 : %2 : %3").arg(sp, sq, sr) : QString("%1 : (%2 x %3)").arg(sp, sq, sr);
+      const QString written = property.Kind == kByTwoDivisorsConveniently ? QString("%1 : %2 : %3").arg(sp, sq, sr)
+                                                                          : QString("%1 : (%2 x %3)").arg(sp, sq, sr);
       const Whole value = Quotient(p, q * r);
-      if (property.Kind == 10) {
+      if (property.Kind == kByProductByTheRule) {
         work.Instruction = QString("Tính giá trị biểu thức: %1 theo quy tắc đã học:").arg(written);
         groups.Add({{p, q, r}, {p, r, q}});
         groups.FollowingOrder({{Quotient(p, q), r}, {Quotient(p, r), q}});
         groups.InPlace({value});
         lines = {{{}, written, "[0] : [1] : [2]"}, {{}, {}, "[3] : [4]"}, {{}, {}, "[5]"}};
-      } else if (property.Kind == 11) {
+      } else if (property.Kind == kByProductTwoWays) {
         work.Instruction = QString("Tính giá trị biểu thức: %1 theo hai cách sau:").arg(written);
         groups.InPlace({q * r});
         groups.InPlace({value});
@@ -301,7 +303,7 @@ void WorkDividedProduct(const OperationProperty& property, Groups& groups, Prope
   const auto [p, q, r, sp, sq, sr] = TermsOf(property);
   auto& lines = work.Lines;
   switch (property.Kind) {
-    case 12: {
+    case kProductDividedTwoWays: {
       const QString written = QString("(%1 x %2) : %3").arg(sp, sq, sr);
       work.Instruction = QString("Tính giá trị biểu thức: %1 bằng hai cách sau:").arg(written);
       const Whole value = Quotient(p * q, r);
@@ -315,7 +317,7 @@ void WorkDividedProduct(const OperationProperty& property, Groups& groups, Prope
                {kWay2, written, "([4] : [5]) x " + sp}, {{}, {}, "[6] x " + sp}, {{}, {}, "[7]"}};
       break;
     }
-    case 13: {
+    case kProductDividedConveniently: {
       const QString written = QString("(%1 x %2) : %3").arg(sp, sq, sr);
       work.Instruction = QString("Tính giá trị biểu thức: %1 bằng cách thuận tiện nhất:").arg(written);
       const bool divides_p = Divides(r, p);
@@ -342,11 +344,11 @@ void WorkDividedProduct(const OperationProperty& property, Groups& groups, Prope
 PropertyWork OperationProperty::Work(int shape) const {
   Groups groups;
   PropertyWork work;
-  if (Kind >= 4 && Kind <= 9) {
+  if (Kind >= kTimesSum && Kind <= kDifferenceDivided) {
     WorkSpread(*this, groups, work);
-  } else if (Kind == 10 || Kind == 11 || Kind == 15) {
+  } else if (Kind == kByProductByTheRule || Kind == kByProductTwoWays || Kind == kByTwoDivisorsConveniently) {
     WorkDivisionByProduct(*this, groups, work);
-  } else if (Kind >= 12 && Kind <= 14) {
+  } else if (Kind >= kProductDividedTwoWays && Kind <= kProductDividedByTheRule) {
     WorkDividedProduct(*this, groups, work);
   } else {
     WorkProduct(*this, shape, groups, work);

@@ -28,7 +28,26 @@ struct PropertyWork {
 // convenient way; 8 (p + q) : r and 9 (p - q) : r in two ways; 10 p : (q x r) by the rule and 11 in two ways; 12
 // (p x q) : r in two ways, 13 the convenient way and 14 by the general rule; 15 p : q : r the convenient way.
 struct OperationProperty {
-  Whole Kind = 1;
+  // The kinds, as the problem's `ProblemOption` holds them.
+  enum Law : Whole {
+    kFactorsInEitherOrder = 1,
+    kThreeFactorsTwoWays = 2,
+    kRoundPairOfFactors = 3,
+    kTimesSum = 4,
+    kTimesRoundPlusOne = 5,
+    kTimesDifference = 6,
+    kTimesRoundMinusOne = 7,
+    kSumDivided = 8,
+    kDifferenceDivided = 9,
+    kByProductByTheRule = 10,
+    kByProductTwoWays = 11,
+    kProductDividedTwoWays = 12,
+    kProductDividedConveniently = 13,
+    kProductDividedByTheRule = 14,
+    kByTwoDivisorsConveniently = 15,
+  };
+
+  Whole Kind = kFactorsInEitherOrder;
   Whole P = 0;
   Whole Q = 0;
   Whole R = 0;
