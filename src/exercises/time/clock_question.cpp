@@ -134,17 +134,20 @@ int DaySceneFrame(Whole hour) {
 }
 
 Whole ChooseClockQuestionKind(RandomSource& random, Whole level, Whole hour, Whole minute) {
-  const auto plain_or_whole_day = [&] {
-    if (hour <= 12) return random.RandomBetween(1, 2);
-    return hour == 24 ? 2 : random.RandomBetween(2, 4);
+  const auto plain_or_whole_day = [&]() -> Whole {
+    if (hour <= 12) return random.RandomBetween(kByTheWholeDay, kWithThePartOfTheDay);
+    return hour == 24 ? kWithThePartOfTheDay : random.RandomBetween(kWithThePartOfTheDay, kPartOfDayAsWholeDay);
   };
-  if (level <= 1) return hour > 12 ? 1 : random.RandomBetween(1, 2);
+  if (level <= 1) return hour > 12 ? kByTheWholeDay : random.RandomBetween(kByTheWholeDay, kWithThePartOfTheDay);
   if (level == 2) return plain_or_whole_day();
-  if (minute == 30) return 8;
+  if (minute == 30) return kHalfPast;
   if (level == 3 || minute < 30) return plain_or_whole_day();
-  if (hour == 12 || hour == 24) return 7;
-  if (hour < 12) return random.RandomBetween(1, 2) == 1 ? random.RandomBetween(1, 2) : random.RandomBetween(5, 6);
-  return random.RandomBetween(2, 6);
+  if (hour == 12 || hour == 24) return kAsMinutesToOne;
+  if (hour < 12) {
+    return random.RandomBetween(1, 2) == 1 ? random.RandomBetween(kByTheWholeDay, kWithThePartOfTheDay)
+                                           : random.RandomBetween(kAsMinutesToTheHour, kFromMinutesToTheHour);
+  }
+  return random.RandomBetween(kWithThePartOfTheDay, kFromMinutesToTheHour);
 }
 
 ClockAnswerRows MakeClockAnswerRows(Whole hour, Whole minute, Whole kind, const QString& lead,
@@ -155,30 +158,30 @@ ClockAnswerRows MakeClockAnswerRows(Whole hour, Whole minute, Whole kind, const 
   const QString day_part = DayPartWord(hour);
   std::vector<ClockRow> rows;
   switch (kind) {
-    case 2:
+    case kWithThePartOfTheDay:
       rows = {TimeRow(Asked(h12), minute, true, day_part)};
       break;
-    case 3:
+    case kWholeDayAsPartOfDay:
       rows = {TimeRow(Given(whole_day), minute, true), TimeRow(Asked(h12), minute, true, day_part)};
       break;
-    case 4:
+    case kPartOfDayAsWholeDay:
       rows = {TimeRow(Given(h12), minute, true, day_part), TimeRow(Asked(whole_day), minute, true)};
       break;
-    case 5:
+    case kAsMinutesToTheHour:
       rows = {BothNumbers(Given(hour), "giờ", Given(minute), "phút"),
               BothNumbers(Asked(hour + 1), "giờ kém", Asked(60 - minute), "phút")};
       break;
-    case 6:
+    case kFromMinutesToTheHour:
       rows = {BothNumbers(Given(hour + 1), "giờ kém", Given(60 - minute), "phút"),
               BothNumbers(Asked(hour), "giờ", Asked(minute), "phút")};
       break;
-    case 7: {
+    case kAsMinutesToOne: {
       const bool noon = hour == 12;
       rows = {BothNumbers(Given(noon ? 12 : 0), "giờ", Asked(minute), "phút"),
               BothNumbers(Asked(1), "giờ kém", Asked(60 - minute), noon ? "phút chiều" : "phút sáng")};
       break;
     }
-    case 8:
+    case kHalfPast:
       rows = {{.Hour = Given(whole_day), .AfterHour = "giờ rưỡi"},
               BothNumbers(Asked(whole_day), "giờ", Asked(30), "phút")};
       break;
@@ -203,10 +206,10 @@ Activity DrawActivity(RandomSource& random, Whole hour, Whole minute) {
 
 ActivityQuestion MakeActivityQuestion(const Activity& activity, Whole hour, Whole minute, Whole kind) {
   ActivityQuestion question{.Answer = MakeClockAnswerRows(hour, minute, kind, "Vào lúc", activity.Sentence)};
-  const bool names_part_of_day = kind == 1 || kind >= 5;
+  const bool names_part_of_day = kind == kByTheWholeDay || kind >= kAsMinutesToTheHour;
   question.Question = activity.Sentence + " mấy giờ" + (names_part_of_day ? DayPartWord(hour) : QString()) + "?";
   // A question that asks "mấy giờ tối?" may be answered by the evening's own count.
-  if (kind == 1 && hour > 12) question.Answer.Rows[0].Hour.AlsoRight = hour - 12;
+  if (kind == kByTheWholeDay && hour > 12) question.Answer.Rows[0].Hour.AlsoRight = hour - 12;
   return question;
 }
 
