@@ -53,10 +53,11 @@ QPointF PlaceOf(GridPoint point) {
 QRectF OnBoard(const QRectF& design) { return design.translated(-kView.topLeft()); }
 
 LineRelation RelationOf(const Problem& problem) {
-  return problem.ProblemKind == 2 ? LineRelation::Parallel : LineRelation::Perpendicular;
+  return problem.ProblemKind == static_cast<Whole>(LineRelation::Parallel) ? LineRelation::Parallel
+                                                                           : LineRelation::Perpendicular;
 }
 DrawKind DrawKindOf(const Problem& problem) {
-  return problem.QuestionType == 2 ? DrawKind::Joining : DrawKind::ThroughPoint;
+  return problem.QuestionType == static_cast<Whole>(DrawKind::Joining) ? DrawKind::Joining : DrawKind::ThroughPoint;
 }
 
 // The points of a segment through C: A and B begin the first row that C is not in, B one column right of C; D is
@@ -366,7 +367,8 @@ class LineDrawing final : public ExerciseWindow {
 
  private:
   void MakeFormProblem(Problem& problem) override {
-    problem.QuestionType = Random().RandomBetween(1, 2);
+    problem.QuestionType =
+        Random().RandomBetween(static_cast<Whole>(DrawKind::ThroughPoint), static_cast<Whole>(DrawKind::Joining));
     DrawPoints(problem);
   }
 

@@ -63,8 +63,8 @@ bool IsSoundMapScale(const Problem& problem) {
 
 MapScaleStory TellMapScale(const Problem& problem, const std::optional<MapPlaceRecord>& place) {
   MapScaleStory told;
-  told.AsksRealDistance = problem.ProblemVariant != 2;
-  told.WithWorking = problem.ProblemOption == 0;
+  told.AsksRealDistance = problem.ProblemVariant != MapScaleStory::kAsksDistanceOnMap;
+  told.WithWorking = problem.ProblemOption == MapScaleStory::kAsksWorking;
   told.MapUnit = MapUnitText(problem.QuestionType);
   told.RealUnit = MapUnitText(problem.ProblemKind);
   told.OnMap = FormatTrimmed(problem.ResultDecimal());

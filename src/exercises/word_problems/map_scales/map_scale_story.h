@@ -17,6 +17,11 @@ namespace quorvia {
 // (0 mm, 1 cm, 2 dm; 3 m, 6 km). MapDistance is N, RealDistance the real distance, and ResultValue with ResultPlaces
 // the distance on the map.
 struct MapScaleStory {
+  // The values of the slots.
+  static constexpr Whole kAsksRealDistance = 1, kAsksDistanceOnMap = 2;  // ProblemVariant
+  static constexpr Whole kNamesNoPlaces = 0, kNamesPlaces = 1;           // ProblemMode
+  static constexpr Whole kAsksWorking = 0, kAsksAnswerAlone = 1;         // ProblemOption
+
   bool AsksRealDistance = true;  // kind 1
   bool WithWorking = true;
   QString Question;

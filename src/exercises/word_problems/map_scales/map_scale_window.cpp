@@ -71,17 +71,17 @@ class MapScaleWindow final : public WrittenStoryWindow {
   }
 
   void MakeFormProblem(Problem& problem) override {
-    problem.ProblemMode = Random().RandomBetween(0, 1);
-    problem.ProblemOption = Random().RandomBetween(0, 1);
+    problem.ProblemMode = Random().RandomBetween(MapScaleStory::kNamesNoPlaces, MapScaleStory::kNamesPlaces);
+    problem.ProblemOption = Random().RandomBetween(MapScaleStory::kAsksWorking, MapScaleStory::kAsksAnswerAlone);
     missing_places_ = false;
-    if (problem.ProblemMode == 1) {
+    if (problem.ProblemMode == MapScaleStory::kNamesPlaces) {
       const std::vector<MapPlaceRecord> places = Places();
       if (!places.empty()) {
         problem.EntryIndex = Random().RandomBetween(0, static_cast<double>(places.size()) - 1);
         if (DrawForPlace(problem, places)) return;
       }
       missing_places_ = places.empty();
-      problem.ProblemMode = 0;
+      problem.ProblemMode = MapScaleStory::kNamesNoPlaces;
     }
     MakeMapScale(Random()).StoreIn(problem);
   }
@@ -90,9 +90,9 @@ class MapScaleWindow final : public WrittenStoryWindow {
     if (!AskTeacher()) return;
     Problem problem = Context().CurrentProblem;
     missing_places_ = false;
-    if (problem.ProblemMode == 1 && !DrawForPlace(problem, Places())) {
+    if (problem.ProblemMode == MapScaleStory::kNamesPlaces && !DrawForPlace(problem, Places())) {
       missing_places_ = true;
-      problem.ProblemMode = 0;
+      problem.ProblemMode = MapScaleStory::kNamesNoPlaces;
       MakeMapScale(Random()).StoreIn(problem);
     }
     Context().CurrentProblem = problem;
@@ -102,13 +102,14 @@ class MapScaleWindow final : public WrittenStoryWindow {
   void LayOutProblem(const Problem& problem) override {
     answer_ = nullptr;
     std::optional<MapPlaceRecord> place;
-    if (problem.ProblemMode == 1) {
+    if (problem.ProblemMode == MapScaleStory::kNamesPlaces) {
       const std::vector<MapPlaceRecord> places = Places();
       if (problem.EntryIndex >= 0 && problem.EntryIndex < std::ssize(places)) place = places[problem.EntryIndex];
     }
-    if (!IsSoundMapScale(problem) || (problem.ProblemMode == 1 && !place)) {
-      Work().Add<Label>(problem.ProblemMode == 1 && !place ? TableFault(kMapPlaceFile)
-                                                           : "Không đọc được dữ liệu của bài toán tỉ lệ bản đồ.",
+    if (!IsSoundMapScale(problem) || (problem.ProblemMode == MapScaleStory::kNamesPlaces && !place)) {
+      Work().Add<Label>(problem.ProblemMode == MapScaleStory::kNamesPlaces && !place
+                            ? TableFault(kMapPlaceFile)
+                            : "Không đọc được dữ liệu của bài toán tỉ lệ bản đồ.",
                         story_look::kStory);
       return;
     }

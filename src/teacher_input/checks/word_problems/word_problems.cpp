@@ -79,9 +79,10 @@ void CheckTwoNumbers(const TwoNumberEntries& entries, RandomSource& random, Prob
   const std::optional<Whole> first = Number(entries.First);
   const std::optional<Whole> second = Number(entries.Second);
   Require(first && second && *first != 0 && *second != 0, "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!");
-  Require(entries.Kind != 3 || *first != *second, "Trường hợp hiệu tỉ, số thứ nhất không được bằng số thứ 2!");
-  const bool sums = entries.Kind != 3;
-  const bool ratios = entries.Kind != 1;
+  Require(entries.Kind != TwoNumberEntries::kDifferenceAndRatio || *first != *second,
+          "Trường hợp hiệu tỉ, số thứ nhất không được bằng số thứ 2!");
+  const bool sums = entries.Kind != TwoNumberEntries::kDifferenceAndRatio;
+  const bool ratios = entries.Kind != TwoNumberEntries::kSumAndDifference;
   const Whole larger = std::max(*first, *second);
   const Whole smaller = std::min(*first, *second);
   if (const auto& names = entries.AgeNames) {
@@ -97,7 +98,7 @@ void CheckTwoNumbers(const TwoNumberEntries& entries, RandomSource& random, Prob
     Require(Number(entry) == value, numbers + name + QString(" là %1, không phải %2!").arg(value).arg(entry.trimmed()));
   };
   if (sums) require_given(entries.Sum, *first + *second, "tổng");
-  if (entries.Kind != 2) require_given(entries.Difference, larger - smaller, "hiệu");
+  if (entries.Kind != TwoNumberEntries::kSumAndRatio) require_given(entries.Difference, larger - smaller, "hiệu");
 
   // The ratio as typed, or in lowest terms when it is left empty.
   Whole m = 0;
@@ -117,8 +118,10 @@ void CheckTwoNumbers(const TwoNumberEntries& entries, RandomSource& random, Prob
     n = typed ? *bottom : *second / g;
     Require(!entries.ShowsDiagram || std::max(m, n) <= kLargestDiagramTerm,
             "Để vẽ được sơ đồ, m và n không được vượt quá 20!");
-    if (entries.FromTable && entries.Ftype == 1) Require(*first > *second, "Theo đề bài, số thứ nhất phải là số lớn!");
-    if (entries.FromTable && entries.Ftype == 2) Require(*first < *second, "Theo đề bài, số thứ nhất phải là số bé!");
+    if (entries.FromTable && entries.Ftype == TwoNumberEntries::kFirstIsLarger)
+      Require(*first > *second, "Theo đề bài, số thứ nhất phải là số lớn!");
+    if (entries.FromTable && entries.Ftype == TwoNumberEntries::kSecondIsLarger)
+      Require(*first < *second, "Theo đề bài, số thứ nhất phải là số bé!");
   }
 
   draft.ProblemVariant = entries.Kind;
@@ -127,13 +130,13 @@ void CheckTwoNumbers(const TwoNumberEntries& entries, RandomSource& random, Prob
   draft.UnitIndex = entries.ShowsDiagram ? 1 : 2;
   if (entries.FromTable) draft.QuestionType = entries.Record;
   // The larger number first, save in a story of a sum and a ratio, which finds the number of m parts first.
-  const bool by_parts = entries.FromTable && entries.Kind == 2;
+  const bool by_parts = entries.FromTable && entries.Kind == TwoNumberEntries::kSumAndRatio;
   draft.AnswerBig = by_parts ? *first : larger;
   draft.AnswerSmall = by_parts ? *second : smaller;
   draft.Operand1 = sums ? *first + *second : larger - smaller;
   draft.Operand2 = ratios ? m : larger - smaller;
   draft.Operand3 = ratios ? n : 0;
-  if (entries.Kind == 1) {
+  if (entries.Kind == TwoNumberEntries::kSumAndDifference) {
     draft.ProblemKind = random.RandomBetween(1, 2);
     draft.QuestionSubType = random.RandomBetween(1, 2);
   }

@@ -34,7 +34,10 @@ void CheckUnitReduction(const UnitReductionEntries& entries, Problem& draft);
 // (3). A story's `Ftype` says which of them is the larger: 1 the first, 2 the second, 0 either. The numbers are typed
 // on a second page, which `DirectEntry` says was opened; of what the kind gives, what is typed must be true of them.
 struct TwoNumberEntries {
-  Whole Kind = 1;
+  static constexpr Whole kSumAndDifference = 1, kSumAndRatio = 2, kDifferenceAndRatio = 3;
+  static constexpr Whole kFirstIsLarger = 1, kSecondIsLarger = 2;  // of `Ftype`
+
+  Whole Kind = kSumAndDifference;
   Whole Style = 1;  // 1 with the diagram, 2 worked without it, 3 the numbers alone
   bool ShowsDiagram = true;
   bool FromTable = false;
