@@ -19,7 +19,7 @@ ScaledDecimal WholeOf(const Problem& problem) { return problem.FirstDecimal(); }
 ScaledDecimal PartOf(const Problem& problem) { return problem.SecondDecimal(); }
 
 bool DrawPercentage(Problem& problem, const std::vector<PercentRecord>& stories, RandomSource& random) {
-  if (problem.ProblemMode != 2) {
+  if (problem.ProblemMode != PercentStory::kInAStory) {
     DrawPercentNumbers(problem, nullptr, random);
     return true;
   }
@@ -51,8 +51,11 @@ bool IsSoundPercentage(const Problem& problem) {
 
 PercentStory TellPercentage(const Problem& problem, const std::optional<PercentRecord>& story) {
   PercentStory told;
-  told.Kind = problem.ProblemVariant == 2 || problem.ProblemVariant == 3 ? problem.ProblemVariant : 1;
-  told.WithWorking = problem.ProblemOption == 0;
+  told.Kind =
+      problem.ProblemVariant == PercentStory::kPartOfWhole || problem.ProblemVariant == PercentStory::kWholeOfPart
+          ? problem.ProblemVariant
+          : PercentStory::kPercentage;
+  told.WithWorking = problem.ProblemOption == PercentStory::kAsksWorking;
   const QString whole = Text(WholeOf(problem));
   const QString part = Text(PartOf(problem));
   const ScaledDecimal percent_value = PercentOf(problem).Trimmed();
@@ -63,15 +66,15 @@ PercentStory TellPercentage(const Problem& problem, const std::optional<PercentR
     told.Question = FillStory(story->Content.trimmed(), {{"<A>", whole}, {"<B>", part}, {"<P>", percent}});
     told.AnswerLine = FillStory(story->Solution.trimmed(), {});
     const QString unit = story->Unit.trimmed();
-    told.WorkingUnit = told.Kind == 1 || unit.isEmpty() ? unit : "(" + unit + ")";
+    told.WorkingUnit = told.Kind == PercentStory::kPercentage || unit.isEmpty() ? unit : "(" + unit + ")";
     told.AnswerUnit = unit;
   } else {
     switch (told.Kind) {
-      case 1:
+      case PercentStory::kPercentage:
         told.Question = QString("Tìm tỉ số phần trăm của %1 và %2.").arg(part, whole);
         told.AnswerLine = QString("Tỉ số phần trăm của %1 và %2 là:").arg(part, whole);
         break;
-      case 2:
+      case PercentStory::kPartOfWhole:
         told.Question = QString("Tìm %1% của %2.").arg(percent, whole);
         told.AnswerLine = QString("%1% của %2 là:").arg(percent, whole);
         break;
@@ -79,14 +82,14 @@ PercentStory TellPercentage(const Problem& problem, const std::optional<PercentR
         told.Question = QString("Tìm một số, biết %1% của số đó là %2.").arg(percent, part);
         told.AnswerLine = "Số đó là:";
     }
-    told.WorkingUnit = told.AnswerUnit = told.Kind == 1 ? "%" : "";
+    told.WorkingUnit = told.AnswerUnit = told.Kind == PercentStory::kPercentage ? "%" : "";
   }
   switch (told.Kind) {
-    case 1:
+    case PercentStory::kPercentage:
       told.Working = {part, ":", whole, hundredth, percent};
       told.Answer = percent;
       break;
-    case 2:
+    case PercentStory::kPartOfWhole:
       told.Working = {percent, "x", whole, ":", "100", part};
       told.Answer = part;
       break;

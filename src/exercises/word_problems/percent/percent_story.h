@@ -19,7 +19,11 @@ namespace quorvia {
 // ProblemOption 0 asks for the working and the answer, 1 for the answer alone. A is Operand1 with Operand1Places,
 // B Operand2 with Operand2Places, P ResultValue with ResultPlaces.
 struct PercentStory {
-  Whole Kind = 1;
+  enum Asked : Whole { kPercentage = 1, kPartOfWhole = 2, kWholeOfPart = 3 };  // ProblemVariant
+  static constexpr Whole kInNumbers = 1, kInAStory = 2;                        // ProblemMode
+  static constexpr Whole kAsksWorking = 0, kAsksAnswerAlone = 1;               // ProblemOption
+
+  Whole Kind = kPercentage;
   bool WithWorking = true;
   QString Question;
   QString AnswerLine;
@@ -31,12 +35,12 @@ struct PercentStory {
   QString Answer;
 
   // Where the working has an equals sign before it: a box for each term.
-  std::vector<int> EqualsBefore() const { return Kind == 1 ? std::vector{3, 4} : std::vector{5}; }
-  bool HasSwappableFactors() const { return Kind != 1; }
+  std::vector<int> EqualsBefore() const { return Kind == kPercentage ? std::vector{3, 4} : std::vector{5}; }
+  bool HasSwappableFactors() const { return Kind != kPercentage; }
   // Where the working has the fixed 100, if it has one.
   std::optional<int> HundredAt() const {
-    if (Kind == 1) return std::nullopt;
-    return Kind == 2 ? 4 : 2;
+    if (Kind == kPercentage) return std::nullopt;
+    return Kind == kPartOfWhole ? 4 : 2;
   }
 };
 

@@ -23,8 +23,10 @@ class PercentWindow final : public StoryTableWindow<PercentRecord> {
 
  private:
   void MakeFormProblem(Problem& problem) override {
-    problem.ProblemMode = Random().RandomBetween(1, 2);
-    problem.ProblemOption = problem.ProblemMode == 2 ? Random().RandomBetween(0, 1) : 0;
+    problem.ProblemMode = Random().RandomBetween(PercentStory::kInNumbers, PercentStory::kInAStory);
+    problem.ProblemOption = problem.ProblemMode == PercentStory::kInAStory
+                                ? Random().RandomBetween(PercentStory::kAsksWorking, PercentStory::kAsksAnswerAlone)
+                                : PercentStory::kAsksWorking;
     missing_stories_ = false;
     if (DrawPercentage(problem, Stories(), Random())) return;
     // Without stories the problem is asked in numbers, with its working.
@@ -37,12 +39,12 @@ class PercentWindow final : public StoryTableWindow<PercentRecord> {
   void LayOutProblem(const Problem& problem) override {
     answer_ = nullptr;
     std::optional<PercentRecord> story;
-    if (problem.ProblemMode == 2) {
+    if (problem.ProblemMode == PercentStory::kInAStory) {
       const std::vector<PercentRecord> stories = Stories();
       if (problem.QuestionType >= 0 && problem.QuestionType < std::ssize(stories))
         story = stories[problem.QuestionType];
     }
-    if (!IsSoundPercentage(problem) || (problem.ProblemMode == 2 && !story)) {
+    if (!IsSoundPercentage(problem) || (problem.ProblemMode == PercentStory::kInAStory && !story)) {
       Work().Add<Label>(TableFault(kPercentTemplateFile), story_look::kStory);
       return;
     }

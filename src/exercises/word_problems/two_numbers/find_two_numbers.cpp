@@ -58,11 +58,11 @@ class FindTwoNumbers final : public ExerciseWindow {
   }
 
   void MakeFormProblem(Problem& problem) override {
-    problem.ProblemOption = Random().RandomBetween(1, 2);
+    problem.ProblemOption = Random().RandomBetween(two_numbers::kNumbersAlone, two_numbers::kStory);
     problem.ClockLevel = 1;
-    if (KindOf(problem) != TwoNumberKind::SumAndDifference) problem.UnitIndex = 1;
+    if (KindOf(problem) != TwoNumberKind::SumAndDifference) problem.UnitIndex = two_numbers::kDiagramShown;
     missing_ = false;
-    if (problem.ProblemOption == 2) {
+    if (problem.ProblemOption == two_numbers::kStory) {
       const std::vector<TwoNumberRatioRecord> records = Records(KindOf(problem));
       if (records.empty()) {
         missing_ = true;
@@ -70,7 +70,7 @@ class FindTwoNumbers final : public ExerciseWindow {
       }
       problem.QuestionType = Random().RandomBetween(0, static_cast<double>(records.size()) - 1);
       if (DrawTwoNumbers(problem, &records[problem.QuestionType], Random())) return;
-      problem.ProblemOption = 1;
+      problem.ProblemOption = two_numbers::kNumbersAlone;
     }
     DrawTwoNumbers(problem, nullptr, Random());
   }
@@ -95,13 +95,14 @@ class FindTwoNumbers final : public ExerciseWindow {
     corrections_.clear();
     fields_ = nullptr;
     const std::vector<TwoNumberRatioRecord> records =
-        problem.ProblemOption == 2 ? Records(KindOf(problem)) : std::vector<TwoNumberRatioRecord>{};
-    if (problem.ProblemOption == 2 &&
+        problem.ProblemOption == two_numbers::kStory ? Records(KindOf(problem)) : std::vector<TwoNumberRatioRecord>{};
+    if (problem.ProblemOption == two_numbers::kStory &&
         (missing_ || problem.QuestionType < 0 || problem.QuestionType >= std::ssize(records))) {
       Work().Add<Label>(TableFault(TemplateFileOf(KindOf(problem))), kStoryText);
       return;
     }
-    const TwoNumberRecord* record = problem.ProblemOption == 2 ? &records[problem.QuestionType] : nullptr;
+    const TwoNumberRecord* record =
+        problem.ProblemOption == two_numbers::kStory ? &records[problem.QuestionType] : nullptr;
     TwoNumberWork work = WorkOf(problem, record);
     Frame().SetInstruction("Giải bài toán sau:");
 

@@ -22,8 +22,10 @@ struct Names {
 }  // namespace
 
 TwoNumberKind KindOf(const Problem& problem) {
-  if (problem.ProblemVariant == 2) return TwoNumberKind::SumAndRatio;
-  if (problem.ProblemVariant == 3) return TwoNumberKind::DifferenceAndRatio;
+  if (problem.ProblemVariant == static_cast<Whole>(TwoNumberKind::SumAndRatio)) return TwoNumberKind::SumAndRatio;
+  if (problem.ProblemVariant == static_cast<Whole>(TwoNumberKind::DifferenceAndRatio)) {
+    return TwoNumberKind::DifferenceAndRatio;
+  }
   return TwoNumberKind::SumAndDifference;
 }
 
@@ -39,10 +41,11 @@ const char* TemplateFileOf(TwoNumberKind kind) {
   return kSumDifferenceTemplateFile;
 }
 
-bool ShowsWork(const Problem& problem) { return problem.ProblemMode != 3; }
+bool ShowsWork(const Problem& problem) { return problem.ProblemMode != two_numbers::kNumbersOnly; }
 
 bool ShowsDiagram(const Problem& problem) {
-  return problem.ProblemMode == 1 && (KindOf(problem) == TwoNumberKind::SumAndDifference || problem.UnitIndex != 2);
+  return problem.ProblemMode == two_numbers::kWithDiagram &&
+         (KindOf(problem) == TwoNumberKind::SumAndDifference || problem.UnitIndex != two_numbers::kDiagramLeftOut);
 }
 
 bool DrawTwoNumbers(Problem& problem, const TwoNumberRatioRecord* record, RandomSource& random) {
@@ -84,8 +87,8 @@ void WorkFromSumAndDifference(const Problem& problem, const Names& names, const 
   const Whole D = problem.Operand2;
   const Whole B = problem.AnswerBig;
   const Whole s = problem.AnswerSmall;
-  const bool through_smaller = problem.ProblemKind != 2;
-  const bool adds_difference = problem.QuestionSubType == 1;
+  const bool through_smaller = problem.ProblemKind != two_numbers::kThroughLarger;
+  const bool adds_difference = problem.QuestionSubType == two_numbers::kAddsDifference;
   if (through_smaller) {
     AddLine(work, "Hai lần " + names.Second + " là:", WithSign("−"), unit);
     work.Rows.AddRow({{N(S), N(D), N(S - D)}});
@@ -201,10 +204,10 @@ TwoSegments SegmentsOf(const Problem& problem, const TwoNumberWork& work) {
       segments.Second = problem.AnswerSmall;
       segments.Sum = QString::number(problem.Operand1);
       segments.Difference = QString::number(problem.Operand2);
-      segments.DifferenceAdded = problem.ProblemKind == 2;
+      segments.DifferenceAdded = problem.ProblemKind == two_numbers::kThroughLarger;
       break;
     case TwoNumberKind::SumAndRatio: {
-      const bool story = problem.ProblemOption == 2;
+      const bool story = problem.ProblemOption == two_numbers::kStory;
       segments.First = story ? problem.Operand2 : std::max(problem.Operand2, problem.Operand3);
       segments.Second = story ? problem.Operand3 : std::min(problem.Operand2, problem.Operand3);
       segments.InParts = true;

@@ -23,6 +23,13 @@ namespace quorvia {
 // by adding the difference (QuestionSubType 1) or from the sum. Kinds 2 and 3 leave the diagram out when UnitIndex
 // is 2.
 enum class TwoNumberKind { SumAndDifference = 1, SumAndRatio = 2, DifferenceAndRatio = 3 };
+namespace two_numbers {
+inline constexpr Whole kWithDiagram = 1, kWorkedWithoutDiagram = 2, kNumbersOnly = 3;  // ProblemMode
+inline constexpr Whole kNumbersAlone = 1, kStory = 2;                                  // ProblemOption
+inline constexpr Whole kThroughSmaller = 1, kThroughLarger = 2;                        // ProblemKind
+inline constexpr Whole kAddsDifference = 1, kFromTheSum = 2;                           // QuestionSubType
+inline constexpr Whole kDiagramShown = 1, kDiagramLeftOut = 2;                         // UnitIndex
+}  // namespace two_numbers
 
 TwoNumberKind KindOf(const Problem& problem);
 // The template table of a kind.
