@@ -25,20 +25,24 @@ ScaledDecimal SpeedOf(const Problem& problem) { return problem.FirstDecimal(); }
 
 MotionKind MotionKindOf(const Problem& problem) {
   switch (problem.ProblemVariant) {
-    case 1:
+    case motion::kAsksSpeed:
       return MotionKind::Speed;
-    case 2:
+    case motion::kAsksDistance:
       return MotionKind::Distance;
     default:
-      return problem.UnitIndex == 1   ? MotionKind::Minutes
-             : problem.UnitIndex == 2 ? MotionKind::FractionOfHour
-                                      : MotionKind::WholeTime;
+      return problem.UnitIndex == motion::kInMinutes             ? MotionKind::Minutes
+             : problem.UnitIndex == motion::kAsAFractionOfAnHour ? MotionKind::FractionOfHour
+                                                                 : MotionKind::WholeTime;
   }
 }
 
 std::vector<Whole> SuitableMotionStories(const Problem& problem, const std::vector<MotionRecord>& stories) {
-  const Whole type = problem.ProblemVariant == 1 || problem.ProblemVariant == 2 ? problem.ProblemVariant : 3;
-  const Whole sub_type = type == 3 ? std::clamp<Whole>(problem.UnitIndex, 0, 2) : DataSource::kAny;
+  using namespace motion;
+  const Whole type = problem.ProblemVariant == kAsksSpeed || problem.ProblemVariant == kAsksDistance
+                         ? problem.ProblemVariant
+                         : kAsksTime;
+  const Whole sub_type =
+      type == kAsksTime ? std::clamp<Whole>(problem.UnitIndex, kWholeTime, kAsAFractionOfAnHour) : DataSource::kAny;
   std::vector<Whole> suitable;
   for (std::size_t i = 0; i < stories.size(); ++i) {
     const MotionRecord& story = stories[i];
@@ -95,7 +99,7 @@ bool IsSoundMotion(const Problem& problem) {
 MotionStory TellMotion(const Problem& problem, const MotionRecord& story) {
   MotionStory told;
   told.Kind = MotionKindOf(problem);
-  told.WithWorking = problem.ProblemOption == 0 || problem.ProblemVariant == 3;
+  told.WithWorking = problem.ProblemOption == motion::kAsksWorking || problem.ProblemVariant == motion::kAsksTime;
   told.Distance = Text(DistanceOf(problem));
   told.Speed = Text(SpeedOf(problem));
   told.Time = QString::number(problem.AnswerBig);

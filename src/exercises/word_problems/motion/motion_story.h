@@ -21,6 +21,11 @@ enum class MotionKind { Speed, Distance, WholeTime, Minutes, FractionOfHour };
 // place in the motion table; ProblemOption 0 asks for the working and the answer, 1 for the answer alone (never for a
 // time). The distance is ResultValue with ResultPlaces, the speed Operand1 with Operand1Places, and the time
 // AnswerBig, in the story's unit of time or, asked in hours and minutes, in minutes.
+namespace motion {
+inline constexpr Whole kAsksSpeed = 1, kAsksDistance = 2, kAsksTime = 3;          // ProblemVariant
+inline constexpr Whole kWholeTime = 0, kInMinutes = 1, kAsAFractionOfAnHour = 2;  // UnitIndex
+inline constexpr Whole kAsksWorking = 0, kAsksAnswerAlone = 1;                    // ProblemOption
+}  // namespace motion
 MotionKind MotionKindOf(const Problem& problem);
 
 // The distance, the speed and the time as written.

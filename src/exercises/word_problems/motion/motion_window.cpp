@@ -28,8 +28,10 @@ class MotionWindow final : public StoryTableWindow<MotionRecord> {
 
  private:
   void MakeFormProblem(Problem& problem) override {
-    problem.ProblemOption = problem.ProblemVariant == 3 ? 0 : Random().RandomBetween(0, 1);
-    if (problem.ProblemVariant != 3) problem.UnitIndex = 0;
+    using namespace motion;
+    problem.ProblemOption =
+        problem.ProblemVariant == kAsksTime ? kAsksWorking : Random().RandomBetween(kAsksWorking, kAsksAnswerAlone);
+    if (problem.ProblemVariant != kAsksTime) problem.UnitIndex = kWholeTime;
     missing_stories_ = !DrawMotion(problem, Stories(), Random());
   }
 

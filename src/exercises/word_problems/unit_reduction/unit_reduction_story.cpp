@@ -18,7 +18,8 @@ QString SummaryWords(const QString& text, const QString& placeholder) {
 }  // namespace
 
 bool DrawUnitReduction(Problem& problem, const std::vector<StoryRecord>& stories, RandomSource& random) {
-  const bool either = problem.ProblemVariant != 1 && problem.ProblemVariant != 2;
+  using namespace unit_reduction;
+  const bool either = problem.ProblemVariant != kAsksTotal && problem.ProblemVariant != kAsksCount;
   const std::vector<Whole> suitable = UnitReductionStories(stories, problem.ProblemVariant);
   if (suitable.empty()) return false;
   problem.ProblemKind = random.RandomItem(suitable);
@@ -26,12 +27,12 @@ bool DrawUnitReduction(Problem& problem, const std::vector<StoryRecord>& stories
   UnitReduction numbers;
   if (either && TellsOfPurchase(story)) {
     numbers = MakePurchase(random);
-    problem.ProblemVariant = story.StoryKind == 1 ? 1 : 2;
+    problem.ProblemVariant = story.StoryKind == kAsksTotal ? kAsksTotal : kAsksCount;
   } else if (either) {
     const auto drawn = MakeUnitReductionOfLargeCounts(random, story.DataType);
     if (!drawn) return false;
     numbers = *drawn;
-    problem.ProblemVariant = story.StoryKind == 1 ? 1 : 2;
+    problem.ProblemVariant = story.StoryKind == kAsksTotal ? kAsksTotal : kAsksCount;
   } else {
     numbers = MakeUnitReductionFor(random, story);
   }
@@ -46,14 +47,14 @@ bool IsWholeUnitReduction(const Problem& problem) {
   const Whole total = AsWhole(problem.Operand1Real);
   const Whole groups = problem.QuestionType;
   if (groups <= 0 || total <= 0 || total % groups != 0) return false;
-  if (problem.ProblemVariant == 1) return problem.NumberLimit > 0;
+  if (problem.ProblemVariant == unit_reduction::kAsksTotal) return problem.NumberLimit > 0;
   const Whole asked = AsWhole(problem.Operand2Real);
   return asked > 0 && asked % (total / groups) == 0;
 }
 
 UnitReductionStory TellUnitReduction(const Problem& problem, const StoryRecord& story) {
   UnitReductionStory told;
-  told.AsksCount = problem.ProblemVariant != 1;
+  told.AsksCount = problem.ProblemVariant != unit_reduction::kAsksTotal;
   told.Total = AsWhole(problem.Operand1Real);
   told.Groups = problem.QuestionType;
   told.Asked = told.AsksCount ? AsWhole(problem.Operand2Real) : problem.NumberLimit;

@@ -36,7 +36,7 @@ class UnitReductionWindow final : public StoryTableWindow<StoryRecord> {
   }
 
   void MakeFormProblem(Problem& problem) override {
-    problem.ProblemOption = Random().RandomBetween(0, 2);
+    problem.ProblemOption = Random().RandomBetween(unit_reduction::kWithSummary, unit_reduction::kAnswerAlone);
     missing_stories_ = !DrawUnitReduction(problem, Stories(), Random());
   }
 
@@ -60,7 +60,7 @@ class UnitReductionWindow final : public StoryTableWindow<StoryRecord> {
       return row.Entry(expected, Judged::AsText, 1, kKeys);
     };
 
-    if (problem.ProblemOption == 0) {
+    if (problem.ProblemOption == unit_reduction::kWithSummary) {
       column.Heading("Tóm tắt:", column.Top() + story_look::kBoxHeight / 2);
       SolutionRow first = column.Row();
       number(first, story.SummaryValues[0]).Text(story.Summary[0]);
@@ -70,7 +70,7 @@ class UnitReductionWindow final : public StoryTableWindow<StoryRecord> {
       number(second, story.SummaryValues[2]).Text(story.Summary[2]);
       column.Place(second);
     }
-    if (problem.ProblemOption != 2) {
+    if (problem.ProblemOption != unit_reduction::kAnswerAlone) {
       column.WorkingHeading("Giải:");
       column.Caption(story.FirstLine);
       SolutionRow first = column.Row();
