@@ -13,6 +13,11 @@ namespace {
 
 using namespace geometry;
 
+// The values of the problem's slots: a line drawn in steps or as a zigzag (ProblemVariant), worked out or answered
+// alone (ProblemOption).
+constexpr Whole kZigzag = 0, kInSteps = 1;
+constexpr Whole kWorked = 0, kAnswerAlone = 1;
+
 constexpr int kMostSegments = 5;
 const QString kSegmentNames[] = {"a", "b", "c", "d", "e"};
 
@@ -70,8 +75,8 @@ class BrokenLineLength final : public WorkedWindow {
   }
 
   void MakeFormProblem(Problem& problem) override {
-    problem.ProblemVariant = Random().RandomBetween(0, 1);
-    problem.ProblemOption = Random().RandomBetween(0, 1);
+    problem.ProblemVariant = Random().RandomBetween(kZigzag, kInSteps);
+    problem.ProblemOption = Random().RandomBetween(kWorked, kAnswerAlone);
     problem.UnitIndex = Random().RandomBetween(1, 3);
     const int count = CountOf(problem);
     const std::vector<Whole> lengths = MakeBrokenLineSegments(Random(), count);
@@ -100,11 +105,11 @@ class BrokenLineLength final : public WorkedWindow {
 
     WorkedSheet sheet(Work());
     sheet.Question("Tính độ dài đường gấp khúc với các đoạn có độ dài là: " + listed.join(", ") + ".");
-    DrawBrokenLine(sheet.AddDrawing(), problem.ProblemVariant == 1, lengths);
+    DrawBrokenLine(sheet.AddDrawing(), problem.ProblemVariant == kInSteps, lengths);
     sheet.Given(given);
 
     answer_ = &SetAnswer<WorkedSolution>();
-    if (problem.ProblemOption == 0) {
+    if (problem.ProblemOption == kWorked) {
       sheet.Caption("Độ dài đường gấp khúc là:");
       SolutionRow row = sheet.Row(*answer_);
       std::vector<int> addends;

@@ -21,9 +21,11 @@ constexpr double kPanel = 3645;
 enum class CircleQuestion { CircumferenceFromRadius, CircumferenceFromDiameter, AreaFromRadius };
 
 CircleQuestion QuestionOf(const Problem& problem) {
-  if (problem.ProblemVariant == 2) return CircleQuestion::AreaFromRadius;
-  return problem.ProblemOption == 2 ? CircleQuestion::CircumferenceFromDiameter
-                                    : CircleQuestion::CircumferenceFromRadius;
+  constexpr Whole kArea = 2;             // of ProblemVariant, else the circumference
+  constexpr Whole kFromTheDiameter = 2;  // of ProblemOption, else from the radius
+  if (problem.ProblemVariant == kArea) return CircleQuestion::AreaFromRadius;
+  return problem.ProblemOption == kFromTheDiameter ? CircleQuestion::CircumferenceFromDiameter
+                                                   : CircleQuestion::CircumferenceFromRadius;
 }
 
 // The circumference or the area of a circle from its radius or diameter, worked out as a product with 3,14.

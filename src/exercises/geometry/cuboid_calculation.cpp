@@ -13,6 +13,12 @@ namespace quorvia {
 namespace {
 
 using namespace geometry;
+
+// The values of the problem's slots: the solid (ProblemVariant), what is asked of it (ProblemOption, else the
+// volume), and the working in full or the answer alone (ProblemMode).
+constexpr Whole kBox = 1;
+constexpr Whole kLateralArea = 1, kTotalArea = 2;
+constexpr Whole kWorkedInFull = 0;
 using Stroke = Drawing::Stroke;
 constexpr auto kAfterUnit = WorkedSheet::SolutionSide::AfterUnit;
 
@@ -104,11 +110,11 @@ class CuboidCalculation final : public WorkedWindow {
                                  .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
-  static bool IsCube(const Problem& problem) { return problem.ProblemVariant != 1; }
+  static bool IsCube(const Problem& problem) { return problem.ProblemVariant != kBox; }
   static SolidMeasure MeasureOf(const Problem& problem) {
-    return problem.ProblemOption == 1   ? SolidMeasure::LateralArea
-           : problem.ProblemOption == 2 ? SolidMeasure::TotalArea
-                                        : SolidMeasure::Volume;
+    return problem.ProblemOption == kLateralArea ? SolidMeasure::LateralArea
+           : problem.ProblemOption == kTotalArea ? SolidMeasure::TotalArea
+                                                 : SolidMeasure::Volume;
   }
 
   void MakeFormProblem(Problem& problem) override {
@@ -127,7 +133,7 @@ class CuboidCalculation final : public WorkedWindow {
   // The total area of a box worked out in full, fifteen boxes on nine lines, would not read from the back of the class
   // beside the keys: they go to the head of the board and the lines are set close, over the board's whole width.
   static bool IsLongPage(const Problem& problem) {
-    return !IsCube(problem) && MeasureOf(problem) == SolidMeasure::TotalArea && problem.ProblemMode == 0;
+    return !IsCube(problem) && MeasureOf(problem) == SolidMeasure::TotalArea && problem.ProblemMode == kWorkedInFull;
   }
 
   // Every page shows its solid with its sizes, which the sheet makes room for before its text shrinks.
@@ -146,7 +152,7 @@ class CuboidCalculation final : public WorkedWindow {
                                   : SolidSizes{ExactDecimal(problem.ResultReal), ExactDecimal(problem.Operand1Real),
                                                ExactDecimal(problem.Operand2Real)};
     const QString unit = UnitLabel::LengthSymbol(problem.UnitIndex);
-    const bool full = problem.ProblemMode == 0;
+    const bool full = problem.ProblemMode == kWorkedInFull;
     static const QString kTitles[] = {"Tính diện tích xung quanh", "Tính diện tích toàn phần", "Tính thể tích"};
     const auto asked = static_cast<int>(measure) - 1;
     Frame().SetInstruction(kTitles[asked] + ":");

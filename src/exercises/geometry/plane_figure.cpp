@@ -40,7 +40,8 @@ Quadrilateral FigureOf(const Problem& problem) {
 PlaneMeasure MeasureOf(const Problem& problem) {
   const Quadrilateral figure = FigureOf(problem);
   if (figure == Quadrilateral::Rhombus || figure == Quadrilateral::Trapezoid) return PlaneMeasure::Area;
-  return problem.ProblemVariant == 1 ? PlaneMeasure::Perimeter : PlaneMeasure::Area;
+  constexpr Whole kPerimeter = 1;  // of ProblemVariant, else the area
+  return problem.ProblemVariant == kPerimeter ? PlaneMeasure::Perimeter : PlaneMeasure::Area;
 }
 
 ScaledDecimal ExactDecimal(double value) {

@@ -15,6 +15,9 @@ namespace quorvia {
 namespace {
 
 using namespace geometry;
+
+// Of the problem's QuestionType: sizes drawn from a record of the range file.
+constexpr Whole kFromTheRangeFile = 1;
 using enum Quadrilateral;
 using Stroke = Drawing::Stroke;
 
@@ -107,7 +110,7 @@ class QuadrilateralCalculation final : public WorkedWindow {
     const Quadrilateral figure = FigureOf(problem);
     const PlaneMeasure measure = MeasureOf(problem);
     std::vector<FigureRangeRecord> ranges;
-    if (problem.QuestionType == 1) {
+    if (problem.QuestionType == kFromTheRangeFile) {
       const QString path = Display().Media().FindFile(kFigureRangeFile);
       if (auto records = path.isEmpty() ? Result<std::vector<FigureRangeRecord>>(Failure{"no file"})
                                         : DataSource::LoadFigureRanges(path)) {
@@ -132,7 +135,7 @@ class QuadrilateralCalculation final : public WorkedWindow {
   void OpenTeacherInput() override {
     if (!AskTeacher()) return;
     Problem& given = Context().CurrentProblem;
-    if (given.QuestionType == 1) MakeRectangleProblem(given);
+    if (given.QuestionType == kFromTheRangeFile) MakeRectangleProblem(given);
     Pose(given);
   }
 
@@ -141,7 +144,7 @@ class QuadrilateralCalculation final : public WorkedWindow {
     const PlaneMeasure measure = MeasureOf(problem);
     const PlaneSizes sizes = SizesOf(problem);
     const QString unit = UnitLabel::LengthSymbol(problem.UnitIndex);
-    const bool from_record = problem.QuestionType == 1;
+    const bool from_record = problem.QuestionType == kFromTheRangeFile;
     Frame().SetInstruction(PlaneTitle(figure, measure) + ":");
 
     WorkedSheet sheet(Work());

@@ -32,8 +32,11 @@ class TriangleCalculation final : public FormulaHintWindow {
                                       .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
-  static bool IsQuadrilateral(const Problem& problem) { return problem.ProblemVariant == 1; }
-  static bool IsArea(const Problem& problem) { return !IsQuadrilateral(problem) && problem.ProblemOption == 1; }
+  // ProblemVariant holds the figure, ProblemOption what is asked of a triangle.
+  static constexpr Whole kQuadrilateral = 1;
+  static constexpr Whole kPerimeter = 0, kArea = 1;
+  static bool IsQuadrilateral(const Problem& problem) { return problem.ProblemVariant == kQuadrilateral; }
+  static bool IsArea(const Problem& problem) { return !IsQuadrilateral(problem) && problem.ProblemOption == kArea; }
 
   void MakeFormProblem(Problem& problem) override {
     problem.UnitIndex = Random().RandomBetween(1, 3);

@@ -139,6 +139,8 @@ class SegmentNames final : public Fields {
 };
 
 enum SegmentQuestion { kColourLonger = 1, kColourShorter = 2, kNameBoth = 3 };
+// Of the problem's ProblemVariant: the segments lie or stand.
+constexpr Whole kLying = 1, kStanding = 2;
 
 // Two segments AB and CD, lying or standing. The pupil colours the longer or the shorter, or says which is longer and
 // which is shorter.
@@ -152,14 +154,15 @@ class SegmentColouring final : public PaintingWindow {
 
  private:
   void MakeFormProblem(Problem& problem) override {
-    problem.ProblemVariant = Random().RandomBetween(1, 2);
-    problem.ProblemOption = Random().RandomBetween(1, 3);
+    problem.ProblemVariant = Random().RandomBetween(kLying, kStanding);
+    problem.ProblemOption = Random().RandomBetween(kColourLonger, kNameBoth);
     problem.ProblemData = QString(kPaints[Random().RandomBetween(0, 2)].Word);
     DrawLengths(problem);
   }
 
   void DrawLengths(Problem& problem) {
-    problem.NumberList = problem.ProblemVariant == 2 ? RandomPicks(Random(), 4, 1, 2) : RandomPicks(Random(), 6, 1, 2);
+    problem.NumberList =
+        problem.ProblemVariant == kStanding ? RandomPicks(Random(), 4, 1, 2) : RandomPicks(Random(), 6, 1, 2);
   }
 
   void OpenTeacherInput() override {
@@ -176,7 +179,7 @@ class SegmentColouring final : public PaintingWindow {
     for (int i = 0; i < 2; ++i) {
       const double length = i < std::ssize(problem.NumberList) ? problem.NumberList[i] : 1;
       QPointF from, to;
-      if (problem.ProblemVariant == 2) {
+      if (problem.ProblemVariant == kStanding) {
         from = {kStandingColumns[i], kStandingBase};
         to = {kStandingColumns[i], kStandingBase - length * kStandingStep};
       } else {
@@ -189,7 +192,7 @@ class SegmentColouring final : public PaintingWindow {
   }
 
   void LayOutProblem(const Problem& problem) override {
-    question_ = std::clamp<Whole>(problem.ProblemOption, 1, 3);
+    question_ = std::clamp<Whole>(problem.ProblemOption, kColourLonger, kNameBoth);
     const auto* word = std::get_if<QString>(&problem.ProblemData);
     const int paint = PaintOf(word ? *word : QString());
     const bool ab_longer = problem.NumberList.size() < 2 || problem.NumberList[0] > problem.NumberList[1];
@@ -202,7 +205,7 @@ class SegmentColouring final : public PaintingWindow {
       const int asked = (question_ == kColourLonger) == ab_longer ? 0 : 1;
       SetColouring({segments.begin(), segments.end()}, AddPalette(), asked, paint).NeedsPaint();
       // The copy of the answer, framed, which a wrong check shows.
-      const QPointF shift = kCopyShift[problem.ProblemVariant == 2 ? 1 : 0];
+      const QPointF shift = kCopyShift[problem.ProblemVariant == kStanding ? 1 : 0];
       QRectF extent;
       for (ColouredSegment* copy : AddSegments(problem, shift, "lineDA(%1)")) {
         copy->setAcceptedMouseButtons(Qt::NoButton);
@@ -223,7 +226,7 @@ class SegmentColouring final : public PaintingWindow {
     const QString shorter = kSegmentNames[ab_longer ? 1 : 0];
     auto& names = SetAnswer<SegmentNames>([this] { return IsTypingLocked(); });
     // Standing segments keep their lower letters clear of the names shown above the first row.
-    const double top = problem.ProblemVariant == 2 ? kStandingBase + 950 : 3000;
+    const double top = problem.ProblemVariant == kStanding ? kStandingBase + 950 : 3000;
     const char* middles[] = {"dài hơn đoạn thẳng", "ngắn hơn đoạn thẳng"};
     for (int row = 0; row < 2; ++row) {
       const double middle = top + row * kNameRowPitch;
