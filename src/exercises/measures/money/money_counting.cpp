@@ -262,6 +262,10 @@ class BoardTotal final : public Fields {
   std::function<void(Hand&, Attempt)> handle_;
 };
 
+// Of the problem's ProblemVariant: the pupil drags the money or reads it; and of its ProblemMode, what is read.
+constexpr Whole kDragsMoney = 1, kReadsMoney = 2;
+constexpr Whole kNotesAndCoins = 1, kNotes = 2, kCoins = 3;
+
 // Notes and coins on a board: the pupil drags them onto it from the sources and says how much lies there, or says
 // how much the window has laid out.
 class MoneyCounting final : public ExerciseWindow {
@@ -278,11 +282,11 @@ class MoneyCounting final : public ExerciseWindow {
  private:
   void MakeFormProblem(Problem& problem) override {
     problem.CalendarMonth = problem.CalendarYear = 1;
-    if (problem.ProblemVariant == 2) problem.ProblemMode = Random().RandomBetween(1, 3);
+    if (problem.ProblemVariant == kReadsMoney) problem.ProblemMode = Random().RandomBetween(kNotesAndCoins, kCoins);
   }
 
   void LayOutProblem(const Problem& problem) override {
-    const bool drags = problem.ProblemVariant == 1;
+    const bool drags = problem.ProblemVariant == kDragsMoney;
     const double board_left = kCell + kColumnGap;
     // The money gives way before the texts under it shrink: it is drawn as large as leaves the answer row and its
     // solution their size in the room.
@@ -397,8 +401,8 @@ class MoneyCounting final : public ExerciseWindow {
   // The shown kind: three notes and three coins, three notes, or nine coins, drawn from the lists.
   void ShowRandomMoney(const Problem& problem) {
     const Whole mode = problem.ProblemMode;
-    const bool notes = (mode == 1 || mode == 2) && !problem.ItemList.empty();
-    const bool coins = (mode == 1 || mode == 3) && !problem.NumberList.empty();
+    const bool notes = (mode == kNotesAndCoins || mode == kNotes) && !problem.ItemList.empty();
+    const bool coins = (mode == kNotesAndCoins || mode == kCoins) && !problem.NumberList.empty();
     if (notes) {
       for (int n = 0; n < 3; ++n) {
         const Whole value = Random().RandomItem(problem.ItemList);

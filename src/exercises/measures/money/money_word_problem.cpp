@@ -59,6 +59,10 @@ double PlacePictureRows(const std::vector<std::vector<Item*>>& rows, double midd
   return top;
 }
 
+// Of the problem's QuestionType, else money counted; of its ProblemVariant, else the change.
+constexpr Whole kShopping = 0;
+constexpr Whole kAsksTheCost = 0;
+
 // A money word problem: how much money a child has in notes and coins, or what goods cost together, or the change
 // from an amount taken along. The answer is one amount in đồng.
 class MoneyWordProblem final : public ExerciseWindow {
@@ -73,7 +77,7 @@ class MoneyWordProblem final : public ExerciseWindow {
  private:
   // The goods are drawn with the prices: a school bag costs more than a comic.
   void MakeFormProblem(Problem& problem) override {
-    if (problem.QuestionType != 0) return;
+    if (problem.QuestionType != kShopping) return;
     const PricedGoods drawn =
         DrawPricedGoods(GoodsOf(Display().Media(), problem.MoneyLevel, problem.QuestionSubType), problem.MoneyLevel,
                         std::clamp<Whole>(problem.NumberLimit, 2, 5), Random());
@@ -87,7 +91,7 @@ class MoneyWordProblem final : public ExerciseWindow {
   }
 
   void LayOutProblem(const Problem& problem) override {
-    const bool counting = problem.QuestionType != 0;
+    const bool counting = problem.QuestionType != kShopping;
     const double bottom = counting ? LayOutCounting(problem) : LayOutShopping(problem);
     LayOutAnswerRow(bottom + kGap, expected_);
   }
@@ -128,7 +132,7 @@ class MoneyWordProblem final : public ExerciseWindow {
     std::vector<Whole> prices(count);
     for (Whole i = 0; i < count; ++i) prices[i] = i < std::ssize(problem.ItemList) ? problem.ItemList[i] : 0;
     const Whole total = std::accumulate(prices.begin(), prices.end(), Whole{0});
-    const bool asks_change = problem.ProblemVariant != 0;
+    const bool asks_change = problem.ProblemVariant != kAsksTheCost;
     const Whole money = std::ssize(problem.ItemList) > 5 ? problem.ItemList[5] : 0;
     expected_ = asks_change ? money - total : total;
 

@@ -26,6 +26,9 @@ const std::vector<WeighItem>& ItemsOf(Unit unit);
 // A problem as drawn: the unit in ProblemKind, whether the pupil weighs in QuestionType (1) or reads a balance that
 // the window has levelled (0), the item's row in Operand1 and its weight, in kilograms or grams, in ResultValue.
 struct Weighing {
+  static constexpr Whole kInKilograms = 0, kInGrams = 1;     // ProblemKind
+  static constexpr Whole kReadsTheBalance = 0, kWeighs = 1;  // QuestionType
+
   Unit Kind = Unit::Kilograms;
   bool PupilWeighs = false;
   Whole Row = 0;

@@ -78,7 +78,7 @@ class ScalesWindow final : public ExerciseWindow {
   void OpenTeacherInput() override {
     if (!AskTeacher()) return;
     Problem& problem = Context().CurrentProblem;
-    problem.ProblemKind = problem.ProblemVariant == 0 ? 0 : 1;
+    problem.ProblemKind = problem.ProblemVariant == 0 ? Weighing::kInKilograms : Weighing::kInGrams;
     problem.HectareLitreFlag = 0;
     scales::DrawItem(problem, Random());
     Pose(problem);

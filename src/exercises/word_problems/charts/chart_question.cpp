@@ -25,7 +25,7 @@ bool DrawChartProblem(Problem& problem, const std::vector<ChartRecord>& records,
   problem.QuestionType = random.RandomBetween(0, static_cast<double>(records.size()) - 1);
   const ChartRecord& record = records[problem.QuestionType];
   const WholeRange range{record.MinValue, record.MaxValue};
-  if (problem.ProblemVariant == 1) {
+  if (problem.ProblemVariant == charts::kBars) {
     const auto bars = MakeChartBars(random, record.ItemCount, range);
     if (!bars) return false;
     problem.ItemList = *bars;
@@ -40,7 +40,7 @@ bool DrawChartProblem(Problem& problem, const std::vector<ChartRecord>& records,
 }
 
 ChartQuestion AskAboutChart(const Problem& problem, const ChartRecord& record) {
-  ChartQuestion chart{.IsPie = problem.ProblemVariant != 1, .Unit = record.Text6.trimmed()};
+  ChartQuestion chart{.IsPie = problem.ProblemVariant != charts::kBars, .Unit = record.Text6.trimmed()};
   const QStringList names = record.Text2.split(u'+');
   const auto value_of = [&](Whole index) {
     return index >= 0 && index < std::ssize(problem.ItemList) ? problem.ItemList[index] : 0;
@@ -51,15 +51,16 @@ ChartQuestion AskAboutChart(const Problem& problem, const ChartRecord& record) {
   chart.Description = FillStory(
       record.Text1, chart.IsPie ? std::vector<std::pair<QString, QString>>{{"<S>", QString::number(chart.Total)}}
                                 : std::vector<std::pair<QString, QString>>{});
-  const Whole kind = chart.IsPie && problem.ProblemOption == 3 ? 2 : problem.ProblemOption;
+  const Whole kind =
+      chart.IsPie && problem.ProblemOption == charts::kTotalOfAll ? charts::kSumOfTwo : problem.ProblemOption;
   const QString first = name_of(problem.Operand1);
   const QString second = name_of(problem.Operand2);
   switch (kind) {
-    case 2:
+    case charts::kSumOfTwo:
       chart.Question = FillStory(record.Text4, {{"<index1>", first}, {"<index2>", second}});
       chart.Expected = value_of(problem.Operand1) + value_of(problem.Operand2);
       break;
-    case 3:
+    case charts::kTotalOfAll:
       chart.Question = FillStory(record.Text5, {});
       for (const ChartItem& item : chart.Items) chart.Expected += item.Value;
       break;

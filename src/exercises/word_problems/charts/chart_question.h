@@ -16,6 +16,10 @@ namespace quorvia {
 // question: 1 the value of one item, 2 the sum of two, 3 the total of all (bars only; a pie asks for two instead).
 // QuestionType is the record among those of the type, from 0; ItemList the values in item order; AnswerBig the
 // pie's total; Operand1 and Operand2 the items asked about, from 0.
+namespace charts {
+inline constexpr Whole kBars = 1, kPie = 2;                              // ProblemVariant
+inline constexpr Whole kValueOfOne = 1, kSumOfTwo = 2, kTotalOfAll = 3;  // ProblemOption
+}  // namespace charts
 struct ChartQuestion {
   bool IsPie = false;
   QString Description;

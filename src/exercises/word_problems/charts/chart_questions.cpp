@@ -55,7 +55,7 @@ class ChartQuestions final : public ExerciseWindow {
   }
 
   void MakeFormProblem(Problem& problem) override {
-    if (problem.ProblemVariant != 1) problem.ProblemVariant = 2;
+    if (problem.ProblemVariant != charts::kBars) problem.ProblemVariant = charts::kPie;
     missing_ = !DrawChartProblem(problem, Records(problem.ProblemVariant), Random());
   }
 

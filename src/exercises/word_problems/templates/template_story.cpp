@@ -48,8 +48,8 @@ std::vector<Whole> StoriesOf(const std::vector<StoryRecord>& stories, Whole type
 }  // namespace
 
 WrittenPart WrittenPartOf(const Problem& problem) {
-  if (problem.ProblemOption == 0) return WrittenPart::Full;
-  return problem.ProblemOption == 1 ? WrittenPart::Solution : WrittenPart::Answer;
+  const auto part = static_cast<WrittenPart>(problem.ProblemOption);
+  return part == WrittenPart::Full || part == WrittenPart::Solution ? part : WrittenPart::Answer;
 }
 
 Whole GroupOfMask(const QString& mask, Whole previous, RandomSource& random) {
