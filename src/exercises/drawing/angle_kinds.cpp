@@ -301,7 +301,8 @@ class AngleKinds final : public ExerciseWindow {
     const bool drawn =
         !shown.ItemList.empty() && shown.ItemList.size() <= 3 && shown.NumberList.size() == 3 * shown.ItemList.size();
     if (!drawn) DrawAngles(shown);
-    const int set = shown.ProblemVariant == 2 ? 1 : 0;
+    constexpr Whole kSecondSet = 2;  // of ProblemVariant, else the first
+    const int set = shown.ProblemVariant == kSecondSet ? 1 : 0;
     const auto question = static_cast<Question>(std::clamp<Whole>(shown.ProblemOption, 1, 3));
     std::vector<const AngleFigure*> figures;
     for (int i = 0; i < std::ssize(shown.ItemList); ++i) {

@@ -180,7 +180,9 @@ class FigureJoining final : public ExerciseWindow {
   }
 
   void ChoosePattern(Problem& problem) {
-    problem.ProblemOption = problem.ProblemVariant == 1 ? Random().RandomBetween(1, 2) : 1;
+    // A triangle is joined in one of two patterns.
+    problem.ProblemOption =
+        problem.ProblemVariant == static_cast<Whole>(JoinedFigure::Triangle) ? Random().RandomBetween(1, 2) : 1;
   }
 
   void OpenTeacherInput() override {

@@ -259,6 +259,9 @@ class RelationFields final : public WordFields {
   const Item* tool_ = nullptr;
 };
 
+// Of the problem's ProblemVariant.
+constexpr Whole kOnePair = 1, kTwoPairs = 2;
+
 // One or two pairs of lines, which the pupil judges parallel or perpendicular, with set squares at hand.
 class LineJudging final : public ExerciseWindow {
  public:
@@ -269,7 +272,7 @@ class LineJudging final : public ExerciseWindow {
 
  private:
   void MakeFormProblem(Problem& problem) override {
-    problem.ProblemVariant = Random().RandomBetween(1, 2);
+    problem.ProblemVariant = Random().RandomBetween(kOnePair, kTwoPairs);
     DrawFigures(problem);
   }
 
@@ -300,7 +303,7 @@ class LineJudging final : public ExerciseWindow {
     auto& board = Named("Pic", Page().Add<Item>(QRectF({}, kView.size())));
     board.setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     std::vector<int> pairs;
-    if (problem.ProblemVariant == 2)
+    if (problem.ProblemVariant == kTwoPairs)
       pairs = {0, 1};
     else
       pairs = {static_cast<int>(std::clamp<Whole>(problem.QuestionType, 0, 1))};

@@ -188,8 +188,9 @@ class PointsOnLine final : public ExerciseWindow {
   }
 
   void LayOutProblem(const Problem& problem) override {
-    const auto kind = problem.ProblemVariant == 2 ? LineKind::Segment : LineKind::Line;
-    const auto asked = problem.ProblemKind == 2 ? Asked::NotOn : Asked::On;
+    const auto kind =
+        problem.ProblemVariant == static_cast<Whole>(LineKind::Segment) ? LineKind::Segment : LineKind::Line;
+    const auto asked = problem.ProblemKind == static_cast<Whole>(Asked::NotOn) ? Asked::NotOn : Asked::On;
     const int line = static_cast<int>(std::clamp<Whole>(problem.Operand1, 0, kLineCount - 1));
     std::vector<int> points;
     for (const Whole point : problem.ItemList) {
