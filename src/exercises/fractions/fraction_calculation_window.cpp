@@ -8,6 +8,9 @@
 namespace quorvia {
 namespace {
 
+// Of the problem's QuestionType in a division by a whole number, else the whole number divided.
+constexpr Whole kFractionDivided = 0;
+
 // A number of the calculation as it is written: a fraction, or a whole number that counts as its value over 1.
 struct Term {
   Fraction Value;
@@ -54,7 +57,7 @@ CalculationLine WholeNumberLine(const Problem& problem, RandomSource& random) {
   const bool divides = OperationCoded(problem.OperationCode) != Operation::Multiply;
   Term fraction{FractionOf(problem.FractionNumerator, problem.FractionDenominator)};
   Term whole{{problem.ResultValue, 1}, true};
-  const bool whole_first = divides ? problem.QuestionType != 0 : random.Heads();
+  const bool whole_first = divides ? problem.QuestionType != kFractionDivided : random.Heads();
   if (divides) {  // the panel refuses a divisor of 0; the number divided may be 0, as in 0/7 : 2
     Whole& divisor = whole_first ? fraction.Value.Numerator : whole.Value.Numerator;
     divisor = std::max<Whole>(divisor, 1);

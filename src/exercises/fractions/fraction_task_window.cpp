@@ -5,6 +5,10 @@
 namespace quorvia {
 namespace {
 
+// Of the problem's QuestionType when reducing, and its ProblemKind when converting.
+constexpr Whole kReducedAsFraction = 0;
+constexpr Whole kToMixedNumber = 1;
+
 // What a window shows and asks of one fraction.
 struct FractionTask {
   QString Instruction;
@@ -16,7 +20,8 @@ struct FractionTask {
 // Under the mixed-number codes (QuestionType not 0) the reduced fraction has its whole part split off.
 FractionTask Reducing(const Problem& problem) {
   const Fraction given = FractionOf(problem.FractionNumerator, problem.FractionDenominator);
-  if (problem.QuestionType == 0) return {"Rút gọn phân số sau:", {}, given, WrittenFraction::Reduced(given)};
+  if (problem.QuestionType == kReducedAsFraction)
+    return {"Rút gọn phân số sau:", {}, given, WrittenFraction::Reduced(given)};
   return {"Viết phân số sau dưới dạng hỗn số:", {}, given, WrittenFraction::AsMixedNumber(given)};
 }
 
@@ -24,7 +29,7 @@ FractionTask Reducing(const Problem& problem) {
 // given denominator.
 FractionTask Converting(const Problem& problem) {
   const Fraction fraction = FractionOf(problem.FractionNumerator, problem.FractionDenominator);
-  if (problem.ProblemKind == 1) {
+  if (problem.ProblemKind == kToMixedNumber) {
     // The whole part and the rest are always asked, so that 6/1 is written "6 0/1" and 3/3 "1 0/3".
     return {"Chuyển phân số sau về dạng hỗn số:", {}, fraction, WrittenFraction::SplitWhole(fraction)};
   }

@@ -10,6 +10,9 @@
 namespace quorvia {
 namespace {
 
+// Of the teacher's ProblemVariant: the clock alone, else with an activity.
+constexpr Whole kClockAlone = 1;
+
 constexpr QColor kGround = colour::kBoard;
 // A clock and a few rows of its time leave the board room to spare.
 constexpr TypeScale kType = type::kRoomy;
@@ -65,7 +68,7 @@ class ClockReading final : public ExerciseWindow {
     const Whole kind =
         drawn_kind ? problem.ProblemKind : ChooseClockQuestionKind(Random(), problem.ClockLevel, hour, minute);
     double top = 0;
-    if (IsTeachersProblem() && problem.ProblemVariant != 1) {
+    if (IsTeachersProblem() && problem.ProblemVariant != kClockAlone) {
       // The activity and its question stand beside the round clock, whichever face the teacher chose, which leaves
       // the clock the room to show its numbers large.
       const Activity activity = DrawActivity(Random(), hour, minute);

@@ -10,6 +10,9 @@
 namespace quorvia {
 namespace {
 
+// Of the problem's QuestionType: the times are told as minutes to the hour.
+constexpr Whole kTellsMinutesTo = 1;
+
 using namespace story;
 using story::kSolutionText;  // rather than the board's own
 
@@ -43,7 +46,7 @@ class TimeOfDayStory final : public ExerciseWindow {
     const DayStory story{.Set = problem.UnitIndex,
                          .Story = problem.ProblemMode,
                          .AsksEnd = problem.ClockLevel == kEnd,
-                         .MinutesTo = problem.QuestionType == 1,
+                         .MinutesTo = problem.QuestionType == kTellsMinutesTo,
                          .Start = problem.FirstQuantity(),
                          .Duration = {problem.AnswerBig, problem.AnswerSmall},
                          .End = problem.SecondQuantity()};

@@ -9,6 +9,9 @@
 namespace quorvia {
 namespace {
 
+// Of the problem's ProblemKind, else a time in two units.
+constexpr Whole kWholeUnits = 1;
+
 constexpr QColor kGround = colour::kBoard;
 // One line of a conversion leaves the board room to spare; its units are written as large as the numbers, as the
 // given amount has them.
@@ -53,7 +56,7 @@ class TimeUnitConversion final : public ExerciseWindow {
   // The code "T4103" is known to no generator; the kind of the last problem then stands.
   void MakeFormProblem(Problem& problem) override {
     const TimeConversion conversion =
-        problem.ProblemKind == 1 ? MakeWholeTimeConversion(Random()) : MakeCompoundTimeConversion(Random());
+        problem.ProblemKind == kWholeUnits ? MakeWholeTimeConversion(Random()) : MakeCompoundTimeConversion(Random());
     problem.UnitIndex = conversion.Unit;
     problem.ProblemOption = static_cast<Whole>(conversion.Kind);
     problem.ProblemVariant = static_cast<Whole>(conversion.Direction);

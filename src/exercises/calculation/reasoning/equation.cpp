@@ -29,6 +29,9 @@ Shape ShapeOf(const Problem& problem) {
   }
 }
 
+// The letter of the unknown, by the problem's ProblemKind; any other kind writes z.
+constexpr Whole kUnknownX = 1, kUnknownY = 2;
+
 QString TermFor(QChar symbol, const Problem& problem) {
   if (symbol == u'a') return QString::number(problem.Operand1);
   if (symbol == u'b') return QString::number(problem.Operand2);
@@ -39,9 +42,9 @@ QString TermFor(QChar symbol, const Problem& problem) {
 }  // namespace
 
 Equation::Equation(const Problem& problem)
-    : Letter(problem.ProblemKind == 1   ? "x"
-             : problem.ProblemKind == 2 ? "y"
-                                        : "z"),
+    : Letter(problem.ProblemKind == kUnknownX   ? "x"
+             : problem.ProblemKind == kUnknownY ? "y"
+                                                : "z"),
       Value(QString::number(problem.ResultValue)) {
   const Shape shape = ShapeOf(problem);
   for (const QChar symbol : shape.LeftSide) LeftSide.append(TermFor(symbol, problem));

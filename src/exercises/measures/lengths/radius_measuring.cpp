@@ -43,7 +43,7 @@ struct CircleQuestion {
     CircleQuestion question;
     question.Unit = RulerUnitOf(problem.MeasureUnitSymbol).value_or(RulerUnit::Centimetre);
     question.Radius = question.Unit == RulerUnit::Decimetre ? 1 : std::clamp<Whole>(problem.QuestionType, 1, 3);
-    question.What = problem.ProblemVariant == 2 ? Asked::Diameter : Asked::Radius;
+    question.What = problem.ProblemVariant == static_cast<Whole>(Asked::Diameter) ? Asked::Diameter : Asked::Radius;
     return question;
   }
   double RadiusTwips() const { return static_cast<double>(Radius * TwipsPerFigure(Unit)); }

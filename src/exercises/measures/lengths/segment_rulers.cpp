@@ -65,7 +65,9 @@ Task TaskOf(const Problem& problem) { return problem.ProblemKind == kRulerDraws 
 RulerUnit UnitOf(const Problem& problem) {
   return RulerUnitOf(problem.MeasureUnitSymbol).value_or(RulerUnit::Centimetre);
 }
-int FigureOf(const Problem& problem) { return problem.ProblemVariant == 2 ? 2 : 1; }
+// Of ProblemVariant: the first figure of the task, or the second.
+constexpr int kFirstFigure = 1, kSecondFigure = 2;
+int FigureOf(const Problem& problem) { return problem.ProblemVariant == kSecondFigure ? kSecondFigure : kFirstFigure; }
 
 // The unit vector that points away from the segment on its upper side.
 QPointF Upward(const QLineF& segment) {

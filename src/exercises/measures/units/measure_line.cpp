@@ -37,9 +37,11 @@ class MeasureLine final : public MeasureCalculationWindow<WrongBoxSolutionsWindo
 
  private:
   void LayOutProblem(const Problem& problem) override {
-    if (problem.LayoutMode != 0 && problem.LayoutMode != 1) return;
+    // Of LayoutMode: the result in the larger unit alone or in two units.
+    constexpr Whole kOneUnit = 0, kTwoUnits = 1;
+    if (problem.LayoutMode != kOneUnit && problem.LayoutMode != kTwoUnits) return;
     const UnitNames units = MeasureUnits(problem);
-    const bool two_units = problem.LayoutMode == 1;
+    const bool two_units = problem.LayoutMode == kTwoUnits;
     const bool scales = problem.MainOperation() == Operation::Multiply || problem.MainOperation() == Operation::Divide;
     const double middle = kCell.height() / 2;
     double left = 0;

@@ -35,7 +35,8 @@ ConversionLine ConversionLineOf(const Problem& problem) {
   const QString r = QString::number(problem.ResultValue);
   const QString o3 = QString::number(problem.Operand3);
   const bool to_larger = problem.ToUnitIndex >= problem.FromUnitIndex;
-  const bool right_side = problem.QuestionType != 2;
+  constexpr Whole kAskedOnTheLeft = 2;  // of QuestionType, else on the right of the "="
+  const bool right_side = problem.QuestionType != kAskedOnTheLeft;
   const bool flat = kind == MeasureKind::Length || kind == MeasureKind::Mass;
 
   using P = ConversionLine::Part;

@@ -13,6 +13,9 @@
 namespace quorvia {
 namespace {
 
+// Of the problem's QuestionType, else with carrying.
+constexpr Whole kWithoutCarrying = 0;
+
 // The values of Problem::ProblemKind.
 enum class OptionKind { Numbers, Sums, Differences, Mixed };
 
@@ -53,7 +56,7 @@ QString OptionText(RandomSource& random, const Problem& problem, Whole value) {
   const auto kind = static_cast<OptionKind>(problem.ProblemKind);
   if (kind == OptionKind::Numbers) return QString::number(value);
   const bool adds = kind == OptionKind::Mixed ? random.Heads() : kind == OptionKind::Sums;
-  const bool carries = problem.QuestionType != 0;
+  const bool carries = problem.QuestionType != kWithoutCarrying;
   const Calculation calculation =
       adds ? DrawSumFor(random, value, carries) : DrawDifferenceFor(random, value, carries, problem.NumberLimit);
   return QString("%1 %2 %3").arg(calculation.Operand1).arg(PrintedSign(adds ? "+" : "-")).arg(calculation.Operand2);

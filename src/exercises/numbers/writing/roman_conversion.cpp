@@ -7,6 +7,9 @@
 namespace quorvia {
 namespace {
 
+// Of the problem's ProblemVariant, else from Roman numerals.
+constexpr Whole kToRomanNumerals = 0;
+
 constexpr TextStyle kGivenText{.Points = type::kRoomy.Entry()};
 constexpr BoxStyle kAnswerStyle{.Text{kGivenText.Points}};
 constexpr double kBoxHeight = 720;
@@ -42,7 +45,7 @@ class RomanConversion final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     const QString digits = QString::number(problem.QuestionType);
     const QString numeral = ToRomanNumeral(problem.QuestionType);
-    if (problem.ProblemVariant == 0) {
+    if (problem.ProblemVariant == kToRomanNumerals) {
       Frame().SetInstruction("Chuyển số sau sang số La mã");
       Frame().SetKeypad(keypad::kRomanNumerals);
       LayOutEquality(digits, SetAnswer<NumeralField>(Work(), BoxRules{.Expected = numeral, .Accepts{}}, kAnswerStyle));
