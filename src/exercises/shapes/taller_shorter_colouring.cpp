@@ -44,6 +44,9 @@ struct ColouringKind {
   const char* Ending;
 };
 
+// The kind, of the problem's ProblemOption, whose hint leaves every other post white.
+constexpr Whole kLowestOfFivePosts = 6;
+
 const ColouringKind& KindOf(Whole kind) {
   static const ColouringKind kinds[] = {{false, true, {2, 4}, " cho cột đèn cao hơn"},
                                         {false, false, {2, 4}, " cho cột đèn thấp hơn"},
@@ -202,7 +205,7 @@ class TallerShorterColouring final : public PaintingWindow {
                                              : QPointF(target.center().x() - kCross.width() / 2, target.top() + 700);
     Named("imggachcheo", AsSolution(Work().Add<CrossMark>(QRectF(cross_at, kCross)))).setZValue(1);
     auto& colouring = SetColouring(figures, AddPalette(), asked, paint);
-    if (problem.ProblemOption == 6) colouring.ClearOthersOnHint();
+    if (problem.ProblemOption == kLowestOfFivePosts) colouring.ClearOthersOnHint();
   }
 
   void ShowHint() override {

@@ -8,6 +8,11 @@
 namespace quorvia {
 namespace {
 
+// A place of the table is on the map of the world, or else of Viet Nam.
+constexpr Whole kWorldMap = 0;
+// The real units, as powers of ten of the millimetre.
+constexpr Whole kMetres = 3, kKilometres = 6;
+
 constexpr Whole kLargest = std::numeric_limits<Whole>::max();
 
 QString Number(Whole value) { return QString::number(value); }
@@ -27,7 +32,8 @@ std::optional<Whole> RealInMapUnits(const Problem& problem) {
 }  // namespace
 
 std::optional<MapScale> MapOfPlace(RandomSource& random, const MapPlaceRecord& place) {
-  return MakeMapForDistance(random, place.Distance, place.MapKind != 0 ? kLargestScaleOfVietnam : kLargestMapScale);
+  return MakeMapForDistance(random, place.Distance,
+                            place.MapKind != kWorldMap ? kLargestScaleOfVietnam : kLargestMapScale);
 }
 
 QString MapUnitText(Whole power) {
@@ -49,7 +55,7 @@ QString MapUnitText(Whole power) {
 
 bool IsSoundMapScale(const Problem& problem) {
   if (MapUnitText(problem.QuestionType).isEmpty() || problem.QuestionType > 2) return false;
-  if (problem.ProblemKind != 3 && problem.ProblemKind != 6) return false;
+  if (problem.ProblemKind != kMetres && problem.ProblemKind != kKilometres) return false;
   if (problem.MapDistance <= 0 || problem.ResultValue <= 0 || problem.ResultPlaces < 0 || problem.ResultPlaces > 2) {
     return false;
   }
@@ -79,7 +85,7 @@ MapScaleStory TellMapScale(const Problem& problem, const std::optional<MapPlaceR
   const QString real = told.Real + joint + told.RealUnit;
   const QString scale = QString("1") + joint + ":" + joint + told.Scale;
   if (place) {
-    const QString map = place->MapKind == 0 ? "thế giới" : "Việt Nam";
+    const QString map = place->MapKind == kWorldMap ? "thế giới" : "Việt Nam";
     const QString places = place->Place1.trimmed() + " và " + place->Place2.trimmed();
     if (told.AsksRealDistance) {
       told.Question = QString(
