@@ -54,6 +54,16 @@ constexpr QColor kCylinderRing{0x80, 0xFF, 0xFF};
 constexpr QColor kSphereRing{0xC0, 0xFF, 0xC0};
 
 enum Group { kCylinders = 1, kSpheres = 2, kBoth = 3 };
+// The questions, as the problem's QuestionType holds them: which figures or objects are of the group's shape, which
+// are not, or, for both groups, how many figures or objects are of each.
+enum Question : Whole {
+  kFiguresOfTheShape = 1,
+  kFiguresNotOfTheShape = 2,
+  kObjectsOfTheShape = 3,
+  kObjectsNotOfTheShape = 4,
+  kFiguresCounted = 5,
+  kObjectsCounted = 6,
+};
 
 bool IsCylinder(Whole figure) { return figure == 1 || figure == 5; }
 bool IsSphere(Whole figure) { return figure == 8 || figure == 9; }
@@ -61,15 +71,15 @@ bool IsSphere(Whole figure) { return figure == 8 || figure == 9; }
 QString QuestionText(Whole group, Whole question) {
   const QString word = group == kCylinders ? "hình trụ" : "hình cầu";
   switch (question) {
-    case 1:
+    case kFiguresOfTheShape:
       return "Trong các hình dưới đây có hình nào là " + word + "?";
-    case 2:
+    case kFiguresNotOfTheShape:
       return "Trong các hình dưới đây có hình nào không là " + word + "?";
-    case 3:
+    case kObjectsOfTheShape:
       return "Trong các đồ vật dưới đây đồ vật nào có dạng " + word + "?";
-    case 4:
+    case kObjectsNotOfTheShape:
       return "Trong các đồ vật dưới đây đồ vật nào không có dạng " + word + "?";
-    case 5:
+    case kFiguresCounted:
       return "Trong các hình dưới đây hãy đếm xem có bao nhiêu hình trụ, bao nhiêu hình cầu?";
     default:
       return "Trong các đồ vật dưới đây hãy đếm xem có bao nhiêu đồ vật có dạng hình trụ, bao nhiêu đồ vật có dạng "
@@ -114,8 +124,9 @@ class CylindersAndSpheres final : public ExerciseWindow {
   // their list, in ItemList.
   void MakeFormProblem(Problem& problem) override {
     problem.ProblemVariant = Random().RandomBetween(1, 3);
-    problem.QuestionType =
-        problem.ProblemVariant == kBoth ? Random().RandomBetween(5, 6) : Random().RandomBetween(1, 4);
+    problem.QuestionType = problem.ProblemVariant == kBoth
+                               ? Random().RandomBetween(kFiguresCounted, kObjectsCounted)
+                               : Random().RandomBetween(kFiguresOfTheShape, kObjectsNotOfTheShape);
     DrawPictures(problem);
   }
 
@@ -124,7 +135,7 @@ class CylindersAndSpheres final : public ExerciseWindow {
     const auto table = DataSource::LoadItems(Display().Media().FindFile(kShapeObjectList));
     if (!table) return {};
     std::vector<ThingRecord> objects = *table;
-    if (problem.QuestionType != 6) {
+    if (problem.QuestionType != kObjectsCounted) {
       std::erase_if(objects, [&](const ThingRecord& o) { return o.PriceLevel != problem.ProblemVariant; });
     }
     for (ThingRecord& object : objects) {
@@ -137,7 +148,8 @@ class CylindersAndSpheres final : public ExerciseWindow {
   // Draws again while nothing would be chosen, so that every problem can be answered.
   void DrawPictures(Problem& problem) {
     const Whole question = problem.QuestionType;
-    const bool objects = question == 3 || question == 4 || question == 6;
+    const bool objects =
+        question == kObjectsOfTheShape || question == kObjectsNotOfTheShape || question == kObjectsCounted;
     const Whole count = objects ? std::ssize(ObjectsOf(problem)) : 0;
     if (objects && count < kSlots) {
       problem.ItemList.clear();
@@ -146,21 +158,22 @@ class CylindersAndSpheres final : public ExerciseWindow {
     for (int tries = 0; tries < 1000; ++tries) {
       if (objects) {
         problem.ItemList = RandomPicks(Random(), count - 1, 0, kSlots);
-      } else if (question == 5) {
+      } else if (question == kFiguresCounted) {
         problem.ItemList = RandomPicks(Random(), 14, 1, kSlots);
       } else {
         const Whole first = problem.ProblemVariant == kCylinders ? 1 : 8;
         problem.ItemList = RandomPicks(Random(), first + 6, first, kSlots);
       }
       const std::vector<SlotPicture> shown = ShownOf(problem);
-      if (question >= 5 || std::ranges::any_of(shown, &SlotPicture::IsWanted)) return;
+      if (question >= kFiguresCounted || std::ranges::any_of(shown, &SlotPicture::IsWanted)) return;
     }
   }
 
   std::vector<SlotPicture> ShownOf(const Problem& problem) {
-    const Whole question = std::clamp<Whole>(problem.QuestionType, 1, 6);
+    const Whole question = std::clamp<Whole>(problem.QuestionType, kFiguresOfTheShape, kObjectsCounted);
     std::vector<SlotPicture> shown;
-    const bool objects = question == 3 || question == 4 || question == 6;
+    const bool objects =
+        question == kObjectsOfTheShape || question == kObjectsNotOfTheShape || question == kObjectsCounted;
     const std::vector<ThingRecord> table = objects ? ObjectsOf(problem) : std::vector<ThingRecord>{};
     for (int i = 0; i < std::min<int>(kSlots, static_cast<int>(problem.ItemList.size())); ++i) {
       const Whole item = problem.ItemList[i];
@@ -168,17 +181,17 @@ class CylindersAndSpheres final : public ExerciseWindow {
         const bool shaped = IsCylinder(item) || IsSphere(item);
         const bool of_group = problem.ProblemVariant == kCylinders ? IsCylinder(item) : IsSphere(item);
         shown.push_back({QString("Khac/hinh/TruCau%1.gif").arg(item), QString(QChar('A' + i)),
-                         question == 1   ? of_group
-                         : question == 2 ? !of_group
-                                         : shaped,
+                         question == kFiguresOfTheShape      ? of_group
+                         : question == kFiguresNotOfTheShape ? !of_group
+                                                             : shaped,
                          item < 8 ? 1 : 2});
         continue;
       }
       if (item < 0 || item >= std::ssize(table)) continue;
       const ThingRecord& object = table[item];
       const bool has_form = object.Category == 0;
-      shown.push_back({"Khac/hinh/" + object.PictureFile, object.Name, question == 4 ? !has_form : has_form,
-                       object.PriceLevel == 1 ? 1 : 2});
+      shown.push_back({"Khac/hinh/" + object.PictureFile, object.Name,
+                       question == kObjectsNotOfTheShape ? !has_form : has_form, object.PriceLevel == 1 ? 1 : 2});
     }
     return shown;
   }
@@ -192,8 +205,8 @@ class CylindersAndSpheres final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     stars_.Forget();
     pictures_.clear();
-    question_ = std::clamp<Whole>(problem.QuestionType, 1, 6);
-    const bool counts = question_ >= 5;
+    question_ = std::clamp<Whole>(problem.QuestionType, kFiguresOfTheShape, kObjectsCounted);
+    const bool counts = question_ >= kFiguresCounted;
     ArrangeBoard(counts ? kLayout : kChoosingLayout, counts ? keypad::kDigits : keypad::kNone);
     Named("lblcauhoi", Work().Add<Label>(QuestionText(problem.ProblemVariant, question_), kQuestionText,
                                          QRectF(0, -1150, (kSlots - 1) * kPitch + kPicture.width(), 1000)));
@@ -238,7 +251,7 @@ class CylindersAndSpheres final : public ExerciseWindow {
     PlaceInRow({&heading}, 0, kAnswersTop + kBox.height() / 2);
     solutions_.clear();
     auto& fields = SetAnswer<CountFields>();
-    const QString things = question_ == 5 ? "Số hình " : "Số đồ vật có dạng hình ";
+    const QString things = question_ == kFiguresCounted ? "Số hình " : "Số đồ vật có dạng hình ";
     const Whole counts_of[] = {cylinders, spheres};
     const char* shapes[] = {"trụ là:", "cầu là:"};
     for (int row = 0; row < 2; ++row) {
@@ -252,7 +265,7 @@ class CylindersAndSpheres final : public ExerciseWindow {
                          .MaxLength = 1,
                          .Matches = [count](const QString& text) { return !text.isEmpty() && IsCount(text, count); }},
                         kBoxStyle));
-      const double box_left = kBoxLefts[question_ == 5 ? 0 : 1];
+      const double box_left = kBoxLefts[question_ == kFiguresCounted ? 0 : 1];
       PlaceInRowEndingAt({&label}, box_left - 150, middle);
       box.setPos(box_left, middle - kBox.height() / 2);
       solutions_.push_back(&Named(QString("lblDA(%1)").arg(row), AsSolution(box.AddSolution(AnswerBox::Side::Right))));
@@ -267,7 +280,7 @@ class CylindersAndSpheres final : public ExerciseWindow {
   }
 
   void ShowHint() override {
-    if (question_ >= 5 || !CurrentAnswer()) return ExerciseWindow::ShowHint();
+    if (question_ >= kFiguresCounted || !CurrentAnswer()) return ExerciseWindow::ShowHint();
     ChargeHint();
     auto& answer = static_cast<ToggledObjects&>(*CurrentAnswer());
     answer.DropUnwanted();
@@ -282,7 +295,7 @@ class CylindersAndSpheres final : public ExerciseWindow {
   void ShowCorrectAnswer(bool shown) override {
     ExerciseWindow::ShowCorrectAnswer(shown);
     if (!CurrentAnswer()) return;
-    if (question_ >= 5) {
+    if (question_ >= kFiguresCounted) {
       const auto& fields = static_cast<const CountFields&>(*CurrentAnswer());
       for (int row = 0; row < std::ssize(solutions_); ++row) {
         solutions_[row]->setVisible(shown && !fields.Box(row).IsRight());
@@ -296,7 +309,7 @@ class CylindersAndSpheres final : public ExerciseWindow {
 
   void StopActivity() override { stars_.Hide(); }
 
-  Whole question_ = 1;
+  Whole question_ = kFiguresOfTheShape;
   std::vector<ChoosablePicture*> pictures_;
   std::vector<Label*> solutions_;
   HintStars stars_;
