@@ -243,26 +243,48 @@ void AddModels(Report& report, const SourcePlace& window) {
 
 constexpr auto kMenuFile = "src/catalogue/menus/menu_tables.cpp";
 
-// The line of the menu tables that names the action, or the file alone without the source tree.
-QString MenuRowPlace(const QString& action) {
-  for (const Line& line : LinesUnder("src/catalogue/menus")) {
-    if (line.File == kMenuFile && line.Text.contains('"' + action + '"')) {
-      return line.File + ':' + QString::number(line.Number);
-    }
+// The menus of a table of the menu tables, each with its lines from the one that opens it, in the order of the table:
+// the lesson menus in their order, the variant menus each after the code of the row that opens it. The compiler notes
+// the rows of these nested lists at the end of the list, so the menus are read from the file, where each one opens
+// an entry of its table at the table's indent.
+struct MenuLines {
+  QString Key;
+  std::vector<Line> Lines;
+};
+
+std::vector<MenuLines> MenusOf(const QString& table) {
+  static const QRegularExpression opens(R"re(^      \{(?:"([^"]+)", \{)?)re");
+  std::vector<MenuLines> menus;
+  bool within = false;
+  for (const Line& line : LinesOf(kMenuFile)) {
+    if (line.Text.contains(table + "()")) within = true;
+    if (!within) continue;
+    if (line.Text == "  };") break;
+    const QRegularExpressionMatch match = opens.match(line.Text);
+    if (match.hasMatch()) menus.push_back({match.captured(1), {}});
+    if (!menus.empty()) menus.back().Lines.push_back(line);
   }
-  return kMenuFile;
+  return menus;
 }
 
 void AddMenuRows(Report& report, const QString& action) {
-  const auto add = [&](const MenuTable& table, const QString& menu) {
-    for (const MenuTableRow& row : table) {
-      if (action == row.Code) report.Add("menu", menu, MenuRowPlace(action));
-    }
+  const auto add = [&](const MenuTable& table, const QString& menu, const std::vector<Line>* lines) {
+    if (std::ranges::none_of(table, [&](const MenuTableRow& row) { return action == row.Code; })) return;
+    if (!HasSourceTree()) return report.Add("menu", menu, kMenuFile);
+    const auto names = [&](const Line& line) { return Names(line.Text, action, Naming::Quoted); };
+    const auto row = lines ? std::ranges::find_if(*lines, names) : std::vector<Line>::const_iterator();
+    lines&& row != lines->end() ? report.Add("menu", menu, LineText(*row)) : report.Miss("menu", menu);
   };
+  static const std::vector<MenuLines> lesson_menus = MenusOf("LessonMenuTables");
+  static const std::vector<MenuLines> variant_menus = MenusOf("VariantMenuTables");
   for (int index = 0; index < std::ssize(LessonMenuTables()); ++index) {
-    add(LessonMenuTables()[index], QString("lesson %1").arg(index));
+    add(LessonMenuTables()[index], QString("lesson %1").arg(index),
+        index < std::ssize(lesson_menus) ? &lesson_menus[index].Lines : nullptr);
   }
-  for (const auto& [code, table] : VariantMenuTables()) add(table, "mnuOf" + code);
+  for (const auto& [code, table] : VariantMenuTables()) {
+    const auto menu = std::ranges::find(variant_menus, code, &MenuLines::Key);
+    add(table, "mnuOf" + code, menu == variant_menus.end() ? nullptr : &menu->Lines);
+  }
 }
 
 // The lines of tests/ that name one of `names` in quotes: the invariants rows of its problem codes and the tests that
