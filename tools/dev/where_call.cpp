@@ -206,15 +206,22 @@ void AddCheck(Report& report, const Line& row) {
   report.Miss("check", row.File.section('/', -1) + ':' + QString::number(row.Number));
 }
 
-// The models of a window: the classes of its topic that the window's file names, each in a header named for it that
-// includes nothing of the widgets (of services, platform or art), among the headers that the file includes from its
-// topic, directly or through others. No table holds them, so they are read from the files.
+// The models of a window: the classes of its topic that the window's file names, each declared on no base class (as
+// the window and its pieces are not) in a header that includes nothing that draws (platform, art, the frame and the
+// blocks of services), among the headers that the file includes from its topic, directly or through others. No table
+// holds them, so they are read from the files.
 void AddModels(Report& report, const SourcePlace& window) {
   const QString file = PlaceText(window).section(':', 0, 0);
   const QString topic = file.section('/', 0, 2) + '/';
   static const QRegularExpression include(R"re(^#include "([^"]+)")re");
-  static const QRegularExpression widgets(R"re(^#include "(services|platform|art)/)re");
+  static const QRegularExpression draws(R"re(^#include "(platform|art|services/frame|services/blocks)/)re");
+  static const QRegularExpression declared(R"(^(?:class|struct) (\w+)(?: final)? \{)");
   const std::vector<Line>& window_lines = LinesOf(file);
+  const auto named = [&](const QString& name) {
+    return std::ranges::any_of(window_lines, [&](const Line& each) {
+      return !each.Text.startsWith("#include") && Names(each.Text, name, Naming::Word);
+    });
+  };
   std::set<QString> seen;
   std::vector<QString> unread{file};
   while (!unread.empty()) {
@@ -225,18 +232,11 @@ void AddModels(Report& report, const SourcePlace& window) {
       if (!header.startsWith(topic) || !header.endsWith(".h") || !seen.insert(header).second) continue;
       unread.push_back(header);
       const std::vector<Line>& lines = LinesOf(header);
-      if (std::ranges::any_of(lines, [](const Line& each) { return widgets.match(each.Text).hasMatch(); })) continue;
-      QString name;
-      for (const QString& word : header.section('/', -1).section('.', 0, 0).split(u'_')) {
-        name += word.left(1).toUpper() + word.mid(1);
+      if (std::ranges::any_of(lines, [](const Line& each) { return draws.match(each.Text).hasMatch(); })) continue;
+      for (const Line& each : lines) {
+        const QString name = declared.match(each.Text).captured(1);
+        if (!name.isEmpty() && named(name)) report.Add("model", name, LineText(each));
       }
-      const QRegularExpression declared("^(class|struct) " + name + R"(\b[^;]*$)");
-      const auto declaration =
-          std::ranges::find_if(lines, [&](const Line& each) { return declared.match(each.Text).hasMatch(); });
-      const bool named = std::ranges::any_of(window_lines, [&](const Line& each) {
-        return !each.Text.startsWith("#include") && Names(each.Text, name, Naming::Word);
-      });
-      if (declaration != lines.end() && named) report.Add("model", name, LineText(*declaration));
     }
   }
 }
