@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <csignal>
 
@@ -82,6 +83,39 @@ TEST_F(LessonFile, RefusesCutAndHostileFiles) {
   for (const QString& path : {folder_.filePath("missing.math"), folder_.path(), QString("/dev/zero")}) {
     EXPECT_FALSE(ReadLessonFile(path)) << path;
   }
+}
+
+// A lesson holds as many items as the editor lets a teacher add, and a file that lists one more is refused.
+TEST_F(LessonFile, OpensTheMostItemsThatALessonHoldsAndRefusesMore) {
+  constexpr int kItemCount = 822;  // of the array's elements, its unused slot included
+  constexpr int kFirstItem = 830;
+  LessonHeader full = lesson_;
+  full.Items.assign(LessonHeader::kMostItems - 1, lesson_.Items.front());
+  ASSERT_TRUE(WriteLessonFile(path_, full));
+  const QByteArray short_of_full = Bytes();
+  full.Items.push_back(full.Items.front());
+  ASSERT_TRUE(WriteLessonFile(path_, full));
+  const Result<LessonHeader> reopened = ReadLessonFile(path_);
+  ASSERT_TRUE(reopened) << reopened.Reason().toStdString();
+  EXPECT_EQ(*reopened, full);
+
+  // The file of one item more, as another program would write it.
+  const QByteArray most = Bytes();
+  const qsizetype item_size = most.size() - short_of_full.size();
+  const auto one_more = [&](const QByteArray& bytes) {
+    const qint32 elements = qFromLittleEndian<qint32>(bytes.constData() + kItemCount) + 1;
+    QByteArray count(sizeof(elements), '\0');
+    qToLittleEndian(elements, count.data());
+    return QByteArray(bytes)
+        .replace(kItemCount, count.size(), count)
+        .insert(kFirstItem, bytes.mid(kFirstItem, item_size));
+  };
+  const Result<LessonHeader> written_elsewhere = Read(one_more(short_of_full));
+  ASSERT_TRUE(written_elsewhere);
+  EXPECT_EQ(*written_elsewhere, full);
+  EXPECT_FALSE(Read(one_more(most)));
+  full.Items.push_back(full.Items.front());
+  EXPECT_FALSE(WriteLessonFile(path_, full));
 }
 
 TEST_F(LessonFile, SurvivesEveryWriteThatFails) {

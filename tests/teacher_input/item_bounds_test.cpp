@@ -78,6 +78,10 @@ TEST_F(ItemBounds, HoldEveryDrawOfTheItemAndNoMore) {
         largest = std::max(largest, IntegerPartValue(number.Mantissa, number.Places) + (number.Places > 0));
       }
     }
+    // The first three grades name the range of their whole numbers ("trong phạm vi 1000"); the later ones do not.
+    if (!bounds.Decimals && largest <= std::end(kNamedRanges)[-1]) {
+      EXPECT_EQ(bounds.Largest > 0, context_.ActionGrade <= 3) << item.Code << ' ' << item.Action;
+    }
     if (bounds.Largest == 0 || bounds.Multiple > 1) continue;
     const auto below = std::ranges::find(kNamedRanges, bounds.Largest);
     if (below != std::begin(kNamedRanges)) {
@@ -130,6 +134,17 @@ TEST_F(ItemBounds, NameTheBoundOfTheItem) {
       {"1205", "15;15;15", "Lỗi: Các số trong bài, kể cả kết quả, phải ≤ 20."},
       {"1205", "2,5;3,5;1,5", "Lỗi: Các số phải là số tự nhiên."},
       {"1205", "11;2;4", "accepted"},
+      // Each grade's range holds to its end and no further; from the fourth grade on, numbers have any size.
+      {"1205", "15;3;2", "accepted"},
+      {"1205", "16;3;2", "Lỗi: Các số trong bài, kể cả kết quả, phải ≤ 20."},
+      {"1121", "10", "accepted"},
+      {"2207", "100;1000", "accepted"},
+      {"2207", "100;1100", "Lỗi: Các số phải là số tròn trăm, từ 100 đến 1000."},
+      {"3103a", "1000;-;1", "accepted"},
+      {"3103a", "1001;-;1", "Lỗi: Các số trong bài, kể cả kết quả, phải ≤ 1000."},
+      {"3217a", "100000;-;1", "accepted"},
+      {"3217a", "100001;-;1", "Lỗi: Các số trong bài, kể cả kết quả, phải ≤ 100\u202F000."},
+      {"4101", "9999999;+;1", "accepted"},
       {"2207", "301;999", "Lỗi: Các số phải là số tròn trăm, từ 100 đến 1000."},
       {"2207", "3,75;3,8", "Lỗi: Các số phải là số tự nhiên."},
       {"2207", "300;900", "accepted"},

@@ -2,10 +2,11 @@
 //
 // The launcher row, the windows, the generators and the input panels are read from the program's own tables, which
 // note where each entry is added (`SourcePlace`), so that they cannot go stale; so are the menus that hold the action.
-// The line of a menu row, of a row of a table that is added in a loop, the check that a row of the entry panels
-// names, the models that a window's file includes from its folder, the catalogue line and the tests that name the
-// exercise are found in the source tree, when the program was built from one that is still there: the compiler
-// places the rows of nested lists at the end of the list, and the rest is text that the program does not hold.
+// Each is named at the line that names it: the noted line, or where a table adds its rows in a loop or the compiler
+// notes the rows of a long list at its end, the nearest line of the same file that names the piece, which is then
+// missing if there is none. The line of a menu row, the check that a row of the entry panels names, the models of a
+// window, the catalogue line and the tests that name the exercise are found in the source tree, when the program was
+// built from one that is still there, since they are text that the program does not hold.
 
 #include <QDir>
 #include <QDirIterator>
@@ -59,25 +60,6 @@ const std::vector<Line>& LinesUnder(const QString& folder) {
 
 bool HasSourceTree() { return QFileInfo::exists(kSourceTree + "/content/catalogue/README.md"); }
 
-// What is found of one action, and what is missing that it should have.
-class Report {
- public:
-  explicit Report(const QString& action) : action_(action) {}
-
-  void Add(const QString& piece, const QString& what, const QString& place) {
-    PrintLine(QString("  %1 %2 %3").arg(piece, -10).arg(what, -12).arg(place).trimmed());
-  }
-  void Miss(const QString& piece, const QString& what) {
-    Add(piece, what, "MISSING");
-    missing_ = true;
-  }
-  bool IsWhole() const { return !missing_; }
-
- private:
-  QString action_;
-  bool missing_ = false;
-};
-
 const Launcher* LauncherOf(const QString& action) {
   static const std::vector<Launcher> launchers = [] {
     std::vector<Launcher> all;
@@ -92,39 +74,122 @@ const Launcher* LauncherOf(const QString& action) {
   return nullptr;
 }
 
-// The lines of one file of the source tree, or none without it.
-std::vector<Line> LinesOf(const QString& file) {
-  std::vector<Line> lines;
-  const QString folder = file.section('/', 0, -2);
-  for (const Line& line : LinesUnder(folder)) {
-    if (line.File == file) lines.push_back(line);
+// The lines of one file of the source tree, or none without it, read once.
+const std::vector<Line>& LinesOf(const QString& file) {
+  static std::map<QString, std::vector<Line>> read;
+  auto [found, added] = read.try_emplace(file);
+  if (added) {
+    for (const Line& line : LinesUnder(file.section('/', 0, -2))) {
+      if (line.File == file) found->second.push_back(line);
+    }
   }
-  return lines;
+  return found->second;
 }
 
 QString LineText(const Line& line) { return line.File + ':' + QString::number(line.Number); }
 
-// A table whose rows are added in a loop has the loop's line noted for every row: there the first line of the same
-// file that names `key` in a string is the row's, if the source tree is there.
-QString RowPlace(const SourcePlace& place, const QString& key, const Line** row = nullptr) {
+// Whether a line names a piece: `Quoted` where a text in quotes on it holds the piece's name as a word (the codes of
+// a row stand in one text, separated by blanks), `Stem` where a word of such a text, up to a placeholder such as
+// "%1", begins the code of a row that builds its codes from a stem, `Word` where it names a class or an enumerator.
+enum class Naming { Quoted, Stem, Word };
+// A stem names a grade, a term and more, so that a letter alone, as the "P" of every drill, names no row.
+constexpr qsizetype kShortestStem = 4;
+
+bool Names(const QString& text, const QString& name, Naming naming) {
+  if (naming == Naming::Stem ? !text.contains(name.left(kShortestStem)) : !text.contains(name)) return false;
+  if (naming == Naming::Word) {
+    return QRegularExpression(R"re((?<![\w:]))re" + QRegularExpression::escape(name) + R"(\b)").match(text).hasMatch();
+  }
+  static const QRegularExpression quoted(R"re("((?:[^"\\]|\\.)*)")re");
+  for (const QRegularExpressionMatch& match : quoted.globalMatch(text)) {
+    const QStringList words = match.captured(1).split(u' ', Qt::SkipEmptyParts);
+    // A text of several words names codes only where each word is one, not where it is a sentence or a sum.
+    static const QRegularExpression code(R"(^[\w#|%]+$)");
+    if (words.size() > 1 && !std::ranges::all_of(words, [](const QString& w) { return code.match(w).hasMatch(); })) {
+      continue;
+    }
+    for (const QString& word : words) {
+      if (naming == Naming::Quoted && word == name) return true;
+      const QString stem = word.section(u'%', 0, 0);
+      if (naming == Naming::Stem && stem.size() >= kShortestStem && stem != name && name.startsWith(stem)) return true;
+    }
+  }
+  return false;
+}
+
+// The line that names a piece, from the place that its table noted: that place where its line names the piece, or else
+// the line of the same file nearest to it that does. A table whose rows are added in a loop notes the loop's line,
+// and the compiler notes the rows of a long list at its end; a row that builds its codes from a stem names only the
+// stem. Each way of naming in `namings` is tried on every line before the next. None without the source tree, or
+// where no line of the file names the piece.
+std::optional<Line> RowOf(const SourcePlace& place, const QString& name, std::initializer_list<Naming> namings) {
   const QString noted = PlaceText(place);
-  const QString file = noted.section(':', 0, 0);
+  const std::vector<Line>& lines = LinesOf(noted.section(':', 0, 0));
   const int number = noted.section(':', 1).toInt();
-  const QRegularExpression names('"' + QString(R"([^"]*\b)") + QRegularExpression::escape(key) + R"(\b[^"]*")");
-  static std::vector<Line> lines;
-  lines = LinesOf(file);
-  const auto at = [&](int wanted) { return std::ranges::find(lines, wanted, &Line::Number); };
-  if (at(number) == lines.end() || !at(number)->Text.contains("for (")) return noted;
-  const auto found = std::ranges::find_if(lines, [&](const Line& line) { return names.match(line.Text).hasMatch(); });
-  if (found == lines.end()) return noted;
-  if (row) *row = &*found;
-  return LineText(*found);
+  const auto at = std::ranges::find(lines, number, &Line::Number);
+  if (at != lines.end() && std::ranges::any_of(namings, [&](Naming naming) { return Names(at->Text, name, naming); })) {
+    return *at;
+  }
+  for (const Naming naming : namings) {
+    const Line* nearest = nullptr;
+    for (const Line& line : lines) {
+      if (!Names(line.Text, name, naming)) continue;
+      if (!nearest || std::abs(line.Number - number) < std::abs(nearest->Number - number)) nearest = &line;
+    }
+    if (nearest) return *nearest;
+  }
+  return std::nullopt;
+}
+
+// What is found of one action, and what is missing that it should have.
+class Report {
+ public:
+  explicit Report(const QString& action) : action_(action) {}
+
+  void Add(const QString& piece, const QString& what, const QString& place) {
+    PrintLine(QString("  %1 %2 %3").arg(piece, -10).arg(what, -12).arg(place).trimmed());
+  }
+  void Miss(const QString& piece, const QString& what) {
+    Add(piece, what, "MISSING");
+    missing_ = true;
+  }
+  // A piece at the line that names it, found from the place that its table noted; missing where no line of that file
+  // names it.
+  std::optional<Line> AddAt(const QString& piece, const QString& what, const SourcePlace& place, const QString& name,
+                            std::initializer_list<Naming> namings) {
+    if (!HasSourceTree()) {
+      Add(piece, what, PlaceText(place));
+      return std::nullopt;
+    }
+    const std::optional<Line> row = RowOf(place, name, namings);
+    row ? Add(piece, what, LineText(*row))
+        : Miss(piece, (what == name ? what : what + " (" + name + ")") + " not named in " + PlaceText(place));
+    return row;
+  }
+  bool IsWhole() const { return !missing_; }
+
+ private:
+  QString action_;
+  bool missing_ = false;
+};
+
+// "TeacherPanel::Litres": the enumerator of a named panel, as its row of the panel keys writes it.
+QString PanelEnumerator(TeacherPanel panel) {
+  const input::PanelKey& key = input::KeyOf(panel);
+  static const QRegularExpression row(R"(\bInput(\w+)\((TeacherPanel::\w+), (\d+)\))");
+  for (const Line& line : LinesOf("src/teacher_input/form/panel_keys.h")) {
+    const QRegularExpressionMatch match = row.match(line.Text);
+    if (match.hasMatch() && "frmInput" + match.captured(1) == key.Dialog && match.captured(3).toInt() == key.Number) {
+      return match.captured(2);
+    }
+  }
+  return key.Dialog + QString(' ') + QString::number(key.Number);
 }
 
 // The check that a row of a table of panels names, and the line of its definition under the checks.
 void AddCheck(Report& report, const Line& row) {
   static const QRegularExpression named(R"(\b(Check[A-Z]\w*)\b)");
-  const std::vector<Line> lines = LinesOf(row.File);
+  const std::vector<Line>& lines = LinesOf(row.File);
   const auto first = std::ranges::find(lines, row.Number, &Line::Number);
   for (auto line = first; line != lines.end() && line - first < 3; ++line) {
     const QRegularExpressionMatch match = named.match(line->Text);
@@ -141,42 +206,85 @@ void AddCheck(Report& report, const Line& row) {
   report.Miss("check", row.File.section('/', -1) + ':' + QString::number(row.Number));
 }
 
-// The models of a window, with the pieces that its topic shares: the headers that its file includes from its own
-// folder, other than its own and the topic's list of windows. No table holds them, so they are read from its file.
+// The models of a window: the classes of its topic that the window's file names, each declared on no base class (as
+// the window and its pieces are not) in a header that includes nothing that draws (platform, art, the frame and the
+// blocks of services), among the headers that the file includes from its topic, directly or through others. No table
+// holds them, so they are read from the files.
 void AddModels(Report& report, const SourcePlace& window) {
   const QString file = PlaceText(window).section(':', 0, 0);
-  const QString folder = file.section('/', 0, -2).mid(QString("src/").size());
+  const QString topic = file.section('/', 0, 2) + '/';
   static const QRegularExpression include(R"re(^#include "([^"]+)")re");
-  for (const Line& line : LinesOf(file)) {
-    const QString header = include.match(line.Text).captured(1);
-    if (header.isEmpty() || header.section('/', 0, -2) != folder || header.endsWith("_exercises.h")) continue;
-    if (header.section('/', -1).section('.', 0, 0) == file.section('/', -1).section('.', 0, 0)) continue;
-    report.Add("model", header.section('/', -1), "src/" + header);
+  static const QRegularExpression draws(R"re(^#include "(platform|art|services/frame|services/blocks)/)re");
+  static const QRegularExpression declared(R"(^(?:class|struct) (\w+)(?: final)? \{)");
+  const std::vector<Line>& window_lines = LinesOf(file);
+  const auto named = [&](const QString& name) {
+    return std::ranges::any_of(window_lines, [&](const Line& each) {
+      return !each.Text.startsWith("#include") && Names(each.Text, name, Naming::Word);
+    });
+  };
+  std::set<QString> seen;
+  std::vector<QString> unread{file};
+  while (!unread.empty()) {
+    const QString reading = unread.back();
+    unread.pop_back();
+    for (const Line& line : LinesOf(reading)) {
+      const QString header = "src/" + include.match(line.Text).captured(1);
+      if (!header.startsWith(topic) || !header.endsWith(".h") || !seen.insert(header).second) continue;
+      unread.push_back(header);
+      const std::vector<Line>& lines = LinesOf(header);
+      if (std::ranges::any_of(lines, [](const Line& each) { return draws.match(each.Text).hasMatch(); })) continue;
+      for (const Line& each : lines) {
+        const QString name = declared.match(each.Text).captured(1);
+        if (!name.isEmpty() && named(name)) report.Add("model", name, LineText(each));
+      }
+    }
   }
 }
 
 constexpr auto kMenuFile = "src/catalogue/menus/menu_tables.cpp";
 
-// The line of the menu tables that names the action, or the file alone without the source tree.
-QString MenuRowPlace(const QString& action) {
-  for (const Line& line : LinesUnder("src/catalogue/menus")) {
-    if (line.File == kMenuFile && line.Text.contains('"' + action + '"')) {
-      return line.File + ':' + QString::number(line.Number);
-    }
+// The menus of a table of the menu tables, each with its lines from the one that opens it, in the order of the table:
+// the lesson menus in their order, the variant menus each after the code of the row that opens it. The compiler notes
+// the rows of these nested lists at the end of the list, so the menus are read from the file, where each one opens
+// an entry of its table at the table's indent.
+struct MenuLines {
+  QString Key;
+  std::vector<Line> Lines;
+};
+
+std::vector<MenuLines> MenusOf(const QString& table) {
+  static const QRegularExpression opens(R"re(^      \{(?:"([^"]+)", \{)?)re");
+  std::vector<MenuLines> menus;
+  bool within = false;
+  for (const Line& line : LinesOf(kMenuFile)) {
+    if (line.Text.contains(table + "()")) within = true;
+    if (!within) continue;
+    if (line.Text == "  };") break;
+    const QRegularExpressionMatch match = opens.match(line.Text);
+    if (match.hasMatch()) menus.push_back({match.captured(1), {}});
+    if (!menus.empty()) menus.back().Lines.push_back(line);
   }
-  return kMenuFile;
+  return menus;
 }
 
 void AddMenuRows(Report& report, const QString& action) {
-  const auto add = [&](const MenuTable& table, const QString& menu) {
-    for (const MenuTableRow& row : table) {
-      if (action == row.Code) report.Add("menu", menu, MenuRowPlace(action));
-    }
+  const auto add = [&](const MenuTable& table, const QString& menu, const std::vector<Line>* lines) {
+    if (std::ranges::none_of(table, [&](const MenuTableRow& row) { return action == row.Code; })) return;
+    if (!HasSourceTree()) return report.Add("menu", menu, kMenuFile);
+    const auto names = [&](const Line& line) { return Names(line.Text, action, Naming::Quoted); };
+    const auto row = lines ? std::ranges::find_if(*lines, names) : std::vector<Line>::const_iterator();
+    lines&& row != lines->end() ? report.Add("menu", menu, LineText(*row)) : report.Miss("menu", menu);
   };
+  static const std::vector<MenuLines> lesson_menus = MenusOf("LessonMenuTables");
+  static const std::vector<MenuLines> variant_menus = MenusOf("VariantMenuTables");
   for (int index = 0; index < std::ssize(LessonMenuTables()); ++index) {
-    add(LessonMenuTables()[index], QString("lesson %1").arg(index));
+    add(LessonMenuTables()[index], QString("lesson %1").arg(index),
+        index < std::ssize(lesson_menus) ? &lesson_menus[index].Lines : nullptr);
   }
-  for (const auto& [code, table] : VariantMenuTables()) add(table, "mnuOf" + code);
+  for (const auto& [code, table] : VariantMenuTables()) {
+    const auto menu = std::ranges::find(variant_menus, code, &MenuLines::Key);
+    add(table, "mnuOf" + code, menu == variant_menus.end() ? nullptr : &menu->Lines);
+  }
 }
 
 // The lines of tests/ that name one of `names` in quotes: the invariants rows of its problem codes and the tests that
@@ -184,7 +292,7 @@ void AddMenuRows(Report& report, const QString& action) {
 void AddTests(Report& report, const QStringList& names) {
   for (const Line& line : LinesUnder("tests")) {
     for (const QString& name : names) {
-      if (line.Text.contains('"' + name + '"')) {
+      if (Names(line.Text, name, Naming::Quoted)) {
         report.Add("test", name, line.File + ':' + QString::number(line.Number));
         break;
       }
@@ -210,7 +318,7 @@ bool Where(const QString& action, Program& program, bool with_tests) {
       report.Add("catalogue", "", catalogue->File + ':' + QString::number(catalogue->Number));
     }
   }
-  report.Add("launcher", "", PlaceText(launcher->Action.Row));
+  report.AddAt("launcher", "", launcher->Action.Row, action, {Naming::Quoted});
 
   std::set<QString> drawing;  // the windows that take their problems from generators
   QStringList names{action};
@@ -220,7 +328,7 @@ bool Where(const QString& action, Program& program, bool with_tests) {
       report.Miss("window", id);
       continue;
     }
-    report.Add("window", id, PlaceText(program.Exercises().PlaceOf(id)));
+    report.AddAt("window", id, program.Exercises().PlaceOf(id), id, {Naming::Quoted});
     if (HasSourceTree()) AddModels(report, program.Exercises().PlaceOf(id));
     const auto window = program.Exercises().Make(id, program.Room());
     if (!window->Options().MakesOwnProblems) drawing.insert(id);
@@ -231,9 +339,14 @@ bool Where(const QString& action, Program& program, bool with_tests) {
         report.Miss("panel", name);
         continue;
       }
-      const Line* row = nullptr;
-      report.Add("panel", name, HasSourceTree() ? RowPlace(*panel, name.section(' ', -1), &row) : PlaceText(*panel));
-      if (row) AddCheck(report, *row);
+      if (input->Panel == TeacherPanel::ByKind) {
+        // A row of the table of entry rows names its check; a richer panel calls its own in its OnAccept.
+        static const QRegularExpression table_row(R"(^\s*\{")");
+        const std::optional<Line> row = report.AddAt("panel", name, *panel, input->Kind, {Naming::Quoted});
+        if (row && table_row.match(row->Text).hasMatch()) AddCheck(report, *row);
+      } else {
+        report.AddAt("panel", name, *panel, PanelEnumerator(input->Panel), {Naming::Word});
+      }
     }
   }
   std::set<QString> reported;
@@ -242,7 +355,7 @@ bool Where(const QString& action, Program& program, bool with_tests) {
     names.append(code);
     const std::optional<SourcePlace> generator = ProblemCodePlace(code);
     if (generator && reported.insert(code).second) {
-      report.Add("generator", code, HasSourceTree() ? RowPlace(*generator, code) : PlaceText(*generator));
+      report.AddAt("generator", code, *generator, code, {Naming::Quoted, Naming::Stem});
     } else if (!generator && drawing.contains(window)) {
       report.Miss("generator", code + " for " + window);
     }

@@ -62,18 +62,22 @@ void MakeAddP2153(Problem& problem, RandomSource& random) {
   problem.Operand3 = 100 - problem.Operand1 - problem.Operand2;
 }
 
-// A family in which the units carry or borrow. Its consecutive codes each fix the first number's units digit (9 down
-// to 1 in sums, 1 up to 8 in differences); the code after them draws that digit.
+// A family in which the units carry or borrow. Its codes but the last each fix the first number's units digit (9 down
+// to 1 in sums, 1 up to 8 in differences); the last draws that digit.
 struct FixedUnitsFamily {
-  int FirstCode;
+  const char* Codes;
   Operation Kind;
   WholeRange Tens;
   ColumnRule SecondTens;
 };
 
 constexpr FixedUnitsFamily kFixedUnitsFamilies[] = {
-    {2155, Add, {0, 0}, Blank},      {2166, Add, {1, 8}, Blank},       {2177, Add, {1, 8}, StopsCarry},
-    {2190, Subtract, {1, 1}, Blank}, {21100, Subtract, {1, 9}, Blank}, {21110, Subtract, {1, 9}, StopsBorrow},
+    {"P2155 P2156 P2157 P2158 P2159 P2160 P2161 P2162 P2163 P2164", Add, {0, 0}, Blank},
+    {"P2166 P2167 P2168 P2169 P2170 P2171 P2172 P2173 P2174 P2175", Add, {1, 8}, Blank},
+    {"P2177 P2178 P2179 P2180 P2181 P2182 P2183 P2184 P2185 P2186", Add, {1, 8}, StopsCarry},
+    {"P2190 P2191 P2192 P2193 P2194 P2195 P2196 P2197 P2198", Subtract, {1, 1}, Blank},
+    {"P21100 P21101 P21102 P21103 P21104 P21105 P21106 P21107 P21108", Subtract, {1, 9}, Blank},
+    {"P21110 P21111 P21112 P21113 P21114 P21115 P21116 P21117 P21118", Subtract, {1, 9}, StopsBorrow},
 };
 
 CalculationMaker WithUnits(const FixedUnitsFamily& family, Whole units) {
@@ -85,14 +89,15 @@ CalculationMaker WithUnits(const FixedUnitsFamily& family, Whole units) {
   };
 }
 
-void AddFixedUnitsCodes(CodeTable& table, const FixedUnitsFamily& family) {
+void AddFixedUnitsCodes(CodeTable& table, const FixedUnitsFamily& family, SourcePlace where) {
+  const QStringList codes = QString(family.Codes).split(u' ');
   CalculationVariants variants;
-  for (int step = 0; step < (family.Kind == Add ? 9 : 8); ++step) {
+  for (int step = 0; step < codes.size() - 1; ++step) {
     variants.push_back(WithUnits(family, family.Kind == Add ? 9 - step : 1 + step));
   }
   variants.push_back(OneOf(variants));
-  int code = family.FirstCode;
-  for (const CalculationMaker& make : variants) AddOperands(table, QString("P%1").arg(code++), family.Kind, make);
+  for (int index = 0; index < codes.size(); ++index)
+    AddOperands(table, codes[index], family.Kind, variants[index], where);
 }
 
 }  // namespace
@@ -125,7 +130,7 @@ void AddAddSubDrillCodes(CodeTable& table) {
   AddOperands(table, "P2152", Add, PairsMaking(100));
   table.Add("P2153", MakeAddP2153);
   AddOperands(table, "P2188", Subtract, MakeSubP2188);
-  for (const FixedUnitsFamily& family : kFixedUnitsFamilies) AddFixedUnitsCodes(table, family);
+  for (const FixedUnitsFamily& family : kFixedUnitsFamilies) AddFixedUnitsCodes(table, family, SourcePlace::current());
 }
 
 }  // namespace quorvia

@@ -194,8 +194,8 @@ void AddGrades1And2AddSubCodes(CodeTable& table) {
     add(QString("2105c%1").arg(units), [units](RandomSource& random) { return MakeAdd2105c9(random, units); });
   }
 
-  const auto subtract = [&](const QString& code, CalculationMaker make) {
-    AddCalculation(table, code, Operation::Subtract, make);
+  const auto subtract = [&](const QString& code, CalculationMaker make, SourcePlace where = SourcePlace::current()) {
+    AddCalculation(table, code, Operation::Subtract, make, where);
   };
   subtract("1104", MakeSub1104);
   subtract("1106", MakeSub1106);

@@ -33,17 +33,22 @@ void AddCalculation(CodeTable& table, const QString& codes, Operation operation,
       where);
 }
 
-void AddOperands(CodeTable& table, const QString& codes, Operation operation, CalculationMaker make) {
-  AddCalculation(table, codes, operation, [make = std::move(make)](RandomSource& random) {
-    const Calculation calculation = make(random);
-    return Calculation{calculation.Operand1, calculation.Operand2};
-  });
+void AddOperands(CodeTable& table, const QString& codes, Operation operation, CalculationMaker make,
+                 SourcePlace where) {
+  AddCalculation(
+      table, codes, operation,
+      [make = std::move(make)](RandomSource& random) {
+        const Calculation calculation = make(random);
+        return Calculation{calculation.Operand1, calculation.Operand2};
+      },
+      where);
 }
 
-void AddVariants(CodeTable& table, const QString& stem, Operation operation, const CalculationVariants& variants) {
+void AddVariants(CodeTable& table, const QString& stem, Operation operation, const CalculationVariants& variants,
+                 SourcePlace where) {
   char letter = 'a';
-  for (const CalculationMaker& variant : variants) AddCalculation(table, stem + letter++, operation, variant);
-  AddCalculation(table, stem, operation, OneOf(variants));
+  for (const CalculationMaker& variant : variants) AddCalculation(table, stem + letter++, operation, variant, where);
+  AddCalculation(table, stem, operation, OneOf(variants), where);
 }
 
 }  // namespace quorvia

@@ -37,8 +37,10 @@ CalculationVariants UndoingEach(CalculationVariants subtractions);
 void AddCalculation(CodeTable& table, const QString& codes, Operation operation, CalculationMaker make,
                     SourcePlace where = SourcePlace::current());
 // The same for codes that give only the two operands and leave the result to their window.
-void AddOperands(CodeTable& table, const QString& codes, Operation operation, CalculationMaker make);
+void AddOperands(CodeTable& table, const QString& codes, Operation operation, CalculationMaker make,
+                 SourcePlace where = SourcePlace::current());
 // Adds the variants as `stem` with the letters a, b, c..., and `stem` alone for any one of them.
-void AddVariants(CodeTable& table, const QString& stem, Operation operation, const CalculationVariants& variants);
+void AddVariants(CodeTable& table, const QString& stem, Operation operation, const CalculationVariants& variants,
+                 SourcePlace where = SourcePlace::current());
 
 }  // namespace quorvia

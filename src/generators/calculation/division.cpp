@@ -74,7 +74,7 @@ Calculation MakeDivP41119(RandomSource& random) {
 // One variant for each of the three shortest dividends that are longer than the divisor. The short written form goes
 // on from six digits up to nine in one last variant.
 void AddLongDivisions(CodeTable& table, const QString& full_form, const QString& short_form, Rest rest,
-                      int divisor_digits) {
+                      int divisor_digits, SourcePlace where = SourcePlace::current()) {
   const WholeRange divisors = WholeRange::WithDigits(divisor_digits);
   CalculationVariants full_variants;
   CalculationVariants short_variants;
@@ -83,8 +83,8 @@ void AddLongDivisions(CodeTable& table, const QString& full_form, const QString&
     if (digits < 6) short_variants.push_back(full_variants.back());
   }
   short_variants.push_back(Divisions(rest, {100'000, kLargestDividend}, divisors));
-  AddVariants(table, full_form, Operation::Divide, full_variants);
-  AddVariants(table, short_form, Operation::Divide, short_variants);
+  AddVariants(table, full_form, Operation::Divide, full_variants, where);
+  AddVariants(table, short_form, Operation::Divide, short_variants, where);
 }
 
 }  // namespace

@@ -76,14 +76,16 @@ std::vector<NumberRow> NumberRows() {
   };
 }
 
-void AddNumberRow(CodeTable& table, const NumberRow& row) {
-  AddWithSelectors(table, row.Codes, row.Selectors,
-                   [draw = row.Draw, into = row.Slots](Problem& problem, RandomSource& random) {
-                     const Whole number = draw(random);
-                     if (into == Into::Result || into == Into::ResultAndReal) problem.ResultValue = number;
-                     if (into == Into::OperandAndReal) problem.Operand1 = number;
-                     if (into != Into::Result) problem.ResultReal = static_cast<double>(number);
-                   });
+void AddNumberRow(CodeTable& table, const NumberRow& row, SourcePlace where = SourcePlace::current()) {
+  AddWithSelectors(
+      table, row.Codes, row.Selectors,
+      [draw = row.Draw, into = row.Slots](Problem& problem, RandomSource& random) {
+        const Whole number = draw(random);
+        if (into == Into::Result || into == Into::ResultAndReal) problem.ResultValue = number;
+        if (into == Into::OperandAndReal) problem.Operand1 = number;
+        if (into != Into::Result) problem.ResultReal = static_cast<double>(number);
+      },
+      where);
 }
 
 void AddCountingCodes(CodeTable& table) {
@@ -96,14 +98,18 @@ void AddCountingCodes(CodeTable& table) {
 }
 
 // The decimal never ends in 0, and has at least as many digits as places.
-void AddDecimalsToRead(CodeTable& table, const QString& codes, Whole most_places) {
+void AddDecimalsToRead(CodeTable& table, const QString& codes, Whole most_places,
+                       SourcePlace where = SourcePlace::current()) {
   static constexpr WholeRange kMantissaByPlaces[] = {
       {1, 9999}, {11, 99'999}, {111, 999'999}, {1111, 999'999'999}, {11'111, 999'999'999}};
-  AddWithSelectors(table, codes, {Fixed(kMode, 2)}, [most_places](Problem& problem, RandomSource& random) {
-    problem.ResultPlaces = random.RandomBetween(1, most_places);
-    const WholeRange& mantissas = kMantissaByPlaces[problem.ResultPlaces - 1];
-    problem.ResultReal = static_cast<double>(random.RandomNotEndingIn0(mantissas.Low, mantissas.High));
-  });
+  AddWithSelectors(
+      table, codes, {Fixed(kMode, 2)},
+      [most_places](Problem& problem, RandomSource& random) {
+        problem.ResultPlaces = random.RandomBetween(1, most_places);
+        const WholeRange& mantissas = kMantissaByPlaces[problem.ResultPlaces - 1];
+        problem.ResultReal = static_cast<double>(random.RandomNotEndingIn0(mantissas.Low, mantissas.High));
+      },
+      where);
 }
 
 // Seven rising numbers: the pupil is to find the middle one between its two neighbours.

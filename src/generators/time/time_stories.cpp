@@ -26,21 +26,25 @@ constexpr ElapsedTimeStories kUnderAnHour{{{{6, 6}, {}, {5, 30}}, {{7, 9}, {}, {
 constexpr ElapsedTimeStories kOverAnHour{
     {{{5, 9}, {1, 2}, {1, 59}}, {{7, 8}, {1, 3}, {1, 59}}, {{5, 8}, {3, 8}, {1, 59}}}};
 
-void AddElapsedTimeCode(CodeTable& table, const QString& code, Whole unit, const ElapsedTimeStories& stories) {
-  table.Add(code, [unit, stories](Problem& problem, RandomSource& random) {
-    problem.QuestionType = random.RandomBetween(0, 1);  // 1 tells the times as minutes to the hour
-    problem.ClockLevel = random.RandomBetween(1, 2);    // 1 asks for the end, 2 for the time taken
-    problem.ProblemMode = random.RandomBetween(1, 3);
-    problem.UnitIndex = unit;
+void AddElapsedTimeCode(CodeTable& table, const QString& code, Whole unit, const ElapsedTimeStories& stories,
+                        SourcePlace where = SourcePlace::current()) {
+  table.Add(
+      code,
+      [unit, stories](Problem& problem, RandomSource& random) {
+        problem.QuestionType = random.RandomBetween(0, 1);  // 1 tells the times as minutes to the hour
+        problem.ClockLevel = random.RandomBetween(1, 2);    // 1 asks for the end, 2 for the time taken
+        problem.ProblemMode = random.RandomBetween(1, 3);
+        problem.UnitIndex = unit;
 
-    const ElapsedTimeStory& story = stories[problem.ProblemMode - 1];
-    const TimeAmount start{story.StartHour.Draw(random), DrawSmallPart(random)};
-    const TimeAmount elapsed{story.Hours.Draw(random), story.Minutes.Draw(random)};
-    const Whole end = start.InSmallUnits(kSixty) + elapsed.InSmallUnits(kSixty);
-    problem.SetQuantities(start, TimeAmount::FromSmallUnits(end, kSixty));
-    problem.AnswerBig = elapsed.Big;
-    problem.AnswerSmall = elapsed.Small;
-  });
+        const ElapsedTimeStory& story = stories[problem.ProblemMode - 1];
+        const TimeAmount start{story.StartHour.Draw(random), DrawSmallPart(random)};
+        const TimeAmount elapsed{story.Hours.Draw(random), story.Minutes.Draw(random)};
+        const Whole end = start.InSmallUnits(kSixty) + elapsed.InSmallUnits(kSixty);
+        problem.SetQuantities(start, TimeAmount::FromSmallUnits(end, kSixty));
+        problem.AnswerBig = elapsed.Big;
+        problem.AnswerSmall = elapsed.Small;
+      },
+      where);
 }
 
 // What the second number of a pair must keep to, given the first.
@@ -126,13 +130,17 @@ void Store(Problem& problem, const TimeScaling& scaling) {
 }
 
 template <typename Make>
-void AddOperationCode(CodeTable& table, const QString& code, Operation operation, Make make) {
-  table.Add(code, [operation, make](Problem& problem, RandomSource& random) {
-    problem.SetOperation(operation);
-    problem.UnitIndex = random.RandomBetween(1, 2);
-    problem.ProblemMode = random.RandomBetween(1, 3);
-    Store(problem, make(random, problem.UnitIndex, problem.ProblemMode));
-  });
+void AddOperationCode(CodeTable& table, const QString& code, Operation operation, Make make,
+                      SourcePlace where = SourcePlace::current()) {
+  table.Add(
+      code,
+      [operation, make](Problem& problem, RandomSource& random) {
+        problem.SetOperation(operation);
+        problem.UnitIndex = random.RandomBetween(1, 2);
+        problem.ProblemMode = random.RandomBetween(1, 3);
+        Store(problem, make(random, problem.UnitIndex, problem.ProblemMode));
+      },
+      where);
 }
 
 }  // namespace

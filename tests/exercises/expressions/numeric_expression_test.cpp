@@ -80,6 +80,36 @@ TEST_F(NumericExpressions, TheFirstStepCountsInEveryOrderThatTheLawsAllow) {
                                   });
 }
 
+// Every step of a sum or a product, in the order written and with its terms or factors changed round.
+TEST_F(NumericExpressions, EveryCommutativeStepCountsInBothOrders) {
+  const struct {
+    Problem Posed;
+    Whole Left;
+    char Sign;
+    Whole Right;
+    Whole Value;
+  } steps[] = {
+      {Expression(2, 5, '+', 7, '+', 8), 12, '+', 8, 20},          {Expression(2, 5, '+', 7, '+', 8), 5, '+', 15, 20},
+      {Expression(2, 5, '+', 7, '+', 8), 13, '+', 7, 20},          {Expression(2, 15, '-', 4, '+', 6), 11, '+', 6, 17},
+      {Expression(4, 2, 'x', 3, 'x', 5), 6, 'x', 5, 30},           {Expression(4, 2, 'x', 3, 'x', 5), 2, 'x', 15, 30},
+      {Expression(4, 2, 'x', 3, 'x', 5), 10, 'x', 3, 30},          {Expression(4, 24, ':', 2, 'x', 4), 12, 'x', 4, 48},
+      {Expression(5, 7, '+', 3, 'x', 4), 7, '+', 12, 19},          {Expression(6, 3, 'x', 4, '+', 7), 12, '+', 7, 19},
+      {Expression(7, 30, '+', 12, '+', 5), 30, '+', 17, 47},       {Expression(8, 6, 'x', 4, 'x', 3), 6, 'x', 12, 72},
+      {Expression(9, 41, 'x', 400, '+', 62), 41, 'x', 462, 18942}, {Expression(10, 5, '+', 3, 'x', 4), 8, 'x', 4, 32},
+      {Expression(10, 25, '-', 5, 'x', 4), 20, 'x', 4, 80},
+  };
+  std::vector<QByteArray> typed;
+  typed.reserve(2 * std::size(steps));
+  std::vector<Case> cases;
+  for (const auto& step : steps) {
+    for (const auto& [left, right] : {std::pair{step.Left, step.Right}, std::pair{step.Right, step.Left}}) {
+      typed.push_back(QString("%1|%2%3|%4").arg(left).arg(step.Sign).arg(right).arg(step.Value).toUtf8());
+      cases.push_back({step.Posed, typed.back().constData()});
+    }
+  }
+  ExpectVerdicts("frmMathExpres", cases);
+}
+
 // Boxes: left, sign, right, value. Marked: "x" for each box coloured wrong, "." for the others.
 TEST(NumericExpression, AWrongSignIsMarkedAndThePairReadByTheSignWritten) {
   const struct {

@@ -58,6 +58,43 @@ TEST(ClockAnswerRows, TellTheTimeAsEachKindAsks) {
   }
 }
 
+// Each hour of the day, told by the whole day and with its part of the day: noon is 12, and past midnight the day's
+// hour is 0.
+TEST(ClockAnswerRows, TellEveryHourOfTheDayBothWays) {
+  const struct {
+    Whole Hour, Minute;
+    const char* Solution;
+  } cases[] = {
+      {1, 15, "Đồng hồ chỉ 1 giờ 15 phút hay 1 giờ 15 phút sáng"},
+      {2, 15, "Đồng hồ chỉ 2 giờ 15 phút hay 2 giờ 15 phút sáng"},
+      {3, 15, "Đồng hồ chỉ 3 giờ 15 phút hay 3 giờ 15 phút sáng"},
+      {4, 15, "Đồng hồ chỉ 4 giờ 15 phút hay 4 giờ 15 phút sáng"},
+      {5, 15, "Đồng hồ chỉ 5 giờ 15 phút hay 5 giờ 15 phút sáng"},
+      {6, 15, "Đồng hồ chỉ 6 giờ 15 phút hay 6 giờ 15 phút sáng"},
+      {7, 15, "Đồng hồ chỉ 7 giờ 15 phút hay 7 giờ 15 phút sáng"},
+      {8, 15, "Đồng hồ chỉ 8 giờ 15 phút hay 8 giờ 15 phút sáng"},
+      {9, 15, "Đồng hồ chỉ 9 giờ 15 phút hay 9 giờ 15 phút sáng"},
+      {10, 15, "Đồng hồ chỉ 10 giờ 15 phút hay 10 giờ 15 phút sáng"},
+      {11, 15, "Đồng hồ chỉ 11 giờ 15 phút hay 11 giờ 15 phút trưa"},
+      {12, 15, "Đồng hồ chỉ 12 giờ 15 phút hay 12 giờ 15 phút trưa"},
+      {13, 15, "Đồng hồ chỉ 13 giờ 15 phút hay 1 giờ 15 phút chiều"},
+      {14, 15, "Đồng hồ chỉ 14 giờ 15 phút hay 2 giờ 15 phút chiều"},
+      {15, 15, "Đồng hồ chỉ 15 giờ 15 phút hay 3 giờ 15 phút chiều"},
+      {16, 15, "Đồng hồ chỉ 16 giờ 15 phút hay 4 giờ 15 phút chiều"},
+      {17, 15, "Đồng hồ chỉ 17 giờ 15 phút hay 5 giờ 15 phút chiều"},
+      {18, 15, "Đồng hồ chỉ 18 giờ 15 phút hay 6 giờ 15 phút chiều"},
+      {19, 15, "Đồng hồ chỉ 19 giờ 15 phút hay 7 giờ 15 phút tối"},
+      {20, 15, "Đồng hồ chỉ 20 giờ 15 phút hay 8 giờ 15 phút tối"},
+      {21, 15, "Đồng hồ chỉ 21 giờ 15 phút hay 9 giờ 15 phút tối"},
+      {22, 15, "Đồng hồ chỉ 22 giờ 15 phút hay 10 giờ 15 phút đêm"},
+      {23, 15, "Đồng hồ chỉ 23 giờ 15 phút hay 11 giờ 15 phút đêm"},
+      {24, 15, "Đồng hồ chỉ 0 giờ 15 phút hay 12 giờ 15 phút đêm"},
+      {12, 0, "Đồng hồ chỉ 12 giờ hay 12 giờ trưa"},
+      {24, 0, "Đồng hồ chỉ 24 giờ hay 12 giờ đêm"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MakeClockAnswerRows(c.Hour, c.Minute, 3).Solution, QString(c.Solution));
+}
+
 TEST(ClockQuestionKind, FollowsTheTimeWhereOnlyOneKindFits) {
   RandomSource random(7);
   for (int draw = 0; draw < 50; ++draw) {

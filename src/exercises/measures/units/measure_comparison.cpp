@@ -1,4 +1,3 @@
-#include "core/number_text.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
 #include "exercises/measures/units/unit_conversion.h"
@@ -39,6 +38,7 @@ ComparedMeasures ComparedMeasuresOf(const Problem& problem) {
   const Whole larger = std::max(u1, u2);
   Wide first = 0;
   Wide second = 0;
+  // Each measure is a whole count of one unit (mode 1) or of two (mode 3): no item compares decimal measures.
   switch (problem.ProblemMode) {
     case 1:
       measures.First = {{QString::number(problem.Quantity1Big), s1}};
@@ -46,16 +46,6 @@ ComparedMeasures ComparedMeasuresOf(const Problem& problem) {
       first = Wide{problem.Quantity1Big} * WidePower(step, u1 - smaller);
       second = Wide{problem.Quantity2Big} * WidePower(step, u2 - smaller);
       break;
-    case 2: {
-      const Whole places = std::max(problem.Operand1Places, problem.Operand2Places);
-      measures.First = {{FormatScaledDecimal(problem.Quantity1Big, problem.Operand1Places, Zeros::Trim), s1}};
-      measures.Second = {{FormatScaledDecimal(problem.Quantity2Big, problem.Operand2Places, Zeros::Trim), s2}};
-      first =
-          Wide{problem.Quantity1Big} * WidePower(10, places - problem.Operand1Places) * WidePower(step, u1 - smaller);
-      second =
-          Wide{problem.Quantity2Big} * WidePower(10, places - problem.Operand2Places) * WidePower(step, u2 - smaller);
-      break;
-    }
     case 3: {
       const QString big = MeasureUnitName(kind, larger, flag).Symbol;
       const QString small = MeasureUnitName(kind, smaller, flag).Symbol;
