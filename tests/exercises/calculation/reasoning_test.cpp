@@ -102,6 +102,18 @@ TEST(RelationStories, TellOfThingsHadAndSoldInSuchNumbers) {
   }
 }
 
+// A smaller number of 1 makes the larger one the ratio, "Cho hai số 1 và 8", and the question answers itself.
+TEST(RelationNumbers, StandInTheRatioFromASmallerNumberOf2) {
+  RandomSource random(8001);
+  for (int i = 0; i < 1000; ++i) {
+    Problem problem{.ProblemKind = i % 5 + 1};
+    DrawRelationNumbers(problem, random);
+    const auto [smaller, larger] = std::minmax(problem.Operand1, problem.Operand2);
+    ASSERT_TRUE(problem.NumberLimit >= 2 && smaller >= 2 && larger == smaller * problem.NumberLimit && larger <= 999)
+        << problem.ProblemKind << ": " << problem.Operand1 << ", " << problem.Operand2 << ", " << problem.NumberLimit;
+  }
+}
+
 TEST_F(Reasoning, TheTeachersRatioGetsNumbersOfItsOwn) {
   context_.ActionRole = Role::Teacher;
   program_.Room().AskTeacher = [&](const InputRequest&) {

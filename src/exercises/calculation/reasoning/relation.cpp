@@ -37,7 +37,8 @@ void DrawRelationNumbers(Problem& problem, RandomSource& random) {
   const auto kind = static_cast<RelationKind>(problem.ProblemKind);
   const Whole ratio = problem.QuestionType > 0 ? problem.QuestionType : random.RandomBetween(2, 9);
   const bool goes_beyond_tables = kind == RelationKind::HowManyTimes || kind == RelationKind::GivenPart;
-  const Whole smaller = random.RandomBetween(1, goes_beyond_tables ? kLargestNumber / ratio : 10);
+  // A smaller number of 1 would make the larger one the ratio itself, and the question would answer itself.
+  const Whole smaller = random.RandomBetween(2, goes_beyond_tables ? kLargestNumber / ratio : 10);
   problem.NumberLimit = ratio;
   problem.Operand1 = smaller * ratio;
   problem.Operand2 = smaller;

@@ -8,7 +8,7 @@ namespace quorvia {
 // The values are those of the slot ProblemKind.
 enum class RelationKind { TimesLarger = 1, TimesSmaller, HowManyTimes, WhatPart, GivenPart };
 
-// Draws the ratio (NumberLimit), unless QuestionType names one, and two numbers in that ratio.
+// Draws the ratio (NumberLimit), unless QuestionType names one, and two numbers in that ratio, the smaller from 2.
 void DrawRelationNumbers(Problem& problem, RandomSource& random);
 
 // A word problem in which one number is so many times another, with its one step.
