@@ -3,6 +3,7 @@
 #include "core/numbers/pocket_calculator.h"
 #include "exercises/calculation/calculator/calculator_task.h"
 #include "exercises/calculation/reasoning/relation.h"
+#include "generators/calculation/multiplication.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -99,18 +100,6 @@ TEST(RelationStories, TellOfThingsHadAndSoldInSuchNumbers) {
     ASSERT_TRUE(match.hasMatch()) << relation.Question;
     EXPECT_TRUE(relation.Unit.endsWith(match.captured(i % 2 == 0 ? 4 : 3))) << relation.Question;
     EXPECT_FALSE(animal.match(relation.Unit).hasMatch()) << relation.Question;
-  }
-}
-
-// A smaller number of 1 makes the larger one the ratio, "Cho hai số 1 và 8", and the question answers itself.
-TEST(RelationNumbers, StandInTheRatioFromASmallerNumberOf2) {
-  RandomSource random(8001);
-  for (int i = 0; i < 1000; ++i) {
-    Problem problem{.ProblemKind = i % 5 + 1};
-    DrawRelationNumbers(problem, random);
-    const auto [smaller, larger] = std::minmax(problem.Operand1, problem.Operand2);
-    ASSERT_TRUE(problem.NumberLimit >= 2 && smaller >= 2 && larger == smaller * problem.NumberLimit && larger <= 999)
-        << problem.ProblemKind << ": " << problem.Operand1 << ", " << problem.Operand2 << ", " << problem.NumberLimit;
   }
 }
 

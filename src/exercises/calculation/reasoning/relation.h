@@ -8,9 +8,6 @@ namespace quorvia {
 // The values are those of the slot ProblemKind.
 enum class RelationKind { TimesLarger = 1, TimesSmaller, HowManyTimes, WhatPart, GivenPart };
 
-// Draws the ratio (NumberLimit), unless QuestionType names one, and two numbers in that ratio, the smaller from 2.
-void DrawRelationNumbers(Problem& problem, RandomSource& random);
-
 // A word problem in which one number is so many times another, with its one step.
 struct Relation {
   // Draws the people and things that the question speaks of.

@@ -2,6 +2,7 @@
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/reasoning/relation.h"
 #include "exercises/calculation/reasoning/working_fields.h"
+#include "generators/calculation/multiplication.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 #include "services/type_scale.h"
@@ -48,12 +49,10 @@ class TimesAsMany final : public ExerciseWindow {
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
-  void MakeFormProblem(Problem& problem) override { DrawRelationNumbers(problem, Random()); }
-
   // The teacher chooses only the kind and the ratio.
   void OpenTeacherInput() override {
     if (!AskTeacher()) return;
-    MakeFormProblem(Context().CurrentProblem);
+    DrawRelationNumbers(Context().CurrentProblem, Random());
     Pose(Context().CurrentProblem);
   }
 
