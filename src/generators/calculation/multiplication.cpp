@@ -185,19 +185,19 @@ Calculation MakeCarryingProductBelow10000(RandomSource& random) {
 }
 
 void DrawRelationNumbers(Problem& problem, RandomSource& random) {
-  enum { kTimesLarger = 1, kTimesSmaller, kHowManyTimes, kWhatPart, kGivenPart };
+  using enum RelationKind;
+  constexpr Whole kKinds = static_cast<Whole>(GivenPart);
   constexpr Whole kLargestNumber = 999;
-  if (problem.ProblemKind < kTimesLarger || problem.ProblemKind > kGivenPart) {
-    problem.ProblemKind = random.RandomBetween(kTimesLarger, kGivenPart);
-  }
+  if (problem.ProblemKind < 1 || problem.ProblemKind > kKinds) problem.ProblemKind = random.RandomBetween(1, kKinds);
+  const auto kind = static_cast<RelationKind>(problem.ProblemKind);
   const Whole ratio = problem.QuestionType > 0 ? problem.QuestionType : random.RandomBetween(2, 9);
-  const bool goes_beyond_tables = problem.ProblemKind == kHowManyTimes || problem.ProblemKind == kGivenPart;
+  const bool goes_beyond_tables = kind == HowManyTimes || kind == GivenPart;
   // A smaller number of 1 would make the larger one the ratio itself, and the question would answer itself.
   const Whole smaller = random.RandomBetween(2, goes_beyond_tables ? kLargestNumber / ratio : 10);
   problem.NumberLimit = ratio;
   problem.Operand1 = smaller * ratio;
   problem.Operand2 = smaller;
-  if (problem.ProblemKind == kTimesLarger) std::swap(problem.Operand1, problem.Operand2);
+  if (kind == TimesLarger) std::swap(problem.Operand1, problem.Operand2);
 }
 
 void AddMultiplicationCodes(CodeTable& table) {

@@ -3,7 +3,6 @@
 #include "core/numbers/pocket_calculator.h"
 #include "exercises/calculation/calculator/calculator_task.h"
 #include "exercises/calculation/reasoning/relation.h"
-#include "generators/calculation/multiplication.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {

@@ -2,7 +2,6 @@
 #include "exercises/calculation/calculation_exercises.h"
 #include "exercises/calculation/reasoning/relation.h"
 #include "exercises/calculation/reasoning/working_fields.h"
-#include "generators/calculation/multiplication.h"
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 #include "services/type_scale.h"
