@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         MendingCase{"3117a", 3, "1{Backspace}67"}, MendingCase{"3117a", 3, "1{Backspace}{Backspace}67"},
         MendingCase{"P41117", 1, "85{Backspace}47"}, MendingCase{"3122", 1, "1637{Backspace}4;5;0;3;4"},
         // Going back with Shift+Tab to mend a box, then on with Tab: a mixed number, a sum of fractions.
-        MendingCase{"P51116", 3, "41{Shift+Tab}{Shift+Tab}5{Tab}3"},
+        MendingCase{"P51116", 3, "52{Shift+Tab}{Shift+Tab}6{Tab}5"},
         MendingCase{"42051", 3, "18{Shift+Tab}{Shift+Tab}81"},
         // A sign typed in the number box before its box: a product and its value, x = 100 - 26.
         MendingCase{"P3181", 1, "5x9{Tab}45{Tab}45"}, MendingCase{"FFX2101", 1, "100-26{Tab}74"},

@@ -284,6 +284,17 @@ const InvariantFamily kProducts([](InvariantTable& table) {
   table.Add("P2241", "one factor is 1", [](Slots p) { return std::min(p.Operand1, p.Operand2) == 1; });
   table.Add("P41115", "the digit sum is a digit", [](Slots p) { return p.Operand1 / 10 + p.Operand1 % 10 < 10; });
   table.Add("P41116", "the digit sum carries", [](Slots p) { return p.Operand1 / 10 + p.Operand1 % 10 >= 10; });
+
+  // A story of one number so many times another: a smaller number of 1 would make the larger one the ratio.
+  const QString relations = "P3181 P3182 P3184 P3185 P3186";
+  table.Add(relations, "the numbers stand in a ratio of 2 to 9, the smaller from 2", [](Slots p) {
+    const auto [smaller, larger] = std::minmax(p.Operand1, p.Operand2);
+    return Within(p.NumberLimit, 2, 9) && smaller >= 2 && larger == smaller * p.NumberLimit && larger <= 999;
+  });
+  table.Add(relations, "the smaller is given first only where the larger is asked",
+            [](Slots p) { return (p.ProblemKind == 1) == (p.Operand1 < p.Operand2); });
+  table.Add(relations, "the smaller stays within the times tables but where the question goes beyond them",
+            [](Slots p) { return p.ProblemKind == 3 || p.ProblemKind == 5 || std::min(p.Operand1, p.Operand2) <= 10; });
 });
 
 const InvariantFamily kQuotients([](InvariantTable& table) {

@@ -1,5 +1,7 @@
 #include "generators/expressions/expressions.h"
 
+#include <algorithm>
+
 #include "generators/direct_sweep.h"
 #include "generators/expressions/operation_properties.h"
 
@@ -91,6 +93,9 @@ bool PairIsADigitAndZeros(N n) {
   return zeros >= 1 && Within(a * b / Pow10(zeros), 2, 9) && a * b * other <= kNineDigits;
 }
 
+// A factor or a divisor of 1 leaves nothing to work out.
+bool NoneIsOne(N n) { return std::min({n.P, n.Q, n.R}) >= 2; }
+
 struct Property {
   int Number;
   DrawnProperty (*Make)(RandomSource&, const PropertyBounds&);
@@ -99,22 +104,23 @@ struct Property {
 
 constexpr Property kProperties[]{
     {1, MakeTwoAddends, [](N n) { return n.P + n.Q <= 2 * 999'999; }},
-    {2, MakeDifferenceOfMultiples, [](N n) { return n.P % n.R == 0 && n.Q % n.R == 0 && n.P >= n.Q; }},
-    {3, MakeSumOfMultiples, [](N n) { return n.P % n.R == 0 && n.Q % n.R == 0; }},
+    {2, MakeDifferenceOfMultiples, [](N n) { return n.P % n.R == 0 && n.Q % n.R == 0 && n.P > n.Q && NoneIsOne(n); }},
+    {3, MakeSumOfMultiples, [](N n) { return n.P % n.R == 0 && n.Q % n.R == 0 && NoneIsOne(n); }},
     {4, MakeTimesPowerOfTenPlusOne, [](N n) { return IsPowerOfTen(n.Q - 1) && n.P * n.Q <= kNineDigits; }},
     {5, MakeTimesPowerOfTenMinusOne, [](N n) { return IsPowerOfTen(n.Q + 1) && n.P * n.Q <= kNineDigits; }},
     {6, MakeTimesDifference, [](N n) { return n.Q > n.R && n.P * n.Q <= kNineDigits; }},
-    {7, MakeTwoFactors, [](N n) { return n.P * n.Q <= kNineDigits; }},
-    {8, MakeTimesSum, [](N n) { return n.R >= 2 && n.P * (n.Q + n.R) <= kNineDigits; }},
-    {9, MakeQuotientByProduct, [](N n) { return n.P % (n.Q * n.R) == 0; }},
-    {11, MakeThreeFactors, [](N n) { return n.R >= 2 && n.P * n.Q * n.R <= kNineDigits; }},
+    {7, MakeTwoFactors, [](N n) { return n.P >= 2 && n.Q >= 2 && n.P * n.Q <= kNineDigits; }},
+    {8, MakeTimesSum, [](N n) { return NoneIsOne(n) && n.P * (n.Q + n.R) <= kNineDigits; }},
+    {9, MakeQuotientByProduct, [](N n) { return n.P % (n.Q * n.R) == 0 && NoneIsOne(n); }},
+    {11, MakeThreeFactors, [](N n) { return NoneIsOne(n) && n.P * n.Q * n.R <= kNineDigits; }},
     {12, MakeQuotientByRoundProduct, [](N n) { return IsPowerOfTen(n.Q * n.R) && n.P % (n.Q * n.R) == 0; }},
-    {13, MakeSplitDivisor, [](N n) { return n.P * n.Q % n.R == 0 && n.P * n.Q <= kNineDigits; }},
+    {13, MakeSplitDivisor, [](N n) { return n.P * n.Q % n.R == 0 && n.P * n.Q <= kNineDigits && NoneIsOne(n); }},
     {14, MakeNearAddend, [](N n) { return n.R >= 1 && std::min(std::abs(n.R - n.P), std::abs(n.R - n.Q)) < 20; }},
     {15, MakeRoundSum, OnlyThePairIsRound},
     {16, MakeTwoMultiples,
      [](N n) { return n.P % n.R == 0 && n.Q % n.R == 0 && n.P != n.Q && n.P * n.Q <= kNineDigits; }},
-    {17, MakeOneMultiple, [](N n) { return (n.P % n.R == 0) != (n.Q % n.R == 0) && n.P * n.Q <= kNineDigits; }},
+    {17, MakeOneMultiple,
+     [](N n) { return (n.P % n.R == 0) != (n.Q % n.R == 0) && NoneIsOne(n) && n.P * n.Q <= kNineDigits; }},
     {18, MakeRoundProduct, PairIsADigitAndZeros},
 };
 

@@ -53,14 +53,14 @@ void AddSingleRows(InvariantTable& table) {
     const auto [numerator, denominator] = Single(p);
     return p.QuestionType == 1 && Within(numerator / denominator, 2, 5) && numerator % denominator != 0;
   });
-  table.Add("P51116 P51117", "it exceeds 1", [](const Problem& p) {
-    return Within(p.FractionDenominator, 1, p.FractionNumerator - 1) && p.FractionNumerator <= 51;
+  table.Add("P51116 P51117", "it exceeds 1 and is no whole number", [](const Problem& p) {
+    return Within(p.FractionDenominator, 2, p.FractionNumerator - 1) && p.FractionNumerator <= 51;
   });
   table.Add("4209a1 4209a2", "the product stays below 1", [](const Problem& p) {
     return p.ResultValue >= 2 && p.FractionNumerator * p.ResultValue < p.FractionDenominator;
   });
-  table.Add("4210a 4210b 4212 " + Levels("4209b 4210a 4210b 4212", 2), "the whole number is not 0",
-            [](const Problem& p) { return p.ResultValue >= 1; });
+  table.Add("4210a 4210b 4212 " + Levels("4209b 4210a 4210b 4212", 2), "the whole number is neither 0 nor 1",
+            [](const Problem& p) { return p.ResultValue >= 2; });
 }
 
 void AddPairRows(InvariantTable& table) {

@@ -63,6 +63,9 @@ bool CalculationIsRight(const Problem& p) {
 
 void AddCalculationRules(InvariantTable& table, const QString& codes, const Syllabus& syllabus, bool two_units) {
   table.Add(codes, "the answer is exact", CalculationIsRight);
+  table.Add(codes, "a product or a quotient is by 2 or more, and a difference leaves something", [](const Problem& p) {
+    return p.OperationCode < 2 ? p.AnswerBig + p.AnswerSmall > 0 : p.QuestionType >= 2;
+  });
   table.Add(codes, "the units are those practised", [=](const Problem& p) {
     return p.LayoutMode == two_units && syllabus.Covers(p.ProblemKind, p.UnitIndex, p.UnitIndex - two_units);
   });

@@ -1,7 +1,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 #include "core/files/file_io.h"
@@ -285,6 +288,43 @@ TEST_F(LessonEditing, TheEditorsBoxesAreWrittenWithTheLessonAsTheyShowThem) {
   EXPECT_EQ(Compose(written.Title), spelt_with_two);
   EXPECT_EQ(written.Description, QString(255, u'a'));
   EXPECT_EQ(IdsIn(open_.LessonPath), "ID2 ID1");
+}
+
+// The lines of a box's text as it breaks them, or "scrolls" where the text does not fit.
+QStringList LinesShown(QPlainTextEdit& box) {
+  if (box.verticalScrollBar()->maximum() > 0) return {"scrolls"};
+  QStringList lines;
+  for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout& layout = *block.layout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      lines << block.text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    }
+  }
+  return lines;
+}
+
+// A screen of 1920 x 1080 at the desktop's scales of 1, 1.25, 1.5 and 2: the boxes hold the text in the same lines.
+TEST_F(LessonEditing, TheEditorsBoxesHoldTheirTextAlikeAtEveryScale) {
+  LessonHeader lesson = SampleLesson();
+  lesson.Title = "Đếm, so sánh và cộng các số đến 10";
+  lesson.Description = "Các em tập đếm qua trò chơi, so sánh hai số và làm quen với phép cộng.";
+  Edit(lesson, [&](StageWindow& editor) {
+    auto& title = *editor.findChild<QLineEdit*>("txtMota(0)");
+    auto& description = *editor.findChild<QPlainTextEdit*>("txtMota(1)");
+    std::optional<QStringList> first_lines;
+    for (const QSize size : {QSize(1920, 1080), QSize(1536, 864), QSize(1280, 720), QSize(960, 540)}) {
+      screen_.setFixedSize(size);
+      QCoreApplication::processEvents();
+      SCOPED_TRACE(size.width());
+      const QStringList lines = LinesShown(description);
+      EXPECT_THAT(lines, testing::SizeIs(2));
+      if (!first_lines) first_lines = lines;
+      EXPECT_EQ(lines, *first_lines);
+      const QRect text_room = title.contentsRect() - title.textMargins();
+      EXPECT_LE(title.fontMetrics().horizontalAdvance(title.text()), text_room.width());
+      EXPECT_LE(title.fontMetrics().height(), text_room.height());
+    }
+  });
 }
 
 TEST_F(LessonEditing, InformationWindowAsksForTheOldPasswordsUnlessAllAreRemoved) {

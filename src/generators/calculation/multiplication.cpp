@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "generators/limits.h"
+#include "generators/selectors/selector.h"
 
 namespace quorvia {
 namespace {
@@ -183,6 +184,22 @@ Calculation MakeCarryingProductBelow10000(RandomSource& random) {
   return TimesDigitUpTo(8, rules)(random);
 }
 
+void DrawRelationNumbers(Problem& problem, RandomSource& random) {
+  using enum RelationKind;
+  constexpr Whole kKinds = static_cast<Whole>(GivenPart);
+  constexpr Whole kLargestNumber = 999;
+  if (problem.ProblemKind < 1 || problem.ProblemKind > kKinds) problem.ProblemKind = random.RandomBetween(1, kKinds);
+  const auto kind = static_cast<RelationKind>(problem.ProblemKind);
+  const Whole ratio = problem.QuestionType > 0 ? problem.QuestionType : random.RandomBetween(2, 9);
+  const bool goes_beyond_tables = kind == HowManyTimes || kind == GivenPart;
+  // A smaller number of 1 would make the larger one the ratio itself, and the question would answer itself.
+  const Whole smaller = random.RandomBetween(2, goes_beyond_tables ? kLargestNumber / ratio : 10);
+  problem.NumberLimit = ratio;
+  problem.Operand1 = smaller * ratio;
+  problem.Operand2 = smaller;
+  if (kind == TimesLarger) std::swap(problem.Operand1, problem.Operand2);
+}
+
 void AddMultiplicationCodes(CodeTable& table) {
   using enum Operation;
   const auto add = [&](const QString& code, CalculationMaker make, SourcePlace where = SourcePlace::current()) {
@@ -221,6 +238,8 @@ void AddMultiplicationCodes(CodeTable& table) {
   AddOperands(table, "P41116", Multiply, TimesEleven(true));
   AddOperands(table, "P41117", Multiply, ProductsOf({10, 99}, {11, 11}));
   AddOperands(table, "P41118", Multiply, ProductsOf({11, 999}, {2, 9}, 10));
+  AddWithSelectors(table, "P3181 P3182 P3184 P3185 P3186", {InTurn(kKind, {1, 2, 3, 4, 5}), Fixed(kQuestion, 0)},
+                   DrawRelationNumbers);
 }
 
 }  // namespace quorvia

@@ -1,5 +1,6 @@
 #include "generators/expressions/operation_properties.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "generators/attempt.h"
@@ -101,10 +102,11 @@ class Properties {
     return {r * draw_.Cofactor(r, kUpToSixDigits), r * draw_.Cofactor(r, kUpToSixDigits), r};
   }
 
+  // The minuend is the larger multiple, so that the bracket holds more than nothing.
   PropertyNumbers DifferenceOfMultiples() {
     const Whole r = draw_.From(small_);
-    const Whole times = draw_.Between(1, large_.High / r);
-    return {r * times, r * draw_.Between(1, std::max<Whole>(times - 1, 1)), r};
+    const Whole times = draw_.Between(2, large_.High / r);
+    return {r * times, r * draw_.Between(1, times - 1), r};
   }
 
   PropertyNumbers MultipleOfTwoFactors() {
@@ -145,6 +147,8 @@ class Properties {
     const Whole r = p_share * q_share;
     const Whole p = MultipleOfShare(p_share, r, large_.High / r);
     const Whole q = MultipleOfShare(q_share, r, std::min(small_.High / r, largest_product_ / (r * p)));
+    // A factor or a divisor of 1 leaves nothing to work out.
+    draw_.Require(std::min({p, q, r}) >= 2);
     return {p, q, r};
   }
 

@@ -47,7 +47,7 @@ DrawnProperty MakeTimesPowerOfTenPlusOne(RandomSource& random, const PropertyBou
 DrawnProperty MakeTimesPowerOfTenMinusOne(RandomSource& random, const PropertyBounds& bounds);
 // (P + Q) : R, where R divides both.
 DrawnProperty MakeSumOfMultiples(RandomSource& random, const PropertyBounds& bounds);
-// (P - Q) : R, where R divides both.
+// (P - Q) : R, where R divides both and P is the larger.
 DrawnProperty MakeDifferenceOfMultiples(RandomSource& random, const PropertyBounds& bounds);
 // P : (Q x R), which is exact.
 DrawnProperty MakeQuotientByProduct(RandomSource& random, const PropertyBounds& bounds);
@@ -59,7 +59,7 @@ DrawnProperty MakeQuotientByRoundProduct(RandomSource& random, const PropertyBou
 DrawnProperty MakeTwoMultiples(RandomSource& random, const PropertyBounds& bounds);
 // (P x Q) : R, where R divides just one of the factors.
 DrawnProperty MakeOneMultiple(RandomSource& random, const PropertyBounds& bounds);
-// (P x Q) : R, where R is a divisor of P times a divisor of Q.
+// (P x Q) : R, where R is a divisor of P times a divisor of Q, and none of the three is 1.
 DrawnProperty MakeSplitDivisor(RandomSource& random, const PropertyBounds& bounds);
 
 }  // namespace quorvia

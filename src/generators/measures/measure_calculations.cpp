@@ -162,7 +162,7 @@ std::vector<CalculationRow> MassRows() {
 }
 
 std::vector<CalculationRow> AreaAndVolumeRows() {
-  const MeasureFactors count_to_10000{{1, 99}, 10'000, OnCount};
+  const MeasureFactors count_to_10000{{2, 99}, 10'000, OnCount};
   const Patterns land_sums{Adding(SumUpTo(1'000'000, 10)), Subtracting(TakenFrom({10, 1'000'000}))};
   const Patterns land_products = MultiplyOrDivide({{2, 99}, 1'000'000});
   const Patterns sums = AddOrSubtractWithin(1'000'000);
@@ -188,7 +188,7 @@ std::vector<CalculationRow> AreaAndVolumeRows() {
        Area,
        {2, 3},
        TwoUnits,
-       {Multiplying({{1, 99}, 10'000, OnCount, StaysSmall}), Dividing({{1, 99}, 10'000, OnProduct, StaysSmall})}},
+       {Multiplying({{2, 99}, 10'000, OnCount, StaysSmall}), Dividing({{2, 99}, 10'000, OnProduct, StaysSmall})}},
       {"FTU4201", Area, {6}, OneUnit, land_sums},
       {"FTU4202", Area, {6}, OneUnit, land_products},
       {"FTU5101", Area, UnitsFromTo(3, 6), OneUnit, sums},

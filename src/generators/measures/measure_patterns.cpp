@@ -86,7 +86,8 @@ UnitCounts TwoDigitsWithoutCarry(RandomSource& random) {
 UnitCounts TwoDigitsWithoutBorrow(RandomSource& random) {
   const Whole tens = random.RandomBetween(1, 9);
   const Whole units = random.RandomBetween(tens == 1 ? 2 : 0, 9);
-  const Whole second_tens = random.RandomBetween(1, tens);
+  // Fewer tens taken where there are no units.
+  const Whole second_tens = random.RandomBetween(1, units > 0 ? tens : tens - 1);
   return {10 * tens + units, 10 * second_tens + (units > 0 ? random.RandomBetween(0, units - 1) : 0)};
 }
 

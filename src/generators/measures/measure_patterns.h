@@ -29,7 +29,7 @@ CountsRule CarryingCounts(Whole ratio, Whole least_first);
 CountsRule BorrowingCounts(Whole ratio);
 // No column of digits carries or borrows.
 UnitCounts TwoDigitsWithoutCarry(RandomSource& random);
-UnitCounts TwoDigitsWithoutBorrow(RandomSource& random);
+UnitCounts TwoDigitsWithoutBorrow(RandomSource& random);  // and leaves something
 UnitCounts ThreeDigitsWithoutCarry(RandomSource& random);
 UnitCounts ThreeDigitsWithoutBorrow(RandomSource& random);
 

@@ -116,8 +116,9 @@ FractionAndWhole FractionOfNumber(RandomSource& random, Whole limit) {
   return {AnyFraction(random, limit), random.RandomBetween(2, 100)};
 }
 
+// A whole number of 1 would leave the fraction as it is.
 FractionAndWhole AnyAndWhole(RandomSource& random, Whole limit) {
-  return {AnyFraction(random, limit), random.RandomBetween(1, limit)};
+  return {AnyFraction(random, limit), random.RandomBetween(2, limit)};
 }
 
 void Store(Problem& problem, const Fraction& fraction) {
@@ -180,13 +181,18 @@ MixedNumberPair MakeMixedNumberP51114(RandomSource& random, Whole limit) {
   return {first, {whole_part(), ProperFraction(random, limit)}};
 }
 
+// Terms of which neither divides the other.
 Fraction MakeImproperFraction(RandomSource& random, Whole limit) {
   const Whole high = std::max<Whole>(limit, 3);
-  Whole first = random.RandomBetween(2, high);
-  Whole second = random.RandomBetween(3, high);
-  if (first == second) ++first;
-  if (first % second == 0) --second;
-  return Reduced({std::max(first, second), std::min(first, second)});
+  Whole larger = 0;
+  Whole smaller = 0;
+  do {
+    const Whole first = random.RandomBetween(2, high);
+    const Whole second = random.RandomBetween(2, high);
+    larger = std::max(first, second);
+    smaller = std::min(first, second);
+  } while (larger % smaller == 0);
+  return Reduced({larger, smaller});
 }
 
 void AddFractionCodes(CodeTable& table) {

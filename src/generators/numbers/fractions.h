@@ -24,7 +24,7 @@ void AddFractionCodes(CodeTable& table);
 // Two mixed numbers to compare. Three times in four they differ in one term only, if at all.
 MixedNumberPair MakeMixedNumberP51114(RandomSource& random, Whole limit);
 
-// A fraction above 1 in lowest terms, possibly over 1. A limit below 3 counts as 3.
+// A fraction above 1 in lowest terms that is no whole number, as 7/3. A limit below 3 counts as 3.
 Fraction MakeImproperFraction(RandomSource& random, Whole limit);
 
 }  // namespace quorvia

@@ -66,7 +66,6 @@ SelectorRows Grade3Rows() {
       {"G3103", {Drawn(kVariant, 0, 1), Fixed(kOption, 0)}},
       {"G3104 G3105", {InTurn(kKind, {2, 1}), Fixed(kVariant, 1)}},
       {"G3205 G3206", {InTurn(kKind, {2, 1}), Fixed(kVariant, 2)}},
-      {"P3181 P3182 P3184 P3185 P3186", {InTurn(kKind, {1, 2, 3, 4, 5}), Fixed(kQuestion, 0)}},
       {"G3207", {}},
   };
 }

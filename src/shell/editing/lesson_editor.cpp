@@ -29,6 +29,12 @@ constexpr QRectF kDescriptionBox{3150, 1810, 6400, 690};
 constexpr QRectF kInformationButton{9720, 1450, 860, 860};
 constexpr double kBoxLabelLeft = 1450;
 constexpr double kBoxPoints = 12;
+// The frame of a box and the margins inside it, in twips, so that they scale with its letters: a box holds its text
+// in the same lines at every scale of the desktop.
+constexpr double kBoxBorder = 25;
+constexpr double kBoxPadding = 50;
+constexpr double kTitleIndent = 67;
+constexpr double kDescriptionMargin = 33;
 
 constexpr double kCommandTop = 3030;
 constexpr double kCommandSize = 860;
@@ -128,16 +134,20 @@ class LessonEditor final : public ShellWindow {
   bool viewportEvent(QEvent* event) override {
     const bool handled = ShellWindow::viewportEvent(event);
     if (event->type() == QEvent::Resize) {
-      PlaceBox(*title_, kTitleBox);
-      PlaceBox(*description_, kDescriptionBox);
+      PlaceBox(*title_, kTitleBox, QString("padding: %1px %2px;").arg(Pixels(kBoxPadding)).arg(Pixels(kTitleIndent)));
+      PlaceBox(*description_, kDescriptionBox, QString("padding-left: %1px;").arg(Pixels(kBoxPadding)));
+      description_->document()->setDocumentMargin(Pixels(kDescriptionMargin));
     }
     return handled;
   }
 
-  void PlaceBox(QWidget& box, const QRectF& area) {
-    QFont font = box.font();
-    font.setPixelSize(std::max(1, qRound(kBoxPoints * kTwipsPerPoint * transform().m11())));
-    box.setFont(font);
+  int Pixels(double twips) const { return std::max(1, qRound(twips * transform().m11())); }
+
+  void PlaceBox(QWidget& box, const QRectF& area, const QString& padding) {
+    box.setStyleSheet(QString("font-size: %1px; border-width: %2px; %3")
+                          .arg(Pixels(kBoxPoints * kTwipsPerPoint))
+                          .arg(Pixels(kBoxBorder))
+                          .arg(padding));
     box.setGeometry(mapFromScene(area).boundingRect());
   }
 

@@ -106,6 +106,26 @@ TEST_F(FindTwoNumbersWindow, AWrongAnswerIsToldOnlyWhereSolutionsAreShown) {
   }
 }
 
+// Numbers of four digits under a story of three lines and its diagram: the answer's two numbers take one line, so that
+// the board is not reduced below what reads.
+TEST_F(FindTwoNumbersWindow, ATallStoryWithLargeNumbersStillReads) {
+  Problem harvest = SumAndDifference(2, 1);
+  harvest.Operand1 = 873;
+  harvest.Operand2 = 143;
+  harvest.AnswerBig = 508;
+  harvest.AnswerSmall = 365;
+  harvest.ProblemOption = 2;
+  harvest.QuestionType = 3;  // two fields of rice
+  Visit("frmFind2number", "FF2N4101a_1", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    window.Pose(harvest);
+    const QStringList texts = Texts(window);
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const QString& text) { return text.startsWith("Thu hoạch từ hai"); }));
+    EXPECT_EQ(UnreadableTexts(window), QStringList());
+    EXPECT_EQ(Verdict(pupil, "873|144|10161016508|508|143|365|508|365"), false);
+    EXPECT_EQ(UnreadableTexts(window), QStringList());
+  });
+}
+
 TEST_F(FindTwoNumbersWindow, ARightAnswerTurnsEveryBoxGreen) {
   Visit("frmFind2number", "FF2N4101a_1", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     window.Pose(SumAndDifference(1, 1));

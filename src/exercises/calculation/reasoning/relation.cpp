@@ -6,9 +6,6 @@
 namespace quorvia {
 namespace {
 
-constexpr Whole kKinds = 5;
-constexpr Whole kLargestNumber = 999;
-
 // What a child has some tens of, the number nine times another's at most: small things kept and swapped.
 constexpr auto kChildrensThings = std::to_array<CountedObject>({
     {"viên", "bi"},
@@ -31,18 +28,6 @@ constexpr auto kMarketGoods = std::to_array<CountedObject>({
 });
 
 }  // namespace
-
-void DrawRelationNumbers(Problem& problem, RandomSource& random) {
-  if (problem.ProblemKind < 1 || problem.ProblemKind > kKinds) problem.ProblemKind = random.RandomBetween(1, kKinds);
-  const auto kind = static_cast<RelationKind>(problem.ProblemKind);
-  const Whole ratio = problem.QuestionType > 0 ? problem.QuestionType : random.RandomBetween(2, 9);
-  const bool goes_beyond_tables = kind == RelationKind::HowManyTimes || kind == RelationKind::GivenPart;
-  const Whole smaller = random.RandomBetween(1, goes_beyond_tables ? kLargestNumber / ratio : 10);
-  problem.NumberLimit = ratio;
-  problem.Operand1 = smaller * ratio;
-  problem.Operand2 = smaller;
-  if (kind == RelationKind::TimesLarger) std::swap(problem.Operand1, problem.Operand2);
-}
 
 Relation::Relation(const Problem& problem, RandomSource& random)
     : Kind(static_cast<RelationKind>(problem.ProblemKind)),

@@ -2,14 +2,9 @@
 
 #include "core/problem.h"
 #include "core/random.h"
+#include "generators/calculation/multiplication.h"
 
 namespace quorvia {
-
-// The values are those of the slot ProblemKind.
-enum class RelationKind { TimesLarger = 1, TimesSmaller, HowManyTimes, WhatPart, GivenPart };
-
-// Draws the ratio (NumberLimit), unless QuestionType names one, and two numbers in that ratio.
-void DrawRelationNumbers(Problem& problem, RandomSource& random);
 
 // A word problem in which one number is so many times another, with its one step.
 struct Relation {

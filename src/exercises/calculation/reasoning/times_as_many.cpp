@@ -48,12 +48,10 @@ class TimesAsMany final : public ExerciseWindow {
                                    .Lock = TypingLock::HiddenKeypad}) {}
 
  private:
-  void MakeFormProblem(Problem& problem) override { DrawRelationNumbers(problem, Random()); }
-
   // The teacher chooses only the kind and the ratio.
   void OpenTeacherInput() override {
     if (!AskTeacher()) return;
-    MakeFormProblem(Context().CurrentProblem);
+    DrawRelationNumbers(Context().CurrentProblem, Random());
     Pose(Context().CurrentProblem);
   }
 

@@ -180,19 +180,28 @@ class FindTwoNumbers final : public ExerciseWindow {
     WrapToFit(Work(), question, kWidth * 0.8, kWidestLine, ProblemReach().size());
   }
 
-  // The heading "Đáp số:" and the answer's lines from `top`: both numbers on one line where it has room, each solution
-  // under its box; else a line each, with its solution after it, as the lines of the working have theirs.
+  // The heading "Đáp số:" and the answer's lines from `top`: both numbers on one line where it has room, or where the
+  // board is so tall that the long line still lets it be fitted larger, each solution under its box; else a line
+  // each, with its solution after it, as the lines of the working have theirs.
   void PlaceAnswer(Label& answer_heading, std::vector<std::vector<Item*>> answer_lines, double top) {
     const double answer_left = answer_heading.Rect().width() + kGap;
     answer_heading.setPos(0, top + kLinePitch / 2 - answer_heading.Rect().height() / 2);
+    const auto width_of = [&](const std::vector<Item*>& items) {
+      double width = answer_left;
+      for (const Item* item : items) width += item ? item->Rect().width() + kAnswerGap : kAnswerGap;
+      return width;
+    };
     std::vector<Item*> one_line;
+    double widest_of_lines = 0;
     for (const std::vector<Item*>& answer_items : answer_lines) {
       if (!one_line.empty()) one_line.push_back(nullptr);
       one_line.insert(one_line.end(), answer_items.begin(), answer_items.end());
+      widest_of_lines = std::max(widest_of_lines, width_of(answer_items));
     }
-    double width = answer_left;
-    for (const Item* item : one_line) width += item ? item->Rect().width() + kAnswerGap : kAnswerGap;
-    const bool on_one_line = width <= kWidestLine;
+    const double width = width_of(one_line);
+    const bool on_one_line =
+        width <= kWidestLine || FitsLarger({width, top + kLinePitch + kCorrection.LineHeight()},
+                                           {widest_of_lines, top + kLinePitch * std::ssize(answer_lines)});
     if (on_one_line) answer_lines = {one_line};
     auto answer_correction = std::ranges::find_if(corrections_, [](const Correction& c) { return c.Under; });
     for (std::vector<Item*>& answer_items : answer_lines) {
@@ -210,6 +219,17 @@ class FindTwoNumbers final : public ExerciseWindow {
       const QRectF box = correction.Under->Area();
       correction.Text->setPos(box.center().x() - correction.Text->Rect().width() / 2, box.bottom());
     }
+  }
+
+  // Whether the board, with what is laid out, fits its room larger with an answer that reaches as far across and down
+  // from its top as `reach` than with one that reaches as far as `other`.
+  bool FitsLarger(QSizeF reach, QSizeF other) {
+    const QSizeF room = Work().Room().size();
+    const double laid_out = Extent(Work(), true).width();
+    const auto zoom = [&](QSizeF answer) {
+      return std::min(room.width() / std::max(answer.width(), laid_out), room.height() / answer.height());
+    };
+    return zoom(reach) > zoom(other);
   }
 
   void ShowCorrectAnswer(bool shown) override {
