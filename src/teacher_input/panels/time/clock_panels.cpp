@@ -136,6 +136,8 @@ void TimeUnitPanel(Panel& panel) {
   pair.OnChoice(lay_out);
   direction.OnChoice(lay_out);
   level.OnChoice(lay_out);
+  // The window draws the item's units and direction; the item's kind is simple or compound.
+  panel.OpenOnItem({{level, &Problem::ProblemKind}});
 
   panel.OnAccept([amount, conversion](Problem& draft) {
     const bool has_small_part = amount[1]->isVisibleTo(amount[1]->parentWidget());

@@ -38,6 +38,8 @@ void TimeSumPanel(Panel& panel) {
     NameUnits(panel, first, units.Unit());
     NameUnits(panel, second, units.Unit());
   });
+  // The window draws the item's units and amounts; the item's kinds 3 and 4 are its differences.
+  if (const std::optional<Problem> item = panel.DrawOfItem()) operation.Select(item->ProblemKind >= 3 ? 1 : 0);
   panel.OnAccept([&, units, first, second](Problem& draft) {
     CheckTimeSum(first.Texts() + second.Texts(), units.Unit(), static_cast<Operation>(operation.Index()), draft);
   });
