@@ -98,6 +98,7 @@ void ClockReadingPanel(Panel& panel) {
     level.Select(0);
   });
   face.Select(1);
+  panel.OpenOnItem({{level, &Problem::ClockLevel}});
   note.hide();  // until the teacher changes the level
 
   panel.OnAccept([&](Problem& draft) {
