@@ -109,7 +109,7 @@ void TimeStoryPanel(Panel& panel) {
   operation.SelectCounted(panel.Context().CurrentProblem.OperationCode + 1);
 
   // The item's operation, as its code sets it; a panel opened without an item keeps the teacher's choice.
-  const std::optional<Problem> item = panel.DrawOfItem();
+  const std::optional<Problem> item = panel.OpenOnItem({{operation, &Problem::OperationCode, 0}});
   // Draws until the panel's own check takes the problem: a drawn quotient may come out without small units.
   panel.AddButton("CmdSinhDL", "Sinh tự động", [&, first, second, unit, sign, entries, item] {
     if (item && operation.Index() != item->OperationCode) operation.SelectCounted(item->OperationCode + 1);

@@ -143,6 +143,7 @@ void DateSpanPanel(Panel& panel) {
     panel.HideMessage();
   });
   level.OnChoice([&] { panel.HideMessage(); });
+  panel.OpenOnItem({{level, &Problem::UnitIndex}});
 
   panel.OnAccept([&](Problem& draft) {
     const QDate start(static_cast<int>(start_year.Number()), start_month.Index() + 1, start_day.Index() + 1);
