@@ -242,7 +242,7 @@ TEST_F(Panels, WriteChoicesAndNumbersIntoTheirSlots) {
   const auto fractions = [&] {
     return std::array{p.Fraction1Numerator, p.Fraction1Denominator, p.Fraction2Numerator, p.Fraction2Denominator};
   };
-  EXPECT_EQ(Submit(kCommonDenominators, "OptTypeQDMS=2;cmbPvqd=1;5;6;3;8"), "accepted");
+  EXPECT_EQ(Submit(kCommonDenominators, "OptTypeQDMS=2;cmbPvqd='100';5;6;3;8"), "accepted");
   EXPECT_THAT(fractions(), ElementsAre(5, 6, 3, 8));
   EXPECT_THAT((std::array{p.UnitIndex, p.ProblemMode}), ElementsAre(3, 100));
   EXPECT_EQ(Submit(kMixedNumbers, "optChuyenPsHs=1;50;3;2;5"), "accepted");
