@@ -41,7 +41,7 @@ void TimeOfDayPanel(Panel& panel) {
   asked.OnChoice(lay_out);
 
   // The item tells its stories at its own level, which the panel begins with.
-  if (const std::optional<Problem> item = panel.DrawOfItem()) level.SelectCounted(item->UnitIndex);
+  panel.OpenOnItem({{level, &Problem::UnitIndex}});
   // A problem of the item that tells the story chosen, as the pupil's draw gives it; none without an item.
   const auto draw_of_item = [&]() -> std::optional<Problem> {
     constexpr int kMostDraws = 100;
