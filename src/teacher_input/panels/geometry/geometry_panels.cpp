@@ -37,7 +37,7 @@ void CirclePanel(Panel& panel) {
     value.clear();
     panel.HideMessage();
   });
-  // The area is asked from the radius, which its draws leave unnamed.
+  // An area is asked from the radius, which stands where a draw names nothing that is given.
   panel.OpenOnItem({{question, &Problem::ProblemVariant}, {given, &Problem::ProblemOption}});
   panel.OnAccept([&](Problem& draft) {
     CheckCircle(question.Index() + 1, given.Index() + 1, value.text(), draft);
@@ -139,8 +139,7 @@ void PlaneFigurePanel(Panel& panel) {
   question.OnChoice(refresh);
   source.OnChoice(refresh);
   panel.OpenOnItem({{figure, &Problem::ProblemKind}, {question, &Problem::ProblemVariant}});
-  // The window draws each problem's unit, from the millimetre to the metre; the centimetre is one of them in every
-  // item, and the unit of its figures in the textbooks.
+  // The window draws each problem's unit, from the millimetre to the metre; every item draws the centimetre.
   unit.Select(1);
   panel.OnAccept([&](Problem& draft) {
     const Whole kind = figure.Index() + 1;

@@ -38,7 +38,7 @@ void ScalesPanel(Panel& panel) {
   Options& unit = panel.AddOptions("Optdv", "Chọn đơn vị cân:", {"đơn vị kg", "đơn vị gam"});
   Options& weighing =
       panel.AddOptions("OptThaoTacCan", "Kiểu cân:", {"Không yêu cầu thao tác khi cân", "Yêu cầu thao tác khi cân"});
-  // An item's draw has its unit in the kind, which the window takes from the variant that OK writes.
+  // A draw keeps its unit in the kind; OK writes it in the variant, from which the window sets the kind.
   panel.OpenOnItem({{unit, &Problem::ProblemKind, 0}, {weighing, &Problem::QuestionType, 0}});
   panel.OnAccept([&](Problem& draft) {
     draft.ProblemVariant = unit.Index();
