@@ -242,7 +242,7 @@ TEST_F(Panels, WriteChoicesAndNumbersIntoTheirSlots) {
   const auto fractions = [&] {
     return std::array{p.Fraction1Numerator, p.Fraction1Denominator, p.Fraction2Numerator, p.Fraction2Denominator};
   };
-  EXPECT_EQ(Submit(kCommonDenominators, "OptTypeQDMS=2;cmbPvqd=1;5;6;3;8"), "accepted");
+  EXPECT_EQ(Submit(kCommonDenominators, "OptTypeQDMS=2;cmbPvqd='100';5;6;3;8"), "accepted");
   EXPECT_THAT(fractions(), ElementsAre(5, 6, 3, 8));
   EXPECT_THAT((std::array{p.UnitIndex, p.ProblemMode}), ElementsAre(3, 100));
   EXPECT_EQ(Submit(kMixedNumbers, "optChuyenPsHs=1;50;3;2;5"), "accepted");
@@ -433,7 +433,7 @@ TEST_F(Panels, AcceptWhatTheyDraw) {
   std::vector<std::pair<InputRequest, QString>> draws;
   for (int kind = 0; kind < 6; ++kind) draws.emplace_back(kFindX, QString("CboDangToan=%1;Command6").arg(kind));
   for (int count = 2; count <= 6; ++count) draws.emplace_back(kMean, QString("CmbTBC='%1';0;7;cmdAutoTBC").arg(count));
-  for (int relation = 0; relation < 12; ++relation) {
+  for (int relation = 0; relation < 16; ++relation) {
     draws.emplace_back(kCommonDenominators,
                        QString("Check3=1;OptTypeQDMS=%1;cmbPvqd=%2;cmdAutDL").arg(relation % 4).arg(relation / 4));
   }

@@ -87,6 +87,11 @@ class Choice : public QWidget {
   void SelectCounted(Whole number) {
     if (number >= 1 && number <= texts_.size()) Select(static_cast<int>(number - 1));
   }
+  // Chooses the entry that reads the number, in a choice among numbers; a number that has no entry leaves the choice
+  // as it stands.
+  void SelectNumber(Whole number) {
+    if (const auto found = texts_.indexOf(QString::number(number)); found >= 0) Select(static_cast<int>(found));
+  }
   // The handler runs at once, for the choice as it stands, and after every later one.
   void OnChoice(std::function<void()> handler);
 

@@ -77,6 +77,13 @@ bool Panel::SetDrawOfItem(const std::function<void(const Problem& drawn)>& set,
   return false;
 }
 
+std::optional<Problem> Panel::OpenOnItem(std::initializer_list<ItemSlot> slots) {
+  std::optional<Problem> item = DrawOfItem();
+  if (!item) return item;
+  for (const ItemSlot& slot : slots) slot.Control.SelectCounted((*item).*slot.Slot - slot.First + 1);
+  return item;
+}
+
 template <typename Control>
 Control& Panel::AddRow(const QString& name, const QString& caption, Control* control) {
   const int row = rows_->rowCount();

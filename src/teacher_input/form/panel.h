@@ -31,6 +31,17 @@ class Panel final : public QWidget {
   // false for an item without draws, or where none of many draws is taken, whose last refusal is then shown.
   bool SetDrawOfItem(const std::function<void(const Problem& drawn)>& set,
                      const std::function<void(Problem& trial)>& check);
+  // A choice of the panel that stands for a slot of the problem, its first entry for the number `First` there.
+  struct ItemSlot {
+    Choice& Control;
+    Whole Problem::*Slot;
+    Whole First = 1;
+  };
+  // Opens the panel on the item's own form, figure, question, unit and operation, so that OK on the numbers alone
+  // gives a problem of the item's kind: each choice in turn, a later one after those that change its entries, takes
+  // the entry that a draw of the item has in its slot. A slot that the draw leaves outside the choice's entries, and
+  // every slot of a panel opened without an item, leaves the choice as it stands. Returns the draw.
+  std::optional<Problem> OpenOnItem(std::initializer_list<ItemSlot> slots);
 
   Box& AddBox(const QString& name, const QString& caption, const Typing& typing);
   // A small box between two words, such as a number before its unit.

@@ -70,7 +70,7 @@ void NumberRelationPanel(Panel& panel) {
 
   form.OnChoice([&] { description.setText(kDescriptions[form.Index()]); });
   // On the item's own form, so that OK keeps the kind of the item and changes only what the teacher changes.
-  if (const std::optional<Problem> item = panel.DrawOfItem()) form.SelectCounted(item->ProblemKind);
+  panel.OpenOnItem({{form, &Problem::ProblemKind}});
   is_chosen.OnChoice([&] {
     factor.setEnabled(is_chosen.IsTicked());
     if (is_chosen.IsTicked()) factor.Select(0);
@@ -176,7 +176,7 @@ void CalculatorPanel(Panel& panel) {
     panel.SetCaption(*numbers[1], asked() == PercentQuestion::Percentage ? "Số thứ 2" : "Tỉ số phần trăm");
   });
   // In the item's own mode, so that OK without a change keeps what the item asks.
-  if (const std::optional<Problem> item = panel.DrawOfItem()) mode.SelectCounted(item->QuestionType + 1);
+  panel.OpenOnItem({{mode, &Problem::QuestionType, 0}});
   panel.OnAccept([&, decimals, percentage](Problem& draft) {
     draft.ProblemVariant = mode.Index();
     draft.ResultReal = draft.Operand1Real = draft.Operand2Real = 0;

@@ -45,6 +45,13 @@ void DivisibilityPanel(Panel& panel) {
   });
   level.Select(kMixed);
   digits.SetNumber(2);
+  // The item's topic, where it has one, and its level.
+  const std::optional<Problem> item =
+      panel.OpenOnItem({{kind, &Problem::ProblemKind, 0}, {level, &Problem::ProblemOption, 0}});
+  if (item && item->ProblemVariant > 0) {
+    has_topic.Select(1);
+    topic.SelectCounted(item->ProblemVariant);
+  }
 
   panel.OnAccept([&, bounds](Problem& draft) {
     Require(panel.Message().isEmpty(), panel.Message());

@@ -19,6 +19,7 @@ void RomanNumeralPanel(Panel& panel) {
   Options& direction = panel.AddOptions(
       "Option1", {}, {"Chuyển đổi từ số thập phân sang số La mã", "Chuyển đổi từ số La mã sang số thập phân"});
   Box& number = panel.AddBox("TxtSo", "Chọn số đổi:", Digits(4));
+  panel.OpenOnItem({{direction, &Problem::ProblemVariant, 0}});
   panel.OnAccept([&](Problem& draft) {
     RequireFilled({number.text()}, "Bạn chưa nhập đủ dữ liệu");
     draft.QuestionType = DigitsNumber(number.text()).value_or(0);

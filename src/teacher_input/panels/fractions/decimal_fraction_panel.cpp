@@ -32,6 +32,7 @@ void DecimalFractionPanel(Panel& panel) {
     fraction.Enable(typed.IsTicked());
     check_button.setEnabled(typed.IsTicked());
   });
+  panel.OpenOnItem({{kind, &Problem::ProblemKind}, {level, &Problem::UnitIndex}});
 
   panel.OnAccept([&, check](Problem& draft) {
     if (typed.IsTicked()) check(draft);

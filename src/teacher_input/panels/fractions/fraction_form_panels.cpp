@@ -14,7 +14,7 @@ void CommonDenominatorPanel(Panel& panel) {
   Options& relation = panel.AddOptions("OptTypeQDMS", "Kiểu sinh mẫu số:",
                                        {"Hai mẫu số nguyên tố cùng nhau", "Hai mẫu số: số này chia hết cho số kia",
                                         "Hai mẫu số có ước số chung khác 1", "Hai mẫu số bất kỳ"});
-  List& limit = panel.AddList("cmbPvqd", "Mẫu số lớn nhất:", {"20", "100", "1000"});
+  List& limit = panel.AddList("cmbPvqd", "Mẫu số lớn nhất:", {"20", "50", "100", "1000"});
   Tick& is_typed = panel.AddTick("Check3", "Nhập trực tiếp phân số");
   const Boxes terms =
       panel.AddBoxTable("txtInp", "Phân số 1 và phân số 2:", 2, {"Tử số", "Mẫu số"}, Digits(kTermLength));
@@ -36,6 +36,9 @@ void CommonDenominatorPanel(Panel& panel) {
     checks.setVisible(is_typed.IsTicked());
     panel.HideMessage();
   });
+  if (const std::optional<Problem> item = panel.OpenOnItem({{relation, &Problem::UnitIndex}})) {
+    limit.SelectNumber(item->ProblemMode);
+  }
   panel.OnAccept([&, terms, draw](Problem& draft) {
     if (is_typed.IsTicked()) {
       CheckCommonDenominatorPair(terms.Texts(), draft);
@@ -65,6 +68,7 @@ void MixedNumberPanel(Panel& panel) {
   is_typed.OnChoice([&, number] { number.Enable(is_typed.IsTicked()); });
   range.setText(QString::number(kMixedNumberLimit));
   is_typed.Select(1);
+  panel.OpenOnItem({{direction, &Problem::ProblemKind}});
 
   panel.OnAccept([&, number](Problem& draft) {
     const Whole limit = CheckMixedNumberRange(range.text(), !is_typed.IsTicked());

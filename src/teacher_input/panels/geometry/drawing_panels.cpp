@@ -107,6 +107,7 @@ void SegmentAddingPanel(Panel& panel) {
 void LineDrawingPanel(Panel& panel) {
   List& relation = panel.AddList("CboSSVG", "Chọn song song hoặc vuông góc:", {"Vuông góc", "Song song"});
   List& kind = panel.AddList("CboDangBai", "Chọn dạng bài:", {"Vẽ đoạn thẳng qua điểm", "Nối điểm tạo 2 đoạn thẳng"});
+  panel.OpenOnItem({{relation, &Problem::ProblemKind}});
   panel.OnAccept([&](Problem& draft) {
     draft.ProblemKind = relation.Index() + 1;
     draft.QuestionType = kind.Index() + 1;
@@ -118,6 +119,8 @@ void LineJudgingPanel(Panel& panel) {
   Options& relation = panel.AddOptions(
       "OptChon", "Chọn bài toán thể hiện:", {"Cặp đường thẳng song song", "Cặp đường thẳng vuông góc"});
   List& pairs = panel.AddList("Cmbchon", "Chọn số cặp thể hiện:", {"1", "2"});
+  // The window reads the relation from the kind, as the item sets it.
+  panel.OpenOnItem({{relation, &Problem::ProblemKind, 0}});
   panel.OnAccept([&](Problem& draft) {
     draft.ProblemOption = relation.Index();
     draft.ProblemVariant = pairs.Number();
@@ -161,6 +164,7 @@ void AnglePanel(Panel& panel) {
                                        {"Nhận biết góc vuông, góc không vuông", "Kể tên góc vuông, góc không vuông",
                                         "Nhận biết góc vuông, góc nhọn, góc tù, góc bẹt"});
   List& count = panel.AddList("CboSoGoc", "Số góc đo:", {"1", "2", "3"});
+  panel.OpenOnItem({{question, &Problem::ProblemOption}});
   panel.OnAccept([&](Problem& draft) {
     draft.ProblemOption = question.Index() + 1;
     draft.QuestionType = count.Number();

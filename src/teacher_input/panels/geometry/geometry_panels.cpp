@@ -37,6 +37,8 @@ void CirclePanel(Panel& panel) {
     value.clear();
     panel.HideMessage();
   });
+  // An area is asked from the radius, which stands where a draw names nothing that is given.
+  panel.OpenOnItem({{question, &Problem::ProblemVariant}, {given, &Problem::ProblemOption}});
   panel.OnAccept([&](Problem& draft) {
     CheckCircle(question.Index() + 1, given.Index() + 1, value.text(), draft);
     draft.UnitIndex = unit.Index();
@@ -117,7 +119,7 @@ void PlaneFigurePanel(Panel& panel) {
     question.EnableOption(0, kind < 4);
     if (kind >= 4 && question.Index() != 1) return question.Select(1);
     const bool area = question.Index() == 1;
-    unit.SetTexts(MillimetresToMetres(area ? MeasureKind::Area : MeasureKind::Length), 0);
+    unit.SetTexts(MillimetresToMetres(area ? MeasureKind::Area : MeasureKind::Length), unit.Index());
     const bool typed = source.Index() == 0;
     first.setVisible(true);
     second.setVisible(kind == 2 || kind == 4 || kind == 5 || (kind == 3 && !area));
@@ -136,6 +138,9 @@ void PlaneFigurePanel(Panel& panel) {
   figure.OnChoice(refresh);
   question.OnChoice(refresh);
   source.OnChoice(refresh);
+  panel.OpenOnItem({{figure, &Problem::ProblemKind}, {question, &Problem::ProblemVariant}});
+  // The window draws each problem's unit, from the millimetre to the metre; every item draws the centimetre.
+  unit.Select(1);
   panel.OnAccept([&](Problem& draft) {
     const Whole kind = figure.Index() + 1;
     const Whole asked = question.Index() + 1;

@@ -56,6 +56,7 @@ void ColouringPanel(Panel& panel) {
   QLabel& sample = panel.AddText("lblVidu");
   List& colour = panel.AddList("CboMau", "Chọn màu:", {"Màu đỏ", "Màu xanh", "Màu vàng"});
   kind.OnChoice([&] { sample.setText(QString("VD: ") + kColouringSamples[kind.Index()]); });
+  panel.OpenOnItem({{kind, &Problem::ProblemOption}});
   panel.OnAccept([&](Problem& draft) {
     draft.ProblemOption = kind.Index() + 1;
     draft.ProblemData = kColourWords[colour.Index()];
@@ -126,6 +127,7 @@ void FigureKindPanel(Panel& panel) {
       "cboChonHinh", "Chọn hình:",
       {"Chọn ngẫu nhiên", "Hình tam giác", "Hình vuông", "Hình tròn", "Hình chữ nhật", "Hình tứ giác", "Hình thang",
        "Hình bình hành", "Hình thoi", "Hình hộp chữ nhật", "Hình lập phương", "Hình cầu", "Hình trụ"});
+  panel.OpenOnItem({{figure, &Problem::ProblemMode, 0}});
   panel.OnAccept([&](Problem& draft) {
     draft.ProblemMode = figure.Index() > 0 ? figure.Index() : panel.Random().RandomBetween(1, 12);
   });
@@ -143,6 +145,7 @@ void SolidQuestionPanel(Panel& panel) {
   List& solid = panel.AddList("Cmbchonhinh", "Chọn hình:", {"Hình trụ", "Hình cầu", "Cả hai hình"});
   Options& question = panel.AddOptions("OptTypeQuest", "Câu hỏi:", SolidQuestions(0));
   solid.OnChoice([&] { question.SetTexts(SolidQuestions(solid.Index())); });
+  panel.OpenOnItem({{solid, &Problem::ProblemVariant}, {question, &Problem::QuestionType}});
   panel.OnAccept([&](Problem& draft) {
     draft.ProblemVariant = solid.Index() + 1;
     draft.QuestionType = solid.Index() == 2 ? panel.Random().RandomBetween(5, 6) : question.Index() + 1;

@@ -26,6 +26,7 @@ void LitreKindPanel(Panel& panel) {
       count.SetTexts({"1", "2", "3"}, 0);
     }
   });
+  panel.OpenOnItem({{kind, &Problem::ProblemVariant}});
   panel.OnAccept([&](Problem& draft) {
     draft.ProblemVariant = kind.Index() + 1;
     if (kind.Index() >= 2) draft.ProblemMode = count.Index() + (kind.Index() == 2 ? 2 : 1);
@@ -37,6 +38,8 @@ void ScalesPanel(Panel& panel) {
   Options& unit = panel.AddOptions("Optdv", "Chọn đơn vị cân:", {"đơn vị kg", "đơn vị gam"});
   Options& weighing =
       panel.AddOptions("OptThaoTacCan", "Kiểu cân:", {"Không yêu cầu thao tác khi cân", "Yêu cầu thao tác khi cân"});
+  // A draw keeps its unit in the kind; OK writes it in the variant, from which the window sets the kind.
+  panel.OpenOnItem({{unit, &Problem::ProblemKind, 0}, {weighing, &Problem::QuestionType, 0}});
   panel.OnAccept([&](Problem& draft) {
     draft.ProblemVariant = unit.Index();
     draft.QuestionType = weighing.Index();

@@ -19,6 +19,7 @@ void DecimalMeasurePanel(Panel& panel) {
   };
   kind.OnChoice(offer_units);
   chooses_unit.OnChoice(offer_units);
+  panel.OpenOnItem({{kind, &Problem::ProblemKind}});
   panel.OnAccept([&, measure](Problem& draft) {
     draft.ProblemKind = static_cast<Whole>(measure());
     draft.UnitIndex = chooses_unit.IsTicked()

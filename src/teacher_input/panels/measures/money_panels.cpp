@@ -34,6 +34,8 @@ void MoneyOperationPanel(Panel& panel) {
   operation.OnChoice(show_layout);
   count.OnChoice(show_layout);
   level.OnChoice([&] { panel.HideMessage(); });
+  panel.OpenOnItem(
+      {{level, &Problem::MoneyLevel}, {operation, &Problem::OperationCode, 0}, {count, &Problem::EntryIndex, 0}});
 
   const auto entries = [&, sign, sums] {
     MoneyOperationEntries read{.Level = level.Index() + 1, .Sign = sign(), .ThreeAmounts = count.Index() == 0};
@@ -108,6 +110,7 @@ void MoneyChangePanel(Panel& panel) {
     notes.EnableOption(2, level.Index() >= 2);
     panel.HideMessage();
   });
+  panel.OpenOnItem({{level, &Problem::UnitIndex}, {notes, &Problem::ProblemOption}, {rule, &Problem::ClockFace, 0}});
   panel.AddButton("CmdSinhMoney", "Tự động sinh", [&] {
     // The item's amount and notes, as the pupil's draw gives them; the rule stays the teacher's.
     if (const std::optional<Problem> drawn = panel.DrawOfItem()) {
@@ -196,6 +199,13 @@ void ShoppingPanel(Panel& panel) {
   level.Select(2);
   question.Select(1);
   category.Select(1);
+  // Goods to total, or notes and coins to count, as the item's draws show them; their prices and money stay the
+  // teacher's to type.
+  panel.OpenOnItem({{level, &Problem::MoneyLevel},
+                    {question, &Problem::ProblemVariant, 0},
+                    {shown, &Problem::QuestionType, 0},
+                    {category, &Problem::QuestionSubType},
+                    {count, &Problem::NumberLimit, 2}});
   panel.OnAccept([&, prices](Problem& draft) {
     CheckShopping({.Level = level.Index() + 1,
                    .AsksChange = question.Index() == 1,
@@ -226,6 +236,7 @@ void ComparisonPanel(Panel& panel) {
     panel.HideMessage();
   });
   level.OnChoice([&] { panel.HideMessage(); });
+  panel.OpenOnItem({{kind, &Problem::ClockFace}, {level, &Problem::UnitIndex}, {category, &Problem::ProblemMode}});
   panel.OnAccept([&](Problem& draft) {
     CheckMoneyComparison({.Kind = kind.Index() + 1,
                           .Level = level.Index() + 1,
@@ -263,6 +274,7 @@ void MoneyCountingPanel(Panel& panel) {
   notes.Select(1);
   groups[0]->Select(1);
   kind.Select(1);
+  panel.OpenOnItem({{kind, &Problem::ProblemVariant}});
   panel.OnAccept([&, groups](Problem& draft) {
     MoneyCountingEntries entries{.Drags = kind.Index() == 0, .Coins = coins.IsTicked(), .Notes = notes.IsTicked()};
     // A group hidden for coins alone does not count.

@@ -98,6 +98,7 @@ void ClockReadingPanel(Panel& panel) {
     level.Select(0);
   });
   face.Select(1);
+  panel.OpenOnItem({{level, &Problem::ClockLevel}});
   note.hide();  // until the teacher changes the level
 
   panel.OnAccept([&](Problem& draft) {
@@ -136,6 +137,8 @@ void TimeUnitPanel(Panel& panel) {
   pair.OnChoice(lay_out);
   direction.OnChoice(lay_out);
   level.OnChoice(lay_out);
+  // The window draws the item's units and direction; the item's kind is simple or compound.
+  panel.OpenOnItem({{level, &Problem::ProblemKind}});
 
   panel.OnAccept([amount, conversion](Problem& draft) {
     const bool has_small_part = amount[1]->isVisibleTo(amount[1]->parentWidget());

@@ -38,6 +38,8 @@ void TimeSumPanel(Panel& panel) {
     NameUnits(panel, first, units.Unit());
     NameUnits(panel, second, units.Unit());
   });
+  // The window draws the item's units and amounts; the item's kinds 3 and 4 are its differences.
+  if (const std::optional<Problem> item = panel.DrawOfItem()) operation.Select(item->ProblemKind >= 3 ? 1 : 0);
   panel.OnAccept([&, units, first, second](Problem& draft) {
     CheckTimeSum(first.Texts() + second.Texts(), units.Unit(), static_cast<Operation>(operation.Index()), draft);
   });
@@ -107,7 +109,7 @@ void TimeStoryPanel(Panel& panel) {
   operation.SelectCounted(panel.Context().CurrentProblem.OperationCode + 1);
 
   // The item's operation, as its code sets it; a panel opened without an item keeps the teacher's choice.
-  const std::optional<Problem> item = panel.DrawOfItem();
+  const std::optional<Problem> item = panel.OpenOnItem({{operation, &Problem::OperationCode, 0}});
   // Draws until the panel's own check takes the problem: a drawn quotient may come out without small units.
   panel.AddButton("CmdSinhDL", "Sinh tự động", [&, first, second, unit, sign, entries, item] {
     if (item && operation.Index() != item->OperationCode) operation.SelectCounted(item->OperationCode + 1);

@@ -41,7 +41,7 @@ void TimeOfDayPanel(Panel& panel) {
   asked.OnChoice(lay_out);
 
   // The item tells its stories at its own level, which the panel begins with.
-  if (const std::optional<Problem> item = panel.DrawOfItem()) level.SelectCounted(item->UnitIndex);
+  panel.OpenOnItem({{level, &Problem::UnitIndex}});
   // A problem of the item that tells the story chosen, as the pupil's draw gives it; none without an item.
   const auto draw_of_item = [&]() -> std::optional<Problem> {
     constexpr int kMostDraws = 100;
@@ -143,6 +143,7 @@ void DateSpanPanel(Panel& panel) {
     panel.HideMessage();
   });
   level.OnChoice([&] { panel.HideMessage(); });
+  panel.OpenOnItem({{level, &Problem::UnitIndex}});
 
   panel.OnAccept([&](Problem& draft) {
     const QDate start(static_cast<int>(start_year.Number()), start_month.Index() + 1, start_day.Index() + 1);
