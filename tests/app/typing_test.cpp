@@ -151,8 +151,9 @@ enum class Way { ShiftTab, Click, Arrow };
 
 // What children do in every kind of box. A box gone back to by Shift+Tab, a click or an arrow, with every box
 // written, shows its text as the one that the next key replaces: that key replaces the whole text, and every other
-// box keeps its own. A caret key pressed there first ends the band; then only the highlighted box takes the next key,
-// and a full one keeps it out. The right answer typed with Enter to go on, or with "." for the comma, ends as typed
+// box keeps its own; a key that the box refuses leaves the text as it was, and Delete erases it, so that the next key
+// stands alone. A caret key pressed there first ends the band; then only the highlighted box takes the next key, and
+// a full one keeps it out. The right answer typed with Enter to go on, or with "." for the comma, ends as typed
 // with Tab and ",". A sign typed into an empty number box stays out, and a sign box takes no digit; a Backspace right
 // after such a key takes back that key alone.
 class EveryKindOfBox : public ExerciseFixture, public testing::WithParamInterface<BoxKindCase> {
@@ -190,6 +191,14 @@ class EveryKindOfBox : public ExerciseFixture, public testing::WithParamInterfac
     }
     return u'?';
   }
+
+  // A character that the box does not take, if one of a few is.
+  static std::optional<QChar> RefusedBy(const AnswerBox& box) {
+    for (const QChar key : QStringView(u"#%@a")) {
+      if (!box.Accepted(key)) return key;
+    }
+    return std::nullopt;
+  }
 };
 
 TEST_P(EveryKindOfBox, TakesWhatChildrenType) {
@@ -211,6 +220,30 @@ TEST_P(EveryKindOfBox, TakesWhatChildrenType) {
       texts[back] = key;
       EXPECT_EQ(Boxes(window), texts.join(u'|')) << "back to box " << back << " by " << by << ", typed " << key;
 
+      // A key that the box refuses leaves its text as it was, still the one that the next key replaces.
+      answer.Clear();
+      answer.Demonstrate(pupil, Attempt::Right);
+      const QString written = Boxes(window);
+      ASSERT_EQ(GoBack(answer, pupil, way), back) << by;
+      if (const std::optional<QChar> refused = RefusedBy(answer.Box(back))) {
+        pupil.Type(*refused);
+        EXPECT_EQ(Boxes(window), written) << "back to box " << back << " by " << by << ", typed " << *refused;
+        pupil.Type(key);
+        EXPECT_EQ(Boxes(window), texts.join(u'|'))
+            << "back to box " << back << " by " << by << ", typed " << *refused << " then " << key;
+      }
+
+      // Delete erases the text shown as the one to replace, and the next key stands alone there.
+      answer.Clear();
+      answer.Demonstrate(pupil, Attempt::Right);
+      ASSERT_EQ(GoBack(answer, pupil, way), back) << by;
+      pupil.Press(Qt::Key_Delete);
+      QStringList erased = written.split(u'|');
+      erased[back].clear();
+      EXPECT_EQ(Boxes(window), erased.join(u'|')) << "back to box " << back << " by " << by << ", Delete";
+      pupil.Type(key);
+      EXPECT_EQ(Boxes(window), texts.join(u'|')) << "back to box " << back << " by " << by << ", Delete, " << key;
+
       for (const auto& [caret_key, name] : kCaretKeys) {
         answer.Clear();
         answer.Demonstrate(pupil, Attempt::Right);
@@ -220,9 +253,6 @@ TEST_P(EveryKindOfBox, TakesWhatChildrenType) {
         const AnswerBox& box = answer.Box(at);
         const QString context = QString("back to box %1 by %2, %3 to box %4").arg(back).arg(by, name).arg(at);
         const bool one_character = box.Rules().MaxLength == 1;
-        if (caret_key == Qt::Key_Delete && at == back && one_character) {
-          EXPECT_TRUE(box.IsEmpty()) << context;
-        }
         // At a caret, a full box keeps the key out.
         const bool keeps_out = at == back && box.IsFull() && !one_character;
         const QString before = Boxes(window);
