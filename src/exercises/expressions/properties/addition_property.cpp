@@ -45,7 +45,6 @@ void AdditionProperty::Draw(RandomSource& random, Problem& problem) {
 PropertyWork AdditionProperty::Work(int shape) const {
   const QString sp = N(P), sq = N(Q), sr = N(R);
   SteppedRows rows;
-  rows.JudgeRowsApart();
   PropertyWork work;
   switch (Kind) {
     case 1:
@@ -72,8 +71,7 @@ PropertyWork AdditionProperty::Work(int shape) const {
       const Whole pair = Pair >= 1 && Pair <= 3 ? Pair : IsRound(P + Q) ? 1 : IsRound(Q + R) ? 2 : 3;
       const Whole round = pair == 2 ? Q + R : pair == 3 ? P + R : P + Q;
       const Whole third = pair == 2 ? P : pair == 3 ? Q : R;
-      StepRow& first = rows.AddRow({{N(round), N(third)}, {N(third), N(round)}});
-      first.Groups = {{{0, 1}, GroupBlame::FirstLeads}};
+      rows.AddRow({{N(round), N(third)}, {N(third), N(round)}});
       rows.AddRow({{N(P + Q + R)}});
       work.Lines = {{{}, sp + " + " + sq + " + " + sr, "[0] + [1]"}, {{}, {}, "[2]"}};
       break;
