@@ -38,8 +38,8 @@ TEST_F(Marks, ARefusedAnswerShowsWhereItIsWrong) {
   for (const robot::Outcome& outcome : Play(actions, 3)) EXPECT_THAT(outcome.Marking, IsEmpty()) << outcome.Action;
 }
 
-// The robot's check faults a refused answer that marks a box holding what the nearest right answer has there: of the
-// window's right answers where it names several, else of the one typed.
+// The robot's check faults a refused answer that marks a box holding what the nearest right answer has there, or leaves
+// one unmarked that differs from it: of the window's right answers where it names several, else of the one typed.
 TEST(MarkingFaults, FindABoxMarkedThatTheNearestRightAnswerHas) {
   const auto shown = [](const QString& texts, const QString& marked) {
     std::vector<ShownEntry> boxes;
@@ -55,9 +55,11 @@ TEST(MarkingFaults, FindABoxMarkedThatTheNearestRightAnswerHas) {
     qsizetype Faults;
   } cases[] = {
       {sums, "16|+|8|23", "..x.", 0}, {sums, "16|+|8|23", "x.x.", 1},  // 16 is right in the nearer order
+      {sums, "16|+|8|23", ".x..", 2},                                  // the sign is right, and 8 is not
       {sums, "8|+|16|23", "x...", 0}, {sums, "8|+|16|23", "x.x.", 1}, {sums, "16|+|8|23", "....", 1},  // no box marked
       {{}, "16|8", "xx", 1},                                  // of the typed 16/7, 16 is right
-      {{}, "16|8", ".x", 0},          {{}, "16|8", "x.", 2},  // and 8 unmarked, the one box in which it differs
+      {{}, "16|8", ".x", 0},          {{}, "16|8", "x.", 2},  // and 8, the one box in which it differs, unmarked
+      {{}, "15|8", "xx", 0},  // some right answer that the window does not name may be nearer
   };
   for (const auto& c : cases) {
     const std::vector<ShownEntry> right = shown(c.Rights.empty() ? "16|7" : "16|+|7|23", "....");

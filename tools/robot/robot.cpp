@@ -19,36 +19,31 @@ QStringList MarkingFaults(const std::vector<ShownEntry>& right, const std::vecto
                           const std::vector<ShownEntry>& refused, const QString& answer) {
   if (refused.empty()) return {};
   if (std::ranges::none_of(refused, &ShownEntry::IsMarkedWrong)) return {answer + " refused with no box marked"};
-  std::vector<QStringList> answers = rights;
-  if (answers.empty() && right.size() == refused.size()) {
-    QStringList texts;
-    for (const ShownEntry& entry : right) texts.append(entry.Text);
-    answers.push_back(texts);
-  }
   QStringList written;
   for (const ShownEntry& entry : refused) written.append(entry.Text);
+  QStringList typed;
+  for (const ShownEntry& entry : right) typed.append(entry.Text);
+  std::vector<qsizetype> differing;
+  for (qsizetype i = 0; i < std::min(typed.size(), written.size()); ++i) {
+    if (typed[i] != written[i]) differing.push_back(i);
+  }
+  // Where the window names no right answers, the one typed is the nearest to an answer that differs from it in one
+  // box; to others some right answer that the robot does not know may be nearer.
+  const bool differs_in_one = typed.size() == written.size() && differing.size() == 1;
+  std::vector<QStringList> answers = rights;
+  if (answers.empty() && differs_in_one) answers.push_back(typed);
+  if (answers.empty()) return {};
   QStringList faults;
-  if (!answers.empty()) {
-    const std::vector<bool> off = BoxesOffNearest(answers, written);
-    for (std::size_t i = 0; i < refused.size(); ++i) {
-      if (!refused[i].IsMarkedWrong || off[i]) continue;
-      faults.append(QString("%1 refused with its box %2 (\"%3\") marked, which the nearest right answer has")
-                        .arg(answer)
-                        .arg(i + 1)
-                        .arg(refused[i].Text));
-    }
+  const std::vector<bool> off = BoxesOffNearest(answers, written);
+  for (qsizetype i = 0; i < written.size(); ++i) {
+    if (refused[i].IsMarkedWrong == off[i]) continue;
+    faults.append(QString(off[i] ? "%1 refused with its wrong box %2 (\"%3\") unmarked"
+                                 : "%1 refused with its box %2 (\"%3\") marked, which the nearest right answer has")
+                      .arg(answer)
+                      .arg(i + 1)
+                      .arg(written[i]));
   }
-  std::vector<std::size_t> differing;
-  for (std::size_t i = 0; i < std::min(right.size(), refused.size()); ++i) {
-    if (right[i].Text != refused[i].Text) differing.push_back(i);
-  }
-  if (right.size() != refused.size() || differing.size() != 1 || refused[differing.front()].IsMarkedWrong) {
-    return faults;
-  }
-  return faults << QString("%1 refused with its wrong box %2 (\"%3\") unmarked")
-                       .arg(answer)
-                       .arg(differing.front() + 1)
-                       .arg(refused[differing.front()].Text);
+  return faults;
 }
 
 int GradeOf(const QString& action) {

@@ -56,10 +56,10 @@ struct PlayOptions {
 // The grade that an action code suggests: the first digit of its last number.
 int GradeOf(const QString& action);
 
-// What a refused answer, as its boxes show it, fails to show of where it is wrong: no box marked at all, a box marked
-// that holds what the right answer nearest to it has there (of the window's right answers, `rights`, or where it
-// names none, the one that the pupil typed, `right`), or, where it differs from that typed one in one box only, that
-// box left unmarked. `answer` names it in the faults.
+// What a refused answer, as its boxes show it, fails to show of where it is wrong: no box marked at all, or a box
+// marked that holds what the right answer nearest to it has there, or one unmarked that differs from it. The nearest
+// is of the window's right answers, `rights`, or where it names none, the one that the pupil typed, `right`, which is
+// the nearest where the answer differs from it in one box only. `answer` names it in the faults.
 QStringList MarkingFaults(const std::vector<ShownEntry>& right, const std::vector<QStringList>& rights,
                           const std::vector<ShownEntry>& refused, const QString& answer);
 
