@@ -315,29 +315,31 @@ TEST_P(EveryKindOfBox, TakesWhatChildrenType) {
 // Columns of whole numbers and of decimals, a line, a written multiplication, long divisions of whole numbers and of
 // decimals, a two-unit column sum, product and division, fractions added and multiplied, a time, a unit conversion,
 // money, place value, expressions, a product and its value, an unknown, the reading of a number, a decimal, a story of
-// a map's scale worked in writing, and angle names with their yes or no.
-INSTANTIATE_TEST_SUITE_P(Windows, EveryKindOfBox,
-                         testing::Values(BoxKindCase{"frmAddSub2Row", "2101"}, BoxKindCase{"frmAddSub2Row", "5102a"},
-                                         BoxKindCase{"frmAddSub3Row", "1209"}, BoxKindCase{"frmNgang", "3119"},
-                                         BoxKindCase{"frmNhanNguyen", "3117a"}, BoxKindCase{"frmChiaRG", "3213"},
-                                         BoxKindCase{"frmChiaNgTpRG", "51111"}, BoxKindCase{"frmChiaTPTPRG", "51121"},
-                                         BoxKindCase{"frmNgangChiaTP", "5102a"}, BoxKindCase{"frmClockAdd", "T5201"},
-                                         BoxKindCase{"frmClockMulti", "T5203"}, BoxKindCase{"frmClockDiv", "T5204a"},
-                                         BoxKindCase{"frmTinhtoanDLdoc", "FTU2104"},
-                                         BoxKindCase{"frmPSCongTru", "42051"}, BoxKindCase{"frmTQTimeDay", "T3203b"},
-                                         BoxKindCase{"frmquydongMS", "P42112"}, BoxKindCase{"frmDienSo", "C1101"},
-                                         BoxKindCase{"frmDoiTienTVN", "TVN2204"}, BoxKindCase{"frmPhanTichSo", "3216"},
-                                         BoxKindCase{"frmMathExpres", "FMath3102"},
-                                         BoxKindCase{"frmMathExpress2", "E4102"}, BoxKindCase{"frmQuanheSo", "P3181"},
-                                         BoxKindCase{"frmFindX", "FFX2101"}, BoxKindCase{"frmDocVietSo", "N4245"},
-                                         BoxKindCase{"frmChuyenDoiSTP", "P51103"},
-                                         BoxKindCase{"frmTQMapScale", "C4201"}, BoxKindCase{"frmPSNhanChia", "4209"},
-                                         BoxKindCase{"frmNhanBietGoc", "G4101"}, BoxKindCase{"frmNhanBietGoc", "G3101"},
-                                         BoxKindCase{"frmDiemTrongNgoaiDS", "1230"},
-                                         BoxKindCase{"frmsongsong_vuonggoc", "G4103"}),
-                         [](const testing::TestParamInfo<BoxKindCase>& info) {
-                           return QString("%1_%2").arg(info.param.Window, info.param.Code).toStdString();
-                         });
+// a map's scale worked in writing, angle names with their yes or no, times tables, points counted, a story of two
+// numbers and a measure of capacity.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EveryKindOfBox,
+    testing::Values(BoxKindCase{"frmAddSub2Row", "2101"}, BoxKindCase{"frmAddSub2Row", "5102a"},
+                    BoxKindCase{"frmAddSub3Row", "1209"}, BoxKindCase{"frmNgang", "3119"},
+                    BoxKindCase{"frmNhanNguyen", "3117a"}, BoxKindCase{"frmChiaRG", "3213"},
+                    BoxKindCase{"frmChiaNgTpRG", "51111"}, BoxKindCase{"frmChiaTPTPRG", "51121"},
+                    BoxKindCase{"frmNgangChiaTP", "5102a"}, BoxKindCase{"frmClockAdd", "T5201"},
+                    BoxKindCase{"frmClockMulti", "T5203"}, BoxKindCase{"frmClockDiv", "T5204a"},
+                    BoxKindCase{"frmTinhtoanDLdoc", "FTU2104"}, BoxKindCase{"frmPSCongTru", "42051"},
+                    BoxKindCase{"frmTQTimeDay", "T3203b"}, BoxKindCase{"frmquydongMS", "P42112"},
+                    BoxKindCase{"frmDienSo", "C1101"}, BoxKindCase{"frmDoiTienTVN", "TVN2204"},
+                    BoxKindCase{"frmPhanTichSo", "3216"}, BoxKindCase{"frmMathExpres", "FMath3102"},
+                    BoxKindCase{"frmMathExpress2", "E4102"}, BoxKindCase{"frmQuanheSo", "P3181"},
+                    BoxKindCase{"frmFindX", "FFX2101"}, BoxKindCase{"frmDocVietSo", "N4245"},
+                    BoxKindCase{"frmChuyenDoiSTP", "P51103"}, BoxKindCase{"frmTQMapScale", "C4201"},
+                    BoxKindCase{"frmPSNhanChia", "4209"}, BoxKindCase{"frmNhanBietGoc", "G4101"},
+                    BoxKindCase{"frmNhanBietGoc", "G3101"}, BoxKindCase{"frmDiemTrongNgoaiDS", "1230"},
+                    BoxKindCase{"frmsongsong_vuonggoc", "G4103"}, BoxKindCase{"frmBangNhan", "22012"},
+                    BoxKindCase{"frmBangChia", "22032"}, BoxKindCase{"frmDemDiemDT", "1232"},
+                    BoxKindCase{"frmFind2number", "FF2N4101a_1"}, BoxKindCase{"frmdoluongLit", "M2108"}),
+    [](const testing::TestParamInfo<BoxKindCase>& info) {
+      return QString("%1_%2").arg(info.param.Window, info.param.Code).toStdString();
+    });
 
 // A full last box leads on to a box before it that is still empty, such as the sign written last of a step.
 TEST(FullLastBox, LeadsToTheEmptyBoxBeforeIt) {
