@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 namespace quorvia {
