@@ -341,6 +341,33 @@ INSTANTIATE_TEST_SUITE_P(
       return QString("%1_%2").arg(info.param.Window, info.param.Code).toStdString();
     });
 
+// In a window of one box, a click on the box shows its text as the one that the next key replaces, and Delete erases
+// it: a conversion of units, a story of a unit's value, and a story worked in one line.
+class DeleteInTheOneBox : public ExerciseFixture, public testing::WithParamInterface<BoxKindCase> {};
+
+TEST_P(DeleteInTheOneBox, ErasesTheClickedText) {
+  Visit(GetParam().Window, GetParam().Code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    auto& answer = dynamic_cast<BoxAnswer&>(*window.CurrentAnswer());
+    answer.Demonstrate(pupil, Attempt::Right);
+    const int filled = answer.CurrentBox();
+    ASSERT_FALSE(answer.Box(filled).IsEmpty()) << Boxes(window);
+    const QString right = answer.Box(filled).Text();
+    pupil.Click(answer.Box(filled));
+    pupil.Press(Qt::Key_Delete);
+    EXPECT_TRUE(answer.Box(filled).IsEmpty()) << right;
+    pupil.Type(right.left(1));
+    EXPECT_EQ(answer.Box(filled).Text(), right.left(1));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DeleteInTheOneBox,
+                         testing::Values(BoxKindCase{"frmchangeUnit", "FCU2101"},
+                                         BoxKindCase{"frmTQUnitReduction", "FUR_3201"},
+                                         BoxKindCase{"frmTQType1_General2", "FTQ2_3101"}),
+                         [](const testing::TestParamInfo<BoxKindCase>& info) {
+                           return QString("%1_%2").arg(info.param.Window, info.param.Code).toStdString();
+                         });
+
 // A full last box leads on to a box before it that is still empty, such as the sign written last of a step.
 TEST(FullLastBox, LeadsToTheEmptyBoxBeforeIt) {
   RunContext context{.AppDir = ProgramDir(), .Random = RandomSource(5), .ActionGrade = 4, .ActionRole = Role::Teacher};
