@@ -151,8 +151,9 @@ enum class Way { ShiftTab, Click, Arrow };
 
 // What children do in every kind of box. A box gone back to by Shift+Tab, a click or an arrow, with every box
 // written, shows its text as the one that the next key replaces: that key replaces the whole text, and every other
-// box keeps its own. A caret key pressed there first ends the band; then only the highlighted box takes the next key,
-// and a full one keeps it out. The right answer typed with Enter to go on, or with "." for the comma, ends as typed
+// box keeps its own; a key that the box refuses leaves the text as it was, and Delete erases it, so that the next key
+// stands alone. A caret key pressed there first ends the band; then only the highlighted box takes the next key, and
+// a full one keeps it out. The right answer typed with Enter to go on, or with "." for the comma, ends as typed
 // with Tab and ",". A sign typed into an empty number box stays out, and a sign box takes no digit; a Backspace right
 // after such a key takes back that key alone.
 class EveryKindOfBox : public ExerciseFixture, public testing::WithParamInterface<BoxKindCase> {
@@ -190,6 +191,14 @@ class EveryKindOfBox : public ExerciseFixture, public testing::WithParamInterfac
     }
     return u'?';
   }
+
+  // A character that the box does not take, if one of a few is.
+  static std::optional<QChar> RefusedBy(const AnswerBox& box) {
+    for (const QChar key : QStringView(u"#%@a")) {
+      if (!box.Accepted(key)) return key;
+    }
+    return std::nullopt;
+  }
 };
 
 TEST_P(EveryKindOfBox, TakesWhatChildrenType) {
@@ -211,6 +220,30 @@ TEST_P(EveryKindOfBox, TakesWhatChildrenType) {
       texts[back] = key;
       EXPECT_EQ(Boxes(window), texts.join(u'|')) << "back to box " << back << " by " << by << ", typed " << key;
 
+      // A key that the box refuses leaves its text as it was, still the one that the next key replaces.
+      answer.Clear();
+      answer.Demonstrate(pupil, Attempt::Right);
+      const QString written = Boxes(window);
+      ASSERT_EQ(GoBack(answer, pupil, way), back) << by;
+      if (const std::optional<QChar> refused = RefusedBy(answer.Box(back))) {
+        pupil.Type(*refused);
+        EXPECT_EQ(Boxes(window), written) << "back to box " << back << " by " << by << ", typed " << *refused;
+        pupil.Type(key);
+        EXPECT_EQ(Boxes(window), texts.join(u'|'))
+            << "back to box " << back << " by " << by << ", typed " << *refused << " then " << key;
+      }
+
+      // Delete erases the text shown as the one to replace, and the next key stands alone there.
+      answer.Clear();
+      answer.Demonstrate(pupil, Attempt::Right);
+      ASSERT_EQ(GoBack(answer, pupil, way), back) << by;
+      pupil.Press(Qt::Key_Delete);
+      QStringList erased = written.split(u'|');
+      erased[back].clear();
+      EXPECT_EQ(Boxes(window), erased.join(u'|')) << "back to box " << back << " by " << by << ", Delete";
+      pupil.Type(key);
+      EXPECT_EQ(Boxes(window), texts.join(u'|')) << "back to box " << back << " by " << by << ", Delete, " << key;
+
       for (const auto& [caret_key, name] : kCaretKeys) {
         answer.Clear();
         answer.Demonstrate(pupil, Attempt::Right);
@@ -220,9 +253,6 @@ TEST_P(EveryKindOfBox, TakesWhatChildrenType) {
         const AnswerBox& box = answer.Box(at);
         const QString context = QString("back to box %1 by %2, %3 to box %4").arg(back).arg(by, name).arg(at);
         const bool one_character = box.Rules().MaxLength == 1;
-        if (caret_key == Qt::Key_Delete && at == back && one_character) {
-          EXPECT_TRUE(box.IsEmpty()) << context;
-        }
         // At a caret, a full box keeps the key out.
         const bool keeps_out = at == back && box.IsFull() && !one_character;
         const QString before = Boxes(window);
@@ -285,26 +315,55 @@ TEST_P(EveryKindOfBox, TakesWhatChildrenType) {
 // Columns of whole numbers and of decimals, a line, a written multiplication, long divisions of whole numbers and of
 // decimals, a two-unit column sum, product and division, fractions added and multiplied, a time, a unit conversion,
 // money, place value, expressions, a product and its value, an unknown, the reading of a number, a decimal, a story of
-// a map's scale worked in writing, and angle names with their yes or no.
-INSTANTIATE_TEST_SUITE_P(Windows, EveryKindOfBox,
-                         testing::Values(BoxKindCase{"frmAddSub2Row", "2101"}, BoxKindCase{"frmAddSub2Row", "5102a"},
-                                         BoxKindCase{"frmAddSub3Row", "1209"}, BoxKindCase{"frmNgang", "3119"},
-                                         BoxKindCase{"frmNhanNguyen", "3117a"}, BoxKindCase{"frmChiaRG", "3213"},
-                                         BoxKindCase{"frmChiaNgTpRG", "51111"}, BoxKindCase{"frmChiaTPTPRG", "51121"},
-                                         BoxKindCase{"frmNgangChiaTP", "5102a"}, BoxKindCase{"frmClockAdd", "T5201"},
-                                         BoxKindCase{"frmClockMulti", "T5203"}, BoxKindCase{"frmClockDiv", "T5204a"},
-                                         BoxKindCase{"frmTinhtoanDLdoc", "FTU2104"},
-                                         BoxKindCase{"frmPSCongTru", "42051"}, BoxKindCase{"frmTQTimeDay", "T3203b"},
-                                         BoxKindCase{"frmquydongMS", "P42112"}, BoxKindCase{"frmDienSo", "C1101"},
-                                         BoxKindCase{"frmDoiTienTVN", "TVN2204"}, BoxKindCase{"frmPhanTichSo", "3216"},
-                                         BoxKindCase{"frmMathExpres", "FMath3102"},
-                                         BoxKindCase{"frmMathExpress2", "E4102"}, BoxKindCase{"frmQuanheSo", "P3181"},
-                                         BoxKindCase{"frmFindX", "FFX2101"}, BoxKindCase{"frmDocVietSo", "N4245"},
-                                         BoxKindCase{"frmChuyenDoiSTP", "P51103"},
-                                         BoxKindCase{"frmTQMapScale", "C4201"}, BoxKindCase{"frmPSNhanChia", "4209"},
-                                         BoxKindCase{"frmNhanBietGoc", "G4101"}, BoxKindCase{"frmNhanBietGoc", "G3101"},
-                                         BoxKindCase{"frmDiemTrongNgoaiDS", "1230"},
-                                         BoxKindCase{"frmsongsong_vuonggoc", "G4103"}),
+// a map's scale worked in writing, angle names with their yes or no, times tables, points counted, a story of two
+// numbers and a measure of capacity.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EveryKindOfBox,
+    testing::Values(BoxKindCase{"frmAddSub2Row", "2101"}, BoxKindCase{"frmAddSub2Row", "5102a"},
+                    BoxKindCase{"frmAddSub3Row", "1209"}, BoxKindCase{"frmNgang", "3119"},
+                    BoxKindCase{"frmNhanNguyen", "3117a"}, BoxKindCase{"frmChiaRG", "3213"},
+                    BoxKindCase{"frmChiaNgTpRG", "51111"}, BoxKindCase{"frmChiaTPTPRG", "51121"},
+                    BoxKindCase{"frmNgangChiaTP", "5102a"}, BoxKindCase{"frmClockAdd", "T5201"},
+                    BoxKindCase{"frmClockMulti", "T5203"}, BoxKindCase{"frmClockDiv", "T5204a"},
+                    BoxKindCase{"frmTinhtoanDLdoc", "FTU2104"}, BoxKindCase{"frmPSCongTru", "42051"},
+                    BoxKindCase{"frmTQTimeDay", "T3203b"}, BoxKindCase{"frmquydongMS", "P42112"},
+                    BoxKindCase{"frmDienSo", "C1101"}, BoxKindCase{"frmDoiTienTVN", "TVN2204"},
+                    BoxKindCase{"frmPhanTichSo", "3216"}, BoxKindCase{"frmMathExpres", "FMath3102"},
+                    BoxKindCase{"frmMathExpress2", "E4102"}, BoxKindCase{"frmQuanheSo", "P3181"},
+                    BoxKindCase{"frmFindX", "FFX2101"}, BoxKindCase{"frmDocVietSo", "N4245"},
+                    BoxKindCase{"frmChuyenDoiSTP", "P51103"}, BoxKindCase{"frmTQMapScale", "C4201"},
+                    BoxKindCase{"frmPSNhanChia", "4209"}, BoxKindCase{"frmNhanBietGoc", "G4101"},
+                    BoxKindCase{"frmNhanBietGoc", "G3101"}, BoxKindCase{"frmDiemTrongNgoaiDS", "1230"},
+                    BoxKindCase{"frmsongsong_vuonggoc", "G4103"}, BoxKindCase{"frmBangNhan", "22012"},
+                    BoxKindCase{"frmBangChia", "22032"}, BoxKindCase{"frmDemDiemDT", "1232"},
+                    BoxKindCase{"frmFind2number", "FF2N4101a_1"}, BoxKindCase{"frmdoluongLit", "M2108"}),
+    [](const testing::TestParamInfo<BoxKindCase>& info) {
+      return QString("%1_%2").arg(info.param.Window, info.param.Code).toStdString();
+    });
+
+// In a window of one box, a click on the box shows its text as the one that the next key replaces, and Delete erases
+// it: a conversion of units, a story of a unit's value, and a story worked in one line.
+class DeleteInTheOneBox : public ExerciseFixture, public testing::WithParamInterface<BoxKindCase> {};
+
+TEST_P(DeleteInTheOneBox, ErasesTheClickedText) {
+  Visit(GetParam().Window, GetParam().Code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    auto& answer = dynamic_cast<BoxAnswer&>(*window.CurrentAnswer());
+    answer.Demonstrate(pupil, Attempt::Right);
+    const int filled = answer.CurrentBox();
+    ASSERT_FALSE(answer.Box(filled).IsEmpty()) << Boxes(window);
+    const QString right = answer.Box(filled).Text();
+    pupil.Click(answer.Box(filled));
+    pupil.Press(Qt::Key_Delete);
+    EXPECT_TRUE(answer.Box(filled).IsEmpty()) << right;
+    pupil.Type(right.left(1));
+    EXPECT_EQ(answer.Box(filled).Text(), right.left(1));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DeleteInTheOneBox,
+                         testing::Values(BoxKindCase{"frmchangeUnit", "FCU2101"},
+                                         BoxKindCase{"frmTQUnitReduction", "FUR_3201"},
+                                         BoxKindCase{"frmTQType1_General2", "FTQ2_3101"}),
                          [](const testing::TestParamInfo<BoxKindCase>& info) {
                            return QString("%1_%2").arg(info.param.Window, info.param.Code).toStdString();
                          });

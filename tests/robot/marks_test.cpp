@@ -1,4 +1,5 @@
 #include "catalogue/dispatcher.h"
+#include "robot/robot.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -37,6 +38,36 @@ TEST_F(Marks, ARefusedAnswerShowsWhereItIsWrong) {
   for (const robot::Outcome& outcome : Play(actions, 3)) EXPECT_THAT(outcome.Marking, IsEmpty()) << outcome.Action;
 }
 
+// The robot's check faults a refused answer that marks a box holding what the nearest right answer has there, or leaves
+// one unmarked that differs from it: of the window's right answers where it names several, else of the one typed.
+TEST(MarkingFaults, FindABoxMarkedThatTheNearestRightAnswerHas) {
+  const auto shown = [](const QString& texts, const QString& marked) {
+    std::vector<ShownEntry> boxes;
+    const QStringList split = texts.split(u'|');
+    for (int i = 0; i < split.size(); ++i) boxes.push_back({split[i], marked[i] == u'x'});
+    return boxes;
+  };
+  const std::vector<QStringList> sums{{"16", "+", "7", "23"}, {"7", "+", "16", "23"}};
+  const struct {
+    std::vector<QStringList> Rights;
+    const char* Texts;
+    const char* Marked;
+    qsizetype Faults;
+  } cases[] = {
+      {sums, "16|+|8|23", "..x.", 0}, {sums, "16|+|8|23", "x.x.", 1},  // 16 is right in the nearer order
+      {sums, "16|+|8|23", ".x..", 2},                                  // the sign is right, and 8 is not
+      {sums, "8|+|16|23", "x...", 0}, {sums, "8|+|16|23", "x.x.", 1}, {sums, "16|+|8|23", "....", 1},  // no box marked
+      {{}, "16|8", "xx", 1},                                  // of the typed 16/7, 16 is right
+      {{}, "16|8", ".x", 0},          {{}, "16|8", "x.", 2},  // and 8, the one box in which it differs, unmarked
+      {{}, "15|8", "xx", 0},  // some right answer that the window does not name may be nearer
+  };
+  for (const auto& c : cases) {
+    const std::vector<ShownEntry> right = shown(c.Rights.empty() ? "16|7" : "16|+|7|23", "....");
+    EXPECT_EQ(robot::MarkingFaults(right, c.Rights, shown(c.Texts, c.Marked), "it").size(), c.Faults)
+        << c.Texts << " marked " << c.Marked;
+  }
+}
+
 // Answers typed as children type them, each refused with its marks: "x" for a box marked wrong, "." for one that is
 // not.
 TEST_F(Marks, ATypedAnswerMarksItsWrongBoxesAndNoOther) {
@@ -50,10 +81,16 @@ TEST_F(Marks, ATypedAnswerMarksItsWrongBoxesAndNoOther) {
       {"P42112", 600, "200{Tab}190{Tab}323{Tab}191", "...x"},
       {"P42112", 600, "400{Tab}380{Tab}323{Tab}190", "...x"},  // two common denominators
       {"FMath3102", 11, "486{Tab}{Tab}403{Tab}889", ".x.."},   // 550 - 64 + 403: the sign left out
-      {"FMath3102", 11, "486{Tab}-{Tab}403{Tab}889", "x.x."},  // under "-" the pair is 953 and 64
+      {"FMath3102", 11, "486{Tab}-{Tab}403{Tab}889", ".x.."},  // nearer 486 + 403 than 953 - 64: the sign alone
       {"E4101", 600, "{Tab}512678{Tab}288852", "x.."},         // 801530 - a with a = 512678
       {"FFX2101", 600, "97{Tab}-{Tab}5344", "..xx"},           // x = 97 - 53 = 44, with 44 typed into 53's box
       {"FFX2101", 600, "97{Tab}+{Tab}53{Tab}44", ".x.."},
+      // Terms that may stand in either order: the box that differs from the nearer order alone.
+      {"N4242", 700, "16{Tab}8", ".x"},  // 16/7
+      {"P3181", 700, "3{Tab}x{Tab}9{Tab}24{Tab}24", "..x.."},
+      {"FMath3106", 700, "4048{Tab}+{Tab}746{Tab}4793", "..x."},
+      {"E4107", 700, "39827{Tab}+{Tab}7452{Tab}+{Tab}19021{Tab}47278{Tab}+{Tab}19021{Tab}66300", ".....x..."},
+      {"FFX2103", 702, "43+1558", "..xx"},  // x - 15 = 43, with 58 typed on into 15's box
   };
   for (const auto& c : cases) {
     context_.Random = RandomSource(c.Seed);

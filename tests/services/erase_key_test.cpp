@@ -156,10 +156,9 @@ TEST(EnterKey, GoesOnAsTabDoesAndABoxGoneBackToIsTypedOver) {
 }
 
 // A caret key in a box gone back to ends its band. A key that leaves the highlight there puts the caret in the box: a
-// full box then takes no key and leads nowhere, as a text field of its length does, and a box with room, such as one
-// in which Delete erased the character after the caret, takes the key at the caret. A box of one character has no
-// caret: Delete empties it, and a key types it over. A key that leads to another box shows that box's text as the one
-// to replace. No other box ever changes.
+// full box then takes no key and leads nowhere, as a text field of its length does, and a box with room takes the key
+// at the caret. A box of one character has no caret: a key types it over. A key that leads to another box shows that
+// box's text as the one to replace. No other box ever changes.
 TEST(CaretKey, OnlyTheHighlightedBoxTakesTheNextKey) {
   for (const BoxKind& kind : Kinds()) {
     for (const auto& [key, name] : kCaretKeys) {
@@ -172,9 +171,6 @@ TEST(CaretKey, OnlyTheHighlightedBoxTakesTheNextKey) {
       const AnswerBox& box = answer->Box(at);
       const QString context = QString("%1, %2 to box %3").arg(kind.Name, name).arg(at);
       const bool one_character = box.Rules().MaxLength == 1;
-      if (key == Qt::Key_Delete) {
-        EXPECT_EQ(box.IsEmpty(), one_character) << context;
-      }
       QStringList expected = Texts(*answer).split(u'|');
       if (at != 1 || one_character) {
         expected[at] = "0";
@@ -184,6 +180,45 @@ TEST(CaretKey, OnlyTheHighlightedBoxTakesTheNextKey) {
       TypeText(*answer, "0");
       EXPECT_EQ(Texts(*answer), expected.join(u'|')) << context;
     }
+  }
+}
+
+// Delete in a box whose text is shown as the one that the next key replaces, because the pupil went back to it or a
+// full box led on to it, erases that text, and the next key stands alone there. Backspace there takes back one
+// character, and at a caret that the pupil placed Delete erases the character after it.
+TEST(DeleteKey, ErasesTheTextShownAsTheOneToReplace) {
+  for (const BoxKind& kind : Kinds()) {
+    Item page(nullptr);
+    const std::unique_ptr<BoxAnswer> answer = kind.Make(page);
+    TypeText(*answer, kind.Full + kind.Full + kind.Full);
+    const QString full = answer->Box(0).Text();
+    answer->ControlKey(Qt::Key_Backtab);
+    answer->ControlKey(Qt::Key_Delete);
+    EXPECT_EQ(Texts(*answer), full + "||" + full) << kind.Name << ": gone back to";
+    TypeText(*answer, "0");
+    EXPECT_EQ(Texts(*answer), full + "|0|" + full) << kind.Name << ": the key after Delete";
+
+    answer->Clear();
+    TypeText(*answer, kind.Full + kind.Full + kind.Full);
+    answer->SetCurrentBox(0);
+    answer->ControlKey(Qt::Key_Backspace);
+    TypeText(*answer, kind.Full.right(1));
+    ASSERT_EQ(answer->CurrentBox(), 1) << kind.Name << ": every box after it is filled";
+    answer->ControlKey(Qt::Key_Delete);
+    TypeText(*answer, "0");
+    EXPECT_EQ(Texts(*answer), full + "|0|" + full) << kind.Name << ": led on to by a full box";
+
+    if (full.size() == 1) continue;
+    answer->Clear();
+    TypeText(*answer, kind.Full + kind.Full + kind.Full);
+    answer->ControlKey(Qt::Key_Backtab);
+    answer->ControlKey(Qt::Key_Backspace);
+    // One character, at the end or, in a number written from its units, at the front.
+    EXPECT_EQ(answer->Box(1).Text().size(), full.size() - 1) << kind.Name << ": Backspace";
+    EXPECT_EQ(Texts(*answer), full + u'|' + answer->Box(1).Text() + u'|' + full) << kind.Name << ": Backspace";
+    answer->ControlKey(Qt::Key_Home);
+    answer->ControlKey(Qt::Key_Delete);
+    EXPECT_EQ(Texts(*answer), full + "||" + full) << kind.Name << ": Delete at the caret, after Home";
   }
 }
 

@@ -7,14 +7,16 @@ namespace {
 
 std::vector<bool> Marks(const SteppedRows& rows, const QString& typed) { return rows.WrongBoxes(typed.split(u'|')); }
 
-TEST(SteppedRows, MarkAPairAsAPairAndASignAlone) {
+// A wrong answer is marked where it differs from the nearest of the right answers, each order of a pair among them,
+// and nowhere else.
+TEST(SteppedRows, MarkTheBoxesThatDifferFromTheNearestRightAnswer) {
   SteppedRows rows;
   rows.AddRow({{"7", "+", "12"}, {"12", "+", "7"}});
   rows.AddRow({{"19"}});
   SteppedRows in_order;
   in_order.AddRow({{"7", "-", "6"}});
   SteppedRows chained;
-  chained.AddRow({{"11", "+", "6"}, {"21", "-", "4"}}, RowBlame::Numbers);
+  chained.AddRow({{"11", "+", "6"}, {"21", "-", "4"}});
   const struct {
     const SteppedRows& Rows;
     const char* Typed;
@@ -22,12 +24,13 @@ TEST(SteppedRows, MarkAPairAsAPairAndASignAlone) {
   } cases[] = {
       {rows, "12|+|7|19", {false, false, false, false}},
       {rows, "7|-|12|19", {false, true, false, false}},
-      {rows, "7|+|11|19", {true, false, true, false}},
+      {rows, "7|+|11|19", {false, false, true, false}},
+      {rows, "11|+|7|19", {true, false, false, false}},  // nearer the other order
       {rows, "7|+|12|18", {false, false, false, true}},
-      {rows, "07|+|12|1x", {true, false, false, true}},  // what is no number is marked first, and alone
+      {rows, "07|+|12|1x", {true, false, false, true}},
       {in_order, "7|-|5", {false, false, true}},
       {in_order, "6|-|7", {true, false, true}},
-      {chained, "21|-|6", {true, false, true}},
+      {chained, "21|-|6", {false, false, true}},
       {chained, "21||4", {false, true, false}},  // a sign left out is marked, as missing
       {in_order, "7||5", {false, true, true}},
   };

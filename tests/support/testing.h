@@ -32,12 +32,11 @@ inline QStringList UngroupedNumbers(const QString& text) {
   return found;
 }
 
-// The keys with which a pupil puts the caret in a box, or erases after it, before typing, with their names.
-inline constexpr std::array<std::pair<Qt::Key, const char*>, 6> kCaretKeys{{{Qt::Key_End, "End"},
+// The keys with which a pupil puts the caret in a box before typing, with their names.
+inline constexpr std::array<std::pair<Qt::Key, const char*>, 5> kCaretKeys{{{Qt::Key_End, "End"},
                                                                             {Qt::Key_Home, "Home"},
                                                                             {Qt::Key_Left, "Left"},
                                                                             {Qt::Key_Right, "Right"},
-                                                                            {Qt::Key_Delete, "Delete"},
                                                                             {Qt::Key_Up, "Up"}}};
 
 }  // namespace quorvia

@@ -270,7 +270,7 @@ TEST_F(InputSweep, WindowsJudgeTheTeachersProblemAsTyped) {
       {"P51116", "optChuyenPsHs=0;50;3;3", "1;1;3", false, ".x."},
       {"4212", "0;7;:;2", "0;14;0", true, "..."},  // 0/7 : 2 = 0/14 = 0
       {"4212", "0;7;:;2", "1;14;0", false, "x.."},
-      {"FMath3102", kShape4, "18;:;3;54", false, "x.x."},  // 18 : 3 x 9, a step of 18 x 3 : 9
+      {"FMath3102", kShape4, "18;:;3;54", false, ".x.."},  // 18 : 3 x 9, nearest 18 x 3: the sign
       {"FMath3102", kShape4, "162;:;3;54", true, "...."},
       {"FMath3102", kShape4, "3;x;18;54", true, "...."},
       // The day stays chosen when the month and the year are chosen after it: 15/9/2026 is a Tuesday.

@@ -5,6 +5,7 @@
 
 #include "robot/layout_check.h"
 #include "robot/teacher.h"
+#include "services/answers/nearest_answer.h"
 
 namespace quorvia::robot {
 namespace {
@@ -12,24 +13,38 @@ namespace {
 // A review draws among well over a hundred entries; after so many turns without news, all have come up.
 constexpr int kMostIdleTurns = 4000;
 
-// What a refused answer fails to show: where it is wrong, by no box marked at all or, where it differs from the right
-// answer in one box only, by that box left unmarked.
-QStringList MarkingFaults(const std::vector<ShownEntry>& right, const std::vector<ShownEntry>& refused,
-                          const QString& answer) {
+}  // namespace
+
+QStringList MarkingFaults(const std::vector<ShownEntry>& right, const std::vector<QStringList>& rights,
+                          const std::vector<ShownEntry>& refused, const QString& answer) {
   if (refused.empty()) return {};
   if (std::ranges::none_of(refused, &ShownEntry::IsMarkedWrong)) return {answer + " refused with no box marked"};
-  std::vector<std::size_t> differing;
-  for (std::size_t i = 0; i < std::min(right.size(), refused.size()); ++i) {
-    if (right[i].Text != refused[i].Text) differing.push_back(i);
+  QStringList written;
+  for (const ShownEntry& entry : refused) written.append(entry.Text);
+  QStringList typed;
+  for (const ShownEntry& entry : right) typed.append(entry.Text);
+  std::vector<qsizetype> differing;
+  for (qsizetype i = 0; i < std::min(typed.size(), written.size()); ++i) {
+    if (typed[i] != written[i]) differing.push_back(i);
   }
-  if (right.size() != refused.size() || differing.size() != 1 || refused[differing.front()].IsMarkedWrong) return {};
-  return {QString("%1 refused with its wrong box %2 (\"%3\") unmarked")
-              .arg(answer)
-              .arg(differing.front() + 1)
-              .arg(refused[differing.front()].Text)};
+  // Where the window names no right answers, the one typed is the nearest to an answer that differs from it in one
+  // box; to others some right answer that the robot does not know may be nearer.
+  const bool differs_in_one = typed.size() == written.size() && differing.size() == 1;
+  std::vector<QStringList> answers = rights;
+  if (answers.empty() && differs_in_one) answers.push_back(typed);
+  if (answers.empty()) return {};
+  QStringList faults;
+  const std::vector<bool> off = BoxesOffNearest(answers, written);
+  for (qsizetype i = 0; i < written.size(); ++i) {
+    if (refused[i].IsMarkedWrong == off[i]) continue;
+    faults.append(QString(off[i] ? "%1 refused with its wrong box %2 (\"%3\") unmarked"
+                                 : "%1 refused with its box %2 (\"%3\") marked, which the nearest right answer has")
+                      .arg(answer)
+                      .arg(i + 1)
+                      .arg(written[i]));
+  }
+  return faults;
 }
-
-}  // namespace
 
 int GradeOf(const QString& action) {
   // The grade leads the last run of digits: 2101, T3203a, FF2N4201a and FOP2_4102 are of grades 2, 3, 4 and 4.
@@ -157,7 +172,8 @@ Outcome Robot::PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number) {
   outcome.RefusesWrong = Try(window, pupil, Attempt::Spoiled) == false;
   pupil.TakeEntries();
   if (outcome.AcceptsRight == true && outcome.RefusesWrong == true) {
-    outcome.Marking += MarkingFaults(right, window.CurrentAnswer()->Shown(), "the spoiled answer");
+    outcome.Marking += MarkingFaults(right, window.CurrentAnswer()->RightAnswers(), window.CurrentAnswer()->Shown(),
+                                     "the spoiled answer");
   }
   Inspect(window, outcome, shot + "-wrong");
   if (outcome.AcceptsRight == true) LeaveOneOut(window, pupil, outcome, right);
@@ -175,7 +191,7 @@ void Robot::LeaveOneOut(ExerciseWindow& window, Pupil& pupil, Outcome& outcome, 
   pupil.Click(Command::Redo);
   std::optional<bool> verdict;
   if (TypeAnswer(window, pupil, entries, verdict) && verdict == false) {
-    outcome.Marking += MarkingFaults(right, window.CurrentAnswer()->Shown(),
+    outcome.Marking += MarkingFaults(right, window.CurrentAnswer()->RightAnswers(), window.CurrentAnswer()->Shown(),
                                      QString("the answer without its entry %1").arg(left_out + 1));
   }
   pupil.TakeEntries();
@@ -191,7 +207,9 @@ void Robot::GiveAnswer(ExerciseWindow& window, Pupil& pupil, Whole number, Outco
   }
   pupil.TakeEntries();
   outcome.Shown = window.CurrentAnswer()->Shown();
-  if (outcome.Answered == false) outcome.Marking += MarkingFaults({}, outcome.Shown, "the answer");
+  if (outcome.Answered == false) {
+    outcome.Marking += MarkingFaults({}, window.CurrentAnswer()->RightAnswers(), outcome.Shown, "the answer");
+  }
 }
 
 bool Robot::TypeAnswer(ExerciseWindow& window, Pupil& pupil, const QStringList& entries, std::optional<bool>& verdict) {

@@ -56,10 +56,18 @@ struct PlayOptions {
 // The grade that an action code suggests: the first digit of its last number.
 int GradeOf(const QString& action);
 
+// What a refused answer, as its boxes show it, fails to show of where it is wrong: no box marked at all, or a box
+// marked that holds what the right answer nearest to it has there, or one unmarked that differs from it. The nearest
+// is of the window's right answers, `rights`, or where it names none, the one that the pupil typed, `right`, which is
+// the nearest where the answer differs from it in one box only. `answer` names it in the faults.
+QStringList MarkingFaults(const std::vector<ShownEntry>& right, const std::vector<QStringList>& rights,
+                          const std::vector<ShownEntry>& refused, const QString& answer);
+
 // A robot pupil. It plays actions through the dispatcher and the real windows: on each problem the right answer, then
 // one with an entry spoiled, by keyboard and by mouse in turn, and for an answer typed into several boxes the right
 // entries with one left out; on every other problem by keyboard it also presses Tab after each entry that filled its
-// box. A refused answer has to mark a box, and where it differs from the right one in a single box, that box.
+// box. A refused answer has to mark a box, no box that holds what the right answer nearest to it has there, and where
+// it differs from the right one in a single box, that box.
 class Robot final : private ActionHost {
  public:
   using Report = std::function<void(const Outcome&)>;

@@ -152,21 +152,19 @@ std::vector<bool> DivisibilityQuestion::Judge(const QStringList& entries) const 
   std::vector<Whole> values;
   for (const QString& entry : entries) values.push_back(entry.toLongLong());
 
-  // Two numbers stand or fall together, unless one of them has the wrong length.
-  std::vector<bool> right(values.size(), !entries.contains(""));
-  if (!right.front()) return right;
+  // A number is wrong only where no right answer that keeps the others has it: each number that fits is right by
+  // itself, and of two numbers of the right length whose sum does not divide, the second, which some other number
+  // of its length would mend.
+  std::vector<bool> right;
+  for (const QString& entry : entries) right.push_back(IsNaturalNumber(entry));
   if (!Numbers.empty()) {
-    right.front() = values == Examples;
+    right.front() = right.front() && values == Examples;
   } else if (Type != WriteTwoWithDivisibleSum) {
-    right.assign(right.size(), std::ranges::all_of(values, [this](Whole value) { return Fits(*this, value); }));
-  } else if (DigitCount(values[0]) != Digits) {
-    right[0] = false;
-  } else if (DigitCount(values[1]) != Digits) {
-    right[1] = false;
+    for (std::size_t i = 0; i < values.size(); ++i) right[i] = right[i] && Fits(*this, values[i]);
   } else {
-    right.assign(right.size(), Divides(values[0] + values[1]));
+    for (std::size_t i = 0; i < values.size(); ++i) right[i] = right[i] && DigitCount(values[i]) == Digits;
+    if (right[0] && right[1]) right[1] = Divides(values[0] + values[1]);
   }
-  for (qsizetype i = 0; i < entries.size(); ++i) right[i] = right[i] && IsNaturalNumber(entries[i]);
   return right;
 }
 

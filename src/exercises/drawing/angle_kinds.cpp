@@ -192,13 +192,15 @@ class AngleNames final : public Fields {
   // Per row, the names of its angles with the vertex in the middle.
   AngleNames(std::array<QStringList, 2> rows, int columns) : rows_(std::move(rows)), columns_(columns) {}
 
-  // A box is wrong when it names no angle of its row, or one named before it; in a row with too few names, its
-  // empty boxes are wrong too.
+  // A box is wrong when it names no angle of its row, or one named before it: the nearest right answer names there
+  // an angle that the row lacks, or nothing. Where the row lacks more names than such boxes can take, as many of its
+  // empty boxes as the names left over, the first ones, are wrong too.
   bool Mark() override {
     bool right = true;
     for (int row = 0; row < 2; ++row) {
       QStringList named;
       std::vector<int> empty;
+      int strays = 0;
       for (int column = 0; column < columns_; ++column) {
         const int index = row * columns_ + column;
         const QString text = Box(index).Text().trimmed().toUpper();
@@ -210,12 +212,13 @@ class AngleNames final : public Fields {
             rows_[row], [&](const QString& name) { return text == name || text == Reversed(name); });
         const bool names_one = found != rows_[row].end() && !named.contains(*found);
         if (names_one) named.append(*found);
+        strays += names_one ? 0 : 1;
         right = right && names_one;
         MarkBox(index, names_one);
       }
-      const bool complete = named.size() == rows_[row].size() && columns_ - std::ssize(empty) == rows_[row].size();
-      right = right && complete;
-      for (const int index : empty) MarkBox(index, complete);
+      const auto lacking = static_cast<int>(std::ssize(rows_[row]) - std::ssize(named));
+      right = right && lacking == 0;
+      for (int i = 0; i < std::ssize(empty); ++i) MarkBox(empty[i], i >= lacking - strays);
     }
     return right;
   }

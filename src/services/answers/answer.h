@@ -106,6 +106,9 @@ class Answer {
   virtual bool TypeEntries(Hand& /*hand*/, const QStringList& /*entries*/) { return false; }
   // What the boxes show, in the order of writing.
   virtual std::vector<ShownEntry> Shown() const { return {}; }
+  // The right answers that the boxes may hold where there are several, such as each order of two terms that may
+  // change places, as the texts of every box in the order of writing; empty where the right answer is one.
+  virtual std::vector<QStringList> RightAnswers() const { return {}; }
 };
 
 }  // namespace quorvia

@@ -66,12 +66,13 @@ TEST(DivisibilityQuestion, OpenAnswersAreJudgedByTheRule) {
     QStringList entries;
     std::vector<bool> right;
   } cases[] = {
+      // A number that fits is right beside one that does not; of a sum that does not divide, the second number.
       {multiples, {"15", "15"}, {true, true}},   {multiples, {"0", "999995"}, {true, true}},
-      {multiples, {"15", ""}, {false, false}},   {multiples, {"15", "21"}, {false, false}},
+      {multiples, {"15", ""}, {true, false}},    {multiples, {"15", "21"}, {true, false}},
       {multiples, {"15", "020"}, {true, false}}, {first_only, {"9", "21"}, {true, true}},
-      {first_only, {"9", "12"}, {false, false}}, {{WriteCommonMultiple, 2, 9}, {"27"}, {false}},
+      {first_only, {"9", "12"}, {true, false}},  {{WriteCommonMultiple, 2, 9}, {"27"}, {false}},
       {sum, {"13", "29"}, {true, true}},         {sum, {"12", "300"}, {true, false}},
-      {sum, {"12", "31"}, {false, false}},
+      {sum, {"12", "31"}, {true, false}},        {sum, {"1", "31"}, {false, true}},
   };
   for (const auto& c : cases) EXPECT_EQ(c.question.Judge(c.entries), c.right) << c.entries.join(u' ');
 }

@@ -67,7 +67,7 @@ TEST_F(AdditionProperties, EachBoxIsJudgedAsTheLawWritesIt) {
       {Addition(2, 1, 37, 63, 45, 1), "100", "82 45 145", "0"},
       {Addition(2, 1, 37, 63, 45, 1), "100", "82 100 145", "0"},
       {Addition(2, 1, 37, 63, 45, 1), "100", "100 100 145", "1"},
-      {Addition(2, 1, 37, 63, 45, 1), "100", "45 45 145", "1"},  // the first box decides what the second holds
+      {Addition(2, 1, 37, 63, 45, 1), "100", "45 45 145", "0"},  // the first box decides what the second holds
       {Addition(2, 1, 37, 63, 45, 1), "100", "100 45 154", "2"},
       {Addition(2, 1, 37, 63, 45, 1), "100", "_ 45 154", "0 2"},   // an empty box does not hide a wrong sum
       {Addition(2, 1, 37, 63, 45, 1), "100", "100 045 145", "1"},  // a leading 0 is wrong even when the value is right

@@ -59,11 +59,11 @@ TEST(LetterExpression, JudgesAndColoursEveryRowByItsAcceptedForms) {
       {sum_difference, "17|+|25|-|12|42|-|12|30", ""},
       {sum_difference, "17|-|12|+|25|5|+|25|30", ""},
       {sum_difference, "25|-|12|+|17|13|+|17|30", ""},
-      {sum_difference, "12|+|25|-|17|42|-|12|30", "xxxxx...."},  // a sign has moved to another number
+      {sum_difference, "12|+|25|-|17|42|-|12|30", "x...x...."},  // nearest 17 + 25 - 12
       {sum_difference, "25|+|17|+|12|42|-|12|30", "...x....."},
       {sum_difference, "25|+|17|-|12|42|-|12|31", "........x"},
-      {small_first, "10|-|12|+|5|15|-|12|3", "xxxxx...."},
-      {small_first, "5|-|12|+|10|15|-|12|3", "xxxxx...."},
+      {small_first, "10|-|12|+|5|15|-|12|3", ".xxxx...."},
+      {small_first, "5|-|12|+|10|15|-|12|3", ".xxxx...."},
       {small_first, "5|+|10|-|12|15|-|12|3", ""},
       {equal_terms, "12|-|12|+|30|0|+|30|30", ""},  // equal numbers leave a difference of 0
       {equal_terms, "12|+|30|-|12|42|-|12|30", ""},
@@ -77,7 +77,7 @@ TEST(LetterExpression, JudgesAndColoursEveryRowByItsAcceptedForms) {
       {three_terms, "25|+|17|+|12|25|+|29|54", ""},
       {three_terms, "25|+|17|+|12|17|+|37|54", ""},
       {three_terms, "25|+|17|+|12|12|+|42|54", ""},
-      {three_terms, "25|+|17|+|12|42|-|12|54", ".....xxx."},
+      {three_terms, "25|+|17|+|12|42|-|12|54", "......x.."},
       {three_terms, "25|+|25|+|12|42|+|12|54", "..x......"},
       {two_differences, "50|-|17|-|12|50|-|29|21", ""},
       {two_differences, "50|-|17|-|12|33|-|12|21", ""},
@@ -101,14 +101,14 @@ TEST(LetterExpression, JudgesAndColoursEveryRowByItsAcceptedForms) {
       {quotient_product, ":|4|x|8|36|x|2|72", ""},
       {quotient_product, ":|4|x|8|2|x|36|72", ""},
       {quotient_product, ":|4|x|8|288|:|4|72", ""},
-      {quotient_product, ":|4|x|8|36|:|2|72", "....x.x."},
+      {quotient_product, ":|4|x|8|36|:|2|72", ".....x.."},
       {quotient_product, "+|4|x|8|9|x|8|72", "x......."},
       {two_quotients, ":|3|:|5|60|:|15|4", ""},
       {two_quotients, ":|5|:|3|12|:|3|4", ""},
       {two_quotients, ":|3|:|5|15|:|60|4", "....x.x."},
       {two_products, "x|5|x|3|5|x|36|180", ""},
       {two_products, "x|3|x|5|60|x|3|180", ""},
-      {two_products, "x|3|x|5|12|:|15|180", "....xxx."},
+      {two_products, "x|3|x|5|12|:|15|180", ".....x.."},
       {pair, "+|5|+|7|17|+|1|18", "...x...."},
       {pair, "+|9|+|12|13|+|5|18", ".x......"},
       {pair, "+|12|+|12|13|+|5|18", "...x...."},
@@ -116,11 +116,11 @@ TEST(LetterExpression, JudgesAndColoursEveryRowByItsAcceptedForms) {
       {pair, "+|8|+|9|13|+|5|18", ".x.x...."},
       {bracket_pair, "1|+|5|+|12|1|+|17|18", ""},
       {bracket_pair, "1|+|9|+|5|1|+|17|18", "..x......"},
-      {bracket_pair, "1|+|9|+|12|1|+|17|18", "..x.x...."},
+      {bracket_pair, "1|+|9|+|12|1|+|17|18", "..x......"},
       {bracket_pair, "1|+|5|+|9|1|+|17|18", "....x...."},
-      {bracket_pair, "1|+|5|+|5|1|+|17|18", "....x...."},
+      {bracket_pair, "1|+|5|+|5|1|+|17|18", "..x......"},
       {bracket_pair, "1|+|12|+|5|17|+|1|18", ""},
-      {bracket_pair, "1|+|12|+|5|1|+|1|18", "........."},  // wrong, with nothing to colour
+      {bracket_pair, "1|+|12|+|5|1|+|1|18", ".......x."},
       {Letters(8, 10, '+', 12, '-', 5), "10|+|5|-|12|10|+|7|17", "..x.x...."},
       {Letters(8, 10, '+', 12, '-', 5), "10|-|12|-|5|10|+|7|17", ".x......."},
       {Letters(9, 6, 'x', 4, '+', 3), "6|x|4|+|3|7|x|6|42", ""},
@@ -273,15 +273,17 @@ TEST_F(LetterExpressions, AWrongMarkStaysUntilTheBoxIsTypedIntoOrTheAnswerIsRigh
   context_.ButtonsOnNewProblem = false;
   Visit("frmMathExpress2", "E4108", [&](ExerciseWindow& window, Pupil& pupil) {
     window.Pose(Posed(Letters(8, 1, '+', 12, '+', 5)));
-    Fill(Answer(window), pupil, "1|+|9|+|12|1|+|17|18");
+    Fill(Answer(window), pupil, "1|+|9|+|13|1|+|17|18");
     EXPECT_FALSE(Check(pupil));
     const auto is_marked = [&](int box) { return Answer(window).Box(box).CurrentState() == AnswerBox::State::Wrong; };
     EXPECT_TRUE(is_marked(2) && is_marked(4));
     pupil.Click(Answer(window).Box(2));
     pupil.Press(Qt::Key_Backspace);
-    pupil.Type("5");  // the pair now reads 5 + 12, which is right
+    pupil.Type("5");
     EXPECT_FALSE(is_marked(2));
     EXPECT_TRUE(is_marked(4));
+    pupil.Click(Answer(window).Box(4));
+    pupil.Type("12");  // the pair now reads 5 + 12, which is right
     // An answer found right shows no mark.
     EXPECT_TRUE(Check(pupil));
     EXPECT_FALSE(is_marked(4));

@@ -111,50 +111,48 @@ TEST_F(NumericExpressions, EveryCommutativeStepCountsInBothOrders) {
 }
 
 // Boxes: left, sign, right, value. Marked: "x" for each box coloured wrong, "." for the others.
-TEST(NumericExpression, AWrongSignIsMarkedAndThePairReadByTheSignWritten) {
+// A wrong answer is marked where it differs from the nearest of the first steps that the laws allow with their
+// value, whatever sign it was written with, and nowhere else.
+TEST(NumericExpression, AWrongAnswerIsMarkedWhereItDiffersFromTheNearestRightOne) {
   const struct {
     Problem Posed;
     const char* Written;
     const char* Marked;
   } cases[] = {
-      {Expression(5, 7, '+', 3, 'x', 4), "12|-|7|19", "xxx."},  // "-" keeps the order: 7 - 12
+      {Expression(5, 7, '+', 3, 'x', 4), "12|-|7|19", ".x.."},
       {Expression(5, 7, '+', 3, 'x', 4), "7|-|12|19", ".x.."},
-      {Expression(5, 7, '+', 3, 'x', 4), "7|+|11|19", "x.x."},
+      {Expression(5, 7, '+', 3, 'x', 4), "7|+|11|19", "..x."},
       {Expression(5, 7, '+', 3, 'x', 4), "7|+|12|20", "...x"},
-      {Expression(5, 7, '-', 3, 'x', 2), "6|+|7|1", ".x.."},  // "+" takes either order
-      {Expression(5, 7, '-', 3, 'x', 2), "6|x|7|1", ".x.."},  // a sign the shape has not reads as "+"
+      {Expression(5, 7, '-', 3, 'x', 2), "6|+|7|1", "xxx."},
+      {Expression(5, 7, '-', 3, 'x', 2), "6|x|7|1", "xxx."},
       {Expression(5, 7, '-', 3, 'x', 2), "5|+|7|1", "xxx."},
-      {Expression(10, 25, '-', 5, ':', 4), "4|x|20|5", ".x.."},
-      {Expression(10, 25, '-', 5, ':', 4), "4|-|20|5", ".x.."},
-      {Expression(10, 25, '-', 5, ':', 4), "20|x|5|5", "xxx."},
+      {Expression(10, 25, '-', 5, ':', 4), "4|x|20|5", "xxx."},
+      {Expression(10, 25, '-', 5, ':', 4), "4|-|20|5", "xxx."},
+      {Expression(10, 25, '-', 5, ':', 4), "20|x|5|5", ".xx."},
       {Expression(8, 96, ':', 12, ':', 4), "3|-|96|32", "xxx."},
-      {Expression(8, 96, ':', 12, ':', 4), "3|+|96|32", ".x.."},
-      {Expression(8, 96, ':', 12, ':', 4), "96|x|4|32", "xxx."},  // "x" takes either order: 96 and 3
-      {Expression(2, 15, '-', 4, '+', 6), "11|x|6|17", ".x.."},   // unreadable, read as "+"
-      {Expression(2, 15, '-', 4, '+', 6), "21|x|4|17", "xxx."},
-      // Unreadable: the pair is not read by a sign, and a number is wrong that no first step has in its place.
+      {Expression(8, 96, ':', 12, ':', 4), "3|+|96|32", "xxx."},
+      {Expression(8, 96, ':', 12, ':', 4), "96|x|4|32", ".xx."},
+      {Expression(2, 15, '-', 4, '+', 6), "11|x|6|17", ".x.."},
+      {Expression(2, 15, '-', 4, '+', 6), "21|x|4|17", ".x.."},
       {Expression(2, 31, '+', 56, '-', 16), "5|x|5|71", "xxx."},
       {Expression(2, 31, '+', 56, '-', 16), "87|x|16|71", ".x.."},
-      // Beside a number that is not one, each entry is judged on its own: a number that no first step has there, a
-      // digit in the sign box.
       {Expression(2, 550, '-', 64, '+', 403), "48|6|+403|889", "xxx."},
       {Expression(2, 550, '-', 64, '+', 403), "486|+|+403|889", "..x."},
       {Expression(2, 550, '-', 64, '+', 403), "486|4|403|889", ".x.."},
       {Expression(2, 25, '+', 17, '+', 12), "42|-|12|54", ".x.."},
-      {Expression(2, 25, '+', 17, '+', 12), "40|-|12|54", "xxx."},
+      {Expression(2, 25, '+', 17, '+', 12), "40|-|12|54", "xx.."},
       {Expression(4, 24, ':', 4, ':', 2), "6|x|2|3", ".x.."},
-      {Expression(4, 24, ':', 4, ':', 2), "6|x|3|3", "xxx."},
-      {Expression(4, 6, 'x', 5, ':', 3), "30|+|3|10", ".x.."},  // read as ":"
-      {Expression(4, 6, 'x', 5, ':', 3), "2|+|5|10", "xxx."},
-      {Expression(4, 24, ':', 2, 'x', 4), "12|+|4|48", ".x.."},  // read as "x"
-      {Expression(4, 24, ':', 2, 'x', 4), "96|+|2|48", "xxx."},
-      // Under a sign that the shape has, numbers that fit only the other sign are wrong together.
-      {Expression(4, 24, ':', 2, 'x', 4), "24|:|2|48", "x.x."},
-      {Expression(4, 18, ':', 3, 'x', 9), "18|:|3|54", "x.x."},
-      {Expression(4, 24, ':', 2, 'x', 4), "96|x|2|48", "x.x."},
-      {Expression(4, 6, 'x', 5, ':', 3), "30|x|3|10", "x.x."},
-      {Expression(2, 15, '-', 4, '+', 6), "15|-|2|17", "x.x."},
-      {Expression(2, 31, '+', 56, '-', 16), "87|+|16|71", "x.x."},
+      {Expression(4, 24, ':', 4, ':', 2), "6|x|3|3", ".xx."},
+      {Expression(4, 6, 'x', 5, ':', 3), "30|+|3|10", ".x.."},
+      {Expression(4, 6, 'x', 5, ':', 3), "2|+|5|10", ".x.."},
+      {Expression(4, 24, ':', 2, 'x', 4), "12|+|4|48", ".x.."},
+      {Expression(4, 24, ':', 2, 'x', 4), "96|+|2|48", ".x.."},
+      {Expression(4, 24, ':', 2, 'x', 4), "24|:|2|48", ".x.."},
+      {Expression(4, 18, ':', 3, 'x', 9), "18|:|3|54", ".x.."},
+      {Expression(4, 24, ':', 2, 'x', 4), "96|x|2|48", "x..."},
+      {Expression(4, 6, 'x', 5, ':', 3), "30|x|3|10", ".x.."},
+      {Expression(2, 15, '-', 4, '+', 6), "15|-|2|17", ".x.."},
+      {Expression(2, 31, '+', 56, '-', 16), "87|+|16|71", ".x.."},
   };
   for (const auto& c : cases) {
     const SteppedRows rows = NumericExpression::Of(c.Posed).Steps();
@@ -174,7 +172,7 @@ TEST_F(NumericExpressions, ACheckPaintsAnEntryRightOnlyWhenItIsRight) {
   } cases[] = {
       // A digit typed into the sign box and a sign typed before a number stay out; the sign left out is marked, as
       // missing.
-      {"48 6 +403 889", "xxxv"}, {"486 4 403 889", "vxvv"}, {"48 + 40+3 889", "xvxv"},
+      {"48 6 +403 889", "xxvv"}, {"486 4 403 889", "vxvv"}, {"48 + 40+3 889", "xvxv"},
       {"486 + 403 _", "vvvx"},   {"48 + 403 _", "xvvx"},    {"486 + 403 889", "vvvv"},
   };
   Visit("frmMathExpres", "FMath3102", [&](ExerciseWindow& window, Pupil& pupil) {

@@ -116,16 +116,19 @@ TEST_F(MoneyWindows, NoteRowsCrossBetweenTheirColumns) {
   });
 }
 
-// A box that holds no count is marked alone, under either rule; counts with a wrong total are marked all together.
+// A wrong answer is marked where it differs from the nearest right one: under the first rule counts that make the
+// amount with the fewest boxes changed, a box that holds no count among them; under the second the fewest notes.
 TEST_F(MoneyWindows, NoteCountsMarkWhatIsWrong) {
   const struct {
     Problem Posed;
     const char* Typed;
     const char* Wrong;  // a mark for each row
   } cases[] = {
-      {Change(1, 1, 800), "00|1", "x--"},
+      {Change(1, 1, 800), "00|1", "xx-"},  // 4 notes of 200, or 500 + 200 + 100 after the first
+      {Change(1, 1, 800), "|4|00", "--x"},
       {Change(1, 1, 800, true), "1|05|1", "-x-"},
-      {Change(1, 1, 800), "1|1", "xxx"},
+      {Change(1, 1, 800), "1|1", "--x"},                        // 100 is missing
+      {Change(3, 3, 99900), "9|9|9|9|9|9|9|9|9", "xxx-----x"},  // far too much: four counts change
       {Change(1, 1, 800, true), "1|2|", "-xx"},
   };
   Visit("frmDoiTienTVN", "", [&](ExerciseWindow& window, robot::Pupil& pupil) {

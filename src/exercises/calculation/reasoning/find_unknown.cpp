@@ -118,7 +118,7 @@ class EquationFields final : public WorkingFields {
     }
     lines.AddStep(fields);
     if (const auto pair = equation.Interchangeable()) {
-      AllowEitherOrder(pair->first, pair->second, equation.SubtractsTwice() ? Blame::WrongField : Blame::BothFields);
+      AllowEitherOrder(pair->first, pair->second);
     }
   }
 

@@ -35,11 +35,9 @@ class RowForms {
   void AddIf(bool holds, const QStringList& form) {
     if (holds) Add(form);
   }
-  StepRow Row(std::vector<BlameGroup> groups) const {
+  StepRow Row() const {
     SteppedRows rows;
-    StepRow row = rows.AddRow(std::vector<QStringList>(forms_.begin(), forms_.end()));
-    row.Groups = std::move(groups);
-    return row;
+    return rows.AddRow(std::vector<QStringList>(forms_.begin(), forms_.end()));
   }
 
  private:
@@ -123,15 +121,15 @@ StepRow SubstitutionOfTwoLetters(const LetterExpression& e) {
   row(e.First, e.N2, e.Second, e.N3);
   if (e.First == e.Second) {
     row(e.First, e.N3, e.Second, e.N2);
-    return substitution.Row({{{0}}, {{2}}, {{1, 3}, GroupBlame::Pair}});
+    return substitution.Row();
   }
   if (e.First == plus) {
     // N1 + a - b as N1 - b + a, as long as N1 - b can be taken.
     if (e.N1 >= e.N3) row(minus, e.N3, plus, e.N2);
-    return substitution.Row({{{1, 3, 0, 2}, GroupBlame::OneBoxOff}});
+    return substitution.Row();
   }
   row(plus, e.N3, minus, e.N2);
-  return substitution.Row({{{0, 2, 1, 3}, GroupBlame::OneBoxOff}});
+  return substitution.Row();
 }
 
 // The substitution of a ± b ± c, in every order of the terms that keeps what is taken away no larger than what it is
@@ -163,9 +161,7 @@ StepRow SubstitutionOfThreeLetters(const LetterExpression& e) {
     if (n2 >= n3) row(n2, Subtract, n3, Add, n1);
     if (n1 >= n3) row(n1, Subtract, n3, Add, n2);
   }
-  return substitution.Row(e.First == e.Second
-                              ? std::vector<BlameGroup>{{{1}}, {{3}}, {{4, 2, 0}, GroupBlame::OneBoxOff}}
-                              : std::vector<BlameGroup>{{{1, 3, 0, 2, 4}, GroupBlame::OneBoxOff}});
+  return substitution.Row();
 }
 
 // The substitution of a ± (b ± c) or a * (b ± c): a sum in the brackets in either order.
@@ -173,8 +169,7 @@ StepRow SubstitutionWithBracket(const LetterExpression& e) {
   RowForms substitution;
   substitution.Add({N(e.N1), S(e.First), N(e.N2), S(e.Second), N(e.N3)});
   if (e.Second == Add) substitution.Add({N(e.N1), S(e.First), N(e.N3), S(e.Second), N(e.N2)});
-  return substitution.Row(
-      {{{0}}, {{1}}, {{3}}, {{2, 4}, e.Second == Add ? GroupBlame::BracketPair : GroupBlame::EachBox}});
+  return substitution.Row();
 }
 
 // The step of an expression with brackets: the brackets worked out, and the result on either side of a sum or a
@@ -183,9 +178,8 @@ StepRow StepOfBracket(const LetterExpression& e) {
   RowForms step;
   const Whole bracket = Apply(e.Second, e.N2, e.N3);
   step.Add(Written(e.N1, e.First, bracket));
-  const bool either_order = e.First == Add || e.First == Multiply;
-  if (either_order) step.Add(Written(bracket, e.First, e.N1));
-  StepRow row = step.Row({{{1}}, {{0, 2}, either_order ? GroupBlame::Strays : GroupBlame::Together}});
+  if (e.First == Add || e.First == Multiply) step.Add(Written(bracket, e.First, e.N1));
+  StepRow row = step.Row();
   row.HintOnHeldEntry = HeldEntry::LeftWhenSettled;
   return row;
 }
@@ -221,7 +215,7 @@ StepRow StepInAnyOrder(const LetterExpression& e) {
     if (fits(n3, n1)) both(n2, plus, undo(n1, n3));
     if (fits(n2, n3)) step.Add(Written(n1, minus, undo(n3, n2)));
   }
-  StepRow row = step.Row({{{0, 1, 2}, GroupBlame::BySign}});
+  StepRow row = step.Row();
   row.HintOnHeldEntry = HeldEntry::Rewritten;
   return row;
 }

@@ -37,22 +37,6 @@ class StepForms {
     operation == Add || operation == Multiply ? EitherOrder(left, operation, right) : InOrder(left, operation, right);
   }
   const std::vector<QStringList>& Forms() const { return forms_; }
-  // The forms as a wrong sign reads them.
-  std::vector<StepForm> AsWrongSignForms() const {
-    std::vector<StepForm> forms;
-    for (const QStringList& form : forms_) forms.push_back({form, {}});
-    return forms;
-  }
-  // The forms with the operation's sign, which an unreadable sign then stands for.
-  StepForms ReadAsAnySign(Operation operation) const {
-    StepForms read;
-    for (QStringList form : forms_) {
-      if (form[1] != SignOf(operation)) continue;
-      form[1] = kAnySign;
-      read.forms_.push_back(form);
-    }
-    return read;
-  }
 
  private:
   std::vector<QStringList> forms_;
@@ -87,41 +71,6 @@ QStringList NumericExpression::DefaultStep() const {
   if (BeginsWithSecond()) return {N(A), SignOf(First), N(FirstStep())};
   return {N(FirstStep()), SignOf(Second), N(C)};
 }
-
-namespace {
-
-// How the numbers of the first step are read under a wrong sign.
-std::vector<StepForm> WrongSignReadings(const NumericExpression& e, const StepForms& step) {
-  if (e.Shape == 2 || e.Shape == 4) {
-    // A sign that the shape does not have reads as the one right sign or, where both may be right, as the sign of
-    // the sum in a - b + c, of the quotient in a x b : c and of the product in a : b x c. In a + b - c it reads as
-    // neither, and only the sign is wrong.
-    if (e.First == e.Second) return step.ReadAsAnySign(e.First).AsWrongSignForms();
-    if (e.First == Add) return {};
-    return step.ReadAsAnySign(e.Second).AsWrongSignForms();
-  }
-  // The remaining pair as the sign written has it: in order after "-" or ":", else in either order.
-  const Operation right_sign = e.BeginsWithSecond() ? e.First : e.Second;
-  const auto [left, right] = e.BeginsWithSecond() ? std::pair{e.A, e.FirstStep()} : std::pair{e.FirstStep(), e.C};
-  const bool adds = right_sign == Add || right_sign == Subtract;
-  std::vector<Operation> readable;
-  if (e.Shape >= 7 && e.Shape <= 9) {
-    readable = {Add, Subtract, Multiply, Divide};
-  } else if (adds) {
-    readable = {Add, Subtract};
-  } else {
-    readable = {Multiply, Divide};
-  }
-  StepForms forms;
-  for (const Operation sign : readable) {
-    if (sign == right_sign) continue;
-    sign == Subtract || sign == Divide ? forms.InOrder(left, sign, right) : forms.EitherOrder(left, sign, right);
-  }
-  forms.EitherOrder(left, kAnySign, right);
-  return forms.AsWrongSignForms();
-}
-
-}  // namespace
 
 SteppedRows NumericExpression::Steps() const {
   SteppedRows rows;
@@ -174,8 +123,7 @@ SteppedRows NumericExpression::Steps() const {
   } else {
     step.AsTheLawsAllow(FirstStep(), Second, c);
   }
-  StepRow& first_step = rows.AddRow(step.Forms(), Shape == 2 || Shape == 4 ? RowBlame::Numbers : RowBlame::ByForms);
-  first_step.WrongSignForms = WrongSignReadings(*this, step);
+  rows.AddRow(step.Forms());
   rows.AddRow({{N(Value())}});
   return rows;
 }

@@ -47,7 +47,6 @@ void AdditionProperty::Draw(RandomSource& random, Problem& problem) {
 PropertyWork AdditionProperty::Work(int shape) const {
   const QString sp = N(P), sq = N(Q), sr = N(R);
   SteppedRows rows;
-  rows.JudgeRowsApart();
   PropertyWork work;
   switch (Kind) {
     case kAddendsInEitherOrder:
@@ -77,8 +76,7 @@ PropertyWork AdditionProperty::Work(int shape) const {
                                                     : RoundPair::FirstAndThird;
       const Whole round = pair == RoundPair::SecondAndThird ? Q + R : pair == RoundPair::FirstAndThird ? P + R : P + Q;
       const Whole third = pair == RoundPair::SecondAndThird ? P : pair == RoundPair::FirstAndThird ? Q : R;
-      StepRow& first = rows.AddRow({{N(round), N(third)}, {N(third), N(round)}});
-      first.Groups = {{{0, 1}, GroupBlame::FirstLeads}};
+      rows.AddRow({{N(round), N(third)}, {N(third), N(round)}});
       rows.AddRow({{N(P + Q + R)}});
       work.Lines = {{{}, sp + " + " + sq + " + " + sr, "[0] + [1]"}, {{}, {}, "[2]"}};
       break;

@@ -63,7 +63,7 @@ class Groups {
       QStringList& entries = texts.emplace_back();
       for (const Whole value : form) entries.append(N(value));
     }
-    StepRow& row = rows_.AddRow(texts, RowBlame::Nearest);
+    StepRow& row = rows_.AddRow(texts);
     row.TakesLeadingZeros = true;
     return row;
   }

@@ -4,6 +4,7 @@
 #include "generators/money/money_comparisons.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/fields.h"
+#include "services/answers/nearest_answer.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {
@@ -18,8 +19,8 @@ constexpr int kCountLength = 5;
 const TextStyle kQuestionText = kGivenText.Coloured(palette::kHeading.OnBoard);
 const TextStyle kSolutionText = kGivenText.Coloured(palette::kSolution.OnBoard);
 
-// Counts of notes, one box a note, the largest note first, in one column of rows or in two side by side, each box
-// marked as the change judges it. A box that holds no count is marked alone.
+// Counts of notes, one box a note, the largest note first, in one column of rows or in two side by side. A wrong
+// answer is marked where it differs from the nearest right one.
 class NoteCounts final : public Fields {
  public:
   explicit NoteCounts(NoteChange change) : change_(std::move(change)) {}
@@ -27,16 +28,6 @@ class NoteCounts final : public Fields {
   // The rows from `first` on stand in a second column, each beside the row of the first column that it follows by
   // `first`; Right at the end of a count crosses to the row beside it, and Left back.
   void SetSecondColumn(int first) { second_column_ = first; }
-
-  bool Mark() override {
-    bool counts = true;
-    for (int i = 0; i < Count(); ++i) {
-      if (NoteChange::IsCount(Box(i).Text())) continue;
-      Box(i).SetState(AnswerBox::State::Wrong);
-      counts = false;
-    }
-    return counts && Fields::Mark();
-  }
 
   // Up and Down go to the row before or after; Left and Right move the caret, and cross between the columns.
   void PressKey(Qt::Key key) override {
@@ -52,12 +43,18 @@ class NoteCounts final : public Fields {
   QString RightEntry(int index) const override { return QString::number(change_.Fewest[index]); }
 
   bool IsBoxRight(int index) const override {
-    QStringList entries;
-    for (int i = 0; i < Count(); ++i) entries.append(Box(i).Text());
-    return change_.IsEntryRight(entries, index);
+    const QStringList entries = Entries();
+    return !BoxesOffNearest(change_.NearestRightAnswers(entries), entries)[index];
   }
+  std::vector<QStringList> RightAnswers() const override { return change_.NearestRightAnswers(Entries()); }
 
  private:
+  QStringList Entries() const {
+    QStringList entries;
+    for (int i = 0; i < Count(); ++i) entries.append(Box(i).Text());
+    return entries;
+  }
+
   // The row beside `index` that the arrow leads to; -1 where there is none.
   int Across(int index, Qt::Key key) const {
     if (key == Qt::Key_Right && index + second_column_ < Count()) return index + second_column_;

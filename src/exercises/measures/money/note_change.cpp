@@ -1,6 +1,8 @@
 #include "exercises/measures/money/note_change.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 
 #include "core/number_text.h"
 #include "generators/money/money_comparisons.h"
@@ -47,6 +49,55 @@ QString NoteChange::Question() const {
       .arg(values.join(", "), last)
       .arg(WantsFewest ? "Em hãy giúp mẹ của An đổi số tiền trên sao cho số tờ tiền đổi được là ít nhất."
                        : "Em hãy giúp mẹ của An đổi số tiền trên.");
+}
+
+std::vector<QStringList> NoteChange::NearestRightAnswers(const QStringList& entries) const {
+  const int notes = static_cast<int>(Notes.size());
+  const auto as_written = [&](const std::vector<Whole>& counts) {
+    QStringList texts;
+    for (int i = 0; i < notes; ++i) {
+      const QString written = entries.value(i);
+      texts.append(CountIn(written) == counts[i] ? written : QString::number(counts[i]));
+    }
+    return texts;
+  };
+  if (WantsFewest) return {as_written(Fewest)};
+  // The counts of the notes in `changed` that make up `rest`, the earlier notes as many as can be; none where no
+  // counts do.
+  const std::function<bool(std::vector<int>::const_iterator, std::vector<int>::const_iterator, Whole,
+                           std::vector<Whole>&)>
+      make_up = [&](auto note, auto end, Whole rest, std::vector<Whole>& counts) {
+        if (note == end) return rest == 0;
+        for (Whole count = rest / Notes[*note]; count >= 0; --count) {
+          counts[*note] = count;
+          if (make_up(note + 1, end, rest - count * Notes[*note], counts)) return true;
+        }
+        return false;
+      };
+  std::vector<QStringList> nearest;
+  // Sets of entries to change, the fewest first, each set in the order of its notes.
+  for (int size = 0; size <= notes && nearest.empty(); ++size) {
+    for (unsigned set = 0; set < (1u << notes); ++set) {
+      if (std::popcount(set) != size) continue;
+      std::vector<int> changed;
+      std::vector<Whole> counts(notes);
+      Whole rest = Amount;
+      bool keeps = true;
+      for (int i = 0; i < notes; ++i) {
+        if (set & (1u << i)) {
+          changed.push_back(i);
+          continue;
+        }
+        const std::optional<Whole> count = CountIn(entries.value(i));
+        keeps = keeps && count;
+        if (count) counts[i] = *count, rest -= *count * Notes[i];
+      }
+      if (keeps && rest >= 0 && make_up(changed.cbegin(), changed.cend(), rest, counts)) {
+        nearest.push_back(as_written(counts));
+      }
+    }
+  }
+  return nearest;
 }
 
 bool NoteChange::IsEntryRight(const QStringList& entries, int note) const {

@@ -117,7 +117,7 @@ class WordsFromDigits final : public NumberReadingWindow {
   }
 };
 
-// One field, or a numerator over a denominator, which are right or wrong together.
+// One field, or a numerator over a denominator, each marked on its own.
 class NumberFields final : public Fields {
  public:
   NumberFields() : Fields(Advance::Never) {}
@@ -130,7 +130,6 @@ class NumberFields final : public Fields {
 
  private:
   int NextBoxIndex(int index) const override { return index; }
-  bool IsBoxRight(int) const override { return Box(0).IsRight() && Box(Count() - 1).IsRight(); }
 };
 
 // A number is shown in words and spoken, and the pupil writes it in digits.

@@ -96,13 +96,13 @@ void WorkFromSumAndDifference(const Problem& problem, const Names& names, const 
     work.Rows.AddRow({{N(S - D), N(s)}});
     AddLine(work, names.First + " là:", WithSign(adds_difference ? "+" : "−"), unit);
     if (adds_difference) {
-      work.Rows.AddRow({{N(s), N(D), N(B)}, {N(D), N(s), N(B)}}, RowBlame::Nearest);
+      work.Rows.AddRow({{N(s), N(D), N(B)}, {N(D), N(s), N(B)}});
     } else {
       work.Rows.AddRow({{N(S), N(s), N(B)}});
     }
   } else {
     AddLine(work, "Hai lần " + names.First + " là:", WithSign("+"), unit);
-    work.Rows.AddRow({{N(S), N(D), N(S + D)}, {N(D), N(S), N(S + D)}}, RowBlame::Nearest);
+    work.Rows.AddRow({{N(S), N(D), N(S + D)}, {N(D), N(S), N(S + D)}});
     AddLine(work, names.First + " là:", {kBox, ":", "2", "=", kBox}, unit);
     work.Rows.AddRow({{N(S + D), N(B)}});
     AddLine(work, names.Second + " là:", WithSign("−"), unit);
@@ -110,8 +110,7 @@ void WorkFromSumAndDifference(const Problem& problem, const Names& names, const 
     const QStringList by_difference = {N(B), N(D), N(s)};
     const QStringList by_sum = {N(S), N(B), N(s)};
     work.Rows.AddRow(adds_difference ? std::vector<QStringList>{by_difference, by_sum}
-                                     : std::vector<QStringList>{by_sum, by_difference},
-                     RowBlame::Nearest);
+                                     : std::vector<QStringList>{by_sum, by_difference});
   }
 }
 
@@ -128,7 +127,7 @@ void WorkFromRatio(const Problem& problem, const Names& names, const QString& un
   const QString parts = story ? "phần" : "";
   if (KindOf(problem) == TwoNumberKind::SumAndRatio) {
     AddLine(work, "Tổng số phần bằng nhau là:", WithSign("+"), parts);
-    work.Rows.AddRow({{N(m), N(n), N(m + n)}, {N(n), N(m), N(m + n)}}, RowBlame::Nearest);
+    work.Rows.AddRow({{N(m), N(n), N(m + n)}, {N(n), N(m), N(m + n)}});
     // In a story the first number is that of m parts; with numbers alone, the larger one.
     const Whole first_term = story ? m : larger_term;
     AddLine(work, names.First + " là:", {kBox, ":", kBox, "×", kBox, "=", kBox}, unit);
@@ -191,7 +190,6 @@ TwoNumberWork WorkOf(const Problem& problem, const TwoNumberRecord* record) {
     work.Lines.push_back({Capitalised(name.trimmed()) + ":", {kBox}, unit, true});
     work.Rows.AddRow({{N(value)}});
   }
-  work.Rows.JudgeRowsApart();
   work.Question = QuestionOf(problem, record);
   return work;
 }

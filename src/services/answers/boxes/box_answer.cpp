@@ -212,7 +212,10 @@ void BoxAnswer::ControlKey(Qt::Key key) {
     // Backspace right after a full box moved the highlight on takes back what was typed there.
     if (key == Qt::Key_Backspace) SetCurrentBox(moved_from);
   }
-  // Any key ends the band: Backspace then takes back one character, as everywhere.
+  // Delete erases the text that is shown as the one to replace, in every kind of box, and the next key stands alone
+  // in the empty box.
+  if (key == Qt::Key_Delete && replaces_) return EmptyReplaced();
+  // Any other key ends the band: Backspace then takes back one character, as everywhere.
   SetReplaces(false);
   const int from = current_;
   PressKey(key);
@@ -394,17 +397,18 @@ bool BoxAnswer::GoBackTo(Hand& hand, int index) {
 }
 
 void BoxAnswer::PlaceCaretAndErase(Hand& hand, const QString& entry) {
-  static constexpr Qt::Key kCaretKeys[] = {Qt::Key_End,   Qt::Key_Home, Qt::Key_Left,
-                                           Qt::Key_Right, Qt::Key_Up,   Qt::Key_Delete};
+  static constexpr Qt::Key kCaretKeys[] = {Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up};
   const int index = current_;
   const AnswerBox& box = Box(index);
   const int length = box.Rules().MaxLength;
-  // In a box of one character, which has no caret, Delete.
-  hand.Press(length == 1 ? Qt::Key_Delete : kCaretKeys[hand.Choose(std::ssize(kCaretKeys))]);
+  // A box of one character has no caret.
+  if (length == 1) return;
+  hand.Press(kCaretKeys[hand.Choose(std::ssize(kCaretKeys))]);
   if (current_ != index) return;
-  if (box.IsFull() && length > 1) {
-    // The box is still full, so the first character of the entry goes nowhere; the pupil takes it back.
-    if (const QString typed = TypedCharacters(AsWritten(hand, entry)); !typed.isEmpty()) Enter(hand, typed.left(1));
+  if (box.IsFull()) {
+    // The box is still full, so the first character of the entry goes nowhere; the pupil takes it back. It is tried
+    // as one key, also where the entry is written whole by a key of the keypad, as a word is.
+    if (const QString typed = TypedCharacters(AsWritten(hand, entry)); !typed.isEmpty()) hand.Enter(typed.left(1));
     hand.Press(Qt::Key_Backspace);
   }
   for (int presses = 0; current_ == index && !box.IsEmpty() && presses <= 2 * length; ++presses) {
@@ -414,9 +418,11 @@ void BoxAnswer::PlaceCaretAndErase(Hand& hand, const QString& entry) {
 
 bool BoxAnswer::Retype(Hand& hand, int index, const QString& entry, bool erases) {
   if (!GoBackTo(hand, index)) return false;
-  // Some who erase the box first put the caret in it with a key, which ends its band; a key that leads to another
-  // box sends them back again.
-  if (erases && hand.Choose(2) == 0) PlaceCaretAndErase(hand, entry);
+  // Some who erase the box first press Delete, which erases the text shown as the one to replace; others put the
+  // caret in it with a key, which ends its band, and a key that leads to another box sends them back again.
+  const int erasing = erases ? hand.Choose(3) : -1;
+  if (erasing == 0) hand.Press(Qt::Key_Delete);
+  if (erasing == 1) PlaceCaretAndErase(hand, entry);
   if (current_ != index && !GoBackTo(hand, index)) return false;
   // The first character typed replaces the whole text; a pupil who erases it first takes one character at a time.
   if (erases && Box(index).Rules().MaxLength > 1) {

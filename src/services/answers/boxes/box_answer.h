@@ -36,7 +36,8 @@ class BoxAnswer : public Answer {
   // A forward key (Tab, Enter, or the arrow toward the box that the highlight went to) pressed right after a full box
   // moved the highlight on by itself is taken as that move, and Backspace then goes back to the box just left; every
   // other key goes to PressKey. A box with text that a key leads to shows its text as the one to replace, as does one
-  // that is clicked; a key that leaves the highlight where it is puts the caret in its box (CaretPlaced).
+  // that is clicked, and Delete there erases that text; a key that leaves the highlight where it is puts the caret in
+  // its box (CaretPlaced).
   void ControlKey(Qt::Key key) final;
 
   // Both type the entries one after another into whichever box is current, as a pupil does, and move on by Tab or a
@@ -105,9 +106,9 @@ class BoxAnswer : public Answer {
   bool Retype(Hand& hand, int index, const QString& entry, bool erases);
   // Makes a box current with Shift+Tab, an arrow or a click; false when the box cannot be reached so.
   bool GoBackTo(Hand& hand, int index);
-  // As a pupil who puts the caret in the current box with End, Home, an arrow or Delete (Delete alone in a box of one
-  // character) and tries the entry's first character, which a full box keeps out, then takes that back and erases the
-  // box before and after the caret.
+  // As a pupil who puts the caret in the current box with End, Home or an arrow and tries the entry's first character,
+  // which a full box keeps out, then takes that back and erases the box before and after the caret. A box of one
+  // character has no caret.
   void PlaceCaretAndErase(Hand& hand, const QString& entry);
   // The arrow that leads from the current box to `index`, if one does.
   std::optional<Qt::Key> ArrowTo(int index) const;

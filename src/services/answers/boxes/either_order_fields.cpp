@@ -1,5 +1,7 @@
 #include "services/answers/boxes/either_order_fields.h"
 
+#include "services/answers/nearest_answer.h"
+
 namespace quorvia {
 
 std::optional<int> EitherOrderFields::PartnerOf(int index) const {
@@ -19,11 +21,22 @@ QString EitherOrderFields::RightEntry(int index) const {
 }
 
 bool EitherOrderFields::IsBoxRight(int index) const {
-  if (!PartnerOf(index)) return Fields::IsBoxRight(index);
-  const int partner = *PartnerOf(index);
-  if (HoldsEntryOf(partner, partner)) return HoldsEntryOf(index, index);
-  if (HoldsEntryOf(partner, index)) return HoldsEntryOf(index, partner);
-  return pair_->Marks == Blame::WrongField && (HoldsEntryOf(index, index) || HoldsEntryOf(index, partner));
+  if (!pair_) return Fields::IsBoxRight(index);
+  // In order 0 each box holds its own entry, in order 1 the pair holds each other's.
+  const auto agrees = [&](int order, int box) {
+    const std::optional<int> partner = PartnerOf(box);
+    return partner ? HoldsEntryOf(box, order == 0 ? box : *partner) : Fields::IsBoxRight(box);
+  };
+  return !BoxesOffNearest(2, Count(), agrees)[index];
+}
+
+std::vector<QStringList> EitherOrderFields::RightAnswers() const {
+  if (!pair_) return {};
+  QStringList in_order;
+  for (int i = 0; i < Count(); ++i) in_order.append(Box(i).Rules().Expected);
+  QStringList swapped = in_order;
+  swapped.swapItemsAt(pair_->First, pair_->Second);
+  return {in_order, swapped};
 }
 
 QString EitherOrderFields::SpoiledEntry(int index) const {

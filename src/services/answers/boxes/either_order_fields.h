@@ -4,15 +4,15 @@
 
 namespace quorvia {
 
-// Fields of which two may hold each other's entries, as the terms of a sum and the factors of a product may.
+// Fields of which two may hold each other's entries, as the terms of a sum and the factors of a product may. A wrong
+// answer is marked where it differs from the nearer of the two orders.
 class EitherOrderFields : public Fields {
  public:
-  // What is marked when the pair is wrong.
-  enum class Blame { BothFields, WrongField };
-
   using Fields::Fields;
 
-  void AllowEitherOrder(int first, int second, Blame blame = Blame::BothFields) { pair_ = {first, second, blame}; }
+  void AllowEitherOrder(int first, int second) { pair_ = {first, second}; }
+
+  std::vector<QStringList> RightAnswers() const override;
 
  protected:
   // Of a pair, the entry that the partner has not taken.
@@ -24,7 +24,6 @@ class EitherOrderFields : public Fields {
   struct Pair {
     int First;
     int Second;
-    Blame Marks;
   };
 
   std::optional<int> PartnerOf(int index) const;

@@ -23,6 +23,7 @@ class SteppedFields : public Fields {
   void KeepMarksUntilTyped() { keeps_marks_ = true; }
 
   QStringList Texts() const;
+  std::vector<QStringList> RightAnswers() const override { return rows_.RightAnswers(); }
 
   bool Mark() override;
   bool HasHint() const override;
