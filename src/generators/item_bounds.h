@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "core/run_context.h"
@@ -15,8 +17,27 @@ struct NumberBounds {
   bool Decimals = true;
   // Every number that is not 0 is a round multiple of this (round tens, hundreds or thousands), or 1.
   Whole Multiple = 1;
+  // The most places that a decimal has, where the item has decimals; none for no bound.
+  std::optional<Whole> Places;
 
   friend bool operator==(const NumberBounds&, const NumberBounds&) = default;
+};
+
+// What every problem of an item is beyond its numbers, such as a sum without carrying or a division that leaves a
+// remainder: each is none where the item's problems differ in it, or have nothing of which it could be said.
+struct KindRules {
+  // Of a written whole sum, difference, or product by a one-digit number, for each column from the units: whether it
+  // carries (or borrows); none for a column that carries in some problems and not in others.
+  using Columns = std::vector<std::optional<bool>>;
+  std::map<Operation, Columns> Regroupings;
+  // Whether a division of whole numbers leaves a remainder.
+  std::optional<bool> Remainder;
+  // Whether two fractions have the same denominator.
+  std::optional<bool> SameDenominators;
+  // Whether the one fraction of the problem can be reduced.
+  std::optional<bool> Reducible;
+
+  friend bool operator==(const KindRules&, const KindRules&) = default;
 };
 
 // The ranges that lessons name, from the smallest.
@@ -29,12 +50,24 @@ std::vector<ScaledDecimal> NumbersOf(const Problem& problem);
 // The numbers of `after` in the slots where `before` held another number or none: those that a panel wrote.
 std::vector<ScaledDecimal> NumbersWritten(const Problem& before, const Problem& after);
 
-// The least named range, whole or decimal, and the roundness that hold every number of the problems.
+// The least named range, whole or decimal, the roundness and the places that hold every number of the problems.
 NumberBounds BoundsHolding(const std::vector<Problem>& problems);
+// What all the problems are alike in.
+KindRules KindHolding(const std::vector<Problem>& problems);
 
-// The bounds of the item that `context` plays, from the problems that its generator draws with a fixed seed; no bounds
-// for an item without a generator, and no named range from the fourth grade on.
+// Whether a column of the written calculation of `a` and `b` carries or borrows (from the units, column 0); `b`
+// multiplies as one digit.
+bool Regroups(Operation operation, Whole a, Whole b, Whole column);
+// The operation of a calculation of two whole numbers, where the slots hold one.
+std::optional<Operation> WholeCalculationOf(const Problem& problem);
+
+// The problems that the generator of the item that `context` plays draws with a fixed seed; none for an item without
+// a generator.
+std::vector<Problem> DrawsOfItem(const RunContext& context);
+// The bounds of the item, from its draws; no named range from the fourth grade on.
+NumberBounds BoundsOfItem(const RunContext& context, const std::vector<Problem>& draws);
 NumberBounds BoundsOfItem(const RunContext& context);
+KindRules KindOfItem(const RunContext& context);
 
 // The bounds of the whole numbers that a grade of the first three is taught (to 100, 1000 and 100 000), for the items
 // whose generator leaves their numbers to the window; none from the fourth grade on.
@@ -42,5 +75,7 @@ NumberBounds BoundsOfGrade(Whole grade);
 
 // Whether the number keeps the bounds.
 bool Keeps(const NumberBounds& bounds, const ScaledDecimal& number);
+// Whether the problem keeps each rule that can be said of it.
+bool Keeps(const KindRules& rules, const Problem& problem);
 
 }  // namespace quorvia

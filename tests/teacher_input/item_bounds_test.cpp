@@ -62,17 +62,19 @@ class ItemBounds : public InputFixture {
   }
 };
 
-// The bounds are read from a few hundred draws of the item; the draws of other seeds keep them too, and reach beyond
-// the range below, so that the bounds are neither tighter nor looser than the item's own problems.
+// The bounds and the kind are read from a few thousand draws of the item; the draws of other seeds keep them too, and
+// reach beyond the range below, so that the bounds are neither tighter nor looser than the item's own problems.
 TEST_F(ItemBounds, HoldEveryDrawOfTheItemAndNoMore) {
   for (const Item& item : ItemsOfBoundedPanels(program_.Exercises(), program_.Room())) {
     if (!item.OfItem) continue;
     PlayAsItem(item);
     const NumberBounds bounds = BoundsOfItem(context_);
+    const KindRules kind = KindOfItem(context_);
     context_.Random = RandomSource(77);
     Whole largest = 0;
     for (int draw = 0; draw < SweepDraws(); ++draw) {
       MakeProblemData(context_, item.Code);
+      ASSERT_TRUE(Keeps(kind, context_.CurrentProblem)) << item.Code << ": " << Describe(context_.CurrentProblem);
       for (const ScaledDecimal& number : NumbersOf(context_.CurrentProblem)) {
         ASSERT_TRUE(Keeps(bounds, number)) << item.Code << ": " << Describe(context_.CurrentProblem);
         largest = std::max(largest, IntegerPartValue(number.Mantissa, number.Places) + (number.Places > 0));
@@ -150,6 +152,51 @@ TEST_F(ItemBounds, NameTheBoundOfTheItem) {
   for (const auto& c : cases) {
     const auto item = std::ranges::find(items, QString(c.Action), &Item::Action);
     ASSERT_NE(item, items.end()) << c.Action;
+    PlayAsItem(*item);
+    MakeProblemData(context_, item->Code);
+    EXPECT_EQ(Submit(item->Panel, c.Values), QString(c.Verdict)) << c.Action << ' ' << c.Values;
+  }
+}
+
+// A problem of another kind than the item's is refused by a reason that names the item's rule, while the textbook's
+// problems of the item's kind are taken.
+TEST_F(ItemBounds, NameTheKindOfTheItem) {
+  const struct {
+    const char* Action;
+    const char* Window;
+    const char* Values;
+    const char* Verdict;
+  } cases[] = {
+      {"3119", "frmChiaKRG", "85;4", "Lỗi: Bài này là phép chia hết: 85 : 4 còn dư 1."},
+      {"3119", "frmNgang", "85;:;4", "Lỗi: Bài này là phép chia hết: 85 : 4 còn dư 1."},
+      {"3119", "frmChiaKRG", "96;3", "accepted"},
+      {"3122", "frmChiaKRG", "84;4", "Lỗi: Bài này là phép chia có dư: 84 : 4 là phép chia hết."},
+      {"3122", "frmChiaKRG", "65;2", "accepted"},
+      {"3117a", "frmNhanNguyen", "23;3", "Lỗi: Bài này là phép nhân có nhớ một lần: 23 × 3 không nhớ."},
+      {"3117a", "frmNhanNguyen", "26;3", "accepted"},
+      {"1207", "frmAddSub2Row", "38;+;47", "Lỗi: Bài này là phép cộng không nhớ: 38 + 47 có nhớ ở hàng đơn vị."},
+      {"1207", "frmAddSub2Row", "35;+;24", "accepted"},
+      {"1208", "frmAddSub2Row", "65;-;38", "Lỗi: Bài này là phép trừ không nhớ: 65 - 38 có nhớ ở hàng đơn vị."},
+      {"1208", "frmAddSub2Row", "57;-;23", "accepted"},
+      {"2105b", "frmAddSub2Row", "32;+;45", "Lỗi: Bài này là phép cộng có nhớ ở hàng đơn vị: 32 + 45 không nhớ."},
+      {"2105b", "frmAddSub2Row", "38;+;47", "accepted"},
+      {"5102a", "frmAddSub2Row", "12,345;+;1",
+       "Lỗi: Các số trong bài, kể cả kết quả, có đến hai chữ số ở phần thập phân: 12,345 có ba."},
+      {"5102a", "frmAddSub2Row", "15,9;+;8,75", "accepted"},
+      {"42054", "frmPSCongTru", "2;7;+;3;5", "Lỗi: Bài này có hai phân số cùng mẫu số: 2/7 và 3/5 khác mẫu số."},
+      {"42054", "frmPSCongTru", "57;91;+;32;91", "accepted"},
+      {"4203b", "frmPSRutGon", "5;7", "Lỗi: Phân số của bài này phải rút gọn được: 5/7 đã là phân số tối giản."},
+      {"4203b", "frmPSRutGon", "12;18", "accepted"},
+      // The general item gives its pupils fractions in lowest terms too.
+      {"4203", "frmPSRutGon", "5;7", "accepted"},
+      {"4204a", "frmPSRutGon", "10;4", "Lỗi: Phân số của bài này phải là phân số tối giản: 10/4 còn rút gọn được."},
+      {"4204a", "frmPSRutGon", "7;3", "accepted"},
+  };
+  const std::vector<Item> items = ItemsOfBoundedPanels(program_.Exercises(), program_.Room());
+  for (const auto& c : cases) {
+    const auto item = std::ranges::find_if(
+        items, [&](const Item& i) { return i.Action == QString(c.Action) && i.Window == QString(c.Window); });
+    ASSERT_NE(item, items.end()) << c.Action << ' ' << c.Window;
     PlayAsItem(*item);
     MakeProblemData(context_, item->Code);
     EXPECT_EQ(Submit(item->Panel, c.Values), QString(c.Verdict)) << c.Action << ' ' << c.Values;

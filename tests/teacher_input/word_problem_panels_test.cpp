@@ -128,7 +128,9 @@ TEST_F(WordProblemPanels, TwoNumbersAreTypedOnTheSecondPageOrFoundFromWhatIsGive
       {"OptItype=2;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=12", "không được bằng số thứ 2"},
       {"OptItype=1;ChkDRType=1;cmdnhapDL;TxtInPNum0=21;TxtInPNum1=1", "không được vượt quá 20"},
       {"OptItype=1;ChkDRType=0;cmdnhapDL;TxtInPNum0=21;TxtInPNum1=1", "accepted"},
-      {"OptItype=0;cmdnhapDL;TxtInPNum0=8;TxtInPNum1=8", "accepted"},
+      // Two numbers found from their sum and difference differ.
+      {"OptItype=0;cmdnhapDL;TxtInPNum0=8;TxtInPNum1=8", "hiệu phải lớn hơn 0"},
+      {"OptItype=0;cmdnhapDL;TxtInPNum2=70;TxtInPNum3=0", "hiệu phải lớn hơn 0"},
       // What is given finds the two numbers, when they are whole; else they are left empty.
       {"OptItype=0;cmdnhapDL;TxtInPNum2=64;TxtInPNum3=10", "accepted"},
       // The numbers typed stay as typed, and what is given must be true of them.

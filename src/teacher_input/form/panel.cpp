@@ -209,9 +209,10 @@ bool Panel::Accept(Problem& draft) {
                                  [](const Box* box) { return box->TakesWholeNumbers() && box->text().contains(u','); }),
             kWholeNumbersWanted);
     if (bounds_ == Bounds::None) return;
-    const NumberBounds bounds =
-        bounds_ == Bounds::OfItem ? BoundsOfItem(context_) : BoundsOfGrade(context_.ActionGrade);
-    CheckItemBounds(bounds, opened, draft);
+    if (bounds_ == Bounds::OfGrade) return CheckItemBounds(BoundsOfGrade(context_.ActionGrade), opened, draft);
+    const std::vector<Problem> draws = DrawsOfItem(context_);
+    CheckItemBounds(BoundsOfItem(context_, draws), opened, draft);
+    CheckItemKind(KindHolding(draws), opened, draft);
   });
 }
 

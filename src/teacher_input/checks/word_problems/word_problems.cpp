@@ -79,6 +79,9 @@ void CheckTwoNumbers(const TwoNumberEntries& entries, RandomSource& random, Prob
   const std::optional<Whole> first = Number(entries.First);
   const std::optional<Whole> second = Number(entries.Second);
   Require(first && second && *first != 0 && *second != 0, "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!");
+  // Two numbers found from their difference differ, as those of every story of the kind do.
+  Require(entries.Kind != 1 || *first != *second,
+          "Bài này là tìm hai số khi biết tổng và hiệu: hiệu phải lớn hơn 0, hai số không được bằng nhau.");
   Require(entries.Kind != 3 || *first != *second, "Trường hợp hiệu tỉ, số thứ nhất không được bằng số thứ 2!");
   const bool sums = entries.Kind != 3;
   const bool ratios = entries.Kind != 1;
