@@ -75,7 +75,7 @@ void CheckRatio(const Entries& entries, Problem& draft) {
   const ScaledDecimal base = Positive(entries[1], IsNaturalNumber, kReason);
   const ScaledDecimal one_percent = base * kHundredth;
   Require(part >= one_percent * ScaledDecimal{kLowestPercent} && part <= one_percent * ScaledDecimal{kHighestPercent},
-          QString("%1<= Tỉ số phần trăm <=%2").arg(kLowestPercent).arg(kHighestPercent));
+          QString("%1 ≤ Tỉ số phần trăm ≤ %2").arg(kLowestPercent).arg(kHighestPercent));
   Store(draft, base, part, Quotient(part, one_percent));
 }
 

@@ -15,7 +15,7 @@ void CheckMoneyOperation(const MoneyOperationEntries& entries, Problem& draft) {
   std::vector<Whole> numbers;
   if (!sums) {
     Require(IsNaturalNumber(values[1]) && DigitsNumber(values[1]).value_or(0) >= 2,
-            "Thừa số chia phải là số tự nhiên >=2 và <=9");
+            "Thừa số chia phải là số tự nhiên từ 2 đến 9");
   }
   for (const QString& value : values) numbers.push_back(DigitsNumber(value).value_or(0));
   static const Whole kLowest[] = {100, 1000, 10000};
@@ -25,7 +25,7 @@ void CheckMoneyOperation(const MoneyOperationEntries& entries, Problem& draft) {
   const qsizetype amounts = sums ? count : 1;
   for (qsizetype i = entries.Sign == Operation::Subtract ? 1 : 0; i < amounts; ++i) {
     Require(IsNaturalNumber(values[i]) && numbers[i] >= lowest && numbers[i] <= highest,
-            QString("Giá trị tiền =>%1 và <=%2").arg(lowest).arg(highest));
+            QString("Giá trị tiền phải từ %1 đến %2").arg(lowest).arg(highest));
   }
   Require(IsNaturalNumber(values[0]), "Bạn chưa nhập đủ dữ liệu!");
   if (entries.Sign == Operation::Subtract) {
@@ -98,7 +98,7 @@ void CheckShopping(const ShoppingEntries& entries, Problem& draft, RandomSource&
     Require(prices.back() % 100 == 0, "Giá mỗi món hàng phải là số tròn trăm!");
   }
   const Whole sum = std::accumulate(prices.begin(), prices.end(), Whole{0});
-  Require(!entries.AsksChange || sum <= money, "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!");
+  Require(!entries.AsksChange || sum <= money, "Giá trị tiền hiện có phải ≥ tổng các mệnh giá tiền cụ thể!");
   Require(std::ranges::none_of(prices, [](Whole price) { return price == 0; }), "Giá mỗi món hàng phải lớn hơn 0!");
   Require(!entries.AsksChange || sum < money, "Số tiền mang theo phải nhiều hơn số tiền mua hàng, để còn lại tiền!");
   draft.QuestionType = 0;
@@ -131,14 +131,14 @@ void CheckMoneyComparison(const MoneyComparisonEntries& entries, Problem& draft,
   };
   switch (entries.Kind) {
     case 1:
-      Require(within(1, 5), "Số lượng tiền xu mỗi bên phải >0 và <=5");
+      Require(within(1, 5), "Số lượng tiền xu mỗi bên phải từ 1 đến 5");
       break;
     case 2:
-      Require(within(1, 3), "Số lượng tờ tiền mỗi bên phải >0 và <=3");
+      Require(within(1, 3), "Số lượng tờ tiền mỗi bên phải từ 1 đến 3");
       break;
     case 3:
-      Require(level == 1 || within(1, 4), "Số lượng đồ vật thể hiện mỗi bên phải >0 và <5");
-      Require(level != 1 || within(1, 3), "Số lượng đồ vật thể hiện mỗi bên phải >0 và <4");
+      Require(level == 1 || within(1, 4), "Số lượng đồ vật thể hiện mỗi bên phải từ 1 đến 4");
+      Require(level != 1 || within(1, 3), "Số lượng đồ vật thể hiện mỗi bên phải từ 1 đến 3");
       break;
     default: {
       const Whole limit = MoneyLevelLimit(level);
