@@ -83,17 +83,30 @@ TEST_F(MeasurePanels, AcceptAndRefuseAmountsOfMoney) {
       {"500;200;", "Bạn chưa nhập đủ dữ liệu!"},
       {"optKPT=1;500;99", "Giá trị tiền phải từ 100 đến 999"},
       {"cmbPTTien=1;optKPT=1;500;500", "accepted"},
-      {"cmbPTTien=1;optKPT=1;400;500", "Giá trị thứ nhất >Giá trị thứ hai "},
+      {"cmbPTTien=1;optKPT=1;400;500", "Giá trị thứ nhất phải ≥ giá trị thứ hai."},
       {"cmbPTTien=1;5000;500;600", "accepted"},
-      {"cmbPTTien=1;1000;500;600", "Giá trị thứ nhất >(Giá trị thứ hai + Giá trị thứ ba)"},
+      {"cmbPTTien=1;1000;500;600", "Giá trị thứ nhất phải ≥ giá trị thứ hai + giá trị thứ ba."},
       {"cmbPTTien=3;900;3", "accepted"},
       {"cmbPTTien=3;800;3", "Giá trị thứ nhất phải chia hết cho thừa số chia"},
-      {"cmbPTTien=2;500;1", "Thừa số chia phải là số tự nhiên từ 2 đến 9"},
+      {"cmbPTTien=2;500;1", "Thừa số nhân phải là số tự nhiên từ 2 đến 9"},
+      {"cmbPTTien=3;500;1", "Thừa số chia phải là số tự nhiên từ 2 đến 9"},
       {"cmbPTTien=2;optTien=2;99999;9", "accepted"},
       {"cmbPTTien=2;optTien=2;9999;9", "Giá trị tiền phải từ 10000 đến 99999"},
   };
   ExpectVerdicts(money, cases);
   EXPECT_EQ(Submit(money, "cmbPTTien=1;optKPT=1;900;250"), "accepted");
+
+  // A product has one amount: the words of the others hide with their boxes.
+  const auto dialog = Open(money);
+  ASSERT_THAT(robot::FillInput(*dialog, {"cmbPTTien=2"}), testing::IsEmpty());
+  QStringList shown;
+  for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+    if (label->isVisibleTo(dialog.get())) shown.append(label->text());
+  }
+  EXPECT_THAT(shown, testing::AllOf(testing::Contains("Giá trị thứ nhất:"), testing::Contains("Thừa số nhân:"),
+                                    testing::Not(testing::Contains("Giá trị thứ hai:")),
+                                    testing::Not(testing::Contains("Giá trị thứ ba:"))));
+  EXPECT_EQ(shown.count("đồng"), 1);
   EXPECT_THAT((std::array{problem_.OperationCode, problem_.EntryIndex, problem_.Operand1, problem_.Operand2}),
               ElementsAre(1, 1, 900, 250));
 }

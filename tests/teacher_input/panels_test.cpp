@@ -80,6 +80,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kTripleRows, "Cboopt=2;99;999;98901;1;1;1;1;1;1;1;1;1;1;1;1", "4 chữ số"},
       {kCalculator, "1;0.3;CmbPT=3", "vô hạn tuần hoàn"},
       {kCalculator, "99999999;.0000001", "quá lớn"},
+      {kCalculator, "1,2,3;4", "1,2,3 không phải là một số"},
       {kCalculator, "OptMTinhMode=2;30;2", "1 ≤ Tỉ số phần trăm ≤ 1001"},
       {kCalculator, "OptMTinhMode=2;1;3", "vô hạn tuần hoàn"},
       {kSequence, "05", "phải là số tự nhiên"},
@@ -327,6 +328,9 @@ TEST_F(Panels, TakeTheProblemsOfTheTextbooks) {
       EXPECT_THAT(number, testing::AllOf(testing::Ge(10), testing::Le(17)));
   }
   EXPECT_THAT(Submit(kMean, "Check4=1;10;17;10;11").toStdString(), testing::HasSubstr("giá trị nguyên"));
+  // Numbers typed directly need no range.
+  ASSERT_EQ(Submit(kMean, "Check4=1;;;10;12"), "accepted");
+  EXPECT_EQ(p.NumberList, std::vector<Whole>({0, 10, 12}));
 
   // A refusal names the number as the teacher typed it.
   problem_.ProblemMode = 1;

@@ -15,7 +15,8 @@ void CheckMoneyOperation(const MoneyOperationEntries& entries, Problem& draft) {
   std::vector<Whole> numbers;
   if (!sums) {
     Require(IsNaturalNumber(values[1]) && DigitsNumber(values[1]).value_or(0) >= 2,
-            "Thừa số chia phải là số tự nhiên từ 2 đến 9");
+            QString("Thừa số %1 phải là số tự nhiên từ 2 đến 9")
+                .arg(entries.Sign == Operation::Multiply ? "nhân" : "chia"));
   }
   for (const QString& value : values) numbers.push_back(DigitsNumber(value).value_or(0));
   static const Whole kLowest[] = {100, 1000, 10000};
@@ -30,9 +31,9 @@ void CheckMoneyOperation(const MoneyOperationEntries& entries, Problem& draft) {
   Require(IsNaturalNumber(values[0]), "Bạn chưa nhập đủ dữ liệu!");
   if (entries.Sign == Operation::Subtract) {
     if (count == 2) {
-      Require(numbers[0] >= numbers[1], "Giá trị thứ nhất >Giá trị thứ hai ");
+      Require(numbers[0] >= numbers[1], "Giá trị thứ nhất phải ≥ giá trị thứ hai.");
     } else {
-      Require(numbers[0] >= numbers[1] + numbers[2], "Giá trị thứ nhất >(Giá trị thứ hai + Giá trị thứ ba)");
+      Require(numbers[0] >= numbers[1] + numbers[2], "Giá trị thứ nhất phải ≥ giá trị thứ hai + giá trị thứ ba.");
     }
   }
   if (entries.Sign == Operation::Divide) {
