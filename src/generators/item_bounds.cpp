@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "generators/limits.h"
 #include "generators/problem_data.h"
@@ -135,32 +136,109 @@ NumberBounds BoundsOfItem(const RunContext& context) { return BoundsOfItem(conte
 
 KindRules KindOfItem(const RunContext& context) { return KindHolding(DrawsOfItem(context)); }
 
-bool Regroups(Operation operation, Whole a, Whole b, Whole column) {
-  const Whole unit = Pow10(column + 1);
-  const Whole value = Apply(operation, a % unit, operation == Operation::Multiply ? b : b % unit);
-  return value < 0 || value >= unit;
+std::optional<std::vector<WrittenStep>> StepsOf(const Problem& p, WrittenForm form) {
+  const auto sign = [](Whole code, bool sums_only) -> std::optional<Operation> {
+    const std::optional<Operation> sign = OperationCoded(code);
+    if (!sign || (sums_only && *sign != Operation::Add && *sign != Operation::Subtract)) return std::nullopt;
+    return sign;
+  };
+  const bool wholes = p.Operand1Places == 0 && p.Operand2Places == 0 && p.Operand1 >= 0 && p.Operand2 >= 0;
+  switch (form) {
+    case WrittenForm::None:
+      return std::nullopt;
+    case WrittenForm::TwoNumbers: {
+      const std::optional<Operation> first = sign(p.OperationCode, false);
+      if (!first || !wholes || (*first == Operation::Divide && p.Operand2 == 0)) return std::nullopt;
+      return std::vector{WrittenStep{*first, p.Operand1, p.Operand2}};
+    }
+    case WrittenForm::ThreeNumbers: {
+      const std::optional<Operation> first = sign(p.FirstOperationCode, true);
+      const std::optional<Operation> second = sign(p.SecondOperationCode, true);
+      if (!first || !second || !wholes || p.Operand3Places != 0 || p.Operand3 < 0) return std::nullopt;
+      const Whole between = Apply(*first, p.Operand1, p.Operand2);
+      return std::vector{WrittenStep{*first, p.Operand1, p.Operand2}, WrittenStep{*second, between, p.Operand3}};
+    }
+    case WrittenForm::Amounts: {
+      const std::optional<Operation> first = sign(p.OperationCode, true);
+      if (!first || p.Quantity1Small != 0 || p.Quantity2Small != 0 || p.Quantity1Big < 0 || p.Quantity2Big < 0) {
+        return std::nullopt;
+      }
+      return std::vector{WrittenStep{*first, p.Quantity1Big, p.Quantity2Big}};
+    }
+  }
+  return std::nullopt;
 }
 
-std::optional<Operation> WholeCalculationOf(const Problem& p) {
-  const std::optional<Operation> operation = OperationCoded(p.OperationCode);
-  if (!operation || p.Operand1Places != 0 || p.Operand2Places != 0 || p.Operand1 < 0 || p.Operand2 < 0) return {};
-  if (*operation == Operation::Divide && p.Operand2 == 0) return {};
-  if (*operation == Operation::Multiply && p.Operand2 > 9) return {};
-  return operation;
+bool Regroups(const WrittenStep& step, Whole column) {
+  const Whole unit = Pow10(column + 1);
+  const auto regroups = [&](Whole second) {
+    const Whole value = Apply(step.Sign, step.First % unit, second);
+    return value < 0 || value >= unit;
+  };
+  if (step.Sign != Operation::Multiply) return regroups(step.Second % unit);
+  for (Whole rest = step.Second; rest > 0; rest /= 10) {
+    if (regroups(rest % 10)) return true;
+  }
+  return false;
 }
+
+std::vector<Whole> CarryingColumns(const std::vector<WrittenStep>& steps) {
+  Whole width = 0;
+  for (const WrittenStep& step : steps) {
+    width = std::max<Whole>(
+        width, DigitCount(step.Sign == Operation::Multiply ? step.First : std::max(step.First, step.Second)));
+  }
+  std::vector<Whole> carrying;
+  for (Whole column = 0; column < width; ++column) {
+    if (std::ranges::any_of(steps, [&](const WrittenStep& step) { return Regroups(step, column); })) {
+      carrying.push_back(column);
+    }
+  }
+  return carrying;
+}
+
+namespace {
+
+std::vector<Operation> SignsOf(const std::vector<WrittenStep>& steps) {
+  std::vector<Operation> signs;
+  for (const WrittenStep& step : steps) signs.push_back(step.Sign);
+  return signs;
+}
+
+// The form in which every problem holds a calculation whose result is in its slot, and some result is not 0: three
+// numbers where some third number is not 0.
+WrittenForm FormHolding(const std::vector<Problem>& problems) {
+  const auto holds = [&](WrittenForm form, auto result, Whole Problem::*third) {
+    bool any_result = false;
+    bool any_third = third == nullptr;
+    for (const Problem& p : problems) {
+      const auto steps = StepsOf(p, form);
+      if (!steps) return false;
+      const WrittenStep& last = steps->back();
+      if (last.Sign == Operation::Divide ? p.*result != last.First / last.Second
+                                         : p.*result != Apply(last.Sign, last.First, last.Second)) {
+        return false;
+      }
+      any_result = any_result || p.*result != 0;
+      any_third = any_third || p.*third != 0;
+    }
+    return !problems.empty() && any_result && any_third;
+  };
+  if (holds(WrittenForm::ThreeNumbers, &Problem::ResultValue, &Problem::Operand3)) return WrittenForm::ThreeNumbers;
+  if (holds(WrittenForm::TwoNumbers, &Problem::ResultValue, nullptr)) return WrittenForm::TwoNumbers;
+  const bool one_unit = std::ranges::all_of(problems, [](const Problem& p) { return p.AnswerSmall == 0; });
+  if (one_unit && holds(WrittenForm::Amounts, &Problem::AnswerBig, nullptr)) return WrittenForm::Amounts;
+  return WrittenForm::None;
+}
+
+}  // namespace
 
 KindRules KindHolding(const std::vector<Problem>& problems) {
   KindRules rules;
   Alike remainder, same, reducible;
   bool all_pairs = !problems.empty();
   bool all_single = !problems.empty();
-  // The calculations are the item's only where every problem holds one, with its result in the result's slot.
-  bool calculations = !problems.empty();
-  bool any_result = false;
   for (const Problem& p : problems) {
-    const std::optional<Operation> operation = WholeCalculationOf(p);
-    calculations = calculations && operation && p.ResultValue == Apply(*operation, p.Operand1, p.Operand2);
-    any_result = any_result || p.ResultValue != 0;
     const bool pair = p.Fraction1Denominator > 0 && p.Fraction2Denominator > 0;
     all_pairs = all_pairs && pair;
     if (pair) same.Add(p.Fraction1Denominator == p.Fraction2Denominator);
@@ -170,29 +248,27 @@ KindRules KindHolding(const std::vector<Problem>& problems) {
   }
   if (all_pairs) rules.SameDenominators = same.Value();
   if (all_single) rules.Reducible = reducible.Value();
-  if (!calculations || !any_result) return rules;
 
-  std::map<Operation, std::vector<Alike>> columns;
+  rules.Form = FormHolding(problems);
   for (const Problem& p : problems) {
-    const Operation operation = *WholeCalculationOf(p);
-    if (operation == Operation::Divide) {
-      remainder.Add(p.Operand1 % p.Operand2 != 0);
+    if (rules.Form == WrittenForm::None) break;
+    const std::vector<WrittenStep> steps = *StepsOf(p, rules.Form);
+    if (steps.size() == 1 && steps.front().Sign == Operation::Divide) {
+      remainder.Add(steps.front().First % steps.front().Second != 0);
       continue;
     }
-    const Whole widest = operation == Operation::Multiply ? p.Operand1 : std::max(p.Operand1, p.Operand2);
-    std::vector<Alike>& alike = columns[operation];
-    alike.resize(std::max<std::size_t>(alike.size(), DigitCount(widest)));
+    const Whole count = std::ssize(CarryingColumns(steps));
+    const auto [kept, first] = rules.Regroupings.try_emplace(SignsOf(steps), KindRules::Regrouping{count, count});
+    kept->second.Least = std::min(kept->second.Least, count);
+    kept->second.Most = std::max(kept->second.Most, count);
   }
   rules.Remainder = remainder.Value();
-  for (auto& [operation, alike] : columns) {
-    for (const Problem& p : problems) {
-      if (WholeCalculationOf(p) != operation) continue;
-      for (std::size_t column = 0; column < alike.size(); ++column) {
-        alike[column].Add(Regroups(operation, p.Operand1, p.Operand2, static_cast<Whole>(column)));
-      }
-    }
-    KindRules::Columns& pattern = rules.Regroupings[operation];
-    for (const Alike& column : alike) pattern.push_back(column.Value());
+  // Lessons name no carrying, an exact count of carries, or carrying: a floor above one or a ceiling that the draws
+  // never pass could be chance, as a product by three digits carries in one column only rarely.
+  for (auto& [signs, regrouping] : rules.Regroupings) {
+    if (regrouping.Least == regrouping.Most) continue;
+    regrouping.Least = std::min<Whole>(regrouping.Least, 1);
+    regrouping.Most = std::numeric_limits<Whole>::max();
   }
   return rules;
 }
@@ -212,17 +288,15 @@ bool Keeps(const NumberBounds& bounds, const ScaledDecimal& number) {
 }
 
 bool Keeps(const KindRules& rules, const Problem& p) {
-  if (const std::optional<Operation> operation = WholeCalculationOf(p)) {
-    if (*operation == Operation::Divide && rules.Remainder && *rules.Remainder != (p.Operand1 % p.Operand2 != 0)) {
+  if (const auto steps = StepsOf(p, rules.Form)) {
+    const WrittenStep& first = steps->front();
+    if (steps->size() == 1 && first.Sign == Operation::Divide && rules.Remainder &&
+        *rules.Remainder != (first.First % first.Second != 0)) {
       return false;
     }
-    if (const auto found = rules.Regroupings.find(*operation); found != rules.Regroupings.end()) {
-      const KindRules::Columns& pattern = found->second;
-      for (std::size_t column = 0; column < pattern.size(); ++column) {
-        if (pattern[column] && *pattern[column] != Regroups(*operation, p.Operand1, p.Operand2, Whole(column))) {
-          return false;
-        }
-      }
+    if (const auto found = rules.Regroupings.find(SignsOf(*steps)); found != rules.Regroupings.end()) {
+      const Whole count = std::ssize(CarryingColumns(*steps));
+      if (count < found->second.Least || count > found->second.Most) return false;
     }
   }
   if (rules.SameDenominators && p.Fraction1Denominator > 0 && p.Fraction2Denominator > 0 &&

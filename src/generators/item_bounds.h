@@ -23,14 +23,36 @@ struct NumberBounds {
   friend bool operator==(const NumberBounds&, const NumberBounds&) = default;
 };
 
+// A calculation written in columns, as the slots of a problem hold it: two whole numbers (Operand1 and Operand2, under
+// OperationCode), three (Operand1 to Operand3, under FirstOperationCode and SecondOperationCode), or two amounts of one
+// unit (Quantity1Big and Quantity2Big). Each step takes two numbers, the second step the result of the first.
+enum class WrittenForm { None, TwoNumbers, ThreeNumbers, Amounts };
+struct WrittenStep {
+  Operation Sign = Operation::Add;
+  Whole First = 0;
+  Whole Second = 0;
+};
+// The steps of the problem in that form; none where its slots hold no such calculation (a sign out of its range, a
+// decimal, a second amount of another unit), or a product by more than one digit for three numbers.
+std::optional<std::vector<WrittenStep>> StepsOf(const Problem& problem, WrittenForm form);
+// Whether a column of the written step carries or borrows (from the units, column 0); in a product, whether the
+// product of the first number by a digit of the second does.
+bool Regroups(const WrittenStep& step, Whole column);
+
 // What every problem of an item is beyond its numbers, such as a sum without carrying or a division that leaves a
 // remainder: each is none where the item's problems differ in it, or have nothing of which it could be said.
 struct KindRules {
-  // Of a written whole sum, difference, or product by a one-digit number, for each column from the units: whether it
-  // carries (or borrows); none for a column that carries in some problems and not in others.
-  using Columns = std::vector<std::optional<bool>>;
-  std::map<Operation, Columns> Regroupings;
-  // Whether a division of whole numbers leaves a remainder.
+  // How many columns of the item's calculations carry (or borrow), for the signs of their steps, as lessons name them:
+  // none ("không nhớ"), a count ("có nhớ một lần"), or at least one ("có nhớ"), with no most.
+  struct Regrouping {
+    Whole Least = 0;
+    Whole Most = 0;
+
+    friend bool operator==(const Regrouping&, const Regrouping&) = default;
+  };
+  WrittenForm Form = WrittenForm::None;
+  std::map<std::vector<Operation>, Regrouping> Regroupings;
+  // Whether a division of two whole numbers leaves a remainder.
   std::optional<bool> Remainder;
   // Whether two fractions have the same denominator.
   std::optional<bool> SameDenominators;
@@ -39,6 +61,9 @@ struct KindRules {
 
   friend bool operator==(const KindRules&, const KindRules&) = default;
 };
+
+// The columns in which some step carries, from the units.
+std::vector<Whole> CarryingColumns(const std::vector<WrittenStep>& steps);
 
 // The ranges that lessons name, from the smallest.
 inline constexpr Whole kNamedRanges[] = {10, 20, 100, 1000, 10'000, 100'000};
@@ -54,12 +79,6 @@ std::vector<ScaledDecimal> NumbersWritten(const Problem& before, const Problem& 
 NumberBounds BoundsHolding(const std::vector<Problem>& problems);
 // What all the problems are alike in.
 KindRules KindHolding(const std::vector<Problem>& problems);
-
-// Whether a column of the written calculation of `a` and `b` carries or borrows (from the units, column 0); `b`
-// multiplies as one digit.
-bool Regroups(Operation operation, Whole a, Whole b, Whole column);
-// The operation of a calculation of two whole numbers, where the slots hold one.
-std::optional<Operation> WholeCalculationOf(const Problem& problem);
 
 // The problems that the generator of the item that `context` plays draws with a fixed seed; none for an item without
 // a generator.

@@ -16,69 +16,44 @@ QString CountWord(Whole n) {
   return n >= 0 && n < std::ssize(kWords) ? kWords[n] : QString::number(n);
 }
 
-QString Joined(const QStringList& names) {
-  return names.size() < 2 ? names.join("") : names.mid(0, names.size() - 1).join(", ") + " và " + names.back();
+QString SignText(Operation sign) { return sign == Operation::Multiply ? "×" : SignOf(sign); }
+
+QString Calculation(const std::vector<WrittenStep>& steps) {
+  QString text = Written(steps.front().First);
+  for (const WrittenStep& step : steps) text += " " + SignText(step.Sign) + " " + Written(step.Second);
+  return text;
 }
 
-// The names of the columns, from the units.
-QString ColumnNames(const std::vector<Whole>& columns) {
-  static const char* const kNames[] = {"đơn vị",     "chục",  "trăm",       "nghìn",     "chục nghìn",
-                                       "trăm nghìn", "triệu", "chục triệu", "trăm triệu"};
-  QStringList names;
-  for (const Whole column : columns) {
-    names << "hàng " + (column < std::ssize(kNames) ? QString(kNames[column]) : QString::number(Pow10(column)));
-  }
-  return Joined(names);
-}
-
-QString Calculation(const Problem& p, Operation operation) {
-  const QString sign = operation == Operation::Multiply ? "×" : SignOf(operation);
-  return QString("%1 %2 %3").arg(Written(p.Operand1), sign, Written(p.Operand2));
-}
-
-QString OperationName(Operation operation) {
+QString CalculationName(const std::vector<WrittenStep>& steps, WrittenForm form) {
   static const char* const kNames[] = {"phép cộng", "phép trừ", "phép nhân", "phép chia"};
-  return kNames[static_cast<int>(operation)];
-}
-
-// What the item's rule says of the carrying: "không nhớ", "có nhớ một lần", or where its problems differ in some
-// columns, the columns that it fixes.
-QString RegroupingRule(const KindRules::Columns& pattern, bool with_columns) {
-  std::vector<Whole> carrying, keeping;
-  bool either = false;
-  for (std::size_t column = 0; column < pattern.size(); ++column) {
-    if (pattern[column]) {
-      (*pattern[column] ? carrying : keeping).push_back(static_cast<Whole>(column));
-    } else {
-      either = true;
-    }
+  if (steps.size() > 1) {
+    const bool adds = std::ranges::all_of(steps, [](const WrittenStep& step) { return step.Sign == Operation::Add; });
+    const bool subtracts =
+        std::ranges::all_of(steps, [](const WrittenStep& step) { return step.Sign == Operation::Subtract; });
+    return adds ? "phép cộng ba số" : subtracts ? "phép trừ ba số" : "phép cộng, trừ ba số";
   }
-  if (carrying.empty()) return "không nhớ" + (either ? " ở " + ColumnNames(keeping) : QString());
-  if (either || with_columns) return "có nhớ ở " + ColumnNames(carrying);
-  return QString("có nhớ %1 lần").arg(CountWord(std::ssize(carrying)));
+  return kNames[static_cast<int>(steps.front().Sign)] + QString(form == WrittenForm::Amounts ? " số đo" : "");
 }
 
-void CheckRegrouping(const KindRules& rules, const Problem& draft) {
-  const std::optional<Operation> operation = WholeCalculationOf(draft);
-  if (!operation) return;
-  const auto found = rules.Regroupings.find(*operation);
+QString Times(Whole n) { return CountWord(n) + " lần"; }
+
+// The carrying as lessons name it: "không nhớ", "có nhớ", "có nhớ hai lần".
+QString CarryingName(Whole count) { return count == 0 ? QString("không nhớ") : "có nhớ " + Times(count); }
+
+QString RegroupingRule(const KindRules::Regrouping& rule) {
+  return rule.Least == rule.Most ? CarryingName(rule.Least) : QString("có nhớ");
+}
+
+void CheckRegrouping(const KindRules& rules, const std::vector<WrittenStep>& steps) {
+  std::vector<Operation> signs;
+  for (const WrittenStep& step : steps) signs.push_back(step.Sign);
+  const auto found = rules.Regroupings.find(signs);
   if (found == rules.Regroupings.end()) return;
-  const KindRules::Columns& pattern = found->second;
-  std::vector<Whole> carrying;
-  bool keeps = true;
-  Whole counted = 0;
-  for (std::size_t column = 0; column < pattern.size(); ++column) {
-    const bool carries = Regroups(*operation, draft.Operand1, draft.Operand2, static_cast<Whole>(column));
-    if (carries) carrying.push_back(static_cast<Whole>(column));
-    keeps = keeps && (!pattern[column] || *pattern[column] == carries);
-    counted += pattern[column].value_or(false);
-  }
-  // A rule of a count of carries that the problem keeps in other columns names its columns.
-  const bool same_count = std::ssize(carrying) == counted;
-  Require(keeps,
+  const Whole count = std::ssize(CarryingColumns(steps));
+  Require(count >= found->second.Least && count <= found->second.Most,
           QString("Bài này là %1 %2: %3 %4.")
-              .arg(OperationName(*operation), RegroupingRule(pattern, same_count), Calculation(draft, *operation),
-                   carrying.empty() ? QString("không nhớ") : "có nhớ ở " + ColumnNames(carrying)));
+              .arg(CalculationName(steps, rules.Form), RegroupingRule(found->second), Calculation(steps),
+                   CarryingName(count)));
 }
 
 QString FractionText(Whole numerator, Whole denominator) { return QString("%1/%2").arg(numerator).arg(denominator); }
@@ -113,16 +88,19 @@ void CheckItemBounds(const NumberBounds& bounds, const Problem& opened, const Pr
 
 void CheckItemKind(const KindRules& rules, const Problem& opened, const Problem& draft) {
   const auto changed = [&](auto... slot) { return ((opened.*slot != draft.*slot) || ...); };
-  if (changed(&Problem::Operand1, &Problem::Operand2, &Problem::OperationCode, &Problem::Operand1Places,
-              &Problem::Operand2Places)) {
-    CheckRegrouping(rules, draft);
-    if (rules.Remainder && WholeCalculationOf(draft) == Operation::Divide) {
-      const Whole rest = draft.Operand1 % draft.Operand2;
-      const QString division = Calculation(draft, Operation::Divide);
+  const bool wrote_calculation =
+      changed(&Problem::Operand1, &Problem::Operand2, &Problem::Operand3, &Problem::OperationCode,
+              &Problem::FirstOperationCode, &Problem::SecondOperationCode, &Problem::Operand1Places,
+              &Problem::Operand2Places, &Problem::Quantity1Big, &Problem::Quantity2Big);
+  if (const auto steps = StepsOf(draft, rules.Form); steps && wrote_calculation) {
+    CheckRegrouping(rules, *steps);
+    const WrittenStep& division = steps->front();
+    if (rules.Remainder && steps->size() == 1 && division.Sign == Operation::Divide) {
+      const Whole rest = division.First % division.Second;
       Require(*rules.Remainder || rest == 0,
-              QString("Bài này là phép chia hết: %1 còn dư %2.").arg(division, Written(rest)));
+              QString("Bài này là phép chia hết: %1 còn dư %2.").arg(Calculation(*steps), Written(rest)));
       Require(!*rules.Remainder || rest != 0,
-              QString("Bài này là phép chia có dư: %1 là phép chia hết.").arg(division));
+              QString("Bài này là phép chia có dư: %1 là phép chia hết.").arg(Calculation(*steps)));
     }
   }
   if (rules.SameDenominators && draft.Fraction1Denominator > 0 && draft.Fraction2Denominator > 0 &&
