@@ -32,8 +32,9 @@ struct WrittenStep {
   Whole First = 0;
   Whole Second = 0;
 };
-// The steps of the problem in that form; none where its slots hold no such calculation (a sign out of its range, a
-// decimal, a second amount of another unit), or a product by more than one digit for three numbers.
+// The steps of the problem in that form; none where its slots hold no such calculation: a sign out of its range (three
+// numbers and amounts are only added and subtracted), a decimal, a divisor of 0, or an amount with a part in the
+// smaller unit.
 std::optional<std::vector<WrittenStep>> StepsOf(const Problem& problem, WrittenForm form);
 // Whether a column of the written step carries or borrows (from the units, column 0); in a product, whether the
 // product of the first number by a digit of the second does.
@@ -43,7 +44,8 @@ bool Regroups(const WrittenStep& step, Whole column);
 // remainder: each is none where the item's problems differ in it, or have nothing of which it could be said.
 struct KindRules {
   // How many columns of the item's calculations carry (or borrow), for the signs of their steps, as lessons name them:
-  // none ("không nhớ"), a count ("có nhớ một lần"), or at least one ("có nhớ"), with no most.
+  // none ("không nhớ"), a count ("có nhớ một lần") where Least is Most, or at least one ("có nhớ"), Most being then the
+  // largest Whole.
   struct Regrouping {
     Whole Least = 0;
     Whole Most = 0;
