@@ -158,6 +158,59 @@ TEST_F(ItemBounds, NameTheBoundOfTheItem) {
   }
 }
 
+// A calculation near the item's own problem that is of another kind, such as a sum that carries where the item's do
+// not, but within its bounds; none where there is none nearby.
+std::optional<Problem> NearOfAnotherKind(const KindRules& kind, const NumberBounds& bounds, const Problem& drawn) {
+  const Operation sign = *OperationCoded(drawn.OperationCode);
+  for (Whole a = std::max<Whole>(0, drawn.Operand1 - 30); a <= drawn.Operand1 + 30; ++a) {
+    for (Whole b = std::max<Whole>(1, drawn.Operand2 - 9); b <= drawn.Operand2 + 9; ++b) {
+      if (sign == Operation::Subtract && a < b) continue;
+      Problem other = drawn;
+      other.Operand1 = a;
+      other.Operand2 = b;
+      other.ResultValue = Apply(sign, a, b);
+      other.Operand3 = sign == Operation::Divide ? a % b : 0;
+      const bool within = std::ranges::all_of(std::array{a, b, other.ResultValue}, [&](Whole n) {
+        return n > 0 && Keeps(bounds, ScaledDecimal{n, 0});
+      });
+      if (within && !Keeps(kind, other)) return other;
+    }
+  }
+  return std::nullopt;
+}
+
+// Such a calculation typed into the panel of every item of two numbers with a kind is refused, by a reason that names
+// the item's rule unless the panel's own check refuses it first.
+TEST_F(ItemBounds, PanelsRefuseCalculationsOfAnotherKind) {
+  context_.ActionRole = Role::Teacher;
+  int tried = 0;
+  int named = 0;
+  for (const Item& item : ItemsOfBoundedPanels(program_.Exercises(), program_.Room())) {
+    if (!item.OfItem) continue;
+    PlayAsItem(item);
+    const KindRules kind = KindOfItem(context_);
+    if (kind.Form != WrittenForm::TwoNumbers) continue;
+    MakeProblemData(context_, item.Code);
+    const std::optional<Problem> other = NearOfAnotherKind(kind, BoundsOfItem(context_), context_.CurrentProblem);
+    if (!other) continue;
+    const auto dialog = Open(item.Panel);
+    const auto boxes = input::UsableWidgets<input::Box>(*dialog);
+    if (boxes.size() != 2 && boxes.size() != 3) continue;
+    std::vector<Whole> numbers{other->Operand1, other->Operand2};
+    for (input::Box* box : boxes) {
+      const bool is_sign = box->accessibleName().contains("Phép toán");
+      box->setText(is_sign ? SignOf(other->MainOperation()) : QString::number(numbers.front()));
+      if (!is_sign) numbers.erase(numbers.begin());
+    }
+    const bool accepted = robot::PressOk(*dialog);
+    EXPECT_FALSE(accepted) << item.Window << ' ' << item.Code << ": " << Describe(*other);
+    ++tried;
+    named += dialog->Message().contains("Bài này là");
+  }
+  EXPECT_GT(tried, 50);
+  EXPECT_GT(named, tried / 2);
+}
+
 // A problem of another kind than the item's is refused by a reason that names the item's rule, while the textbook's
 // problems of the item's kind are taken.
 TEST_F(ItemBounds, NameTheKindOfTheItem) {
