@@ -258,7 +258,7 @@ KindRules KindHolding(const std::vector<Problem>& problems) {
       continue;
     }
     const Whole count = std::ssize(CarryingColumns(steps));
-    const auto [kept, first] = rules.Regroupings.try_emplace(SignsOf(steps), KindRules::Regrouping{count, count});
+    const auto [kept, added] = rules.Regroupings.try_emplace(SignsOf(steps), KindRules::Regrouping{count, count});
     kept->second.Least = std::min(kept->second.Least, count);
     kept->second.Most = std::max(kept->second.Most, count);
   }
