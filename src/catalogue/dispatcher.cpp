@@ -64,7 +64,10 @@ bool Run(RunContext& context, ActionHost& host, const Launcher& launcher) {
 
 void StartAction(RunContext& context, ActionHost& host, const QString& code) {
   // The caller's text may well be context.ActionCode, which the run overwrites.
-  const QString not_listed = "Action = " + code.left(kLongestShownCode) + " chưa có trong danh sách.";
+  const QString not_listed =
+      code.trimmed().isEmpty()
+          ? QString("Mục này của bài học chưa có mã dạng toán.")
+          : QString("Chương trình chưa có dạng toán mang mã “%1”.").arg(code.left(kLongestShownCode));
   const Launcher* launcher = FindLauncher(code);
   if (!launcher || !Run(context, host, *launcher)) host.ShowMessage(not_listed);
 }

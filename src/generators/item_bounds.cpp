@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "generators/limits.h"
 #include "generators/problem_data.h"
@@ -21,7 +22,7 @@ constexpr Whole kRoundMultiples[] = {1000, 100, 10};
 ScaledDecimal RealSlot(double real, Whole places) {
   if (real == 0 || !std::isfinite(real) || std::abs(real) >= 1e15) return {};
   if (real == std::trunc(real)) return ScaledDecimal{static_cast<Whole>(real), places}.Trimmed();
-  return {static_cast<Whole>(std::llround(real * 1000)), 3};
+  return ScaledDecimal{static_cast<Whole>(std::llround(real * 1000)), 3}.Trimmed();
 }
 
 // The number in every slot that holds one, in a fixed order, 0 where the slot is empty.
@@ -44,7 +45,18 @@ std::vector<ScaledDecimal> NumberSlots(const Problem& p) {
   return slots;
 }
 
-// Empties the slots that NumberSlots reads.
+// Whether every problem is alike in a yes or no: none once two differ, or while none has been told.
+class Alike {
+ public:
+  void Add(bool value) { (value ? yes_ : no_) = true; }
+  std::optional<bool> Value() const { return yes_ == no_ ? std::nullopt : std::optional(yes_); }
+
+ private:
+  bool yes_ = false;
+  bool no_ = false;
+};
+
+// Empties the slots that NumberSlots and KindHolding read.
 void ClearNumbers(Problem& p) {
   p.ClearForNextProblem();
   p.ResultReal = p.Operand1Real = p.Operand2Real = p.Operand3Real = 0;
@@ -52,6 +64,8 @@ void ClearNumbers(Problem& p) {
   p.MoneyAmount1 = p.MoneyAmount2 = p.MoneyAmount3 = p.MoneyAmount4 = 0;
   p.SmallValues = {};
   p.NumberList.clear();
+  p.FractionNumerator = p.FractionDenominator = 0;
+  p.Fraction1Numerator = p.Fraction1Denominator = p.Fraction2Numerator = p.Fraction2Denominator = 0;
 }
 
 }  // namespace
@@ -77,10 +91,12 @@ std::vector<ScaledDecimal> NumbersWritten(const Problem& before, const Problem& 
 NumberBounds BoundsHolding(const std::vector<Problem>& problems) {
   Whole largest = 0;
   bool decimals = false;
+  Whole places = 0;
   std::vector<Whole> multiples(std::begin(kRoundMultiples), std::end(kRoundMultiples));
   for (const Problem& problem : problems) {
     for (const ScaledDecimal& number : NumbersOf(problem)) {
       decimals |= number.Places > 0;
+      places = std::max(places, number.Places);
       largest = std::max(largest, IntegerPartValue(number.Mantissa, number.Places) + (number.Places > 0));
       std::erase_if(multiples, [&](Whole m) { return number.Places > 0 || number.Mantissa % m != 0; });
     }
@@ -90,10 +106,11 @@ NumberBounds BoundsHolding(const std::vector<Problem>& problems) {
   // The named ranges are those of whole numbers; decimals are taught with numbers of any size.
   return {.Largest = range == std::end(kNamedRanges) || decimals ? 0 : *range,
           .Decimals = decimals,
-          .Multiple = multiples.empty() ? 1 : multiples.front()};
+          .Multiple = multiples.empty() ? 1 : multiples.front(),
+          .Places = decimals ? std::optional(places) : std::nullopt};
 }
 
-NumberBounds BoundsOfItem(const RunContext& context) {
+std::vector<Problem> DrawsOfItem(const RunContext& context) {
   if (context.ProblemCode.isEmpty() || !ProblemCodes().contains(context.ProblemCode)) return {};
   RunContext drawing = context;
   drawing.Random = RandomSource(kSeed);
@@ -105,10 +122,155 @@ NumberBounds BoundsOfItem(const RunContext& context) {
     MakeProblemData(drawing, context.ProblemCode);
     problems.push_back(drawing.CurrentProblem);
   }
-  NumberBounds bounds = BoundsHolding(problems);
+  return problems;
+}
+
+NumberBounds BoundsOfItem(const RunContext& context, const std::vector<Problem>& draws) {
+  NumberBounds bounds = BoundsHolding(draws);
   // From the fourth grade on, whole numbers of any size are taught: an item keeps no named range.
   if (context.ActionGrade > kLastGradeOfNamedRanges) bounds.Largest = 0;
   return bounds;
+}
+
+NumberBounds BoundsOfItem(const RunContext& context) { return BoundsOfItem(context, DrawsOfItem(context)); }
+
+KindRules KindOfItem(const RunContext& context) { return KindHolding(DrawsOfItem(context)); }
+
+std::optional<std::vector<WrittenStep>> StepsOf(const Problem& p, WrittenForm form) {
+  const auto sign = [](Whole code, bool sums_only) -> std::optional<Operation> {
+    const std::optional<Operation> sign = OperationCoded(code);
+    if (!sign || (sums_only && *sign != Operation::Add && *sign != Operation::Subtract)) return std::nullopt;
+    return sign;
+  };
+  const bool wholes = p.Operand1Places == 0 && p.Operand2Places == 0 && p.Operand1 >= 0 && p.Operand2 >= 0;
+  switch (form) {
+    case WrittenForm::None:
+      return std::nullopt;
+    case WrittenForm::TwoNumbers: {
+      const std::optional<Operation> first = sign(p.OperationCode, false);
+      if (!first || !wholes || (*first == Operation::Divide && p.Operand2 == 0)) return std::nullopt;
+      return std::vector{WrittenStep{*first, p.Operand1, p.Operand2}};
+    }
+    case WrittenForm::ThreeNumbers: {
+      const std::optional<Operation> first = sign(p.FirstOperationCode, true);
+      const std::optional<Operation> second = sign(p.SecondOperationCode, true);
+      if (!first || !second || !wholes || p.Operand3Places != 0 || p.Operand3 < 0) return std::nullopt;
+      const Whole between = Apply(*first, p.Operand1, p.Operand2);
+      return std::vector{WrittenStep{*first, p.Operand1, p.Operand2}, WrittenStep{*second, between, p.Operand3}};
+    }
+    case WrittenForm::Amounts: {
+      const std::optional<Operation> first = sign(p.OperationCode, true);
+      if (!first || p.Quantity1Small != 0 || p.Quantity2Small != 0 || p.Quantity1Big < 0 || p.Quantity2Big < 0) {
+        return std::nullopt;
+      }
+      return std::vector{WrittenStep{*first, p.Quantity1Big, p.Quantity2Big}};
+    }
+  }
+  return std::nullopt;
+}
+
+bool Regroups(const WrittenStep& step, Whole column) {
+  const Whole unit = Pow10(column + 1);
+  const auto regroups = [&](Whole second) {
+    const Whole value = Apply(step.Sign, step.First % unit, second);
+    return value < 0 || value >= unit;
+  };
+  if (step.Sign != Operation::Multiply) return regroups(step.Second % unit);
+  for (Whole rest = step.Second; rest > 0; rest /= 10) {
+    if (regroups(rest % 10)) return true;
+  }
+  return false;
+}
+
+std::vector<Whole> CarryingColumns(const std::vector<WrittenStep>& steps) {
+  Whole width = 0;
+  for (const WrittenStep& step : steps) {
+    width = std::max<Whole>(
+        width, DigitCount(step.Sign == Operation::Multiply ? step.First : std::max(step.First, step.Second)));
+  }
+  std::vector<Whole> carrying;
+  for (Whole column = 0; column < width; ++column) {
+    if (std::ranges::any_of(steps, [&](const WrittenStep& step) { return Regroups(step, column); })) {
+      carrying.push_back(column);
+    }
+  }
+  return carrying;
+}
+
+namespace {
+
+std::vector<Operation> SignsOf(const std::vector<WrittenStep>& steps) {
+  std::vector<Operation> signs;
+  for (const WrittenStep& step : steps) signs.push_back(step.Sign);
+  return signs;
+}
+
+// The form in which every problem holds a calculation whose result is in its slot, and some result is not 0: three
+// numbers where some third number is not 0.
+WrittenForm FormHolding(const std::vector<Problem>& problems) {
+  const auto holds = [&](WrittenForm form, auto result, Whole Problem::*third) {
+    bool any_result = false;
+    bool any_third = third == nullptr;
+    for (const Problem& p : problems) {
+      const auto steps = StepsOf(p, form);
+      if (!steps) return false;
+      const WrittenStep& last = steps->back();
+      if (last.Sign == Operation::Divide ? p.*result != last.First / last.Second
+                                         : p.*result != Apply(last.Sign, last.First, last.Second)) {
+        return false;
+      }
+      any_result = any_result || p.*result != 0;
+      any_third = any_third || p.*third != 0;
+    }
+    return !problems.empty() && any_result && any_third;
+  };
+  if (holds(WrittenForm::ThreeNumbers, &Problem::ResultValue, &Problem::Operand3)) return WrittenForm::ThreeNumbers;
+  if (holds(WrittenForm::TwoNumbers, &Problem::ResultValue, nullptr)) return WrittenForm::TwoNumbers;
+  const bool one_unit = std::ranges::all_of(problems, [](const Problem& p) { return p.AnswerSmall == 0; });
+  if (one_unit && holds(WrittenForm::Amounts, &Problem::AnswerBig, nullptr)) return WrittenForm::Amounts;
+  return WrittenForm::None;
+}
+
+}  // namespace
+
+KindRules KindHolding(const std::vector<Problem>& problems) {
+  KindRules rules;
+  Alike remainder, same, reducible;
+  bool all_pairs = !problems.empty();
+  bool all_single = !problems.empty();
+  for (const Problem& p : problems) {
+    const bool pair = p.Fraction1Denominator > 0 && p.Fraction2Denominator > 0;
+    all_pairs = all_pairs && pair;
+    if (pair) same.Add(p.Fraction1Denominator == p.Fraction2Denominator);
+    const bool single = p.FractionNumerator > 0 && p.FractionDenominator > 0;
+    all_single = all_single && single;
+    if (single) reducible.Add(Gcd(p.FractionNumerator, p.FractionDenominator) > 1);
+  }
+  if (all_pairs) rules.SameDenominators = same.Value();
+  if (all_single) rules.Reducible = reducible.Value();
+
+  rules.Form = FormHolding(problems);
+  for (const Problem& p : problems) {
+    if (rules.Form == WrittenForm::None) break;
+    const std::vector<WrittenStep> steps = *StepsOf(p, rules.Form);
+    if (steps.size() == 1 && steps.front().Sign == Operation::Divide) {
+      remainder.Add(steps.front().First % steps.front().Second != 0);
+      continue;
+    }
+    const Whole count = std::ssize(CarryingColumns(steps));
+    const auto [kept, added] = rules.Regroupings.try_emplace(SignsOf(steps), KindRules::Regrouping{count, count});
+    kept->second.Least = std::min(kept->second.Least, count);
+    kept->second.Most = std::max(kept->second.Most, count);
+  }
+  rules.Remainder = remainder.Value();
+  // Lessons name no carrying, an exact count of carries, or carrying: a floor above one or a ceiling that the draws
+  // never pass could be chance, as a product by three digits carries in one column only rarely.
+  for (auto& [signs, regrouping] : rules.Regroupings) {
+    if (regrouping.Least == regrouping.Most) continue;
+    regrouping.Least = std::min<Whole>(regrouping.Least, 1);
+    regrouping.Most = std::numeric_limits<Whole>::max();
+  }
+  return rules;
 }
 
 NumberBounds BoundsOfGrade(Whole grade) {
@@ -118,10 +280,31 @@ NumberBounds BoundsOfGrade(Whole grade) {
 
 bool Keeps(const NumberBounds& bounds, const ScaledDecimal& number) {
   if (number.Places > 0 && !bounds.Decimals) return false;
+  if (bounds.Places && number.Trimmed().Places > *bounds.Places) return false;
   if (number.Mantissa != 0 && (number.Places > 0 ? bounds.Multiple > 1 : number.Mantissa % bounds.Multiple != 0)) {
     return false;
   }
   return bounds.Largest == 0 || number <= ScaledDecimal{bounds.Largest, 0};
+}
+
+bool Keeps(const KindRules& rules, const Problem& p) {
+  if (const auto steps = StepsOf(p, rules.Form)) {
+    const WrittenStep& first = steps->front();
+    if (steps->size() == 1 && first.Sign == Operation::Divide && rules.Remainder &&
+        *rules.Remainder != (first.First % first.Second != 0)) {
+      return false;
+    }
+    if (const auto found = rules.Regroupings.find(SignsOf(*steps)); found != rules.Regroupings.end()) {
+      const Whole count = std::ssize(CarryingColumns(*steps));
+      if (count < found->second.Least || count > found->second.Most) return false;
+    }
+  }
+  if (rules.SameDenominators && p.Fraction1Denominator > 0 && p.Fraction2Denominator > 0 &&
+      *rules.SameDenominators != (p.Fraction1Denominator == p.Fraction2Denominator)) {
+    return false;
+  }
+  return !rules.Reducible || p.FractionDenominator <= 0 ||
+         *rules.Reducible == (Gcd(p.FractionNumerator, p.FractionDenominator) > 1);
 }
 
 }  // namespace quorvia

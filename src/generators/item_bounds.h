@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "core/run_context.h"
@@ -15,9 +17,55 @@ struct NumberBounds {
   bool Decimals = true;
   // Every number that is not 0 is a round multiple of this (round tens, hundreds or thousands), or 1.
   Whole Multiple = 1;
+  // The most places that a decimal has, where the item has decimals; none for no bound.
+  std::optional<Whole> Places;
 
   friend bool operator==(const NumberBounds&, const NumberBounds&) = default;
 };
+
+// A calculation written in columns, as the slots of a problem hold it: two whole numbers (Operand1 and Operand2, under
+// OperationCode), three (Operand1 to Operand3, under FirstOperationCode and SecondOperationCode), or two amounts of one
+// unit (Quantity1Big and Quantity2Big). Each step takes two numbers, the second step the result of the first.
+enum class WrittenForm { None, TwoNumbers, ThreeNumbers, Amounts };
+struct WrittenStep {
+  Operation Sign = Operation::Add;
+  Whole First = 0;
+  Whole Second = 0;
+};
+// The steps of the problem in that form; none where its slots hold no such calculation: a sign out of its range (three
+// numbers and amounts are only added and subtracted), a decimal, a divisor of 0, or an amount with a part in the
+// smaller unit.
+std::optional<std::vector<WrittenStep>> StepsOf(const Problem& problem, WrittenForm form);
+// Whether a column of the written step carries or borrows (from the units, column 0); in a product, whether the
+// product of the first number by a digit of the second does.
+bool Regroups(const WrittenStep& step, Whole column);
+
+// What every problem of an item is beyond its numbers, such as a sum without carrying or a division that leaves a
+// remainder: each is none where the item's problems differ in it, or have nothing of which it could be said.
+struct KindRules {
+  // How many columns of the item's calculations carry (or borrow), for the signs of their steps, as lessons name them:
+  // none ("không nhớ"), a count ("có nhớ một lần") where Least is Most, or at least one ("có nhớ"), Most being then the
+  // largest Whole.
+  struct Regrouping {
+    Whole Least = 0;
+    Whole Most = 0;
+
+    friend bool operator==(const Regrouping&, const Regrouping&) = default;
+  };
+  WrittenForm Form = WrittenForm::None;
+  std::map<std::vector<Operation>, Regrouping> Regroupings;
+  // Whether a division of two whole numbers leaves a remainder.
+  std::optional<bool> Remainder;
+  // Whether two fractions have the same denominator.
+  std::optional<bool> SameDenominators;
+  // Whether the one fraction of the problem can be reduced.
+  std::optional<bool> Reducible;
+
+  friend bool operator==(const KindRules&, const KindRules&) = default;
+};
+
+// The columns in which some step carries, from the units.
+std::vector<Whole> CarryingColumns(const std::vector<WrittenStep>& steps);
 
 // The ranges that lessons name, from the smallest.
 inline constexpr Whole kNamedRanges[] = {10, 20, 100, 1000, 10'000, 100'000};
@@ -29,12 +77,18 @@ std::vector<ScaledDecimal> NumbersOf(const Problem& problem);
 // The numbers of `after` in the slots where `before` held another number or none: those that a panel wrote.
 std::vector<ScaledDecimal> NumbersWritten(const Problem& before, const Problem& after);
 
-// The least named range, whole or decimal, and the roundness that hold every number of the problems.
+// The least named range, whole or decimal, the roundness and the places that hold every number of the problems.
 NumberBounds BoundsHolding(const std::vector<Problem>& problems);
+// What all the problems are alike in.
+KindRules KindHolding(const std::vector<Problem>& problems);
 
-// The bounds of the item that `context` plays, from the problems that its generator draws with a fixed seed; no bounds
-// for an item without a generator, and no named range from the fourth grade on.
+// The problems that the generator of the item that `context` plays draws with a fixed seed; none for an item without
+// a generator.
+std::vector<Problem> DrawsOfItem(const RunContext& context);
+// The bounds of the item, from its draws; no named range from the fourth grade on.
+NumberBounds BoundsOfItem(const RunContext& context, const std::vector<Problem>& draws);
 NumberBounds BoundsOfItem(const RunContext& context);
+KindRules KindOfItem(const RunContext& context);
 
 // The bounds of the whole numbers that a grade of the first three is taught (to 100, 1000 and 100 000), for the items
 // whose generator leaves their numbers to the window; none from the fourth grade on.
@@ -42,5 +96,7 @@ NumberBounds BoundsOfGrade(Whole grade);
 
 // Whether the number keeps the bounds.
 bool Keeps(const NumberBounds& bounds, const ScaledDecimal& number);
+// Whether the problem keeps each rule that can be said of it.
+bool Keeps(const KindRules& rules, const Problem& problem);
 
 }  // namespace quorvia

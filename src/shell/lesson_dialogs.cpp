@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -85,7 +86,9 @@ bool OpenLessonWithPrompts(QWidget* parent, const QString& path, OpenLesson& ope
       },
   };
   const Result<bool> opened = OpenLessonFile(path, prompts, open);
-  if (!opened) ShowMessage(parent, opened.Reason());
+  if (!opened) {
+    ShowMessage(parent, QString("Không mở được tệp “%1”.\n%2").arg(QFileInfo(path).fileName(), opened.Reason()));
+  }
   return opened && *opened;
 }
 

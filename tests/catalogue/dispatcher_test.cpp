@@ -135,15 +135,17 @@ TEST_F(Dispatcher, AWindowHandsTheVariantItDrewToItsTwin) {
 
 TEST_F(Dispatcher, AnUnknownCodeOrAMissingWindowGivesTheMessage) {
   Play("2101");
-  for (const QString code : {"1101G", " N116", "", "P2165"}) {
+  for (const QString code : {"1101G", " N116", "P2165"}) {
     EXPECT_THAT(Play(code), IsEmpty());
     EXPECT_THAT(WindowsOf(code), IsEmpty());
-    EXPECT_THAT(std::exchange(messages_, {}), ElementsAre("Action = " + code + " chưa có trong danh sách."));
+    EXPECT_THAT(std::exchange(messages_, {}), ElementsAre("Chương trình chưa có dạng toán mang mã “" + code + "”."));
     EXPECT_EQ(context_.ActionCode, "2101");
   }
+  EXPECT_THAT(Play(""), IsEmpty());
+  EXPECT_THAT(std::exchange(messages_, {}), ElementsAre("Mục này của bài học chưa có mã dạng toán."));
   missing_window_ = "frmNgang";
   EXPECT_THAT(Play("2101", 5), ElementsAre("2101 in frmAddSub2Row"));
-  EXPECT_THAT(messages_, ElementsAre("Action = 2101 chưa có trong danh sách."));
+  EXPECT_THAT(messages_, ElementsAre("Chương trình chưa có dạng toán mang mã “2101”."));
   Play(QString(65535, u'\n'));
   EXPECT_LT(messages_.back().size(), 80);
 }

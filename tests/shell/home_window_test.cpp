@@ -160,6 +160,26 @@ TEST_F(MainWindow, FileDialogsStartWhereTheLessonIsAndTakeTelex) {
   EXPECT_EQ(*saved, SampleLesson());
 }
 
+// A file that is no lesson, or a lesson cut short, is named in the message, and the lesson open before stays.
+TEST_F(MainWindow, NamesTheFileThatItCannotOpen) {
+  window_.OpenLessonAt(Store("bai.math", SampleLesson()));
+  QFile lesson(folder_.filePath("bai.math"));
+  ASSERT_TRUE(lesson.open(QIODevice::ReadOnly));
+  const QByteArray bytes = lesson.readAll();
+  const std::pair<const char*, QByteArray> files[] = {{"thư.math", "Kính gửi cô giáo"},
+                                                      {"cụt.math", bytes.left(bytes.size() / 2)}};
+  for (const auto& [name, content] : files) {
+    QFile file(folder_.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    window_.OpenLessonAt(file.fileName());
+  }
+  EXPECT_THAT(messages_, ElementsAre("Không mở được tệp “thư.math”.\nTệp này không phải là tệp bài giảng.",
+                                     "Không mở được tệp “cụt.math”.\nTệp bài học bị hỏng hoặc không đầy đủ."));
+  EXPECT_EQ(window_.Lesson().LessonPath, QFileInfo(lesson).absoluteFilePath());
+}
+
 TEST_F(MainWindow, PlaysOnlyALessonThatHasItems) {
   InNextWindow([this](StageWindow& window) {
     Click(window, "btnPlay");

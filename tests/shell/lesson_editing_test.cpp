@@ -369,7 +369,7 @@ TEST_F(LessonEditing, NewLessonIsCheckedAndStoredAsItsBoxesShowIt) {
         {"txtPW(0)", "1234567890123456", "Mật khẩu dài tối đa 15 kí tự!"},
         {"txtPW(0)", "Đo\u0323c€", "Xác nhận mật khẩu chỉ đọc chưa chính xác!"},
         {"txtPW(1)", "đọc", "Xác nhận mật khẩu chỉ đọc chưa chính xác!"},
-        {"txtPW(1)", "Đọc", "Tên tệp hay thư mục bị sai!"},
+        {"txtPW(1)", "Đọc", "Thư mục “" + folder_.filePath("không có") + "” không tồn tại."},
     };
     for (const auto& [box, text, message] : steps) {
       Type(form, box, text);

@@ -42,8 +42,8 @@ TEST_F(CapacityPanels, PouringTakesTenToFiftyLitres) {
   const std::pair<const char*, const char*> cases[] = {
       {"10", "accepted"},
       {"50", "accepted"},
-      {"9", "Số lít phải >= 10 và <=50!"},
-      {"51", "Số lít phải >= 10 và <=50!"},
+      {"9", "Số lít phải từ 10 đến 50!"},
+      {"51", "Số lít phải từ 10 đến 50!"},
       {"", "Bạn chưa nhập đủ dữ liệu!"},
       {"050", "Số lít phải là một số nguyên!"},
   };

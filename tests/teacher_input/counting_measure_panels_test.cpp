@@ -48,14 +48,14 @@ TEST_F(CountingMeasurePanels, AVolumeOrAnAreaIsAWholeCountOfUnits) {
   const std::tuple<InputRequest, const char*, const char*> cases[] = {
       {kVolume, "15", "accepted"},
       {kVolume, "1", "accepted"},
-      {kVolume, "0", "Thể tích phải >=1 và <=15."},
-      {kVolume, "16", "Thể tích phải >=1 và <=15."},
+      {kVolume, "0", "Thể tích phải từ 1 đến 15."},
+      {kVolume, "16", "Thể tích phải từ 1 đến 15."},
       {kVolume, "05", "Thể tích không phải số tự nhiên"},
       {kVolume, "", "Bạn chưa nhập đủ dữ liệu."},
       {kArea, "5", "accepted"},
       {kArea, "20", "accepted"},
-      {kArea, "4", "Diện tích phải >=5 và <=20."},
-      {kArea, "21", "Diện tích phải >=5 và <=20."},
+      {kArea, "4", "Diện tích phải từ 5 đến 20."},
+      {kArea, "21", "Diện tích phải từ 5 đến 20."},
       {kArea, "07", "Diện tích không phải số tự nhiên"},
       {kArea, "", "Bạn chưa nhập đủ dữ liệu."},
   };

@@ -14,11 +14,11 @@ TEST_F(ExpressionPanel, TakesOnlyExpressionsWhoseEveryStepIsAWholeNumberOfSevenD
     const char* Verdict;
   } cases[] = {
       {TypedExpression(1, 0, "50 - 45"), "accepted"},
-      {TypedExpression(1, 0, "45 - 50"), "Lỗi: Số thứ nhất phải >= Số thứ hai"},
+      {TypedExpression(1, 0, "45 - 50"), "Lỗi: Số thứ nhất phải ≥ Số thứ hai"},
       {TypedExpression(1, 0, "0 + 5"), "Lỗi. Số thứ nhất phải là số tự nhiên khác 0"},
       {TypedExpression(1, 0, "5 +"), "Nhập thiếu dữ liệu."},
       {TypedExpression(1, 1, "7 + 5 x 2"), "Lỗi: Dấu thứ hai của phép toán sai hoặc không khớp với dạng toán đã chọn!"},
-      {TypedExpression(1, 1, "7 - 9 + 2"), "Lỗi: Số thứ nhất phải >= Số thứ hai"},
+      {TypedExpression(1, 1, "7 - 9 + 2"), "Lỗi: Số thứ nhất phải ≥ Số thứ hai"},
       {TypedExpression(2, 0, "1000 x 10000"),
        "Phải nhập hai số sao cho kết quả phép nhân là một số không vượt 7 chữ số"},
       {TypedExpression(2, 0, "100000 x 100000"), "Phạm vi số trong phép nhân, chia không vượt qua số có 3 chữ số"},
@@ -29,7 +29,7 @@ TEST_F(ExpressionPanel, TakesOnlyExpressionsWhoseEveryStepIsAWholeNumberOfSevenD
       {TypedExpression(2, 1, "6 x 5 : 4"), "Lỗi: Số thứ nhất x Số thứ hai phải chia hết cho Số thứ ba"},
       {TypedExpression(2, 1, "6 x 5 : 3"), "accepted"},
       {TypedExpression(3, 0, "7 - 12 : 3"), "accepted"},
-      {TypedExpression(3, 0, "3 - 12 : 3"), "Lỗi: Số thứ nhất phải >= (Số thứ hai chia Số thứ ba"},
+      {TypedExpression(3, 0, "3 - 12 : 3"), "Lỗi: Số thứ nhất phải ≥ (Số thứ hai chia Số thứ ba"},
       {TypedExpression(5, 0, "96 : 4 : 12"),
        "Số thứ 2 phải chia hết cho Số thứ 3 đồng thời Số thứ nhất phải chia hết cho cả "
        "Số thứ 2 và Số thứ 3"},
@@ -38,9 +38,8 @@ TEST_F(ExpressionPanel, TakesOnlyExpressionsWhoseEveryStepIsAWholeNumberOfSevenD
       {TypedExpression(6, 0, "60 : 12 - 12"),
        "Số thứ 2 phải > Số thứ 3 và Số thứ nhất phải chia hết cho ( Số thứ 2 - Số thứ 3)"},
       {TypedExpression(6, 0, "60 : 12 - 2", "TxtPvi20=50;TxtPvi21=20"),
-       "Lỗi: Giá trị tối đa phải >= giá trị tối thiểu!"},
-      {TypedExpression(6, 1, "25 - 5 : 4", "TxtPvi20=50;TxtPvi21=20"),
-       "Lỗi: Giá trị tối đa phải >= giá trị tối thiểu!"},
+       "Lỗi: Giá trị tối đa phải ≥ giá trị tối thiểu!"},
+      {TypedExpression(6, 1, "25 - 5 : 4", "TxtPvi20=50;TxtPvi21=20"), "Lỗi: Giá trị tối đa phải ≥ giá trị tối thiểu!"},
       {TypedExpression(6, 1, "25 - 5 : 4"), "accepted"},
   };
   for (const auto& c : cases) EXPECT_EQ(Submit(kExpression, c.Values), c.Verdict) << c.Values;

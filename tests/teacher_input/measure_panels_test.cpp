@@ -25,17 +25,17 @@ TEST_F(MeasurePanels, AcceptAndRefuseMeasures) {
       {"cmbDVdo=3;optKDTT=1;optPTDL=1;3;6;2;5", "accepted"},
       {"cmbDVdo=3;optKDTT=1;cmbPT=1;5;3;5;3", "Lỗi: Không thực hiện được phép tính này, tham số đầu vào chưa hợp lệ"},
       {"cmbDVdo=3;optKDTT=1;cmbPT=1;optPTDL=1;5;3;2;7", "accepted"},
-      {"cmbDVdo=3;optKDTT=1;cmbPT=1;2;3;5;3", "Lỗi: Dữ liệu m của bộ dữ liệu thứ nhất phải >= m của bộ dữ liệu thứ 2"},
+      {"cmbDVdo=3;optKDTT=1;cmbPT=1;2;3;5;3", "Lỗi: Dữ liệu m của bộ dữ liệu thứ nhất phải ≥ m của bộ dữ liệu thứ 2"},
       // A smaller part at the ratio or above would leave the answer row no normal form.
-      {"cmbDVdo=3;optKDTT=1;cmbPT=1;optPTDL=1;5;25;2;3", "Lỗi: Dữ liệu dm phải >= 0 và < 10"},
-      {"cmbDVdo=3;0;2", "Lỗi: Dữ liệu m phải >= 1 và < 1000"},
+      {"cmbDVdo=3;optKDTT=1;cmbPT=1;optPTDL=1;5;25;2;3", "Lỗi: Dữ liệu dm phải từ 0 đến 9"},
+      {"cmbDVdo=3;0;2", "Lỗi: Dữ liệu m phải từ 1 đến 999"},
       {"cmbDVdo=3;999;2", "accepted"},
-      {"cmbDVdo=3;1000;2", "Lỗi: Dữ liệu m phải >= 1 và < 1000"},
+      {"cmbDVdo=3;1000;2", "Lỗi: Dữ liệu m phải từ 1 đến 999"},
       {"cmbDVdo=3;optKDTT=1;3;;2;5", "Lỗi: Chưa nhập đủ dữ liệu !"},
       {"optTime=1;cmbDVdo=3;optKDTT=1;4;40;2;60", "Lỗi: Không nhập phép toán có nhớ."},
       {"optTime=1;cmbDVdo=3;optKDTT=1;optPTDL=1;4;40;2;60", "accepted"},
       // Numbers that a panel may set beyond its boxes are compared without a product beyond a Whole.
-      {"cmbDVdo=3;optKDTT=1;cmbPT=1;99999999999999999999;3;999999999999999999;3", "Lỗi: Dữ liệu m phải >= 1 và < 1000"},
+      {"cmbDVdo=3;optKDTT=1;cmbPT=1;99999999999999999999;3;999999999999999999;3", "Lỗi: Dữ liệu m phải từ 1 đến 999"},
       {"cmbDVdo=3;optKDTT=1;cmbPT=1;999999999999999999;3;999999999999999999;5",
        "Lỗi: Không thực hiện được phép tính này, tham số đầu vào chưa hợp lệ"},
   };
@@ -49,8 +49,8 @@ TEST_F(MeasurePanels, AcceptAndRefuseMeasures) {
       {"cmbDVdo=3;optKDTT=1;8;3;2", "Lỗi: Dữ liệu dm phải chia hết cho 2"},
       {"cmbDVdo=3;optKDTT=1;optPTDL=1;8;2;2", "Lỗi: Dữ liệu m phải không chia hết cho 2"},
       {"cmbDVdo=3;optKDTT=1;optPTDL=1;7;1;2", "Lỗi: Dữ liệu m x 10 + dm phải chia hết cho 2"},
-      {"cmbDVdo=3;optKDTT=1;8;2;1", "Lỗi: Thừa số phải >= 2 và <=9"},
-      {"cmbDVdo=3;optKDTT=1;cmbPT=2;8;2;1", "Lỗi: Thừa số phải >= 2 và <=9"},
+      {"cmbDVdo=3;optKDTT=1;8;2;1", "Lỗi: Thừa số phải từ 2 đến 9"},
+      {"cmbDVdo=3;optKDTT=1;cmbPT=2;8;2;1", "Lỗi: Thừa số phải từ 2 đến 9"},
       {"cmbDVdo=3;optKDTT=1;cmbPT=2;8;6;2", "Lỗi: Phải nhập phép nhân không nhớ"},
       {"cmbDVdo=3;optKDTT=1;cmbPT=2;optPTDL=1;8;6;2", "accepted"},
   };
@@ -81,19 +81,32 @@ TEST_F(MeasurePanels, AcceptAndRefuseAmountsOfMoney) {
   const std::pair<const char*, const char*> cases[] = {
       {"500;200;300", "accepted"},
       {"500;200;", "Bạn chưa nhập đủ dữ liệu!"},
-      {"optKPT=1;500;99", "Giá trị tiền =>100 và <=999"},
+      {"optKPT=1;500;99", "Giá trị tiền phải từ 100 đến 999"},
       {"cmbPTTien=1;optKPT=1;500;500", "accepted"},
-      {"cmbPTTien=1;optKPT=1;400;500", "Giá trị thứ nhất >Giá trị thứ hai "},
+      {"cmbPTTien=1;optKPT=1;400;500", "Giá trị thứ nhất phải ≥ giá trị thứ hai."},
       {"cmbPTTien=1;5000;500;600", "accepted"},
-      {"cmbPTTien=1;1000;500;600", "Giá trị thứ nhất >(Giá trị thứ hai + Giá trị thứ ba)"},
+      {"cmbPTTien=1;1000;500;600", "Giá trị thứ nhất phải ≥ giá trị thứ hai + giá trị thứ ba."},
       {"cmbPTTien=3;900;3", "accepted"},
       {"cmbPTTien=3;800;3", "Giá trị thứ nhất phải chia hết cho thừa số chia"},
-      {"cmbPTTien=2;500;1", "Thừa số chia phải là số tự nhiên >=2 và <=9"},
+      {"cmbPTTien=2;500;1", "Thừa số nhân phải là số tự nhiên từ 2 đến 9"},
+      {"cmbPTTien=3;500;1", "Thừa số chia phải là số tự nhiên từ 2 đến 9"},
       {"cmbPTTien=2;optTien=2;99999;9", "accepted"},
-      {"cmbPTTien=2;optTien=2;9999;9", "Giá trị tiền =>10000 và <=99999"},
+      {"cmbPTTien=2;optTien=2;9999;9", "Giá trị tiền phải từ 10000 đến 99999"},
   };
   ExpectVerdicts(money, cases);
   EXPECT_EQ(Submit(money, "cmbPTTien=1;optKPT=1;900;250"), "accepted");
+
+  // A product has one amount: the words of the others hide with their boxes.
+  const auto dialog = Open(money);
+  ASSERT_THAT(robot::FillInput(*dialog, {"cmbPTTien=2"}), testing::IsEmpty());
+  QStringList shown;
+  for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+    if (label->isVisibleTo(dialog.get())) shown.append(label->text());
+  }
+  EXPECT_THAT(shown, testing::AllOf(testing::Contains("Giá trị thứ nhất:"), testing::Contains("Thừa số nhân:"),
+                                    testing::Not(testing::Contains("Giá trị thứ hai:")),
+                                    testing::Not(testing::Contains("Giá trị thứ ba:"))));
+  EXPECT_EQ(shown.count("đồng"), 1);
   EXPECT_THAT((std::array{problem_.OperationCode, problem_.EntryIndex, problem_.Operand1, problem_.Operand2}),
               ElementsAre(1, 1, 900, 250));
 }
@@ -130,7 +143,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAShoppingList) {
   const InputRequest shopping = InputPanel(TeacherPanel::Shopping);
   const std::pair<const char*, const char*> cases[] = {
       {"OptPri=0;300;400;800", "accepted"},
-      {"OptPri=0;300;400;600", "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!"},
+      {"OptPri=0;300;400;600", "Giá trị tiền hiện có phải ≥ tổng các mệnh giá tiền cụ thể!"},
       // Money is left after shopping, and each good costs something.
       {"OptPri=0;300;400;700", "Số tiền mang theo phải nhiều hơn số tiền mua hàng, để còn lại tiền!"},
       {"OptPri=0;300;0;700", "Giá mỗi món hàng phải lớn hơn 0!"},
@@ -185,14 +198,14 @@ TEST_F(MeasurePanels, AcceptAndRefuseAComparison) {
   const InputRequest comparison = InputPanel(TeacherPanel::MoneyComparison);
   const std::pair<const char*, const char*> cases[] = {
       {"5;1", "accepted"},
-      {"6;1", "Số lượng tiền xu mỗi bên phải >0 và <=5"},
-      {"0;1", "Số lượng tiền xu mỗi bên phải >0 và <=5"},
+      {"6;1", "Số lượng tiền xu mỗi bên phải từ 1 đến 5"},
+      {"0;1", "Số lượng tiền xu mỗi bên phải từ 1 đến 5"},
       {"5;", "Bạn chưa nhập đủ giá trị so sánh."},
       {"OptSsKieu=1;3;3", "accepted"},
-      {"OptSsKieu=1;4;3", "Số lượng tờ tiền mỗi bên phải >0 và <=3"},
-      {"OptSsKieu=2;4;1", "Số lượng đồ vật thể hiện mỗi bên phải >0 và <4"},
+      {"OptSsKieu=1;4;3", "Số lượng tờ tiền mỗi bên phải từ 1 đến 3"},
+      {"OptSsKieu=2;4;1", "Số lượng đồ vật thể hiện mỗi bên phải từ 1 đến 3"},
       {"OptSsKieu=2;OptMucTien=1;4;1", "accepted"},
-      {"OptSsKieu=2;OptMucTien=1;5;1", "Số lượng đồ vật thể hiện mỗi bên phải >0 và <5"},
+      {"OptSsKieu=2;OptMucTien=1;5;1", "Số lượng đồ vật thể hiện mỗi bên phải từ 1 đến 4"},
       {"OptSsKieu=3;100;999", "accepted"},
       {"OptSsKieu=3;99;999", "Giá trị tiền so sánh mỗi bên >100 và <999"},
       {"OptSsKieu=3;100;1000", "Giá trị tiền so sánh mỗi bên >100 và <999"},

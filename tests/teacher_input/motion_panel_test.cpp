@@ -58,7 +58,7 @@ TEST(MotionCheck, WorksOutTheAskedQuantityExactlyOrRefuses) {
       {{3, 0, "120", "40", ""}, "accepted"},
       {{3, 0, "100", "40", ""}, "Quãng đường chia cho vận tốc phải được thời gian là số tự nhiên!"},
       {{3, 1, "7000", "70", ""}, "accepted"},
-      {{3, 1, "4500", "100", ""}, "Giá trị thời gian phải nguyên >=60. Bạn cần sinh lại bộ dữ liệu!"},
+      {{3, 1, "4500", "100", ""}, "Giá trị thời gian phải là số nguyên ≥ 60. Bạn cần sinh lại bộ dữ liệu!"},
       // The distance at 45 km/h in 90 minutes is 67,5 km; 67 km is no whole number of minutes.
       {{3, 2, "67,5", "45", ""}, "accepted"},
       {{3, 2, "67", "45", ""}, "Dữ liệu không hợp lệ. Cần nhập lại!"},

@@ -20,23 +20,23 @@ struct Refused {
 TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
   const auto kind = InputKind;
   const Refused cases[] = {
-      {kind("01"), "1,25;-;1,3", "Lỗi: Số thứ 1 phải >= Số thứ 2"},
+      {kind("01"), "1,25;-;1,3", "Lỗi: Số thứ 1 phải ≥ Số thứ 2"},
       {kind("01"), "00;+;1", "Dữ liệu không hợp lệ!"},
       {kind("01"), "999999999;+;1", "số tự nhiên không vượt quá 9 chữ số"},
       {kind("01"), "1.5.2;+;1", "1,5,2 không phải là một số"},
       {kind("01"), "1;x;1", "Phép toán không hợp lệ"},
       {kind("02"), "1; ;3", "Chưa nhập đủ dữ liệu"},
-      {kind("02"), "1;2;12345,67891", "Số chữ số của Số thứ 3 phải <= 9 chữ số"},
-      {kind("03"), "11", "<= 10"},
-      {kind("05"), "99999;9", "<= 4"},
-      {kind("06"), "999999999;1", "<= 8"},
+      {kind("02"), "1;2;12345,67891", "Số thứ 3 phải có không quá 9 chữ số"},
+      {kind("03"), "11", "≤ 10"},
+      {kind("05"), "99999;9", "≤ 4"},
+      {kind("06"), "999999999;1", "≤ 8"},
       {kind("07"), "7;:;0", "Số thứ 2 phải khác 0"},
-      {kind("07"), "7;3;9", "Số thứ 1 phải >= Số thứ 2"},
+      {kind("07"), "7;3;9", "Số thứ 1 phải ≥ Số thứ 2"},
       {kind("07"), "12345;x;6789", "không vượt quá 8!"},
       {kind("07"), "1,5;+;1", "1,5 không phải là một số tự nhiên"},
       {kind("08"), "1;-;5;+;3", "số nguyên âm"},
       {kind("08"), "1,23456;+;12345,6;+;1", "sau dấu thập phân nhỏ hơn hoặc bằng 9"},
-      {kind("09"), "123456789;12", "số chữ số <= 9"},
+      {kind("09"), "123456789;12", "số chữ số ≤ 9"},
       {kind("11b"), "12345678901;1", "vượt quá 10 chữ số"},
       {kind("12"), "3,00", "Phần thập phân phải nhập khác không!"},
       {kind("12"), "0,123456", "vượt quá 5 chữ số"},
@@ -49,7 +49,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kind("16"), "0;5;:;3;4", "Trong phép chia"},
       {kind("17"), "1;2;:;0", "Số chia phải khác 0"},
       {kind("18"), "3600;125", "tận cùng"},
-      {kind("19"), "21", "Số ảnh phải <= 20"},
+      {kind("19"), "21", "Số ảnh phải ≤ 20"},
       {kind("21"), "1;:;99999999", "nhỏ hơn hoặc bằng 9"},
       {kind("21"), "1;:;0,0", "Số thứ 2 phải >0"},
       {kind("22"), "12;3", "12 không phải là một số thập phân"},
@@ -60,7 +60,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kind("24"), "12345;0,5", "Dữ vượt giới hạn!"},
       {kind("25"), "1,5;0,5", "kết quả là một số thập phân"},
       {kind("25"), "1,5;0,0", "Số chia phải khác 0!"},
-      {kind("26"), "3;-;5", "Số ảnh bên trái >= Số ảnh bên phải"},
+      {kind("26"), "3;-;5", "Số ảnh bên trái phải ≥ số ảnh bên phải"},
       {kind("30"), "7;:;2", "7 không chia hết cho 2"},
       {kind("31"), "9;10", "Số thứ nhất phải > 9"},
       {kind("42"), "0,0;7", "Số bị chia phải khác 0!"},
@@ -80,23 +80,24 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kTripleRows, "Cboopt=2;99;999;98901;1;1;1;1;1;1;1;1;1;1;1;1", "4 chữ số"},
       {kCalculator, "1;0.3;CmbPT=3", "vô hạn tuần hoàn"},
       {kCalculator, "99999999;.0000001", "quá lớn"},
-      {kCalculator, "OptMTinhMode=2;30;2", "1<= Tỉ số phần trăm <=1001"},
+      {kCalculator, "1,2,3;4", "1,2,3 không phải là một số"},
+      {kCalculator, "OptMTinhMode=2;30;2", "1 ≤ Tỉ số phần trăm ≤ 1001"},
       {kCalculator, "OptMTinhMode=2;1;3", "vô hạn tuần hoàn"},
       {kSequence, "05", "phải là số tự nhiên"},
-      {kSequence, "CboArr='12';cboBuocNhay='5';9945", "<= 9944"},
-      {kRoman, "1001", "<= 1000"},
+      {kSequence, "CboArr='12';cboBuocNhay='5';9945", "từ 0 đến 9944"},
+      {kRoman, "1001", "từ 1 đến 1000"},
       {kOrdering, "3;98", "Số thứ 2 phải"},
       {kOrdering, "1;2", "Số thứ 1 phải"},
-      {kDivisibility, "3;100;1000", "<= 999"},
+      {kDivisibility, "3;100;1000", "≤ 999"},
       {kDivisibility, "2;50;40", "phải > Giá trị nhỏ nhất"},
-      {kDivisibility, "6", "Số chữ số phải là số tự nhiên >=1 và <= 5"},
-      {kDivisibility, "x", "Số chữ số phải là số tự nhiên >=1 và <= 5"},
-      {kDivisibility, "1", "Hỗn hợp số chữ số phải >= 2"},
-      {kCommonDenominators, "5;6;0;5", "Các giá trị tử, mẫu phải >=1!"},
+      {kDivisibility, "6", "Số chữ số phải là số tự nhiên từ 1 đến 5"},
+      {kDivisibility, "x", "Số chữ số phải là số tự nhiên từ 1 đến 5"},
+      {kDivisibility, "1", "Hỗn hợp số chữ số phải ≥ 2"},
+      {kCommonDenominators, "5;6;0;5", "Các giá trị tử, mẫu phải ≥ 1!"},
       {kCommonDenominators, "5;6;3;3", "Không cho phép nhập phân số =1!"},
       {kCommonDenominators, "5;6;3;", "Bạn chưa nhập đủ dữ liệu!"},
-      {kMixedNumbers, "chkNhapPS=0;0", "Phạm vi số phải >= 3"},
-      {kMixedNumbers, "chkNhapPS=0;2", "Phạm vi số phải >= 3"},
+      {kMixedNumbers, "chkNhapPS=0;0", "Phạm vi số phải ≥ 3"},
+      {kMixedNumbers, "chkNhapPS=0;2", "Phạm vi số phải ≥ 3"},
       {kMixedNumbers, ";7;5", "Bạn chưa nhập phạm vi số!"},
       {kMixedNumbers, "05;7;5", "05 không phải là một số tự nhiên"},
       {kMixedNumbers, "50;5;7", "Tử số phải lớn hơn mẫu số"},
@@ -104,7 +105,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
       {kMixedNumbers, "50;7;", "Bạn chưa nhập đủ dữ liệu!"},
       {kMixedNumbers, "optChuyenPsHs=1;50;2;5;4", "Tử số không được lớn hơn mẫu số"},
       {kMixedNumbers, "optChuyenPsHs=1;50;51;1;2", "Phần hỗn số phải nằm trong phạm vi số đã nhập ở trên"},
-      {kMixedNumbers, "optChuyenPsHs=1;50;0;1;2", "Phần hỗn số phải >=1"},
+      {kMixedNumbers, "optChuyenPsHs=1;50;0;1;2", "Phần hỗn số phải ≥ 1"},
   };
   for (const Refused& refused : cases) {
     EXPECT_THAT(Submit(refused.Request, refused.Values).toStdString(), testing::HasSubstr(refused.Reason))
@@ -161,8 +162,8 @@ TEST_F(Panels, TakeAClockTimeThatTheLevelAndTheActivitiesAllow) {
   const std::pair<const char*, const char*> refused[] = {
       {"CmbLevel=1;0", "Lỗi: Giờ chỉ từ 1 đến 24"},
       {"CmbLevel=1;07", "Lỗi: Chưa nhập giờ"},
-      {"Cmbisclock=1;12", "Lỗi: Chỉ nhập giờ >= 6, <= 11 hoặc >= 14, <= 22"},
-      {"Cmbisclock=1;23", "Lỗi: Chỉ nhập giờ >= 6, <= 11 hoặc >= 14, <= 22"},
+      {"Cmbisclock=1;12", "Lỗi: Chỉ nhập giờ từ 6 đến 11 hoặc từ 14 đến 22"},
+      {"Cmbisclock=1;23", "Lỗi: Chỉ nhập giờ từ 6 đến 11 hoặc từ 14 đến 22"},
       {"CmbLevel=2;8;31", "Lỗi: Với mức 3, phút chỉ từ 0 đến 30"},
       {"CmbLevel=3;8;60", "Lỗi: Với mức 4, phút chỉ từ 0 đến 59"},
       {"CmbLevel=4;8;", "Lỗi: Nhập phút sai"},
@@ -197,7 +198,7 @@ TEST_F(Panels, DivisionsGiveTheExactQuotient) {
 
 TEST_F(Panels, FollowTheSelectorsOfTheAskingExercise) {
   problem_.ProblemMode = 3;
-  EXPECT_EQ(Submit(InputKind("43"), "3;0"), "Lỗi: Mẫu số của phân số phải >= 1");
+  EXPECT_EQ(Submit(InputKind("43"), "3;0"), "Lỗi: Mẫu số của phân số phải ≥ 1");
   EXPECT_EQ(Submit(InputKind("12"), "3;7"), "accepted");
   EXPECT_EQ(std::pair(problem_.ResultReal, problem_.Operand2Real), std::pair(3.0, 7.0));
   problem_.ProblemMode = 1;
@@ -317,7 +318,7 @@ TEST_F(Panels, TakeTheProblemsOfTheTextbooks) {
   const Problem& p = problem_;
   EXPECT_EQ(Submit(InputKind("07"), "0;:;5"), "accepted");
   EXPECT_EQ(std::tuple(p.Operand1, p.Operand2, p.OperationCode), std::tuple(0, 5, 3));
-  EXPECT_EQ(Submit(InputKind("07"), "0;-;5"), "Lỗi: Số thứ 1 phải >= Số thứ 2");
+  EXPECT_EQ(Submit(InputKind("07"), "0;-;5"), "Lỗi: Số thứ 1 phải ≥ Số thứ 2");
   EXPECT_EQ(Submit(InputKind("30"), "25;:;5"), "accepted");
   for (int draw = 0; draw < 10; ++draw) {
     ASSERT_EQ(Submit(kMean, "CmbTBC=1;10;17"), "accepted");
@@ -327,6 +328,9 @@ TEST_F(Panels, TakeTheProblemsOfTheTextbooks) {
       EXPECT_THAT(number, testing::AllOf(testing::Ge(10), testing::Le(17)));
   }
   EXPECT_THAT(Submit(kMean, "Check4=1;10;17;10;11").toStdString(), testing::HasSubstr("giá trị nguyên"));
+  // Numbers typed directly need no range.
+  ASSERT_EQ(Submit(kMean, "Check4=1;;;10;12"), "accepted");
+  EXPECT_EQ(p.NumberList, std::vector<Whole>({0, 10, 12}));
 
   // A refusal names the number as the teacher typed it.
   problem_.ProblemMode = 1;

@@ -20,7 +20,7 @@ TEST_F(PercentPanel, AcceptsWhatEndsAndRefusesWhatDoesNot) {
       {"TxtInvalue(0)=40;TxtInvalue(1)=10", "accepted"},
       {"TxtInvalue(0)=3;TxtInvalue(1)=1",
        "Lỗi: Phải nhập 2 số để Tỉ số phần trăm là số thập phân có phần thập phân < 2 chữ số!"},
-      {"TxtInvalue(0)=10;TxtInvalue(1)=40", "Số thứ nhất phải >= số thứ hai!"},
+      {"TxtInvalue(0)=10;TxtInvalue(1)=40", "Số thứ nhất phải ≥ số thứ hai!"},
       {"TxtInvalue(0)=40;TxtInvalue(1)=0", "Lỗi: Số thứ nhất và thứ hai phải là giá trị nguyên khác 0 !"},
       {"TxtInvalue(0)=40;TxtInvalue(1)=", "Bạn chưa nhập Số thứ hai:"},
       {"OptTypeQue=1;TxtInvalue(0)=200;TxtInvalue(2)=12.5", "accepted"},

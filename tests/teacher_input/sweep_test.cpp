@@ -6,6 +6,7 @@
 #include <set>
 
 #include "catalogue/dispatcher.h"
+#include "generators/item_bounds.h"
 #include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
 
@@ -22,8 +23,9 @@ struct Row {
   const char* Pattern;
 };
 
-// The actions of the rows take numbers of any size, so that the patterns keep the bounds of their items; some of them
-// show their problems by turns in a second window, whose problems the row leaves alone.
+// The actions of the rows take numbers of any size, so that the patterns keep the bounds of their items; where the
+// problems of an item are all of one kind, such as divisions that come out exact, a pattern draws some of that kind
+// too. Some of the actions show their problems by turns in a second window, whose problems the row leaves alone.
 constexpr Row kRows[] = {
     {"frmAddSub2Row", "5102a", "#8{|,#4};{+|-};#6{|,#2}"},
     {"frmAddSub3Row", "5103a", "#8{|,#2};#6;#5{|,#3}"},
@@ -32,7 +34,7 @@ constexpr Row kRows[] = {
     {"frmNgang", "4153", "#9;{+|-|x|:};#6"},
     {"frmNgang3So", "4108", "#9{||,#2};{+|-};#7;{+|-};#7{||,#3}"},
     {"frmNgangChiaTP", "5105", "#6{|,#3};{+|-|x|:};{0,25|8|#4,#2}"},
-    {"frmNhanNguyen", "3115", "#6;#6"},
+    {"frmNhanNguyen", "3115", "{#6;#6|{1|2|3}{0|1|2|3};[2-3]}"},
     {"frmNhanTP", "5107", "#4,#3;#3{|,#2}"},
     {"frmNhanChiaHS", "2213", "{[1-5]|12|20};{x|:};[1-5]"},
     {"frmMathExpres", "FMath3105",
@@ -46,8 +48,8 @@ constexpr Row kRows[] = {
     {"frmQuanheSo", "P3181", "[0-4];{0|1;[2-9]}"},
     {"frmTBcong", "P41111", "{CmbTBC='[2-6]';0;#4;cmdAutoTBC|0;9;#4;#4}"},
     {"frmCalculate", "C5101", "OptMTinhMode={0|1|1;#4.#3;#3;CmbPT=[0-3]|2;optTypePercent=[0-2];#5;{#3|12.5|800}}"},
-    {"frmChiaKRG", "4114", "#9;#7"},
-    {"frmChiaRG", "3213", "#9;#5"},
+    {"frmChiaKRG", "4114", "{#9;#7|#6000;{8|25|40|125|1000}}"},
+    {"frmChiaRG", "3213", "{#9;#5|#6000;{2|4|5|8|125}}"},
     {"frmChia0", "4156", "#6000;{10|20|500|1000}"},
     {"frmChiaRuRG", "51101", "#6;{8|25|64|125|1600}"},
     {"frmChiaTpNgRG", "51091", "#4,#3;{1|3|8|25|1600}"},
@@ -70,7 +72,7 @@ constexpr Row kRows[] = {
     {"frmDienSo", "C1101", "CboArr={'10'|'12'};CboSoVTthieu='[1-5]';cboBuocNhay={'1'|'2'|'5'};#4"},
     {"frmDienSo3chieu", "C1212", "Cboopt=[0-3];CmbPv=[0-2];Command5"},
     {"frmPutNumCorrect", "C2103", "cboPviPutNumcorr=[0-1];OptDangPT=[0-1];OptKieuBieuDien=[0-3];[3-40];{#3|97}"},
-    {"frmPSSoSanh", "4201", "#3;[1-999];#3;[1-999]"},
+    {"frmPSSoSanh", "4201", "{#3;[1-999];#3;[1-999]|#3;7;#3;7}"},
     {"frmSoSanhHonSo", "P51114", "[1-99];#2;[1-99];[1-99];#2;[1-99]"},
     {"frmSoSanhTP", "5101a", "#5{|,#3};#4{|,#4}"},
     {"frmSoSanhTPLTy", "N4135", "#9{|#1};#9{|#1}"},
@@ -232,8 +234,18 @@ TEST_F(InputSweep, HasARowForEveryWindowThatTakesTheTeachersInput) {
   for (const QString& id : beside) EXPECT_TRUE(program_.Exercises().Ids().contains(id)) << id << " is no window";
 }
 
+// What a panel takes is of its item's kind: a sum carries where the item's sums carry, and so on.
 TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
   context_.ActionRole = Role::Teacher;
+  std::map<QString, KindRules> kinds;
+  const auto kind_of = [&](const QString& code) -> const KindRules& {
+    if (!kinds.contains(code)) {
+      RunContext item = context_;
+      item.ProblemCode = code;
+      kinds[code] = KindOfItem(item);
+    }
+    return kinds[code];
+  };
   for (const Row& row : kRows) {
     RandomSource random(8);  // a row's values stay the same whatever the rows before it
     robot::PlayOptions options;
@@ -248,6 +260,9 @@ TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
       if (outcome.Window != row.Window) return;
       EXPECT_FALSE(outcome.IsFaulty()) << row.Window << ' ' << values << ' ' << outcome.Layout.join("; ");
       EXPECT_EQ(outcome.Accepted, outcome.Error.isEmpty()) << row.Window << ' ' << values;
+      if (outcome.Accepted == true) {
+        EXPECT_TRUE(Keeps(kind_of(outcome.Code), outcome.Data)) << row.Window << ' ' << values;
+      }
       accepted += outcome.Accepted == true;
     }).Play(row.Action);
     EXPECT_GE(accepted, 3) << row.Window;
@@ -266,8 +281,9 @@ TEST_F(InputSweep, WindowsJudgeTheTeachersProblemAsTyped) {
     const char* Marked;
   } cases[] = {
       {"P51116", "optChuyenPsHs=0;50;4;1", "4;0;1", true, "..."},  // 4/1 is 4 0/1
-      {"P51116", "optChuyenPsHs=0;50;3;3", "1;0;3", true, "..."},
-      {"P51116", "optChuyenPsHs=0;50;3;3", "1;1;3", false, ".x."},
+      // Its problems are fractions in lowest terms.
+      {"P51116", "optChuyenPsHs=0;50;6;3", "", false,
+       "Phân số của bài này phải là phân số tối giản: 6/3 còn rút gọn được."},
       {"4212", "0;7;:;2", "0;14;0", true, "..."},  // 0/7 : 2 = 0/14 = 0
       {"4212", "0;7;:;2", "1;14;0", false, "x.."},
       {"FMath3102", kShape4, "18;:;3;54", false, ".x.."},  // 18 : 3 x 9, nearest 18 x 3: the sign

@@ -98,8 +98,8 @@ TEST_F(WordProblemPanels, AUnitReductionSharesWhollyAndAsksForAWholeCount) {
   const std::pair<const char*, const char*> cases[] = {
       {"OptDangBai=0;txtXPQ0=80;txtXPQ1=4;txtXPQ2=3", "accepted"},
       {"OptDangBai=0;txtXPQ0=81;txtXPQ1=4;txtXPQ2=3", "Nhập sai dữ liệu. ĐK: X phải chia hết cho p"},
-      {"OptDangBai=0;txtXPQ0=80;txtXPQ1=10;txtXPQ2=3", "Nhập sai dữ liệu. p phải là số tự nhiên, 2<=p<=9!"},
-      {"OptDangBai=0;txtXPQ0=80;txtXPQ1=4;txtXPQ2=100", "Nhập sai dữ liệu. ĐK: 2<= q <= 99"},
+      {"OptDangBai=0;txtXPQ0=80;txtXPQ1=10;txtXPQ2=3", "Nhập sai dữ liệu. p phải là số tự nhiên, 2 ≤ p ≤ 9!"},
+      {"OptDangBai=0;txtXPQ0=80;txtXPQ1=4;txtXPQ2=100", "Nhập sai dữ liệu. ĐK: 2 ≤ q ≤ 99"},
       {"OptDangBai=0;txtXPQ0=0;txtXPQ1=4;txtXPQ2=3", "Nhập sai dữ liệu. x phải là số tự nhiên khác 0!"},
       {"OptDangBai=0;txtXPQ0=80;txtXPQ1=4;txtXPQ2=", "Nhập thiếu dữ liệu!"},
       // The first story's problems come to 100 at most, and its question is about other items than those given.
@@ -128,7 +128,9 @@ TEST_F(WordProblemPanels, TwoNumbersAreTypedOnTheSecondPageOrFoundFromWhatIsGive
       {"OptItype=2;cmdnhapDL;TxtInPNum0=12;TxtInPNum1=12", "không được bằng số thứ 2"},
       {"OptItype=1;ChkDRType=1;cmdnhapDL;TxtInPNum0=21;TxtInPNum1=1", "không được vượt quá 20"},
       {"OptItype=1;ChkDRType=0;cmdnhapDL;TxtInPNum0=21;TxtInPNum1=1", "accepted"},
-      {"OptItype=0;cmdnhapDL;TxtInPNum0=8;TxtInPNum1=8", "accepted"},
+      // Two numbers found from their sum and difference differ.
+      {"OptItype=0;cmdnhapDL;TxtInPNum0=8;TxtInPNum1=8", "hiệu phải lớn hơn 0"},
+      {"OptItype=0;cmdnhapDL;TxtInPNum2=70;TxtInPNum3=0", "hiệu phải lớn hơn 0"},
       // What is given finds the two numbers, when they are whole; else they are left empty.
       {"OptItype=0;cmdnhapDL;TxtInPNum2=64;TxtInPNum3=10", "accepted"},
       // The numbers typed stay as typed, and what is given must be true of them.
@@ -268,8 +270,8 @@ const InputRequest kCounterProblem = InputPanel(TeacherPanel::CounterStory);
 
 TEST_F(WordProblemPanels, ACounterProblemStaysWithinTwentyAndForgetsItsStoryWhenTheOperationChanges) {
   const std::pair<const char*, const char*> cases[] = {
-      {"OptOp=0;TxtSoHang0=12;TxtSoHang1=9", "Tổng của phép cộng phải <=20."},
-      {"OptOp=0;TxtSoHang0=21;TxtSoHang1=0", "Số hạng thứ nhất và thứ hai phải <=20."},
+      {"OptOp=0;TxtSoHang0=12;TxtSoHang1=9", "Tổng của phép cộng phải ≤ 20."},
+      {"OptOp=0;TxtSoHang0=21;TxtSoHang1=0", "Số hạng thứ nhất và thứ hai phải ≤ 20."},
       {"OptOp=0;TxtSoHang0=10;TxtSoHang1=10", "accepted"},
       {"OptOp=1;TxtSoHang0=7;TxtSoHang1=7", "accepted"},
       {"OptOp=1;TxtSoHang0=7;TxtSoHang1=8", "Số trừ không được lớn hơn số bị trừ."},
@@ -278,7 +280,7 @@ TEST_F(WordProblemPanels, ACounterProblemStaysWithinTwentyAndForgetsItsStoryWhen
       {"OptOp=0;TxtSoHang0=5;TxtSoHang1=0", "Với đề bài này, số hạng thứ nhất và số hạng thứ hai phải lớn hơn 0."},
       {"OptOp=1;TxtSoHang0=7;TxtSoHang1=0", "Với đề bài này, số trừ phải lớn hơn 0."},
       {"OptOp=1;TxtSoHang0=0;TxtSoHang1=0", "Với đề bài này, số trừ phải lớn hơn 0."},
-      {"OptOp=1;TxtSoHang0=21;TxtSoHang1=8", "Số bị trừ phải <=20."},
+      {"OptOp=1;TxtSoHang0=21;TxtSoHang1=8", "Số bị trừ phải ≤ 20."},
       {"OptOp=1;TxtSoHang0=x5;TxtSoHang1=3", "x5 không phải số tự nhiên"},
       {"OptOp=1;TxtSoHang0=05;TxtSoHang1=3", "05 không phải số tự nhiên"},
       {"OptOp=1;TxtSoHang0=99999999999;TxtSoHang1=3", "Dữ liệu không hợp lệ!"},

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -100,8 +101,12 @@ class NewLessonForm final : public LessonForm {
       }
       if (const QString fault = NewPasswordFault("Mật khẩu dài tối đa 15 kí tự!"); !fault.isEmpty()) return fault;
     }
-    if (!Folder().exists() || QFileInfo(Path()).isDir()) {
-      return "Tên tệp hay thư mục bị sai!";
+    const QString folder = folder_->text().trimmed();
+    if (QFileInfo(folder).isFile()) return QString("“%1” là một tệp, không phải là thư mục.").arg(folder);
+    if (!Folder().exists()) return QString("Thư mục “%1” không tồn tại.").arg(folder);
+    if (QFileInfo(Path()).isDir()) {
+      return QString("Trong thư mục đã có một thư mục tên “%1”: hãy đặt tên tệp khác.")
+          .arg(QFileInfo(Path()).fileName());
     }
     return {};
   }

@@ -27,7 +27,7 @@ inline constexpr auto kNotANumber = " không phải là một số";
 inline constexpr auto kNotDecimal = " không phải là một số thập phân";
 inline constexpr auto kInvalidData = "Dữ liệu không hợp lệ!";
 inline constexpr auto kNotFilled = "Bạn chưa nhập đủ dữ liệu!";
-inline constexpr auto kFirstBelowSecond = "Số thứ 1 phải >= Số thứ 2";
+inline constexpr auto kFirstBelowSecond = "Số thứ 1 phải ≥ Số thứ 2";
 inline constexpr auto kFirstNotGreater = "Số thứ nhất phải lớn hơn số thứ 2";
 inline constexpr auto kTooLarge = "Dữ liệu nhập quá lớn";
 inline constexpr auto kWholeNumbersWanted = "Các số phải là số tự nhiên.";

@@ -9,5 +9,8 @@ namespace quorvia::input {
 // bounds of the item's problems, or are refused with a reason that names them. What the panel left as it was is the
 // window's own.
 void CheckItemBounds(const NumberBounds& bounds, const Problem& opened, const Problem& draft);
+// After them: what the panel wrote is of the item's kind (a sum that carries where the item's sums carry, a division
+// that leaves a remainder where the item's leave one), or is refused with a reason that names the item's rule.
+void CheckItemKind(const KindRules& rules, const Problem& opened, const Problem& draft);
 
 }  // namespace quorvia::input

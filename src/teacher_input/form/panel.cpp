@@ -109,10 +109,13 @@ QLabel* Panel::MakeCaption(QWidget& control, const QString& text) {
 }
 
 bool Panel::eventFilter(QObject* control, QEvent* event) {
-  QLabel* caption = captions_.at(control);
-  if (event->type() == QEvent::EnabledChange) caption->setEnabled(static_cast<QWidget*>(control)->isEnabled());
+  const auto found = captions_.find(control);
+  QLabel* caption = found == captions_.end() ? nullptr : found->second;
+  if (caption && event->type() == QEvent::EnabledChange) {
+    caption->setEnabled(static_cast<QWidget*>(control)->isEnabled());
+  }
   if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) {
-    caption->setVisible(event->type() == QEvent::ShowToParent);
+    if (caption) caption->setVisible(event->type() == QEvent::ShowToParent);
     // A row of boxes shows while any of its boxes does, and needs its new height at once, before the dialog measures
     // its rows again: a size that it had only for a moment would stay, since the dialog never shrinks.
     if (QWidget* row = static_cast<QWidget*>(control)->parentWidget(); row && row != this) {
@@ -136,6 +139,8 @@ Box& Panel::AddBoxInWords(const QString& name, const QString& caption, const QSt
   line->addWidget(new QLabel(before));
   line->addWidget(box);
   line->addWidget(new QLabel(after));
+  // The words and the caption beside the box hide with it.
+  box->installEventFilter(this);
   return *box;
 }
 
@@ -216,9 +221,10 @@ bool Panel::Accept(Problem& draft) {
                                  [](const Box* box) { return box->TakesWholeNumbers() && box->text().contains(u','); }),
             kWholeNumbersWanted);
     if (bounds_ == Bounds::None) return;
-    const NumberBounds bounds =
-        bounds_ == Bounds::OfItem ? BoundsOfItem(context_) : BoundsOfGrade(context_.ActionGrade);
-    CheckItemBounds(bounds, opened, draft);
+    if (bounds_ == Bounds::OfGrade) return CheckItemBounds(BoundsOfGrade(context_.ActionGrade), opened, draft);
+    const std::vector<Problem> draws = DrawsOfItem(context_);
+    CheckItemBounds(BoundsOfItem(context_, draws), opened, draft);
+    CheckItemKind(KindHolding(draws), opened, draft);
   });
 }
 

@@ -15,13 +15,14 @@ constexpr auto kMissing = "Bạn chưa nhập đủ dữ liệu";
 
 double Real(const ScaledDecimal& number) { return Fraction{number.Mantissa, Pow10(number.Places)}.Value(); }
 
-// As a calculator reads keys, ".5" and "05" are numbers too; what is no number counts as 0.
+// As a calculator reads keys, ".5" and "05" are numbers too; what has another sign or a second decimal sign, such
+// as "1,2,3", is none, and is refused as the other panels refuse it.
 ScaledDecimal KeyedNumber(const QString& entry) {
   QString digits = QString(entry).replace(u',', u'.');
   const qsizetype point = digits.indexOf(u'.');
   if (point >= 0) digits.remove(point, 1);
   const std::optional<Whole> mantissa = DigitsNumber(digits);
-  if (!mantissa) return {};
+  Require(mantissa.has_value(), entry + kNotANumber);
   Require(entry.size() <= kLongestEntry, kTooLarge);
   return {*mantissa, CountDecimalPlaces(entry)};
 }
@@ -75,7 +76,7 @@ void CheckRatio(const Entries& entries, Problem& draft) {
   const ScaledDecimal base = Positive(entries[1], IsNaturalNumber, kReason);
   const ScaledDecimal one_percent = base * kHundredth;
   Require(part >= one_percent * ScaledDecimal{kLowestPercent} && part <= one_percent * ScaledDecimal{kHighestPercent},
-          QString("%1<= Tỉ số phần trăm <=%2").arg(kLowestPercent).arg(kHighestPercent));
+          QString("%1 ≤ Tỉ số phần trăm ≤ %2").arg(kLowestPercent).arg(kHighestPercent));
   Store(draft, base, part, Quotient(part, one_percent));
 }
 

@@ -41,7 +41,7 @@ void RequireNotBelow(const QString& first, const QString& second) {
 }
 
 ScaledDecimal NthOperand(int n, const QString& entry) {
-  return NineDigitDecimal(entry, QString("Số chữ số của Số thứ %1 phải <= 9 chữ số").arg(n));
+  return NineDigitDecimal(entry, QString("Số thứ %1 phải có không quá 9 chữ số").arg(n));
 }
 
 // Writes two or three numbers as the operands.
@@ -139,7 +139,7 @@ void CheckDecimalProduct(const Entries& entries, Problem& draft) {
   RequireNumber(entries[0]);
   RequireDecimalSign(entries[0]);
   RequireNumber(entries[1]);
-  Require(WithComma(entries[1]).remove(u',').size() <= 5, "Số chữ số của số thứ 2 phải <= 5");
+  Require(WithComma(entries[1]).remove(u',').size() <= 5, "Số chữ số của số thứ 2 phải ≤ 5");
   ReadOperands(entries, draft);
   RequireShortResult((draft.FirstDecimal() * draft.SecondDecimal()).Trimmed(), kOfTwoNumbers);
 }

@@ -18,12 +18,12 @@ void ReadWholeNumbers(const Entries& entries, Problem& draft) {
 
 void RequireQuotientDigits(const Problem& draft, int most) {
   Require(DigitCount(draft.Operand1 / draft.Operand2) <= most,
-          QString("Phải nhập hai số sao cho thương là một số có số chữ số <= %1").arg(most));
+          QString("Phải nhập hai số sao cho thương là một số có số chữ số ≤ %1").arg(most));
 }
 
 void CheckWholeDivision(const Entries& entries, Problem& draft, int quotient_digits) {
   ReadWholeNumbers(entries, draft);
-  Require(draft.Operand1 >= draft.Operand2, "Số bị chia phải >= Số chia");
+  Require(draft.Operand1 >= draft.Operand2, "Số bị chia phải ≥ Số chia");
   RequireQuotientDigits(draft, quotient_digits);
 }
 
@@ -94,7 +94,7 @@ void CheckDecimalByWhole(const Entries& entries, Problem& draft) {
   Require(divisor <= kLargestResult, "Không nhập số tự nhiên vượt quá 9 chữ số!");
   Require(divisor != 0, "Số chia phải khác 0!");
   Require(!IsZero(entries[0]), "Số bị chia phải khác 0!");
-  draft.SetOperands(NineDigitDecimal(entries[0], "Số chữ số của Số thứ 1 phải <= 9 chữ số!"), {divisor});
+  draft.SetOperands(NineDigitDecimal(entries[0], "Số thứ 1 phải có không quá 9 chữ số!"), {divisor});
   StoreQuotient(draft, std::min(kMostAddedZeros - draft.Operand1Places, ZerosThatFit(draft.Operand1)));
 }
 

@@ -10,7 +10,7 @@ void RequireCondition(bool holds, const QString& condition) {
 }
 
 Whole Difference(Whole difference, const QString& written) {
-  RequireCondition(difference >= 0, written + " >= 0");
+  RequireCondition(difference >= 0, written + " ≥ 0");
   return difference;
 }
 
@@ -24,7 +24,7 @@ Whole Solve(Unknown unknown, Whole a, Whole b, Whole c) {
     case Unknown::Subtrahend:
       return Difference(a - b, "a - b");
     case Unknown::Factor:
-      RequireCondition(b % a == 0, "b >= a và b chia hết cho a");
+      RequireCondition(b % a == 0, "b ≥ a và b chia hết cho a");
       return b / a;
     case Unknown::Dividend:
       Require(std::min(DigitCount(a), DigitCount(b)) <= 4 && a * b <= kLargestNumber,
@@ -33,7 +33,7 @@ Whole Solve(Unknown unknown, Whole a, Whole b, Whole c) {
     case Unknown::Divisor:
       break;
   }
-  RequireCondition(a % b == 0, "a >= b và a chia hết cho b");
+  RequireCondition(a % b == 0, "a ≥ b và a chia hết cho b");
   return a / b;
 }
 
@@ -42,7 +42,7 @@ Whole Solve(Unknown unknown, Whole a, Whole b, Whole c) {
 void CheckEquation(Unknown unknown, const Entries& entries, Problem& draft) {
   RequireFilled(entries, "Nhập thiếu dữ liệu. Điều kiện: a, b, c phải là số tự nhiên.");
   const bool has_three_terms = entries.size() == 3;
-  const QString reason = QString("Nhập sai dữ liệu. %1 phải là số tự nhiên khác 0 và <=1000000000")
+  const QString reason = QString("Nhập sai dữ liệu. %1 phải là số tự nhiên khác 0 và ≤ 1000000000")
                              .arg(has_three_terms ? "a, b, c" : "a, b");
   const auto known = [&](const QString& entry) {
     Require(IsNaturalNumber(entry), reason);

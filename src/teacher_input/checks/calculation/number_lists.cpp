@@ -123,7 +123,7 @@ void CheckSequence(const QString& first_number, SequenceShape shape, RandomSourc
   Require(IsNaturalNumber(first_number), "Lỗi: Số bắt đầu của dãy phải là số tự nhiên!");
   const Whole most = kLargestListed - (shape.Length - 1) * shape.Step;
   draft.NumberLimit = NaturalWithin(first_number, 0, most,
-                                    QString("Lỗi: Dữ liệu không hợp lệ, số bắt đầu dãy phải >=0 và <= %1").arg(most));
+                                    QString("Lỗi: Dữ liệu không hợp lệ, số bắt đầu dãy phải từ 0 đến %1").arg(most));
   draft.ProblemKind = shape.Step;
   draft.QuestionType = shape.Blanks;
   // Pictures 1 to 3 have ten places, 4 and 5 have twelve.
@@ -137,8 +137,8 @@ void CheckOrderingBounds(const Entries& entries, Whole limit, RandomSource& rand
   RequireFilled(entries, kIncomplete);
   const Whole first = DigitsNumber(entries[0]).value_or(0);
   const Whole second = DigitsNumber(entries[1]).value_or(0);
-  Require(first >= 3 && first <= second - 2, "Số thứ 1 phải >=3 và <= (số thứ 2 - 2)");
-  Require(second <= limit - 3, "Số thứ 2 phải >= (số thứ 1+2) và <= (phạm vi số - 3)");
+  Require(first >= 3 && first <= second - 2, "Số thứ 1 phải ≥ 3 và ≤ (số thứ 2 - 2)");
+  Require(second <= limit - 3, "Số thứ 2 phải ≥ (số thứ 1+2) và ≤ (phạm vi số - 3)");
   Require(std::ranges::all_of(entries, IsNaturalNumber), "Hai số phải là một số nguyên!");
 
   Whole between = random.RandomBetween(first, second);
@@ -158,8 +158,8 @@ void CheckDivisibilityRange(const Entries& entries, Problem& draft) {
   const Whole digits = natural(entries[0]).value_or(0);
   Require(digits >= 1 && digits <= kMostDivisibilityDigits, kDivisibilityDigitsRule);
   const WholeRange allowed = WholeRange::WithDigits(digits);
-  Require(largest && *largest <= allowed.High, QString("Giá trị lớn nhất phải là số tự nhiên <= %1").arg(allowed.High));
-  Require(least && *least >= allowed.Low, QString("Giá trị nhỏ nhất phải là số tự nhiên >= %1").arg(allowed.Low));
+  Require(largest && *largest <= allowed.High, QString("Giá trị lớn nhất phải là số tự nhiên ≤ %1").arg(allowed.High));
+  Require(least && *least >= allowed.Low, QString("Giá trị nhỏ nhất phải là số tự nhiên ≥ %1").arg(allowed.Low));
   draft.Quantity1Big = *least;
   draft.Quantity2Big = *largest;
 }

@@ -35,7 +35,7 @@ void CheckOrderingBounds(const Entries& entries, Whole limit, RandomSource& rand
 
 inline constexpr Whole kMostDivisibilityDigits = 5;
 // The rule for that count, told wherever the count is refused.
-inline constexpr const char* kDivisibilityDigitsRule = "Số chữ số phải là số tự nhiên >=1 và <= 5";
+inline constexpr const char* kDivisibilityDigitsRule = "Số chữ số phải là số tự nhiên từ 1 đến 5";
 // The count of digits, the least and the largest number of a divisibility exercise.
 void CheckDivisibilityRange(const Entries& entries, Problem& draft);
 

@@ -6,13 +6,13 @@ namespace {
 using enum Operation;
 
 constexpr Whole kMostPictures = 20;
-constexpr auto kTooManyPictures = "Số ảnh phải <= 20";
-constexpr auto kResultTooLong = "Phải nhập hai số sao cho kết quả là một số có số chữ số <= 9";
+constexpr auto kTooManyPictures = "Số ảnh phải ≤ 20";
+constexpr auto kResultTooLong = "Phải nhập hai số sao cho kết quả là một số có số chữ số ≤ 9";
 
 }  // namespace
 
 void CheckTableNumber(const Entries& entries, Problem& draft) {
-  draft.QuestionType = NaturalWithin(entries[0], 0, 10, "Phải nhập một số tự nhiên <= 10");
+  draft.QuestionType = NaturalWithin(entries[0], 0, 10, "Phải nhập một số tự nhiên ≤ 10");
 }
 
 void CheckWholeOperation(const Entries& entries, Problem& draft) {
@@ -31,7 +31,7 @@ void CheckWholeOperation(const Entries& entries, Problem& draft) {
 
 void CheckTwoFactors(const Entries& entries, Problem& draft) {
   draft.Operand1 = NaturalOfDigits(entries[0], 9);
-  draft.Operand2 = NaturalWithin(entries[1], 0, 999'999, "Số chữ số của số thứ 2 phải <= 6");
+  draft.Operand2 = NaturalWithin(entries[1], 0, 999'999, "Số chữ số của số thứ 2 phải ≤ 6");
   Require(draft.Operand1 * draft.Operand2 <= kLargestResult, kResultTooLong);
 }
 
@@ -51,10 +51,10 @@ void CheckPicturesToCompare(const Entries& entries, Problem& draft) {
 }
 
 void CheckPictureSum(const Entries& entries, Problem& draft) {
-  draft.Operand1 = NaturalWithin(entries[0], 0, kMostPictures, "Số ảnh bên trái phải <= 20");
+  draft.Operand1 = NaturalWithin(entries[0], 0, kMostPictures, "Số ảnh bên trái phải ≤ 20");
   const Operation operation = OperationOf(entries[1], {Add, Subtract, "Phép cộng = 0(+); Phép trừ = 1(-)"});
-  draft.Operand2 = NaturalWithin(entries[2], 0, kMostPictures, "Số ảnh bên phải phải <= 20");
-  if (operation == Subtract) Require(draft.Operand1 >= draft.Operand2, "Số ảnh bên trái >= Số ảnh bên phải");
+  draft.Operand2 = NaturalWithin(entries[2], 0, kMostPictures, "Số ảnh bên phải phải ≤ 20");
+  if (operation == Subtract) Require(draft.Operand1 >= draft.Operand2, "Số ảnh bên trái phải ≥ số ảnh bên phải");
   draft.SetOperation(operation);
 }
 
@@ -63,8 +63,8 @@ void CheckSmallTableFact(const Entries& entries, Problem& draft) {
   const Whole second = draft.Operand2 = Natural(entries[2]);
   const Operation operation = OperationOf(entries[1], {Multiply, Divide, "Phép nhân = 2(x); Phép chia = 3(:)"});
   const Whole largest_first = operation == Multiply ? 5 : 25;
-  Require(first >= 1 && first <= largest_first, QString("Số thứ 1 phải > 0 và <=%1").arg(largest_first));
-  Require(second >= 1 && second <= 5, "Số thứ 2 phải > 0 và <=5");
+  Require(first >= 1 && first <= largest_first, QString("Số thứ 1 phải từ 1 đến %1").arg(largest_first));
+  Require(second >= 1 && second <= 5, "Số thứ 2 phải từ 1 đến 5");
   if (operation == Divide) {
     Require(first >= second, kFirstBelowSecond);
     Require(first % second == 0, QString("%1 không chia hết cho %2").arg(first).arg(second));

@@ -69,11 +69,11 @@ class ExpressionCheck {
 
   void Sums() {
     Require(Adds(first_), "Lỗi: Dấu phép toán sai hoặc không khớp với dạng toán đã chọn!");
-    if (shape_ == 1) return Require(first_ == Add || x_ >= y_, "Lỗi: " + N1 + " phải >= " + N2);
+    if (shape_ == 1) return Require(first_ == Add || x_ >= y_, "Lỗi: " + N1 + " phải ≥ " + N2);
     Require(Adds(second_), QString("Lỗi: ") + kSecondSignWrong);
-    if (Is(Subtract, Add)) Require(x_ >= y_, "Lỗi: " + N1 + " phải >= " + N2);
-    if (Is(Subtract, Subtract)) Require(x_ >= Plus(y_, z_), "Lỗi: " + N1 + " phải >= " + N2 + " + " + N3);
-    if (Is(Add, Subtract)) Require(Plus(x_, y_) >= z_, "Lỗi: " + N1 + " + " + N2 + " phải >= " + N3);
+    if (Is(Subtract, Add)) Require(x_ >= y_, "Lỗi: " + N1 + " phải ≥ " + N2);
+    if (Is(Subtract, Subtract)) Require(x_ >= Plus(y_, z_), "Lỗi: " + N1 + " phải ≥ " + N2 + " + " + N3);
+    if (Is(Add, Subtract)) Require(Plus(x_, y_) >= z_, "Lỗi: " + N1 + " + " + N2 + " phải ≥ " + N3);
   }
 
   void Products() {
@@ -104,11 +104,11 @@ class ExpressionCheck {
     Require(Multiplies(first_), QString("Lỗi: ") + kFirstSignWrong);
     Require(Adds(second_), QString("Lỗi: ") + kSecondSignWrong);
     if (Is(Multiply, Subtract)) {
-      Require(Times(x_, y_) >= z_, "Lỗi: " + N1 + " x " + N2 + " phải >= " + N3);
+      Require(Times(x_, y_) >= z_, "Lỗi: " + N1 + " x " + N2 + " phải ≥ " + N3);
       RequireShort(Times(x_, y_), "Tích 2 số thứ nhất và số thứ 2 phải là số không vượt quá 7 chữ số");
     } else if (first_ == Divide) {
       Require(Divides(y_, x_), "Lỗi: " + N1 + " phải chia hết cho " + N2);
-      if (second_ == Subtract) Require(z_ <= x_ / y_, "Lỗi: " + N1 + " chia cho " + N2 + " phải >= " + N3);
+      if (second_ == Subtract) Require(z_ <= x_ / y_, "Lỗi: " + N1 + " chia cho " + N2 + " phải ≥ " + N3);
     } else {
       RequireShort(Plus(Times(x_, y_), z_), kValueTooLong);
     }
@@ -121,7 +121,7 @@ class ExpressionCheck {
   }
 
   void BothRanges() {
-    const QString upper_below_lower = "Lỗi: Giá trị tối đa phải >= giá trị tối thiểu!";
+    const QString upper_below_lower = "Lỗi: Giá trị tối đa phải ≥ giá trị tối thiểu!";
     AdditionRange(upper_below_lower);
     // This one does not end the check; a later refusal is told in its place.
     if (!IsNaturalNumber(ranges_[2])) pending_ = Refusal{"Lỗi: Giá trị tối thiểu phép nhân chia phải là số tự nhiên"};
@@ -130,14 +130,14 @@ class ExpressionCheck {
   }
 
   void TermAndProduct() {
-    AdditionRange("Nhập sai phạm vi số. Giá trị tối đa phải >= giá trị tối thiểu!");
+    AdditionRange("Nhập sai phạm vi số. Giá trị tối đa phải ≥ giá trị tối thiểu!");
     Require(Adds(first_), kFirstSignWrong);
     Require(Multiplies(second_), kSecondSignWrong);
     if (second_ == Divide) {
       Require(Divides(z_, y_), "Lỗi: " + N2 + " phải chia hết cho " + N3);
-      if (first_ == Subtract) Require(y_ / z_ <= x_, "Lỗi: " + N1 + " phải >= (" + N2 + " chia " + N3);
+      if (first_ == Subtract) Require(y_ / z_ <= x_, "Lỗi: " + N1 + " phải ≥ (" + N2 + " chia " + N3);
     } else if (first_ == Subtract) {
-      Require(x_ >= Times(y_, z_), "Lỗi: Số thứ nhất phải >= ( Số thứ 2 nhân Số thứ 3)");
+      Require(x_ >= Times(y_, z_), "Lỗi: Số thứ nhất phải ≥ ( Số thứ 2 nhân Số thứ 3)");
       RequireShort(Times(y_, z_), "Tích số thứ 2 và số thứ 3 phải là số không vượt quá 7 chữ số");
     } else {
       RequireShort(Plus(Times(y_, z_), x_), "Kết quả phép tính phải là số không vượt quá 7 chữ số");
@@ -145,16 +145,16 @@ class ExpressionCheck {
   }
 
   void BracketedSum() {
-    AdditionRange("Nhập sai phạm vi số. Giá trị tối đa phải >= giá trị tối thiểu!");
+    AdditionRange("Nhập sai phạm vi số. Giá trị tối đa phải ≥ giá trị tối thiểu!");
     Require(Adds(first_), kFirstSignWrong);
     Require(Adds(second_), kSecondSignWrong);
-    if (second_ == Subtract) Require(y_ >= z_, "Lỗi: " + N2 + " phải >= " + N3);
-    if (Is(Subtract, Subtract)) Require(x_ >= y_ - z_, "Lỗi: " + N1 + " phải >= (" + N2 + " - " + N3 + ")");
-    if (Is(Subtract, Add)) Require(x_ >= Plus(y_, z_), "Lỗi: " + N1 + " phải >= (" + N2 + " + " + N3 + ")");
+    if (second_ == Subtract) Require(y_ >= z_, "Lỗi: " + N2 + " phải ≥ " + N3);
+    if (Is(Subtract, Subtract)) Require(x_ >= y_ - z_, "Lỗi: " + N1 + " phải ≥ (" + N2 + " - " + N3 + ")");
+    if (Is(Subtract, Add)) Require(x_ >= Plus(y_, z_), "Lỗi: " + N1 + " phải ≥ (" + N2 + " + " + N3 + ")");
   }
 
   void BracketedProduct() {
-    AdditionRange("Nhập sai phạm vi số. Giá trị tối đa phải >= giá trị tối thiểu!");
+    AdditionRange("Nhập sai phạm vi số. Giá trị tối đa phải ≥ giá trị tối thiểu!");
     Require(Multiplies(first_), kFirstSignWrong);
     Require(Multiplies(second_), kSecondSignWrong);
     if (Is(Multiply, Divide)) {
@@ -167,7 +167,7 @@ class ExpressionCheck {
     } else if (Is(Divide, Multiply)) {
       Require(Divides(Times(y_, z_), x_), "Lỗi: " + N1 + " phải chia hết cho " + N2 + " nhân với " + N3);
     } else {
-      RequireShort(Times(Times(x_, y_), z_), "Tích 3 số phải là số <= 7 chữ số");
+      RequireShort(Times(Times(x_, y_), z_), "Tích 3 số phải có không quá 7 chữ số");
     }
   }
 
@@ -176,7 +176,7 @@ class ExpressionCheck {
     Require(Multiplies(first_), kFirstSignWrong);
     Require(Adds(second_), kSecondSignWrong);
     if (Is(Multiply, Subtract)) {
-      Require(y_ >= z_, "Lỗi: Số thứ 2 phải >= Số thứ 3");
+      Require(y_ >= z_, "Lỗi: Số thứ 2 phải ≥ Số thứ 3");
       RequireShort(Times(x_, y_ - z_), kValueTooLong);
     } else if (Is(Divide, Add)) {
       Require(Divides(Plus(y_, z_), x_), "Lỗi: " + N1 + " phải chia hết cho (" + N2 + " + " + N3 + ")");
@@ -195,10 +195,10 @@ class ExpressionCheck {
     if (Is(Add, Divide)) {
       Require(Divides(z_, Plus(x_, y_)), "Lỗi: (" + N1 + " + " + N2 + ") phải chia hết cho " + N3);
     } else if (Is(Subtract, Divide)) {
-      Require(x_ >= y_, "Lỗi: " + N1 + " phải >= " + N2);
+      Require(x_ >= y_, "Lỗi: " + N1 + " phải ≥ " + N2);
       Require(Divides(z_, x_ - y_), "Lỗi: (" + N1 + " - " + N2 + ") phải chia hết cho " + N3);
     } else if (Is(Subtract, Multiply)) {
-      Require(x_ >= y_, "Lỗi: Số thứ nhất phải >= Số thứ 2");
+      Require(x_ >= y_, "Lỗi: Số thứ nhất phải ≥ Số thứ 2");
       RequireShort(Times(x_ - y_, z_), kValueTooLong);
     } else {
       RequireShort(Times(Plus(x_, y_), z_), kValueTooLong);

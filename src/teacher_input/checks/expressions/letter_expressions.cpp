@@ -10,7 +10,7 @@ using enum Operation;
 // The last character belongs to the message as the teachers know it.
 constexpr auto kOverflow = "Phạm vi số trong phép nhân, chia không vượt qua số có 3 chữ số\"";
 constexpr auto kStepTooLong = "Kết quả phép toán phải là số không vượt quá 7 chữ số";
-constexpr auto kUpperBelowLower = "Nhập sai phạm vi số. Giá trị tối đa phải >= giá trị tối thiểu!";
+constexpr auto kUpperBelowLower = "Nhập sai phạm vi số. Giá trị tối đa phải ≥ giá trị tối thiểu!";
 const QString kWrong = "Nhập sai dữ liệu. ";
 
 class LetterExpressionCheck {
@@ -79,7 +79,7 @@ class LetterExpressionCheck {
     AdditionRange();
     Require(Adds(first_), "Dấu phép toán sai hoặc không khớp với dạng toán đã chọn!");
     // A difference of 0 is a whole number too.
-    if (first_ == Subtract) Require(p1_ >= p2_, N1() + " phải >= " + N2());
+    if (first_ == Subtract) Require(p1_ >= p2_, N1() + " phải ≥ " + N2());
     if (first_ == Add) {
       Require(p1_ + p2_ <= kLargestExpressionValue,
               "Tổng " + N1() + " + " + N2() + " phải là số không vượt quá 7 chữ số");
@@ -91,7 +91,8 @@ class LetterExpressionCheck {
     Require(Multiplies(first_), "Dấu của phép toán sai hoặc không khớp với dạng toán đã chọn!");
     if (first_ == Divide) Require(Divides(p2_, p1_), kWrong + N1() + " phải chia hết cho " + N2());
     if (first_ == Multiply) {
-      Require(Times(p1_, p2_) <= kLargestExpressionValue, "Tích của Số thứ nhất x Số thứ hai phải là số <= 7 chữ số");
+      Require(Times(p1_, p2_) <= kLargestExpressionValue,
+              "Tích của Số thứ nhất x Số thứ hai phải có không quá 7 chữ số");
     }
   }
 
@@ -116,17 +117,17 @@ class LetterExpressionCheck {
     Require(Adds(second_), kSecondSignWrong);
     const bool bracket = form_ == 8;
     if (Is(Subtract, Add)) {
-      if (bracket) Require(p1_ >= p2_ + p3_, kWrong + N1() + " phải >= " + N2() + " + " + N3());
-      if (!bracket) Require(p1_ >= p2_, kWrong + N1() + " phải >= " + N2());
+      if (bracket) Require(p1_ >= p2_ + p3_, kWrong + N1() + " phải ≥ " + N2() + " + " + N3());
+      if (!bracket) Require(p1_ >= p2_, kWrong + N1() + " phải ≥ " + N2());
     } else if (Is(Add, Subtract)) {
-      if (bracket) Require(p2_ >= p3_, kWrong + N2() + " phải >= " + N3());
-      if (!bracket) Require(p1_ + p2_ >= p3_, kWrong + N1() + " + " + N2() + " phải >= " + N3());
+      if (bracket) Require(p2_ >= p3_, kWrong + N2() + " phải ≥ " + N3());
+      if (!bracket) Require(p1_ + p2_ >= p3_, kWrong + N1() + " + " + N2() + " phải ≥ " + N3());
     } else if (Is(Subtract, Subtract)) {
       if (bracket) {
         Require(p2_ >= p3_ && p1_ >= p2_ - p3_,
-                kWrong + N2() + " phải >= " + N3() + " và " + N1() + " phải >= (" + N2() + " - " + N3() + ")");
+                kWrong + N2() + " phải ≥ " + N3() + " và " + N1() + " phải ≥ (" + N2() + " - " + N3() + ")");
       } else {
-        Require(p1_ >= p2_ + p3_, kWrong + N1() + " phải >= " + N2() + " + " + N3());
+        Require(p1_ >= p2_ + p3_, kWrong + N1() + " phải ≥ " + N2() + " + " + N3());
       }
     }
   }
@@ -147,7 +148,7 @@ class LetterExpressionCheck {
     } else if (Is(Divide, Subtract)) {
       Require(p3_ < p2_, kWrong + N2() + " phải > " + N3());
       Require(Divides(p2_ - p3_, p1_),
-              kWrong + N2() + " phải >= " + N3() + " và " + N1() + " phải chia hết cho (" + N2() + " - " + N3() + ")");
+              kWrong + N2() + " phải ≥ " + N3() + " và " + N1() + " phải chia hết cho (" + N2() + " - " + N3() + ")");
     }
   }
 

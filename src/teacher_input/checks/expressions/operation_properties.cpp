@@ -37,7 +37,7 @@ void CheckAdditionProperty(Whole property, Whole kind, Whole largest, const Entr
   const bool associative = property == 2;
   const int used = associative || kind == 2 ? 3 : 2;
   Require(numbers.size() >= used, "Bạn chưa nhập đủ dữ liệu!");
-  const QString too_large = QString("Tổng của ít nhất 2 số phải <=%1 !").arg(largest + 1);
+  const QString too_large = QString("Tổng của ít nhất 2 số phải ≤ %1 !").arg(largest + 1);
   if (associative) RequireFilled(numbers.mid(0, 3), "Bạn chưa nhập đủ dữ liệu!");
   RequireFilled(numbers.mid(0, used), "Bạn chưa nhập đủ dữ liệu!");
   std::vector<Whole> values;
@@ -49,7 +49,7 @@ void CheckAdditionProperty(Whole property, Whole kind, Whole largest, const Entr
   Whole pair = 0;
   if (associative) {
     pair = RoundSumPair(values[0], values[1], values[2], largest + 1);
-    Require(pair != 0, QString("Tổng của ít nhất 2 số phải có dạng q*10^d đồng thời <=%1 !").arg(largest + 1));
+    Require(pair != 0, QString("Tổng của ít nhất 2 số phải có dạng q*10^d đồng thời ≤ %1 !").arg(largest + 1));
   } else {
     Require(std::ranges::all_of(values, [&](Whole v) { return v <= largest; }), too_large);
   }
@@ -73,39 +73,39 @@ void CheckMultiplicationProperty(Whole kind, Whole factor_digits, const Entries&
   }
   if (used == 2) values.push_back(1);
   const Whole a = values[0], b = values[1], c = values[2];
-  const auto at_most = [&](Whole value, const QString& reason) { Require(value <= kLargest, reason + "  " + kM); };
+  const auto at_most = [&](Whole value, const QString& reason) { Require(value <= kLargest, reason + " " + kM); };
   Whole pair = 0;
   switch (kind) {
     case 1:
-      at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 <=");
+      at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 phải ≤");
       Require(DigitCount(a) <= factor_digits && DigitCount(b) <= factor_digits,
-              QString("Số chữ số <=%1").arg(factor_digits));
+              QString("Số chữ số phải ≤ %1").arg(factor_digits));
       break;
     case 2:
     case 3:
-      at_most(Times(Times(a, b), c), "Số thứ 1 nhân số thứ 2 nhân số thứ 3 <=");
+      at_most(Times(Times(a, b), c), "Số thứ 1 nhân số thứ 2 nhân số thứ 3 phải ≤");
       if (kind == 3) {
         pair = RoundProductPair(a, b, c);
         Require(pair != 0, "Phải có hai số có tích là số tròn chục, tròn trăm, tròn nghìn, ...!");
       }
       break;
     case 4:
-      at_most(Times(a, b + c), "Số thứ 1 nhân (số thứ 2 cộng số thứ 3) <=");
+      at_most(Times(a, b + c), "Số thứ 1 nhân (số thứ 2 cộng số thứ 3) phải ≤");
       break;
     case 5:
     case 7:
-      at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 <=");
+      at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 phải ≤");
       break;
     case 6:
-      Require(c <= b, "Số thứ 2 phải >= số thứ 3");
-      at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 <=");
+      Require(c <= b, "Số thứ 2 phải ≥ số thứ 3");
+      at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 phải ≤");
       break;
     case 8:
       Require(Divides(c, a + b), "(Số thứ 1 + số thứ 2 ) phải chia hết cho số thứ 3!");
       Require(Divides(c, a) && Divides(c, b), "Số thứ 1 và số thứ 2 đều phải chia hết cho số thứ 3!");
       break;
     case 9:
-      Require(b <= a, "Số thứ 1 >= số thứ 2");
+      Require(b <= a, "Số thứ 1 phải ≥ số thứ 2");
       Require(Divides(c, a - b), "(Số thứ 1 - số thứ 2 ) phải chia hết cho số thứ 3");
       Require(Divides(c, a) && Divides(c, b), "Số thứ 1 và số thứ 2 đều phải chia hết cho số thứ 3!");
       break;
@@ -115,15 +115,15 @@ void CheckMultiplicationProperty(Whole kind, Whole factor_digits, const Entries&
       Require(Divides(Times(b, c), a), "Số thứ 1 phải chia hết cho (số thứ 2 nhân số thứ 3)");
       break;
     case 12:
-      at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 <=");
+      at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 phải ≤");
       Require(Divides(c, a) && Divides(c, b), "Số thứ 1 phải đồng thời chia hết cho số thứ 2 và số thứ 3");
       break;
     case 13:
-      at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 <=");
+      at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 phải ≤");
       Require(Divides(c, a) || Divides(c, b), "Số thứ 1 chia hết cho số thứ 3 hoặc số thứ 2 chia hết cho số thứ 3");
       break;
     case 14:
-      at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 <=");
+      at_most(Times(a, b), "Số thứ 1 nhân số thứ 2 phải ≤");
       Require(Divides(c, Times(a, b)) && !Divides(c, a) && !Divides(c, b),
               "(Số thứ 1 nhân số thứ 2) phải chia hết cho số thứ 3, nhưng số thứ 1 không chia hết cho số thứ 3 và "
               "số thứ 2 không chia hết cho số thứ 3");

@@ -30,7 +30,7 @@ void CheckDecimalFraction(const Entries& entries, Problem& draft) {
   Require(IsNaturalNumber(denominator_text), "Mẫu số không phải là số tự nhiên!");
   const Whole numerator = *DigitsNumber(numerator_text);
   const Whole denominator = *DigitsNumber(denominator_text);
-  Require(numerator >= 1, "Tử số phải >=1");
+  Require(numerator >= 1, "Tử số phải ≥ 1");
   Require(denominator > 1, "Mẫu số phải >1");
   if (draft.ProblemKind == kConvert) {
     const Whole lowest = denominator / Gcd(numerator, denominator);

@@ -20,7 +20,7 @@ void CheckCommonDenominatorPair(const Entries& entries, Problem& draft) {
   std::array<Whole, 4> terms{};
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const std::optional<Whole> term = DigitsNumber(entries[static_cast<qsizetype>(i)]);
-    Require(term && *term >= 1, "Các giá trị tử, mẫu phải >=1!");
+    Require(term && *term >= 1, "Các giá trị tử, mẫu phải ≥ 1!");
     terms[i] = *term;
   }
   Require(terms[0] != terms[1] && terms[2] != terms[3], "Không cho phép nhập phân số =1!");
@@ -33,7 +33,7 @@ void CheckCommonDenominatorPair(const Entries& entries, Problem& draft) {
 Whole CheckMixedNumberRange(const QString& range, bool draws) {
   Require(!range.isEmpty(), "Bạn chưa nhập phạm vi số!");
   const Whole number = NaturalOfAtMost(range, kMostDigits, "Phạm vi số");
-  Require(!draws || number >= 3, "Phạm vi số phải >= 3");
+  Require(!draws || number >= 3, "Phạm vi số phải ≥ 3");
   return number;
 }
 
@@ -47,14 +47,14 @@ void CheckMixedNumber(Whole range, const Entries& entries, Problem& draft) {
     whole_part = NaturalOfAtMost(entries[0], kMostWholePartDigits, "Phần hỗn số");
     Require(numerator <= denominator, "Tử số không được lớn hơn mẫu số");
     Require(whole_part <= range, "Phần hỗn số phải nằm trong phạm vi số đã nhập ở trên");
-    Require(whole_part >= 1, "Phần hỗn số phải >=1");
+    Require(whole_part >= 1, "Phần hỗn số phải ≥ 1");
   } else {
     Require(numerator >= denominator, "Tử số phải lớn hơn mẫu số");
   }
   Require(numerator <= range, "Tử số phải nằm trong phạm vi số đã nhập ở trên");
   Require(denominator <= range, "Mẫu số phải nằm trong phạm vi số đã nhập ở trên");
-  Require(numerator >= 1, "Tử số phải >=1");
-  Require(denominator >= 1, "Mẫu số phải >=1");
+  Require(numerator >= 1, "Tử số phải ≥ 1");
+  Require(denominator >= 1, "Mẫu số phải ≥ 1");
   draft.FractionNumerator = whole_part * denominator + numerator;
   draft.FractionDenominator = denominator;
 }

@@ -9,7 +9,7 @@ using enum Operation;
 
 constexpr Whole kLargestTerm = 10'000;  // of a fraction in a calculation
 constexpr OperationSet kMultiplyOrDivide{Multiply, Divide, "Phép nhân = 2(x)\nPhép chia = 3(:)"};
-constexpr auto kZeroDenominator = "Mẫu số của phân số phải >= 1";
+constexpr auto kZeroDenominator = "Mẫu số của phân số phải ≥ 1";
 
 // Each term is named, in the order of the entries, to say which of them is 0.
 void RequireNoZeros(const Entries& entries, std::initializer_list<const char*> names) {
@@ -27,12 +27,12 @@ Whole Term(const QString& entry, const QString& name) {
 
 Whole Denominator(const QString& entry, const QString& name) {
   const Whole denominator = Term(entry, name);
-  Require(denominator != 0, name + " phải >=1");
+  Require(denominator != 0, name + " phải ≥ 1");
   return denominator;
 }
 
 Whole FactorDenominator(const QString& entry, const QString& name) {
-  return NaturalWithin(entry, 1, kLargestTerm, name + " phải >=1 và <= 10000");
+  return NaturalWithin(entry, 1, kLargestTerm, name + " phải từ 1 đến 10000");
 }
 
 void ReadCalculation(const Entries& entries, Problem& draft, const OperationSet& operations,
@@ -87,7 +87,8 @@ void CheckFractionSum(const Entries& entries, Problem& draft) {
 void CheckFractionProduct(const Entries& entries, Problem& draft) {
   ReadCalculation(entries, draft, kMultiplyOrDivide, FactorDenominator);
   if (draft.MainOperation() != Divide) return;
-  Require(draft.Fraction1Numerator != 0 && draft.Fraction2Numerator != 0, "Trong phép chia tử, mẫu phân số >=1!");
+  Require(draft.Fraction1Numerator != 0 && draft.Fraction2Numerator != 0,
+          "Trong phép chia, tử số của mỗi phân số phải ≥ 1!");
 }
 
 void CheckWholeTimesFraction(const Entries& entries, Problem& draft) {
@@ -106,7 +107,7 @@ void CheckFractionByWhole(const Entries& entries, Problem& draft) {
   draft.SetOperation(OperationOf(entries[2], kMultiplyOrDivide));
   draft.ResultValue = Natural(entries[3]);
   if (draft.MainOperation() == Multiply) {
-    Require(draft.FractionNumerator != 0, "Tử số của phân số phải >= 1");
+    Require(draft.FractionNumerator != 0, "Tử số của phân số phải ≥ 1");
     RequireShortProduct(draft.ResultValue, draft.FractionNumerator);
   } else {
     Require(draft.ResultValue != 0, kZeroDivisor);
@@ -116,10 +117,10 @@ void CheckFractionByWhole(const Entries& entries, Problem& draft) {
 }
 
 void CheckFractionToPicture(const Entries& entries, Problem& draft) {
-  draft.FractionNumerator = NaturalWithin(entries[0], 0, 9, "Tử số phải <= 9");
-  Require(draft.FractionNumerator != 0, "Tử số phải >=1 và <= 9");
-  draft.FractionDenominator = NaturalWithin(entries[1], 0, 999, "Mẫu số phải <= 10");
-  Require(draft.FractionDenominator <= 10, "Mẫu số phải >=1 và <= 10");
+  draft.FractionNumerator = NaturalWithin(entries[0], 0, 9, "Tử số phải ≤ 9");
+  Require(draft.FractionNumerator != 0, "Tử số phải từ 1 đến 9");
+  draft.FractionDenominator = NaturalWithin(entries[1], 0, 999, "Mẫu số phải ≤ 10");
+  Require(draft.FractionDenominator <= 10, "Mẫu số phải từ 1 đến 10");
   Require(draft.FractionNumerator < draft.FractionDenominator, "Phải nhập tử số nhỏ hơn mẫu số");
 }
 

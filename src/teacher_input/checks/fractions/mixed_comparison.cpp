@@ -30,8 +30,8 @@ Mixed ReadMixed(const Entries& entries, int first, int most_digits) {
 void CheckMixedNumbersToCompare(const Entries& entries, Problem& draft) {
   const Mixed first = ReadMixed(entries, 0, 5);
   const Mixed second = ReadMixed(entries, 3, 3);
-  Require(first.WholePart >= 1 && second.WholePart >= 1, "Phần hỗn số phải >=1");
-  Require(first.Denominator >= 1 && second.Denominator >= 1, "Phần mẫu số phải >=1");
+  Require(first.WholePart >= 1 && second.WholePart >= 1, "Phần hỗn số phải ≥ 1");
+  Require(first.Denominator >= 1 && second.Denominator >= 1, "Phần mẫu số phải ≥ 1");
   draft.Operand1 = first.WholePart;
   draft.Fraction1Numerator = first.Numerator;
   draft.Fraction1Denominator = first.Denominator;

@@ -99,11 +99,11 @@ void CheckPlaneFigure(Whole figure, Whole question, const Entries& entries, Prob
   std::vector<Size> sizes;
   QString number_ending = " phải là số tự nhiên!";
   Whole most = area ? 100 : 250;
-  QString range_ending = area ? " phải >= 10 và <= 100" : " phải >= 10 và <= 250";
+  QString range_ending = area ? " phải từ 10 đến 100" : " phải từ 10 đến 250";
   switch (figure) {
     case 1:
       sizes = {{0, "Cạnh dài:"}};
-      range_ending = " phải >= 10 và <= 250";
+      range_ending = " phải từ 10 đến 250";
       most = 250;
       break;
     case 2:
@@ -115,7 +115,7 @@ void CheckPlaneFigure(Whole figure, Whole question, const Entries& entries, Prob
       } else {
         sizes = {{0, "Cạnh thứ nhất dài:"}, {1, "Cạnh thứ hai dài:"}};
         most = 1000;
-        range_ending = " phải >= 10 và <= 1000";
+        range_ending = " phải từ 10 đến 1000";
       }
       break;
     case 4:

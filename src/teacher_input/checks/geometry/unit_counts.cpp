@@ -8,7 +8,7 @@ Whole CountWithin(const QString& entry, Whole lowest, Whole highest, const QStri
   Require(!entry.isEmpty(), "Bạn chưa nhập đủ dữ liệu.");
   const std::optional<Whole> value = DigitsNumber(entry);
   Require(!value || (*value >= lowest && *value <= highest),
-          QString("%1 phải >=%2 và <=%3.").arg(what).arg(lowest).arg(highest));
+          QString("%1 phải từ %2 đến %3.").arg(what).arg(lowest).arg(highest));
   Require(IsNaturalNumber(entry), QString("%1 không phải số tự nhiên").arg(what));
   return *value;
 }

@@ -13,7 +13,7 @@ void CheckLitreContainer(const QString& litres, Whole container, Problem& draft)
   const QRegularExpressionMatch lead = QRegularExpression(R"(^\d+(?:[.,]\d+)?)").match(text);
   const double value = lead.hasMatch() ? lead.captured().replace(u',', u'.').toDouble() : 0;
   const bool within = value >= kFewestPouredLitres && value <= kMostPouredLitres;
-  Require(within, "Số lít phải >= 10 và <=50!");
+  Require(within, "Số lít phải từ 10 đến 50!");
   Require(IsNaturalNumber(text), "Số lít phải là một số nguyên!");
   draft.SmallValues[2] = text.toLongLong();
   draft.QuestionType = std::clamp<Whole>(container, 1, 3);

@@ -95,7 +95,7 @@ void CheckMeasureComparison(const MeasureComparisonEntries& entries, Problem& dr
     const Whole most = ConversionFactor(entries.Kind, entries.First, entries.Second);
     for (int set = 0; set < 2; ++set) {
       small[set] = values[2 * set + 1].isEmpty() ? 0 : values[2 * set + 1].toLongLong();
-      Require(small[set] <= most, QString("Dữ liệu thứ hai bộ dữ liệu %1 phải <= %2").arg(set + 1).arg(most));
+      Require(small[set] <= most, QString("Dữ liệu thứ hai bộ dữ liệu %1 phải ≤ %2").arg(set + 1).arg(most));
     }
   }
   draft.ProblemVariant = static_cast<Whole>(entries.Kind);

@@ -15,7 +15,8 @@ void CheckMoneyOperation(const MoneyOperationEntries& entries, Problem& draft) {
   std::vector<Whole> numbers;
   if (!sums) {
     Require(IsNaturalNumber(values[1]) && DigitsNumber(values[1]).value_or(0) >= 2,
-            "Thừa số chia phải là số tự nhiên >=2 và <=9");
+            QString("Thừa số %1 phải là số tự nhiên từ 2 đến 9")
+                .arg(entries.Sign == Operation::Multiply ? "nhân" : "chia"));
   }
   for (const QString& value : values) numbers.push_back(DigitsNumber(value).value_or(0));
   static const Whole kLowest[] = {100, 1000, 10000};
@@ -25,14 +26,14 @@ void CheckMoneyOperation(const MoneyOperationEntries& entries, Problem& draft) {
   const qsizetype amounts = sums ? count : 1;
   for (qsizetype i = entries.Sign == Operation::Subtract ? 1 : 0; i < amounts; ++i) {
     Require(IsNaturalNumber(values[i]) && numbers[i] >= lowest && numbers[i] <= highest,
-            QString("Giá trị tiền =>%1 và <=%2").arg(lowest).arg(highest));
+            QString("Giá trị tiền phải từ %1 đến %2").arg(lowest).arg(highest));
   }
   Require(IsNaturalNumber(values[0]), "Bạn chưa nhập đủ dữ liệu!");
   if (entries.Sign == Operation::Subtract) {
     if (count == 2) {
-      Require(numbers[0] >= numbers[1], "Giá trị thứ nhất >Giá trị thứ hai ");
+      Require(numbers[0] >= numbers[1], "Giá trị thứ nhất phải ≥ giá trị thứ hai.");
     } else {
-      Require(numbers[0] >= numbers[1] + numbers[2], "Giá trị thứ nhất >(Giá trị thứ hai + Giá trị thứ ba)");
+      Require(numbers[0] >= numbers[1] + numbers[2], "Giá trị thứ nhất phải ≥ giá trị thứ hai + giá trị thứ ba.");
     }
   }
   if (entries.Sign == Operation::Divide) {
@@ -98,7 +99,7 @@ void CheckShopping(const ShoppingEntries& entries, Problem& draft, RandomSource&
     Require(prices.back() % 100 == 0, "Giá mỗi món hàng phải là số tròn trăm!");
   }
   const Whole sum = std::accumulate(prices.begin(), prices.end(), Whole{0});
-  Require(!entries.AsksChange || sum <= money, "Giá trị tiền hiện có phải >= tổng các mệnh giá tiền cụ thể!");
+  Require(!entries.AsksChange || sum <= money, "Giá trị tiền hiện có phải ≥ tổng các mệnh giá tiền cụ thể!");
   Require(std::ranges::none_of(prices, [](Whole price) { return price == 0; }), "Giá mỗi món hàng phải lớn hơn 0!");
   Require(!entries.AsksChange || sum < money, "Số tiền mang theo phải nhiều hơn số tiền mua hàng, để còn lại tiền!");
   draft.QuestionType = 0;
@@ -131,14 +132,14 @@ void CheckMoneyComparison(const MoneyComparisonEntries& entries, Problem& draft,
   };
   switch (entries.Kind) {
     case 1:
-      Require(within(1, 5), "Số lượng tiền xu mỗi bên phải >0 và <=5");
+      Require(within(1, 5), "Số lượng tiền xu mỗi bên phải từ 1 đến 5");
       break;
     case 2:
-      Require(within(1, 3), "Số lượng tờ tiền mỗi bên phải >0 và <=3");
+      Require(within(1, 3), "Số lượng tờ tiền mỗi bên phải từ 1 đến 3");
       break;
     case 3:
-      Require(level == 1 || within(1, 4), "Số lượng đồ vật thể hiện mỗi bên phải >0 và <5");
-      Require(level != 1 || within(1, 3), "Số lượng đồ vật thể hiện mỗi bên phải >0 và <4");
+      Require(level == 1 || within(1, 4), "Số lượng đồ vật thể hiện mỗi bên phải từ 1 đến 4");
+      Require(level != 1 || within(1, 3), "Số lượng đồ vật thể hiện mỗi bên phải từ 1 đến 3");
       break;
     default: {
       const Whole limit = MoneyLevelLimit(level);

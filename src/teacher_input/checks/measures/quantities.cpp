@@ -35,9 +35,9 @@ void CheckQuantities(const QuantityEntries& entries, Problem& draft) {
   d.SetOperation(entries.Sign);
   d.LayoutMode = two_units ? 1 : 0;
   d.EquationKind = entries.Carries ? 1 : 0;
-  const QString big_range = "Dữ liệu " + big + " phải >= 1 và < " + Number(limit);
+  const QString big_range = "Dữ liệu " + big + " phải từ 1 đến " + Number(limit - 1);
   // A smaller part stays below the ratio, or the answer would not be normalised.
-  const QString small_range = "Dữ liệu " + small + " phải >= 0 và < " + Number(ratio);
+  const QString small_range = "Dữ liệu " + small + " phải từ 0 đến " + Number(ratio - 1);
 
   if (sums) {
     const Whole l = ValueOf(values[2]);
@@ -54,7 +54,7 @@ void CheckQuantities(const QuantityEntries& entries, Problem& draft) {
       // written, no long entry takes a product beyond a Whole.
       const std::optional<Whole> apart = CheckedProduct(m - l, ratio);
       if (m < l) {
-        reason = "Dữ liệu " + big + " của bộ dữ liệu thứ nhất phải >= " + big + " của bộ dữ liệu thứ 2";
+        reason = "Dữ liệu " + big + " của bộ dữ liệu thứ nhất phải ≥ " + big + " của bộ dữ liệu thứ 2";
       } else if (apart && g - h >= *apart) {
         reason = "Không thực hiện được phép tính này, tham số đầu vào chưa hợp lệ";
       } else if (!entries.Carries && h < g) {
@@ -79,7 +79,7 @@ void CheckQuantities(const QuantityEntries& entries, Problem& draft) {
   const Whole n = ValueOf(values[2]);
   Require(m >= 1 && m < limit, big_range);
   Require(h < ratio, small_range);
-  Require(n >= 2 && n <= 9, "Thừa số phải >= 2 và <=9");
+  Require(n >= 2 && n <= 9, "Thừa số phải từ 2 đến 9");
   if (entries.Sign == Operation::Multiply) {
     Require(entries.Carries || h * n < ratio, "Phải nhập phép nhân không nhớ");
     d.AnswerBig = m * n + h * n / ratio;
@@ -93,7 +93,7 @@ void CheckQuantities(const QuantityEntries& entries, Problem& draft) {
       Require(m % n != 0, "Dữ liệu " + big + " phải không chia hết cho " + Number(n));
       Require((h + m * ratio) % n == 0,
               "Dữ liệu " + big + " x " + Number(ratio) + " + " + small + " phải chia hết cho " + Number(n));
-      Require(DigitCount(m) + DigitCount(h) <= 5, "Tổng độ dài của " + big + " + " + small + " phải <= 5 ");
+      Require(DigitCount(m) + DigitCount(h) <= 5, "Tổng độ dài của " + big + " + " + small + " phải ≤ 5 ");
     }
     d.AnswerBig = m / n;
     d.AnswerSmall = (ratio * (m % n) + h) / n;

@@ -15,7 +15,7 @@ void CheckClock(const Entries& entries, const ClockChoices& choices, Problem& dr
   if (hour_is_natural && choices.Layout == 1) refuse_if(hour_value < 1 || hour_value > 24, "Giờ chỉ từ 1 đến 24");
   if (hour_is_natural && choices.Layout != 1) {
     refuse_if(hour_value < 6 || hour_value > 22 || hour_value == 12 || hour_value == 13,
-              "Chỉ nhập giờ >= 6, <= 11 hoặc >= 14, <= 22");
+              "Chỉ nhập giờ từ 6 đến 11 hoặc từ 14 đến 22");
   }
 
   const bool minute_is_natural = IsNaturalNumber(minute);

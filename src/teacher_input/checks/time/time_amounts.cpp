@@ -50,14 +50,14 @@ void CheckTimeSum(const Entries& entries, Whole unit, Operation operation, Probl
   // Every check runs, and the last that fails is told.
   QString reason;
   if (g >= 1 && g < limit && f >= 1 && f < limit) {
-    if (e >= ratio || d >= ratio) reason = small + " phải >= 0 và < " + Number(ratio);
+    if (e >= ratio || d >= ratio) reason = small + " phải từ 0 đến " + Number(ratio - 1);
   } else {
-    reason = big + " phải >= 1 và < " + Number(limit);
+    reason = big + " phải từ 1 đến " + Number(limit - 1);
     e = d = 0;
   }
   if (operation == Operation::Subtract) {
     if (g < f) {
-      reason = big + " của bộ thời gian thứ nhất phải >= " + big + " của bộ thời gian thứ 2";
+      reason = big + " của bộ thời gian thứ nhất phải ≥ " + big + " của bộ thời gian thứ 2";
     } else if (d + f * ratio >= e + g * ratio) {
       reason = "Bộ dữ liệu thời gian thứ nhất phải > bộ dữ liệu thời gian thứ 2";
     }
@@ -74,17 +74,16 @@ void CheckTimeSum(const Entries& entries, Whole unit, Operation operation, Probl
 void CheckTimeScaling(const Entries& entries, Whole unit, TimeScalingKind kind, Problem& draft) {
   const auto [d, c, n] = Naturals<3>(entries);
   const auto [big, small, ratio, limit] = UnitsOf(unit);
-  RequireWithin(d, 1, limit - 1, big + " phải >= 1 và < " + Number(limit));
-  Require(c < ratio, small + " phải >= 0 và < " + Number(ratio));
-  RequireWithin(n, 2, 9,
-                QString("Thừa số %1 phải >= 2 và <=9").arg(kind == TimeScalingKind::Product ? "nhân" : "chia"));
+  RequireWithin(d, 1, limit - 1, big + " phải từ 1 đến " + Number(limit - 1));
+  Require(c < ratio, small + " phải từ 0 đến " + Number(ratio - 1));
+  RequireWithin(n, 2, 9, QString("Thừa số %1 phải từ 2 đến 9").arg(kind == TimeScalingKind::Product ? "nhân" : "chia"));
   if (kind == TimeScalingKind::EvenQuotient) {
     Require(d % n == 0, big + " phải chia hết cho " + Number(n));
     Require(c % n == 0, small + " phải chia hết cho " + Number(n));
   } else if (kind == TimeScalingKind::CarriedQuotient) {
     Require(d % n != 0, big + " phải không chia hết cho " + Number(n));
     Require((c + d * ratio) % n == 0, big + " x " + Number(ratio) + " + " + small + " phải chia hết cho " + Number(n));
-    Require(DigitCount(d) + DigitCount(c) <= 5, "Tổng độ dài của " + big + " + " + small + " phải <= 5 ");
+    Require(DigitCount(d) + DigitCount(c) <= 5, "Tổng độ dài của " + big + " + " + small + " phải ≤ 5 ");
   }
   draft.UnitIndex = unit;
   draft.Quantity1Big = d;
@@ -126,7 +125,7 @@ void CheckSum(const StoryWords& w, Whole unit, Whole story, Whole A, Whole a, Wh
   if (unit == 1) {
     if (story == 1) {
       // The message names the first amount, though it is the second that is out of range.
-      CheckAmounts(w, A, a, B, {5, 30, first + ">=5 và <= 30"}, {5, 120, first + ">=5 và <= 120"});
+      CheckAmounts(w, A, a, B, {5, 30, first + "từ 5 đến 30"}, {5, 120, first + "từ 5 đến 120"});
     } else if (story == 2) {
       CheckAmounts(w, A, a, B, {15, 120, first + "> 14 và <121"}, {15, 120, second + "> 14 và < 121"});
     } else if (story == 3) {

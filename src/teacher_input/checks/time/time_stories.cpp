@@ -82,19 +82,19 @@ void CheckDateSpan(const DateStoryChoice& choice, QDate start, const QString& da
     case 1: {
       const Whole most = start.daysInMonth() - start.day();
       Require(count >= 1 && count <= most,
-              QString("Số ngày phải >= 1 và <= %1 để thỏa mãn phạm vi tính toán trong tháng").arg(most));
+              QString("Số ngày phải từ 1 đến %1 để thỏa mãn phạm vi tính toán trong tháng").arg(most));
       break;
     }
     case 2: {
       const Whole most = start.daysTo(QDate(start.year(), 12, 31));
       Require(count >= 1 && count <= most,
-              QString("Số ngày phải >= 1 và <= %1 để thỏa mãn phạm vi tính toán trong năm").arg(most));
+              QString("Số ngày phải từ 1 đến %1 để thỏa mãn phạm vi tính toán trong năm").arg(most));
       break;
     }
     default: {
       const Whole least = choice.Story == 1 ? 1 : 5;
       const Whole most = choice.Story == 3 ? 50 : 100;
-      Require(count >= least && count <= most, QString("Số ngày phải >= %1 và <=%2").arg(least).arg(most));
+      Require(count >= least && count <= most, QString("Số ngày phải từ %1 đến %2").arg(least).arg(most));
       break;
     }
   }

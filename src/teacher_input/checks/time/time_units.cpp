@@ -17,7 +17,7 @@ void CheckTimeUnit(const Entries& entries, const TimeConversion& choices, Proble
   const QString small = TimeUnitName(choices.Unit - 1);
   const Whole x = DigitsNumber(amount).value_or(0);
   const bool in_range = x > 0 && x < limit;
-  const QString bound = QString(" phải >=1 và < %1").arg(limit);
+  const QString bound = QString(" phải từ 1 đến %1").arg(limit - 1);
   if (!to_small) {
     const bool divides = x % ratio == 0;
     Require(in_range && divides != compound, small + bound + " và " + small +
@@ -29,7 +29,7 @@ void CheckTimeUnit(const Entries& entries, const TimeConversion& choices, Proble
     Require(in_range, big + bound);
   } else {
     const Whole y = DigitsNumber(small_part).value_or(0);
-    Require(in_range && y > 0 && y < ratio, big + bound + " " + small + QString(" phải >= 1 và < %1").arg(ratio));
+    Require(in_range && y > 0 && y < ratio, big + bound + ", " + small + QString(" phải từ 1 đến %1").arg(ratio - 1));
   }
 
   draft.Quantity1Big = x;

@@ -74,7 +74,7 @@ MotionValues CheckMotion(const MotionEntries& entries) {
       Require(time->Mantissa <= 999'999, kTooLarge);
       values.Time = time->Mantissa;
       Require(entries.TimeForm != 1 || values.Time >= kMinutesPerHour,
-              "Giá trị thời gian phải nguyên >=60. Bạn cần sinh lại bộ dữ liệu!");
+              "Giá trị thời gian phải là số nguyên ≥ 60. Bạn cần sinh lại bộ dữ liệu!");
       // A time told in hours and minutes has some of each.
       Require(entries.TimeForm == 0 || (values.Time > kMinutesPerHour && values.Time % kMinutesPerHour != 0),
               "Thời gian phải lớn hơn 1 giờ và không phải là số giờ tròn, để đổi ra giờ và phút!");

@@ -86,7 +86,7 @@ void CheckPercentage(const PercentEntries& entries, Problem& draft) {
     const std::optional<Whole> first = PositiveWhole(entries.First);
     const std::optional<Whole> second = PositiveWhole(entries.Second);
     Require(first && second, "Lỗi: Số thứ nhất và thứ hai phải là giá trị nguyên khác 0 !");
-    Require(*second <= *first, "Số thứ nhất phải >= số thứ hai!");
+    Require(*second <= *first, "Số thứ nhất phải ≥ số thứ hai!");
     if (entries.FromStory) RequireWholeWithin({*first}, bounds, kFirstNumber);
     const std::optional<ScaledDecimal> ratio = ExactQuotient(*second * 100, *first, kMostPercentPlaces);
     Require(ratio.has_value(), "Lỗi: Phải nhập 2 số để Tỉ số phần trăm là số thập phân có phần thập phân < 2 chữ số!");

@@ -51,7 +51,7 @@ void CheckUnitReduction(const UnitReductionEntries& entries, Problem& draft) {
   const std::optional<Whole> total = Number(entries.Total);
   Require(total && *total != 0, "Nhập sai dữ liệu. x phải là số tự nhiên khác 0!");
   const std::optional<Whole> groups = Number(entries.Groups);
-  Require(groups && *groups >= 2 && *groups <= 9, "Nhập sai dữ liệu. p phải là số tự nhiên, 2<=p<=9!");
+  Require(groups && *groups >= 2 && *groups <= 9, "Nhập sai dữ liệu. p phải là số tự nhiên, 2 ≤ p ≤ 9!");
   const std::optional<Whole> asked = Number(entries.Asked);
   Require(asked.has_value(),
           entries.Form == 1 ? "Nhập sai dữ liệu. q phải là số tự nhiên!" : "Nhập sai dữ liệu. Y phải là số tự nhiên!");
@@ -59,7 +59,7 @@ void CheckUnitReduction(const UnitReductionEntries& entries, Problem& draft) {
   Require(*total <= most_total, QString("Với đề bài này, X không được lớn hơn %1!").arg(most_total));
   Require(*total % *groups == 0, "Nhập sai dữ liệu. ĐK: X phải chia hết cho p");
   if (entries.Form == 1) {
-    Require(*asked >= 2 && *asked <= 99, "Nhập sai dữ liệu. ĐK: 2<= q <= 99");
+    Require(*asked >= 2 && *asked <= 99, "Nhập sai dữ liệu. ĐK: 2 ≤ q ≤ 99");
     Require(*asked != *groups, "Đề bài đã cho biết p. Số q phải khác số p!");
   } else {
     Require(*asked != 0 && *asked % (*total / *groups) == 0, "Nhập sai dữ liệu. ĐK: Y phải chia hết cho (X : p)");
@@ -79,6 +79,9 @@ void CheckTwoNumbers(const TwoNumberEntries& entries, RandomSource& random, Prob
   const std::optional<Whole> first = Number(entries.First);
   const std::optional<Whole> second = Number(entries.Second);
   Require(first && second && *first != 0 && *second != 0, "Dữ liệu nhập không hợp lệ. Bạn hãy nhập lại!");
+  // Two numbers found from their difference differ, as those of every story of the kind do.
+  Require(entries.Kind != TwoNumberEntries::kSumAndDifference || *first != *second,
+          "Bài này là tìm hai số khi biết tổng và hiệu: hiệu phải lớn hơn 0, hai số không được bằng nhau.");
   Require(entries.Kind != TwoNumberEntries::kDifferenceAndRatio || *first != *second,
           "Trường hợp hiệu tỉ, số thứ nhất không được bằng số thứ 2!");
   const bool sums = entries.Kind != TwoNumberEntries::kDifferenceAndRatio;
@@ -187,12 +190,12 @@ void CheckCounterProblem(const CounterProblemEntries& entries, Problem& draft) {
   Require(first <= kLargestNumber && second <= kLargestNumber, kInvalidData);
   // A story tells of things that are there: none of its numbers is 0.
   if (entries.Operation == 0) {
-    Require(first > kLargest || second > kLargest || first + second <= kLargest, "Tổng của phép cộng phải <=20.");
-    Require(first <= kLargest && second <= kLargest, "Số hạng thứ nhất và thứ hai phải <=20.");
+    Require(first > kLargest || second > kLargest || first + second <= kLargest, "Tổng của phép cộng phải ≤ 20.");
+    Require(first <= kLargest && second <= kLargest, "Số hạng thứ nhất và thứ hai phải ≤ 20.");
     Require(first > 0 && second > 0, "Với đề bài này, số hạng thứ nhất và số hạng thứ hai phải lớn hơn 0.");
   } else {
-    Require(first <= kLargest, "Số bị trừ phải <=20.");
-    Require(second <= kLargest, "Số trừ phải <=20.");
+    Require(first <= kLargest, "Số bị trừ phải ≤ 20.");
+    Require(second <= kLargest, "Số trừ phải ≤ 20.");
     Require(first >= second, "Số trừ không được lớn hơn số bị trừ.");
     Require(second > 0, "Với đề bài này, số trừ phải lớn hơn 0.");
   }

@@ -102,9 +102,10 @@ void MeanPanel(Panel& panel) {
   });
   if (item_count >= 2) count.SelectCounted(item_count - 1);
   is_typed.OnChoice([&] { draw.setHidden(is_typed.IsTicked()); });
-  // Without direct entry, OK draws the numbers that are not drawn yet, as "Tự động sinh" does.
+  // Without direct entry, OK draws the numbers that are not drawn yet, as "Tự động sinh" does; numbers typed directly
+  // need no range.
   panel.OnAccept([&, bounds, numbers, draw_numbers](Problem& draft) {
-    MeanRange(bounds.Texts());
+    if (!is_typed.IsTicked()) MeanRange(bounds.Texts());
     const QStringList typed = numbers.Texts();
     if (!is_typed.IsTicked() && std::ranges::all_of(typed, &QString::isEmpty)) draw_numbers();
     CheckMeanNumbers(numbers.Texts(), draft);

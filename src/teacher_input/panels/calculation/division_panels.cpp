@@ -9,7 +9,7 @@ enum Level { kBasic, kAdvanced, kMixed };
 // The advanced questions need numbers of two digits at least.
 void RequireDigitsForLevel(const QString& digits, int level) {
   Require(digits != "1" || level == kBasic,
-          QString("Với Mức độ %1 số chữ số phải >= 2. ").arg(level == kAdvanced ? "Nâng Cao" : "Hỗn hợp"));
+          QString("Với Mức độ %1 số chữ số phải ≥ 2. ").arg(level == kAdvanced ? "Nâng Cao" : "Hỗn hợp"));
 }
 
 void DivisibilityPanel(Panel& panel) {

@@ -23,7 +23,7 @@ void RomanNumeralPanel(Panel& panel) {
   panel.OnAccept([&](Problem& draft) {
     RequireFilled({number.text()}, "Bạn chưa nhập đủ dữ liệu");
     draft.QuestionType = DigitsNumber(number.text()).value_or(0);
-    Require(draft.QuestionType > 0 && draft.QuestionType <= 1000, "Dữ liệu không hợp lệ, số nhập > 0 và <= 1000");
+    Require(draft.QuestionType > 0 && draft.QuestionType <= 1000, "Dữ liệu không hợp lệ, số nhập phải từ 1 đến 1000");
     draft.ProblemVariant = direction.Index();
   });
 }

@@ -18,11 +18,11 @@ constexpr int kPreviewMinute = 10;
 
 // What each level asks for, with a clock alone and beside an activity.
 const char* const kLevelNotes[][2] = {
-    {"Xem giờ chẵn từ 1 đến 12 giờ", "Xem giờ chẵn >=6, <=11, hoặc >=14, <=22"},
-    {"Xem giờ chẵn từ 1 đến 24 giờ", "Xem giờ chẵn  >=6, <=11, hoặc >=14, <=22"},
-    {"Xem giờ chẵn từ 1 đến 24 giờ, phút từ 1 đến 30", "Xem giờ chẵn  >=6, <=11, hoặc >=14, <=22, phút từ 1 đến 30"},
-    {"Xem giờ chẵn từ 1 đến 24 giờ, phút từ 1 đến 60", "Xem giờ chẵn  >=6, <=11, hoặc >=14, <=22, phút từ 1 đến 60"},
-    {"Xem giờ, phút bất kỳ", "Xem giờ  >=6, <=11, hoặc >=14, <=22, phút bất kỳ"},
+    {"Xem giờ chẵn từ 1 đến 12 giờ", "Xem giờ chẵn từ 6 đến 11, hoặc từ 14 đến 22"},
+    {"Xem giờ chẵn từ 1 đến 24 giờ", "Xem giờ chẵn từ 6 đến 11, hoặc từ 14 đến 22"},
+    {"Xem giờ chẵn từ 1 đến 24 giờ, phút từ 1 đến 30", "Xem giờ chẵn từ 6 đến 11, hoặc từ 14 đến 22, phút từ 1 đến 30"},
+    {"Xem giờ chẵn từ 1 đến 24 giờ, phút từ 1 đến 60", "Xem giờ chẵn từ 6 đến 11, hoặc từ 14 đến 22, phút từ 1 đến 60"},
+    {"Xem giờ, phút bất kỳ", "Xem giờ từ 6 đến 11, hoặc từ 14 đến 22, phút bất kỳ"},
 };
 
 // The chosen face, as the exercise will draw it.
