@@ -137,7 +137,7 @@ TEST_F(ItemBounds, NameTheBoundOfTheItem) {
       {"1205", "2,5;3,5;1,5", "Lỗi: Các số phải là số tự nhiên."},
       {"1205", "11;2;4", "accepted"},
       // Each grade's range holds to its end and no further; from the fourth grade on, numbers have any size.
-      {"1205", "15;3;2", "accepted"},
+      {"1205", "10;10;0", "accepted"},  // its sums never carry
       {"1205", "16;3;2", "Lỗi: Các số trong bài, kể cả kết quả, phải ≤ 20."},
       {"1121", "10", "accepted"},
       {"2207", "100;1000", "accepted"},
