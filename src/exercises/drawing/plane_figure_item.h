@@ -45,7 +45,7 @@ class PlaneFigureItem final : public Item {
 // How far apart the middles of two dots stand, where the question is which dots lie inside a figure: so far that round
 // each the letter finds a place plainly nearest its own, as LetterPlaces asks, and the dots read as apart from the back
 // of the class.
-inline constexpr double kFigureDotSpacing = 500;
+inline constexpr double kFigureDotSpacing = 550;
 
 // How far the middle of a dot of that radius stands from the outline's middle, clear of it by the gap that reads.
 constexpr double OutlineClearance(double dot_radius) {

@@ -142,11 +142,11 @@ class PointPlacing final : public Item, public LetteredDrawing {
   }
 
   // The places of the lattice where a press sets a dot of the class, `slack` farther from the outline and the dots
-  // than a press needs.
-  std::vector<QPointF> ClearPlaces(Class of, double slack = 0) const {
+  // than a press needs, and `spacing` from every dot.
+  std::vector<QPointF> ClearPlaces(Class of, double slack = 0, double spacing = kDotSpacing) const {
     std::vector<QPointF> places;
     for (const QPointF corner : PlacesOf(of)) {
-      if (IsClearPlace(corner, slack)) places.push_back(corner);
+      if (IsClearPlace(corner, slack, spacing)) places.push_back(corner);
     }
     return places;
   }
@@ -176,11 +176,14 @@ class PointPlacing final : public Item, public LetteredDrawing {
   }
 
   // Whether a dot whose box has its corner there stands plainly inside or outside the figure, `slack` clear of the
-  // outline's bands and of every dot, the hint's as well as the pupil's.
-  bool IsClearPlace(QPointF corner, double slack = 0) const {
-    const QPointF middle = corner + kCornerToDot;
-    if (IsNearOutline(figure_, corner) || outline_.Distance(middle) < kOutlineClearance + slack) return false;
-    return NearestDot(corner) >= kDotSpacing + slack;
+  // outline's bands and `spacing` and `slack` from every dot, the hint's as well as the pupil's.
+  bool IsClearPlace(QPointF corner, double slack = 0, double spacing = kDotSpacing) const {
+    for (const QPointF off :
+         {QPointF(), QPointF(-slack, -slack), QPointF(slack, -slack), QPointF(-slack, slack), QPointF(slack, slack)}) {
+      if (IsNearOutline(figure_, corner + off)) return false;
+    }
+    return outline_.Distance(corner + kCornerToDot) >= kOutlineClearance + slack &&
+           NearestDot(corner) >= spacing + slack;
   }
 
   // The places of the lattice on the class's side of the outline, clear of it but perhaps not of the dots.
@@ -247,14 +250,16 @@ class PointPlacing final : public Item, public LetteredDrawing {
     Changed();
   }
 
-  // Each missing dot of the class at a place drawn from those clear of the outline and of every dot, or where every
-  // such place is taken, at the one farthest from the dots.
+  // Each missing dot of the class at a place drawn from those clear of the outline and of every dot, by half as much
+  // again where there is room, so that its letter finds room too; or where every such place is taken, at the one
+  // farthest from the dots.
   void PlaceHints(Class of) {
     const int index = static_cast<int>(of);
     const Whole letters_before = of == Class::Inside ? Placed(Class::Outside) : asked_[0];
     for (Whole i = Placed(of) + 1; i <= asked_[index]; ++i) {
       const QString letter = PointLetters()[(i - 1 + letters_before) % PointLetters().size()];
-      const std::vector<QPointF> places = ClearPlaces(of);
+      std::vector<QPointF> places = ClearPlaces(of, 0, kDotSpacing * 3 / 2);
+      if (places.empty()) places = ClearPlaces(of);
       if (!places.empty()) {
         hints_[index].push_back({places[random_.RandomBetween(0, static_cast<double>(places.size()) - 1)], letter});
         continue;

@@ -74,7 +74,7 @@ PlaneFigureKind KindOf(const Problem& problem) {
 
 QPointF MiddleOf(int point) { return kFixedPoints[point].Corner + kCornerToDot - kFigureArea.topLeft(); }
 
-// Of the draws of five points, a sixth or more stand clear of each figure's outline and of one another; so many draws
+// Of the draws of five points, a seventh or more stand clear of each figure's outline and of one another; so many draws
 // miss them all less often than once in all the lessons ever to be given.
 constexpr int kMostDraws = 1000;
 

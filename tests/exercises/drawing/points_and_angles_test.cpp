@@ -290,7 +290,7 @@ TEST_F(PointJudgingWindow, DrawsPointsClearOfTheOutlineAndOfEachOther) {
           EXPECT_GE(letters.Boundaries().front().Distance(dots[i].Centre), 3 * kDotRadius + kLineWidth / 2)
               << what.toStdString();
           for (std::size_t j = 0; j < i; ++j) {
-            EXPECT_GE(QLineF(dots[i].Centre, dots[j].Centre).length(), 500) << what.toStdString();
+            EXPECT_GE(QLineF(dots[i].Centre, dots[j].Centre).length(), 550) << what.toStdString();
           }
         }
       }

@@ -228,13 +228,14 @@ bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly
   std::vector<std::vector<QRectF>> clear(count);
   for (std::size_t i = 0; i < count; ++i) {
     samples.push_back(SampleInk(wanted[i].Letter));
+    // The places plainly nearest the point first, then, unless every letter is to be plain, those only nearest.
+    std::vector<QRectF> nearer;
     for (const QRectF& ink : PlacesRound(wanted[i].Point, samples[i], wanted[i].Towards)) {
       const double lead = Lead(ink, wanted[i].Point, points);
-      if (Touches(ink, -1) == 0 && lead > 0 && (!plainly || IsPlainlyNearest(ink, lead)) &&
-          !CrossesBoundary(ink, wanted[i].Point)) {
-        clear[i].push_back(ink);
-      }
+      if (Touches(ink, -1) != 0 || lead <= 0 || CrossesBoundary(ink, wanted[i].Point)) continue;
+      (IsPlainlyNearest(ink, lead) ? clear[i] : nearer).push_back(ink);
     }
+    if (!plainly) clear[i].insert(clear[i].end(), nearer.begin(), nearer.end());
     if (clear[i].empty()) return false;
   }
   const double letter_gap = kLetterGap * style_.Points * kTwipsPerPoint;
