@@ -44,8 +44,8 @@ struct PointDot {
   double Radius;
 };
 
-// The gap that a dot keeps from a figure's outline and from another dot, where the question is which dots lie inside
-// it: seen from the back of the class, as the width of a dot. Less than its radius, the dot stands on the outline.
+// The gap that a dot keeps from a figure's outline, where the question is which dots lie inside it: the width of the
+// dot, which reads from the back of the class. Closer than its radius, the dot stands on the outline.
 inline constexpr double kDotGapInRadii = 2;
 inline constexpr double kLeastDotGapInRadii = 1;
 
