@@ -2,7 +2,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "platform/rectangles.h"
 #include "services/answers/boxes/answer_box.h"
+#include "services/blocks/drawing/point_letters.h"
 #include "services/blocks/lines/unit_label.h"
 #include "support/exercise_fixture.h"
 
@@ -223,6 +225,91 @@ TEST_F(LayoutCheck, FaultsACorrectionThatTouchesABox) {
       delete &first;
       delete &next;
     }
+  });
+}
+
+// A letter names the point that it stands plainly nearest; where the question is which dots lie inside a figure, it
+// stands on its dot's side of the outline, and no dot stands on the outline.
+TEST(LetterFaults, FaultsALetterThatNamesNoPointPlainlyOrCrossesAnOutline) {
+  constexpr QSizeF kInk{280, 300};  // a capital's, half of it 150 high
+  constexpr double kDot = 55;
+  const auto letter = [&](const char* name, QPointF point, QPointF middle) {
+    return robot::PointLetter{name, point, RectAround(middle, kInk)};
+  };
+  const Boundary triangle{.Corners = QPolygonF({{0, 0}, {0, 2400}, {3360, 2400}}), .Width = 36};
+  const Boundary circle{.Centre = {0, 0}, .Radius = 1600, .Width = 36};
+  // A point 103 twips in from the hypotenuse, and one 133 in: a dot's edge 30 and 60 from the line's.
+  const QPointF hypotenuse_foot(1680, 1200);
+  const QPointF inward = QPointF(-2400, 3360) / QLineF({}, {-2400, 3360}).length();
+  struct Drawn {
+    const char* What;
+    std::vector<robot::PointLetter> Letters;
+    std::vector<QPointF> Dots;
+    std::vector<Boundary> Boundaries;
+    const char* Fault;  // the one fault expected, or nothing
+  };
+  const std::vector<Drawn> cases{
+      {"a letter beside its dot", {letter("A", {0, 0}, {250, 0})}, {{0, 0}}, {}, nullptr},
+      {"dots a letter apart in a column, the letter between them",
+       {letter("A", {0, 0}, {200, 150}), letter("B", {0, 300}, {0, 560})},
+       {{0, 0}, {0, 300}},
+       {},
+       "letter \"A\" not plainly nearer its own point than \"B\""},
+      {"another dot more than half a letter farther", {letter("A", {0, 0}, {250, 0})}, {{0, 0}, {700, 0}}, {}, nullptr},
+      {"another dot less than half a letter farther",
+       {letter("A", {0, 0}, {250, 0})},
+       {{0, 0}, {560, 0}},
+       {},
+       "letter \"A\" not plainly nearer its own point than at 560, 0"},
+      {"a dot inside the triangle, its letter outside",
+       {letter("H", {300, 1800}, {-250, 1800})},
+       {{300, 1800}},
+       {triangle},
+       "letter \"H\" across an outline from its point"},
+      {"a letter on the outline",
+       {letter("H", {300, 1800}, {50, 1800})},
+       {{300, 1800}},
+       {triangle},
+       "letter \"H\" across an outline from its point"},
+      {"a dot inside the circle and its letter too", {letter("C", {500, 0}, {750, 0})}, {{500, 0}}, {circle}, nullptr},
+      {"a dot inside the circle, its letter outside",
+       {letter("C", {1400, 0}, {1800, 0})},
+       {{1400, 0}},
+       {circle},
+       "letter \"C\" across an outline from its point"},
+      {"a dot a little in from the hypotenuse",
+       {letter("A", hypotenuse_foot + 103 * inward, hypotenuse_foot + 500 * inward)},
+       {hypotenuse_foot + 103 * inward},
+       {triangle},
+       "a dot on an outline: \"A\""},
+      {"a dot clear of the hypotenuse by its radius",
+       {letter("A", hypotenuse_foot + 133 * inward, hypotenuse_foot + 500 * inward)},
+       {hypotenuse_foot + 133 * inward},
+       {triangle},
+       nullptr},
+  };
+  for (const Drawn& drawn : cases) {
+    std::vector<PointDot> dots;
+    for (const QPointF dot : drawn.Dots) dots.push_back({dot, kDot});
+    const QStringList faults = robot::LetterFaults(drawn.Letters, dots, drawn.Boundaries);
+    EXPECT_EQ(faults, drawn.Fault ? QStringList{drawn.Fault} : QStringList()) << drawn.What;
+  }
+}
+
+// The check finds the letters of the drawings that a window shows: a point of the fixed places 103 twips in from the
+// hypotenuse, which the window no longer draws, and two that stand a letter apart.
+TEST_F(LayoutCheck, FindsTheLettersOfAWindowsDrawing) {
+  Visit("frmDiemTrongNgoaiDS", "1230", [&](ExerciseWindow& window, robot::Pupil&) {
+    Problem problem;
+    problem.ProblemVariant = 1;
+    problem.ItemList = {3, 9, 12, 16, 20};
+    problem.NumberList = {1, 1, 1, 1, 1};
+    window.Pose(problem);
+    EXPECT_EQ(robot::LayoutFaults(window), QStringList{"a dot on an outline: \"A\""});
+    problem.ItemList = {14, 22, 9, 12, 16};
+    window.Pose(problem);
+    EXPECT_THAT(robot::LayoutFaults(window).join(";").toStdString(),
+                testing::HasSubstr("not plainly nearer its own point than"));
   });
 }
 

@@ -19,6 +19,7 @@
 #include "platform/stage/stage_window.h"
 #include "robot/painted_marks.h"
 #include "services/answers/boxes/answer_box.h"
+#include "services/blocks/drawing/point_letters.h"
 #include "services/blocks/lines/unit_label.h"
 
 namespace quorvia::robot {
@@ -149,7 +150,63 @@ void AddCorrectionFaults(StageWindow& window, QStringList& faults) {
   }
 }
 
+double DistanceToRect(QPointF point, const QRectF& area) {
+  const double dx = std::max({area.left() - point.x(), 0.0, point.x() - area.right()});
+  const double dy = std::max({area.top() - point.y(), 0.0, point.y() - area.bottom()});
+  return std::hypot(dx, dy);
+}
+
+void AddLetterFaults(StageWindow& window, QStringList& faults) {
+  for (const QGraphicsItem* item : window.scene()->items()) {
+    const auto* drawing = dynamic_cast<const LetteredDrawing*>(item);
+    if (!drawing || !item->isVisible()) continue;
+    const LetterPlaces& places = drawing->Letters();
+    std::vector<PointLetter> letters;
+    for (int i = 0; i < places.Count(); ++i) letters.push_back({places.Letter(i), places.Point(i), places.Ink(i)});
+    faults.append(LetterFaults(letters, places.Dots(), places.Boundaries()));
+  }
+  faults.removeDuplicates();
+}
+
 }  // namespace
+
+QStringList LetterFaults(const std::vector<PointLetter>& letters, const std::vector<PointDot>& dots,
+                         const std::vector<Boundary>& boundaries) {
+  std::vector<QPointF> points;
+  for (const PointDot& dot : dots) points.push_back(dot.Centre);
+  for (const PointLetter& letter : letters) points.push_back(letter.Point);
+  const auto name = [&](QPointF point) {
+    for (const PointLetter& letter : letters) {
+      if (QLineF(letter.Point, point).length() <= kTolerance) return "\"" + letter.Letter + "\"";
+    }
+    return QString("at %1, %2").arg(qRound(point.x())).arg(qRound(point.y()));
+  };
+  QStringList faults;
+  for (const PointLetter& letter : letters) {
+    const QString quoted = "letter \"" + letter.Letter + "\"";
+    const double margin = letter.Ink.height() / 2;
+    const double own_gap = DistanceToRect(letter.Point, letter.Ink);
+    const double own_middle = QLineF(letter.Point, letter.Ink.center()).length();
+    for (const QPointF other : points) {
+      if (QLineF(other, letter.Point).length() <= kTolerance) continue;
+      if (DistanceToRect(other, letter.Ink) - own_gap < margin ||
+          QLineF(other, letter.Ink.center()).length() - own_middle < margin) {
+        faults.append(quoted + " not plainly nearer its own point than " + name(other));
+      }
+    }
+    for (const Boundary& boundary : boundaries) {
+      if (boundary.Parts(letter.Point, letter.Ink)) faults.append(quoted + " across an outline from its point");
+    }
+  }
+  for (const PointDot& dot : dots) {
+    for (const Boundary& boundary : boundaries) {
+      const double gap = boundary.Distance(dot.Centre) - boundary.Width / 2 - dot.Radius;
+      if (gap < kLeastDotGapInRadii * dot.Radius) faults.append("a dot on an outline: " + name(dot.Centre));
+    }
+  }
+  faults.removeDuplicates();
+  return faults;
+}
 
 QStringList FormGlyphFaults(const QWidget& form) {
   QStringList faults;
@@ -205,6 +262,7 @@ QStringList LayoutFaults(StageWindow& window) {
   }
   AddMarkFaults(window, faults);
   AddCorrectionFaults(window, faults);
+  AddLetterFaults(window, faults);
   return faults;
 }
 

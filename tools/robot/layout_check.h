@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
 #include <QStringList>
 
 #include <vector>
@@ -8,15 +10,31 @@ class QWidget;
 
 namespace quorvia {
 class StageWindow;
-}
+struct Boundary;
+struct PointDot;
+}  // namespace quorvia
 
 namespace quorvia::robot {
 
 // What is wrong with the window as it stands: text cut off, anything outside its board or the stage, boxes, texts or
 // controls that overlap, painted texts that run together or that a line runs through, a box's correction that touches
-// a box, a character that its font has no glyph for (or a font other than the one asked for), and pictures or movies
-// that were not found.
+// a box, a character that its font has no glyph for (or a font other than the one asked for), pictures or movies
+// that were not found, and the letter of a point that is not plainly nearer its own point than any other, or stands
+// across a figure's outline from it, or a dot on that outline.
 QStringList LayoutFaults(StageWindow& window);
+
+// The letter of a point as a drawing writes it.
+struct PointLetter {
+  QString Letter;
+  QPointF Point;
+  QRectF Ink;
+};
+// What is wrong with the letters of one drawing's points. A letter names the point that it stands plainly nearest, by
+// half its height, both by the gap between them and by its middle: beside two dots alike near, no child can tell which
+// it names. Where a question asks which points lie inside a figure, a letter across the outline from its dot gives the
+// dot the other side, and a dot nearer the outline than its radius stands on it, seen from the back of the class.
+QStringList LetterFaults(const std::vector<PointLetter>& letters, const std::vector<PointDot>& dots,
+                         const std::vector<Boundary>& boundaries);
 
 // The characters of a form's texts (its title, labels, buttons, boxes and lists) that the form's font has no glyph for.
 QStringList FormGlyphFaults(const QWidget& form);

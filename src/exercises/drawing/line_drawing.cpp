@@ -37,6 +37,9 @@ constexpr int kSegmentsAsked = 2;
 constexpr double kOntoC = 100;
 // Each end of a segment through C keeps this near to C's column, or row.
 constexpr double kAcross = 40;
+// How far beyond C, or beyond AB, the robot ends a segment: so far from every point that each letter plainly names
+// its own.
+constexpr double kBeyond = 600;
 constexpr QRectF kNote{300, 5690, 6800, 360};
 constexpr TextStyle kNoteText{.Points = kType.Note(), .Colour = colour::kGold, .Typeface = Face::Sans};
 constexpr QPointF kLetterOffset{-190, -190};
@@ -242,19 +245,19 @@ class SegmentThroughPoint final : public Answer {
     board_.ShowDot(3, false);
   }
 
-  // Places the first point beyond C, opens the line on it, and places the second beyond AB (perpendicular) or on the
-  // other side of C (parallel); a spoiled line misses C's column or row.
+  // Places the first point on C, opens the line on it, and places the second in C's column on AB (perpendicular),
+  // beyond it where AB is below C, or along C's row (parallel): far from every other point, or on one, so that each
+  // letter plainly names its own. A spoiled line runs along C's row (perpendicular), or ends off it (parallel).
   void Demonstrate(Hand& hand, Attempt attempt) override {
     const QPointF c = C();
     const double ab_y = board_.PlaceOf(0).y();
-    const double miss = attempt == Attempt::Spoiled ? 4 * kAcross : 0;
-    QPointF e, f;
+    const bool spoiled = attempt == Attempt::Spoiled;
+    const QPointF e = c;
+    QPointF f;
     if (relation_ == LineRelation::Perpendicular) {
-      e = {c.x() + kAcross / 2, std::min(c.y(), ab_y) - 150};
-      f = {c.x() - kAcross / 2 - miss, std::max(c.y(), ab_y) + 150};
+      f = spoiled ? c + QPointF(kBeyond, 0) : QPointF(c.x(), ab_y > c.y() ? ab_y + kBeyond : ab_y);
     } else {
-      e = {std::max(c.x() - 600, 250.0), c.y() + kAcross / 2};
-      f = {c.x() + 500, c.y() - kAcross / 2 - miss};
+      f = {c.x() + kBeyond, c.y() - (spoiled ? 4 * kAcross : 0)};
     }
     hand.Click(*pupil_, e);
     hand.Click(*pupil_, e);

@@ -42,27 +42,34 @@ class PlaneFigureItem final : public Item {
   QPointF origin_;
 };
 
-// The outline of a figure drawn by PlaneFigureItem, for the letters that keep clear of it.
-inline void AddOutline(LetterPlaces& letters, const PlaneFigure& figure, QPointF origin) {
+// How far apart the middles of two dots stand, where the question is which dots lie inside a figure: so far that round
+// each the letter finds a place plainly nearest its own, as LetterPlaces asks, and the dots read as apart from the back
+// of the class.
+inline constexpr double kFigureDotSpacing = 550;
+
+// How far the middle of a dot of that radius stands from the outline's middle, clear of it by the gap that reads.
+constexpr double OutlineClearance(double dot_radius) {
+  return dot_radius * (1 + kDotGapInRadii) + PlaneFigureItem::kLineWidth / 2;
+}
+
+// The outline of a figure as PlaneFigureItem draws it, less `origin`, which parts the points inside it from those
+// outside.
+inline Boundary OutlineOf(const PlaneFigure& figure, QPointF origin) {
   const double width = PlaneFigureItem::kLineWidth;
   switch (figure.Kind) {
     case PlaneFigureKind::Triangle:
-      letters.AddLine(QLineF(figure.A - origin, figure.B - origin), width);
-      letters.AddLine(QLineF(figure.B - origin, figure.C - origin), width);
-      letters.AddLine(QLineF(figure.C - origin, figure.A - origin), width);
-      break;
-    case PlaneFigureKind::Square: {
-      const QRectF square = figure.Square.translated(-origin);
-      letters.AddLine(QLineF(square.topLeft(), square.topRight()), width);
-      letters.AddLine(QLineF(square.topRight(), square.bottomRight()), width);
-      letters.AddLine(QLineF(square.bottomRight(), square.bottomLeft()), width);
-      letters.AddLine(QLineF(square.bottomLeft(), square.topLeft()), width);
-      break;
-    }
+      return {.Corners = QPolygonF({figure.A - origin, figure.B - origin, figure.C - origin}), .Width = width};
+    case PlaneFigureKind::Square:
+      return {.Corners = QPolygonF(figure.Square.translated(-origin)).mid(0, 4), .Width = width};
     case PlaneFigureKind::Circle:
-      letters.AddCircle(figure.Centre - origin, figure.Radius, width);
       break;
   }
+  return {.Centre = figure.Centre - origin, .Radius = figure.Radius, .Width = width};
+}
+
+// The letters keep clear of the outline and on their points' side of it.
+inline void AddOutline(LetterPlaces& letters, const PlaneFigure& figure, QPointF origin) {
+  letters.AddBoundary(OutlineOf(figure, origin));
 }
 
 }  // namespace quorvia

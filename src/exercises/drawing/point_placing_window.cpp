@@ -1,9 +1,10 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include <limits>
+
 #include "core/geometry/plane_figures.h"
 #include "core/numbers/points.h"
-#include "core/numbers/random_lists.h"
 #include "exercises/drawing/drawing_exercises.h"
 #include "exercises/drawing/drawing_layout.h"
 #include "exercises/drawing/plane_figure_item.h"
@@ -23,9 +24,16 @@ constexpr QPointF kPointerToCorner{-20, -50};
 constexpr QPointF kCornerToDot{37.5, 67.5};
 constexpr QRectF kEraserArea{-100, -100, 375, 345};
 constexpr double kDotRadius = 66;
-// A hint's places that lie near a pupil's dot of the same class are drawn again, up to so many times.
-constexpr int kMostRedraws = 1000;
-constexpr double kApart = 200;
+// Where a dot may stand: its middle clear of the outline by the gap that reads from the back of the class, and so far
+// from every other dot's that each letter finds a place plainly nearest its own dot.
+constexpr double kOutlineClearance = OutlineClearance(kDotRadius);
+constexpr double kDotSpacing = kFigureDotSpacing;
+// The places that the hint and the robot choose from: a lattice over the board, in from its edges by the room of a
+// letter, and for the robot's presses a little farther from the outline and the dots than a press needs, since its
+// pointer stands on whole pixels.
+constexpr double kPlaceStep = 100;
+constexpr double kEdgeRoom = 400;
+constexpr double kPressSlack = 20;
 constexpr QRectF kPenButton{10020, 3300, 705, 705};
 constexpr QRectF kEraserButton{10020, 4350, 705, 705};
 constexpr int kMostAsked = 5;
@@ -40,28 +48,15 @@ struct Dot {
   int LetterIndex = 0;   // among the board's letters
 };
 
-// Where the hint puts its i-th dot (from 1) of a class, at draws x and y.
-QPointF HintPlace(PlaneFigureKind kind, Class of, Whole x, Whole y, Whole i) {
-  const bool inside = of == Class::Inside;
-  switch (kind) {
-    case PlaneFigureKind::Triangle:
-      return inside ? QPointF(200 * x + 2100, 300 * y + 2200) : QPointF(600 * x + 3700, 300 * y + 1400);
-    case PlaneFigureKind::Square:
-      return inside ? QPointF(500 * x + 2300, 500 * y + 2000) : QPointF(500 * x + 5300, 500 * y + 2000);
-    case PlaneFigureKind::Circle:
-      return inside ? QPointF(400 * x + 2600, 500 * y + 1600) : QPointF(500 * x + 5300, y + 70 * i);
-  }
-  return {};
-}
-
 // The pupil's dots in two lists, inside and outside the figure, in the order of placing, and the hint's dots. The
-// pen places a dot where the board is pressed, except near an outline; the eraser takes a dot away.
+// pen places a dot where the board is pressed, except near an outline or another dot; the eraser takes a dot away.
 class PointPlacing final : public Item, public LetteredDrawing {
  public:
   PointPlacing(Item* parent, PlaneFigureKind kind, Whole inside, Whole outside, RandomSource& random,
                std::function<bool()> is_locked)
       : Item(parent, QRectF({}, kView.size())),
         figure_(PlaneFigure::Of(kind, FigureScale::Placing)),
+        outline_(OutlineOf(figure_, {})),
         asked_{inside, outside},
         random_(random),
         is_locked_(std::move(is_locked)) {
@@ -135,31 +130,23 @@ class PointPlacing final : public Item, public LetteredDrawing {
       Whole& spoiled = counts[hand.Choose(2)];
       spoiled += spoiled == kMostAsked || (spoiled > 1 && hand.Choose(2) == 0) ? -1 : 1;
     }
-    std::vector<QPointF> pressed;
     for (const Class of : {Class::Inside, Class::Outside}) {
-      std::vector<QPointF> places = ClearPlaces(of);
-      for (Whole i = 0; i < counts[static_cast<int>(of)] && !places.empty(); ++i) {
+      for (Whole i = 0; i < counts[static_cast<int>(of)]; ++i) {
+        const std::vector<QPointF> places = ClearPlaces(of, kPressSlack);
+        if (places.empty()) break;
         const QPointF corner = places[hand.Choose(static_cast<int>(places.size()))];
         hand.Click(*this, corner - kView.topLeft() - kPointerToCorner);
         hand.Note(QString("%1,%2").arg(corner.x()).arg(corner.y()));
-        std::erase_if(places, [&](QPointF place) {
-          return kEraserArea.translated(corner).contains(place - kPointerToCorner) ||
-                 kEraserArea.translated(place).contains(corner - kPointerToCorner);
-        });
       }
     }
   }
 
-  // The places of the hint's table for a class on which a press sets a dot of that class.
-  std::vector<QPointF> ClearPlaces(Class of) const {
+  // The places of the lattice where a press sets a dot of the class, `slack` farther from the outline and the dots
+  // than a press needs, and `spacing` from every dot.
+  std::vector<QPointF> ClearPlaces(Class of, double slack = 0, double spacing = kDotSpacing) const {
     std::vector<QPointF> places;
-    for (Whole x = 1; x <= kMostAsked; ++x) {
-      for (Whole y = 1; y <= kMostAsked; ++y) {
-        const bool circle_outside = of == Class::Outside && figure_.Kind == PlaneFigureKind::Circle;
-        const QPointF corner = HintPlace(figure_.Kind, of, x, circle_outside ? 1500 + 500 * y : y, y);
-        if (!IsNearOutline(figure_, corner) && figure_.Contains(corner) == (of == Class::Inside))
-          places.push_back(corner);
-      }
+    for (const QPointF corner : PlacesOf(of)) {
+      if (IsClearPlace(corner, slack, spacing)) places.push_back(corner);
     }
     return places;
   }
@@ -181,11 +168,38 @@ class PointPlacing final : public Item, public LetteredDrawing {
       return;
     }
     const QPointF corner = at + kPointerToCorner;
-    if (DotAt(at) || IsNearOutline(figure_, corner)) return;
+    if (!IsClearPlace(corner)) return;
     if (next_letter_ == PointLetters().size()) next_letter_ = 0;
     const Class of = figure_.Contains(corner) ? Class::Inside : Class::Outside;
     dots_[static_cast<int>(of)].push_back({corner, PointLetters()[next_letter_++], ++placed_});
     Changed();
+  }
+
+  // Whether a dot whose box has its corner there stands plainly inside or outside the figure, `slack` clear of the
+  // outline's bands and `spacing` and `slack` from every dot, the hint's as well as the pupil's.
+  bool IsClearPlace(QPointF corner, double slack = 0, double spacing = kDotSpacing) const {
+    for (const QPointF off :
+         {QPointF(), QPointF(-slack, -slack), QPointF(slack, -slack), QPointF(-slack, slack), QPointF(slack, slack)}) {
+      if (IsNearOutline(figure_, corner + off)) return false;
+    }
+    return outline_.Distance(corner + kCornerToDot) >= kOutlineClearance + slack &&
+           NearestDot(corner) >= spacing + slack;
+  }
+
+  // The places of the lattice on the class's side of the outline, clear of it but perhaps not of the dots.
+  std::vector<QPointF> PlacesOf(Class of) const {
+    std::vector<QPointF> places;
+    const QRectF room = Inset(kView, kEdgeRoom).translated(-kCornerToDot);
+    for (double y = room.top(); y <= room.bottom(); y += kPlaceStep) {
+      for (double x = room.left(); x <= room.right(); x += kPlaceStep) {
+        const QPointF corner(x, y);
+        if (figure_.Contains(corner) == (of == Class::Inside) && !IsNearOutline(figure_, corner) &&
+            outline_.Distance(corner + kCornerToDot) >= kOutlineClearance) {
+          places.push_back(corner);
+        }
+      }
+    }
+    return places;
   }
 
   // The class and place of the pupil's dot whose eraser area holds the point, the last placed first.
@@ -226,47 +240,44 @@ class PointPlacing final : public Item, public LetteredDrawing {
     }
   }
 
-  // Marks the dots that are too many and adds the missing ones, apart from the pupil's dots.
+  // Marks the dots that are too many and adds the missing ones, apart from the pupil's dots and from one another.
   void MarkCounts(bool inside, bool outside) {
     const bool wanted[] = {inside, outside};
     MarkExtras();
     for (const Class of : {Class::Inside, Class::Outside}) {
-      const int index = static_cast<int>(of);
-      const Whole asked = asked_[index];
-      if (!wanted[index] || std::ssize(dots_[index]) >= asked) continue;
-      for (int round = 0; round < kMostRedraws; ++round) {
-        PlaceHints(of);
-        if (!IsNearPupil(of)) break;
-      }
+      if (wanted[static_cast<int>(of)]) PlaceHints(of);
     }
     Changed();
   }
 
+  // Each missing dot of the class at a place drawn from those clear of the outline and of every dot, by half as much
+  // again where there is room, so that its letter finds room too; or where every such place is taken, at the one
+  // farthest from the dots.
   void PlaceHints(Class of) {
     const int index = static_cast<int>(of);
-    const Whole asked = asked_[index];
-    const Whole placed = Placed(of);
-    hints_[index].clear();
-    const std::vector<Whole> x = RandomPicks(random_, 5, 1, asked);
-    const std::vector<Whole> y = of == Class::Outside && figure_.Kind == PlaneFigureKind::Circle
-                                     ? RandomPicks(random_, 4570, 2000, asked)
-                                     : RandomPicks(random_, 5, 1, asked);
     const Whole letters_before = of == Class::Inside ? Placed(Class::Outside) : asked_[0];
-    for (Whole i = placed + 1; i <= asked; ++i) {
+    for (Whole i = Placed(of) + 1; i <= asked_[index]; ++i) {
       const QString letter = PointLetters()[(i - 1 + letters_before) % PointLetters().size()];
-      hints_[index].push_back({HintPlace(figure_.Kind, of, x[i - 1], y[i - 1], i), letter});
+      std::vector<QPointF> places = ClearPlaces(of, 0, kDotSpacing * 3 / 2);
+      if (places.empty()) places = ClearPlaces(of);
+      if (!places.empty()) {
+        hints_[index].push_back({places[random_.RandomBetween(0, static_cast<double>(places.size()) - 1)], letter});
+        continue;
+      }
+      const std::vector<QPointF> sides = PlacesOf(of);
+      if (sides.empty()) continue;
+      hints_[index].push_back(
+          {*std::ranges::max_element(sides, {}, [&](QPointF corner) { return NearestDot(corner); }), letter});
     }
   }
 
-  bool IsNearPupil(Class of) const {
-    const int index = static_cast<int>(of);
-    for (const Dot& hint : hints_[index]) {
-      for (const Dot& dot : dots_[index]) {
-        const QPointF apart = hint.Corner - dot.Corner;
-        if (std::abs(apart.x()) < kApart && std::abs(apart.y()) < kApart) return true;
-      }
+  // How far the nearest dot, the pupil's or the hint's, stands from a dot at the corner.
+  double NearestDot(QPointF corner) const {
+    double nearest = std::numeric_limits<double>::max();
+    for (const std::vector<Dot>* dots : {&dots_[0], &dots_[1], &hints_[0], &hints_[1]}) {
+      for (const Dot& dot : *dots) nearest = std::min(nearest, QLineF(dot.Corner, corner).length());
     }
-    return false;
+    return nearest;
   }
 
   static QPointF MiddleOf(const Dot& dot) { return dot.Corner - kView.topLeft() + kCornerToDot; }
@@ -312,6 +323,7 @@ class PointPlacing final : public Item, public LetteredDrawing {
   }
 
   PlaneFigure figure_;
+  Boundary outline_;  // in the figure's twips
   Whole asked_[2];
   RandomSource& random_;
   std::function<bool()> is_locked_;

@@ -74,6 +74,21 @@ PlaneFigureKind KindOf(const Problem& problem) {
 
 QPointF MiddleOf(int point) { return kFixedPoints[point].Corner + kCornerToDot - kFigureArea.topLeft(); }
 
+// Of the draws of five points, a seventh or more stand clear of each figure's outline and of one another; so many draws
+// miss them all less often than once in all the lessons ever to be given.
+constexpr int kMostDraws = 1000;
+
+bool AreClear(const std::vector<Whole>& points, const Boundary& outline) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (outline.Distance(MiddleOf(static_cast<int>(points[i]))) < OutlineClearance(kDotRadius)) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      const QLineF apart(MiddleOf(static_cast<int>(points[i])), MiddleOf(static_cast<int>(points[j])));
+      if (apart.length() < kFigureDotSpacing) return false;
+    }
+  }
+  return true;
+}
+
 // The letters of the fixed points beside the figure, in the figure's own twips. A letter stands where its point's
 // place puts it, unless it would touch the outline or another point's letter there; some fives of the points crowd
 // into a corner of a figure, so the letters are placed together.
@@ -151,9 +166,14 @@ class PointStatements final : public WrongBoxSolutionsWindow {
     DrawPoints(problem);
   }
 
-  // Five of the fixed points, and the side that each statement names.
+  // Five of the fixed points, each clear of the figure's outline and of the others, and the side that each statement
+  // names.
   void DrawPoints(Problem& problem) {
-    problem.ItemList = RandomPicks(Random(), std::ssize(kFixedPoints) - 1, 0, kPointCount);
+    const Boundary outline = OutlineOf(PlaneFigure::Of(KindOf(problem), FigureScale::Judging), kFigureArea.topLeft());
+    for (int round = 0; round < kMostDraws; ++round) {
+      problem.ItemList = RandomPicks(Random(), std::ssize(kFixedPoints) - 1, 0, kPointCount);
+      if (AreClear(problem.ItemList, outline)) break;
+    }
     problem.NumberList.clear();
     for (int i = 0; i < kPointCount; ++i) problem.NumberList.push_back(Random().RandomItem({kInside, kOutside}));
   }

@@ -42,14 +42,22 @@ TEST_F(PointPlacingWindow, CountsTheDotsOnEachSideAndPlacesNoneNearAnOutline) {
   const std::vector<Placing> cases = {
       {"two inside and three outside for three and two",
        Asked(1, 3, 2),
-       {{2400, 3500}, {2800, 3600}, {4500, 2000}, {6000, 2500}, {7000, 2000}},
+       {{2400, 3500}, {3000, 3500}, {4500, 2000}, {6000, 2500}, {7000, 2000}},
        false},
-      {"three and two", Asked(1, 3, 2), {{2400, 3500}, {2800, 3600}, {3000, 3000}, {6000, 2500}, {7000, 2000}}, true},
+      {"three and two", Asked(1, 3, 2), {{2400, 3500}, {3000, 3500}, {2700, 3000}, {6000, 2500}, {7000, 2000}}, true},
       {"a press on the hypotenuse and one at a sine of 0.6 place nothing",
        Asked(1, 1, 1),
        {{2400, 3500}, {3840, 2840}, {5520 - 800, 4040 - 600}, {7000, 2000}},
        true},
       {"a press past the base but within its band", Asked(1, 1, 1), {{2400, 3500}, {3000, 4050}, {7000, 2000}}, true},
+      {"presses beside the leg, clear of its band but not by a dot's width, place nothing",
+       Asked(1, 1, 1),
+       {{2300, 3000}, {1950, 2500}, {2700, 3400}, {7000, 2000}},
+       true},
+      {"a press too near another dot places nothing",
+       Asked(1, 1, 1),
+       {{2700, 3400}, {3100, 3400}, {7000, 2000}, {6700, 2200}},
+       true},
       {"the square's sides take no dots",
        Asked(2, 1, 1),
        {{3000, 3000}, {2160, 3000}, {3000, 1640}, {7000, 3000}},
@@ -63,6 +71,10 @@ TEST_F(PointPlacingWindow, CountsTheDotsOnEachSideAndPlacesNoneNearAnOutline) {
        Asked(3, 2, 1),
        {{3820, 3220}, {3820, 2500}, {3820 + 1200, 3220}, {7000, 5500}},
        false},
+      {"a press just outside the ring's band but not a dot's width clear of the ring places nothing",
+       Asked(3, 2, 1),
+       {{3820, 3220}, {3820, 2500}, {3820 - 1810, 3220}, {7000, 5500}},
+       true},
   };
   Visit("frmVeDiemTrongNgoai", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     for (const Placing& placing : cases) {
@@ -146,11 +158,11 @@ TEST_F(PointPlacingWindow, AfterAHintTheVerdictStillFollowsTheCounts) {
 namespace quorvia {
 namespace {
 
-// Points 15, 19, 0, 1 and 3 as A to E, and whether each statement names the inside (1) or the outside (2).
+// Points 15, 19, 0, 1 and 4 as A to E, and whether each statement names the inside (1) or the outside (2).
 Problem Statements(int figure) {
   Problem problem;
   problem.ProblemVariant = figure;
-  problem.ItemList = {15, 19, 0, 1, 3};
+  problem.ItemList = {15, 19, 0, 1, 4};
   problem.NumberList = {1, 1, 2, 2, 1};
   return problem;
 }
@@ -252,6 +264,36 @@ TEST_F(PointJudgingWindow, LettersOfCrowdedPointsStandClearInSomeOrder) {
       const auto* picture = dynamic_cast<const LetteredDrawing*>(window.Find("Pic"));
       ASSERT_NE(picture, nullptr);
       for (int i = 0; i < picture->Letters().Count(); ++i) EXPECT_TRUE(picture->Letters().IsClear(i)) << figure << i;
+    }
+  });
+}
+
+// The window draws its five points from the fixed places that stand clear of the figure's outline by a dot's width and
+// of one another, so that from the back of the class each dot is plainly inside or outside and each letter plainly
+// names its own dot, on its side of the outline: no longer point 3, on the triangle's hypotenuse, nor points 14 and
+// 22, a letter apart.
+TEST_F(PointJudgingWindow, DrawsPointsClearOfTheOutlineAndOfEachOther) {
+  constexpr double kDotRadius = 55;
+  constexpr double kLineWidth = 36;
+  Visit("frmDiemTrongNgoaiDS", "1230", [&](ExerciseWindow& window, robot::Pupil&) {
+    for (const int figure : {1, 2, 3}) {
+      for (int draw = 0; draw < 60; ++draw) {
+        Problem problem;
+        problem.ProblemVariant = figure;
+        window.Pose(problem);
+        const QString what = QString("figure %1, draw %2").arg(figure).arg(draw);
+        EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << what.toStdString();
+        const LetterPlaces& letters = dynamic_cast<const LetteredDrawing&>(*window.Find("Pic")).Letters();
+        const std::vector<PointDot> dots = letters.Dots();
+        ASSERT_EQ(dots.size(), 5U);
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+          EXPECT_GE(letters.Boundaries().front().Distance(dots[i].Centre), 3 * kDotRadius + kLineWidth / 2)
+              << what.toStdString();
+          for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_GE(QLineF(dots[i].Centre, dots[j].Centre).length(), 550) << what.toStdString();
+          }
+        }
+      }
     }
   });
 }

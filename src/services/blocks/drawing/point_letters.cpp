@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <numeric>
@@ -28,10 +30,13 @@ constexpr int kSides = 32;
 constexpr int kRounds = 10;
 constexpr double kRoundStep = 90;
 constexpr int kOutOfBounds = 100;
-// A letter nearer another point than its own would name that one: only leaving the bounds is worse.
+// A letter nearer another point than its own would name that one, and one across a boundary from its point would
+// give it the other side: only leaving the bounds is worse.
 constexpr int kNamesAnother = 50;
 constexpr QSizeF kArea{600, 600};
-// How many orders letters placed together are tried in.
+// How many places the letters placed together are tried at, all at once, before some that find no clear place are
+// placed one by one in a few orders.
+constexpr int kMostTries = 2000;
 constexpr int kOrders = 4;
 
 double DistanceToRect(QPointF p, const QRectF& r) {
@@ -48,7 +53,39 @@ double FarthestCorner(QPointF p, const QRectF& r) {
   return farthest;
 }
 
+double DistanceToSegment(QPointF p, const QLineF& segment) {
+  const QPointF along = segment.p2() - segment.p1();
+  const double length_squared = QPointF::dotProduct(along, along);
+  const double t =
+      length_squared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - segment.p1(), along) / length_squared, 0.0, 1.0);
+  return QLineF(p, segment.p1() + t * along).length();
+}
+
+// The sides of a closed polygon, the last joining its last corner to its first.
+std::vector<QLineF> SidesOf(const QPolygonF& corners) {
+  std::vector<QLineF> sides;
+  for (qsizetype i = 0; i < corners.size(); ++i) sides.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
+  return sides;
+}
+
 }  // namespace
+
+bool Boundary::Holds(QPointF point) const {
+  if (Corners.isEmpty()) return QLineF(point, Centre).length() < Radius;
+  return Corners.containsPoint(point, Qt::OddEvenFill) && Distance(point) > 0;
+}
+
+double Boundary::Distance(QPointF point) const {
+  if (Corners.isEmpty()) return std::abs(QLineF(point, Centre).length() - Radius);
+  double nearest = std::numeric_limits<double>::max();
+  for (const QLineF& side : SidesOf(Corners)) nearest = std::min(nearest, DistanceToSegment(point, side));
+  return nearest;
+}
+
+bool Boundary::Meets(const QRectF& area) const {
+  if (Corners.isEmpty()) return DistanceToRect(Centre, area) <= Radius && FarthestCorner(Centre, area) >= Radius;
+  return std::ranges::any_of(SidesOf(Corners), [&](const QLineF& side) { return SegmentMeets(side, area); });
+}
 
 TextStyle PointLetterTextIn(const QGraphicsItem& item) {
   const double zoom = std::sqrt(std::abs(item.sceneTransform().determinant()));
@@ -60,6 +97,7 @@ void LetterPlaces::Clear(const QRectF& bounds) {
   strokes_.clear();
   rings_.clear();
   areas_.clear();
+  boundaries_.clear();
   placed_.clear();
 }
 
@@ -72,6 +110,20 @@ void LetterPlaces::AddCircle(QPointF centre, double radius, double width) {
 void LetterPlaces::AddDot(QPointF centre, double radius) { rings_.push_back({centre, radius, 0, true}); }
 
 void LetterPlaces::AddArea(const QRectF& area) { areas_.push_back(area); }
+
+void LetterPlaces::AddBoundary(const Boundary& boundary) {
+  if (boundary.Corners.isEmpty()) AddCircle(boundary.Centre, boundary.Radius, boundary.Width);
+  for (const QLineF& side : SidesOf(boundary.Corners)) AddLine(side, boundary.Width);
+  boundaries_.push_back(boundary);
+}
+
+std::vector<PointDot> LetterPlaces::Dots() const {
+  std::vector<PointDot> dots;
+  for (const Ring& ring : rings_) {
+    if (ring.IsFilled) dots.push_back({ring.Centre, ring.Radius});
+  }
+  return dots;
+}
 
 // What runs through a letter or touches its ink counts twice; a letter standing only closer than the gap to another
 // once, so that where nothing is clear a letter rather stands close to another than under a line.
@@ -97,49 +149,126 @@ int LetterPlaces::Touches(const QRectF& ink, int skip) const {
   return touches;
 }
 
-bool LetterPlaces::NearerAnotherPoint(const QRectF& ink, QPointF point) const {
+double LetterPlaces::Lead(const QRectF& ink, QPointF point, const std::vector<QPointF>& also) const {
   const double own_ink = DistanceToRect(point, ink);
   const double own_middle = QLineF(point, ink.center()).length();
-  const auto nearer = [&](QPointF other) {
-    return QLineF(other, point).length() > kClearance &&
-           (DistanceToRect(other, ink) <= own_ink || QLineF(other, ink.center()).length() <= own_middle);
+  double lead = std::numeric_limits<double>::max();
+  const auto measure = [&](QPointF other) {
+    if (QLineF(other, point).length() <= kClearance) return;
+    lead = std::min({lead, DistanceToRect(other, ink) - own_ink, QLineF(other, ink.center()).length() - own_middle});
   };
-  return std::ranges::any_of(rings_, [&](const Ring& ring) { return ring.IsFilled && nearer(ring.Centre); }) ||
-         std::ranges::any_of(placed_, [&](const Placed& other) { return nearer(other.Point); });
+  for (const Ring& ring : rings_) {
+    if (ring.IsFilled) measure(ring.Centre);
+  }
+  for (const Placed& other : placed_) measure(other.Point);
+  for (const QPointF other : also) measure(other);
+  return lead;
+}
+
+bool LetterPlaces::CrossesBoundary(const QRectF& ink, QPointF point) const {
+  return std::ranges::any_of(boundaries_, [&](const Boundary& boundary) { return boundary.Parts(point, ink); });
 }
 
 bool LetterPlaces::IsClear(int index) const {
-  return Touches(placed_[index].Ink, index) == 0 && !NearerAnotherPoint(index);
+  return Touches(placed_[index].Ink, index) == 0 && !NearerAnotherPoint(index) &&
+         !CrossesBoundary(placed_[index].Ink, placed_[index].Point);
 }
 
-int LetterPlaces::Place(QPointF point, const QString& letter, QPointF towards) {
-  // The ink of the letter written in an area centred on the origin.
-  const QRectF sample = LineInk(RectAround({}, kArea), letter, style_);
+bool LetterPlaces::IsPlainlyNearest(const QRectF& ink, double lead) { return lead >= ink.height() / 2; }
+
+QRectF LetterPlaces::SampleInk(const QString& letter) const { return LineInk(RectAround({}, kArea), letter, style_); }
+
+std::vector<QRectF> LetterPlaces::PlacesRound(QPointF point, const QRectF& sample, QPointF towards) {
   const double half_width = sample.width() / 2;
   const double half_height = sample.height() / 2;
   const double wanted = std::atan2(towards.y(), towards.x());
-  QRectF best;
-  int fewest = std::numeric_limits<int>::max();
-  for (int round = 0; round < kRounds && fewest > 0; ++round) {
+  std::vector<QRectF> places;
+  for (int round = 0; round < kRounds; ++round) {
     // The wanted side first, then the sides next to it, alternately after it and before it.
-    for (int k = 0; k < kSides && fewest > 0; ++k) {
+    for (int k = 0; k < kSides; ++k) {
       const double turn = ((k + 1) / 2) * (k % 2 == 0 ? 1 : -1) * 2 * std::numbers::pi / kSides;
       const QPointF side(std::cos(wanted + turn), std::sin(wanted + turn));
       const double distance =
           kGap + round * kRoundStep + std::abs(side.x()) * half_width + std::abs(side.y()) * half_height;
-      const QRectF ink = RectAround(point + side * distance, sample.size());
-      if (const int touches = Touches(ink, -1) + (NearerAnotherPoint(ink, point) ? kNamesAnother : 0);
-          touches < fewest) {
-        fewest = touches;
-        best = ink;
-      }
+      places.push_back(RectAround(point + side * distance, sample.size()));
     }
   }
-  placed_.push_back({letter, point, RectAround(best.center() - sample.center(), kArea), best});
+  return places;
+}
+
+void LetterPlaces::Keep(QPointF point, const QString& letter, const QRectF& sample, const QRectF& ink) {
+  placed_.push_back({letter, point, RectAround(ink.center() - sample.center(), kArea), ink});
+}
+
+int LetterPlaces::Place(QPointF point, const QString& letter, QPointF towards) {
+  const QRectF sample = SampleInk(letter);
+  QRectF best;
+  int fewest = std::numeric_limits<int>::max();
+  for (const QRectF& ink : PlacesRound(point, sample, towards)) {
+    // Of places that touch alike, one plainly nearest its own point is better.
+    const double lead = Lead(ink, point);
+    if (const int touches = 2 * (Touches(ink, -1) + (lead <= 0 ? kNamesAnother : 0) +
+                                 (CrossesBoundary(ink, point) ? kNamesAnother : 0)) +
+                            (IsPlainlyNearest(ink, lead) ? 0 : 1);
+        touches < fewest) {
+      fewest = touches;
+      best = ink;
+      if (fewest == 0) break;
+    }
+  }
+  Keep(point, letter, sample, best);
   return Count() - 1;
 }
 
+bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly) {
+  const std::size_t count = wanted.size();
+  std::vector<QPointF> points;
+  for (const Wanted& one : wanted) points.push_back(one.Point);
+  std::vector<QRectF> samples;
+  std::vector<std::vector<QRectF>> clear(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    samples.push_back(SampleInk(wanted[i].Letter));
+    // The places plainly nearest the point first, then, unless every letter is to be plain, those only nearest.
+    std::vector<QRectF> nearer;
+    for (const QRectF& ink : PlacesRound(wanted[i].Point, samples[i], wanted[i].Towards)) {
+      const double lead = Lead(ink, wanted[i].Point, points);
+      if (Touches(ink, -1) != 0 || lead <= 0 || CrossesBoundary(ink, wanted[i].Point)) continue;
+      (IsPlainlyNearest(ink, lead) ? clear[i] : nearer).push_back(ink);
+    }
+    if (!plainly) clear[i].insert(clear[i].end(), nearer.begin(), nearer.end());
+    if (clear[i].empty()) return false;
+  }
+  const double letter_gap = kLetterGap * style_.Points * kTwipsPerPoint;
+  // Depth first: each letter takes the first of its clear places that leaves every letter after it a clear place
+  // apart from it, and where none does, the letter before it takes its next.
+  std::vector<QRectF> chosen(count);
+  int tries = 0;
+  const std::function<bool(std::size_t, const std::vector<std::vector<QRectF>>&)> choose =
+      [&](std::size_t i, const std::vector<std::vector<QRectF>>& open) {
+        if (i == count) return true;
+        for (const QRectF& ink : open[i]) {
+          if (++tries > kMostTries) return false;
+          std::vector<std::vector<QRectF>> left(count);
+          bool leaves_room = true;
+          for (std::size_t j = i + 1; j < count && leaves_room; ++j) {
+            std::ranges::copy_if(open[j], std::back_inserter(left[j]),
+                                 [&](const QRectF& other) { return !Inset(ink, -letter_gap).intersects(other); });
+            leaves_room = !left[j].empty();
+          }
+          if (leaves_room) {
+            chosen[i] = ink;
+            if (choose(i + 1, left)) return true;
+          }
+        }
+        return false;
+      };
+  if (!choose(0, clear)) return false;
+  for (std::size_t k = 0; k < count; ++k) Keep(wanted[k].Point, wanted[k].Letter, samples[k], chosen[k]);
+  return true;
+}
+
 void LetterPlaces::PlaceTogether(const std::vector<Wanted>& wanted) {
+  if (PlaceAllClear(wanted, true) || PlaceAllClear(wanted, false)) return;
   const std::size_t before = placed_.size();
   // Places the letters in `order`, keeps them in the order asked, and returns those left crowded.
   const auto place_in = [&](const std::vector<int>& order) {

@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -19,10 +20,40 @@ namespace quorvia {
 inline constexpr TextStyle kPointLetterText{
     .Points = type::kRoomy.Caption(), .Colour = colour::kHeading, .Typeface = Face::Sans};
 
+// An outline that parts an inside from an outside, where a question asks which points lie inside a figure: a closed
+// polygon, or a circle where it has no corners.
+struct Boundary {
+  QPolygonF Corners;
+  QPointF Centre;
+  double Radius = 0;
+  double Width = 0;
+
+  // Strictly inside.
+  bool Holds(QPointF point) const;
+  // From the middle of the outline's stroke.
+  double Distance(QPointF point) const;
+  // Whether the middle of the outline's stroke runs through the area.
+  bool Meets(const QRectF& area) const;
+  // Whether some of the area lies across the outline from the point.
+  bool Parts(QPointF point, const QRectF& area) const { return Meets(area) || Holds(point) != Holds(area.center()); }
+};
+
+// A dot of a drawing, filled.
+struct PointDot {
+  QPointF Centre;
+  double Radius;
+};
+
+// The gap that a dot keeps from a figure's outline, where the question is which dots lie inside it: the width of the
+// dot, which reads from the back of the class. Closer than its radius, the dot stands on the outline.
+inline constexpr double kDotGapInRadii = 2;
+inline constexpr double kLeastDotGapInRadii = 1;
+
 // Where the letters of a drawing's points stand. A letter goes beside its point, toward the side it asks for where
 // its ink keeps clear there, else round the point, and then farther out: clear of every stroke and dot of the drawing,
-// of the letters put before it by about a space, inside the drawing's bounds, and nearer its own point than any
-// other dot or lettered point, so that it names no other. Where no place is clear it takes the one that touches least.
+// of the letters put before it by about a space, inside the drawing's bounds, on its point's side of every boundary,
+// and nearer its own point than any other dot or lettered point, so that it names no other: by half its height where
+// it can, so that it plainly does. Where no place is clear it takes the one that touches least.
 class LetterPlaces {
  public:
   struct Wanted {
@@ -38,14 +69,18 @@ class LetterPlaces {
   void AddLine(const QLineF& line, double width);
   void AddCircle(QPointF centre, double radius, double width);
   void AddDot(QPointF centre, double radius);
+  // An outline that parts the points inside it from those outside, which the letters do not cross; its stroke counts
+  // as a line's, or a circle's.
+  void AddBoundary(const Boundary& boundary);
   // Something else that no letter may cover, such as a tool at rest.
   void AddArea(const QRectF& area);
   // Finds the place of `letter` for the point, `towards` being the side it would rather stand on, and returns its
   // index.
   int Place(QPointF point, const QString& letter, QPointF towards = {-1, -1});
-  // Places the letters of several points, after any placed before, at the indices that follow in the order given.
-  // Where a letter finds no clear place because those placed before it took the room about its point, as in a crowded
-  // corner, they are placed again with the crowded ones first.
+  // Places the letters of several points, after any placed before, at the indices that follow in the order given:
+  // each at the first clear place, plainly nearest its point if every letter can be, that leaves one for the letters
+  // after it, so that in a crowded corner none takes the only clear place of another. Where that finds none, they are
+  // placed one by one, and again with the crowded ones first.
   void PlaceTogether(const std::vector<Wanted>& wanted);
   void Draw(QPainter& painter, int index, QColor colour) const;
   // Draws every letter in the one colour.
@@ -55,12 +90,15 @@ class LetterPlaces {
   int Count() const { return static_cast<int>(placed_.size()); }
   const QString& Letter(int index) const { return placed_[index].Letter; }
   QRectF Ink(int index) const { return placed_[index].Ink; }
-  // Whether the ink of the letter at `index` keeps clear of every stroke, dot and other letter, inside the bounds, and
-  // stands nearer its own point than any other.
+  QPointF Point(int index) const { return placed_[index].Point; }
+  std::vector<PointDot> Dots() const;
+  const std::vector<Boundary>& Boundaries() const { return boundaries_; }
+  // Whether the ink of the letter at `index` keeps clear of every stroke, dot and other letter, inside the bounds and
+  // on its point's side of every boundary, and stands nearer its own point than any other.
   bool IsClear(int index) const;
   // Whether the letter at `index` stands, by its middle or by the nearest edge of its ink, no farther from another dot
   // or lettered point than from its own.
-  bool NearerAnotherPoint(int index) const { return NearerAnotherPoint(placed_[index].Ink, placed_[index].Point); }
+  bool NearerAnotherPoint(int index) const { return Lead(placed_[index].Ink, placed_[index].Point) <= 0; }
 
  private:
   struct Placed {
@@ -81,13 +119,26 @@ class LetterPlaces {
   };
   // How much the ink touches the strokes, dots, areas and letters (other than `skip`); leaving the bounds counts most.
   int Touches(const QRectF& ink, int skip) const;
-  bool NearerAnotherPoint(const QRectF& ink, QPointF point) const;
+  // How much nearer its own point than any other dot or lettered point the ink stands, by its middle or by its
+  // nearest edge, whichever is less; also counting the points `also`, of letters still to be placed.
+  double Lead(const QRectF& ink, QPointF point, const std::vector<QPointF>& also = {}) const;
+  // Nearer by half the letter's height, so that it plainly names its own point.
+  static bool IsPlainlyNearest(const QRectF& ink, double lead);
+  bool CrossesBoundary(const QRectF& ink, QPointF point) const;
+  // The ink of the letter written in an area centred on the origin.
+  QRectF SampleInk(const QString& letter) const;
+  // The places of the ink round a point, in the order in which they are tried.
+  static std::vector<QRectF> PlacesRound(QPointF point, const QRectF& sample, QPointF towards);
+  void Keep(QPointF point, const QString& letter, const QRectF& sample, const QRectF& ink);
+  // Places every letter clear, and `plainly` nearest its own point, if it finds how, and says whether it did.
+  bool PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly);
 
   TextStyle style_;
   QRectF bounds_;
   std::vector<Stroke> strokes_;
   std::vector<Ring> rings_;
   std::vector<QRectF> areas_;
+  std::vector<Boundary> boundaries_;
   std::vector<Placed> placed_;
 };
 
