@@ -31,6 +31,12 @@ class Panel final : public QWidget {
   // false for an item without draws, or where none of many draws is taken, whose last refusal is then shown.
   bool SetDrawOfItem(const std::function<void(const Problem& drawn)>& set,
                      const std::function<void(Problem& trial)>& check);
+  // Opens the panel on its item's own form, figure, units and operation: as SetDrawOfItem, and then every box is
+  // emptied, so that the teacher who types only her numbers gets a problem of the item's kind. A panel opened without
+  // an item keeps its first choices. Without `check`, the first draw is taken.
+  void OpenOnDrawOfItem(
+      const std::function<void(const Problem& drawn)>& set,
+      const std::function<void(Problem& trial)>& check = [](Problem&) {});
 
   Box& AddBox(const QString& name, const QString& caption, const Typing& typing);
   // A small box between two words, such as a number before its unit.
