@@ -19,11 +19,12 @@ struct PanelItem {
   QString Code;
   QString Action;
   bool OfItem = true;
+  bool Drawn = true;  // a generator draws the item's problems, which otherwise its window makes
 };
 
-// Every item of a window with a panel whose problem code a generator fills, declining many times so that the draws
-// and turns of every launcher come round.
-inline std::vector<PanelItem> ItemsOfPanels(const ExerciseList& exercises, Classroom& room) {
+// Every item of a window with a panel, declining many times so that the draws and turns of every launcher come
+// round; where `drawn_only`, only those whose problem code a generator fills.
+inline std::vector<PanelItem> ItemsOfPanels(const ExerciseList& exercises, Classroom& room, bool drawn_only = true) {
   struct Recorder final : ActionHost {
     std::optional<WindowEnd> ShowWindow(const QString& id) override {
       items[id].emplace(context.ProblemCode, context.ActionCode);
@@ -46,7 +47,8 @@ inline std::vector<PanelItem> ItemsOfPanels(const ExerciseList& exercises, Class
     const std::optional<InputRequest> request = exercises.Make(id, room)->Options().Input;
     if (!request) continue;
     for (const auto& [code, action] : codes) {
-      if (generated.contains(code)) items.push_back({id, *request, code, action, KeepsItemBounds(*request)});
+      const bool drawn = generated.contains(code);
+      if (drawn || !drawn_only) items.push_back({id, *request, code, action, KeepsItemBounds(*request), drawn});
     }
   }
   return items;

@@ -47,8 +47,9 @@ void ScalesPanel(Panel& panel) {
     draft.ProblemVariant = unit.Index();
     draft.QuestionType = weighing.Index();
   });
+  // An item's draw names the gram by its kind, which the window reads from the unit chosen here.
   panel.OpenOnDrawOfItem([&](const Problem& p) {
-    unit.Select(static_cast<int>(p.ProblemVariant));
+    unit.Select(p.ProblemKind == 0 ? 0 : 1);
     weighing.Select(static_cast<int>(p.QuestionType));
   });
 }
