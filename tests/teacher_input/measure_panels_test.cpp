@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "generators/measures/units.h"
+#include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -333,10 +334,12 @@ TEST_F(MeasurePanels, OpenOnTheMeasureUnitsAndFormOfTheirItem) {
     EXPECT_THAT(UnitsTaken(c.Panel, p).toStdString(), testing::MatchesRegex(c.Units)) << c.Code;
   }
 
-  // Both numbers of a measure in two units are taken, as 5 m 2 cm.
+  // The boxes open empty, the side that the panel works out too; both numbers of a measure in two units are taken,
+  // as 5 m 2 cm.
   problem_ = {};
   context_.ProblemCode = "FCU3104";
   context_.ActionGrade = 3;
+  for (const input::Box* box : Open(kConversion)->findChildren<input::Box*>()) EXPECT_EQ(box->text(), "");
   ASSERT_EQ(Submit(kConversion, "5;2"), "accepted");
   EXPECT_EQ(p.ProblemOption, 3);
   EXPECT_EQ(std::max(p.ResultValue, p.Operand3), 2);

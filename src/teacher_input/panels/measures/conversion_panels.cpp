@@ -90,12 +90,11 @@ void ConversionPanel(Panel& panel) {
     choice->OnChoice([boxes] { boxes.Clear(); });
     choice->OnChoice(show);
   }
-  // The other side follows what is typed.
+  // The other side follows what is typed, and is empty while that is not a measure.
   for (Box* box : boxes) {
     box->OnChange([&, boxes, entries] {
       const bool first_larger = first.Index() > second.Index();
-      const QString computed = ComputedConversion(entries());
-      if (!computed.isEmpty()) boxes[first_larger ? 2 : 0]->setText(computed);
+      boxes[first_larger ? 2 : 0]->setText(ComputedConversion(entries()));
     });
   }
 
