@@ -1,53 +1,15 @@
 #include "generators/item_bounds.h"
 
-#include "catalogue/dispatcher.h"
 #include "generators/invariants.h"
 #include "generators/problem_data.h"
-#include "support/action_runs.h"
 #include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
+#include "teacher_input/panel_items.h"
 
 namespace quorvia {
 namespace {
 
-// Each item that a launcher hands to a window with a panel, with an action that plays it; its panel keeps the bounds
-// of the item's draws, or where the window draws the numbers, of its grade.
-struct Item {
-  QString Window;
-  InputRequest Panel;
-  QString Code;
-  QString Action;
-  bool OfItem = true;
-};
-
-std::vector<Item> ItemsOfBoundedPanels(const ExerciseList& exercises, Classroom& room) {
-  struct Recorder final : ActionHost {
-    std::optional<WindowEnd> ShowWindow(const QString& id) override {
-      items[id].emplace(context.ProblemCode, context.ActionCode);
-      return declines-- > 0 ? WindowEnd::Declined : WindowEnd::Closed;
-    }
-    void ShowMessage(const QString&) override {}
-    RunContext context{.Random = RandomSource(1)};
-    std::map<QString, std::map<QString, QString>> items;
-    int declines = 0;
-  } recorder;
-  for (const QString& action : ActionCodes()) {
-    for (int run = 0; run < RunsToComeRound(action); ++run) {
-      recorder.declines = 300;
-      StartAction(recorder.context, recorder, action);
-    }
-  }
-  const QStringList generated = ProblemCodes();
-  std::vector<Item> items;
-  for (const auto& [id, codes] : recorder.items) {
-    const std::optional<InputRequest> request = exercises.Make(id, room)->Options().Input;
-    if (!request) continue;
-    for (const auto& [code, action] : codes) {
-      if (generated.contains(code)) items.push_back({id, *request, code, action, KeepsItemBounds(*request)});
-    }
-  }
-  return items;
-}
+using Item = PanelItem;
 
 class ItemBounds : public InputFixture {
  protected:
@@ -65,7 +27,7 @@ class ItemBounds : public InputFixture {
 // The bounds and the kind are read from a few thousand draws of the item; the draws of other seeds keep them too, and
 // reach beyond the range below, so that the bounds are neither tighter nor looser than the item's own problems.
 TEST_F(ItemBounds, HoldEveryDrawOfTheItemAndNoMore) {
-  for (const Item& item : ItemsOfBoundedPanels(program_.Exercises(), program_.Room())) {
+  for (const Item& item : ItemsOfPanels(program_.Exercises(), program_.Room())) {
     if (!item.OfItem) continue;
     PlayAsItem(item);
     const NumberBounds bounds = BoundsOfItem(context_);
@@ -99,7 +61,7 @@ TEST_F(ItemBounds, PanelsRefuseNumbersBeyondTheItem) {
   context_.ActionRole = Role::Teacher;
   int named = 0;
   int refused = 0;
-  for (const Item& item : ItemsOfBoundedPanels(program_.Exercises(), program_.Room())) {
+  for (const Item& item : ItemsOfPanels(program_.Exercises(), program_.Room())) {
     PlayAsItem(item);
     MakeProblemData(context_, item.Code);
     const NumberBounds bounds = BoundsOf(item);
@@ -163,7 +125,7 @@ TEST_F(ItemBounds, NameTheBoundOfTheItem) {
       {"T5205d", "OptDonViTG=0;OptPhepToan=3;CboLVan=0;1009;30;10", "Giờ của thương phải từ 1 đến 24."},
       {"T5205c", "OptDonViTG=0;OptPhepToan=2;CboLVan=0;1;10;3", "accepted"},
   };
-  const std::vector<Item> items = ItemsOfBoundedPanels(program_.Exercises(), program_.Room());
+  const std::vector<Item> items = ItemsOfPanels(program_.Exercises(), program_.Room());
   for (const auto& c : cases) {
     const auto item = std::ranges::find(items, QString(c.Action), &Item::Action);
     ASSERT_NE(item, items.end()) << c.Action;

@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "generators/measures/units.h"
+#include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -305,6 +306,56 @@ TEST_F(MeasurePanels, AMeasureComparisonTakesFiveDigitsASide) {
   EXPECT_THAT((std::array{problem_.ProblemMode, problem_.UnitIndex, problem_.ProblemOption, problem_.Quantity1Big,
                           problem_.Quantity1Small, problem_.Quantity2Big}),
               ElementsAre(3, 3, 2, 3, 5, 35));
+}
+
+// The symbols of the units of a problem that a panel of measures took.
+QString UnitsTaken(const InputRequest& panel, const Problem& p) {
+  const auto symbol = [&](Whole kind, Whole unit) {
+    return MeasureUnitName(static_cast<MeasureKind>(kind), unit, p.HectareLitreFlag != 0).Symbol;
+  };
+  if (panel == kSum) return symbol(p.ProblemKind, p.UnitIndex);
+  if (panel == kMeasureComparison)
+    return symbol(p.ProblemVariant, p.UnitIndex) + ' ' + symbol(p.ProblemVariant, p.ProblemOption);
+  return symbol(p.ProblemVariant, p.FromUnitIndex) + ' ' + symbol(p.ProblemVariant, p.ToUnitIndex);
+}
+
+// The panel of an item opens on the item's own measure, units and form, so that the numbers of a textbook's problem,
+// typed alone, give a problem of the item's kind: litres for a sum of litres, kilograms to compare, a conversion
+// between two units written in both.
+TEST_F(MeasurePanels, OpenOnTheMeasureUnitsAndFormOfTheirItem) {
+  const Problem& p = problem_;
+  const struct {
+    const char* Code;
+    InputRequest Panel;
+    const char* Values;
+    const char* Units;  // a pattern of the units of the problem taken
+  } cases[] = {
+      {"FTU2108", kSum, "5;2", "lít"},
+      {"1242", kSum, "5;2", "cm"},
+      {"FTU2107", kSum, "5;2", "kg"},
+      {"FSU2106", kMeasureComparison, "5;2", "kg kg"},
+      {"1243", kMeasureComparison, "5;2", "cm cm"},
+      {"FSU2107", kMeasureComparison, "5;2", "lít lít"},
+      {"FCU4104", kConversion, "5", "(kg|yến|tạ|tấn) (kg|yến|tạ|tấn)"},
+      {"FCU5109", kConversion, "5", "(ha (m|dam|km))|((m|dam|km) ha)"},
+  };
+  for (const auto& c : cases) {
+    problem_ = {};
+    context_.ProblemCode = c.Code;
+    context_.ActionGrade = robot::GradeOf(c.Code);
+    ASSERT_EQ(Submit(c.Panel, c.Values), "accepted") << c.Code;
+    EXPECT_THAT(UnitsTaken(c.Panel, p).toStdString(), testing::MatchesRegex(c.Units)) << c.Code;
+  }
+
+  // The boxes open empty, the side that the panel works out too; both numbers of a measure in two units are taken,
+  // as 5 m 2 cm.
+  problem_ = {};
+  context_.ProblemCode = "FCU3104";
+  context_.ActionGrade = 3;
+  for (const input::Box* box : Open(kConversion)->findChildren<input::Box*>()) EXPECT_EQ(box->text(), "");
+  ASSERT_EQ(Submit(kConversion, "5;2"), "accepted");
+  EXPECT_EQ(p.ProblemOption, 3);
+  EXPECT_EQ(std::max(p.ResultValue, p.Operand3), 2);
 }
 
 }  // namespace

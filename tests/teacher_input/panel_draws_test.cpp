@@ -92,9 +92,6 @@ const KindRule kKindRules[] = {
 // Where the panel states the item's problem otherwise than its window's draw does, and so an invariant of the draw
 // does not hold of it.
 const std::set<std::pair<QString, QString>> kStatedOtherwise = {
-    // The conversion panel has no "ha" or "lít": it writes the same units by their other names.
-    {"FCU5109", "litres or hectares are named"},
-    {"FCU5110", "litres or hectares are named"},
     // A total of prices asks for no money carried along, which the panel leaves out.
     {"TVN2202", "prices a shop asks, and money carried that covers them"},
     {"TVN3202", "prices a shop asks, and money carried that covers them"},

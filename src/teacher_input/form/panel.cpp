@@ -84,6 +84,13 @@ std::optional<Problem> Panel::OpenOnItem(std::initializer_list<ItemSlot> slots) 
   return item;
 }
 
+void Panel::OpenOnDrawOfItem(const std::function<void(const Problem& drawn)>& set,
+                             const std::function<void(Problem& trial)>& check) {
+  SetDrawOfItem(set, check);
+  for (Box* box : findChildren<Box*>()) box->clear();
+  HideMessage();
+}
+
 template <typename Control>
 Control& Panel::AddRow(const QString& name, const QString& caption, Control* control) {
   const int row = rows_->rowCount();

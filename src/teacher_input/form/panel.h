@@ -42,6 +42,12 @@ class Panel final : public QWidget {
   // the entry that a draw of the item has in its slot. A slot that the draw leaves outside the choice's entries, and
   // every slot of a panel opened without an item, leaves the choice as it stands. Returns the draw.
   std::optional<Problem> OpenOnItem(std::initializer_list<ItemSlot> slots);
+  // The same for a panel whose choices a draw sets through a setter of its own, and whose check chooses among draws:
+  // as SetDrawOfItem, and then every box is emptied, so that the teacher who types only her numbers gets a problem of
+  // the item's kind. A panel opened without an item keeps its first choices. Without `check`, the first draw is taken.
+  void OpenOnDrawOfItem(
+      const std::function<void(const Problem& drawn)>& set,
+      const std::function<void(Problem& trial)>& check = [](Problem&) {});
 
   Box& AddBox(const QString& name, const QString& caption, const Typing& typing);
   // A small box between two words, such as a number before its unit.

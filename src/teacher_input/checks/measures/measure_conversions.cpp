@@ -65,7 +65,7 @@ void CheckConversion(const ConversionEntries& entries, Problem& draft) {
   draft.QuestionType = entries.Side;
   draft.FromUnitIndex = entries.First;
   draft.ToUnitIndex = entries.Second;
-  draft.HectareLitreFlag = 0;
+  draft.HectareLitreFlag = entries.Hectare && entries.Kind == MeasureKind::Area ? 1 : 0;
   draft.SetOperands(first, second);
   draft.ResultValue = first_larger ? converted.SmallPart : 0;
   draft.Operand3 = first_larger ? 0 : converted.SmallPart;
@@ -102,7 +102,8 @@ void CheckMeasureComparison(const MeasureComparisonEntries& entries, Problem& dr
   draft.ProblemMode = two_units ? 3 : 1;
   draft.UnitIndex = entries.First;
   draft.ProblemOption = entries.Second;
-  draft.HectareLitreFlag = 0;
+  const bool has_flag = entries.Kind == MeasureKind::Area || entries.Kind == MeasureKind::Mass;
+  draft.HectareLitreFlag = entries.HectareLitre && has_flag ? 1 : 0;
   draft.Quantity1Big = values[0].toLongLong();
   draft.Quantity1Small = small[0];
   draft.Quantity2Big = values[2].toLongLong();

@@ -12,6 +12,7 @@ struct ConversionEntries {
   int Side = 1;   // 1 the pupil writes the first quantity, on the right; 2 the second, on the left
   Whole First = 2;
   Whole Second = 1;
+  bool Hectare = false;  // area unit 5 is written "ha"
   // The four boxes: the first quantity (count, and count of the second unit), the second (count, and count of the
   // first unit). Only those of the larger unit's side are read; the other side is worked out again.
   Entries Values;
@@ -27,7 +28,8 @@ struct MeasureComparisonEntries {
   int Level = 1;  // 1 a number in each unit, 3 counts of the larger and the smaller unit
   Whole First = 2;
   Whole Second = 1;
-  Entries Values;  // as in the conversion
+  bool HectareLitre = false;  // area unit 5 is written "ha", mass unit 3 "lít"
+  Entries Values;             // as in the conversion
 };
 
 void CheckMeasureComparison(const MeasureComparisonEntries& entries, Problem& draft);

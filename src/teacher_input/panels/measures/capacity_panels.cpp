@@ -26,10 +26,15 @@ void LitreKindPanel(Panel& panel) {
       count.SetTexts({"1", "2", "3"}, 0);
     }
   });
-  panel.OpenOnItem({{kind, &Problem::ProblemVariant}});
-  panel.OnAccept([&](Problem& draft) {
+  // The counts begin at 2 numbers added, and at 1 subtracted.
+  const auto first_count = [&] { return kind.Index() == 2 ? 2 : 1; };
+  panel.OnAccept([&, first_count](Problem& draft) {
     draft.ProblemVariant = kind.Index() + 1;
-    if (kind.Index() >= 2) draft.ProblemMode = count.Index() + (kind.Index() == 2 ? 2 : 1);
+    if (kind.Index() >= 2) draft.ProblemMode = count.Index() + first_count();
+  });
+  panel.OpenOnDrawOfItem([&, first_count](const Problem& p) {
+    kind.SelectCounted(p.ProblemVariant);
+    if (kind.Index() >= 2) count.Select(static_cast<int>(p.ProblemMode) - first_count());
   });
 }
 
@@ -43,6 +48,11 @@ void ScalesPanel(Panel& panel) {
   panel.OnAccept([&](Problem& draft) {
     draft.ProblemVariant = unit.Index();
     draft.QuestionType = weighing.Index();
+  });
+  // An item's draw names the gram by its kind, which the window reads from the unit chosen here.
+  panel.OpenOnDrawOfItem([&](const Problem& p) {
+    unit.Select(p.ProblemKind == 0 ? 0 : 1);
+    weighing.Select(static_cast<int>(p.QuestionType));
   });
 }
 

@@ -26,6 +26,8 @@ void DecimalMeasurePanel(Panel& panel) {
                           ? unit.Index() + 1
                           : panel.Random().RandomBetween(1, measure() == MeasureKind::Volume ? 3 : 6);
   });
+  // On the item's kind of measure; its larger unit is left to the exercise's draw, as the item's own are.
+  panel.OpenOnDrawOfItem([&](const Problem& p) { kind.SelectCounted(p.ProblemKind); });
 }
 
 }  // namespace

@@ -72,8 +72,17 @@ struct QuantityControls {
   // A problem of the item, in its measure, unit, operation and form, as the pupil's draw gives it; the panel's
   // own draw only for an item without one, or where the item's problems lie beyond the panel's bounds.
   void Draw() const;
+  // The item's measure, unit, operation and form, as one of its draws has them, with the boxes left empty.
+  void OpenOnItem() const {
+    Form.OpenOnDrawOfItem([this](const Problem& p) { Set(p); }, Check());
+  }
 
  private:
+  // The draw in the controls.
+  void Set(const Problem& p) const;
+  std::function<void(Problem&)> Check() const {
+    return [this](Problem& trial) { CheckQuantities(Entries(), trial); };
+  }
   bool DrawOfItem() const;
   // Without an item, draws within the grade's limit without carrying, until the panel's own check takes the problem.
   void DrawWithinTheGrade() const;
@@ -138,25 +147,26 @@ void QuantityControls::Draw() const {
   Form.HideMessage();
 }
 
+void QuantityControls::Set(const Problem& p) const {
+  Kind.SelectCounted(p.ProblemKind);
+  // A flag that another item left stands for nothing in a measure that has no such unit.
+  const bool has_flag =
+      p.ProblemKind == static_cast<Whole>(MeasureKind::Area) || p.ProblemKind == static_cast<Whole>(MeasureKind::Mass);
+  HectareLitre.Select(has_flag && p.HectareLitreFlag == 1 ? 1 : 0);
+  Unit.Select(static_cast<int>(p.UnitIndex));
+  Operations.Select(static_cast<int>(p.OperationCode));
+  Layout.Select(p.LayoutMode == 1 ? 1 : 0);
+  Carrying.Select(Regroups(p) ? 1 : 0);
+  First.SetNumbers({p.Quantity1Big, p.Quantity1Small});
+  if (Sums()) {
+    Second.SetNumbers({p.Quantity2Big, p.Quantity2Small});
+  } else {
+    Factor.SetNumber(p.QuestionType);
+  }
+}
+
 bool QuantityControls::DrawOfItem() const {
-  const auto set = [this](const Problem& p) {
-    Kind.SelectCounted(p.ProblemKind);
-    // A flag that another item left stands for nothing in a measure that has no such unit.
-    const bool has_flag = p.ProblemKind == static_cast<Whole>(MeasureKind::Area) ||
-                          p.ProblemKind == static_cast<Whole>(MeasureKind::Mass);
-    HectareLitre.Select(has_flag && p.HectareLitreFlag == 1 ? 1 : 0);
-    Unit.Select(static_cast<int>(p.UnitIndex));
-    Operations.Select(static_cast<int>(p.OperationCode));
-    Layout.Select(p.LayoutMode == 1 ? 1 : 0);
-    Carrying.Select(Regroups(p) ? 1 : 0);
-    First.SetNumbers({p.Quantity1Big, p.Quantity1Small});
-    if (Sums()) {
-      Second.SetNumbers({p.Quantity2Big, p.Quantity2Small});
-    } else {
-      Factor.SetNumber(p.QuestionType);
-    }
-  };
-  return Form.SetDrawOfItem(set, [this](Problem& trial) { CheckQuantities(Entries(), trial); });
+  return Form.SetDrawOfItem([this](const Problem& p) { Set(p); }, Check());
 }
 
 void QuantityControls::DrawWithinTheGrade() const {
@@ -185,8 +195,8 @@ void QuantityControls::DrawWithinTheGrade() const {
   }
 }
 
-// Two measures added or subtracted, or one multiplied or divided by a number, in one unit or in two; the
-// operation begins as the exercise's.
+// Two measures added or subtracted, or one multiplied or divided by a number, in one unit or in two; the panel opens
+// on the item's own measure, unit, operation and form, or without an item on the exercise's operation.
 void QuantityPanel(Panel& panel, Operation first_operation) {
   panel.PrefixRefusals();
   Options& kind = panel.AddOptions("optTime", "Chọn độ đo:", {"độ dài", "diện tích", "thể tích", "khối lượng"});
@@ -212,6 +222,7 @@ void QuantityPanel(Panel& panel, Operation first_operation) {
   }
   operation.Select(static_cast<int>(first_operation));
   panel.AddButton("Command3", "Tự động sinh DL", [controls] { controls.Draw(); });
+  controls.OpenOnItem();
   panel.OnAccept([controls](Problem& draft) { CheckQuantities(controls.Entries(), draft); });
 }
 

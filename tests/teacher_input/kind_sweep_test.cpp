@@ -1,0 +1,240 @@
+#include <map>
+#include <set>
+
+#include "core/number_text.h"
+#include "generators/item_bounds.h"
+#include "teacher_input/form/controls.h"
+#include "teacher_input/input_fixture.h"
+#include "teacher_input/panel_items.h"
+
+namespace quorvia {
+namespace {
+
+// The fields of a problem that say of what kind it is: the figure, the quantity asked, the form, the units and the
+// operation.
+struct KindField {
+  const char* Name;
+  Whole Problem::*Slot;
+};
+
+constexpr KindField kKindFields[] = {
+    {"ProblemKind", &Problem::ProblemKind},
+    {"ProblemVariant", &Problem::ProblemVariant},
+    {"ProblemMode", &Problem::ProblemMode},
+    {"ProblemOption", &Problem::ProblemOption},
+    {"QuestionType", &Problem::QuestionType},
+    {"QuestionSubType", &Problem::QuestionSubType},
+    {"LayoutMode", &Problem::LayoutMode},
+    {"EquationKind", &Problem::EquationKind},
+    {"OperationCode", &Problem::OperationCode},
+    {"FirstOperationCode", &Problem::FirstOperationCode},
+    {"SecondOperationCode", &Problem::SecondOperationCode},
+    {"UnitIndex", &Problem::UnitIndex},
+    {"FromUnitIndex", &Problem::FromUnitIndex},
+    {"ToUnitIndex", &Problem::ToUnitIndex},
+    {"HectareLitreFlag", &Problem::HectareLitreFlag},
+    {"MoneyLevel", &Problem::MoneyLevel},
+    {"ClockLevel", &Problem::ClockLevel},
+};
+
+// Where a window reads one of those fields as a number of its problem, or as what the teacher types, or draws it
+// afresh for every problem whatever its item, and not as the item's kind.
+const std::map<QString, std::set<QString>> kNotOfTheKind = {
+    {"frmTinhtoanDLdoc", {"QuestionType"}},  // the factor or the divisor
+    {"frmTinhToanDLDG", {"QuestionType"}},
+    {"frmBangNhan", {"QuestionType"}},  // the number of the table, which the teacher types
+    {"frmBangChia", {"QuestionType"}},
+    {"frmchangeUnit", {"QuestionType"}},                // the side that the pupil writes, drawn by the window
+    {"frmDoLuongSTP", {"UnitIndex", "ProblemOption"}},  // the units, drawn by the window
+    {"frmFindX", {"QuestionType"}},                     // a count of terms that the window does not read
+    {"frmArea", {"QuestionType"}},                      // the count of squares, which the teacher types
+};
+
+// The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
+// as a kind. A field that its draws leave at 0 is the window's or the panel's to set.
+std::vector<KindField> KindFieldsOf(const QString& window, const std::vector<Problem>& draws) {
+  constexpr std::size_t kMostKinds = 6;
+  const auto numbers = kNotOfTheKind.find(window);
+  std::vector<KindField> fields;
+  for (const KindField& field : kKindFields) {
+    if (numbers != kNotOfTheKind.end() && numbers->second.contains(field.Name)) continue;
+    std::set<Whole> values;
+    for (const Problem& draw : draws) values.insert(draw.*field.Slot);
+    if (values.size() <= kMostKinds && values != std::set<Whole>{0}) fields.push_back(field);
+  }
+  return fields;
+}
+
+QString KindOf(const std::vector<KindField>& fields, const Problem& problem) {
+  QStringList kind;
+  for (const auto& [name, slot] : fields) kind << QString("%1 %2").arg(name).arg(problem.*slot);
+  return kind.join(", ");
+}
+
+// TEMPORARY, to be emptied as the panels of other topics are mended: the windows whose panels, on some item, do not
+// yet give a problem of the item's kind with their choices as they open (or whose window draws afresh a field that
+// the sweep reads as the kind). No window of the measures is among them. A window that passes on every item fails
+// here until it is taken out.
+const std::set<QString> kNotYetOnTheirItemsKind = {
+    "frmChangeTimeUnit",
+    "frmChuyendoiHS",
+    "frmChuyenDoiSTP",
+    "frmClockAdd",
+    "frmClockDisplay",
+    "frmClockDiv",
+    "frmClockMulti",
+    "frmdoiLama",
+    "frmDoiTienTVN",
+    "frmDoveTrungDiem",
+    "frmFindX",
+    "frmGeomCircle",
+    "frmGeomRectangle",
+    "frmHTruCau",
+    "frmLamquenTVN",
+    "frmNhanBietGoc",
+    "frmNhanbietHinh",
+    "frmNoiDiemDT",
+    "frmOperation1",
+    "frmPhanTichCT",
+    "frmPhepToanTVN",
+    "frmPSNguyen",
+    "frmquydongMS",
+    "frmsongsong_vuonggoc",
+    "frmSoSanhTVN",
+    "frmTBcong",
+    "frmThongkeDL",
+    "frmTinhtoanTVN",
+    "frmToMau",
+    "frmTQMapScale",
+    "frmTQPercentRation",
+    "frmTQphysics",
+    "frmTQTimeMonth",
+    "frmTQType1_General",
+    "frmTQType1_General2",
+    "frmTQType1_HS",
+    "frmTQUnitReduction",
+    "frmVeDTVuongGocSongSong",
+    "frmXepHinh",
+};
+
+// TEMPORARY as well: the windows of other topics whose panels, on some item, take nothing of what the sweep types with
+// their choices as they open: a form to choose first, signs or ranges in the boxes, or numbers that must work out
+// together. No window of the measures is among them either.
+const std::set<QString> kTakeNothingTyped = {
+    "frmChangeTimeUnit", "frmChia0",      "frmDemDiemDT",   "frmDemHinhYC",  "frmDienSo3chieu",
+    "frmDivide2593",     "frmDocVietSo",  "frmFind2number", "frmGeomLines",  "frmMathExpres",
+    "frmMathExpress2",   "frmOperation2", "frmPhepToanTVN", "frmSoSanhTVN",  "frmTinhtoanTVN",
+    "frmTQChart",        "frmTQMapScale", "frmTQphysics",   "frmTQTimeYear", "frmVeDiemTrongNgoai",
+    "frmWeekDisplay",
+};
+
+// Values for `count` boxes, as a teacher types them from her textbook, in turns: the numbers of the item's problem on
+// screen; numbers up to half the item's range; or digits, which also fit the boxes of a smaller unit and of a factor;
+// each the larger first, so that a difference or a quotient has its room, or the smaller first, as a range is given.
+QStringList Fill(const Problem& shown, const NumberBounds& bounds, std::size_t count, int fill, RandomSource& random) {
+  constexpr int kWays = 5;
+  QStringList texts;
+  if (fill % kWays == 0) {
+    for (const ScaledDecimal& number : NumbersOf(shown)) texts << FormatTrimmed(number);
+    while (static_cast<std::size_t>(texts.size()) < count) texts << "1";
+    return texts;
+  }
+  const bool digits = fill % 2 == 0;
+  const Whole most = digits ? 9 : std::max<Whole>(1, (bounds.Largest > 0 ? bounds.Largest : 1000) / 2);
+  const Whole multiple = digits ? 1 : bounds.Multiple;
+  std::vector<Whole> numbers;
+  for (std::size_t i = 0; i < count; ++i) {
+    numbers.push_back(multiple * random.RandomBetween(1, static_cast<double>(std::max<Whole>(1, most / multiple))));
+  }
+  std::ranges::sort(numbers, std::greater());
+  if (fill % kWays > 2) std::ranges::reverse(numbers);
+  for (Whole n : numbers) texts << QString::number(n);
+  return texts;
+}
+
+// Items whose problems the panel cannot state: it converts between units at most two apart, and 2203 asks for
+// kilometres in metres only.
+const std::set<QString> kBeyondThePanel = {"FCU2203"};
+
+using KindSweep = InputFixture;
+
+// Every item's panel opens on the item's own kind: with its choices as they open and numbers within the item's bounds
+// typed into its boxes, OK gives a problem whose figure, quantity asked, units and operation are those of one of the
+// item's own problems, as its generator draws them and its window completes them for the pupil, or as a window that
+// makes its own problems draws them.
+TEST_F(KindSweep, PanelsOpenOnTheKindOfTheirItem) {
+  constexpr int kGeneratorDraws = 60;
+  constexpr int kWindowDraws = 4;
+  constexpr int kOwnDraws = 16;  // of a window that makes its own problems
+  constexpr int kFillsPerDraw = 10;
+  context_.ActionRole = Role::Teacher;
+  std::set<QString> other_kinds;
+  std::set<QString> nothing_taken;
+  for (const PanelItem& item : ItemsOfPanels(program_.Exercises(), program_.Room(), false)) {
+    if (kBeyondThePanel.contains(item.Code)) continue;
+    context_.ActionCode = item.Action;
+    context_.ActionGrade = robot::GradeOf(item.Action);
+    context_.Random = RandomSource(5);
+    context_.ProblemCode = item.Code;
+    const NumberBounds bounds = item.OfItem ? BoundsOfItem(context_) : BoundsOfGrade(context_.ActionGrade);
+    std::vector<Problem> draws;
+    for (int draw = 0; draw < (item.Drawn ? kGeneratorDraws : 0); ++draw) {
+      context_.CurrentProblem = {};
+      MakeProblemData(context_, item.Code);
+      draws.push_back(context_.CurrentProblem);
+    }
+    std::vector<Problem> posed;
+    RandomSource random(6);
+    QString last_refusal;
+    for (int draw = 0; draw < (item.Drawn ? kWindowDraws : kOwnDraws); ++draw) {
+      context_.CurrentProblem = {};
+      Visit(item.Window, item.Code, [&](ExerciseWindow& window, robot::Pupil&) {
+        const Problem shown = context_.CurrentProblem;
+        draws.push_back(shown);
+        bool taken = false;
+        for (int fill = 0; fill < kFillsPerDraw && !taken; ++fill) {
+          robot::VisitInput(window, [&](InputDialog& dialog) {
+            const auto boxes = input::UsableWidgets<input::Box>(dialog);
+            const QStringList values = Fill(shown, bounds, boxes.size(), draw * kFillsPerDraw + fill, random);
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+              const QString caption = boxes[i]->accessibleName();
+              const Whole operation = caption.contains("thứ nhất")  ? shown.FirstOperationCode
+                                      : caption.contains("thứ hai") ? shown.SecondOperationCode
+                                                                    : shown.OperationCode;
+              boxes[i]->setText(caption.contains("Phép toán") ? QString::number(operation) : values[i]);
+            }
+            taken = robot::PressOk(dialog);
+            if (!taken) last_refusal = dialog.Message() + " <- " + values.join(u';');
+          });
+          if (taken) posed.push_back(context_.CurrentProblem);
+        }
+      });
+    }
+    const std::vector<KindField> fields = KindFieldsOf(item.Window, draws);
+    std::set<QString> kinds;
+    for (const Problem& draw : draws) kinds.insert(KindOf(fields, draw));
+    if (posed.empty()) {
+      nothing_taken.insert(item.Window);
+      EXPECT_TRUE(kTakeNothingTyped.contains(item.Window))
+          << item.Window << ' ' << item.Code << " (" << item.Action << ") takes nothing typed: " << last_refusal;
+    }
+    for (const Problem& problem : posed) {
+      const QString kind = KindOf(fields, problem);
+      if (kinds.contains(kind)) continue;
+      other_kinds.insert(item.Window);
+      EXPECT_TRUE(kNotYetOnTheirItemsKind.contains(item.Window))
+          << item.Window << ' ' << item.Code << " (" << item.Action << ") gives " << kind
+          << "\n  where its problems give one of\n  " << QStringList(kinds.begin(), kinds.end()).join("\n  ");
+      break;
+    }
+  }
+  for (const QString& window : kNotYetOnTheirItemsKind) {
+    EXPECT_TRUE(other_kinds.contains(window)) << window << " opens on its items' kinds: take it out of the list";
+  }
+  for (const QString& window : kTakeNothingTyped) {
+    EXPECT_TRUE(nothing_taken.contains(window)) << window << " takes what is typed: take it out of the list";
+  }
+}
+
+}  // namespace
+}  // namespace quorvia
