@@ -9,17 +9,16 @@
 namespace quorvia {
 namespace {
 
-using Item = PanelItem;
 
 class ItemBounds : public InputFixture {
  protected:
-  void PlayAsItem(const Item& item) {
+  void PlayAsItem(const PanelItem& item) {
     context_.CurrentProblem = {};
     context_.ActionCode = item.Action;
     context_.ProblemCode = item.Code;
     context_.ActionGrade = robot::GradeOf(item.Action);
   }
-  NumberBounds BoundsOf(const Item& item) const {
+  NumberBounds BoundsOf(const PanelItem& item) const {
     return item.OfItem ? BoundsOfItem(context_) : BoundsOfGrade(context_.ActionGrade);
   }
 };
@@ -27,7 +26,7 @@ class ItemBounds : public InputFixture {
 // The bounds and the kind are read from a few thousand draws of the item; the draws of other seeds keep them too, and
 // reach beyond the range below, so that the bounds are neither tighter nor looser than the item's own problems.
 TEST_F(ItemBounds, HoldEveryDrawOfTheItemAndNoMore) {
-  for (const Item& item : ItemsOfPanels(program_.Exercises(), program_.Room())) {
+  for (const PanelItem& item : ItemsOfPanels(program_.Exercises(), program_.Room())) {
     if (!item.OfItem) continue;
     PlayAsItem(item);
     const NumberBounds bounds = BoundsOfItem(context_);
@@ -61,7 +60,7 @@ TEST_F(ItemBounds, PanelsRefuseNumbersBeyondTheItem) {
   context_.ActionRole = Role::Teacher;
   int named = 0;
   int refused = 0;
-  for (const Item& item : ItemsOfPanels(program_.Exercises(), program_.Room())) {
+  for (const PanelItem& item : ItemsOfPanels(program_.Exercises(), program_.Room())) {
     PlayAsItem(item);
     MakeProblemData(context_, item.Code);
     const NumberBounds bounds = BoundsOf(item);
@@ -125,9 +124,9 @@ TEST_F(ItemBounds, NameTheBoundOfTheItem) {
       {"T5205d", "OptDonViTG=0;OptPhepToan=3;CboLVan=0;1009;30;10", "Giờ của thương phải từ 1 đến 24."},
       {"T5205c", "OptDonViTG=0;OptPhepToan=2;CboLVan=0;1;10;3", "accepted"},
   };
-  const std::vector<Item> items = ItemsOfPanels(program_.Exercises(), program_.Room());
+  const std::vector<PanelItem> items = ItemsOfPanels(program_.Exercises(), program_.Room());
   for (const auto& c : cases) {
-    const auto item = std::ranges::find(items, QString(c.Action), &Item::Action);
+    const auto item = std::ranges::find(items, QString(c.Action), &PanelItem::Action);
     ASSERT_NE(item, items.end()) << c.Action;
     PlayAsItem(*item);
     MakeProblemData(context_, item->Code);
@@ -162,7 +161,7 @@ TEST_F(ItemBounds, PanelsRefuseCalculationsOfAnotherKind) {
   context_.ActionRole = Role::Teacher;
   int tried = 0;
   int named = 0;
-  for (const Item& item : ItemsOfBoundedPanels(program_.Exercises(), program_.Room())) {
+  for (const PanelItem& item : ItemsOfPanels(program_.Exercises(), program_.Room())) {
     if (!item.OfItem) continue;
     PlayAsItem(item);
     const KindRules kind = KindOfItem(context_);
@@ -232,10 +231,10 @@ TEST_F(ItemBounds, NameTheKindOfTheItem) {
       {"4204a", "frmPSRutGon", "10;4", "Lỗi: Phân số của bài này phải là phân số tối giản: 10/4 còn rút gọn được."},
       {"4204a", "frmPSRutGon", "7;3", "accepted"},
   };
-  const std::vector<Item> items = ItemsOfBoundedPanels(program_.Exercises(), program_.Room());
+  const std::vector<PanelItem> items = ItemsOfPanels(program_.Exercises(), program_.Room());
   for (const auto& c : cases) {
     const auto item = std::ranges::find_if(
-        items, [&](const Item& i) { return i.Action == QString(c.Action) && i.Window == QString(c.Window); });
+        items, [&](const PanelItem& i) { return i.Action == QString(c.Action) && i.Window == QString(c.Window); });
     ASSERT_NE(item, items.end()) << c.Action << ' ' << c.Window;
     PlayAsItem(*item);
     MakeProblemData(context_, item->Code);

@@ -77,34 +77,21 @@ QString KindOf(const std::vector<KindField>& fields, const Problem& problem) {
 // here until it is taken out.
 const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmChangeTimeUnit",
-    "frmChuyendoiHS",
-    "frmChuyenDoiSTP",
     "frmClockAdd",
-    "frmClockDisplay",
     "frmClockDiv",
     "frmClockMulti",
-    "frmdoiLama",
-    "frmDoiTienTVN",
     "frmDoveTrungDiem",
     "frmFindX",
     "frmGeomCircle",
-    "frmGeomRectangle",
     "frmHTruCau",
     "frmLamquenTVN",
     "frmNhanBietGoc",
-    "frmNhanbietHinh",
     "frmNoiDiemDT",
     "frmOperation1",
     "frmPhanTichCT",
-    "frmPhepToanTVN",
     "frmPSNguyen",
-    "frmquydongMS",
-    "frmsongsong_vuonggoc",
-    "frmSoSanhTVN",
     "frmTBcong",
     "frmThongkeDL",
-    "frmTinhtoanTVN",
-    "frmToMau",
     "frmTQMapScale",
     "frmTQPercentRation",
     "frmTQphysics",
@@ -113,7 +100,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmTQType1_General2",
     "frmTQType1_HS",
     "frmTQUnitReduction",
-    "frmVeDTVuongGocSongSong",
     "frmXepHinh",
 };
 
@@ -121,9 +107,9 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
 // their choices as they open: a form to choose first, signs or ranges in the boxes, or numbers that must work out
 // together. No window of the measures is among them either.
 const std::set<QString> kTakeNothingTyped = {
-    "frmChangeTimeUnit", "frmChia0",      "frmDemDiemDT",   "frmDemHinhYC",  "frmDienSo3chieu",
+    "frmChia0",      "frmDemDiemDT",   "frmDemHinhYC",  "frmDienSo3chieu",
     "frmDivide2593",     "frmDocVietSo",  "frmFind2number", "frmGeomLines",  "frmMathExpres",
-    "frmMathExpress2",   "frmOperation2", "frmPhepToanTVN", "frmSoSanhTVN",  "frmTinhtoanTVN",
+    "frmMathExpress2",   "frmOperation2", "frmPhepToanTVN", "frmTinhtoanTVN",
     "frmTQChart",        "frmTQMapScale", "frmTQphysics",   "frmTQTimeYear", "frmVeDiemTrongNgoai",
     "frmWeekDisplay",
 };
