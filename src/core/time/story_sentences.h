@@ -47,8 +47,12 @@ struct DateStory {
 };
 QString DateStorySentence(const DateStory& story);
 
-// The six year questions, by the kinds 1 to 6: the century of a year, the year that is the n-th of a century, whether
-// a year is a leap year, the century of an event, how long ago an event was, and how far apart two events are.
+// The six year questions, by their kinds: the century of a year, the year that is the n-th of a century, whether a
+// year is a leap year, the century of an event, how long ago an event was, and how far apart two events are.
+namespace year_question {
+inline constexpr Whole kCentury = 1, kNthYear = 2, kLeapYear = 3, kEventCentury = 4, kYearsAgo = 5, kYearsBetween = 6;
+}  // namespace year_question
+
 struct YearQuestion {
   Whole Kind = 1;
   Whole Year = 0;        // the year asked about, or of the first event

@@ -2,6 +2,7 @@
 
 #include "core/time/calendar.h"
 #include "core/time/historical_events.h"
+#include "core/time/story_sentences.h"
 
 namespace quorvia {
 namespace {
@@ -94,14 +95,15 @@ DateSpan MakeDateSpanOf100Days(RandomSource& random, QDate today, Whole story) {
 Whole YearProblem::Century() const { return CenturyOf(First.Year); }
 
 YearProblem MakeYearProblem(RandomSource& random, QDate today, Whole kind) {
+  using namespace year_question;
   switch (kind) {
-    case 3:
+    case kLeapYear:
       return {{.Year = random.RandomBetween(1001, today.year())}};
-    case 4:
+    case kEventCentury:
       return {DrawAnyEvent(random)};
-    case 5:
+    case kYearsAgo:
       return {DrawAnyEvent(random), {.Year = today.year()}};
-    case 6:
+    case kYearsBetween:
       return {DrawEvent(random, EventKind::History), DrawEvent(random, EventKind::Invention)};
     default:
       // A year of the past or of the present century, whose end a pupil may live to see: none of the twenty-fifth.
