@@ -129,7 +129,7 @@ class CountedStory final : public CounterStoryWindow {
   void OpenTeacherInput() override {
     if (!AskTeacher()) return;
     Problem problem = Context().CurrentProblem;
-    if (problem.HectareLitreFlag != 1) DrawCounterStory(problem, Tables(), Random());
+    if (problem.HectareLitreFlag != kStoryKept) DrawCounterStory(problem, Tables(), Random());
     problem.HectareLitreFlag = 0;
     Pose(problem);
   }
