@@ -2,6 +2,7 @@
 
 #include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
+#include "core/tables/object_groups.h"
 #include "exercises/word_problems/counters/counter_work.h"
 #include "exercises/word_problems/word_problem_exercises.h"
 #include "platform/media/media_library.h"
@@ -208,7 +209,7 @@ class CounterStoryBoard final : public CounterStoryWindow {
  private:
   void MakeFormProblem(Problem& problem) override {
     problem.OperationCode = Random().RandomBetween(0, 1);
-    problem.QuestionSubType = Random().RandomBetween(1, 4);
+    problem.QuestionSubType = Random().RandomBetween(object_group::kAnimals, kObjectGroupCount);
     DrawCounterStory(problem, Tables(), Random());
   }
 
