@@ -37,9 +37,14 @@ QString DayStorySentence(const DayStory& story);
 // The story picture under Common/; the third story of the first set has two.
 QString DayStoryPicture(Whole set, Whole story, bool other_picture = false);
 
+// The stories of a span of days, as a problem's ProblemMode holds them.
+namespace date_story {
+inline constexpr Whole kBusinessTrip = 1, kTourOfShows = 2, kShuttleFlight = 3;
+}  // namespace date_story
+
 // A journey, a tour or a space flight from a date that lasts a number of days.
 struct DateStory {
-  Whole Story = 1;
+  Whole Story = date_story::kBusinessTrip;
   bool AsksEnd = true;  // else the number of days
   QDate Start;
   Whole Days = 0;

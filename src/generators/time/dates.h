@@ -23,7 +23,7 @@ struct DateSpan {
   void StoreIn(Problem& problem) const;
 };
 
-// `story` is 1 to 3; the third may go back to 1990.
+// `story` is one of `date_story`; the shuttle's flight may go back to 1990.
 DateSpan MakeDateSpanInMonth(RandomSource& random, QDate today, Whole story);  // within a month
 DateSpan MakeDateSpanInYear(RandomSource& random, QDate today, Whole story);   // within a year
 DateSpan MakeDateSpanOf100Days(RandomSource& random, QDate today,
