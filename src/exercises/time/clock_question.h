@@ -17,7 +17,7 @@ QString DayPartWord(Whole hour);
 // night.
 int DaySceneFrame(Whole hour);
 
-// The kind of question of a level that the window chooses, below kFirstLevelOfDrawnKinds.
+// The kind of question that the window chooses for a level, where its code has drawn none with the time.
 Whole ChooseClockQuestionKind(RandomSource& random, Whole level, Whole hour, Whole minute);
 
 // A number in an answer row: given, or asked with the entries that are right.
