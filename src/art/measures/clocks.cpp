@@ -357,11 +357,11 @@ void PaintClock(QPainter& painter, const QRectF& area, int face, int hour, int m
   const Sheet sheet(painter, area, kClockSheet);
   painter.setRenderHint(QPainter::Antialiasing);
   switch (face) {
-    case 2:
+    case kFlowerFace:
       return PaintFlowerClock(painter, hour, minute);
-    case 3:
+    case kWristWatchFace:
       return PaintWristWatch(painter, hour, minute);
-    case 4:
+    case kHouseFace:
       return PaintHouseClock(painter, hour, minute);
     case kDigitalFace:
       return PaintDigitalClock(painter, hour, minute);

@@ -7,9 +7,9 @@ class QPainter;
 // The clocks of the time exercises, drawn to show a time and standing still, and the sky of the hour.
 namespace quorvia {
 
-// 1 round, 2 flower, 3 wrist watch, 4 house, 5 digital.
+// The faces, as the problem's ClockFace holds them; the digital one is the last.
+inline constexpr int kRoundFace = 1, kFlowerFace = 2, kWristWatchFace = 3, kHouseFace = 4, kDigitalFace = 5;
 inline constexpr int kClockFaces = 5;
-inline constexpr int kDigitalFace = 5;
 // Dawn, morning, noon, afternoon, evening and night.
 inline constexpr int kDaySkies = 6;
 

@@ -79,12 +79,15 @@ const char* const kQuestions[kAddingLayouts] = {
 }  // namespace
 
 QString AddingQuestion(int layout, int question) {
-  if (layout == 2 && question == 2) return "Kẻ thêm một đoạn thẳng để có một hình tam giác và một hình vuông.";
+  if (layout == kLayoutOfTwoQuestions && question == kAsksTriangleAndSquare)
+    return "Kẻ thêm một đoạn thẳng để có một hình tam giác và một hình vuông.";
   return kQuestions[std::clamp(layout, 1, kAddingLayouts) - 1];
 }
 
 const AddingLayout& AddingLayoutOf(int layout, int question) {
-  return layout == 2 && question == 2 ? kTriangleAndSquare : kLayouts[std::clamp(layout, 1, kAddingLayouts) - 1];
+  return layout == kLayoutOfTwoQuestions && question == kAsksTriangleAndSquare
+             ? kTriangleAndSquare
+             : kLayouts[std::clamp(layout, 1, kAddingLayouts) - 1];
 }
 
 std::vector<GridPoint> GridPointsOf(const AddingLayout& layout) {

@@ -20,8 +20,13 @@ struct AddingLayout {
 
 inline constexpr int kAddingLayouts = 9;
 
-// Layout 1 to 9; layout 2 asks for two triangles (question 1) or a triangle and a square (2).
-const AddingLayout& AddingLayoutOf(int layout, int question = 1);
+// The layout that asks for two triangles or for a triangle and a square, as its question says; every other layout has
+// one question, the first.
+inline constexpr int kLayoutOfTwoQuestions = 2;
+inline constexpr int kAsksTwoTriangles = 1, kAsksTriangleAndSquare = 2;
+
+// Layout 1 to 9, and its question.
+const AddingLayout& AddingLayoutOf(int layout, int question = kAsksTwoTriangles);
 QString AddingQuestion(int layout, int question);
 std::vector<GridPoint> GridPointsOf(const AddingLayout& layout);
 

@@ -38,13 +38,13 @@ bool TellsOfTrade(const StoryRecord& story) {
 
 std::span<const Whole> ObjectCodesOfGroup(Whole group) {
   switch (group) {
-    case 1:
+    case object_group::kAnimals:
       return kAnimals;
-    case 2:
+    case object_group::kToys:
       return kToys;
-    case 3:
+    case object_group::kSchoolThings:
       return kSchoolThings;
-    case 4:
+    case object_group::kFood:
       return kFood;
     default:
       return {};
@@ -52,17 +52,19 @@ std::span<const Whole> ObjectCodesOfGroup(Whole group) {
 }
 
 std::span<const Whole> ObjectCodesForStory(Whole group, const StoryRecord& story) {
-  if (group == 1) return story.Content.contains("trại") ? std::span<const Whole>(kFarmAnimals) : kHomeAnimals;
-  if (story.Content.contains("chợ") && group == 2) return kMarketToys;
-  if (story.Content.contains("chợ") && group == 3) return kSmallSchoolThings;
-  if (group == 4 && story.Content.contains("Bếp ăn")) return kKitchenFood;
+  if (group == object_group::kAnimals) {
+    return story.Content.contains("trại") ? std::span<const Whole>(kFarmAnimals) : kHomeAnimals;
+  }
+  if (story.Content.contains("chợ") && group == object_group::kToys) return kMarketToys;
+  if (story.Content.contains("chợ") && group == object_group::kSchoolThings) return kSmallSchoolThings;
+  if (group == object_group::kFood && story.Content.contains("Bếp ăn")) return kKitchenFood;
   if (TellsOfTrade(story)) return ObjectCodesOfGroup(group);
   switch (group) {
-    case 2:
+    case object_group::kToys:
       return kSmallToys;
-    case 3:
+    case object_group::kSchoolThings:
       return kSmallSchoolThings;
-    case 4:
+    case object_group::kFood:
       return kSmallFood;
     default:
       return {};

@@ -8,10 +8,13 @@
 #include "core/arithmetic.h"
 #include "core/tables/records.h"
 
-// The things that one-step stories are told about, in four groups: 1 animals, 2 toys, 3 school things, 4 food. The
-// table of object names holds each code of a group with that group as its category.
+// The things that one-step stories are told about, in four groups: animals, toys, school things and food. The table
+// of object names holds each code of a group with that group as its category.
 namespace quorvia {
 
+namespace object_group {
+inline constexpr Whole kAnimals = 1, kToys = 2, kSchoolThings = 3, kFood = 4;
+}  // namespace object_group
 constexpr Whole kObjectGroupCount = 4;
 
 // The codes of a group's things; none for a group outside 1 to 4.
@@ -29,7 +32,7 @@ std::span<const Whole> ObjectCodesForStory(Whole group, const StoryRecord& story
 // differences (type 1) of the stories of small numbers whose mask names the group, so that no farm keeps six hens.
 std::vector<StoryRecord> PictureStories(const std::vector<StoryRecord>& stories, Whole type, Whole group);
 
-// The mask of the stories that suit a group: "0001" for group 1 to "1000" for group 4; "0000" for any other group.
+// The mask of the stories that suit a group: "0001" for the animals to "1000" for food; "0000" for any other group.
 QString MaskOfGroup(Whole group);
 
 }  // namespace quorvia

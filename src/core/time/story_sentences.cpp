@@ -119,25 +119,26 @@ QString EventOfYear(Whole year) {
 }
 
 QString YearQuestionSentence(const YearQuestion& question) {
+  using namespace year_question;
   const auto about_event = [&](const QString& ending) {
     const QString event = EventOfYear(question.Year);
     return event.isEmpty() ? QString() : event + ending;
   };
   switch (question.Kind) {
-    case 1:
+    case kCentury:
       return QString("Năm %1 thuộc thế kỉ nào?").arg(question.Year);
-    case 2:
+    case kNthYear:
       // The books write a century in Roman numerals: "thế kỉ XIX".
       return QString("Năm thứ %1 của thế kỉ %2 là năm nào?")
           .arg(question.Position)
           .arg(ToRomanNumeral(question.Century));
-    case 3:
+    case kLeapYear:
       return QString("Năm %1 có phải là năm nhuận không?").arg(question.Year);
-    case 4:
+    case kEventCentury:
       return about_event(". Năm đó thuộc thế kỉ nào?");
-    case 5:
+    case kYearsAgo:
       return about_event(". Tính đến nay đã được bao nhiêu năm?");
-    case 6: {
+    case kYearsBetween: {
       // The later event comes first; of two in the same year, the second.
       const bool first_is_later = question.Year > question.SecondYear;
       const QString later = EventOfYear(first_is_later ? question.Year : question.SecondYear);

@@ -37,9 +37,14 @@ QString DayStorySentence(const DayStory& story);
 // The story picture under Common/; the third story of the first set has two.
 QString DayStoryPicture(Whole set, Whole story, bool other_picture = false);
 
+// The stories of a span of days, as a problem's ProblemMode holds them.
+namespace date_story {
+inline constexpr Whole kBusinessTrip = 1, kTourOfShows = 2, kShuttleFlight = 3;
+}  // namespace date_story
+
 // A journey, a tour or a space flight from a date that lasts a number of days.
 struct DateStory {
-  Whole Story = 1;
+  Whole Story = date_story::kBusinessTrip;
   bool AsksEnd = true;  // else the number of days
   QDate Start;
   Whole Days = 0;
@@ -47,8 +52,12 @@ struct DateStory {
 };
 QString DateStorySentence(const DateStory& story);
 
-// The six year questions, by the kinds 1 to 6: the century of a year, the year that is the n-th of a century, whether
-// a year is a leap year, the century of an event, how long ago an event was, and how far apart two events are.
+// The six year questions, by their kinds: the century of a year, the year that is the n-th of a century, whether a
+// year is a leap year, the century of an event, how long ago an event was, and how far apart two events are.
+namespace year_question {
+inline constexpr Whole kCentury = 1, kNthYear = 2, kLeapYear = 3, kEventCentury = 4, kYearsAgo = 5, kYearsBetween = 6;
+}  // namespace year_question
+
 struct YearQuestion {
   Whole Kind = 1;
   Whole Year = 0;        // the year asked about, or of the first event

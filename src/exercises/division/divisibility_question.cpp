@@ -13,6 +13,13 @@ using enum DivisibilityType;
 constexpr Whole kDivisors[] = {2, 5, 9, 3};  // ProblemVariant 1 to 4
 constexpr Whole kListLength = 5;
 
+// Of ProblemKind: the questions on one divisor, which ProblemVariant may name, or those of every type.
+constexpr Whole kEveryQuestion = 0, kOneDivisor = 1;
+// Of ProblemOption: the basic questions, or the advanced; any other level asks both.
+constexpr Whole kBasic = 0, kAdvanced = 1;
+
+constexpr Whole Numbered(DivisibilityType type) { return static_cast<Whole>(type); }
+
 // {a} and {b} are the divisors, {n} the number asked about or the count of digits.
 struct Wording {
   const char* Question;
@@ -90,25 +97,38 @@ DivisibilityQuestion FromList(DivisibilityType type, const DivisibilityList& lis
           .Examples{list.Answer}};
 }
 
+// A type of the level among the questions on one divisor, or among every type: at a single level, those on two.
+Whole DrawQuestionType(RandomSource& random, bool one_divisor, Whole level) {
+  const auto between = [&](DivisibilityType first, DivisibilityType last) {
+    return random.RandomBetween(Numbered(first), Numbered(last));
+  };
+  const auto one_of = [&](std::initializer_list<DivisibilityType> types) { return Numbered(random.RandomItem(types)); };
+  if (one_divisor) {
+    if (level == kBasic) return between(IsItDivisible, WriteTwoMultiples);
+    if (level == kAdvanced) return between(WriteTwoWithDivisibleSum, TickMultiples);
+    return one_of(
+        {IsItDivisible, FindMultiple, FindNonMultiple, WriteTwoMultiples, WriteTwoWithDivisibleSum, TickMultiples});
+  }
+  if (level == kBasic) return between(FindCommonMultiple, WriteCommonMultiple);
+  if (level == kAdvanced) return one_of({FindMultipleOfFirstOnly, WriteTwoMultiplesOfFirstOnly, FindMultipleOfNeither});
+  return between(IsItDivisible, FindMultipleOfNeither);
+}
+
 }  // namespace
 
 void ChooseQuestionType(RandomSource& random, Problem& problem) {
-  const Whole level = problem.ProblemOption;  // basic, advanced or both
-  if (problem.ProblemKind == 1) {
-    problem.QuestionType = level == 0   ? random.RandomBetween(1, 4)
-                           : level == 1 ? random.RandomBetween(9, 10)
-                                        : random.RandomItem({1, 2, 3, 4, 9, 10});
-  } else if (problem.ProblemKind == 0) {
-    problem.QuestionType = level == 0   ? random.RandomBetween(5, 6)
-                           : level == 1 ? random.RandomItem({7, 8, 11})
-                                        : random.RandomBetween(1, 11);
+  const Whole kind = problem.ProblemKind;
+  // Any other kind keeps the type that the problem holds.
+  if (kind == kOneDivisor || kind == kEveryQuestion) {
+    problem.QuestionType = DrawQuestionType(random, kind == kOneDivisor, problem.ProblemOption);
   }
 }
 
 DivisibilityQuestion MakeDivisibilityQuestion(RandomSource& random, const Problem& problem) {
   const auto [low, high] = std::minmax(problem.Quantity1Big, problem.Quantity2Big);
   const Whole variant = problem.ProblemVariant;
-  const auto type = static_cast<DivisibilityType>(std::clamp<Whole>(problem.QuestionType, 1, 11));
+  const auto type = static_cast<DivisibilityType>(
+      std::clamp(problem.QuestionType, Numbered(IsItDivisible), Numbered(FindMultipleOfNeither)));
   DivisibilityQuestion question{
       type, variant >= 1 && variant <= std::ssize(kDivisors) ? kDivisors[variant - 1] : random.RandomItem(kDivisors)};
   switch (type) {

@@ -52,6 +52,7 @@ const AngleFigure kFigures[2][kFiguresPerSet] = {
 };
 
 enum class Question { IsItRight = 1, WhichAreRight = 2, WhatKind = 3 };
+constexpr Whole Numbered(Question question) { return static_cast<Whole>(question); }
 
 // The board below the heading, in the twips of the design, which is fitted to the board at about four fifths of its
 // size: its texts are written larger by as much, so that they read at their sizes on the board.
@@ -279,7 +280,9 @@ class AngleKinds final : public ExerciseWindow {
 
  private:
   void MakeFormProblem(Problem& problem) override {
-    if (problem.ProblemOption < 1 || problem.ProblemOption > 3) problem.ProblemOption = Random().RandomBetween(1, 2);
+    if (problem.ProblemOption < Numbered(Question::IsItRight) || problem.ProblemOption > Numbered(Question::WhatKind)) {
+      problem.ProblemOption = Random().RandomBetween(Numbered(Question::IsItRight), Numbered(Question::WhichAreRight));
+    }
     problem.QuestionType = Random().RandomBetween(1, 3);
     DrawAngles(problem);
   }
@@ -306,7 +309,8 @@ class AngleKinds final : public ExerciseWindow {
     if (!drawn) DrawAngles(shown);
     constexpr Whole kSecondSet = 2;  // of ProblemVariant, else the first
     const int set = shown.ProblemVariant == kSecondSet ? 1 : 0;
-    const auto question = static_cast<Question>(std::clamp<Whole>(shown.ProblemOption, 1, 3));
+    const auto question = static_cast<Question>(
+        std::clamp(shown.ProblemOption, Numbered(Question::IsItRight), Numbered(Question::WhatKind)));
     std::vector<const AngleFigure*> figures;
     for (int i = 0; i < std::ssize(shown.ItemList); ++i) {
       figures.push_back(&kFigures[set][std::clamp<Whole>(shown.ItemList[i], 3 * i, 3 * i + 2)]);

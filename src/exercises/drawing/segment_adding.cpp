@@ -117,19 +117,17 @@ class SegmentAdding final : public ExerciseWindow {
                                    .Lock = TypingLock::FeedbackAnimation}) {}
 
  private:
-  // The layout that asks for two triangles or for a triangle and a square, as its QuestionType says.
-  static constexpr Whole kLayoutOfTwoQuestions = 2;
-  static constexpr int kTwoTriangles = 1, kTriangleAndSquare = 2;
-
+  // ProblemVariant is the layout; the layout of two questions asks the one in QuestionType.
   void MakeFormProblem(Problem& problem) override {
     problem.ProblemVariant = Random().RandomBetween(1, kAddingLayouts);
-    problem.QuestionType =
-        problem.ProblemVariant == kLayoutOfTwoQuestions ? Random().RandomBetween(kTwoTriangles, kTriangleAndSquare) : 0;
+    problem.QuestionType = problem.ProblemVariant == kLayoutOfTwoQuestions
+                               ? Random().RandomBetween(kAsksTwoTriangles, kAsksTriangleAndSquare)
+                               : 0;
   }
 
   void LayOutProblem(const Problem& problem) override {
     const int layout = static_cast<int>(std::clamp<Whole>(problem.ProblemVariant, 1, kAddingLayouts));
-    const int question = problem.QuestionType == kTriangleAndSquare ? kTriangleAndSquare : kTwoTriangles;
+    const int question = problem.QuestionType == kAsksTriangleAndSquare ? kAsksTriangleAndSquare : kAsksTwoTriangles;
     const AddingLayout& figure = AddingLayoutOf(layout, question);
     Frame().SetInstruction(AddingQuestion(layout, question).trimmed());
     std::vector<DrawingBoard::Dot> dots;

@@ -3,13 +3,11 @@
 #include "exercises/fractions/fraction_calculation.h"
 #include "exercises/fractions/fraction_exercises.h"
 #include "exercises/fractions/fraction_row.h"
+#include "generators/numbers/fractions.h"
 #include "services/frame/exercise_list.h"
 
 namespace quorvia {
 namespace {
-
-// Of the problem's QuestionType in a division by a whole number, else the whole number divided.
-constexpr Whole kFractionDivided = 0;
 
 // A number of the calculation as it is written: a fraction, or a whole number that counts as its value over 1.
 struct Term {
@@ -57,7 +55,7 @@ CalculationLine WholeNumberLine(const Problem& problem, RandomSource& random) {
   const bool divides = OperationCoded(problem.OperationCode) != Operation::Multiply;
   Term fraction{FractionOf(problem.FractionNumerator, problem.FractionDenominator)};
   Term whole{{problem.ResultValue, 1}, true};
-  const bool whole_first = divides ? problem.QuestionType != kFractionDivided : random.Heads();
+  const bool whole_first = divides ? problem.QuestionType != kFractionFirst : random.Heads();
   if (divides) {  // the panel refuses a divisor of 0; the number divided may be 0, as in 0/7 : 2
     Whole& divisor = whole_first ? fraction.Value.Numerator : whole.Value.Numerator;
     divisor = std::max<Whole>(divisor, 1);
@@ -106,7 +104,9 @@ class FractionCalculationWindow final : public ExerciseWindow {
   void LayOutProblem(const Problem& problem) override {
     const CalculationLine line = kind_.Read(problem, Random());
     // The teacher's panel asks for a fraction and a whole number in the order shown.
-    if (line.First.IsWhole || line.Second.IsWhole) Context().CurrentProblem.QuestionType = line.First.IsWhole;
+    if (line.First.IsWhole || line.Second.IsWhole) {
+      Context().CurrentProblem.QuestionType = line.First.IsWhole ? kWholeFirst : kFractionFirst;
+    }
     auto& answer = SetAnswer<CalculationFields>(kind_.HintsOverEntries);
     FractionRow row(Work(), answer, [this](Item& item) { AsSolution(item); });
     AddTerm(row, line.First);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "generators/time/clock_times.h"
 
 namespace quorvia {
 
@@ -16,19 +17,7 @@ QString DayPartWord(Whole hour);
 // night.
 int DaySceneFrame(Whole hour);
 
-// How a clock question tells its time, as the problem's `ProblemKind` holds it: read plainly, by the whole day or
-// with the part of the day; told both ways; told also as minutes to the next hour (to 1 o'clock after noon or
-// midnight); told as half past.
-enum ClockQuestionKind : Whole {
-  kByTheWholeDay = 1,         // 14 giờ 15 phút
-  kWithThePartOfTheDay = 2,   // 2 giờ 15 phút chiều
-  kWholeDayAsPartOfDay = 3,   // 14 giờ 15 phút hay 2 giờ 15 phút chiều
-  kPartOfDayAsWholeDay = 4,   // 2 giờ 15 phút chiều hay 14 giờ 15 phút
-  kAsMinutesToTheHour = 5,    // 7 giờ 40 phút hay 8 giờ kém 20 phút
-  kFromMinutesToTheHour = 6,  // 8 giờ kém 20 phút hay 7 giờ 40 phút
-  kAsMinutesToOne = 7,        // 12 giờ 40 phút hay 1 giờ kém 20 phút chiều
-  kHalfPast = 8,              // 7 giờ rưỡi hay 7 giờ 30 phút
-};
+// The kind of question that the window chooses for a level, where its code has drawn none with the time.
 Whole ChooseClockQuestionKind(RandomSource& random, Whole level, Whole hour, Whole minute);
 
 // A number in an answer row: given, or asked with the entries that are right.

@@ -57,14 +57,15 @@ class ClockReading final : public ExerciseWindow {
  private:
   void MakeFormProblem(Problem& problem) override {
     // The digital clock would give away the answers of the higher levels.
-    problem.ClockFace = Random().RandomBetween(1, problem.ClockLevel >= 4 ? kClockFaces - 1 : kClockFaces);
+    const bool higher_level = problem.ClockLevel >= kFirstLevelOfDrawnKinds;
+    problem.ClockFace = Random().RandomBetween(kRoundFace, higher_level ? kDigitalFace - 1 : kClockFaces);
     problem.ClockWindowFlag = 1;
   }
 
   void LayOutProblem(const Problem& problem) override {
     const Whole hour = problem.ClockHour;
     const Whole minute = problem.ClockMinute;
-    const bool drawn_kind = !IsTeachersProblem() && problem.ClockLevel >= 4;
+    const bool drawn_kind = !IsTeachersProblem() && problem.ClockLevel >= kFirstLevelOfDrawnKinds;
     const Whole kind =
         drawn_kind ? problem.ProblemKind : ChooseClockQuestionKind(Random(), problem.ClockLevel, hour, minute);
     double top = 0;

@@ -36,7 +36,7 @@ class DateSpanStory final : public ExerciseWindow {
 
  private:
   void MakeFormProblem(Problem& problem) override {
-    problem.ProblemMode = Random().RandomBetween(1, 3);
+    problem.ProblemMode = Random().RandomBetween(date_story::kBusinessTrip, date_story::kShuttleFlight);
     problem.ProblemVariant = Random().RandomBetween(1, 2);
     problem.TimeProblemFlag = Random().Heads() ? -1 : 0;
     const QDate today = Context().Today;

@@ -18,7 +18,7 @@ constexpr double kCharacterWidth = 380;
 constexpr double kBoxMargin = 240;
 constexpr double kBesideCalendar = 4300;
 
-enum Kind { kCentury = 1, kNthYear, kLeapYear, kEventCentury, kYearsAgo, kYearsBetween };
+using namespace year_question;
 
 // The pupil answers a question on years: a century, a year of a century, a leap year beside the February of that
 // year, or the years since or between events of history.
@@ -34,7 +34,7 @@ class YearQuestions final : public ExerciseWindow {
 
  private:
   void MakeFormProblem(Problem& problem) override {
-    const Whole kind = Random().RandomBetween(1, 6);
+    const Whole kind = Random().RandomBetween(kCentury, kYearsBetween);
     const YearProblem years = MakeYearProblem(Random(), Context().Today, kind);
     problem.UnitIndex = kind;
     problem.TimeProblemFlag = -1;

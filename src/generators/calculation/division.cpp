@@ -131,10 +131,7 @@ void AddDivisionCodes(CodeTable& table) {
 }
 
 void AddTimesTableCodes(CodeTable& table) {
-  // QuestionType is the number of the table, or one of these mixtures.
-  constexpr Whole kTables1To5 = -1;
-  constexpr Whole kTables6To10 = 0;
-  constexpr Whole kTables1To10 = 1;
+  // QuestionType is the number of the table, or one of the mixtures.
   const std::pair<const char*, Whole> rows[] = {{"22012 22032", 2},
                                                 {"22013 22033", 3},
                                                 {"22014 22034", 4},

@@ -13,7 +13,7 @@ void SetEquation(Problem& problem, Unknown unknown, Whole x, Whole a, Whole b) {
 }
 
 void MakeFindXFFX2101(Problem& problem, RandomSource& random) {
-  problem.QuestionType = 1;
+  problem.QuestionType = kSumOfTwoTerms;
   problem.LayoutMode = random.RandomBetween(1, 2);
   const Whole x = random.RandomBetween(1, kLimit - 1);
   const Whole sum = random.RandomBetween(x + 1, kLimit);

@@ -8,6 +8,8 @@ namespace quorvia {
 
 // The values are those of the slot EquationKind.
 enum class Unknown { Term = 1, Minuend, Subtrahend, Factor, Dividend, Divisor };
+// Of QuestionType, where a term is unknown: a sum of two terms; any other value is of three.
+inline constexpr Whole kSumOfTwoTerms = 1;
 
 void AddFindUnknownCodes(CodeTable& table);
 

@@ -55,7 +55,7 @@ void MakeMeasureComparison(const ComparisonRow& row, Problem& problem, RandomSou
   if (second_leads) std::swap(first, second);
 
   problem.ProblemVariant = static_cast<Whole>(row.Kind);
-  problem.ProblemMode = two_units ? 3 : 1;
+  problem.ProblemMode = two_units ? kComparesTwoUnits : kComparesOneUnit;
   problem.HectareLitreFlag = row.HectareLitre ? 1 : 0;
   problem.UnitIndex = units.First;
   problem.ProblemOption = units.Second;

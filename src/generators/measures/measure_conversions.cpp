@@ -47,14 +47,14 @@ Conversion DrawConversion(const ConversionRow& row, UnitPair units, RandomSource
   if (row.Written == Decimal) {
     // No more places than the factor has zeros, so that the other side is whole.
     const Whole places = random.RandomBetween(1, CountTrailingZeros(factor));
-    return {2, {.Count = {count, places}}, {{count * factor / Pow10(places)}}};
+    return {kConvertsDecimal, {.Count = {count, places}}, {{count * factor / Pow10(places)}}};
   }
   if (row.Written == WholeCount || (row.Written == WholeOrTwoUnits && random.Heads())) {
-    return {1, {{count}}, {{count * factor}}};
+    return {kConvertsWholeCount, {{count}}, {{count * factor}}};
   }
   const WholeRange small_counts = row.SmallCounts.empty() ? WholeRange{1, factor - 1} : row.SmallCounts.at(column);
   const Whole small = small_counts.Draw(random);
-  return {3, {.Count = {count}, .SmallCount = small}, {{count * factor + small}}};
+  return {kConvertsTwoUnits, {.Count = {count}, .SmallCount = small}, {{count * factor + small}}};
 }
 
 void MakeMeasureConversion(const ConversionRow& row, Problem& problem, RandomSource& random) {

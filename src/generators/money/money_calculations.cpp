@@ -54,7 +54,7 @@ void MakeMoneyOperation(Whole level, Problem& problem, RandomSource& random) {
       break;
     case Operation::Subtract:
       problem.Operand2 = draw_sum(limit);
-      problem.Operand3 = problem.EntryIndex == 0 ? draw_sum(limit) : 0;
+      problem.Operand3 = problem.EntryIndex == kThreeSums ? draw_sum(limit) : 0;
       problem.Operand1 = problem.Operand2 + problem.Operand3 + draw_sum(limit);
       break;
     case Operation::Multiply:

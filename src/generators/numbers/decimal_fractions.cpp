@@ -52,7 +52,7 @@ Fraction DecimalFraction(RandomSource& random, std::optional<Whole> largest) {
 }  // namespace
 
 void RandomData(Problem& problem, RandomSource& random) {
-  const bool advanced = problem.UnitIndex == 2;
+  const bool advanced = problem.UnitIndex == kSecondLevel;
   Fraction drawn;
   switch (static_cast<DecimalFractionTask>(problem.ProblemKind)) {
     case DecimalFractionTask::Recognise:

@@ -8,6 +8,7 @@ namespace quorvia {
 
 // The kinds of those exercises, in ProblemKind; the level is in UnitIndex.
 enum class DecimalFractionTask { Recognise = 1, Convert = 2, WriteAsDecimal = 3 };
+inline constexpr Whole kFirstLevel = 1, kSecondLevel = 2;
 
 // Writes FractionNumerator and FractionDenominator for the ProblemKind and UnitIndex of the problem:
 // to recognise, a decimal fraction of up to 1000 over 10, 100 or 1000; to convert, a fraction whose denominator has

@@ -144,13 +144,14 @@ void Store(Problem& problem, const MixedNumberPair& pair) {
   problem.Operand2 = pair.Second.WholePart;
 }
 
-// A fraction divided by a whole number (QuestionType 0), or the other way round. Some of these codes open the window
-// for two fractions, so the operands are also stored as a pair, with the whole number over 1.
+// A fraction divided by a whole number (QuestionType kFractionFirst), or the other way round. Some of these codes open
+// the window for two fractions, so the operands are also stored as a pair, with the whole number over 1.
 void MakeDivisionWithWhole(Problem& problem, RandomSource& random, Whole level) {
   const FractionAndWhole operands = AnyAndWhole(random, FractionLimit(random, level));
   const Fraction whole{operands.Number, 1};
   Store(problem, operands);
-  Store(problem, problem.QuestionType == 0 ? FractionPair{operands.Part, whole} : FractionPair{whole, operands.Part});
+  Store(problem, problem.QuestionType == kFractionFirst ? FractionPair{operands.Part, whole}
+                                                        : FractionPair{whole, operands.Part});
 }
 
 void AddMixedNumberCodes(CodeTable& table) {
@@ -234,7 +235,8 @@ void AddFractionCodes(CodeTable& table) {
     add("4209" + digit, Two<TermsFromTwo>, {multiply}, level);
     add("4212" + digit, FractionOfNumber, {multiply}, level);
     add("4210" + digit, Two<AnyFraction>, {divide}, level);
-    AddWithSelectors(table, QString("4210a%1 4210b%1").arg(digit), {divide, InTurn(kQuestion, {0, 1})},
+    AddWithSelectors(table, QString("4210a%1 4210b%1").arg(digit),
+                     {divide, InTurn(kQuestion, {kFractionFirst, kWholeFirst})},
                      [=](Problem& problem, RandomSource& random) { MakeDivisionWithWhole(problem, random, level); });
     if (level == 0) continue;
     add("4209a" + digit, ProductBelowOne, {multiply}, level);

@@ -9,6 +9,9 @@ namespace quorvia {
 // The largest term of the mixed-number exercises, unless the teacher gives another.
 constexpr Whole kMixedNumberLimit = 50;
 
+// Of QuestionType, where a fraction and a whole number are multiplied or divided: which of them stands first.
+inline constexpr Whole kFractionFirst = 0, kWholeFirst = 1;
+
 struct MixedNumber {
   Whole WholePart = 0;
   Fraction Rest;

@@ -1,6 +1,7 @@
 #include "generators/selectors/selector_codes.h"
 
 #include "generators/selectors/selector.h"
+#include "generators/word_problems/chart_values.h"
 
 namespace quorvia {
 namespace {
@@ -195,7 +196,7 @@ void AddSelectorCodes(CodeTable& table) {
     for (const SelectorRow& row : rows()) AddWithSelectors(table, row.Codes, row.Selectors);
   }
   AddWithSelectors(table, "C4103", {Drawn(kVariant, 1, 2)}, [](Problem& problem, RandomSource&) {
-    problem.ProblemOption = problem.ProblemVariant == 1 ? 3 : 2;
+    problem.ProblemOption = problem.ProblemVariant == charts::kBars ? charts::kTotalOfAll : charts::kSumOfTwo;
   });
   AddMoneyLists(table);
   AddRulerCodes(table);

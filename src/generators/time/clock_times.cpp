@@ -18,24 +18,27 @@ ClockTime MakeClockTimeT3101b(RandomSource& random) {
   return {kAllDay.Draw(random), random.RandomItem({0, 5, 10, 15, 20, 30, 35, 40, 45, 50, 55})};
 }
 
-// The question kinds are ways of telling a time: 1 and 2 plainly, 3 and 4 by the 24-hour day, 5 to 7 as minutes to
-// the next hour (7 when that hour is 1), and 8 as half past.
-Whole PlainKind(RandomSource& random, ClockTime) { return random.RandomBetween(1, 2); }
+// The kinds of question that fit a time, of those that the codes of a level draw.
+Whole PlainKind(RandomSource& random, ClockTime) { return random.RandomBetween(kByTheWholeDay, kWithThePartOfTheDay); }
 
-Whole WholeDayKind(RandomSource& random, ClockTime) { return random.RandomBetween(3, 4); }
+Whole WholeDayKind(RandomSource& random, ClockTime) {
+  return random.RandomBetween(kWholeDayAsPartOfDay, kPartOfDayAsWholeDay);
+}
 
 Whole SecondHalfKind(RandomSource& random, ClockTime time) {
-  if (time.Minute == 30) return 8;
-  return time.Hour % 12 == 0 ? 7 : random.RandomBetween(5, 6);
+  if (time.Minute == 30) return kHalfPast;
+  return time.Hour % 12 == 0 ? kAsMinutesToOne : random.RandomBetween(kAsMinutesToTheHour, kFromMinutesToTheHour);
 }
 
 Whole AnyFittingKind(RandomSource& random, ClockTime time) {
   if (time.Minute < 30) {
-    if (time.Hour == 24) return 2;
-    return time.Hour <= 12 ? PlainKind(random, time) : random.RandomBetween(2, 4);
+    if (time.Hour == 24) return kWithThePartOfTheDay;
+    return time.Hour <= 12 ? PlainKind(random, time) : random.RandomBetween(kWithThePartOfTheDay, kPartOfDayAsWholeDay);
   }
   if (time.Minute == 30 || time.Hour % 12 == 0) return SecondHalfKind(random, time);
-  return time.Hour < 12 ? random.RandomItem({1, 2, 5, 6}) : random.RandomBetween(2, 6);
+  return time.Hour < 12 ? random.RandomItem<Whole>(
+                              {kByTheWholeDay, kWithThePartOfTheDay, kAsMinutesToTheHour, kFromMinutesToTheHour})
+                        : random.RandomBetween(kWithThePartOfTheDay, kFromMinutesToTheHour);
 }
 
 void Store(Problem& problem, Whole level, ClockTime time) {
@@ -54,7 +57,7 @@ struct ClockCode {
   const char* Code;
   Whole Level;
   TimeMaker MakeTime;
-  Whole (*ChooseKind)(RandomSource&, ClockTime) = nullptr;  // up to level 3 the window chooses the question
+  Whole (*ChooseKind)(RandomSource&, ClockTime) = nullptr;  // below kFirstLevelOfDrawnKinds the window chooses it
 };
 
 }  // namespace

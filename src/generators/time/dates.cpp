@@ -2,6 +2,7 @@
 
 #include "core/time/calendar.h"
 #include "core/time/historical_events.h"
+#include "core/time/story_sentences.h"
 
 namespace quorvia {
 namespace {
@@ -19,16 +20,20 @@ CalendarQuestionKind DrawKindUpTo(RandomSource& random, CalendarQuestionKind las
 constexpr Whole kLastShuttleYear = 2011;
 
 QDate DrawStart(RandomSource& random, QDate today, Whole story, int last_day) {
-  const Whole year =
-      story == 3 ? random.RandomBetween(1990, kLastShuttleYear) : random.RandomBetween(today.year() - 5, today.year());
+  const Whole year = story == date_story::kShuttleFlight ? random.RandomBetween(1990, kLastShuttleYear)
+                                                         : random.RandomBetween(today.year() - 5, today.year());
   const Whole month = random.RandomBetween(1, 12);
   return QDate(year, month, random.RandomBetween(1, last_day));
 }
 
 // A business trip lasts a day to six weeks, a tour of shows three days to two months, and a shuttle stays from five
 // days to three weeks in orbit.
-Whole LongestSpan(Whole story) { return story == 1 ? 42 : story == 2 ? 60 : 21; }
-Whole ShortestSpan(Whole story) { return story == 1 ? 1 : story == 2 ? 3 : 5; }
+Whole LongestSpan(Whole story) {
+  return story == date_story::kBusinessTrip ? 42 : story == date_story::kTourOfShows ? 60 : 21;
+}
+Whole ShortestSpan(Whole story) {
+  return story == date_story::kBusinessTrip ? 1 : story == date_story::kTourOfShows ? 3 : 5;
+}
 
 // The last day of a month on which a span of the story can begin and still end in the month, or the year.
 int LastStartDay(Whole story) { return 28 - static_cast<int>(ShortestSpan(story)); }
@@ -88,20 +93,22 @@ DateSpan MakeDateSpanInYear(RandomSource& random, QDate today, Whole story) {
 }
 
 DateSpan MakeDateSpanOf100Days(RandomSource& random, QDate today, Whole story) {
-  return {DrawStart(random, today, story, 28), random.RandomBetween(story == 1 ? 1 : 5, LongestSpan(story))};
+  return {DrawStart(random, today, story, 28),
+          random.RandomBetween(story == date_story::kBusinessTrip ? 1 : 5, LongestSpan(story))};
 }
 
 Whole YearProblem::Century() const { return CenturyOf(First.Year); }
 
 YearProblem MakeYearProblem(RandomSource& random, QDate today, Whole kind) {
+  using namespace year_question;
   switch (kind) {
-    case 3:
+    case kLeapYear:
       return {{.Year = random.RandomBetween(1001, today.year())}};
-    case 4:
+    case kEventCentury:
       return {DrawAnyEvent(random)};
-    case 5:
+    case kYearsAgo:
       return {DrawAnyEvent(random), {.Year = today.year()}};
-    case 6:
+    case kYearsBetween:
       return {DrawEvent(random, EventKind::History), DrawEvent(random, EventKind::Invention)};
     default:
       // A year of the past or of the present century, whose end a pupil may live to see: none of the twenty-fifth.

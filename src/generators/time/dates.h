@@ -23,7 +23,7 @@ struct DateSpan {
   void StoreIn(Problem& problem) const;
 };
 
-// `story` is 1 to 3; the third may go back to 1990.
+// `story` is one of `date_story`; the shuttle's flight may go back to 1990.
 DateSpan MakeDateSpanInMonth(RandomSource& random, QDate today, Whole story);  // within a month
 DateSpan MakeDateSpanInYear(RandomSource& random, QDate today, Whole story);   // within a year
 DateSpan MakeDateSpanOf100Days(RandomSource& random, QDate today,
@@ -38,8 +38,9 @@ struct YearProblem {
   Whole Difference() const { return std::abs(First.Year - Second.Year); }
 };
 
-// By `kind`: 1 and 2 any year up to 3000; 3 a past year; 4 an event; 5 an event and this year; 6 an event of history
-// and an invention.
+// By the `kind` of the year question (`year_question`): for a century or the n-th year of one, any year up to 3000; for
+// a leap year, a past year; for the century of an event, an event; for how long ago, an event and this year; for
+// how far apart, an event of history and an invention.
 YearProblem MakeYearProblem(RandomSource& random, QDate today, Whole kind);
 
 }  // namespace quorvia

@@ -8,6 +8,12 @@
 // The values of a chart, indexed from 0. There are none when the bounds allow none.
 namespace quorvia {
 
+// The chart's type and what is asked of it, as a problem holds them.
+namespace charts {
+inline constexpr Whole kBars = 1, kPie = 2;                              // ProblemVariant
+inline constexpr Whole kValueOfOne = 1, kSumOfTwo = 2, kTotalOfAll = 3;  // ProblemOption
+}  // namespace charts
+
 // Bars within `values`, none of them more than ten times taller or shorter than the first.
 std::optional<std::vector<Whole>> MakeChartBars(RandomSource& random, Whole count, WholeRange values);
 

@@ -117,10 +117,10 @@ std::optional<TwoNumbers> DrawTwoNumbersOfKind(RandomSource& random, Whole kind,
   const OptionalBounds ratios = story ? OptionalBounds{story->LeastB, story->MostB} : OptionalBounds{};
   for (int i = 0; i < kMostDraws; ++i) {
     std::optional<TwoNumbers> drawn;
-    if (kind == 1) {
+    if (kind == static_cast<Whole>(TwoNumberKind::SumAndDifference)) {
       drawn = MakeSumAndDifference(
           random, given, story ? OptionalBounds{story->LeastB, story->MostB} : OptionalBounds{1, kPlainRange.High});
-    } else if (kind == 2) {
+    } else if (kind == static_cast<Whole>(TwoNumberKind::SumAndRatio)) {
       drawn = for_diagram ? MakeSumAndSmallRatio(random, given, ratios, ftype)
                           : MakeSumAndRatio(random, given, ratios, ftype);
     } else {

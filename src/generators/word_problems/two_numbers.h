@@ -9,6 +9,9 @@
 // Two whole numbers to be found from their sum, difference or ratio. There are none when the bounds allow none.
 namespace quorvia {
 
+// What the two numbers are found from, as a problem holds it in ProblemVariant.
+enum class TwoNumberKind { SumAndDifference = 1, SumAndRatio = 2, DifferenceAndRatio = 3 };
+
 // An end of 0 is not given.
 struct OptionalBounds {
   double Low = 0;
@@ -36,10 +39,10 @@ bool AreParentAndChildAges(Whole parent, Whole child);
 // hundred of each kind that it counts. A story of other things takes any numbers.
 bool CountsPupilsAsTheyAre(const TwoNumberRecord& story, Whole larger, Whole smaller);
 
-// The numbers of a problem of `kind`, 1 sum and difference, 2 sum and ratio, 3 difference and ratio: within the
-// bounds of a story's record (LeastA to MostA, and LeastB to MostB for the difference or the ratio, 0 for no bound), or
-// 1 to 50 with no story, and such as the story can tell. Ratios have terms up to 9 when `for_diagram`, as a textbook's
-// are. None when the bounds allow none.
+// The numbers of a problem of `kind`, the value of a TwoNumberKind: within the bounds of a story's record (LeastA to
+// MostA, and LeastB to MostB for the difference or the ratio, 0 for no bound), or 1 to 50 with no story, and such as
+// the story can tell. Ratios have terms up to 9 when `for_diagram`, as a textbook's are. None when the bounds allow
+// none.
 std::optional<TwoNumbers> DrawTwoNumbersOfKind(RandomSource& random, Whole kind, const TwoNumberRatioRecord* story,
                                                bool for_diagram);
 

@@ -63,7 +63,7 @@ UnitReduction MakeUnitReductionFor(RandomSource& random, const StoryRecord& stor
 }
 
 std::vector<Whole> UnitReductionStories(const std::vector<StoryRecord>& stories, Whole kind) {
-  const bool either = kind != 1 && kind != 2;
+  const bool either = kind != unit_reduction::kAsksTotal && kind != unit_reduction::kAsksCount;
   std::vector<Whole> places;
   for (std::size_t i = 0; i < stories.size(); ++i) {
     const StoryRecord& story = stories[i];

@@ -9,6 +9,12 @@
 // So many items come to a total; what do so many others come to? `data_type` is that of the story's template.
 namespace quorvia {
 
+// The kinds of story, as a record's StoryKind and a problem's ProblemVariant hold them: the total of other items
+// asked, or their count; a problem asks either before its story is drawn.
+namespace unit_reduction {
+inline constexpr Whole kAsksTotal = 1, kAsksCount = 2, kEitherKind = 3;
+}  // namespace unit_reduction
+
 struct UnitReduction {
   Whole FirstCount = 0;
   Whole UnitValue = 0;
@@ -32,9 +38,9 @@ UnitReduction MakePurchase(RandomSource& random);
 // Counts of up to two digits, and a first total within 100, 1000 or 10000; none for another data type than 1 to 3.
 std::optional<UnitReduction> MakeUnitReductionOfLargeCounts(RandomSource& random, Whole data_type);
 
-// The places in the table of the stories whose numbers these draw: for a kind, 1 or 2, the stories of that kind up to
-// data type 2, as MakeUnitReductionOfSmallCounts knows them; for either kind (any other), every story up to data
-// type 3.
+// The places in the table of the stories whose numbers these draw: for a kind, kAsksTotal or kAsksCount, the stories
+// of that kind up to data type 2, as MakeUnitReductionOfSmallCounts knows them; for either kind (any other), every
+// story up to data type 3.
 std::vector<Whole> UnitReductionStories(const std::vector<StoryRecord>& stories, Whole kind);
 
 }  // namespace quorvia

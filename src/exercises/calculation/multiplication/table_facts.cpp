@@ -1,6 +1,7 @@
 #include "exercises/calculation/multiplication/table_facts.h"
 
 #include "core/numbers/random_lists.h"
+#include "generators/calculation/division.h"
 
 namespace quorvia {
 namespace {
@@ -9,11 +10,11 @@ constexpr Whole kRows = 5;
 
 Whole DrawTable(RandomSource& random, Whole choice) {
   switch (choice) {
-    case -1:
+    case kTables1To5:
       return random.RandomBetween(1, 5);
-    case 0:
+    case kTables6To10:
       return random.RandomBetween(6, 10);
-    case 1:
+    case kTables1To10:
       return random.RandomBetween(1, 10);
     default:
       return choice;

@@ -14,7 +14,7 @@ struct TableFact {
   Whole Result;
 };
 
-// Five rows of the table of `choice`. The choices -1, 0 and 1 mix the tables of 1 to 5, 6 to 10 and 1 to 10.
+// Five rows of the table of `choice`, or of the tables that it mixes (kTables1To5 and its kin).
 std::vector<TableFact> DrawTableFacts(RandomSource& random, Operation operation, Whole choice);
 
 // A fact seen as equal groups: a x b is b groups of a objects; a : b shares a objects among b groups.

@@ -1,5 +1,7 @@
 #include "exercises/calculation/reasoning/equation.h"
 
+#include "generators/calculation/find_unknown.h"
+
 namespace quorvia {
 namespace {
 
@@ -10,22 +12,25 @@ struct Shape {
   QStringView Working;
 };
 
+// Of LayoutMode, where a term or a factor is unknown: its place among the terms or factors.
+constexpr Whole kUnknownFirst = 1, kUnknownSecond = 2;
+
 Shape ShapeOf(const Problem& problem) {
   const Whole place = problem.LayoutMode;
-  switch (problem.EquationKind) {
-    case 2:
+  switch (static_cast<Unknown>(problem.EquationKind)) {
+    case Unknown::Minuend:
       return {u"?-a", u'b', u"b+a"};
-    case 3:
+    case Unknown::Subtrahend:
       return {u"a-?", u'b', u"a-b"};
-    case 4:
-      return {place == 2 ? u"a*?" : u"?*a", u'b', u"b:a"};
-    case 5:
+    case Unknown::Factor:
+      return {place == kUnknownSecond ? u"a*?" : u"?*a", u'b', u"b:a"};
+    case Unknown::Dividend:
       return {u"?:a", u'b', u"b*a"};
-    case 6:
+    case Unknown::Divisor:
       return {u"a:?", u'b', u"a:b"};
     default:
-      if (problem.QuestionType == 1) return {place == 1 ? u"?+a" : u"a+?", u'b', u"b-a"};
-      return {place == 1 ? u"?+a+b" : place == 2 ? u"a+?+b" : u"a+b+?", u'c', u"c-b-a"};
+      if (problem.QuestionType == kSumOfTwoTerms) return {place == kUnknownFirst ? u"?+a" : u"a+?", u'b', u"b-a"};
+      return {place == kUnknownFirst ? u"?+a+b" : place == kUnknownSecond ? u"a+?+b" : u"a+b+?", u'c', u"c-b-a"};
   }
 }
 

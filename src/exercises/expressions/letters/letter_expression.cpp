@@ -60,16 +60,16 @@ void LetterExpression::Draw(RandomSource& random, Problem& problem) {
 QString LetterExpression::Text() const {
   const QString first = S(First), second = S(Second);
   switch (Shape) {
-    case 1:
-    case 3:
+    case kNumberPlusLetter:
+    case kNumberTimesLetter:
       return QString("%1 %2 a").arg(N(N1), first);
-    case 2:
-    case 4:
+    case kLetterPlusNumber:
+    case kLetterTimesNumber:
       return QString("a %1 %2").arg(first, N(N2));
-    case 5:
-    case 6:
+    case kNumberPlusTwoLetters:
+    case kNumberTimesTwoLetters:
       return QString("%1 %2 a %3 b").arg(N(N1), first, second);
-    case 7:
+    case kThreeLettersAdded:
       return QString("a %1 b %2 c").arg(first, second);
     default:
       return QString("a %1 (b %2 c)").arg(first, second);
@@ -78,14 +78,14 @@ QString LetterExpression::Text() const {
 
 QString LetterExpression::LetterValues() const {
   switch (Shape) {
-    case 1:
-    case 3:
+    case kNumberPlusLetter:
+    case kNumberTimesLetter:
       return QString("với a = %1").arg(N2);
-    case 2:
-    case 4:
+    case kLetterPlusNumber:
+    case kLetterTimesNumber:
       return QString("với a = %1").arg(N1);
-    case 5:
-    case 6:
+    case kNumberPlusTwoLetters:
+    case kNumberTimesTwoLetters:
       return QString("với a = %1, b = %2").arg(N2).arg(N3);
     default:
       return QString("với a = %1, b = %2, c = %3").arg(N1).arg(N2).arg(N3);
@@ -117,7 +117,8 @@ namespace {
 StepRow SubstitutionOfTwoLetters(const LetterExpression& e) {
   RowForms substitution;
   const auto row = [&](Operation s1, Whole x, Operation s2, Whole y) { substitution.Add({S(s1), N(x), S(s2), N(y)}); };
-  const Operation plus = e.Shape == 5 ? Add : Multiply, minus = e.Shape == 5 ? Subtract : Divide;
+  const bool adds = e.Shape == LetterExpression::kNumberPlusTwoLetters;
+  const Operation plus = adds ? Add : Multiply, minus = adds ? Subtract : Divide;
   row(e.First, e.N2, e.Second, e.N3);
   if (e.First == e.Second) {
     row(e.First, e.N3, e.Second, e.N2);
@@ -189,7 +190,7 @@ StepRow StepOfBracket(const LetterExpression& e) {
 StepRow StepInAnyOrder(const LetterExpression& e) {
   const Whole n1 = e.N1, n2 = e.N2, n3 = e.N3;
   RowForms step;
-  const bool adds = e.Shape != 6;
+  const bool adds = e.Shape != LetterExpression::kNumberTimesTwoLetters;
   const Operation plus = adds ? Add : Multiply, minus = adds ? Subtract : Divide;
   const auto fits = [&](Whole part, Whole whole) { return adds ? part <= whole : Divides(part, whole); };
   const auto undo = [&](Whole whole, Whole part) { return adds ? whole - part : whole / part; };
@@ -230,9 +231,9 @@ SteppedRows LetterExpression::Steps() const {
     rows.AddRow({{N(Value())}});
     return rows;
   }
-  if (Shape == 5 || Shape == 6) {
+  if (Shape == kNumberPlusTwoLetters || Shape == kNumberTimesTwoLetters) {
     rows.AddRow(SubstitutionOfTwoLetters(*this));
-  } else if (Shape == 7) {
+  } else if (Shape == kThreeLettersAdded) {
     rows.AddRow(SubstitutionOfThreeLetters(*this));
   } else {
     rows.AddRow(SubstitutionWithBracket(*this));

@@ -9,10 +9,14 @@ namespace quorvia {
 // An expression in the letters a, b and c whose values are given, worked as in class: the expression with the letters
 // replaced by their values, then, with two operations, the expression after one of them, then the value.
 struct LetterExpression {
-  // By shape, with ± for + or - and * for x or :: 1 N ± a, 2 a ± N, 3 N * a, 4 a * N, 5 N ± a ± b, 6 N * a * b,
-  // 7 a ± b ± c, 8 a ± (b ± c), 9 a * (b ± c). N1, N2 and N3 are the numbers in written order, the letters' values
-  // among them.
-  Whole Shape = 1;
+  // The shapes, with ± for + or - and * for x or :: N ± a, a ± N, N * a, a * N, N ± a ± b, N * a * b, a ± b ± c,
+  // a ± (b ± c), a * (b ± c).
+  static constexpr Whole kNumberPlusLetter = 1, kLetterPlusNumber = 2, kNumberTimesLetter = 3, kLetterTimesNumber = 4,
+                         kNumberPlusTwoLetters = 5, kNumberTimesTwoLetters = 6, kThreeLettersAdded = 7,
+                         kLetterPlusBracket = 8, kLetterTimesBracket = 9;
+
+  // N1, N2 and N3 are the numbers in written order, the letters' values among them.
+  Whole Shape = kNumberPlusLetter;
   Whole N1 = 0;
   Whole N2 = 0;
   Whole N3 = 0;
@@ -23,10 +27,13 @@ struct LetterExpression {
   // Draws the ranges, the operations and the numbers of the problem's shape.
   static void Draw(RandomSource& random, Problem& problem);
 
-  bool HasTwoOperations() const { return Shape >= 5; }
-  bool HasBracket() const { return Shape >= 8; }
-  // Whether the first number of the substitution is printed rather than written by the pupil.
-  bool PrintsFirstNumber() const { return Shape == 1 || Shape == 3 || Shape == 5 || Shape == 6; }
+  bool HasTwoOperations() const { return Shape >= kNumberPlusTwoLetters; }
+  bool HasBracket() const { return Shape >= kLetterPlusBracket; }
+  // Whether the expression begins with a number, which the substitution prints rather than the pupil writing it.
+  bool PrintsFirstNumber() const {
+    return Shape == kNumberPlusLetter || Shape == kNumberTimesLetter || Shape == kNumberPlusTwoLetters ||
+           Shape == kNumberTimesTwoLetters;
+  }
 
   // As the task writes it, such as "a x (b + c)", and the values of its letters, such as "với a = 6, b = 4, c = 3".
   QString Text() const;

@@ -23,14 +23,14 @@ constexpr TextStyle kSolution{.Points = kExpressionType.Correction(), .Colour = 
 // The boxes of a shape in writing order: K0 to K5 the numbers, D0 to D2 the signs.
 QStringList BoxNames(Whole shape) {
   switch (shape) {
-    case 1:
-    case 3:
+    case LetterExpression::kNumberPlusLetter:
+    case LetterExpression::kNumberTimesLetter:
       return {"D0", "K0", "K3"};
-    case 2:
-    case 4:
+    case LetterExpression::kLetterPlusNumber:
+    case LetterExpression::kLetterTimesNumber:
       return {"K0", "D0", "K3"};
-    case 5:
-    case 6:
+    case LetterExpression::kNumberPlusTwoLetters:
+    case LetterExpression::kNumberTimesTwoLetters:
       return {"D0", "K0", "D1", "K1", "K3", "D2", "K4", "K5"};
     default:
       return {"K0", "D0", "K1", "D1", "K2", "K3", "D2", "K4", "K5"};
@@ -86,18 +86,18 @@ class LetterExpressionWindow final : public ExerciseWindow {
     };
     std::vector<Item*> first_row;
     switch (expression.Shape) {
-      case 1:
-      case 3:
-      case 5:
-      case 6:
+      case LetterExpression::kNumberPlusLetter:
+      case LetterExpression::kNumberTimesLetter:
+      case LetterExpression::kNumberPlusTwoLetters:
+      case LetterExpression::kNumberTimesTwoLetters:
         first_row = {text(QString::number(expression.N1), kExpressionGiven), boxes["D0"], boxes["K0"]};
         if (expression.HasTwoOperations()) first_row.insert(first_row.end(), {boxes["D1"], boxes["K1"]});
         break;
-      case 2:
-      case 4:
+      case LetterExpression::kLetterPlusNumber:
+      case LetterExpression::kLetterTimesNumber:
         first_row = {boxes["K0"], boxes["D0"], text(QString::number(expression.N2), kExpressionGiven)};
         break;
-      case 7:
+      case LetterExpression::kThreeLettersAdded:
         first_row = {boxes["K0"], boxes["D0"], boxes["K1"], boxes["D1"], boxes["K2"]};
         break;
       default:
@@ -134,7 +134,9 @@ class LetterExpressionWindow final : public ExerciseWindow {
       int up = target(link.Up);
       int down = target(link.Down);
       if (QString(link.From) == "K3") up = 0;
-      if (QString(link.From) == "K4") up = target(shape == 5 || shape == 6 ? "K0" : "K1");
+      const bool number_first =
+          shape == LetterExpression::kNumberPlusTwoLetters || shape == LetterExpression::kNumberTimesTwoLetters;
+      if (QString(link.From) == "K4") up = target(number_first ? "K0" : "K1");
       fields_->Link(from, Qt::Key_Up, up);
       fields_->Link(from, Qt::Key_Down, down);
     }

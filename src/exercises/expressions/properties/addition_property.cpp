@@ -70,10 +70,10 @@ PropertyWork AdditionProperty::Work(int shape) const {
       work.Instruction =
           "Sử dụng tính chất kết hợp và giao hoán của phép cộng, tính biểu thức sau bằng cách thuận "
           "tiện nhất:";
-      const RoundPair pair = Pair >= 1 && Pair <= 3 ? static_cast<RoundPair>(Pair)
-                             : IsRound(P + Q)       ? RoundPair::FirstAndSecond
-                             : IsRound(Q + R)       ? RoundPair::SecondAndThird
-                                                    : RoundPair::FirstAndThird;
+      const RoundPair pair = NamesRoundPair(Pair) ? static_cast<RoundPair>(Pair)
+                             : IsRound(P + Q)     ? RoundPair::FirstAndSecond
+                             : IsRound(Q + R)     ? RoundPair::SecondAndThird
+                                                  : RoundPair::FirstAndThird;
       const Whole round = pair == RoundPair::SecondAndThird ? Q + R : pair == RoundPair::FirstAndThird ? P + R : P + Q;
       const Whole third = pair == RoundPair::SecondAndThird ? P : pair == RoundPair::FirstAndThird ? Q : R;
       rows.AddRow({{N(round), N(third)}, {N(third), N(round)}});

@@ -105,24 +105,27 @@ OperationProperty OperationProperty::Of(const Problem& problem) {
 
 std::vector<Whole> OperationProperty::KindsOf(Whole group) {
   std::vector<Whole> kinds;
-  for (Whole kind = 1; kind <= 15; ++kind) {
+  for (Whole kind = kFactorsInEitherOrder; kind <= kByTwoDivisorsConveniently; ++kind) {
     if (group == 0 || kKinds[kind - 1].Group == group) kinds.push_back(kind);
   }
   return kinds;
 }
 
-Whole OperationProperty::GroupOf(Whole kind) { return kind >= 1 && kind <= 15 ? kKinds[kind - 1].Group : 0; }
+Whole OperationProperty::GroupOf(Whole kind) {
+  return kind >= kFactorsInEitherOrder && kind <= kByTwoDivisorsConveniently ? kKinds[kind - 1].Group : 0;
+}
 
 Whole OperationProperty::RoundPairOf(Whole p, Whole q, Whole r) {
-  if (IsRound(p * q)) return 1;
-  if (IsRound(q * r)) return 2;
-  if (IsRound(p * r)) return 3;
-  return 0;
+  const auto pair = [](RoundPair round) { return static_cast<Whole>(round); };
+  if (IsRound(p * q)) return pair(RoundPair::FirstAndSecond);
+  if (IsRound(q * r)) return pair(RoundPair::SecondAndThird);
+  if (IsRound(p * r)) return pair(RoundPair::FirstAndThird);
+  return pair(RoundPair::None);
 }
 
 bool OperationProperty::DrawNumbers(RandomSource& random, Whole kind, Whole large_class, Whole small_class,
                                     Problem& problem) {
-  const KindDraw& draw = kKinds[std::clamp<Whole>(kind, 1, 15) - 1];
+  const KindDraw& draw = kKinds[std::clamp<Whole>(kind, kFactorsInEitherOrder, kByTwoDivisorsConveniently) - 1];
   const PropertyBounds bounds{.Large{2, kLargeBounds[std::clamp<Whole>(large_class, 0, 4)]},
                               .Small{2, kSmallBounds[std::clamp<Whole>(small_class, 0, 2)]},
                               .LargestProduct = draw.LargestProduct};
@@ -136,7 +139,7 @@ bool OperationProperty::DrawNumbers(RandomSource& random, Whole kind, Whole larg
 }
 
 void OperationProperty::Draw(RandomSource& random, Problem& problem) {
-  if (problem.ProblemOption < 1 || problem.ProblemOption > 15) {
+  if (problem.ProblemOption < kFactorsInEitherOrder || problem.ProblemOption > kByTwoDivisorsConveniently) {
     const std::vector<Whole> kinds = KindsOf(std::clamp<Whole>(problem.ProblemVariant, 0, 8));
     problem.ProblemOption = random.RandomItem(kinds);
   }
@@ -189,8 +192,8 @@ void WorkProduct(const OperationProperty& property, int shape, Groups& groups, P
     }
     case kRoundPairOfFactors: {
       work.Instruction = "Tính tích sau bằng cách nhanh nhất:";
-      const auto pair = static_cast<RoundPair>(
-          property.Pair >= 1 && property.Pair <= 3 ? property.Pair : OperationProperty::RoundPairOf(p, q, r));
+      const auto pair = static_cast<RoundPair>(NamesRoundPair(property.Pair) ? property.Pair
+                                                                             : OperationProperty::RoundPairOf(p, q, r));
       const Whole round = pair == RoundPair::SecondAndThird ? q * r : pair == RoundPair::FirstAndThird ? p * r : p * q;
       const Whole third = pair == RoundPair::SecondAndThird ? p : pair == RoundPair::FirstAndThird ? q : r;
       groups.EitherOrder(round, third);

@@ -2,9 +2,15 @@
 
 #include "core/problem.h"
 #include "core/random.h"
+#include "generators/expressions/operation_properties.h"
 #include "services/steps/stepped_rows.h"
 
 namespace quorvia {
+
+// Whether a law's Pair names one of the round pairs of its three numbers; 0 leaves it to be found.
+inline bool NamesRoundPair(Whole pair) {
+  return pair >= static_cast<Whole>(RoundPair::FirstAndSecond) && pair <= static_cast<Whole>(RoundPair::FirstAndThird);
+}
 
 // One line of written work. Its text after the "=" names box n as "[n]"; the signs are written "x", ":" and "-".
 struct PropertyLine {
@@ -63,7 +69,7 @@ struct OperationProperty {
   // Draws numbers of `kind` within the size classes of the problem; false when the classes allow none.
   static bool DrawNumbers(RandomSource& random, Whole kind, Whole large_class, Whole small_class, Problem& problem);
 
-  // Which two of the three factors make a round product, 1 to 3, or 0.
+  // Which two of the three factors make a round product, as the value of a RoundPair.
   static Whole RoundPairOf(Whole p, Whole q, Whole r);
 
   // Kind 1 is written in one of two shapes: 1 q x [p], 2 [q] x p.

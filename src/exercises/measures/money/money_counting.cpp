@@ -415,7 +415,7 @@ class MoneyCounting final : public ExerciseWindow {
       }
     }
     if (coins) {
-      for (int n = 0; n < (mode == 3 ? kCoinCells : 3); ++n) {
+      for (int n = 0; n < (mode == kCoins ? kCoinCells : 3); ++n) {
         const Whole value = Random().RandomItem(problem.NumberList);
         for (int cell = 0; cell < kCoinCells; ++cell) {
           if (!board_->IsCoinCellFree(cell)) continue;

@@ -3,6 +3,7 @@
 #include "core/numbers/signs.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
+#include "generators/money/money_calculations.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/single_field.h"
 #include "services/frame/exercise_list.h"
@@ -14,11 +15,11 @@ constexpr double kGap = 140;
 constexpr double kUnitGap = 70;  // between an amount and its "đồng"
 constexpr auto kDong = "đồng";
 
-// The amounts of a sum or difference: two, or three when EntryIndex is 0.
+// The amounts of a sum or difference: three, or two as EntryIndex says.
 std::vector<Whole> AmountsOf(const Problem& problem) {
   const Operation sign = problem.MainOperation();
   if (sign == Operation::Multiply || sign == Operation::Divide) return {problem.Operand1};
-  if (problem.EntryIndex != 0) return {problem.Operand1, problem.Operand2};
+  if (problem.EntryIndex != kThreeSums) return {problem.Operand1, problem.Operand2};
   return {problem.Operand1, problem.Operand2, problem.Operand3};
 }
 

@@ -16,6 +16,8 @@ using namespace measure_line;
 constexpr TextStyle kWorkedText{.Points = kType.Correction(), .Colour = palette::kSolution.OnBoard};
 constexpr double kLineGap = 350;  // between the problem and its solution
 constexpr Whole kLargestCount = 1000;
+// The largest units, m³ of the volumes and km, km² or tấn of the others; the smallest is never the larger unit.
+constexpr Whole kLargestVolumeUnit = 3, kLargestUnit = 6;
 
 // Draws the smaller unit and both counts for the kind and the larger unit that the problem holds: lengths and masses
 // reach up to three units below, areas two, volumes one; the smaller count lies below the ratio.
@@ -64,8 +66,12 @@ class DecimalMeasure final : public ExerciseWindow {
   void BeforeDrawing(RunContext& context) override { context.CurrentProblem.HectareLitreFlag = 0; }
 
   void MakeFormProblem(Problem& problem) override {
-    if (Context().ProblemCode.isEmpty()) problem.ProblemKind = Random().RandomBetween(1, 4);
-    problem.UnitIndex = Random().RandomBetween(1, problem.ProblemKind == 3 ? 3 : 6);
+    if (Context().ProblemCode.isEmpty()) {
+      problem.ProblemKind =
+          Random().RandomBetween(static_cast<Whole>(MeasureKind::Length), static_cast<Whole>(MeasureKind::Mass));
+    }
+    const bool volume = problem.ProblemKind == static_cast<Whole>(MeasureKind::Volume);
+    problem.UnitIndex = Random().RandomBetween(1, volume ? kLargestVolumeUnit : kLargestUnit);
     DrawTwoUnitMeasure(problem, Random());
   }
 

@@ -1,6 +1,7 @@
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
 #include "exercises/measures/units/unit_conversion.h"
+#include "generators/measures/measure_comparisons.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/fields.h"
 #include "services/answers/boxes/sign_box.h"
@@ -38,15 +39,15 @@ ComparedMeasures ComparedMeasuresOf(const Problem& problem) {
   const Whole larger = std::max(u1, u2);
   Wide first = 0;
   Wide second = 0;
-  // Each measure is a whole count of one unit (mode 1) or of two (mode 3): no item compares decimal measures.
+  // Each measure is a whole count of one unit or of two: no item compares decimal measures.
   switch (problem.ProblemMode) {
-    case 1:
+    case kComparesOneUnit:
       measures.First = {{QString::number(problem.Quantity1Big), s1}};
       measures.Second = {{QString::number(problem.Quantity2Big), s2}};
       first = Wide{problem.Quantity1Big} * WidePower(step, u1 - smaller);
       second = Wide{problem.Quantity2Big} * WidePower(step, u2 - smaller);
       break;
-    case 3: {
+    case kComparesTwoUnits: {
       const QString big = MeasureUnitName(kind, larger, flag).Symbol;
       const QString small = MeasureUnitName(kind, smaller, flag).Symbol;
       // A part that is 0 is left out: 35 cm stands against 3 dm 5 cm, and 35 dm against it too.

@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
+#include "generators/measures/measure_conversions.h"
 #include "platform/stage/figure.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/fields.h"
@@ -47,7 +48,7 @@ ConversionLine ConversionLineOf(const Problem& problem) {
   std::vector<P> left;
   std::vector<P> right;
   switch (problem.ProblemOption) {
-    case 1:
+    case kConvertsWholeCount:
       if (flat) {
         left = {right_side ? given(n2, to) : box(n2, to)};
         right = {right_side ? box(n1, from) : given(n1, from)};
@@ -56,7 +57,7 @@ ConversionLine ConversionLineOf(const Problem& problem) {
         right = {right_side ? box(n2, to) : given(n2, to)};
       }
       break;
-    case 2:
+    case kConvertsDecimal:
       if (right_side) {
         left = {to_larger ? given(n2, to) : given(n1, from)};
         right = {to_larger ? box(n1, from) : box(n2, to)};
@@ -68,7 +69,7 @@ ConversionLine ConversionLineOf(const Problem& problem) {
         right = {given(n1, from)};
       }
       break;
-    case 3:
+    case kConvertsTwoUnits:
       // A given measure in two units leaves out a smaller part that is 0: 5 dm = 50 cm, not 5 dm 0 cm.
       if (!to_larger) {
         left = right_side ? std::vector{given(n1, from), given(r, to)} : std::vector{box(n1, from), box(r, to)};

@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "core/tables/records.h"
 #include "exercises/word_problems/story_text.h"
+#include "generators/word_problems/chart_values.h"
 #include "services/blocks/figures/chart.h"
 
 namespace quorvia {
@@ -15,11 +16,8 @@ namespace quorvia {
 // The problem slots of a chart question. ProblemVariant is the chart's type, 1 bars and 2 a pie; ProblemOption the
 // question: 1 the value of one item, 2 the sum of two, 3 the total of all (bars only; a pie asks for two instead).
 // QuestionType is the record among those of the type, from 0; ItemList the values in item order; AnswerBig the
-// pie's total; Operand1 and Operand2 the items asked about, from 0.
-namespace charts {
-inline constexpr Whole kBars = 1, kPie = 2;                              // ProblemVariant
-inline constexpr Whole kValueOfOne = 1, kSumOfTwo = 2, kTotalOfAll = 3;  // ProblemOption
-}  // namespace charts
+// pie's total; Operand1 and Operand2 the items asked about, from 0. The values of the chart types and the questions
+// are named in `charts`.
 struct ChartQuestion {
   bool IsPie = false;
   QString Description;

@@ -18,8 +18,9 @@ struct CounterTables {
 
 // The problem slots of a counter word problem. OperationCode is 0 for an addition and 1 for a subtraction,
 // QuestionSubType the group of things, ProblemKind the code of the thing, ProblemMode the story among those that suit
-// the operation and the group; Operand1 and Operand2 are X and Y. HectareLitreFlag is 1 when the story was chosen with
-// the numbers, so that it is kept.
+// the operation and the group; Operand1 and Operand2 are X and Y. HectareLitreFlag is kStoryKept when the story was
+// chosen with the numbers, so that it is kept.
+inline constexpr Whole kStoryKept = 1;
 // Chooses the thing and the story; false when the tables have none for the group and the operation.
 bool DrawCounterStory(Problem& problem, const CounterTables& tables, RandomSource& random);
 

@@ -2,6 +2,7 @@
 
 #include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
+#include "core/tables/object_groups.h"
 #include "exercises/word_problems/counters/counter_work.h"
 #include "exercises/word_problems/word_problem_exercises.h"
 #include "platform/media/media_library.h"
@@ -129,7 +130,7 @@ class CountedStory final : public CounterStoryWindow {
   void OpenTeacherInput() override {
     if (!AskTeacher()) return;
     Problem problem = Context().CurrentProblem;
-    if (problem.HectareLitreFlag != 1) DrawCounterStory(problem, Tables(), Random());
+    if (problem.HectareLitreFlag != kStoryKept) DrawCounterStory(problem, Tables(), Random());
     problem.HectareLitreFlag = 0;
     Pose(problem);
   }
@@ -208,7 +209,7 @@ class CounterStoryBoard final : public CounterStoryWindow {
  private:
   void MakeFormProblem(Problem& problem) override {
     problem.OperationCode = Random().RandomBetween(0, 1);
-    problem.QuestionSubType = Random().RandomBetween(1, 4);
+    problem.QuestionSubType = Random().RandomBetween(object_group::kAnimals, kObjectGroupCount);
     DrawCounterStory(problem, Tables(), Random());
   }
 

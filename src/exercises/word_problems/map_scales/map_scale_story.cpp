@@ -10,8 +10,9 @@ namespace {
 
 // A place of the table is on the map of the world, or else of Viet Nam.
 constexpr Whole kWorldMap = 0;
-// The real units, as powers of ten of the millimetre.
-constexpr Whole kMetres = 3, kKilometres = 6;
+// The units, as powers of ten of the millimetre: a map's distance is in one of the first three, a real one in metres
+// or kilometres.
+constexpr Whole kMillimetres = 0, kCentimetres = 1, kDecimetres = 2, kMetres = 3, kKilometres = 6;
 
 constexpr Whole kLargest = std::numeric_limits<Whole>::max();
 
@@ -38,15 +39,15 @@ std::optional<MapScale> MapOfPlace(RandomSource& random, const MapPlaceRecord& p
 
 QString MapUnitText(Whole power) {
   switch (power) {
-    case 0:
+    case kMillimetres:
       return "mm";
-    case 1:
+    case kCentimetres:
       return "cm";
-    case 2:
+    case kDecimetres:
       return "dm";
-    case 3:
+    case kMetres:
       return "m";
-    case 6:
+    case kKilometres:
       return "km";
     default:
       return {};
@@ -54,7 +55,7 @@ QString MapUnitText(Whole power) {
 }
 
 bool IsSoundMapScale(const Problem& problem) {
-  if (MapUnitText(problem.QuestionType).isEmpty() || problem.QuestionType > 2) return false;
+  if (MapUnitText(problem.QuestionType).isEmpty() || problem.QuestionType > kDecimetres) return false;
   if (problem.ProblemKind != kMetres && problem.ProblemKind != kKilometres) return false;
   if (problem.MapDistance <= 0 || problem.ResultValue <= 0 || problem.ResultPlaces < 0 || problem.ResultPlaces > 2) {
     return false;

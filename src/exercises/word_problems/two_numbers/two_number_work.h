@@ -9,6 +9,7 @@
 #include "core/problem.h"
 #include "core/random.h"
 #include "core/tables/records.h"
+#include "generators/word_problems/two_numbers.h"
 #include "services/steps/stepped_rows.h"
 
 namespace quorvia {
@@ -22,7 +23,6 @@ namespace quorvia {
 // Kind 1 works through twice the smaller number (ProblemKind 1) or twice the larger (2), and finds the last number
 // by adding the difference (QuestionSubType 1) or from the sum. Kinds 2 and 3 leave the diagram out when UnitIndex
 // is 2.
-enum class TwoNumberKind { SumAndDifference = 1, SumAndRatio = 2, DifferenceAndRatio = 3 };
 namespace two_numbers {
 inline constexpr Whole kWithDiagram = 1, kWorkedWithoutDiagram = 2, kNumbersOnly = 3;  // ProblemMode
 inline constexpr Whole kNumbersAlone = 1, kStory = 2;                                  // ProblemOption

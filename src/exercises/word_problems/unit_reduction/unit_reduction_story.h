@@ -8,6 +8,7 @@
 #include "core/problem.h"
 #include "core/random.h"
 #include "core/tables/records.h"
+#include "generators/word_problems/unit_reduction.h"
 
 namespace quorvia {
 
@@ -15,9 +16,8 @@ namespace quorvia {
 // come to Y (kind 2)? ProblemVariant is the kind, 3 before a story of either kind is drawn; ProblemOption what the
 // pupil writes: 0 the summary, the solution and the answer, 1 the solution and the answer, 2 the answer alone.
 // ProblemKind is the story's place in the table, Operand1Real X, QuestionType p, NumberLimit q, Operand2Real Y.
-// The values of the slots.
+// The values of the slots, with the kinds beside the stories that the generator draws.
 namespace unit_reduction {
-inline constexpr Whole kAsksTotal = 1, kAsksCount = 2, kEitherKind = 3;        // ProblemVariant
 inline constexpr Whole kWithSummary = 0, kWithSolution = 1, kAnswerAlone = 2;  // ProblemOption
 }  // namespace unit_reduction
 
