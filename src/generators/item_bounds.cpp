@@ -253,6 +253,7 @@ KindRules KindHolding(const std::vector<Problem>& problems) {
   for (const Problem& p : problems) {
     if (rules.Form == WrittenForm::None) break;
     const std::vector<WrittenStep> steps = *StepsOf(p, rules.Form);
+    rules.Signs.insert(SignsOf(steps));
     if (steps.size() == 1 && steps.front().Sign == Operation::Divide) {
       remainder.Add(steps.front().First % steps.front().Second != 0);
       continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct KindRules {
     friend bool operator==(const Regrouping&, const Regrouping&) = default;
   };
   WrittenForm Form = WrittenForm::None;
+  // The signs of the steps of every calculation of the item, such as + alone for a lesson of sums.
+  std::set<std::vector<Operation>> Signs;
   std::map<std::vector<Operation>, Regrouping> Regroupings;
   // Whether a division of two whole numbers leaves a remainder.
   std::optional<bool> Remainder;

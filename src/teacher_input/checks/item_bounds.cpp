@@ -1,6 +1,9 @@
 #include "teacher_input/checks/item_bounds.h"
 
+#include "core/numbers/signs.h"
+
 #include <algorithm>
+#include <set>
 
 namespace quorvia::input {
 namespace {
@@ -16,7 +19,7 @@ QString CountWord(Whole n) {
   return n >= 0 && n < std::ssize(kWords) ? kWords[n] : QString::number(n);
 }
 
-QString SignText(Operation sign) { return sign == Operation::Multiply ? "×" : SignOf(sign); }
+QString SignText(Operation sign) { return PrintedSign(sign); }
 
 QString Calculation(const std::vector<WrittenStep>& steps) {
   QString text = Written(steps.front().First);
@@ -56,12 +59,37 @@ void CheckRegrouping(const KindRules& rules, const std::vector<WrittenStep>& ste
                    CarryingName(count)));
 }
 
+// A lesson of sums takes no difference: the calculation uses the operations of one of the item's own, in any order.
+void CheckSigns(const KindRules& rules, const std::vector<WrittenStep>& steps) {
+  const auto used = [](std::vector<Operation> signs) {
+    std::ranges::sort(signs);
+    return std::set<Operation>(signs.begin(), signs.end());
+  };
+  std::vector<Operation> signs;
+  for (const WrittenStep& step : steps) signs.push_back(step.Sign);
+  if (rules.Signs.empty() ||
+      std::ranges::any_of(rules.Signs, [&](const std::vector<Operation>& kind) { return used(kind) == used(signs); })) {
+    return;
+  }
+  QStringList names;
+  for (const std::vector<Operation>& kind : rules.Signs) {
+    std::vector<WrittenStep> model;
+    for (Operation sign : kind) model.push_back({sign, 0, 0});
+    if (!names.contains(CalculationName(model, rules.Form))) names << CalculationName(model, rules.Form);
+  }
+  Require(false, QString("Bài này là %1: %2 là %3.")
+                     .arg(names.join(" hoặc "), Calculation(steps), CalculationName(steps, rules.Form)));
+}
+
 QString FractionText(Whole numerator, Whole denominator) { return QString("%1/%2").arg(numerator).arg(denominator); }
 
 }  // namespace
 
-void CheckItemBounds(const NumberBounds& bounds, const Problem& opened, const Problem& draft) {
-  const std::vector<ScaledDecimal> numbers = NumbersWritten(opened, draft);
+void CheckItemBounds(const NumberBounds& bounds, const Problem& opened, const Problem& draft, WrittenForm form) {
+  std::vector<ScaledDecimal> numbers = NumbersWritten(opened, draft);
+  if (const auto steps = StepsOf(draft, form); steps && !numbers.empty()) {
+    for (const WrittenStep& step : *steps) numbers.push_back({Apply(step.Sign, step.First, step.Second), 0});
+  }
   const auto all_keep = [&](const NumberBounds& kept) {
     return std::ranges::all_of(numbers, [&](const ScaledDecimal& n) { return Keeps(kept, n); });
   };
@@ -93,6 +121,7 @@ void CheckItemKind(const KindRules& rules, const Problem& opened, const Problem&
               &Problem::FirstOperationCode, &Problem::SecondOperationCode, &Problem::Operand1Places,
               &Problem::Operand2Places, &Problem::Quantity1Big, &Problem::Quantity2Big);
   if (const auto steps = StepsOf(draft, rules.Form); steps && wrote_calculation) {
+    CheckSigns(rules, *steps);
     CheckRegrouping(rules, *steps);
     const WrittenStep& division = steps->front();
     if (rules.Remainder && steps->size() == 1 && division.Sign == Operation::Divide) {

@@ -230,8 +230,9 @@ bool Panel::Accept(Problem& draft) {
     if (bounds_ == Bounds::None) return;
     if (bounds_ == Bounds::OfGrade) return CheckItemBounds(BoundsOfGrade(context_.ActionGrade), opened, draft);
     const std::vector<Problem> draws = DrawsOfItem(context_);
-    CheckItemBounds(BoundsOfItem(context_, draws), opened, draft);
-    CheckItemKind(KindHolding(draws), opened, draft);
+    const KindRules kind = KindHolding(draws);
+    CheckItemBounds(BoundsOfItem(context_, draws), opened, draft, kind.Form);
+    CheckItemKind(kind, opened, draft);
   });
 }
 
