@@ -84,7 +84,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmFindX",
     "frmGeomCircle",
     "frmHTruCau",
-    "frmLamquenTVN",
     "frmNhanBietGoc",
     "frmNoiDiemDT",
     "frmOperation1",
