@@ -48,6 +48,8 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmDoLuongSTP", {"UnitIndex", "ProblemOption"}},  // the units, drawn by the window
     {"frmFindX", {"QuestionType"}},                     // a count of terms that the window does not read
     {"frmArea", {"QuestionType"}},                      // the count of squares, which the teacher types
+    // Drawn by the window for every problem, the teacher's too:
+    {"frmDoveTrungDiem", {"ProblemKind"}},  // where the segment lies
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -80,7 +82,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmClockAdd",
     "frmClockDiv",
     "frmClockMulti",
-    "frmDoveTrungDiem",
     "frmFindX",
     "frmGeomCircle",
     "frmHTruCau",
