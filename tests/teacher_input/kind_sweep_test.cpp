@@ -48,6 +48,7 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmDoLuongSTP", {"UnitIndex", "ProblemOption"}},  // the units, drawn by the window
     {"frmFindX", {"QuestionType"}},                     // a count of terms that the window does not read
     {"frmArea", {"QuestionType"}},                      // the count of squares, which the teacher types
+    {"frmGeomCircle", {"OperationCode"}},               // the diameter, which the teacher types
     // Drawn by the window for every problem, the teacher's too:
     {"frmDoveTrungDiem", {"ProblemKind"}},  // where the segment lies
 };
@@ -83,7 +84,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmClockDiv",
     "frmClockMulti",
     "frmFindX",
-    "frmGeomCircle",
     "frmHTruCau",
     "frmNhanBietGoc",
     "frmNoiDiemDT",
