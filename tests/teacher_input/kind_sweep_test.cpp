@@ -50,7 +50,8 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmArea", {"QuestionType"}},                      // the count of squares, which the teacher types
     {"frmGeomCircle", {"OperationCode"}},               // the diameter, which the teacher types
     // Drawn by the window for every problem, the teacher's too:
-    {"frmDoveTrungDiem", {"ProblemKind"}},  // where the segment lies
+    {"frmDoveTrungDiem", {"ProblemKind"}},   // where the segment lies
+    {"frmNhanBietGoc", {"ProblemVariant"}},  // the set of angles
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -85,7 +86,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmClockMulti",
     "frmFindX",
     "frmHTruCau",
-    "frmNhanBietGoc",
     "frmNoiDiemDT",
     "frmOperation1",
     "frmPhanTichCT",
