@@ -52,6 +52,8 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     // Drawn by the window for every problem, the teacher's too:
     {"frmDoveTrungDiem", {"ProblemKind"}},   // where the segment lies
     {"frmNhanBietGoc", {"ProblemVariant"}},  // the set of angles
+    // Drawn by the window for every item among all that its panel offers:
+    {"frmHTruCau", {"QuestionType"}},  // the question
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -85,7 +87,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmClockDiv",
     "frmClockMulti",
     "frmFindX",
-    "frmHTruCau",
     "frmNoiDiemDT",
     "frmOperation1",
     "frmPhanTichCT",
