@@ -53,7 +53,8 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmDoveTrungDiem", {"ProblemKind"}},   // where the segment lies
     {"frmNhanBietGoc", {"ProblemVariant"}},  // the set of angles
     // Drawn by the window for every item among all that its panel offers:
-    {"frmHTruCau", {"QuestionType"}},  // the question
+    {"frmHTruCau", {"QuestionType"}},      // the question
+    {"frmNoiDiemDT", {"ProblemVariant"}},  // the count of segments
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -87,7 +88,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmClockDiv",
     "frmClockMulti",
     "frmFindX",
-    "frmNoiDiemDT",
     "frmOperation1",
     "frmPhanTichCT",
     "frmPSNguyen",
