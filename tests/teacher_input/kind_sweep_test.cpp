@@ -52,9 +52,10 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     // Drawn by the window for every problem, the teacher's too:
     {"frmDoveTrungDiem", {"ProblemKind"}},   // where the segment lies
     {"frmNhanBietGoc", {"ProblemVariant"}},  // the set of angles
-    // Drawn by the window for every item among all that its panel offers:
+    // Drawn by the window for each problem, whatever the item, and chosen by the teacher in the panel:
     {"frmHTruCau", {"QuestionType"}},      // the question
     {"frmNoiDiemDT", {"ProblemVariant"}},  // the count of segments
+    {"frmXepHinh", {"QuestionType"}},      // the figure
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -101,7 +102,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmTQType1_General2",
     "frmTQType1_HS",
     "frmTQUnitReduction",
-    "frmXepHinh",
 };
 
 // TEMPORARY as well: the windows of other topics whose panels, on some item, take nothing of what the sweep types with
