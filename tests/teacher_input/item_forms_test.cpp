@@ -29,6 +29,7 @@ const InputRequest kMoneyChange = InputPanel(TeacherPanel::MoneyChange);
 const InputRequest kShopping = InputPanel(TeacherPanel::Shopping);
 const InputRequest kMoneyComparison = InputPanel(TeacherPanel::MoneyComparison);
 const InputRequest kMoneyCounting = InputPanel(TeacherPanel::MoneyCounting);
+const InputRequest kMidpoint = InputPanel(TeacherPanel::Midpoint);
 const InputRequest kLineDrawing = InputPanel(TeacherPanel::ParallelOrPerpendicularDrawing);
 const InputRequest kLinePairs = InputPanel(TeacherPanel::ParallelOrPerpendicularPairs);
 const InputRequest kAngles = InputPanel(TeacherPanel::AngleKinds);
@@ -84,6 +85,13 @@ TEST_F(ItemForms, PanelsOpenOnTheFormOfTheirItem) {
       {"TVN2203b", kMoneyComparison, {{"OptSsKieu", {1}}, {"OptMucTien", {0}}}},
       {"TVN3212c", kMoneyComparison, {{"OptSsKieu", {2}}, {"OptMucTien", {2}}}},
       {"MO2215", kMoneyCounting, {{"optTypeLQTien", {0}}}},
+      {"TVN3201",
+       kMoneyCounting,
+       {{"ChkMoney(0)", {1}}, {"ChkMoney(1)", {1}}, {"ChkMoney(2)", {0}}, {"ChkMoney(3)", {0}}}},
+      {"TVN3210",
+       kMoneyCounting,
+       {{"ChkMoney(0)", {1}}, {"ChkMoney(1)", {1}}, {"ChkMoney(2)", {1}}, {"ChkMoney(3)", {0}}}},
+      {"G3202", kMidpoint, {{"CboDonViThuoc", {0}}, {"CboNuaDoDai", {2}}}},
       {"G4104", kLinePairs, {{"OptChon", {1}}}},
       {"G4105", kLineDrawing, {{"CboSSVG", {1}}}},
       {"G4102", kAngles, {{"OptHoiGoc", {2}}}},

@@ -48,6 +48,14 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmDoLuongSTP", {"UnitIndex", "ProblemOption"}},  // the units, drawn by the window
     {"frmFindX", {"QuestionType"}},                     // a count of terms that the window does not read
     {"frmArea", {"QuestionType"}},                      // the count of squares, which the teacher types
+    {"frmGeomCircle", {"OperationCode"}},               // the diameter, which the teacher types
+    // Drawn by the window for every problem, the teacher's too:
+    {"frmDoveTrungDiem", {"ProblemKind"}},   // where the segment lies
+    {"frmNhanBietGoc", {"ProblemVariant"}},  // the set of angles
+    // Drawn by the window for each problem, whatever the item, and chosen by the teacher in the panel:
+    {"frmHTruCau", {"QuestionType"}},      // the question
+    {"frmNoiDiemDT", {"ProblemVariant"}},  // the count of segments
+    {"frmXepHinh", {"QuestionType"}},      // the figure
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -80,13 +88,7 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmClockAdd",
     "frmClockDiv",
     "frmClockMulti",
-    "frmDoveTrungDiem",
     "frmFindX",
-    "frmGeomCircle",
-    "frmHTruCau",
-    "frmLamquenTVN",
-    "frmNhanBietGoc",
-    "frmNoiDiemDT",
     "frmOperation1",
     "frmPhanTichCT",
     "frmPSNguyen",
@@ -100,7 +102,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmTQType1_General2",
     "frmTQType1_HS",
     "frmTQUnitReduction",
-    "frmXepHinh",
 };
 
 // TEMPORARY as well: the windows of other topics whose panels, on some item, take nothing of what the sweep types with

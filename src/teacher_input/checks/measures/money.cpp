@@ -176,7 +176,8 @@ void CheckMoneyCounting(const MoneyCountingEntries& entries, Problem& draft) {
   Require((entries.Coins || entries.Notes) && (!entries.Coins || !coins.empty()) && (!entries.Notes || !notes.empty()),
           "Bạn chưa nhập đủ dữ liệu!");
   draft.ProblemVariant = entries.Drags ? 1 : 2;
-  draft.ProblemMode = entries.Coins && entries.Notes ? 1 : entries.Notes ? 2 : 3;
+  // What the window lays out to be read; money that the pupil drags has no mode, its columns being those ticked.
+  draft.ProblemMode = entries.Drags ? 0 : entries.Coins && entries.Notes ? 1 : entries.Notes ? 2 : 3;
   draft.CalendarMonth = entries.Coins ? 1 : 0;
   draft.CalendarYear = entries.Notes ? 1 : 0;
   if (entries.Coins) draft.NumberList = coins;

@@ -274,7 +274,17 @@ void MoneyCountingPanel(Panel& panel) {
   notes.Select(1);
   groups[0]->Select(1);
   kind.Select(1);
-  panel.OpenOnItem({{kind, &Problem::ProblemVariant}});
+  // The item's face values, as far as the groups can give them: every group whose notes its draws all hold, so that
+  // no note lies beyond its largest.
+  const std::optional<Problem> item = panel.OpenOnItem({{kind, &Problem::ProblemVariant}});
+  const auto item_holds = [&item](int group) {
+    return std::ranges::all_of(std::array<Whole, 3>{100, 200, 500}, [&](Whole note) {
+      return std::ranges::find(item->ItemList, note * Pow10(group)) != item->ItemList.end();
+    });
+  };
+  if (item && item_holds(0)) {
+    for (int i = 0; i < 4; ++i) groups[i]->Select(item_holds(i) ? 1 : 0);
+  }
   panel.OnAccept([&, groups](Problem& draft) {
     MoneyCountingEntries entries{.Drags = kind.Index() == 0, .Coins = coins.IsTicked(), .Notes = notes.IsTicked()};
     // A group hidden for coins alone does not count.

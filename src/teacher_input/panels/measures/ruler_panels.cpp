@@ -109,13 +109,16 @@ void CircleMeasuringPanel(Panel& panel) {
   });
 }
 
-// The ruler's unit, and half the length of the segment whose midpoint is marked.
+// The ruler's unit, and half the length of the segment whose midpoint is marked. Each unit opens on the shortest
+// half that the exercise draws for the pupil, 3 cm, 30 mm or 1 dm, as its segments are six centimetres long or more;
+// the teacher may still choose a shorter one.
 void MidpointPanel(Panel& panel) {
   List& unit = panel.AddList("CboDonViThuoc", "Chọn đơn vị thước:", kUnits);
   List& half = panel.AddList("CboNuaDoDai", "Chọn nửa độ dài đoạn cần đo:", {});
   unit.OnChoice([&] {
     const QString symbol = unit.Texts()[unit.Index()];
-    half.SetTexts(symbol == "mm" ? Tens(5) : symbol == "dm" ? Numbered(1, 2) : Numbered(1, 5), 0);
+    if (symbol == "dm") return half.SetTexts(Numbered(1, 2), 0);
+    half.SetTexts(symbol == "mm" ? Tens(5) : Numbered(1, 5), 2);
   });
   panel.OnAccept([&](Problem& draft) {
     draft.MeasureUnitSymbol = unit.Texts()[unit.Index()];
