@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "core/run_context.h"

@@ -86,7 +86,7 @@ TEST_F(Marks, ATypedAnswerMarksItsWrongBoxesAndNoOther) {
       {"FFX2101", 600, "97{Tab}-{Tab}5344", "..xx"},           // x = 97 - 53 = 44, with 44 typed into 53's box
       {"FFX2101", 600, "97{Tab}+{Tab}53{Tab}44", ".x.."},
       // Terms that may stand in either order: the box that differs from the nearer order alone.
-      {"N4242", 700, "16{Tab}8", ".x"},  // 16/7
+      {"N4242", 700, "16{Tab}8", ".x"},                        // 16/7
       {"P3181", 700, "4{Tab}x{Tab}9{Tab}32{Tab}32", "..x.."},  // 4 × 8 = 32
       {"FMath3106", 700, "4048{Tab}+{Tab}746{Tab}4793", "..x."},
       {"E4107", 700, "39827{Tab}+{Tab}7452{Tab}+{Tab}19021{Tab}47278{Tab}+{Tab}19021{Tab}66300", ".....x..."},

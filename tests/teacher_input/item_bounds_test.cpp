@@ -9,7 +9,6 @@
 namespace quorvia {
 namespace {
 
-
 class ItemBounds : public InputFixture {
  protected:
   void PlayAsItem(const PanelItem& item) {

@@ -1,9 +1,9 @@
 #include "teacher_input/checks/item_bounds.h"
 
-#include "core/numbers/signs.h"
-
 #include <algorithm>
 #include <set>
+
+#include "core/numbers/signs.h"
 
 namespace quorvia::input {
 namespace {
