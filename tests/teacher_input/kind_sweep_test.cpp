@@ -48,6 +48,8 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmDoLuongSTP", {"UnitIndex", "ProblemOption"}},  // the units, drawn by the window
     {"frmFindX", {"QuestionType"}},                     // a count of terms that the window does not read
     {"frmArea", {"QuestionType"}},                      // the count of squares, which the teacher types
+    // The units of the map and of the ground, and whether places are named, drawn by the window for every problem.
+    {"frmTQMapScale", {"ProblemKind", "ProblemMode", "QuestionType"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -92,7 +94,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmPSNguyen",
     "frmTBcong",
     "frmThongkeDL",
-    "frmTQMapScale",
     "frmTQPercentRation",
     "frmTQphysics",
     "frmTQTimeMonth",
