@@ -50,6 +50,8 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmArea", {"QuestionType"}},                      // the count of squares, which the teacher types
     // The units of the map and of the ground, and whether places are named, drawn by the window for every problem.
     {"frmTQMapScale", {"ProblemKind", "ProblemMode", "QuestionType"}},
+    // The place of the story in its table, drawn within the type; none for a problem told in numbers.
+    {"frmTQPercentRation", {"QuestionType"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -94,7 +96,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmPSNguyen",
     "frmTBcong",
     "frmThongkeDL",
-    "frmTQPercentRation",
     "frmTQphysics",
     "frmTQTimeMonth",
     "frmTQType1_General",
