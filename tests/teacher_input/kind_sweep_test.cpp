@@ -52,6 +52,8 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmTQMapScale", {"ProblemKind", "ProblemMode", "QuestionType"}},
     // The place of the story in its table, drawn within the type; none for a problem told in numbers.
     {"frmTQPercentRation", {"QuestionType"}},
+    // The story, drawn within what is asked, and whether the working is asked, drawn by the window.
+    {"frmTQphysics", {"ProblemMode", "ProblemOption"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -96,7 +98,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmPSNguyen",
     "frmTBcong",
     "frmThongkeDL",
-    "frmTQphysics",
     "frmTQTimeMonth",
     "frmTQType1_General",
     "frmTQType1_General2",
