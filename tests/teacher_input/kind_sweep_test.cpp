@@ -54,6 +54,9 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmTQPercentRation", {"QuestionType"}},
     // The story, drawn within what is asked, and whether the working is asked, drawn by the window.
     {"frmTQphysics", {"ProblemMode", "ProblemOption"}},
+    // The story, drawn within the form; the count of the first groups, which the teacher types; and how much of the
+    // solution is written, drawn by the window.
+    {"frmTQUnitReduction", {"ProblemKind", "QuestionType", "ProblemOption"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -102,7 +105,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmTQType1_General",
     "frmTQType1_General2",
     "frmTQType1_HS",
-    "frmTQUnitReduction",
     "frmXepHinh",
 };
 
