@@ -60,6 +60,8 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     // The story, drawn within the operation, with the size of its numbers; the factor, which the teacher types; and
     // how much of the solution is written, drawn by the window.
     {"frmTQType1_General", {"ProblemMode", "ProblemVariant", "QuestionType", "ProblemOption"}},
+    // The same, and the second operation, which the story drawn tells.
+    {"frmTQType1_General2", {"ProblemMode", "FirstOperationCode", "QuestionType", "ProblemOption"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -105,7 +107,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmTBcong",
     "frmThongkeDL",
     "frmTQTimeMonth",
-    "frmTQType1_General2",
     "frmTQType1_HS",
     "frmXepHinh",
 };

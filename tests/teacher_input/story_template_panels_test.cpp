@@ -76,7 +76,7 @@ TEST_F(StoryTemplatePanels, TheArrowsLeafThroughTheStoriesOfTheOperationAndStopA
 
 // The panel opens on the operation of the problem on the board, where the item tells it; on one that the item does
 // not tell, it opens on the item's operations as the pupil's draw gives them, both of an item whose stories multiply
-// or divide. Its draw keeps the operation.
+// or divide, and likewise of one whose first step multiplies or divides. Its draw keeps the operation.
 TEST_F(StoryTemplatePanels, OpenOnTheOperationOfTheBoardOrOfTheItem) {
   const struct {
     const char* Code;
@@ -84,7 +84,7 @@ TEST_F(StoryTemplatePanels, OpenOnTheOperationOfTheBoardOrOfTheItem) {
     const char* Draw;
     std::set<Whole> Operations;
     Whole FirstCode;  // of an addition on the board
-  } cases[] = {{"FTQ1_220b", kOneStep, "Command9", {2, 3}, 0}};
+  } cases[] = {{"FTQ1_220b", kOneStep, "Command9", {2, 3}, 0}, {"FTQ2_3102", kTwoStep, "CmdAuto", {3, 4}, 1}};
   for (const auto& c : cases) {
     context_.ProblemCode = c.Code;
     for (Whole on_board = c.FirstCode; on_board < c.FirstCode + 4; ++on_board) {
@@ -98,26 +98,6 @@ TEST_F(StoryTemplatePanels, OpenOnTheOperationOfTheBoardOrOfTheItem) {
       }
       EXPECT_EQ(drawn, told ? std::set{on_board} : c.Operations) << c.Code << " with " << on_board << " on the board";
     }
-  }
-}
-
-// The panel's draw on an item whose first step multiplies or divides gives both, as the pupil's draw of the item
-// does.
-TEST_F(StoryTemplatePanels, DrawTheOperationsOfTheItemAsThePupilsDrawDoes) {
-  const struct {
-    const char* Code;
-    InputRequest Panel;
-    const char* Draw;
-    std::set<Whole> Operations;
-  } cases[] = {{"FTQ2_3102", kTwoStep, "CmdAuto", {3, 4}}};
-  for (const auto& c : cases) {
-    context_.ProblemCode = c.Code;
-    std::set<Whole> drawn;
-    for (int draw = 0; draw < 30; ++draw) {
-      EXPECT_EQ(Submit(c.Panel, c.Draw), "accepted") << c.Code;
-      drawn.insert(problem_.OperationCode);
-    }
-    EXPECT_EQ(drawn, c.Operations) << c.Code;
   }
 }
 

@@ -171,17 +171,20 @@ void TwoStepStoryPanel(Panel& panel) {
   first.OnChange(follow);
   number.OnChange(follow);
 
-  operation.OnChoice([&panel, &first, &number, rows, group] {
+  // The item's stories, by the family that its code sets; all of them for a panel opened without one. The panel opens
+  // on a first operation of the item, and on a story of it whose numbers the family has.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const TwoStepFamily family = TwoStepFamilyOf(item ? item->ProblemVariant : kAnyTwoStepStory);
+  operation.OnChoice([&panel, &first, &number, rows, group, family] {
     first.clear();
     number.clear();
     rows->Browser.Choose(group(), panel.Random());
+    rows->Browser.KeepWithin(family.LargestDataType, panel.Random());
     rows->Show(panel);
   });
-  // The item's stories, by the family that its code sets; all of them for a panel opened without one. The panel opens
-  // on a first operation of the item drawn as the pupil's is.
-  const std::optional<Problem> item = panel.DrawOfItem();
-  const TwoStepFamily family = TwoStepFamilyOf(item ? item->ProblemVariant : kAnyTwoStepStory);
-  operation.Select(static_cast<int>(item ? family.DrawOperation(panel.Random()) : family.FirstOperation));
+  // The board's problem codes its first operation from 1.
+  operation.Select(static_cast<int>(
+      OpeningOperation(panel, item.has_value(), family, panel.Context().CurrentProblem.OperationCode - 1)));
 
   AddDrawButton(panel, "CmdAuto", family, operation, first, number, rows);
   panel.OnAccept([&written, &first, &number, rows, group](Problem& draft) {
