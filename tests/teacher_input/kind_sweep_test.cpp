@@ -62,6 +62,8 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmTQType1_General", {"ProblemMode", "ProblemVariant", "QuestionType", "ProblemOption"}},
     // The same, and the second operation, which the story drawn tells.
     {"frmTQType1_General2", {"ProblemMode", "FirstOperationCode", "QuestionType", "ProblemOption"}},
+    // The thing of the pictures, drawn within their group.
+    {"frmTQType1_HS", {"ProblemKind"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -107,7 +109,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmTBcong",
     "frmThongkeDL",
     "frmTQTimeMonth",
-    "frmTQType1_HS",
     "frmXepHinh",
 };
 
