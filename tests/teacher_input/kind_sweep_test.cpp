@@ -56,6 +56,22 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmHTruCau", {"QuestionType"}},      // the question
     {"frmNoiDiemDT", {"ProblemVariant"}},  // the count of segments
     {"frmXepHinh", {"QuestionType"}},      // the figure
+    // The units of the map and of the ground, and whether places are named, drawn by the window for every problem.
+    {"frmTQMapScale", {"ProblemKind", "ProblemMode", "QuestionType"}},
+    // The place of the story in its table, drawn within the type; none for a problem told in numbers.
+    {"frmTQPercentRation", {"QuestionType"}},
+    // The story, drawn within what is asked, and whether the working is asked, drawn by the window.
+    {"frmTQphysics", {"ProblemMode", "ProblemOption"}},
+    // The story, drawn within the form; the count of the first groups, which the teacher types; and how much of the
+    // solution is written, drawn by the window.
+    {"frmTQUnitReduction", {"ProblemKind", "QuestionType", "ProblemOption"}},
+    // The story, drawn within the operation, with the size of its numbers; the factor, which the teacher types; and
+    // how much of the solution is written, drawn by the window.
+    {"frmTQType1_General", {"ProblemMode", "ProblemVariant", "QuestionType", "ProblemOption"}},
+    // The same, and the second operation, which the story drawn tells.
+    {"frmTQType1_General2", {"ProblemMode", "FirstOperationCode", "QuestionType", "ProblemOption"}},
+    // The thing of the pictures, drawn within their group.
+    {"frmTQType1_HS", {"ProblemKind"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -94,14 +110,7 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmPSNguyen",
     "frmTBcong",
     "frmThongkeDL",
-    "frmTQMapScale",
-    "frmTQPercentRation",
-    "frmTQphysics",
     "frmTQTimeMonth",
-    "frmTQType1_General",
-    "frmTQType1_General2",
-    "frmTQType1_HS",
-    "frmTQUnitReduction",
 };
 
 // TEMPORARY as well: the windows of other topics whose panels, on some item, take nothing of what the sweep types with

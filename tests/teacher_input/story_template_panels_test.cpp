@@ -74,23 +74,30 @@ TEST_F(StoryTemplatePanels, TheArrowsLeafThroughTheStoriesOfTheOperationAndStopA
   for (const QString& story : seen) EXPECT_TRUE(story.contains("ít hơn") || story.contains("nhẹ hơn")) << story;
 }
 
-// The panel's draw on an item whose stories multiply or divide gives both, as the pupil's draw of the item does, and
-// likewise on one whose first step multiplies or divides.
-TEST_F(StoryTemplatePanels, DrawTheOperationsOfTheItemAsThePupilsDrawDoes) {
+// The panel opens on the operation of the problem on the board, where the item tells it; on one that the item does
+// not tell, it opens on the item's operations as the pupil's draw gives them, both of an item whose stories multiply
+// or divide, and likewise of one whose first step multiplies or divides. Its draw keeps the operation.
+TEST_F(StoryTemplatePanels, OpenOnTheOperationOfTheBoardOrOfTheItem) {
   const struct {
     const char* Code;
     InputRequest Panel;
     const char* Draw;
     std::set<Whole> Operations;
-  } cases[] = {{"FTQ1_220b", kOneStep, "Command9", {2, 3}}, {"FTQ2_3102", kTwoStep, "CmdAuto", {3, 4}}};
+    Whole FirstCode;  // of an addition on the board
+  } cases[] = {{"FTQ1_220b", kOneStep, "Command9", {2, 3}, 0}, {"FTQ2_3102", kTwoStep, "CmdAuto", {3, 4}, 1}};
   for (const auto& c : cases) {
     context_.ProblemCode = c.Code;
-    std::set<Whole> drawn;
-    for (int draw = 0; draw < 30; ++draw) {
-      EXPECT_EQ(Submit(c.Panel, c.Draw), "accepted") << c.Code;
-      drawn.insert(problem_.OperationCode);
+    for (Whole on_board = c.FirstCode; on_board < c.FirstCode + 4; ++on_board) {
+      const bool told = c.Operations.contains(on_board);
+      std::set<Whole> drawn;
+      for (int draw = 0; draw < (told ? 3 : 30); ++draw) {
+        problem_ = {};
+        problem_.OperationCode = on_board;
+        EXPECT_EQ(Submit(c.Panel, c.Draw), "accepted") << c.Code;
+        drawn.insert(problem_.OperationCode);
+      }
+      EXPECT_EQ(drawn, told ? std::set{on_board} : c.Operations) << c.Code << " with " << on_board << " on the board";
     }
-    EXPECT_EQ(drawn, c.Operations) << c.Code;
   }
 }
 

@@ -200,7 +200,8 @@ void CheckCounterProblem(const CounterProblemEntries& entries, Problem& draft) {
     Require(second > 0, "Với đề bài này, số trừ phải lớn hơn 0.");
   }
   draft.OperationCode = entries.Operation;
-  draft.QuestionSubType = entries.Group;
+  // The group of things stands in both places, as in the pupil's problems.
+  draft.QuestionType = draft.QuestionSubType = entries.Group;
   draft.Operand1 = first;
   draft.Operand2 = second;
   // The window draws a story for the numbers unless one was drawn with them.

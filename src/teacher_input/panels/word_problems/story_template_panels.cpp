@@ -1,3 +1,4 @@
+#include "core/arithmetic.h"
 #include "core/files/file_faults.h"
 #include "core/tables/data_source.h"
 #include "generators/word_problems/one_step.h"
@@ -110,6 +111,16 @@ void AddDrawButton(Panel& panel, const QString& name, const StoryFamily<Otherwis
   });
 }
 
+// The operation on which the panel opens: for an item, that of the problem on the board where the item's family
+// tells it, so that the teacher enters a story like the one the class sees, or else one drawn as the pupil's is; the
+// family's first for a panel opened without an item.
+template <StoryNumbers Otherwise>
+Operation OpeningOperation(Panel& panel, bool of_item, const StoryFamily<Otherwise>& family, Whole on_board) {
+  if (!of_item) return family.FirstOperation;
+  const std::optional<Operation> shown = OperationCoded(on_board);
+  return shown && family.Tells(*shown) ? *shown : family.DrawOperation(panel.Random());
+}
+
 // A one-step story and its two numbers.
 void OneStepStoryPanel(Panel& panel) {
   const auto rows = ReadStoryRows(panel, "ContentQ.gif", kOneStepTemplateFile, DataSource::LoadOneStepTemplates);
@@ -119,18 +130,21 @@ void OneStepStoryPanel(Panel& panel) {
   Box& first = panel.AddBox("Txtshtq1(0)", "Số thứ nhất:(X)", Digits(3));
   Box& second = panel.AddBox("Txtshtq1(1)", "Số thứ 2:(Y)", Digits(3));
 
-  operation.OnChoice([&panel, &operation, &first, &second, rows] {
+  // The item's stories, by the family of numbers that its code sets; all of them for a panel opened without one. The
+  // panel opens on an operation of the item, so that a multiplication or a division comes where the item tells one, and
+  // on a story of the operation whose numbers the family has, as the pupil's is.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const OneStepFamily family = OneStepFamilyOf(item ? item->ProblemKind : kAnyOneStepStory);
+  operation.OnChoice([&panel, &operation, &first, &second, rows, family] {
     panel.SetCaption(second, operation.Index() <= 1 ? "Số thứ 2:(Y)" : "Nhân tử:(p)");
     first.clear();
     second.clear();
     rows->Browser.Choose(operation.Index(), panel.Random());
+    rows->Browser.KeepWithin(family.LargestDataType, panel.Random());
     rows->Show(panel);
   });
-  // The item's stories, by the family of numbers that its code sets; all of them for a panel opened without one. The
-  // panel opens on an operation of the item drawn as the pupil's is, so that a multiplication or a division comes.
-  const std::optional<Problem> item = panel.DrawOfItem();
-  const OneStepFamily family = OneStepFamilyOf(item ? item->ProblemKind : kAnyOneStepStory);
-  operation.Select(static_cast<int>(item ? family.DrawOperation(panel.Random()) : family.FirstOperation));
+  operation.Select(static_cast<int>(
+      OpeningOperation(panel, item.has_value(), family, panel.Context().CurrentProblem.OperationCode)));
 
   AddDrawButton(panel, "Command9", family, operation, first, second, rows);
   panel.OnAccept([&operation, &written, &first, &second, rows](Problem& draft) {
@@ -157,17 +171,20 @@ void TwoStepStoryPanel(Panel& panel) {
   first.OnChange(follow);
   number.OnChange(follow);
 
-  operation.OnChoice([&panel, &first, &number, rows, group] {
+  // The item's stories, by the family that its code sets; all of them for a panel opened without one. The panel opens
+  // on a first operation of the item, and on a story of it whose numbers the family has.
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const TwoStepFamily family = TwoStepFamilyOf(item ? item->ProblemVariant : kAnyTwoStepStory);
+  operation.OnChoice([&panel, &first, &number, rows, group, family] {
     first.clear();
     number.clear();
     rows->Browser.Choose(group(), panel.Random());
+    rows->Browser.KeepWithin(family.LargestDataType, panel.Random());
     rows->Show(panel);
   });
-  // The item's stories, by the family that its code sets; all of them for a panel opened without one. The panel opens
-  // on a first operation of the item drawn as the pupil's is.
-  const std::optional<Problem> item = panel.DrawOfItem();
-  const TwoStepFamily family = TwoStepFamilyOf(item ? item->ProblemVariant : kAnyTwoStepStory);
-  operation.Select(static_cast<int>(item ? family.DrawOperation(panel.Random()) : family.FirstOperation));
+  // The board's problem codes its first operation from 1.
+  operation.Select(static_cast<int>(
+      OpeningOperation(panel, item.has_value(), family, panel.Context().CurrentProblem.OperationCode - 1)));
 
   AddDrawButton(panel, "CmdAuto", family, operation, first, number, rows);
   panel.OnAccept([&written, &first, &number, rows, group](Problem& draft) {

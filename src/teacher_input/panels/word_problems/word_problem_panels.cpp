@@ -496,6 +496,8 @@ void CounterProblemPanel(Panel& panel) {
     forget_story();
   });
   group.OnChoice(forget_story);
+  // The panel opens on the operation and the group of pictures of a problem of the item.
+  panel.OpenOnItem({{operation, &Problem::OperationCode, 0}, {group, &Problem::QuestionSubType}});
 
   panel.AddButton("CmdSinhDL", "Đề bài ngẫu nhiên", [&, drawn] {
     RandomSource& random = panel.Random();
