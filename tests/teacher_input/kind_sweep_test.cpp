@@ -182,12 +182,14 @@ TEST_F(KindSweep, PanelsOpenOnTheKindOfTheirItem) {
           robot::VisitInput(window, [&](InputDialog& dialog) {
             const auto boxes = input::UsableWidgets<input::Box>(dialog);
             const QStringList values = Fill(shown, bounds, boxes.size(), draw * kFillsPerDraw + fill, random);
-            for (std::size_t i = 0; i < boxes.size(); ++i) {
-              const QString caption = boxes[i]->accessibleName();
+            // The numbers go into the number boxes in turn, past the boxes of the operations between them.
+            qsizetype next = 0;
+            for (input::Box* box : boxes) {
+              const QString caption = box->accessibleName();
               const Whole operation = caption.contains("thứ nhất")  ? shown.FirstOperationCode
                                       : caption.contains("thứ hai") ? shown.SecondOperationCode
                                                                     : shown.OperationCode;
-              boxes[i]->setText(caption.contains("Phép toán") ? QString::number(operation) : values[i]);
+              box->setText(caption.contains("Phép toán") ? QString::number(operation) : values[next++]);
             }
             taken = robot::PressOk(dialog);
             if (!taken) last_refusal = dialog.Message() + " <- " + values.join(u';');
