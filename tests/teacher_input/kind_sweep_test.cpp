@@ -48,6 +48,9 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmDoLuongSTP", {"UnitIndex", "ProblemOption"}},  // the units, drawn by the window
     {"frmFindX", {"QuestionType"}},                     // a count of terms that the window does not read
     {"frmArea", {"QuestionType"}},                      // the count of squares, which the teacher types
+    // The window draws the unit pair afresh for every problem of every item, from all six pairs; the factor and the
+    // divisor are typed.
+    {"frmClockAdd", {"UnitIndex"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -77,7 +80,6 @@ QString KindOf(const std::vector<KindField>& fields, const Problem& problem) {
 // here until it is taken out.
 const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmChangeTimeUnit",
-    "frmClockAdd",
     "frmClockDiv",
     "frmClockMulti",
     "frmDoveTrungDiem",
