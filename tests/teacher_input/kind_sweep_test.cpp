@@ -51,6 +51,7 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     // The window draws the unit pair afresh for every problem of every item, from all six pairs; the factor and the
     // divisor are typed.
     {"frmClockAdd", {"UnitIndex"}},
+    {"frmClockMulti", {"UnitIndex", "QuestionType"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -81,7 +82,6 @@ QString KindOf(const std::vector<KindField>& fields, const Problem& problem) {
 const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmChangeTimeUnit",
     "frmClockDiv",
-    "frmClockMulti",
     "frmDoveTrungDiem",
     "frmFindX",
     "frmGeomCircle",
