@@ -52,6 +52,7 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     // divisor are typed.
     {"frmClockAdd", {"UnitIndex"}},
     {"frmClockMulti", {"UnitIndex", "QuestionType"}},
+    {"frmClockDiv", {"UnitIndex", "QuestionType"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -81,7 +82,6 @@ QString KindOf(const std::vector<KindField>& fields, const Problem& problem) {
 // here until it is taken out.
 const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmChangeTimeUnit",
-    "frmClockDiv",
     "frmDoveTrungDiem",
     "frmFindX",
     "frmGeomCircle",
