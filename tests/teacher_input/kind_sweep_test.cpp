@@ -53,6 +53,8 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmClockAdd", {"UnitIndex"}},
     {"frmClockMulti", {"UnitIndex", "QuestionType"}},
     {"frmClockDiv", {"UnitIndex", "QuestionType"}},
+    // The unit pair and the direction of the conversion, drawn by the window for every item whatever its kind.
+    {"frmChangeTimeUnit", {"UnitIndex", "ProblemVariant"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -81,7 +83,6 @@ QString KindOf(const std::vector<KindField>& fields, const Problem& problem) {
 // the sweep reads as the kind). No window of the measures is among them. A window that passes on every item fails
 // here until it is taken out.
 const std::set<QString> kNotYetOnTheirItemsKind = {
-    "frmChangeTimeUnit",
     "frmDoveTrungDiem",
     "frmFindX",
     "frmGeomCircle",
