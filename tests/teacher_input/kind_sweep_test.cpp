@@ -55,6 +55,7 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmClockDiv", {"UnitIndex", "QuestionType"}},
     // The unit pair and the direction of the conversion, drawn by the window for every item whatever its kind.
     {"frmChangeTimeUnit", {"UnitIndex", "ProblemVariant"}},
+    {"frmTQTimeMonth", {"FromUnitIndex", "ToUnitIndex"}},  // the first and the last day, which the teacher types
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -98,7 +99,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmTQMapScale",
     "frmTQPercentRation",
     "frmTQphysics",
-    "frmTQTimeMonth",
     "frmTQType1_General",
     "frmTQType1_General2",
     "frmTQType1_HS",
