@@ -56,6 +56,7 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     // The unit pair and the direction of the conversion, drawn by the window for every item whatever its kind.
     {"frmChangeTimeUnit", {"UnitIndex", "ProblemVariant"}},
     {"frmTQTimeMonth", {"FromUnitIndex", "ToUnitIndex"}},  // the first and the last day, which the teacher types
+    {"frmThongkeDL", {"OperationCode"}},                   // the count of numbers in the series
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -95,7 +96,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmPhanTichCT",
     "frmPSNguyen",
     "frmTBcong",
-    "frmThongkeDL",
     "frmTQMapScale",
     "frmTQPercentRation",
     "frmTQphysics",
