@@ -57,6 +57,9 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmChangeTimeUnit", {"UnitIndex", "ProblemVariant"}},
     {"frmTQTimeMonth", {"FromUnitIndex", "ToUnitIndex"}},  // the first and the last day, which the teacher types
     {"frmThongkeDL", {"OperationCode"}},                   // the count of numbers in the series
+    // Which two of the numbers make a round sum, as the numbers typed have it, and the range of the numbers, which
+    // the window draws afresh for every problem.
+    {"frmOperation1", {"QuestionType", "UnitIndex"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -92,7 +95,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmLamquenTVN",
     "frmNhanBietGoc",
     "frmNoiDiemDT",
-    "frmOperation1",
     "frmPhanTichCT",
     "frmPSNguyen",
     "frmTBcong",
