@@ -46,8 +46,10 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmBangChia", {"QuestionType"}},
     {"frmchangeUnit", {"QuestionType"}},                // the side that the pupil writes, drawn by the window
     {"frmDoLuongSTP", {"UnitIndex", "ProblemOption"}},  // the units, drawn by the window
-    {"frmFindX", {"QuestionType"}},                     // a count of terms that the window does not read
-    {"frmArea", {"QuestionType"}},                      // the count of squares, which the teacher types
+    // A count of terms that the window does not read, and the working in full or in short, which the window draws
+    // afresh for every problem.
+    {"frmFindX", {"QuestionType", "ProblemVariant"}},
+    {"frmArea", {"QuestionType"}},  // the count of squares, which the teacher types
     // The window draws the unit pair afresh for every problem of every item, from all six pairs; the factor and the
     // divisor are typed.
     {"frmClockAdd", {"UnitIndex"}},
@@ -89,7 +91,6 @@ QString KindOf(const std::vector<KindField>& fields, const Problem& problem) {
 // here until it is taken out.
 const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmDoveTrungDiem",
-    "frmFindX",
     "frmGeomCircle",
     "frmHTruCau",
     "frmLamquenTVN",
