@@ -62,6 +62,8 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     // Which two of the numbers make a round sum, as the numbers typed have it, and the range of the numbers, which
     // the window draws afresh for every problem.
     {"frmOperation1", {"QuestionType", "UnitIndex"}},
+    // The count of numbers laid out, which the window takes from the count that the item's draws give.
+    {"frmTBcong", {"ProblemMode"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -98,7 +100,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmNoiDiemDT",
     "frmPhanTichCT",
     "frmPSNguyen",
-    "frmTBcong",
     "frmTQMapScale",
     "frmTQPercentRation",
     "frmTQphysics",
