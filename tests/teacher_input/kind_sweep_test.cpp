@@ -98,7 +98,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmLamquenTVN",
     "frmNhanBietGoc",
     "frmNoiDiemDT",
-    "frmPhanTichCT",
     "frmPSNguyen",
     "frmTQMapScale",
     "frmTQPercentRation",

@@ -97,6 +97,8 @@ void PlaceValuePanel(Panel& panel) {
       panel.AddOptions("optKieuPhantich",
                        "Chọn phạm vi:", {"Phân tích theo hàng", "Phân tích theo lớp", "Phân tích theo cả hàng và lớp"});
   analysis.Select(2);
+  // The item analyses by places, by classes or by both, as its draws do.
+  panel.OpenOnItem({{analysis, &Problem::ProblemKind}});
   panel.PrefixRefusals();
   panel.OnAccept([&](Problem& draft) {
     RequireFilled({number.text()}, "Chưa nhập đủ dữ liệu");
