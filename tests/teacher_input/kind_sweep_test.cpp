@@ -98,7 +98,6 @@ const std::set<QString> kNotYetOnTheirItemsKind = {
     "frmLamquenTVN",
     "frmNhanBietGoc",
     "frmNoiDiemDT",
-    "frmPSNguyen",
     "frmTQMapScale",
     "frmTQPercentRation",
     "frmTQphysics",

@@ -65,9 +65,14 @@ struct NumberInWords {
   }
 };
 
+// The whole number stands first where the problem has it first: a product k × a/b, or, where the item divides so,
+// k : a/b. An item that divides gives the order; a product's order is the one on the board.
 void FractionAndWholeNumberPanel(Panel& panel) {
-  if (panel.Context().CurrentProblem.QuestionType != 0) {
-    return EntryRows{{"Số tự nhiên", kNumerator1, kDenominator1}, CheckWholeTimesFraction}(panel);
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const bool divides = item && item->MainOperation() == Operation::Divide;
+  if ((divides ? item->QuestionType : panel.Context().CurrentProblem.QuestionType) != 0) {
+    return EntryRows{{"Số tự nhiên", kNumerator1, kDenominator1},
+                     divides ? CheckWholeByFraction : CheckWholeTimesFraction}(panel);
   }
   EntryRows{{kNumerator1, kDenominator1, "Phép toán", "Số tự nhiên"}, CheckFractionByWhole, kMulDivNote}(panel);
 }
