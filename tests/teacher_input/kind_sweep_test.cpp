@@ -46,9 +46,25 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmBangChia", {"QuestionType"}},
     {"frmchangeUnit", {"QuestionType"}},                // the side that the pupil writes, drawn by the window
     {"frmDoLuongSTP", {"UnitIndex", "ProblemOption"}},  // the units, drawn by the window
-    {"frmFindX", {"QuestionType"}},                     // a count of terms that the window does not read
-    {"frmArea", {"QuestionType"}},                      // the count of squares, which the teacher types
-    {"frmGeomCircle", {"OperationCode"}},               // the diameter, which the teacher types
+    // A count of terms that the window does not read, and the working in full or in short, which the window draws
+    // afresh for every problem.
+    {"frmFindX", {"QuestionType", "ProblemVariant"}},
+    {"frmArea", {"QuestionType"}},  // the count of squares, which the teacher types
+    // The window draws the unit pair afresh for every problem of every item, from all six pairs; the factor and the
+    // divisor are typed.
+    {"frmClockAdd", {"UnitIndex"}},
+    {"frmClockMulti", {"UnitIndex", "QuestionType"}},
+    {"frmClockDiv", {"UnitIndex", "QuestionType"}},
+    // The unit pair and the direction of the conversion, drawn by the window for every item whatever its kind.
+    {"frmChangeTimeUnit", {"UnitIndex", "ProblemVariant"}},
+    {"frmTQTimeMonth", {"FromUnitIndex", "ToUnitIndex"}},  // the first and the last day, which the teacher types
+    {"frmThongkeDL", {"OperationCode"}},                   // the count of numbers in the series
+    // Which two of the numbers make a round sum, as the numbers typed have it, and the range of the numbers, which
+    // the window draws afresh for every problem.
+    {"frmOperation1", {"QuestionType", "UnitIndex"}},
+    // The count of numbers laid out, which the window takes from the count that the item's draws give.
+    {"frmTBcong", {"ProblemMode"}},
+    {"frmGeomCircle", {"OperationCode"}},  // the diameter, which the teacher types
     // Drawn by the window for every problem, the teacher's too:
     {"frmDoveTrungDiem", {"ProblemKind"}},   // where the segment lies
     {"frmNhanBietGoc", {"ProblemVariant"}},  // the set of angles
@@ -95,33 +111,14 @@ QString KindOf(const std::vector<KindField>& fields, const Problem& problem) {
   return kind.join(", ");
 }
 
-// TEMPORARY, to be emptied as the panels of other topics are mended: the windows whose panels, on some item, do not
-// yet give a problem of the item's kind with their choices as they open (or whose window draws afresh a field that
-// the sweep reads as the kind). No window of the measures is among them. A window that passes on every item fails
-// here until it is taken out.
-const std::set<QString> kNotYetOnTheirItemsKind = {
-    "frmChangeTimeUnit",
-    "frmClockAdd",
-    "frmClockDiv",
-    "frmClockMulti",
-    "frmFindX",
-    "frmOperation1",
-    "frmPhanTichCT",
-    "frmPSNguyen",
-    "frmTBcong",
-    "frmThongkeDL",
-    "frmTQTimeMonth",
-};
-
 // TEMPORARY as well: the windows of other topics whose panels, on some item, take nothing of what the sweep types with
 // their choices as they open: a form to choose first, signs or ranges in the boxes, or numbers that must work out
 // together. No window of the measures is among them either.
 const std::set<QString> kTakeNothingTyped = {
-    "frmChia0",      "frmDemDiemDT",   "frmDemHinhYC",  "frmDienSo3chieu",
-    "frmDivide2593",     "frmDocVietSo",  "frmFind2number", "frmGeomLines",  "frmMathExpres",
-    "frmMathExpress2",   "frmOperation2", "frmPhepToanTVN", "frmTinhtoanTVN",
-    "frmTQChart",        "frmTQMapScale", "frmTQphysics",   "frmTQTimeYear", "frmVeDiemTrongNgoai",
-    "frmWeekDisplay",
+    "frmChia0",      "frmDemDiemDT",   "frmDemHinhYC",        "frmDienSo3chieu", "frmDivide2593",
+    "frmDocVietSo",  "frmFind2number", "frmGeomLines",        "frmMathExpres",   "frmMathExpress2",
+    "frmOperation2", "frmPhepToanTVN", "frmTinhtoanTVN",      "frmTQChart",      "frmTQMapScale",
+    "frmTQphysics",  "frmTQTimeYear",  "frmVeDiemTrongNgoai", "frmWeekDisplay",
 };
 
 // Values for `count` boxes, as a teacher types them from her textbook, in turns: the numbers of the item's problem on
@@ -164,7 +161,6 @@ TEST_F(KindSweep, PanelsOpenOnTheKindOfTheirItem) {
   constexpr int kOwnDraws = 16;  // of a window that makes its own problems
   constexpr int kFillsPerDraw = 10;
   context_.ActionRole = Role::Teacher;
-  std::set<QString> other_kinds;
   std::set<QString> nothing_taken;
   for (const PanelItem& item : ItemsOfPanels(program_.Exercises(), program_.Room(), false)) {
     if (kBeyondThePanel.contains(item.Code)) continue;
@@ -192,12 +188,14 @@ TEST_F(KindSweep, PanelsOpenOnTheKindOfTheirItem) {
           robot::VisitInput(window, [&](InputDialog& dialog) {
             const auto boxes = input::UsableWidgets<input::Box>(dialog);
             const QStringList values = Fill(shown, bounds, boxes.size(), draw * kFillsPerDraw + fill, random);
-            for (std::size_t i = 0; i < boxes.size(); ++i) {
-              const QString caption = boxes[i]->accessibleName();
+            // The numbers go into the number boxes in turn, past the boxes of the operations between them.
+            qsizetype next = 0;
+            for (input::Box* box : boxes) {
+              const QString caption = box->accessibleName();
               const Whole operation = caption.contains("thứ nhất")  ? shown.FirstOperationCode
                                       : caption.contains("thứ hai") ? shown.SecondOperationCode
                                                                     : shown.OperationCode;
-              boxes[i]->setText(caption.contains("Phép toán") ? QString::number(operation) : values[i]);
+              box->setText(caption.contains("Phép toán") ? QString::number(operation) : values[next++]);
             }
             taken = robot::PressOk(dialog);
             if (!taken) last_refusal = dialog.Message() + " <- " + values.join(u';');
@@ -217,15 +215,10 @@ TEST_F(KindSweep, PanelsOpenOnTheKindOfTheirItem) {
     for (const Problem& problem : posed) {
       const QString kind = KindOf(fields, problem);
       if (kinds.contains(kind)) continue;
-      other_kinds.insert(item.Window);
-      EXPECT_TRUE(kNotYetOnTheirItemsKind.contains(item.Window))
-          << item.Window << ' ' << item.Code << " (" << item.Action << ") gives " << kind
-          << "\n  where its problems give one of\n  " << QStringList(kinds.begin(), kinds.end()).join("\n  ");
+      ADD_FAILURE() << item.Window << ' ' << item.Code << " (" << item.Action << ") gives " << kind
+                    << "\n  where its problems give one of\n  " << QStringList(kinds.begin(), kinds.end()).join("\n  ");
       break;
     }
-  }
-  for (const QString& window : kNotYetOnTheirItemsKind) {
-    EXPECT_TRUE(other_kinds.contains(window)) << window << " opens on its items' kinds: take it out of the list";
   }
   for (const QString& window : kTakeNothingTyped) {
     EXPECT_TRUE(nothing_taken.contains(window)) << window << " takes what is typed: take it out of the list";

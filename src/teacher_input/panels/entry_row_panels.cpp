@@ -65,9 +65,14 @@ struct NumberInWords {
   }
 };
 
+// The whole number stands first where the problem has it first: a product k × a/b, or, where the item divides so,
+// k : a/b. An item that divides gives the order; a product's order is the one on the board.
 void FractionAndWholeNumberPanel(Panel& panel) {
-  if (panel.Context().CurrentProblem.QuestionType != 0) {
-    return EntryRows{{"Số tự nhiên", kNumerator1, kDenominator1}, CheckWholeTimesFraction}(panel);
+  const std::optional<Problem> item = panel.DrawOfItem();
+  const bool divides = item && item->MainOperation() == Operation::Divide;
+  if ((divides ? item->QuestionType : panel.Context().CurrentProblem.QuestionType) != 0) {
+    return EntryRows{{"Số tự nhiên", kNumerator1, kDenominator1},
+                     divides ? CheckWholeByFraction : CheckWholeTimesFraction}(panel);
   }
   EntryRows{{kNumerator1, kDenominator1, "Phép toán", "Số tự nhiên"}, CheckFractionByWhole, kMulDivNote}(panel);
 }
@@ -97,6 +102,8 @@ void PlaceValuePanel(Panel& panel) {
       panel.AddOptions("optKieuPhantich",
                        "Chọn phạm vi:", {"Phân tích theo hàng", "Phân tích theo lớp", "Phân tích theo cả hàng và lớp"});
   analysis.Select(2);
+  // The item analyses by places, by classes or by both, as its draws do.
+  panel.OpenOnItem({{analysis, &Problem::ProblemKind}});
   panel.PrefixRefusals();
   panel.OnAccept([&](Problem& draft) {
     RequireFilled({number.text()}, "Chưa nhập đủ dữ liệu");

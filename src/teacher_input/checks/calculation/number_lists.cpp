@@ -68,7 +68,8 @@ WholeRange MeanRange(const Entries& bounds) {
 
 void CheckMeanNumbers(const Entries& numbers, Problem& draft) {
   const QString incomplete = kIncomplete + QString(u' ');
-  draft.ProblemMode = numbers.size();
+  // The count of the numbers, which the window lays out and an item's code also gives.
+  draft.ProblemMode = draft.QuestionType = numbers.size();
   draft.NumberList = {0};  // the numbers count from element 1
   for (const QString& entry : numbers) {
     const std::optional<Whole> number = DigitsNumber(entry);

@@ -101,6 +101,18 @@ void CheckWholeTimesFraction(const Entries& entries, Problem& draft) {
   draft.QuestionType = 1;
 }
 
+void CheckWholeByFraction(const Entries& entries, Problem& draft) {
+  draft.ResultValue = Natural(entries[0]);
+  draft.FractionNumerator = Term(entries[1], "Tử số của phân số");
+  draft.FractionDenominator = Term(entries[2], "Mẫu số của phân số");
+  Require(draft.FractionDenominator != 0, kZeroDenominator);
+  Require(draft.FractionNumerator != 0, "Trong phép chia, tử số của phân số phải ≥ 1!");
+  // k : a/b is k × b over a.
+  RequireShortProduct(draft.ResultValue, draft.FractionDenominator);
+  draft.SetOperation(Divide);
+  draft.QuestionType = 1;
+}
+
 void CheckFractionByWhole(const Entries& entries, Problem& draft) {
   draft.FractionNumerator = Term(entries[0], "Tử số của phân số");
   draft.FractionDenominator = Denominator(entries[1], "Mẫu số của phân số");

@@ -11,6 +11,7 @@ void CheckFractionsToCompare(const Entries& entries, Problem& draft);  // two fr
 void CheckFractionSum(const Entries& entries, Problem& draft);         // fraction, + or -, fraction
 void CheckFractionProduct(const Entries& entries, Problem& draft);     // fraction, x or :, fraction
 void CheckWholeTimesFraction(const Entries& entries, Problem& draft);  // a whole number times a fraction
+void CheckWholeByFraction(const Entries& entries, Problem& draft);     // a whole number divided by a fraction
 void CheckFractionByWhole(const Entries& entries, Problem& draft);     // fraction, x or :, whole number
 void CheckFractionToPicture(const Entries& entries, Problem& draft);   // a proper fraction to picture
 

@@ -35,7 +35,8 @@ void CheckTimeUnit(const Entries& entries, const TimeConversion& choices, Proble
   draft.Quantity1Big = x;
   draft.Quantity1Small = has_small_part ? DigitsNumber(small_part).value_or(0) : 0;
   draft.UnitIndex = choices.Unit;
-  draft.ProblemOption = static_cast<Whole>(choices.Kind);
+  // The kind, which the window draws by, is the form laid out: whole units or an amount in two.
+  draft.ProblemKind = draft.ProblemOption = static_cast<Whole>(choices.Kind);
   draft.ProblemVariant = static_cast<Whole>(choices.Direction);
 }
 

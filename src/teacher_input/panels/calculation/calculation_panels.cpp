@@ -87,20 +87,25 @@ void MeanPanel(Panel& panel) {
                      &panel.AddBox("txtInpMinMax1", "Giá trị Max", Digits(4))};
   Tick& is_typed = panel.AddTick("Check4", "Nhập trực tiếp");
   const Boxes numbers = panel.AddBoxTable("txtInpTBC", "Các số hạng:", 2, QStringList(3), Digits(4));
-  // As many numbers as the item's code asks for; a panel opened without an item keeps the teacher's choice.
-  const std::optional<Problem> item = panel.DrawOfItem();
-  const Whole item_count = item ? item->QuestionType : 0;
+  count.OnChoice([&, numbers] {
+    numbers.ShowFirst(count.Number());
+    numbers.Clear();
+  });
+  // As many numbers as a draw of the item has, of the counts that the list holds (an item of four to seven numbers
+  // opens on four, five or six); a panel opened without an item keeps the teacher's choice.
+  Whole drawn_count = 0;
+  panel.OpenOnDrawOfItem(
+      [&](const Problem& p) {
+        drawn_count = p.QuestionType;
+        count.SelectCounted(drawn_count - 1);
+      },
+      [&](Problem&) { Require(count.Number() == drawn_count, "Số các số hạng phải từ 2 đến 6"); });
+  const Whole item_count = count.Number() == drawn_count ? drawn_count : 0;
   const auto draw_numbers = [&, bounds, numbers, item_count] {
     if (item_count >= 2 && item_count != count.Number()) count.SelectCounted(item_count - 1);
     numbers.SetNumbers(DrawMeanNumbers(panel.Random(), MeanRange(bounds.Texts()), count.Number()));
   };
   QPushButton& draw = panel.AddButton("cmdAutoTBC", "Tự động sinh", draw_numbers);
-
-  count.OnChoice([&, numbers] {
-    numbers.ShowFirst(count.Number());
-    numbers.Clear();
-  });
-  if (item_count >= 2) count.SelectCounted(item_count - 1);
   is_typed.OnChoice([&] { draw.setHidden(is_typed.IsTicked()); });
   // Without direct entry, OK draws the numbers that are not drawn yet, as "Tự động sinh" does; numbers typed directly
   // need no range.

@@ -59,10 +59,11 @@ void DataSeriesPanel(Panel& panel) {
 
   // The item's question, as its code sets it; a panel opened without an item leaves the question to be drawn.
   const std::optional<Problem> item = panel.DrawOfItem();
+  // The question is chosen, not left to be drawn, also where the first in the list is the item's.
   const auto choose_item_question = [&, item, kind] {
-    if (!item || kind() == item->ProblemMode) return;
-    source.Select(1);
-    question.SelectCounted(item->ProblemMode);
+    if (!item) return;
+    if (source.Index() != 1) source.Select(1);
+    if (kind() != item->ProblemMode) question.SelectCounted(item->ProblemMode);
   };
   choose_item_question();
   panel.AddButton("CmdAutoTK", "Tự động sinh", [&, numbers, kind, entries, choose_item_question] {
