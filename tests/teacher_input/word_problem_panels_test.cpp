@@ -11,12 +11,13 @@ using WordProblemPanels = InputFixture;
 
 const InputRequest kDataSeries = InputPanel(TeacherPanel::DataSeries);
 
+// A series to draw needs a range of eight; a typed one every number.
 TEST_F(WordProblemPanels, ASeriesNeedsARangeOfEightAndEveryNumberTyped) {
   const std::pair<const char*, const char*> cases[] = {
-      {"cmbThongke=1;txtInpMinMaxTK0=;txtInpMinMaxTK1=50", "Bạn hãy nhập giá trị Min và Max"},
-      {"cmbThongke=1;txtInpMinMaxTK0=20;txtInpMinMaxTK1=19", "Giá trị Max phải lớn hơn Min"},
-      {"cmbThongke=1;txtInpMinMaxTK0=20;txtInpMinMaxTK1=20", "Max phải lớn hơn Min ít nhất 7 đơn vị"},
-      {"cmbThongke=1;txtInpMinMaxTK0=20;txtInpMinMaxTK1=26", "Max phải lớn hơn Min ít nhất 7 đơn vị"},
+      {"cmbThongke=1;txtInpMinMaxTK0=;txtInpMinMaxTK1=50;Check5=0", "Bạn hãy nhập giá trị Min và Max"},
+      {"cmbThongke=1;txtInpMinMaxTK0=20;txtInpMinMaxTK1=19;Check5=0", "Giá trị Max phải lớn hơn Min"},
+      {"cmbThongke=1;txtInpMinMaxTK0=20;txtInpMinMaxTK1=20;Check5=0", "Max phải lớn hơn Min ít nhất 7 đơn vị"},
+      {"cmbThongke=1;txtInpMinMaxTK0=20;txtInpMinMaxTK1=26;Check5=0", "Max phải lớn hơn Min ít nhất 7 đơn vị"},
       {"optTypeCH=1;cmbThongke=1;txtInpMinMaxTK0=20;txtInpMinMaxTK1=27;txtInpTK0=5;txtInpTK1=;txtInpTK2=7",
        "Bạn chưa nhập đủ dữ liệu!"},
       // An empty number of a mean no longer counts as 0.
@@ -40,6 +41,12 @@ TEST_F(WordProblemPanels, ASeriesIsTypedOrLeftToTheExercise) {
   EXPECT_EQ(problem_.ProblemMode, 6);
   EXPECT_EQ(problem_.UnitIndex, 2);
   EXPECT_EQ(problem_.OperationCode, 4);
+  EXPECT_EQ(problem_.NumberList, (std::vector<Whole>{305, 47, 1200, 47}));
+  // Numbers typed directly need no Min and Max, which bound only the numbers that are drawn.
+  EXPECT_EQ(Submit(kDataSeries,
+                   "optTypeCH=1;cmbCHTK=5;cmbThongke='4';Check5=1;txtInpMinMaxTK0=;txtInpMinMaxTK1=;"
+                   "txtInpTK0=305;txtInpTK1=47;txtInpTK2=1200;txtInpTK3=47"),
+            "accepted");
   EXPECT_EQ(problem_.NumberList, (std::vector<Whole>{305, 47, 1200, 47}));
 
   // The random button draws a series with a whole mean, from a range that it checks first.

@@ -1,5 +1,6 @@
 #include "teacher_input/checks/word_problems/data_series.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace quorvia::input {
@@ -21,9 +22,13 @@ WholeRange SeriesRange(const SeriesEntries& entries, const QString& too_narrow) 
 }
 
 void CheckDataSeries(const SeriesEntries& entries, Problem& draft) {
-  const WholeRange range = SeriesRange(entries, "Max phải lớn hơn Min ít nhất 7 đơn vị");
   const bool is_mean = entries.Question == kMeanQuestion;
-  Require(!is_mean || range.High <= kLargestMeanBound, "Giá trị Max bạn đặt quá lớn!");
+  // Min and Max bound the numbers that are drawn; numbers typed directly need none.
+  WholeRange range{};
+  if (!entries.IsTyped) {
+    range = SeriesRange(entries, "Max phải lớn hơn Min ít nhất 7 đơn vị");
+    Require(!is_mean || range.High <= kLargestMeanBound, "Giá trị Max bạn đặt quá lớn!");
+  }
   std::vector<Whole> numbers;
   if (entries.IsTyped) {
     Require(std::ssize(entries.Numbers) == entries.Count, kIncomplete);
@@ -35,6 +40,8 @@ void CheckDataSeries(const SeriesEntries& entries, Problem& draft) {
     const Whole sum = std::reduce(numbers.begin(), numbers.end());
     Require(!is_mean || sum != 0, kIncomplete);
     Require(!is_mean || sum % std::ssize(numbers) == 0, "Giá trị trung bình phải là giá trị nguyên! ");
+    const auto [least, largest] = std::ranges::minmax(numbers);
+    range = {least, largest};
   }
   draft.Operand1Real = static_cast<double>(range.Low);
   draft.Operand2Real = static_cast<double>(range.High);
