@@ -25,7 +25,7 @@ TEST_F(DecimalAndMixedPanels, AFractionIsTakenOnlyWhenItsKindCanUseIt) {
       {"optDangofChuyendoiSTP=0;chkNhapTTChuyendoiSTP=1;7;1000", "accepted"},
       {"optDangofChuyendoiSTP=0;chkNhapTTChuyendoiSTP=1;7;200", "Mẫu số phải có dạng (10 mũ d), với d là số tự nhiên!"},
       {"optDangofChuyendoiSTP=2;chkNhapTTChuyendoiSTP=1;0;10", "Tử số phải ≥ 1"},
-      {"optDangofChuyendoiSTP=2;chkNhapTTChuyendoiSTP=1;3;1", "Mẫu số phải >1"},
+      {"optDangofChuyendoiSTP=2;chkNhapTTChuyendoiSTP=1;3;1", "Mẫu số phải lớn hơn 1"},
       {"optDangofChuyendoiSTP=2;chkNhapTTChuyendoiSTP=1;3;", "Bạn chưa nhập đủ dữ kiện!"},
       {"optDangofChuyendoiSTP=2;chkNhapTTChuyendoiSTP=1;07;10", "Tử số không phải là số tự nhiên!"},
   };

@@ -36,7 +36,7 @@ TEST_F(ExpressionPanel, TakesOnlyExpressionsWhoseEveryStepIsAWholeNumberOfSevenD
       {TypedExpression(5, 0, "96 : 12 : 4"), "accepted"},
       {TypedExpression(5, 0, "9999 x 9999 : 1"), "Kết quả biểu thức phải là số không vượt quá 7 chữ số"},
       {TypedExpression(6, 0, "60 : 12 - 12"),
-       "Số thứ 2 phải > Số thứ 3 và Số thứ nhất phải chia hết cho ( Số thứ 2 - Số thứ 3)"},
+       "Số thứ 2 phải lớn hơn số thứ 3 và số thứ nhất phải chia hết cho (số thứ 2 - số thứ 3)"},
       {TypedExpression(6, 0, "60 : 12 - 2", "TxtPvi20=50;TxtPvi21=20"),
        "Lỗi: Giá trị tối đa phải ≥ giá trị tối thiểu!"},
       {TypedExpression(6, 1, "25 - 5 : 4", "TxtPvi20=50;TxtPvi21=20"), "Lỗi: Giá trị tối đa phải ≥ giá trị tối thiểu!"},

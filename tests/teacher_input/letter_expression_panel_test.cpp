@@ -43,7 +43,7 @@ TEST_F(LetterExpressionPanel, TakesOnlyExpressionsWhoseEveryStepIsAWholeNumberOf
       {TypedExpression(2, 1, "10 - 4 + 9"), "Nhập sai dữ liệu. 10 phải ≥ 4 + 9"},
       {TypedExpression(2, 1, "3 - 9 - 2"), "Nhập sai dữ liệu. 9 phải ≥ 2 và 3 phải ≥ (9 - 2)"},
       {TypedExpression(2, 1, "30 + 2 - 9"), "Nhập sai dữ liệu. 2 phải ≥ 9"},
-      {TypedExpression(2, 2, "5 x 7 - 7"), "Nhập sai dữ liệu. 7 phải > 7"},
+      {TypedExpression(2, 2, "5 x 7 - 7"), "Nhập sai dữ liệu. 7 phải lớn hơn 7"},
       {TypedExpression(2, 2, "65 : 12 - 2"), "Nhập sai dữ liệu. 12 phải ≥ 2 và 65 phải chia hết cho (12 - 2)"},
       {TypedExpression(2, 2, "60 : 12 + 4"), "Nhập sai dữ liệu. 60 phải chia hết cho (12 + 4)"},
       {TypedExpression(2, 2, "9999 x 9999 - 1"), too_long},

@@ -25,8 +25,8 @@ TEST_F(MapScalePanel, AcceptsOnlyExactDistancesOnAScaleAboveZero) {
       {"TxtTyle=0;TxtKcBando=3", "Tỉ lệ bản đồ phải khác 0!"},
       {"OptKieuTinhKc=1;TxtTyle=0;TxtKcThuc=5", "Tỉ lệ bản đồ phải khác 0!"},
       {"OptKieuTinhKc=1;TxtTyle=300000;TxtKcThuc=1",
-       "Bạn cần nhập khoảng cách thực và tỉ lệ bản đồ để tính ra khoảng cách trên bản đồ có phần thập phân < 3 chữ "
-       "số"},
+       "Bạn cần nhập khoảng cách thực và tỉ lệ bản đồ để tính ra khoảng cách trên bản đồ có không quá hai chữ số "
+       "ở phần thập phân"},
       {"TxtTyle=200000;TxtKcBando=1,255",
        "Khoảng cách trên bản đồ không nhập số thập phân có phần thập phân vượt quá 2 chữ số"},
       {"TxtTyle=200000;TxtKcBando=0", "Khoảng cách trên bản đồ phải lớn hơn 0!"},

@@ -117,14 +117,14 @@ TEST_F(MeasurePanels, AcceptAndRefuseAnAmountToChange) {
   const InputRequest change = InputPanel(TeacherPanel::MoneyChange);
   const std::pair<const char*, const char*> cases[] = {
       {"1000", "accepted"},
-      {"1100", "Số tiền phải >100 và <1000"},
+      {"1100", "Số tiền phải từ 100 đến 1000"},
       {"150", "Số tiền phải là số tròn trăm."},
       {"", "Bạn phải nhập số tiền cần đổi."},
       {"OptMucTD=1;1500", "Số tiền phải là số tròn nghìn."},
       {"OptMucTD=1;OptMoneyLevel=1;1500", "accepted"},
       {"OptMucTD=2;OptMoneyLevel=1;15000", "accepted"},
       {"OptMucTD=2;15000", "Số tiền phải là số tròn chục nghìn."},
-      {"OptMucTD=2;OptMoneyLevel=2;100", "Số tiền phải >10000 và <100000"},
+      {"OptMucTD=2;OptMoneyLevel=2;100", "Số tiền phải từ 10000 đến 100000"},
   };
   ExpectVerdicts(change, cases);
   EXPECT_EQ(Submit(change, "OptMucTD=2;OptMoneyLevel=2;OptMoneyLevel=0;OptMucTD=0;OptKieuDoi=1;700"), "accepted");
@@ -208,8 +208,8 @@ TEST_F(MeasurePanels, AcceptAndRefuseAComparison) {
       {"OptSsKieu=2;OptMucTien=1;4;1", "accepted"},
       {"OptSsKieu=2;OptMucTien=1;5;1", "Số lượng đồ vật thể hiện mỗi bên phải từ 1 đến 4"},
       {"OptSsKieu=3;100;999", "accepted"},
-      {"OptSsKieu=3;99;999", "Giá trị tiền so sánh mỗi bên >100 và <999"},
-      {"OptSsKieu=3;100;1000", "Giá trị tiền so sánh mỗi bên >100 và <999"},
+      {"OptSsKieu=3;99;999", "Giá trị tiền so sánh mỗi bên phải từ 100 đến 999"},
+      {"OptSsKieu=3;100;1000", "Giá trị tiền so sánh mỗi bên phải từ 100 đến 999"},
   };
   ExpectVerdicts(comparison, cases);
   for (int level = 0; level < 3; ++level) {

@@ -16,7 +16,7 @@ TEST_F(StoryTemplatePanels, AcceptAndRefuseTheNumbersOfAStory) {
       {kOneStep, "OptOp_tq1=1;25;25", "accepted"},
       {kOneStep, "OptOp_tq1=1;24;25", "Số thứ 2 không được lớn hơn số thứ nhất!"},
       {kOneStep, "OptOp_tq1=2;100;10", "accepted"},
-      {kOneStep, "OptOp_tq1=2;101;10", "Tích 2 số phải <1000!"},
+      {kOneStep, "OptOp_tq1=2;101;10", "Tích 2 số phải ≤ 1000!"},
       {kOneStep, "OptOp_tq1=3;84;4", "accepted"},
       {kOneStep, "OptOp_tq1=3;85;4", "Số thứ nhất phải chia hết cho nhân tử!"},
       {kOneStep, "0;5", "Bộ dữ liệu nhập không hợp lệ!"},
@@ -32,7 +32,7 @@ TEST_F(StoryTemplatePanels, AcceptAndRefuseTheNumbersOfAStory) {
       {kTwoStep, "OptOp=1;25;25", "accepted"},
       {kTwoStep, "OptOp=1;45;50", "Số hạng không được lớn hơn số thứ nhất!"},
       {kTwoStep, "OptOp=2;100;10", "accepted"},
-      {kTwoStep, "OptOp=2;101;10", "Tích số thứ nhất và thừa số phải <1000!"},
+      {kTwoStep, "OptOp=2;101;10", "Tích số thứ nhất và thừa số phải ≤ 1000!"},
       {kTwoStep, "OptOp=0;0;4", "Bộ dữ liệu nhập không hợp lệ!"},
       {kTwoStep, "OptOp=0;12;07", "Bộ dữ liệu nhập không hợp lệ!"},
   };

@@ -503,7 +503,7 @@ TEST(GeometryInput, PanelsAcceptAndRefuseAsTheFiguresAllow) {
     return QString::number(draft.QuestionType);
   };
   EXPECT_EQ(line({"400", "300", "299"}, 1), "3");
-  EXPECT_EQ(line({"400", "300", "300"}, 0), "Tổng độ dài đường gấp khúc phải <1000");
+  EXPECT_EQ(line({"400", "300", "300"}, 0), "Tổng độ dài đường gấp khúc phải nhỏ hơn 1000");
   EXPECT_EQ(line({"400", "300", "300"}, -1), "Bạn chưa chọn kiểu đường gấp khúc!");
   EXPECT_EQ(line({"4", "", "3"}, 0), "Bạn chưa nhập đủ dữ liệu hoặc dữ liệu nhập chưa hợp lệ!");
   EXPECT_EQ(line({"1", "998"}, 1), "2");

@@ -119,7 +119,7 @@ void CheckDecimalOperation(const Entries& entries, Problem& draft) {
   RequireOperand(entries[0]);
   const Operation operation = OperationOf(entries[1], kFourOperations);
   RequireOperand(entries[2]);
-  if (operation == Divide) Require(!IsZero(entries[2]), "Số thứ 2 phải >0");
+  if (operation == Divide) Require(!IsZero(entries[2]), "Số thứ 2 phải khác 0");
   if (operation == Subtract) RequireNotBelow(entries[0], entries[2]);
   const ScaledDecimal first = NineDigitDecimal(entries[0], "Số thứ 1 không nhập vượt quá 9 chữ số");
   const ScaledDecimal second = NineDigitDecimal(entries[2], "Số thứ 2 không nhập vượt quá 9 chữ số");

@@ -155,7 +155,7 @@ void CheckDivisibilityRange(const Entries& entries, Problem& draft) {
   const auto natural = [](const QString& entry) { return IsNaturalNumber(entry) ? DigitsNumber(entry) : std::nullopt; };
   const std::optional<Whole> least = natural(entries[1]);
   const std::optional<Whole> largest = natural(entries[2]);
-  Require(!least || !largest || *largest >= *least, "Giá trị lớn nhất phải > Giá trị nhỏ nhất");
+  Require(!least || !largest || *largest >= *least, "Giá trị lớn nhất phải ≥ giá trị nhỏ nhất");
   const Whole digits = natural(entries[0]).value_or(0);
   Require(digits >= 1 && digits <= kMostDivisibilityDigits, kDivisibilityDigitsRule);
   const WholeRange allowed = WholeRange::WithDigits(digits);

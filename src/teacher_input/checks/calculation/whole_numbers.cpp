@@ -73,8 +73,8 @@ void CheckSmallTableFact(const Entries& entries, Problem& draft) {
 }
 
 void CheckTwoDigitNumbers(const Entries& entries, Problem& draft) {
-  draft.Operand1 = NaturalWithin(entries[0], 10, 99, "Số thứ nhất phải > 9 và < 100");
-  draft.Operand2 = NaturalWithin(entries[1], 10, 99, "Số thứ hai phải > 9 và < 100");
+  draft.Operand1 = NaturalWithin(entries[0], 10, 99, "Số thứ nhất phải từ 10 đến 99");
+  draft.Operand2 = NaturalWithin(entries[1], 10, 99, "Số thứ hai phải từ 10 đến 99");
 }
 
 void CheckWholesToCompare(const Entries& entries, Problem& draft) {

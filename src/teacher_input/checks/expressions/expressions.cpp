@@ -182,7 +182,7 @@ class ExpressionCheck {
       Require(Divides(Plus(y_, z_), x_), "Lỗi: " + N1 + " phải chia hết cho (" + N2 + " + " + N3 + ")");
     } else if (Is(Divide, Subtract)) {
       Require(z_ < y_ && Divides(y_ - z_, x_),
-              "Số thứ 2 phải > Số thứ 3 và Số thứ nhất phải chia hết cho ( Số thứ 2 - Số thứ 3)");
+              "Số thứ 2 phải lớn hơn số thứ 3 và số thứ nhất phải chia hết cho (số thứ 2 - số thứ 3)");
     } else {
       RequireShort(Times(x_, Plus(y_, z_)), kValueTooLong);
     }

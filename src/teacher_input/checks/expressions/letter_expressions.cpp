@@ -142,11 +142,11 @@ class LetterExpressionCheck {
     Require(Multiplies(first_), kFirstSignWrong);
     Require(Adds(second_), kSecondSignWrong);
     if (Is(Multiply, Subtract)) {
-      Require(p3_ < p2_, kWrong + N2() + " phải > " + N3());
+      Require(p3_ < p2_, kWrong + N2() + " phải lớn hơn " + N3());
     } else if (Is(Divide, Add)) {
       Require(Divides(p2_ + p3_, p1_), kWrong + N1() + " phải chia hết cho (" + N2() + " + " + N3() + ")");
     } else if (Is(Divide, Subtract)) {
-      Require(p3_ < p2_, kWrong + N2() + " phải > " + N3());
+      Require(p3_ < p2_, kWrong + N2() + " phải lớn hơn " + N3());
       Require(Divides(p2_ - p3_, p1_),
               kWrong + N2() + " phải ≥ " + N3() + " và " + N1() + " phải chia hết cho (" + N2() + " - " + N3() + ")");
     }

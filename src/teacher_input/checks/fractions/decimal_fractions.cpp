@@ -31,7 +31,7 @@ void CheckDecimalFraction(const Entries& entries, Problem& draft) {
   const Whole numerator = *DigitsNumber(numerator_text);
   const Whole denominator = *DigitsNumber(denominator_text);
   Require(numerator >= 1, "Tử số phải ≥ 1");
-  Require(denominator > 1, "Mẫu số phải >1");
+  Require(denominator > 1, "Mẫu số phải lớn hơn 1");
   if (draft.ProblemKind == kConvert) {
     const Whole lowest = denominator / Gcd(numerator, denominator);
     Require(lowest > 1 && HasOnlyTwosAndFives(lowest),

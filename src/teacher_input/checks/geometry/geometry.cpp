@@ -189,7 +189,7 @@ void CheckBrokenLine(const Entries& entries, Whole shape, Problem& draft) {
   Require(shape == 0 || shape == 1, "Bạn chưa chọn kiểu đường gấp khúc!");
   Whole total = 0;
   for (Whole length : lengths) total += length;
-  Require(total < kLongestLine, "Tổng độ dài đường gấp khúc phải <1000");
+  Require(total < kLongestLine, "Tổng độ dài đường gấp khúc phải nhỏ hơn 1000");
   draft.QuestionType = static_cast<Whole>(lengths.size());
   draft.ProblemVariant = shape;
   for (std::size_t i = 1; i < draft.SmallValues.size(); ++i) {

@@ -2,10 +2,17 @@
 
 #include <numeric>
 
+#include "core/number_text.h"
 #include "generators/money/money_comparisons.h"
 #include "generators/money/prices.h"
 
 namespace quorvia::input {
+namespace {
+
+// An amount as the messages write it, grouped from five digits on.
+QString Written(Whole amount) { return GroupedNumbers(QString::number(amount)); }
+
+}  // namespace
 
 void CheckMoneyOperation(const MoneyOperationEntries& entries, Problem& draft) {
   const bool sums = entries.Sign == Operation::Add || entries.Sign == Operation::Subtract;
@@ -63,7 +70,8 @@ void CheckMoneyChange(const MoneyChangeEntries& entries, Problem& draft) {
   const Whole smallest = 100 * Pow10(smallest_power);
   Require(amount % smallest == 0, QString("Số tiền phải là số tròn %1.").arg(kRound[smallest_power]));
   const Whole lowest = 100 * Pow10(static_cast<int>(level) - 1);
-  Require(amount >= lowest && amount <= lowest * 10, QString("Số tiền phải >%1 và <%2").arg(lowest).arg(lowest * 10));
+  Require(amount >= lowest && amount <= lowest * 10,
+          QString("Số tiền phải từ %1 đến %2").arg(Written(lowest), Written(lowest * 10)));
   draft.UnitIndex = level;
   draft.ProblemOption = note_levels;
   draft.ResultValue = amount;
@@ -144,7 +152,7 @@ void CheckMoneyComparison(const MoneyComparisonEntries& entries, Problem& draft,
     default: {
       const Whole limit = MoneyLevelLimit(level);
       Require(within(limit / 10, limit - 1),
-              QString("Giá trị tiền so sánh mỗi bên >%1 và <%2").arg(limit / 10).arg(limit - 1));
+              QString("Giá trị tiền so sánh mỗi bên phải từ %1 đến %2").arg(Written(limit / 10), Written(limit - 1)));
     }
   }
   SetCompared(draft, static_cast<MoneyCompared>(std::clamp<Whole>(entries.Kind, 1, 4)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/number_text.h"
 #include "core/time/time_units.h"
 #include "generators/time/time_stories.h"
 #include "generators/whole_range.h"
@@ -14,7 +15,12 @@ constexpr auto kIncomplete = "Chưa nhập đủ bộ dữ liệu thời gian, h
 constexpr Whole kLargestShort = 32767;  // the most that the number of a word problem holds
 constexpr Whole kSixty = 60;
 
-QString Number(Whole n) { return QString::number(n); }
+QString Number(Whole n) { return GroupedNumbers(QString::number(n)); }
+
+// The words of a bound from `least` to `most`, both included.
+QString FromTo(Whole least, Whole most) {
+  return least == most ? "bằng " + Number(least) : "từ " + Number(least) + " đến " + Number(most);
+}
 
 void RequireWithin(Whole value, Whole least, Whole most, const QString& reason) {
   Require(value >= least && value <= most, reason);
@@ -59,7 +65,7 @@ void CheckTimeSum(const Entries& entries, Whole unit, Operation operation, Probl
     if (g < f) {
       reason = big + " của bộ thời gian thứ nhất phải ≥ " + big + " của bộ thời gian thứ 2";
     } else if (d + f * ratio >= e + g * ratio) {
-      reason = "Bộ dữ liệu thời gian thứ nhất phải > bộ dữ liệu thời gian thứ 2";
+      reason = "Bộ dữ liệu thời gian thứ nhất phải lớn hơn bộ dữ liệu thời gian thứ 2";
     }
   }
   Require(reason.isEmpty(), reason);
@@ -100,23 +106,23 @@ struct StoryWords {
 };
 
 void CheckSmallParts(const StoryWords& words, Whole a, Whole b, bool has_second) {
-  RequireWithin(a, 1, 59, words.Small + " trong bộ dữ liệu thứ nhất phải > 0 và < 60");
-  if (has_second) RequireWithin(b, 1, 59, words.Small + " trong bộ dữ liệu thứ hai phải > 0 và < 60");
+  RequireWithin(a, 1, 59, words.Small + " trong bộ dữ liệu thứ nhất phải " + FromTo(1, 59));
+  if (has_second) RequireWithin(b, 1, 59, words.Small + " trong bộ dữ liệu thứ hai phải " + FromTo(1, 59));
 }
 
-// An amount's range and the message that names it when it falls outside.
+// An amount's range and the words that name the amount when it falls outside.
 struct Bound {
   Whole Least;
   Whole Most;
-  QString Message;
+  QString Name;
 };
 
 // The big and the small units of the first amount, then the big units of the second, in the order the messages come.
 // A second bound may follow from the first amount: it is only checked once the first amount has passed.
 void CheckAmounts(const StoryWords& w, Whole A, Whole a, Whole B, const Bound& first, const Bound& second) {
-  RequireWithin(A, first.Least, first.Most, first.Message);
-  RequireWithin(a, 1, 59, w.Small + " trong bộ dữ liệu thứ nhất phải > 0 và < 60");
-  RequireWithin(B, second.Least, second.Most, second.Message);
+  RequireWithin(A, first.Least, first.Most, first.Name + FromTo(first.Least, first.Most));
+  RequireWithin(a, 1, 59, w.Small + " trong bộ dữ liệu thứ nhất phải " + FromTo(1, 59));
+  RequireWithin(B, second.Least, second.Most, second.Name + FromTo(second.Least, second.Most));
 }
 
 void CheckSum(const StoryWords& w, Whole unit, Whole story, Whole A, Whole a, Whole B, Whole b) {
@@ -125,18 +131,18 @@ void CheckSum(const StoryWords& w, Whole unit, Whole story, Whole A, Whole a, Wh
   if (unit == 1) {
     if (story == 1) {
       // The message names the first amount, though it is the second that is out of range.
-      CheckAmounts(w, A, a, B, {5, 30, first + "từ 5 đến 30"}, {5, 120, first + "từ 5 đến 120"});
+      CheckAmounts(w, A, a, B, {5, 30, first}, {5, 120, first});
     } else if (story == 2) {
-      CheckAmounts(w, A, a, B, {15, 120, first + "> 14 và <121"}, {15, 120, second + "> 14 và < 121"});
+      CheckAmounts(w, A, a, B, {15, 120, first}, {15, 120, second});
     } else if (story == 3) {
-      CheckAmounts(w, A, a, B, {1, 20, first + "> 0 và < 21"}, {1, 20, second + "> 0 và < 21"});
+      CheckAmounts(w, A, a, B, {1, 20, first}, {1, 20, second});
     }
   } else if (story == 1) {
-    CheckAmounts(w, A, a, B, {1, 21, first + "> 0 và < 22"}, {1, 23 - A, second + "> 0 và <" + Number(24 - A)});
+    CheckAmounts(w, A, a, B, {1, 21, first}, {1, 23 - A, second});
   } else if (story == 2) {
-    CheckAmounts(w, A, a, B, {1, 100, first + "> 0 và < 101"}, {1, 100, second + "> 0 và < 101"});
+    CheckAmounts(w, A, a, B, {1, 100, first}, {1, 100, second});
   } else if (story == 3) {
-    CheckAmounts(w, A, a, B, {5, 25, first + "> 4 và < 26"}, {5, 40, second + "> 4 và < 41"});
+    CheckAmounts(w, A, a, B, {5, 25, first}, {5, 40, second});
   }
   CheckSmallParts(w, a, b, true);
 }
@@ -147,21 +153,21 @@ void CheckDifference(const StoryWords& w, Whole unit, Whole story, Whole A, Whol
   if (unit == 1) {
     if (story == 1) {
       const Whole most = std::min<Whole>(30, A - 3);
-      CheckAmounts(w, A, a, B, {10, 120, first + "> 9 và < 121"}, {5, most, second + "> 4 và <" + Number(most + 1)});
+      CheckAmounts(w, A, a, B, {10, 120, first}, {5, most, second});
     } else if (story == 2) {
-      CheckAmounts(w, A, a, B, {15, 120, first + "> 14 và < 121"}, {10, A - 2, second + "> 9 và <" + Number(A - 1)});
+      CheckAmounts(w, A, a, B, {15, 120, first}, {10, A - 2, second});
     } else if (story == 3) {
-      CheckAmounts(w, A, a, B, {3, 30, first + "> 2 và < 31"}, {1, A - 2, second + "> 0 và <" + Number(A - 1)});
+      CheckAmounts(w, A, a, B, {3, 30, first}, {1, A - 2, second});
     }
   } else if (story == 1) {
-    RequireWithin(B, 1, 21, second + "> 0 và < 22");
-    RequireWithin(A, B + 1, 23, first + ">" + Number(B) + " và < 24");
+    RequireWithin(B, 1, 21, second + FromTo(1, 21));
+    RequireWithin(A, B + 1, 23, first + FromTo(B + 1, 23));
   } else if (story == 2) {
-    RequireWithin(B, 1, 99, second + "> 0 và < 100");
-    RequireWithin(A, B + 1, 100, first + ">" + Number(B) + " và < 101");
+    RequireWithin(B, 1, 99, second + FromTo(1, 99));
+    RequireWithin(A, B + 1, 100, first + FromTo(B + 1, 100));
   } else if (story == 3) {
-    RequireWithin(B, 2, 25, second + "> 1 và < 26");
-    RequireWithin(A, B + 4, 50, first + ">" + Number(B + 3) + " và < 51");
+    RequireWithin(B, 2, 25, second + FromTo(2, 25));
+    RequireWithin(A, B + 4, 50, first + FromTo(B + 4, 50));
   }
 }
 
@@ -188,26 +194,24 @@ ProductRule ProductRuleOf(Whole unit, Whole story) {
   return rule;
 }
 
-QString Bounds(Whole least, Whole most) { return "> " + Number(least - 1) + " và < " + Number(most + 1); }
-
 void CheckProduct(const StoryWords& w, const ProductRule& rule, Whole A, Whole a, Whole k) {
   RequireWithin(A, rule.LeastBig, rule.MostBig,
-                w.Big + " trong bộ dữ liệu thời gian phải " + Bounds(rule.LeastBig, rule.MostBig));
-  RequireWithin(a, 1, 59, w.Small + " trong bộ dữ liệu thời gian phải > 0 và < 60");
+                w.Big + " trong bộ dữ liệu thời gian phải " + FromTo(rule.LeastBig, rule.MostBig));
+  RequireWithin(a, 1, 59, w.Small + " trong bộ dữ liệu thời gian phải " + FromTo(1, 59));
   const Whole most = rule.MostProduct > 0 ? std::min(rule.MostFactor, rule.MostProduct / A) : rule.MostFactor;
-  RequireWithin(k, rule.LeastFactor, most, "Thừa số phải " + Bounds(rule.LeastFactor, most));
+  RequireWithin(k, rule.LeastFactor, most, "Thừa số phải " + FromTo(rule.LeastFactor, most));
 }
 
 // A quotient shares the story's divisors with the product, and is an amount that the product's story may take, so
 // that the amount divided is one that the product's could be: for a quotient of L to M big units, the dividend's big
 // units lie from L x k to (M + 1) x k - 1. It comes out even in small units.
 void CheckQuotient(const StoryWords& w, const ProductRule& rule, Whole A, Whole a, Whole k) {
-  RequireWithin(k, rule.LeastFactor, rule.MostFactor, "Số chia phải " + Bounds(rule.LeastFactor, rule.MostFactor));
-  RequireWithin(a, 1, 59, w.Small + " trong bộ dữ liệu thời gian phải > 0 và < 60");
+  RequireWithin(k, rule.LeastFactor, rule.MostFactor, "Số chia phải " + FromTo(rule.LeastFactor, rule.MostFactor));
+  RequireWithin(a, 1, 59, w.Small + " trong bộ dữ liệu thời gian phải " + FromTo(1, 59));
   const Whole most_quotient = rule.MostProduct > 0 ? std::min(rule.MostBig, rule.MostProduct / k) : rule.MostBig;
   const Whole least = rule.LeastBig * k;
   const Whole most = (most_quotient + 1) * k - 1;
-  RequireWithin(A, least, most, w.Big + " trong bộ dữ liệu thời gian phải " + Bounds(least, most));
+  RequireWithin(A, least, most, w.Big + " trong bộ dữ liệu thời gian phải " + FromTo(least, most));
   Require((A * kSixty + a) % k == 0, w.Big + " x 60 + " + w.Small + " phải chia hết cho " + Number(k));
 }
 

@@ -24,7 +24,8 @@ void CheckTimeUnit(const Entries& entries, const TimeConversion& choices, Proble
                                                  (compound ? " phải không chia hết cho " : " phải chia hết cho ") +
                                                  QString::number(ratio));
     // Less than one big unit has no big part to write: 2 phút is not 0 giờ 2 phút.
-    Require(!compound || x > ratio, small + QString(" phải > %1 để đổi được ra ").arg(ratio) + big + " và " + small);
+    Require(!compound || x > ratio,
+            small + QString(" phải lớn hơn %1 để đổi được ra ").arg(ratio) + big + " và " + small);
   } else if (!compound) {
     Require(in_range, big + bound);
   } else {

@@ -47,8 +47,8 @@ MapScaleWorked CheckMapScale(const MapScaleEntries& entries) {
     Require(*real <= kLargestDistance / per_unit, kTooLarge);
     const Whole hundredths = *real * per_unit * 100;
     Require(hundredths % *scale == 0,
-            "Bạn cần nhập khoảng cách thực và tỉ lệ bản đồ để tính ra khoảng cách trên bản đồ có phần thập phân < 3 "
-            "chữ số");
+            "Bạn cần nhập khoảng cách thực và tỉ lệ bản đồ để tính ra khoảng cách trên bản đồ có không quá hai chữ số "
+            "ở phần thập phân");
     worked.Real = *real;
     worked.OnMap = ScaledDecimal{hundredths / *scale, kMostPlacesOnMap}.Trimmed();
   }

@@ -89,7 +89,7 @@ void CheckPercentage(const PercentEntries& entries, Problem& draft) {
     Require(*second <= *first, "Số thứ nhất phải ≥ số thứ hai!");
     if (entries.FromStory) RequireWholeWithin({*first}, bounds, kFirstNumber);
     const std::optional<ScaledDecimal> ratio = ExactQuotient(*second * 100, *first, kMostPercentPlaces);
-    Require(ratio.has_value(), "Lỗi: Phải nhập 2 số để Tỉ số phần trăm là số thập phân có phần thập phân < 2 chữ số!");
+    Require(ratio.has_value(), "Lỗi: Phải nhập 2 số để tỉ số phần trăm có không quá hai chữ số ở phần thập phân!");
     if (entries.FromStory) RequirePercentWithin(*ratio, bounds, kRatioOfTheTwo);
     whole = {*first};
     part = {*second};
@@ -102,8 +102,7 @@ void CheckPercentage(const PercentEntries& entries, Problem& draft) {
     const std::optional<ScaledDecimal> typed = PositiveDecimal(entries.Percent);
     Require(typed.has_value(), entries.Type == 2 ? "Lỗi: Tỉ số phần trăm phải là số thập phân khác 0 !"
                                                  : "Lỗi: Tỉ số phần trăm phải là số thập phân!");
-    Require(typed->Places <= kMostPercentPlaces,
-            "Lỗi: Tỉ số phần trăm phải là số thập phân có phần thập phân < 2 chữ số!");
+    Require(typed->Places <= kMostPercentPlaces, "Lỗi: Tỉ số phần trăm phải có không quá hai chữ số ở phần thập phân!");
     percent = *typed;
     if (entries.Type == 2) {
       whole = {*given};

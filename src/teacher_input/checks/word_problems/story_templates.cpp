@@ -25,7 +25,7 @@ void CheckOneStepNumbers(const StoryChoice& choice, const Entries& entries, Prob
       Require(first >= second, "Số thứ 2 không được lớn hơn số thứ nhất!");
       break;
     case 2:
-      Require(first * second <= kLargestProduct, "Tích 2 số phải <1000!");
+      Require(first * second <= kLargestProduct, "Tích 2 số phải ≤ 1000!");
       break;
     case 3:
       Require(first % second == 0, "Số thứ nhất phải chia hết cho nhân tử!");
@@ -52,7 +52,7 @@ void CheckTD(const StoryChoice& choice, const Entries& entries, Problem& draft) 
       break;
     case 3:
       Require(number >= 2, "Số lần gấp phải lớn hơn 1!");
-      Require(first * number <= kLargestProduct, "Tích số thứ nhất và thừa số phải <1000!");
+      Require(first * number <= kLargestProduct, "Tích số thứ nhất và thừa số phải ≤ 1000!");
       found = first * number;
       break;
     case 4:
