@@ -130,11 +130,6 @@ QString KindOf(const std::vector<KindField>& fields, const Problem& problem) {
   return kind.join(", ");
 }
 
-// TEMPORARY as well: the windows of other topics whose panels, on some item, take nothing of what the sweep types with
-// their choices as they open: a form to choose first, signs or ranges in the boxes, or numbers that must work out
-// together. No window of the measures is among them either.
-const std::set<QString> kTakeNothingTyped = {"frmDocVietSo"};
-
 // Values for `count` boxes, as a teacher types them from her textbook, in turns: the numbers of the item's problem on
 // screen; numbers up to half the item's range; or digits, which also fit the boxes of a smaller unit and of a factor;
 // each the larger first, so that a difference or a quotient has its room, or the smaller first, as a range is given.
@@ -196,7 +191,6 @@ TEST_F(KindSweep, PanelsOpenOnTheKindOfTheirItem) {
   constexpr int kOwnDraws = 16;  // of a window that makes its own problems
   constexpr int kFillsPerDraw = 10;
   context_.ActionRole = Role::Teacher;
-  std::set<QString> nothing_taken;
   for (const PanelItem& item : ItemsOfPanels(program_.Exercises(), program_.Room(), false)) {
     if (kBeyondThePanel.contains(item.Code)) continue;
     context_.ActionCode = item.Action;
@@ -257,11 +251,8 @@ TEST_F(KindSweep, PanelsOpenOnTheKindOfTheirItem) {
     const std::vector<KindField> fields = KindFieldsOf(item.Window, draws);
     std::set<QString> kinds;
     for (const Problem& draw : draws) kinds.insert(KindOf(fields, draw));
-    if (posed.empty()) {
-      nothing_taken.insert(item.Window);
-      EXPECT_TRUE(kTakeNothingTyped.contains(item.Window))
-          << item.Window << ' ' << item.Code << " (" << item.Action << ") takes nothing typed: " << last_refusal;
-    }
+    EXPECT_FALSE(posed.empty()) << item.Window << ' ' << item.Code << " (" << item.Action
+                                << ") takes nothing typed: " << last_refusal;
     for (const Problem& problem : posed) {
       const QString kind = KindOf(fields, problem);
       if (kinds.contains(kind)) continue;
@@ -269,9 +260,6 @@ TEST_F(KindSweep, PanelsOpenOnTheKindOfTheirItem) {
                     << "\n  where its problems give one of\n  " << QStringList(kinds.begin(), kinds.end()).join("\n  ");
       break;
     }
-  }
-  for (const QString& window : kTakeNothingTyped) {
-    EXPECT_TRUE(nothing_taken.contains(window)) << window << " takes what is typed: take it out of the list";
   }
 }
 
