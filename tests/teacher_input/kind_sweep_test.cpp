@@ -1,3 +1,5 @@
+#include <QPushButton>
+
 #include <map>
 #include <set>
 
@@ -6,6 +8,7 @@
 #include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
 #include "teacher_input/panel_items.h"
+#include "teacher_input/sweep_rows.h"
 
 namespace quorvia {
 namespace {
@@ -88,6 +91,22 @@ const std::map<QString, std::set<QString>> kNotOfTheKind = {
     {"frmTQType1_General2", {"ProblemMode", "FirstOperationCode", "QuestionType", "ProblemOption"}},
     // The thing of the pictures, drawn within their group.
     {"frmTQType1_HS", {"ProblemKind"}},
+    // The count of digits of the numbers, which the window draws for every problem, and the signs, which the teacher
+    // types, each within the pair of signs that the shape of the expression has in its place.
+    {"frmMathExpres", {"ToUnitIndex", "FirstOperationCode", "SecondOperationCode"}},
+    {"frmMathExpress2", {"ToUnitIndex", "FirstOperationCode", "SecondOperationCode"}},
+    // The counts of digits of the addends and the factors, drawn by the window and typed as ranges by the teacher.
+    {"frmOperation2", {"UnitIndex", "ProblemMode"}},
+    {"frmTQChart", {"QuestionType"}},
+    {"frmGeomLines", {"UnitIndex", "ProblemOption"}},  // the unit and the form of the solution, drawn by the window
+    // The counts of points inside and outside the figure, drawn by the window for every problem and chosen by the
+    // teacher.
+    {"frmVeDiemTrongNgoai",
+     {"FirstOperationCode", "SecondOperationCode"}},  //
+                                                      // the chart of the table, drawn by the window for every problem
+    // How a sum and a difference are worked, through the larger number or the smaller, and the story of the table,
+    // drawn by the window for every problem; whether the numbers come with a story, drawn by the window, or typed.
+    {"frmFind2number", {"ProblemKind", "QuestionSubType", "QuestionType", "ProblemOption", "ClockLevel"}},
 };
 
 // The fields that say the kind of an item: those that its draws set to one of a few values, and that its window reads
@@ -110,16 +129,6 @@ QString KindOf(const std::vector<KindField>& fields, const Problem& problem) {
   for (const auto& [name, slot] : fields) kind << QString("%1 %2").arg(name).arg(problem.*slot);
   return kind.join(", ");
 }
-
-// TEMPORARY as well: the windows of other topics whose panels, on some item, take nothing of what the sweep types with
-// their choices as they open: a form to choose first, signs or ranges in the boxes, or numbers that must work out
-// together. No window of the measures is among them either.
-const std::set<QString> kTakeNothingTyped = {
-    "frmChia0",      "frmDemDiemDT",   "frmDemHinhYC",        "frmDienSo3chieu", "frmDivide2593",
-    "frmDocVietSo",  "frmFind2number", "frmGeomLines",        "frmMathExpres",   "frmMathExpress2",
-    "frmOperation2", "frmPhepToanTVN", "frmTinhtoanTVN",      "frmTQChart",      "frmTQMapScale",
-    "frmTQphysics",  "frmTQTimeYear",  "frmVeDiemTrongNgoai", "frmWeekDisplay",
-};
 
 // Values for `count` boxes, as a teacher types them from her textbook, in turns: the numbers of the item's problem on
 // screen; numbers up to half the item's range; or digits, which also fit the boxes of a smaller unit and of a factor;
@@ -145,6 +154,27 @@ QStringList Fill(const Problem& shown, const NumberBounds& bounds, std::size_t c
   return texts;
 }
 
+// Fills a panel from a value of its window's row, with its choices as they open: NAME=VALUE goes to the box of that
+// name and a button's name presses it, while a choice's value is passed over; other values go to the boxes in turn.
+void FillBoxes(InputDialog& dialog, const QStringList& values) {
+  std::set<input::Box*> filled;
+  for (const QString& value : values) {
+    if (auto* button = dialog.findChild<QPushButton*>(value)) {
+      if (button->isEnabled()) button->click();
+      continue;
+    }
+    const bool is_named = value.contains(u'=');
+    input::Box* box =
+        is_named ? dynamic_cast<input::Box*>(dialog.findChild<QWidget*>(value.section(u'=', 0, 0))) : nullptr;
+    for (input::Box* usable : input::UsableWidgets<input::Box>(dialog)) {
+      if (!is_named && !box && !filled.contains(usable)) box = usable;
+    }
+    if (!box || !box->isVisible() || !box->isEnabled()) continue;
+    box->setText(is_named ? value.section(u'=', 1) : value);
+    filled.insert(box);
+  }
+}
+
 // Items whose problems the panel cannot state: it converts between units at most two apart, and 2203 asks for
 // kilometres in metres only.
 const std::set<QString> kBeyondThePanel = {"FCU2203"};
@@ -161,7 +191,6 @@ TEST_F(KindSweep, PanelsOpenOnTheKindOfTheirItem) {
   constexpr int kOwnDraws = 16;  // of a window that makes its own problems
   constexpr int kFillsPerDraw = 10;
   context_.ActionRole = Role::Teacher;
-  std::set<QString> nothing_taken;
   for (const PanelItem& item : ItemsOfPanels(program_.Exercises(), program_.Room(), false)) {
     if (kBeyondThePanel.contains(item.Code)) continue;
     context_.ActionCode = item.Action;
@@ -202,16 +231,28 @@ TEST_F(KindSweep, PanelsOpenOnTheKindOfTheirItem) {
           });
           if (taken) posed.push_back(context_.CurrentProblem);
         }
+        // A panel that takes none of those numbers takes its window's row, as the teacher fills it from her
+        // textbook: a form's signs, ranges or dates, or numbers that work out together.
+        std::vector<const Row*> rows;
+        for (const Row& row : kRows) {
+          if (item.Window == row.Window) rows.push_back(&row);
+        }
+        for (int fill = 0; fill < kFillsPerDraw && !taken && !rows.empty(); ++fill) {
+          robot::VisitInput(window, [&](InputDialog& dialog) {
+            const QString values = Expand(rows[fill % rows.size()]->Pattern, random);
+            FillBoxes(dialog, values.split(u';'));
+            taken = robot::PressOk(dialog);
+            if (!taken) last_refusal = dialog.Message() + " <- " + values;
+          });
+          if (taken) posed.push_back(context_.CurrentProblem);
+        }
       });
     }
     const std::vector<KindField> fields = KindFieldsOf(item.Window, draws);
     std::set<QString> kinds;
     for (const Problem& draw : draws) kinds.insert(KindOf(fields, draw));
-    if (posed.empty()) {
-      nothing_taken.insert(item.Window);
-      EXPECT_TRUE(kTakeNothingTyped.contains(item.Window))
-          << item.Window << ' ' << item.Code << " (" << item.Action << ") takes nothing typed: " << last_refusal;
-    }
+    EXPECT_FALSE(posed.empty()) << item.Window << ' ' << item.Code << " (" << item.Action
+                                << ") takes nothing typed: " << last_refusal;
     for (const Problem& problem : posed) {
       const QString kind = KindOf(fields, problem);
       if (kinds.contains(kind)) continue;
@@ -219,9 +260,6 @@ TEST_F(KindSweep, PanelsOpenOnTheKindOfTheirItem) {
                     << "\n  where its problems give one of\n  " << QStringList(kinds.begin(), kinds.end()).join("\n  ");
       break;
     }
-  }
-  for (const QString& window : kTakeNothingTyped) {
-    EXPECT_TRUE(nothing_taken.contains(window)) << window << " takes what is typed: take it out of the list";
   }
 }
 

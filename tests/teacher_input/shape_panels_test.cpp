@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/geometry/counting_pictures.h"
 #include "teacher_input/input_fixture.h"
 
 namespace quorvia {
@@ -44,6 +45,18 @@ TEST_F(ShapePanels, AskAFigureToBeChosen) {
   robot::FillInput(*dialog, {"'Tròn'"});
   dialog->reject();
   EXPECT_EQ(problem_.FractionDenominator, before.FractionDenominator) << "Cancel changes nothing";
+}
+
+// Over a problem on the board, the panels open on its figure and its picture, so that OK alone keeps them.
+TEST_F(ShapePanels, OpenOnTheFigureAndThePictureOnTheBoard) {
+  problem_.FractionDenominator = 3;
+  EXPECT_EQ(SubmitUntouched(InputPanel(TeacherPanel::FigureCounting)), "accepted");
+  EXPECT_EQ(problem_.FractionDenominator, 3);
+  problem_.NumberLimit = 7;
+  problem_.QuestionType = 2;
+  EXPECT_EQ(SubmitUntouched(InputPanel(TeacherPanel::PointsAndSegments)), "accepted");
+  EXPECT_EQ(problem_.NumberLimit, 7);
+  EXPECT_EQ(SegmentsInPicture(7, static_cast<int>(problem_.QuestionType)), SegmentsInPicture(7, 2));
 }
 
 TEST_F(ShapePanels, ChooseTheColouringQuestionAndItsColour) {

@@ -69,7 +69,7 @@ std::vector<NumberRow> NumberRows() {
       {"N419", kSixDigits, Real, {Fixed(kKind, 1)}},
       {"N4112 N4113 N4114", kSixDigits, Real, {each_question}},
       {"4104a 4104b N4117 N4118", MakeNumberDecompose4105, Real, {whole}},
-      {"4105", MakeNumberDecompose4105, Real},
+      {"4105", MakeNumberDecompose4105, Real, {whole}},
       {"N4120 N4121 N4122", MakeNumberDecompose4105, Real, {each_question}},
       {"N4129 N4130", kBillions, Real, {whole}},
       {"N4132 N4133 N4134", kBillions, Real, {each_question}},

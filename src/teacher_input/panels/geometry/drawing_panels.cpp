@@ -127,12 +127,14 @@ void LineJudgingPanel(Panel& panel) {
   });
 }
 
-// A figure, and how many points the pupil places inside and outside it. No figure is chosen at first.
+// A figure, and how many points the pupil places inside and outside it.
 void PointsInFigurePanel(Panel& panel) {
   List& figure = panel.AddList("CboHinh2", "Chọn hình:", {"Hình tam giác", "Hình vuông", "Hình tròn"});
   List& inside = panel.AddList("CboDiemtrong", "Chọn số điểm trong: ", Numbered(1, 5));
   List& outside = panel.AddList("CboDiemngoai", "Chọn số điểm ngoài: ", Numbered(1, 5));
+  // The panel opens on the figure on the board, and on none where the board has none.
   figure.Select(-1);
+  figure.SelectCounted(panel.Context().CurrentProblem.ProblemVariant);
   panel.OnAccept([&](Problem& draft) {
     Require(figure.IsChosen(), "Bạn chưa chọn hình");
     draft.ProblemVariant = figure.Index() + 1;

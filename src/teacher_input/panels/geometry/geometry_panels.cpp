@@ -228,6 +228,8 @@ void BrokenLinePanel(Panel& panel) {
   const std::optional<Problem> item = panel.DrawOfItem();
   const Whole item_count = item ? item->QuestionType : 0;
   if (item_count >= 2) count.SelectCounted(item_count - 1);
+  // and on the item's shape of line, whose first entry is none.
+  panel.OpenOnItem({{shape, &Problem::ProblemVariant, -1}});
   panel.AddButton("Command7", "Tự động sinh", [&, lengths, item_count] {
     if (item_count >= 2 && item_count != count.Number()) count.SelectCounted(item_count - 1);
     panel.HideMessage();

@@ -1,5 +1,6 @@
 #include <QPainter>
 
+#include "core/geometry/counting_pictures.h"
 #include "platform/forms.h"
 #include "services/blocks/figures/scene_painting.h"
 #include "teacher_input/checks/geometry/counting.h"
@@ -16,7 +17,7 @@ int ChosenNumber(const Choice& choice) {
   return choice.Index() >= 0 && choice.Index() < choice.Texts().size() ? choice.Texts()[choice.Index()].toInt() : 0;
 }
 
-// How many points the picture has and how many segments it shows; both are to be chosen.
+// How many points the picture has and how many segments it shows.
 void PointPicturePanel(Panel& panel) {
   List& points = panel.AddList("Cbodiem", "Chọn số điểm:", Numbered(3, 8));
   List& segments = panel.AddList("Cbodt", "Số đoạn thẳng: ", {});
@@ -26,6 +27,12 @@ void PointPicturePanel(Panel& panel) {
     for (const int count : SegmentCountsOf(ChosenNumber(points))) counts << QString::number(count);
     segments.SetTexts(counts, counts.isEmpty() ? -1 : 0);
   });
+  // The panel opens on the picture on the board.
+  const Problem& shown = panel.Context().CurrentProblem;
+  points.SelectNumber(shown.NumberLimit);
+  if (const auto count = SegmentsInPicture(static_cast<int>(shown.NumberLimit), static_cast<int>(shown.QuestionType))) {
+    segments.SelectNumber(*count);
+  }
   panel.OnAccept(
       [&](Problem& draft) { CheckPointPicture(ChosenNumber(points), ChosenNumber(segments), draft, panel.Random()); });
 }
@@ -39,6 +46,8 @@ void CountedFigurePanel(Panel& panel) {
     sample.setVisible(kind.Index() >= 0);
     if (kind.Index() >= 0) sample.setText("Hãy đếm xem có bao nhiêu " + kFigureWords[kind.Index()] + "?");
   });
+  // The panel opens on the figure that the board counts.
+  kind.SelectCounted(panel.Context().CurrentProblem.FractionDenominator);
   panel.OnAccept([&](Problem& draft) { CheckCountedFigure(kind.Index() + 1, draft); });
 }
 

@@ -208,6 +208,12 @@ void YearProblemPanel(Panel& panel) {
     if (chosen >= 4) year.SetTexts(YearsOf(events), 0);
     panel.HideMessage();
   });
+  // The panel opens on the kind of the item, or of the problem on the board where the window makes its own.
+  if (!panel.OpenOnItem({{kind, &Problem::UnitIndex, 0}})) {
+    if (const Whole shown = panel.Context().CurrentProblem.UnitIndex; shown >= 1 && shown <= 6) {
+      kind.Select(static_cast<int>(shown));
+    }
+  }
 
   panel.OnAccept([&, today](Problem& draft) {
     CheckYearProblem({.Kind = kind.Index(),

@@ -458,6 +458,8 @@ void TwoNumberPanel(Panel& panel) {
   source.OnChoice([form] { form->ChooseSource(); });
   // The panel opens on the kind of the problem on the board.
   kind.SelectCounted(panel.Context().CurrentProblem.ProblemVariant);
+  // and on the item's kind of solution.
+  panel.OpenOnItem({{style, &Problem::ProblemMode}});
 
   QPushButton& open = panel.AddButton("cmdnhapDL", "Nhập trực tiếp dữ liệu", [form] { form->OpenSecondPage(); });
   QPushButton& draw = panel.AddButton("Command8", "Tự động sinh", [form] { form->DrawNumbers(); });
