@@ -39,18 +39,19 @@ constexpr QSizeF kArea{600, 600};
 constexpr int kMostTries = 2000;
 constexpr int kOrders = 4;
 
+// The length of a step, as hypot finds it but without its care for overflow, which no twips need.
+double Length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+double Length(QPointF from, QPointF to) { return Length(to.x() - from.x(), to.y() - from.y()); }
+
 double DistanceToRect(QPointF p, const QRectF& r) {
   const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
   const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
-  return std::hypot(dx, dy);
+  return Length(dx, dy);
 }
 
 double FarthestCorner(QPointF p, const QRectF& r) {
-  double farthest = 0;
-  for (const QPointF corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
-    farthest = std::max(farthest, std::hypot(corner.x() - p.x(), corner.y() - p.y()));
-  }
-  return farthest;
+  return Length(std::max(std::abs(r.left() - p.x()), std::abs(r.right() - p.x())),
+                std::max(std::abs(r.top() - p.y()), std::abs(r.bottom() - p.y())));
 }
 
 double DistanceToSegment(QPointF p, const QLineF& segment) {
@@ -58,7 +59,16 @@ double DistanceToSegment(QPointF p, const QLineF& segment) {
   const double length_squared = QPointF::dotProduct(along, along);
   const double t =
       length_squared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - segment.p1(), along) / length_squared, 0.0, 1.0);
-  return QLineF(p, segment.p1() + t * along).length();
+  return Length(p, segment.p1() + t * along);
+}
+
+// SegmentMeets, after the quick test that most strokes far from a letter fail.
+bool Meets(const QLineF& segment, const QRectF& area) {
+  if (std::max(segment.x1(), segment.x2()) < area.left() || std::min(segment.x1(), segment.x2()) > area.right() ||
+      std::max(segment.y1(), segment.y2()) < area.top() || std::min(segment.y1(), segment.y2()) > area.bottom()) {
+    return false;
+  }
+  return SegmentMeets(segment, area);
 }
 
 // The sides of a closed polygon, the last joining its last corner to its first.
@@ -101,6 +111,11 @@ void LetterPlaces::Clear(const QRectF& bounds) {
   placed_.clear();
 }
 
+void LetterPlaces::SetStyle(const TextStyle& style) {
+  if (style.Points != style_.Points || style.Typeface != style_.Typeface || style.Bold != style_.Bold) samples_.clear();
+  style_ = style;
+}
+
 void LetterPlaces::AddLine(const QLineF& line, double width) { strokes_.push_back({line, width}); }
 
 void LetterPlaces::AddCircle(QPointF centre, double radius, double width) {
@@ -130,7 +145,7 @@ std::vector<PointDot> LetterPlaces::Dots() const {
 int LetterPlaces::Touches(const QRectF& ink, int skip) const {
   int touches = !bounds_.isEmpty() && !bounds_.contains(ink) ? kOutOfBounds : 0;
   for (const Stroke& stroke : strokes_) {
-    touches += 2 * SegmentMeets(stroke.Line, Inset(ink, -(stroke.Width / 2 + kClearance)));
+    touches += 2 * Meets(stroke.Line, Inset(ink, -(stroke.Width / 2 + kClearance)));
   }
   for (const Ring& ring : rings_) {
     const double reach = ring.Width / 2 + kClearance;
@@ -149,13 +164,38 @@ int LetterPlaces::Touches(const QRectF& ink, int skip) const {
   return touches;
 }
 
+bool LetterPlaces::TouchesAny(const QRectF& ink) const {
+  if (!bounds_.isEmpty() && !bounds_.contains(ink)) return true;
+  const auto stroke_meets = [&](const Stroke& stroke) {
+    return Meets(stroke.Line, Inset(ink, -(stroke.Width / 2 + kClearance)));
+  };
+  const auto ring_meets = [&](const Ring& ring) {
+    const double reach = ring.Width / 2 + kClearance;
+    const double nearest = DistanceToRect(ring.Centre, ink);
+    return ring.IsFilled ? nearest < ring.Radius + reach
+                         : nearest < ring.Radius + reach && FarthestCorner(ring.Centre, ink) > ring.Radius - reach;
+  };
+  const QRectF spaced = Inset(ink, -kLetterGap * style_.Points * kTwipsPerPoint);
+  return std::ranges::any_of(strokes_, stroke_meets) || std::ranges::any_of(rings_, ring_meets) ||
+         std::ranges::any_of(areas_, [&](const QRectF& area) { return Inset(area, -kClearance).intersects(ink); }) ||
+         std::ranges::any_of(placed_, [&](const Placed& other) { return spaced.intersects(other.Ink); });
+}
+
 double LetterPlaces::Lead(const QRectF& ink, QPointF point, const std::vector<QPointF>& also) const {
   const double own_ink = DistanceToRect(point, ink);
-  const double own_middle = QLineF(point, ink.center()).length();
+  const double own_middle = Length(point, ink.center());
+  // Another point lessens the lead by its middle or its edge by no more than twice the reach of the ink from the
+  // point: one farther than that and half the height beyond cannot bring it under half the height.
+  const double enough = ink.height() / 2;
+  const double reach = 2 * std::max(own_middle, FarthestCorner(point, ink)) + enough;
+  const double reach_squared = reach * reach;
   double lead = std::numeric_limits<double>::max();
   const auto measure = [&](QPointF other) {
-    if (QLineF(other, point).length() <= kClearance) return;
-    lead = std::min({lead, DistanceToRect(other, ink) - own_ink, QLineF(other, ink.center()).length() - own_middle});
+    const double dx = other.x() - point.x();
+    const double dy = other.y() - point.y();
+    const double squared = dx * dx + dy * dy;
+    if (squared <= kClearance * kClearance || squared >= reach_squared) return;
+    lead = std::min({lead, DistanceToRect(other, ink) - own_ink, Length(other, ink.center()) - own_middle});
   };
   for (const Ring& ring : rings_) {
     if (ring.IsFilled) measure(ring.Centre);
@@ -163,6 +203,13 @@ double LetterPlaces::Lead(const QRectF& ink, QPointF point, const std::vector<QP
   for (const Placed& other : placed_) measure(other.Point);
   for (const QPointF other : also) measure(other);
   return lead;
+}
+
+bool LetterPlaces::IsClearPlace(const QRectF& ink, QPointF point, const std::vector<QPointF>& also,
+                                bool plainly) const {
+  if (TouchesAny(ink) || CrossesBoundary(ink, point)) return false;
+  const double lead = Lead(ink, point, also);
+  return lead > 0 && (!plainly || IsPlainlyNearest(ink, lead));
 }
 
 bool LetterPlaces::CrossesBoundary(const QRectF& ink, QPointF point) const {
@@ -176,7 +223,11 @@ bool LetterPlaces::IsClear(int index) const {
 
 bool LetterPlaces::IsPlainlyNearest(const QRectF& ink, double lead) { return lead >= ink.height() / 2; }
 
-QRectF LetterPlaces::SampleInk(const QString& letter) const { return LineInk(RectAround({}, kArea), letter, style_); }
+QRectF LetterPlaces::SampleInk(const QString& letter) const {
+  const auto kept = std::ranges::find(samples_, letter, &std::pair<QString, QRectF>::first);
+  if (kept != samples_.end()) return kept->second;
+  return samples_.emplace_back(letter, LineInk(RectAround({}, kArea), letter, style_)).second;
+}
 
 std::vector<QRectF> LetterPlaces::PlacesRound(QPointF point, const QRectF& sample, QPointF towards) {
   const double half_width = sample.width() / 2;
@@ -231,8 +282,9 @@ bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly
     // The places plainly nearest the point first, then, unless every letter is to be plain, those only nearest.
     std::vector<QRectF> nearer;
     for (const QRectF& ink : PlacesRound(wanted[i].Point, samples[i], wanted[i].Towards)) {
+      if (TouchesAny(ink) || CrossesBoundary(ink, wanted[i].Point)) continue;
       const double lead = Lead(ink, wanted[i].Point, points);
-      if (Touches(ink, -1) != 0 || lead <= 0 || CrossesBoundary(ink, wanted[i].Point)) continue;
+      if (lead <= 0) continue;
       (IsPlainlyNearest(ink, lead) ? clear[i] : nearer).push_back(ink);
     }
     if (!plainly) clear[i].insert(clear[i].end(), nearer.begin(), nearer.end());
@@ -240,34 +292,119 @@ bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly
   }
   const double letter_gap = kLetterGap * style_.Points * kTwipsPerPoint;
   // Depth first: each letter takes the first of its clear places that leaves every letter after it a clear place
-  // apart from it, and where none does, the letter before it takes its next.
-  std::vector<QRectF> chosen(count);
+  // apart from it, and where none does, the letter before it takes its next. The lists stay as they are: a place is
+  // open while no letter chosen before its own crowds it, which `crowded` counts, and `open` counts a letter's open
+  // places.
+  std::vector<std::vector<int>> crowded(count);
+  std::vector<std::size_t> open(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    crowded[i].assign(clear[i].size(), 0);
+    open[i] = clear[i].size();
+  }
+  // Lets the letter `i` at `ink` crowd the places of the letters after it, or with `by` -1 takes that back; says
+  // whether each of them keeps an open place.
+  const auto crowd = [&](std::size_t i, const QRectF& ink, int by) {
+    const QRectF spaced = Inset(ink, -letter_gap);
+    bool leaves_room = true;
+    for (std::size_t j = i + 1; j < count; ++j) {
+      for (std::size_t k = 0; k < clear[j].size(); ++k) {
+        if (!spaced.intersects(clear[j][k])) continue;
+        int& crowding = crowded[j][k];
+        if (by > 0 ? crowding++ == 0 : --crowding == 0) open[j] -= by;
+      }
+      leaves_room = leaves_room && open[j] > 0;
+    }
+    return leaves_room;
+  };
+  std::vector<std::size_t> chosen(count);
   int tries = 0;
-  const std::function<bool(std::size_t, const std::vector<std::vector<QRectF>>&)> choose =
-      [&](std::size_t i, const std::vector<std::vector<QRectF>>& open) {
-        if (i == count) return true;
-        for (const QRectF& ink : open[i]) {
-          if (++tries > kMostTries) return false;
-          std::vector<std::vector<QRectF>> left(count);
-          bool leaves_room = true;
-          for (std::size_t j = i + 1; j < count && leaves_room; ++j) {
-            std::ranges::copy_if(open[j], std::back_inserter(left[j]),
-                                 [&](const QRectF& other) { return !Inset(ink, -letter_gap).intersects(other); });
-            leaves_room = !left[j].empty();
-          }
-          if (leaves_room) {
-            chosen[i] = ink;
-            if (choose(i + 1, left)) return true;
-          }
-        }
-        return false;
-      };
-  if (!choose(0, clear)) return false;
-  for (std::size_t k = 0; k < count; ++k) Keep(wanted[k].Point, wanted[k].Letter, samples[k], chosen[k]);
+  const std::function<bool(std::size_t)> choose = [&](std::size_t i) {
+    if (i == count) return true;
+    for (std::size_t k = 0; k < clear[i].size(); ++k) {
+      if (crowded[i][k] > 0) continue;
+      if (++tries > kMostTries) return false;
+      chosen[i] = k;
+      if (crowd(i, clear[i][k], 1) && choose(i + 1)) return true;
+      crowd(i, clear[i][k], -1);
+    }
+    return false;
+  };
+  if (!choose(0)) return false;
+  for (std::size_t i = 0; i < count; ++i) Keep(wanted[i].Point, wanted[i].Letter, samples[i], clear[i][chosen[i]]);
+  return true;
+}
+
+bool LetterPlaces::Drawing::operator==(const Drawing& other) const {
+  const auto same_letters = [](const std::vector<Wanted>& a, const std::vector<Wanted>& b) {
+    return std::ranges::equal(a, b, [](const Wanted& x, const Wanted& y) {
+      return x.Point == y.Point && x.Letter == y.Letter && x.Towards == y.Towards;
+    });
+  };
+  return Bounds == other.Bounds && Points == other.Points && Typeface == other.Typeface && Bold == other.Bold &&
+         Strokes == other.Strokes && Rings == other.Rings && Areas == other.Areas && Boundaries == other.Boundaries &&
+         Before == other.Before && same_letters(Letters, other.Letters);
+}
+
+LetterPlaces::Drawing LetterPlaces::Now(const std::vector<Wanted>& wanted) const {
+  return {.Bounds = bounds_,
+          .Points = style_.Points,
+          .Typeface = style_.Typeface,
+          .Bold = style_.Bold,
+          .Strokes = strokes_,
+          .Rings = rings_,
+          .Areas = areas_,
+          .Boundaries = boundaries_,
+          .Before = placed_,
+          .Letters = wanted};
+}
+
+bool LetterPlaces::KeepPlaces(const std::vector<Wanted>& wanted, const std::vector<Placed>& remembered) {
+  const std::size_t before = placed_.size();
+  std::vector<QPointF> points;
+  for (const Wanted& one : wanted) points.push_back(one.Point);
+  std::vector<bool> taken(remembered.size());
+  std::vector<std::size_t> order;  // of the letters in `wanted`, as they are placed: the kept ones first
+  std::vector<Wanted> others;
+  std::vector<std::size_t> others_at;
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    std::size_t r = 0;
+    while (r < remembered.size() &&
+           (taken[r] || remembered[r].Point != wanted[i].Point || remembered[r].Letter != wanted[i].Letter)) {
+      ++r;
+    }
+    if (r < remembered.size() && IsClearPlace(remembered[r].Ink, wanted[i].Point, points, true)) {
+      taken[r] = true;
+      placed_.push_back(remembered[r]);
+      order.push_back(i);
+    } else {
+      others.push_back(wanted[i]);
+      others_at.push_back(i);
+    }
+  }
+  if (order.empty() || (!others.empty() && !PlaceAllClear(others, true))) {
+    placed_.resize(before);
+    return false;
+  }
+  order.insert(order.end(), others_at.begin(), others_at.end());
+  std::vector<Placed> asked(wanted.size());
+  for (std::size_t k = 0; k < order.size(); ++k) asked[order[k]] = std::move(placed_[before + k]);
+  std::ranges::move(asked, placed_.begin() + static_cast<std::ptrdiff_t>(before));
   return true;
 }
 
 void LetterPlaces::PlaceTogether(const std::vector<Wanted>& wanted) {
+  Drawing now = Now(wanted);
+  if (has_last_ && now == last_drawing_) {
+    placed_ = last_placed_;
+    return;
+  }
+  if (!has_last_ || !KeepPlaces(wanted, last_placed_)) PlaceAfresh(wanted);
+  last_drawing_ = std::move(now);
+  last_placed_ = placed_;
+  has_last_ = true;
+}
+
+void LetterPlaces::PlaceAfresh(const std::vector<Wanted>& wanted) {
   if (PlaceAllClear(wanted, true) || PlaceAllClear(wanted, false)) return;
   const std::size_t before = placed_.size();
   // Places the letters in `order`, keeps them in the order asked, and returns those left crowded.
