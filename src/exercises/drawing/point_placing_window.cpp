@@ -12,6 +12,7 @@
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 #include "services/windows/button.h"
+#include "services/windows/tool_tip.h"
 
 namespace quorvia {
 namespace {
@@ -20,9 +21,10 @@ namespace {
 constexpr QRectF kView{0, 1000, 8640, 5030};
 // A press sets a dot whose box has its corner this far up and left of the pointer; that corner is what is tested.
 constexpr QPointF kPointerToCorner{-20, -50};
-// From the corner of a dot's box: the middle of the dot, of its letter, and the area that an eraser's click takes.
+// From the corner of a dot's box: the middle of the dot. Round the middle, the dot's own area, which the pen leaves
+// alone and where the eraser takes the dot: wide enough that a dot set beside it stands apart from it.
 constexpr QPointF kCornerToDot{37.5, 67.5};
-constexpr QRectF kEraserArea{-100, -100, 375, 345};
+constexpr QSizeF kDotArea{375, 345};
 constexpr double kDotRadius = 66;
 // Where a dot may stand: its middle clear of the outline by the gap that reads from the back of the class, and so far
 // from every other dot's that each letter finds a place plainly nearest its own dot.
@@ -38,6 +40,12 @@ constexpr QRectF kPenButton{10020, 3300, 705, 705};
 constexpr QRectF kEraserButton{10020, 4350, 705, 705};
 constexpr int kMostAsked = 5;
 
+// What the board says where it takes no dot or erases none, so that no press goes without a word.
+const char* const kOnTheOutline = "Chỗ này sát đường viền của hình quá, em hãy vẽ điểm xa hơn một chút.";
+const char* const kOnADot = "Chỗ này đã có điểm, em hãy vẽ điểm ở chỗ khác.";
+const char* const kNoDotToErase = "Em hãy bấm vào điểm muốn xoá.";
+const char* const kOnlyExtrasAfterHint = "Sau khi xem gợi ý, em chỉ xoá được những điểm thừa.";
+
 enum class Class { Inside, Outside };
 
 struct Dot {
@@ -49,7 +57,8 @@ struct Dot {
 };
 
 // The pupil's dots in two lists, inside and outside the figure, in the order of placing, and the hint's dots. The
-// pen places a dot where the board is pressed, except near an outline or another dot; the eraser takes a dot away.
+// pen places a dot where the board is pressed, except in the outline's band or on a dot's own area, where the board
+// says why; the eraser takes a dot away. Every dot on the board has a letter of its own.
 class PointPlacing final : public Item, public LetteredDrawing {
  public:
   PointPlacing(Item* parent, PlaneFigureKind kind, Whole inside, Whole outside, RandomSource& random,
@@ -67,17 +76,21 @@ class PointPlacing final : public Item, public LetteredDrawing {
   const LetterPlaces& Letters() const override { return letters_; }
 
   std::function<void()> OnToolChange;
+  // Says why a press placed or erased nothing, or with an empty text that the last press did.
+  std::function<void(const QString&)> OnRefusal;
 
   bool IsErasing() const { return erasing_; }
   bool IsHinted() const { return hinted_; }
   void ChooseEraser(bool erasing) {
     if (hinted_) return;
     erasing_ = erasing;
+    Tell({});
     if (OnToolChange) OnToolChange();
   }
   // After a check the tools are put away until the problem is tried again.
   void PutAwayTools() {
     stopped_ = true;
+    Tell({});
     if (OnToolChange) OnToolChange();
   }
   bool AreToolsAway() const { return stopped_; }
@@ -86,6 +99,7 @@ class PointPlacing final : public Item, public LetteredDrawing {
   // A check turns the pupil's dots green, but for those too many of their class, which turn red, as wrong boxes do.
   bool Mark() {
     stopped_ = true;
+    Tell({});
     judged_ = true;
     if (!hinted_) MarkExtras();
     if (OnToolChange) OnToolChange();
@@ -113,6 +127,7 @@ class PointPlacing final : public Item, public LetteredDrawing {
     dots_[0].clear();
     dots_[1].clear();
     ClearHints();
+    Tell({});
     next_letter_ = 0;
     placed_ = 0;
     erasing_ = false;
@@ -168,22 +183,53 @@ class PointPlacing final : public Item, public LetteredDrawing {
       return;
     }
     const QPointF corner = at + kPointerToCorner;
-    if (!IsClearPlace(corner)) return;
-    if (next_letter_ == PointLetters().size()) next_letter_ = 0;
+    if (DotAt(at)) return Tell(kOnADot);
+    if (!IsClearOfOutline(corner)) return Tell(kOnTheOutline);
+    Tell({});
+    const int letter = FreeLetter(next_letter_);
+    next_letter_ = letter + 1;
     const Class of = figure_.Contains(corner) ? Class::Inside : Class::Outside;
-    dots_[static_cast<int>(of)].push_back({corner, PointLetters()[next_letter_++], ++placed_});
+    dots_[static_cast<int>(of)].push_back({corner, PointLetters()[letter], ++placed_});
     Changed();
   }
 
-  // Whether a dot whose box has its corner there stands plainly inside or outside the figure, `slack` clear of the
-  // outline's bands and `spacing` and `slack` from every dot, the hint's as well as the pupil's.
-  bool IsClearPlace(QPointF corner, double slack = 0, double spacing = kDotSpacing) const {
+  void Tell(const QString& text) {
+    if (OnRefusal) OnRefusal(text);
+  }
+
+  // The index of the first letter from `from` on, round to the first after the last, that no dot on the board has;
+  // where every letter is taken, the one at `from`.
+  int FreeLetter(int from) const {
+    const QStringList letters = PointLetters();
+    for (int k = 0; k < letters.size(); ++k) {
+      const int index = static_cast<int>((from + k) % letters.size());
+      if (!HasLetter(letters[index])) return index;
+    }
+    return static_cast<int>(from % letters.size());
+  }
+
+  bool HasLetter(const QString& letter) const {
+    for (const std::vector<Dot>* dots : {&dots_[0], &dots_[1], &hints_[0], &hints_[1]}) {
+      if (std::ranges::any_of(*dots, [&](const Dot& dot) { return dot.Letter == letter; })) return true;
+    }
+    return false;
+  }
+
+  // Whether a dot whose box has its corner there stands plainly inside or outside the figure, clear of the outline's
+  // band by the gap that reads and `slack` more.
+  bool IsClearOfOutline(QPointF corner, double slack = 0) const {
     for (const QPointF off :
          {QPointF(), QPointF(-slack, -slack), QPointF(slack, -slack), QPointF(-slack, slack), QPointF(slack, slack)}) {
       if (IsNearOutline(figure_, corner + off)) return false;
     }
-    return outline_.Distance(corner + kCornerToDot) >= kOutlineClearance + slack &&
-           NearestDot(corner) >= spacing + slack;
+    return outline_.Distance(corner + kCornerToDot) >= kOutlineClearance + slack;
+  }
+
+  // Whether a dot whose box has its corner there stands clear of the outline as a press needs, and `spacing` and
+  // `slack` from every dot, the hint's as well as the pupil's: the places that the hint and the robot choose, apart
+  // enough that each letter finds a place plainly nearest its own dot.
+  bool IsClearPlace(QPointF corner, double slack = 0, double spacing = kDotSpacing) const {
+    return IsClearOfOutline(corner, slack) && NearestDot(corner) >= spacing + slack;
   }
 
   // The places of the lattice on the class's side of the outline, clear of it but perhaps not of the dots.
@@ -202,12 +248,12 @@ class PointPlacing final : public Item, public LetteredDrawing {
     return places;
   }
 
-  // The class and place of the pupil's dot whose eraser area holds the point, the last placed first.
+  // The class and place of the pupil's dot whose own area holds the pointer, the last placed first.
   std::optional<std::pair<int, int>> DotAt(QPointF at) const {
     std::optional<std::pair<int, int>> found;
     for (int of = 0; of < 2; ++of) {
       for (int i = 0; i < std::ssize(dots_[of]); ++i) {
-        if (kEraserArea.translated(dots_[of][i].Corner).contains(at)) found = {of, i};
+        if (RectAround(dots_[of][i].Corner + kCornerToDot, kDotArea).contains(at)) found = {of, i};
       }
     }
     return found;
@@ -216,9 +262,10 @@ class PointPlacing final : public Item, public LetteredDrawing {
   // After a hint only the dots that it found too many may go.
   void Erase(QPointF at) {
     const std::optional<std::pair<int, int>> found = DotAt(at);
-    if (!found) return;
+    if (!found) return Tell(kNoDotToErase);
     std::vector<Dot>& dots = dots_[found->first];
-    if (hinted_ && !dots[found->second].IsExtra) return;
+    if (hinted_ && !dots[found->second].IsExtra) return Tell(kOnlyExtrasAfterHint);
+    Tell({});
     dots.erase(dots.begin() + found->second);
     Changed();
   }
@@ -252,12 +299,11 @@ class PointPlacing final : public Item, public LetteredDrawing {
 
   // Each missing dot of the class at a place drawn from those clear of the outline and of every dot, by half as much
   // again where there is room, so that its letter finds room too; or where every such place is taken, at the one
-  // farthest from the dots.
+  // farthest from the dots. Its letter is the next that no dot on the board has, after the pupil's.
   void PlaceHints(Class of) {
     const int index = static_cast<int>(of);
-    const Whole letters_before = of == Class::Inside ? Placed(Class::Outside) : asked_[0];
     for (Whole i = Placed(of) + 1; i <= asked_[index]; ++i) {
-      const QString letter = PointLetters()[(i - 1 + letters_before) % PointLetters().size()];
+      const QString letter = PointLetters()[FreeLetter(next_letter_)];
       std::vector<QPointF> places = ClearPlaces(of, 0, kDotSpacing * 3 / 2);
       if (places.empty()) places = ClearPlaces(of);
       if (!places.empty()) {
@@ -375,6 +421,10 @@ class PointPlacingWindow final : public ExerciseWindow {
     points_ =
         &Named("Pic", Page().Add<PointPlacing>(kind, inside, outside, Random(), [this] { return IsTypingLocked(); }));
     points_->OnToolChange = [this] { ShowTools(); };
+    points_->OnRefusal = [this](const QString& text) {
+      if (refusal_shown_ || !text.isEmpty()) Frame().Tips().Show(*pen_, text, ToolTip::Side::Above);
+      refusal_shown_ = !text.isEmpty();
+    };
     SetAnswer<AnswerOf>(*points_);
     drawing::FitIntoRoom(*points_, BelowInstruction(drawing::kRoom));
     ShowTools();
@@ -408,6 +458,7 @@ class PointPlacingWindow final : public ExerciseWindow {
   };
 
   PointPlacing* points_ = nullptr;
+  bool refusal_shown_ = false;
   Button* pen_ = nullptr;
   Button* eraser_ = nullptr;
 };

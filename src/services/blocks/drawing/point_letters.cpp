@@ -271,9 +271,9 @@ int LetterPlaces::Place(QPointF point, const QString& letter, QPointF towards) {
   return Count() - 1;
 }
 
-bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly) {
+bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly, const std::vector<QPointF>& later) {
   const std::size_t count = wanted.size();
-  std::vector<QPointF> points;
+  std::vector<QPointF> points = later;
   for (const Wanted& one : wanted) points.push_back(one.Point);
   std::vector<QRectF> samples;
   std::vector<std::vector<QRectF>> clear(count);
@@ -386,9 +386,40 @@ bool LetterPlaces::KeepPlaces(const std::vector<Wanted>& wanted, const std::vect
     return false;
   }
   order.insert(order.end(), others_at.begin(), others_at.end());
-  std::vector<Placed> asked(wanted.size());
+  Reorder(before, order);
+  return true;
+}
+
+void LetterPlaces::Reorder(std::size_t before, const std::vector<std::size_t>& order) {
+  std::vector<Placed> asked(order.size());
   for (std::size_t k = 0; k < order.size(); ++k) asked[order[k]] = std::move(placed_[before + k]);
   std::ranges::move(asked, placed_.begin() + static_cast<std::ptrdiff_t>(before));
+}
+
+bool LetterPlaces::PlaceRoomyFirst(const std::vector<Wanted>& wanted) {
+  std::vector<QPointF> points;
+  for (const Wanted& one : wanted) points.push_back(one.Point);
+  std::vector<Wanted> roomy;
+  std::vector<std::size_t> order;
+  std::vector<std::size_t> crowded;
+  std::vector<QPointF> crowded_points;
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const Wanted& one = wanted[i];
+    const std::vector<QRectF> places = PlacesRound(one.Point, SampleInk(one.Letter), one.Towards);
+    if (std::ranges::any_of(places, [&](const QRectF& ink) { return IsClearPlace(ink, one.Point, points, false); })) {
+      roomy.push_back(one);
+      order.push_back(i);
+    } else {
+      crowded.push_back(i);
+      crowded_points.push_back(one.Point);
+    }
+  }
+  if (roomy.empty() || crowded.empty()) return false;
+  const std::size_t before = placed_.size();
+  if (!PlaceAllClear(roomy, true, crowded_points) && !PlaceAllClear(roomy, false, crowded_points)) return false;
+  for (const std::size_t i : crowded) Place(wanted[i].Point, wanted[i].Letter, wanted[i].Towards);
+  order.insert(order.end(), crowded.begin(), crowded.end());
+  Reorder(before, order);
   return true;
 }
 
@@ -405,33 +436,31 @@ void LetterPlaces::PlaceTogether(const std::vector<Wanted>& wanted) {
 }
 
 void LetterPlaces::PlaceAfresh(const std::vector<Wanted>& wanted) {
-  if (PlaceAllClear(wanted, true) || PlaceAllClear(wanted, false)) return;
+  if (PlaceAllClear(wanted, true) || PlaceAllClear(wanted, false) || PlaceRoomyFirst(wanted)) return;
   const std::size_t before = placed_.size();
   // Places the letters in `order`, keeps them in the order asked, and returns those left crowded.
-  const auto place_in = [&](const std::vector<int>& order) {
+  const auto place_in = [&](const std::vector<std::size_t>& order) {
     placed_.resize(before);
-    for (const int i : order) Place(wanted[i].Point, wanted[i].Letter, wanted[i].Towards);
-    std::vector<Placed> asked(wanted.size());
-    for (std::size_t k = 0; k < order.size(); ++k) asked[order[k]] = std::move(placed_[before + k]);
-    std::ranges::move(asked, placed_.begin() + static_cast<std::ptrdiff_t>(before));
-    std::vector<int> crowded;
-    for (const int i : order) {
-      if (!IsClear(static_cast<int>(before) + i)) crowded.push_back(i);
+    for (const std::size_t i : order) Place(wanted[i].Point, wanted[i].Letter, wanted[i].Towards);
+    Reorder(before, order);
+    std::vector<std::size_t> crowded;
+    for (const std::size_t i : order) {
+      if (!IsClear(static_cast<int>(before + i))) crowded.push_back(i);
     }
     return crowded;
   };
-  std::vector<int> order(wanted.size());
+  std::vector<std::size_t> order(wanted.size());
   std::iota(order.begin(), order.end(), 0);
-  std::vector<int> best = order;
+  std::vector<std::size_t> best = order;
   std::size_t fewest = wanted.size() + 1;
   for (int tries = 0; tries < kOrders; ++tries) {
-    const std::vector<int> crowded = place_in(order);
+    const std::vector<std::size_t> crowded = place_in(order);
     if (crowded.empty()) return;
     if (crowded.size() < fewest) {
       fewest = crowded.size();
       best = order;
     }
-    std::erase_if(order, [&](int i) { return std::ranges::find(crowded, i) != crowded.end(); });
+    std::erase_if(order, [&](std::size_t i) { return std::ranges::find(crowded, i) != crowded.end(); });
     order.insert(order.begin(), crowded.begin(), crowded.end());
   }
   place_in(best);

@@ -160,8 +160,15 @@ class LetterPlaces {
   // The places of the ink round a point, in the order in which they are tried.
   static std::vector<QRectF> PlacesRound(QPointF point, const QRectF& sample, QPointF towards);
   void Keep(QPointF point, const QString& letter, const QRectF& sample, const QRectF& ink);
-  // Places every letter clear, and `plainly` nearest its own point, if it finds how, and says whether it did.
-  bool PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly);
+  // Places every letter clear, and `plainly` nearest its own point, if it finds how, and says whether it did; the
+  // points `later`, of letters to be placed after them, count as lettered points.
+  bool PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly, const std::vector<QPointF>& later = {});
+  // Where some letters find no clear place at all, places the others together clear of each other and then those
+  // where they touch least, and says whether it did.
+  bool PlaceRoomyFirst(const std::vector<Wanted>& wanted);
+  // Puts the letters placed from `before` on, which were placed in the order `order` of their indices among those
+  // asked for, in the order asked.
+  void Reorder(std::size_t before, const std::vector<std::size_t>& order);
   // Keeps the places of `remembered` for the letters of the same points that still stand clear there and plainly
   // nearest, and places the others round them so; says whether every letter found such a place, else places none.
   bool KeepPlaces(const std::vector<Wanted>& wanted, const std::vector<Placed>& remembered);
