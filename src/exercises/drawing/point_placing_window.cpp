@@ -39,6 +39,8 @@ constexpr double kPressSlack = 20;
 constexpr QRectF kPenButton{10020, 3300, 705, 705};
 constexpr QRectF kEraserButton{10020, 4350, 705, 705};
 constexpr int kMostAsked = 5;
+// How many of the clear places the hint and the robot try for one where every letter stands plainly nearest its dot.
+constexpr int kMostRoomTries = 40;
 
 // What the board says where it takes no dot or erases none, so that no press goes without a word.
 const char* const kOnTheOutline = "Chỗ này sát đường viền của hình quá, em hãy vẽ điểm xa hơn một chút.";
@@ -53,7 +55,6 @@ struct Dot {
   QString Letter;
   int Order = 0;         // of placing
   bool IsExtra = false;  // one too many of its class
-  int LetterIndex = 0;   // among the board's letters
 };
 
 // The pupil's dots in two lists, inside and outside the figure, in the order of placing, and the hint's dots. The
@@ -149,7 +150,9 @@ class PointPlacing final : public Item, public LetteredDrawing {
       for (Whole i = 0; i < counts[static_cast<int>(of)]; ++i) {
         const std::vector<QPointF> places = ClearPlaces(of, kPressSlack);
         if (places.empty()) break;
-        const QPointF corner = places[hand.Choose(static_cast<int>(places.size()))];
+        const auto start = static_cast<std::size_t>(hand.Choose(static_cast<int>(places.size())));
+        const QPointF corner =
+            RoomyPlace(places, start, PointLetters()[FreeLetter(next_letter_)]).value_or(places[start]);
         hand.Click(*this, corner - kView.topLeft() - kPointerToCorner);
         hand.Note(QString("%1,%2").arg(corner.x()).arg(corner.y()));
       }
@@ -298,22 +301,34 @@ class PointPlacing final : public Item, public LetteredDrawing {
   }
 
   // Each missing dot of the class at a place drawn from those clear of the outline and of every dot, by half as much
-  // again where there is room, so that its letter finds room too; or where every such place is taken, at the one
-  // farthest from the dots. Its letter is the next that no dot on the board has, after the pupil's.
+  // again where there is room, so that its letter finds room too, and where every letter stands plainly nearest its
+  // dot; or where every such place is taken, at the one farthest from the dots. Its letter is the next that no dot on
+  // the board has, after the pupil's.
   void PlaceHints(Class of) {
     const int index = static_cast<int>(of);
     for (Whole i = Placed(of) + 1; i <= asked_[index]; ++i) {
       const QString letter = PointLetters()[FreeLetter(next_letter_)];
-      std::vector<QPointF> places = ClearPlaces(of, 0, kDotSpacing * 3 / 2);
-      if (places.empty()) places = ClearPlaces(of);
-      if (!places.empty()) {
-        hints_[index].push_back({places[random_.RandomBetween(0, static_cast<double>(places.size()) - 1)], letter});
-        continue;
+      // One draw for the dot, from the places apart by half as much again, or where there are none, by as much.
+      std::optional<QPointF> place;
+      std::optional<QPointF> drawn;
+      std::optional<std::size_t> start;
+      for (const double spacing : {kDotSpacing * 3 / 2, kDotSpacing}) {
+        const std::vector<QPointF> places = ClearPlaces(of, 0, spacing);
+        if (places.empty()) continue;
+        if (!start) {
+          start = static_cast<std::size_t>(random_.RandomBetween(0, static_cast<double>(places.size()) - 1));
+          drawn = places[*start];
+        }
+        if ((place = RoomyPlace(places, *start % places.size(), letter))) break;
       }
-      const std::vector<QPointF> sides = PlacesOf(of);
-      if (sides.empty()) continue;
-      hints_[index].push_back(
-          {*std::ranges::max_element(sides, {}, [&](QPointF corner) { return NearestDot(corner); }), letter});
+      if (!place) place = drawn;
+      if (!place) {
+        const std::vector<QPointF> sides = PlacesOf(of);
+        if (sides.empty()) continue;
+        place = *std::ranges::max_element(sides, {}, [&](QPointF corner) { return NearestDot(corner); });
+      }
+      hints_[index].push_back({*place, letter});
+      Changed();
     }
   }
 
@@ -328,43 +343,61 @@ class PointPlacing final : public Item, public LetteredDrawing {
 
   static QPointF MiddleOf(const Dot& dot) { return dot.Corner - kView.topLeft() + kCornerToDot; }
 
-  // The letters go in the order of placing, the pupil's first, so that a new dot moves none of those before it, unless
-  // its letter would find no clear place there.
-  void Changed() {
-    letters_.Clear(Rect());
-    AddOutline(letters_, figure_, kView.topLeft());
-    std::vector<Dot*> all;
-    for (std::vector<Dot>& dots : dots_) {
-      for (Dot& dot : dots) all.push_back(&dot);
+  // The dots in the order in which their letters are placed: the pupil's in the order of placing, so that a new dot
+  // moves none of those before it unless its letter would find no clear place there, then the hint's.
+  std::vector<const Dot*> InLetterOrder() const {
+    std::vector<const Dot*> all;
+    for (const std::vector<Dot>& dots : dots_) {
+      for (const Dot& dot : dots) all.push_back(&dot);
     }
     std::ranges::sort(all, {}, &Dot::Order);
-    for (std::vector<Dot>& dots : hints_) {
-      for (Dot& dot : dots) all.push_back(&dot);
+    for (const std::vector<Dot>& dots : hints_) {
+      for (const Dot& dot : dots) all.push_back(&dot);
     }
+    return all;
+  }
+
+  void PlaceLetters(LetterPlaces& letters, const std::vector<const Dot*>& dots) const {
+    letters.Clear(Rect());
+    AddOutline(letters, figure_, kView.topLeft());
     std::vector<LetterPlaces::Wanted> wanted;
-    for (int i = 0; i < std::ssize(all); ++i) {
-      letters_.AddDot(MiddleOf(*all[i]), kDotRadius);
-      wanted.push_back({.Point = MiddleOf(*all[i]), .Letter = all[i]->Letter});
-      all[i]->LetterIndex = i;
+    for (const Dot* dot : dots) {
+      letters.AddDot(MiddleOf(*dot), kDotRadius);
+      wanted.push_back({.Point = MiddleOf(*dot), .Letter = dot->Letter});
     }
-    letters_.PlaceTogether(wanted);
+    letters.PlaceTogether(wanted);
+  }
+
+  // The first of `places`, from the one at `start` on and round to it, of the first few tried, where a dot lettered
+  // so leaves every letter on the board plainly nearest its dot: where the hint and the robot set dots, so that they
+  // crowd no letter.
+  std::optional<QPointF> RoomyPlace(const std::vector<QPointF>& places, std::size_t start,
+                                    const QString& letter) const {
+    for (std::size_t k = 0; k < std::min<std::size_t>(places.size(), kMostRoomTries); ++k) {
+      const QPointF corner = places[(start + k) % places.size()];
+      if (letters_.HasRoomFor(MiddleOf({.Corner = corner}), letter, kDotRadius)) return corner;
+    }
+    return std::nullopt;
+  }
+
+  void Changed() {
+    PlaceLetters(letters_, InLetterOrder());
     update();
   }
 
   void Paint(QPainter& painter) override {
-    const auto draw = [&](const Dot& dot, QColor ink) {
+    const std::vector<const Dot*> dots = InLetterOrder();
+    for (int i = 0; i < std::ssize(dots); ++i) {
+      const Dot& dot = *dots[i];
+      const bool is_hint = i >= Placed(Class::Inside) + Placed(Class::Outside);
+      const QColor ink = is_hint        ? palette::kSolution.OnBoard
+                         : dot.IsExtra ? palette::kWrong.OnBoard
+                         : judged_     ? palette::kRight.OnBoard
+                                       : palette::kEntry.OnBoard;
       painter.setPen(Qt::NoPen);
       painter.setBrush(ink);
       painter.drawEllipse(MiddleOf(dot), kDotRadius, kDotRadius);
-      letters_.Draw(painter, dot.LetterIndex, ink);
-    };
-    for (const std::vector<Dot>& dots : dots_) {
-      for (const Dot& dot : dots) {
-        draw(dot, dot.IsExtra ? palette::kWrong.OnBoard : judged_ ? palette::kRight.OnBoard : palette::kEntry.OnBoard);
-      }
-    }
-    for (const std::vector<Dot>& dots : hints_) {
-      for (const Dot& dot : dots) draw(dot, palette::kSolution.OnBoard);
+      letters_.Draw(painter, i, ink);
     }
   }
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <numbers>
 #include <numeric>
+#include <ranges>
 
 #include "platform/rectangles.h"
 
@@ -358,7 +359,8 @@ LetterPlaces::Drawing LetterPlaces::Now(const std::vector<Wanted>& wanted) const
           .Letters = wanted};
 }
 
-bool LetterPlaces::KeepPlaces(const std::vector<Wanted>& wanted, const std::vector<Placed>& remembered) {
+bool LetterPlaces::KeepPlaces(const std::vector<Wanted>& wanted, const std::vector<Placed>& remembered,
+                              bool crowded) {
   const std::size_t before = placed_.size();
   std::vector<QPointF> points;
   for (const Wanted& one : wanted) points.push_back(one.Point);
@@ -381,10 +383,11 @@ bool LetterPlaces::KeepPlaces(const std::vector<Wanted>& wanted, const std::vect
       others_at.push_back(i);
     }
   }
-  if (order.empty() || (!others.empty() && !PlaceAllClear(others, true))) {
+  if (order.empty() || (!crowded && !others.empty() && !PlaceAllClear(others, true))) {
     placed_.resize(before);
     return false;
   }
+  if (crowded) PlaceCrowded(others);
   order.insert(order.end(), others_at.begin(), others_at.end());
   Reorder(before, order);
   return true;
@@ -429,14 +432,41 @@ void LetterPlaces::PlaceTogether(const std::vector<Wanted>& wanted) {
     placed_ = last_placed_;
     return;
   }
-  if (!has_last_ || !KeepPlaces(wanted, last_placed_)) PlaceAfresh(wanted);
+  // What a click leaves clear stays, and the others find places round it; else all afresh. Where they cannot all be
+  // plainly nearest, all are placed as crowded letters, or what stays clear stays where that leaves fewer crowded.
+  if (!(has_last_ && KeepPlaces(wanted, last_placed_, false)) && !PlaceAllClear(wanted, true)) {
+    const std::size_t before = placed_.size();
+    const auto crowded = [&] {
+      return std::ranges::count_if(std::views::iota(before, placed_.size()),
+                                   [&](std::size_t i) { return !IsClear(static_cast<int>(i)); });
+    };
+    PlaceCrowded(wanted);
+    if (const auto fewest = crowded(); has_last_ && fewest > 0) {
+      std::vector<Placed> afresh(placed_.begin() + static_cast<std::ptrdiff_t>(before), placed_.end());
+      placed_.resize(before);
+      if (!KeepPlaces(wanted, last_placed_, true) || crowded() >= fewest) {
+        placed_.resize(before);
+        placed_.insert(placed_.end(), afresh.begin(), afresh.end());
+      }
+    }
+  }
   last_drawing_ = std::move(now);
   last_placed_ = placed_;
   has_last_ = true;
 }
 
-void LetterPlaces::PlaceAfresh(const std::vector<Wanted>& wanted) {
-  if (PlaceAllClear(wanted, true) || PlaceAllClear(wanted, false) || PlaceRoomyFirst(wanted)) return;
+bool LetterPlaces::HasRoomFor(QPointF point, const QString& letter, double dot_radius) const {
+  LetterPlaces trial = *this;
+  trial.AddDot(point, dot_radius);
+  if (!trial.PlaceAllClear({{.Point = point, .Letter = letter}}, true)) return false;
+  for (int i = 0; i < Count(); ++i) {
+    if (IsPlainlyClear(i) && !trial.IsPlainlyClear(i)) return false;
+  }
+  return true;
+}
+
+void LetterPlaces::PlaceCrowded(const std::vector<Wanted>& wanted) {
+  if (wanted.empty() || PlaceAllClear(wanted, false) || PlaceRoomyFirst(wanted)) return;
   const std::size_t before = placed_.size();
   // Places the letters in `order`, keeps them in the order asked, and returns those left crowded.
   const auto place_in = [&](const std::vector<std::size_t>& order) {

@@ -102,6 +102,13 @@ class LetterPlaces {
   // Whether the ink of the letter at `index` keeps clear of every stroke, dot and other letter, inside the bounds and
   // on its point's side of every boundary, and stands nearer its own point than any other.
   bool IsClear(int index) const;
+  // Whether a dot at the point, of that radius, leaves its letter a clear place plainly nearest it beside the letters
+  // as they stand, and each of those that stands so now still so.
+  bool HasRoomFor(QPointF point, const QString& letter, double dot_radius) const;
+  // Whether it is clear and plainly nearest its own point too, as every letter stands where the drawing leaves room.
+  bool IsPlainlyClear(int index) const {
+    return IsClear(index) && IsPlainlyNearest(placed_[index].Ink, Lead(placed_[index].Ink, placed_[index].Point));
+  }
   // Whether the letter at `index` stands, by its middle or by the nearest edge of its ink, no farther from another dot
   // or lettered point than from its own.
   bool NearerAnotherPoint(int index) const { return Lead(placed_[index].Ink, placed_[index].Point) <= 0; }
@@ -170,9 +177,11 @@ class LetterPlaces {
   // asked for, in the order asked.
   void Reorder(std::size_t before, const std::vector<std::size_t>& order);
   // Keeps the places of `remembered` for the letters of the same points that still stand clear there and plainly
-  // nearest, and places the others round them so; says whether every letter found such a place, else places none.
-  bool KeepPlaces(const std::vector<Wanted>& wanted, const std::vector<Placed>& remembered);
-  void PlaceAfresh(const std::vector<Wanted>& wanted);
+  // nearest, and places the others round them, every one so, or `crowded` as they can; says whether it did, else
+  // places none.
+  bool KeepPlaces(const std::vector<Wanted>& wanted, const std::vector<Placed>& remembered, bool crowded);
+  // Where the letters cannot all stand plainly nearest: clear and nearest if they can, else as near as they can.
+  void PlaceCrowded(const std::vector<Wanted>& wanted);
   Drawing Now(const std::vector<Wanted>& wanted) const;
 
   TextStyle style_;
