@@ -166,7 +166,7 @@ Outcome Robot::PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number) {
   outcome.AcceptsRight = Try(window, pupil, Attempt::Right) == true;
   outcome.Entries = pupil.TakeEntries();
   const std::vector<ShownEntry> right = window.CurrentAnswer()->Shown();
-  Inspect(window, outcome, {});
+  Inspect(window, outcome, shot + "-right");
 
   pupil.Click(Command::Redo);
   outcome.RefusesWrong = Try(window, pupil, Attempt::Spoiled) == false;
