@@ -167,6 +167,7 @@ Outcome Robot::PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number) {
   outcome.Entries = pupil.TakeEntries();
   const std::vector<ShownEntry> right = window.CurrentAnswer()->Shown();
   Inspect(window, outcome, {});
+  if (options_.RedoesRightAnswer && outcome.AcceptsRight == true) AnswerRightAgain(window, pupil, outcome);
 
   pupil.Click(Command::Redo);
   outcome.RefusesWrong = Try(window, pupil, Attempt::Spoiled) == false;
@@ -193,6 +194,17 @@ void Robot::LeaveOneOut(ExerciseWindow& window, Pupil& pupil, Outcome& outcome, 
   if (TypeAnswer(window, pupil, entries, verdict) && verdict == false) {
     outcome.Marking += MarkingFaults(right, window.CurrentAnswer()->RightAnswers(), window.CurrentAnswer()->Shown(),
                                      QString("the answer without its entry %1").arg(left_out + 1));
+  }
+  pupil.TakeEntries();
+  context_.Random = chance;
+}
+
+void Robot::AnswerRightAgain(ExerciseWindow& window, Pupil& pupil, Outcome& outcome) {
+  const Whole score = context_.Score;
+  const RandomSource chance = context_.Random;
+  pupil.Click(Command::Redo);
+  if (Try(window, pupil, Attempt::Right) == true && context_.Score != score) {
+    outcome.Scoring = QString("the right answer scored again after a redo: %1, then %2").arg(score).arg(context_.Score);
   }
   pupil.TakeEntries();
   context_.Random = chance;
