@@ -1,3 +1,5 @@
+#include <set>
+
 #include "catalogue/dispatcher.h"
 #include "robot/robot.h"
 #include "support/exercise_fixture.h"
@@ -102,6 +104,46 @@ TEST_F(Marks, ATypedAnswerMarksItsWrongBoxesAndNoOther) {
     EXPECT_EQ(played->Answered, false) << c.Action << " " << c.Typed;
     EXPECT_EQ(Marked(played->Shown), c.Marked) << c.Action << " " << c.Typed;
     EXPECT_THAT(played->Marking, IsEmpty()) << c.Action << " " << c.Typed;
+  }
+}
+
+// In every window whose answer is chosen, coloured, ticked or dropped, a wrong answer is marked red exactly where the
+// pupil gave what is wrong there, and what was wanted where she gave nothing is shown, with the solution, in its
+// style: never red. Each window is played on many problems, with one choice spoiled on each.
+TEST_F(Marks, ARedMarkStandsOnlyOnWhatThePupilGaveWrongly) {
+  context_.Settings.ShowSolution = true;
+  const std::pair<const char*, const char*> windows[] = {
+      {"frmToMau", "G1111"},        {"frmToMau", "G1112"},         {"frmToMauDT", "1231"},
+      {"frmChuyenDoiSTP", "P51101"}, {"frmDivide2593", "A4201"},   {"frmDivide2593", "A4206"},
+      {"frmHTruCau", "G5212"},      {"frmClickIMG", "1130"},       {"frmNhanbietHinh", "G5222"},
+      {"frmNhanbietHinh", "G5229"}};
+  std::set<QString> judged;
+  std::set<std::pair<QString, ChoiceMark>> seen;
+  for (const auto& [id, code] : windows) {
+    Visit(id, code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      for (int problem = 0; problem < 24; ++problem, pupil.Click(Command::Next)) {
+        if (!window.CurrentAnswer() || window.CurrentAnswer()->MarkedChoices().empty()) continue;
+        window.CurrentAnswer()->Demonstrate(pupil, Attempt::Spoiled);
+        if (context_.LastCheckResult || Verdict(pupil) != false) continue;
+        judged.insert(id);
+        for (const MarkedChoice& choice : window.CurrentAnswer()->MarkedChoices()) {
+          const bool gave_wrongly = !choice.Given.isEmpty() && choice.Given != choice.Wanted;
+          const QString where = QString("%1 %2 %3: \"%4\" for \"%5\"")
+                                    .arg(code)
+                                    .arg(problem)
+                                    .arg(choice.Name, choice.Given, choice.Wanted);
+          EXPECT_EQ(choice.Mark == ChoiceMark::Wrong, gave_wrongly) << where;
+          if (choice.Given.isEmpty() && !choice.Wanted.isEmpty()) {
+            EXPECT_EQ(choice.Mark, ChoiceMark::Correction) << where;
+          }
+          seen.insert({id, choice.Mark});
+        }
+      }
+    });
+  }
+  EXPECT_EQ(judged.size(), 7u);
+  for (const char* id : {"frmToMau", "frmToMauDT", "frmDivide2593", "frmNhanbietHinh"}) {
+    EXPECT_TRUE(seen.contains({id, ChoiceMark::Wrong}) && seen.contains({id, ChoiceMark::Correction})) << id;
   }
 }
 

@@ -76,6 +76,19 @@ struct ShownEntry {
   bool IsMarkedWrong = false;
 };
 
+// How a check, and the solution after it, mark a thing that the pupil chooses, colours, ticks or drops: red where what
+// she gave there is wrong, in the solution's style where something was wanted there that she did not give.
+enum class ChoiceMark { None, Wrong, Correction };
+
+// One such thing: what the pupil gave there (empty for nothing, or for what the answer does not judge) and what the
+// right answer has there (empty for nothing), as the answer names them, and its mark.
+struct MarkedChoice {
+  QString Name;
+  QString Given;
+  QString Wanted;
+  ChoiceMark Mark = ChoiceMark::None;
+};
+
 // What the pupil fills in, clicks or drags for one problem. The frame knows answers through this interface only.
 class Answer {
  public:
@@ -109,6 +122,8 @@ class Answer {
   // The right answers that the boxes may hold where there are several, such as each order of two terms that may
   // change places, as the texts of every box in the order of writing; empty where the right answer is one.
   virtual std::vector<QStringList> RightAnswers() const { return {}; }
+  // The things to choose, colour, tick or drop, with their marks; empty for an answer that is typed.
+  virtual std::vector<MarkedChoice> MarkedChoices() const { return {}; }
 };
 
 }  // namespace quorvia
