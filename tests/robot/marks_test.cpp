@@ -113,10 +113,9 @@ TEST_F(Marks, ATypedAnswerMarksItsWrongBoxesAndNoOther) {
 TEST_F(Marks, ARedMarkStandsOnlyOnWhatThePupilGaveWrongly) {
   context_.Settings.ShowSolution = true;
   const std::pair<const char*, const char*> windows[] = {
-      {"frmToMau", "G1111"},        {"frmToMau", "G1112"},         {"frmToMauDT", "1231"},
-      {"frmChuyenDoiSTP", "P51101"}, {"frmDivide2593", "A4201"},   {"frmDivide2593", "A4206"},
-      {"frmHTruCau", "G5212"},      {"frmClickIMG", "1130"},       {"frmNhanbietHinh", "G5222"},
-      {"frmNhanbietHinh", "G5229"}};
+      {"frmToMau", "G1111"},        {"frmToMau", "G1112"},       {"frmToMauDT", "1231"},  {"frmChuyenDoiSTP", "P51101"},
+      {"frmDivide2593", "A4201"},   {"frmDivide2593", "A4206"},  {"frmHTruCau", "G5212"}, {"frmClickIMG", "1130"},
+      {"frmNhanbietHinh", "G5222"}, {"frmNhanbietHinh", "G5229"}};
   std::set<QString> judged;
   std::set<std::pair<QString, ChoiceMark>> seen;
   for (const auto& [id, code] : windows) {

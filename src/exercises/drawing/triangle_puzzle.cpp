@@ -366,8 +366,8 @@ class TrianglePuzzle final : public ExerciseWindow {
     ExerciseWindow::NextProblem();
   }
 
-  // The puzzle is laid out afresh. A puzzle that was laid wrong may score when it is laid right after the redo; one that
-  // was laid right has had its points.
+  // The puzzle is laid out afresh. A puzzle that was laid wrong may score when it is laid right after the redo; one
+  // that was laid right has had its points.
   void RedoProblem() override {
     ExerciseWindow::RedoProblem();
     if (!was_right_) Context().CheckCount = 0;

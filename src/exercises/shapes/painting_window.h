@@ -64,7 +64,8 @@ class CrossMark final : public Item {
   void Paint(QPainter& painter) override {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF r = Rect().adjusted(kCrossInset, kCrossInset, -kCrossInset, -kCrossInset);
-    for (const auto& [colour, width] : {std::pair{kWhite, kCrossStroke * 1.6}, {palette::kWrong.OnLight, kCrossStroke}}) {
+    for (const auto& [colour, width] :
+         {std::pair{kWhite, kCrossStroke * 1.6}, {palette::kWrong.OnLight, kCrossStroke}}) {
       painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
       painter.drawLine(r.topLeft(), r.bottomRight());
       painter.drawLine(r.topRight(), r.bottomLeft());
@@ -106,8 +107,8 @@ class Colourable : public Item {
   void MarkWrong(bool wrong) {
     if (!cross_ && !wrong) return;
     if (!cross_) {
-      cross_ = &Add<CrossMark>(cross_area_.value_or(QRectF({}, kCross).translated(Rect().center() -
-                                                                                    QRectF({}, kCross).center())));
+      cross_ = &Add<CrossMark>(
+          cross_area_.value_or(QRectF({}, kCross).translated(Rect().center() - QRectF({}, kCross).center())));
     }
     cross_->setVisible(wrong);
   }

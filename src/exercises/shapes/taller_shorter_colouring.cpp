@@ -180,8 +180,8 @@ class TallerShorterColouring final : public PaintingWindow {
       }
       auto& figure = Named(QString(kind.ArePencils ? "imgbutchi(%1)" : "Imgcotden(%1)").arg(index),
                            Work().Add<ColouredFigure>(area, kind.ArePencils));
-      figure.SetCrossArea(QRectF(
-          kind.ArePencils ? QPointF(300, -200) : QPointF((area.width() - kCross.width()) / 2, 700), kCross));
+      figure.SetCrossArea(
+          QRectF(kind.ArePencils ? QPointF(300, -200) : QPointF((area.width() - kCross.width()) / 2, 700), kCross));
       const Whole best = figures.empty() ? 0 : problem.NumberList[kind.Shown[asked]];
       if (!figures.empty() && (kind.AsksLargest ? size > best : size < best)) asked = std::ssize(figures);
       figures.push_back(&figure);

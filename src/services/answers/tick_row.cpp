@@ -47,9 +47,8 @@ class MissingTick final : public Item {
     if (!tick_) return;
     const QRectF r = Inset(Rect(), Rect().width() * 0.22);
     painter.setPen(QPen(palette::kSolution.OnBoard, kCorrectionTickStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF{{r.left(), r.top() + r.height() * 0.55},
-                                   {r.left() + r.width() * 0.38, r.bottom()},
-                                   {r.right(), r.top()}});
+    painter.drawPolyline(QPolygonF{
+        {r.left(), r.top() + r.height() * 0.55}, {r.left() + r.width() * 0.38, r.bottom()}, {r.right(), r.top()}});
   }
 
   bool tick_ = false;

@@ -151,9 +151,9 @@ TEST_F(WrittenCalculation, TableRowsAreFactsOfTheChosenTables) {
 // as the line writes its own.
 TEST_F(WrittenCalculation, TheSolutionOfALineGroupsItsNumbersAsTheLineDoes) {
   context_.Settings.ShowSolution = true;
-  const std::pair<const char*, const char*> windows[] = {
-      {"frmNgang", "4153"},        {"frmNgang", "P41116"},       {"frmNgang3So", "3219a"},
-      {"frmNgang3So", "4108"},     {"frmNgangChiaTP", "5108"},   {"frmNgangChiaTP", "5105b"}};
+  const std::pair<const char*, const char*> windows[] = {{"frmNgang", "4153"},       {"frmNgang", "P41116"},
+                                                         {"frmNgang3So", "3219a"},   {"frmNgang3So", "4108"},
+                                                         {"frmNgangChiaTP", "5108"}, {"frmNgangChiaTP", "5105b"}};
   int grouped = 0;
   for (const auto& [id, code] : windows) {
     Visit(id, code, [&](ExerciseWindow& window, Pupil& pupil) {

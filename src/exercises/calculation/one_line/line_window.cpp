@@ -1,8 +1,8 @@
 #include "exercises/calculation/one_line/line_window.h"
 
 #include "core/numbers/signs.h"
-#include "services/answers/boxes/character_boxes.h"
 #include "platform/stage/label.h"
+#include "services/answers/boxes/character_boxes.h"
 #include "services/blocks/columns/digit_row.h"
 
 namespace quorvia {
