@@ -49,9 +49,16 @@ void Pupil::PressNamed(const QString& name) {
                                             {"Backspace", Qt::Key_Backspace},
                                             {"Delete", Qt::Key_Delete},
                                             {"Shift+Tab", Qt::Key_Backtab}};
-  const auto key = keys.find(name);
+  // Shift with an arrow, Home or End selects.
+  const bool shifted = name.startsWith("Shift+") && name != "Shift+Tab";
+  const auto key = keys.find(shifted ? name.mid(6) : name);
   if (key == keys.end()) qFatal("there is no key {%s}", qPrintable(name));
-  Press(*key);
+  if (!shifted) return Press(*key);
+  SendKeyEvent(QEvent::KeyPress, Qt::Key_Shift, {}, Qt::ShiftModifier);
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    SendKeyEvent(type, *key, {}, Qt::ShiftModifier);
+  }
+  SendKeyEvent(QEvent::KeyRelease, Qt::Key_Shift, {});
 }
 
 void Pupil::Type(const QString& text) {

@@ -93,6 +93,8 @@ class Answer {
   virtual void Type(QChar /*character*/) {}
   virtual void KeypadKey(const QString& /*command*/) {}
   virtual void ControlKey(Qt::Key /*key*/) {}
+  // A key other than a character pressed with Shift held: where the answer makes nothing else of it, the key itself.
+  virtual void ShiftedKey(Qt::Key key) { ControlKey(key); }
 
   // An answer in words also hears the system's input method: the text it has finished, and the draft of a word that
   // its next text replaces.

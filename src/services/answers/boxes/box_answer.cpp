@@ -37,6 +37,7 @@ AnswerBox& BoxAnswer::AddBox(Item& parent, const QRectF& area, BoxRules rules, c
 }
 
 void BoxAnswer::SetCurrentBox(int index) {
+  if (current_ < Count()) Current().SetSelection(0, 0);
   moved_on_from_ = -1;
   caret_placed_ = false;
   SetReplaces(false);
@@ -115,6 +116,7 @@ bool BoxAnswer::TakesBackRefusedKey() {
 }
 
 void BoxAnswer::TypeOrRefuse(QChar character) {
+  if (current_ < Count() && Current().HasSelection()) return TypeOverSelection(character);
   // A sign where a number is to begin is a slip: it stays out, and the box keeps the highlight.
   const bool begins_number = current_ < Count() && (replaces_ || Current().IsEmpty()) && IsNumber(RightEntry(current_));
   if (IsSign(character) && begins_number) return;
@@ -138,6 +140,34 @@ void BoxAnswer::TypeOrRefuse(QChar character) {
   SetReplaces(true);
 }
 
+void BoxAnswer::TypeOverSelection(QChar character) {
+  const int index = current_;
+  AnswerBox& box = Current();
+  const QString text = box.Text();
+  const AnswerBox::State state = box.CurrentState();
+  const int caret = box.Caret();
+  const auto [start, end] = box.Selection();
+  // A sign over the whole of a number is a slip, as one where a number is to begin.
+  if (IsSign(character) && start == 0 && end == text.size() && IsNumber(RightEntry(index))) return;
+  box.Replace(start, end - start, {});
+  const QString rest = box.Text();
+  if (!TypesSignAhead(character)) TypeCharacter(character);
+  if (box.Text() != rest) return;
+  // Not taken here, or a sign gone on into its box: the number stays whole.
+  box.SetText(text, state);
+  box.SetCaret(caret);
+  if (current_ == index) box.SetSelection(caret == start ? end : start, caret);
+}
+
+bool BoxAnswer::EraseSelection() {
+  if (current_ >= Count() || !Current().HasSelection()) return false;
+  const auto [start, end] = Current().Selection();
+  Current().Replace(start, end - start, {});
+  moved_on_from_ = -1;
+  caret_placed_ = true;
+  return true;
+}
+
 void BoxAnswer::TypeCharacter(QChar character) {
   AnswerBox& box = Current();
   const std::optional<QChar> accepted = box.Accepted(character);
@@ -159,8 +189,8 @@ void BoxAnswer::TypeCharacter(QChar character) {
 
 bool BoxAnswer::TypesSignAhead(QChar character) {
   const int next = current_ + 1;
-  if (caret_placed_ || !IsSign(character) || next >= Count() || current_ >= Count() || !IsNumber(RightEntry(current_)))
-    return false;
+  // However the number was typed and mended, with its caret wherever the pupil left it: a sign has no place in it.
+  if (!IsSign(character) || next >= Count() || current_ >= Count() || !IsNumber(RightEntry(current_))) return false;
   const AnswerBox& sign_box = Box(next);
   if (sign_box.Rules().MaxLength != 1 || !sign_box.Accepted(character) || IsNumber(RightEntry(next))) return false;
   SetCurrentBox(next);
@@ -189,7 +219,7 @@ void BoxAnswer::MoveOn() {
 
 void BoxAnswer::KeypadKey(const QString& command) {
   if (command == kEraseKey) {
-    if (TakesBackRefusedKey()) return;
+    if (TakesBackRefusedKey() || EraseSelection()) return;
     if (moved_on_from_ >= 0) SetCurrentBox(moved_on_from_);
     SetReplaces(false);
     return Backspace();
@@ -203,6 +233,8 @@ void BoxAnswer::ControlKey(Qt::Key key) {
   } else if (TakesBackRefusedKey()) {
     return;
   }
+  if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && EraseSelection()) return;
+  if (current_ < Count()) Current().SetSelection(0, 0);
   const int moved_from = std::exchange(moved_on_from_, -1);
   if (moved_from >= 0) {
     const bool is_arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
@@ -226,6 +258,44 @@ void BoxAnswer::ControlKey(Qt::Key key) {
   } else if (key != Qt::Key_Backspace) {
     SetReplaces(!Current().IsEmpty());
   }
+}
+
+void BoxAnswer::ShiftedKey(Qt::Key key) {
+  const bool selects = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
+  if (!selects || current_ >= Count()) return ControlKey(key);
+  refused_keys_ = 0;
+  moved_on_from_ = -1;
+  AnswerBox& box = Current();
+  if (box.Rules().MaxLength == 1) return SetReplaces(!box.IsEmpty());
+  const int length = static_cast<int>(box.Text().size());
+  int caret = box.Caret();
+  int anchor = caret;
+  if (replaces_) {
+    // The whole text was shown as the one to replace: the selection goes on from it, its caret at the end.
+    anchor = 0;
+    caret = length;
+    SetReplaces(false);
+  } else if (box.HasSelection()) {
+    const auto [start, end] = box.Selection();
+    anchor = caret == start ? end : start;
+  }
+  switch (key) {
+    case Qt::Key_Left:
+      caret = std::max(caret - 1, 0);
+      break;
+    case Qt::Key_Right:
+      caret = std::min(caret + 1, length);
+      break;
+    case Qt::Key_Home:
+      caret = 0;
+      break;
+    default:
+      caret = length;
+      break;
+  }
+  box.SetCaret(caret);
+  box.SetSelection(anchor, caret);
+  caret_placed_ = true;
 }
 
 void BoxAnswer::PressKey(Qt::Key key) {

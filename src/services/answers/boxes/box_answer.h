@@ -24,12 +24,12 @@ class BoxAnswer : public Answer {
   void Hint() override;
   void Clear() override;
 
-  // A sign typed in a number box that holds some of its number goes on into the sign box that follows it; in an empty
-  // one, or one whose text is to be replaced, it is a slip and stays out. In a box whose text is shown as the one to
-  // replace, because the highlight moved to it with text in it, by itself or by the pupil's key or click, the next
-  // character that the box takes replaces the whole text, and goes to no other box. Then TypeCharacter says what the
-  // character does. A character that changes no box is refused: it leaves no trace, and a Backspace or erase key
-  // right after it takes it back by doing nothing.
+  // A sign typed in a number box that holds some of its number goes on into the sign box that follows it, however the
+  // number was typed and mended and wherever its caret stands; in an empty one, or one whose text is to be replaced, it
+  // is a slip and stays out. In a box whose text is shown as the one to replace, because the highlight moved to it with
+  // text in it, by itself or by the pupil's key or click, the next character that the box takes replaces the whole
+  // text, and goes to no other box. Then TypeCharacter says what the character does. A character that changes no box is
+  // refused: it leaves no trace, and a Backspace or erase key right after it takes it back by doing nothing.
   void Type(QChar character) final;
   // The erase key does what Backspace does.
   void KeypadKey(const QString& command) override;
@@ -39,6 +39,10 @@ class BoxAnswer : public Answer {
   // that is clicked, and Delete there erases that text; a key that leaves the highlight where it is puts the caret in
   // its box (CaretPlaced).
   void ControlKey(Qt::Key key) final;
+  // Shift with Left, Right, Home or End selects in the current box, from where its caret stood, as in a text field:
+  // the next character that the box takes replaces the selection, Backspace and Delete erase it, and any other key
+  // ends it. In a box of one character it selects that character. Every other key with Shift is the key itself.
+  void ShiftedKey(Qt::Key key) final;
 
   // Both type the entries one after another into whichever box is current, as a pupil does, and move on by Tab or a
   // click after an entry shorter than its box. A box that keeps the highlight when full gets the next entry. A hand
@@ -73,8 +77,8 @@ class BoxAnswer : public Answer {
   // Whether the current box's text is the one that the next character replaces.
   bool Replaces() const { return replaces_; }
   // Whether the pupil has put the caret in the current box with a key that left the highlight there, such as Home,
-  // End, an arrow within its text or Delete: a full box then takes no character, and none goes on from it to another
-  // box, as in a text field of that length.
+  // End, an arrow within its text or Delete: a full box then takes no character, and none but a sign after a number
+  // goes on from it to another box, as in a text field of that length.
   bool CaretPlaced() const { return caret_placed_; }
   // Empties the current box if its text is the one to replace, for a key that writes into it by itself.
   void EmptyReplaced();
@@ -119,6 +123,11 @@ class BoxAnswer : public Answer {
   bool TypesSignAhead(QChar character);
   // Type, for a character that may be refused.
   void TypeOrRefuse(QChar character);
+  // Type over the part of the current box that the pupil selected; a character that the box does not take leaves
+  // the text and the selection as they were.
+  void TypeOverSelection(QChar character);
+  // Erases the part of the current box that the pupil selected; false where there is none.
+  bool EraseSelection();
 
   // What the boxes show and which one is current: what a refused key leaves as it was.
   struct Trace {
