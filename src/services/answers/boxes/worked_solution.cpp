@@ -177,10 +177,17 @@ bool WorkedSolution::CanStandInRightFraction(const FractionBoxes& fraction, int 
 bool WorkedSolution::IsBoxRight(int index) const {
   if (const FractionBoxes* fraction = FractionOf(index)) {
     if (IsRightFraction(*fraction)) return true;
-    // Of a wrong fraction, the term that no partner could make right is wrong; a term that could stand is wrong
-    // only when its partner could stand too, for then either may be the slip.
-    const int partner = index == fraction->Numerator ? fraction->Denominator : fraction->Numerator;
-    return CanStandInRightFraction(*fraction, index) && !CanStandInRightFraction(*fraction, partner);
+    // Of a wrong fraction, the term that differs from the right fraction nearest to it is wrong: the one that
+    // belongs there where the other term is its own, else one that keeps the numerator, else one that keeps the
+    // denominator; where neither term can stand in a right fraction, both are wrong.
+    const bool is_numerator = index == fraction->Numerator;
+    const auto holds_own = [&](int box) {
+      const auto term = TermValue(Box(box).Text());
+      return term && term == TermValue(Box(box).Rules().Expected);
+    };
+    if (holds_own(fraction->Numerator) || holds_own(fraction->Denominator)) return holds_own(index);
+    if (CanStandInRightFraction(*fraction, fraction->Numerator)) return is_numerator;
+    return !is_numerator && CanStandInRightFraction(*fraction, fraction->Denominator);
   }
   const Group* group = GroupOf(index);
   if (!group) return Fields::IsBoxRight(index);
