@@ -208,7 +208,17 @@ void Robot::LeaveOneOut(ExerciseWindow& window, Pupil& pupil, Outcome& outcome, 
   const RandomSource chance = context_.Random;
   pupil.Click(Command::Redo);
   std::optional<bool> verdict;
-  if (TypeAnswer(window, pupil, entries, verdict) && verdict == false) {
+  // Judged only where the boxes show the entries as they were meant, in some order: the keyboard keeps some boxes
+  // shorter than the keypad writes, and what runs on into the next box is another answer.
+  const auto shows_entries = [&] {
+    QStringList shown;
+    for (const ShownEntry& entry : window.CurrentAnswer()->Shown()) shown.append(entry.Text);
+    QStringList meant = entries;
+    shown.sort();
+    meant.sort();
+    return shown == meant;
+  };
+  if (TypeAnswer(window, pupil, entries, verdict) && verdict == false && shows_entries()) {
     outcome.Marking += MarkingFaults(right, window.CurrentAnswer()->RightAnswers(), window.CurrentAnswer()->Shown(),
                                      QString("the answer without its entry %1").arg(left_out + 1));
   }

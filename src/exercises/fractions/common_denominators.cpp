@@ -20,9 +20,12 @@ class CommonDenominatorFields final : public Fields {
   void KeypadKey(const QString& command) override {
     AnswerBox& box = Current();
     if (command == kEraseKey) return Fields::KeypadKey(command);
-    if (command.size() == 1 && box.Accepted(command.front())) EmptyReplaced();
+    if (command.size() == 1 && box.Accepted(command.front())) {
+      EmptyReplaced();
+      EraseSelection();
+    }
     for (const QChar key : command) {
-      if (box.Accepted(key)) box.Replace(static_cast<int>(box.Text().size()), 0, key);
+      if (box.Accepted(key)) box.Replace(box.Caret(), 0, key);
     }
   }
 

@@ -10,6 +10,10 @@ namespace {
 
 bool IsSign(QChar typed) { return QStringView(u"+-−x×X*:/÷<>=").contains(typed); }
 
+bool IsDigits(const QString& text) {
+  return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
+}
+
 bool IsNumber(const QString& text) {
   return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit() || c == u',' || c == u' '; });
 }
@@ -353,7 +357,8 @@ void BoxAnswer::Write(Hand& hand, int count, const std::function<QString(int ind
   std::vector<bool> written(boxes_.size());
   std::vector<QString> entries(boxes_.size());
   const auto first_unwritten = [&] { return static_cast<int>(std::ranges::find(written, false) - written.begin()); };
-  const Mending mending = count > 1 || hand.Mends() == Mending::TakesBack || hand.Mends() == Mending::SlipsASign
+  const Mending mending = count > 1 || hand.Mends() == Mending::TakesBack || hand.Mends() == Mending::SlipsASign ||
+                                  hand.Mends() == Mending::Selects
                               ? hand.Mends()
                               : Mending::None;
   const bool goes_back = mending == Mending::Retypes || mending == Mending::TypesOver;
@@ -396,9 +401,32 @@ void BoxAnswer::Write(Hand& hand, int count, const std::function<QString(int ind
     written[index] = true;
     const QString entry = entry_of(index);
     entries[index] = entry;
+    // A number mended and its sign typed straight after it, where the sign box is the next to write.
+    if (mending == Mending::SignAfterMending && index == current_ && step + 1 < count && IsSignBoxAfter(index) &&
+        !written[index + 1] && Box(index).IsEmpty() && IsDigits(entry)) {
+      const QString sign = entry_of(index + 1);
+      entries[index + 1] = sign;
+      written[index + 1] = true;
+      ++step;
+      if (!MendBeforeSign(hand, index, entry, sign)) {
+        // Written as ever: the number, then the sign in its own box.
+        Enter(hand, AsWritten(hand, entry));
+        hand.Note(Box(index).Text());
+        if (current_ == index) hand.PrefersMouse() ? hand.Click(Box(index + 1)) : GoOn(hand);
+        Enter(hand, AsWritten(hand, sign));
+      }
+      hand.Note(Box(index + 1).Text());
+      last = index + 1;
+      last_was_short = is_short(last);
+      if (moved_on_from_ == last && hand.TabsAfterFullEntries() && !hand.PrefersMouse() && step + 1 < count) {
+        hand.Press(hand.ForwardKey());
+      }
+      continue;
+    }
     if (step == mended_step && index == current_) {
       if (mending == Mending::TakesBack) TypeAndTakeBack(hand, entry);
       if (mending == Mending::SlipsASign) SlipASign(hand);
+      if (mending == Mending::Selects) SelectAndTypeOver(hand, entry);
     }
     Enter(hand, AsWritten(hand, entry));
     hand.Note(Box(index).Text());
@@ -433,6 +461,45 @@ void BoxAnswer::TypeAndTakeBack(Hand& hand, const QString& entry) {
   // Taken back also where the box did not take it, as a pupil who does not see that does.
   hand.Enter(QString(*wrong));
   hand.Erase();
+}
+
+void BoxAnswer::SelectAndTypeOver(Hand& hand, const QString& entry) {
+  const int index = current_;
+  AnswerBox& box = Box(index);
+  if (!box.IsEmpty() || box.Rules().MaxLength < 2) return;
+  const QString typed = TypedCharacters(entry);
+  const QString choices = box.Rules().Accepts.isEmpty() ? QString("abc") : box.Rules().Accepts;
+  const auto wrong = std::ranges::find_if(
+      choices, [&](QChar c) { return !IsSign(c) && box.Accepted(c) == c && (typed.isEmpty() || c != typed.front()); });
+  if (wrong == choices.end()) return;
+  hand.Enter(QString(*wrong));
+  if (current_ != index || box.IsEmpty()) return;
+  // The selection runs from the caret over the character, which stands before it or, in a number written from its
+  // units, after it.
+  hand.Enter(box.Caret() > 0 ? "{Shift+Home}" : "{Shift+End}");
+}
+
+bool BoxAnswer::IsSignBoxAfter(int index) const {
+  if (index + 1 >= Count() || !IsNumber(RightEntry(index)) || Box(index).Style().FromTheUnits) return false;
+  const QString sign = RightEntry(index + 1);
+  return Box(index + 1).Rules().MaxLength == 1 && sign.size() == 1 && IsSign(sign.front());
+}
+
+bool BoxAnswer::MendBeforeSign(Hand& hand, int index, const QString& entry, const QString& sign) {
+  const AnswerBox& box = Box(index);
+  if (sign.size() != 1 || !IsSign(sign.front()) || !IsDigits(entry)) return false;
+  if (entry.size() < box.Rules().MaxLength && hand.Choose(2) == 0) {
+    // The caret moved off the number's end and back.
+    Enter(hand, entry);
+    hand.Enter("{Left}{Right}");
+  } else {
+    // A wrong digit first, taken back with Backspace.
+    hand.Enter(QString(QChar(u'0' + (entry.front().digitValue() + 1) % 10)) + "{Backspace}");
+    Enter(hand, entry);
+  }
+  hand.Note(box.Text());
+  Enter(hand, AsWritten(hand, sign));
+  return true;
 }
 
 void BoxAnswer::SlipASign(Hand& hand) {

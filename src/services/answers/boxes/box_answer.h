@@ -82,6 +82,9 @@ class BoxAnswer : public Answer {
   bool CaretPlaced() const { return caret_placed_; }
   // Empties the current box if its text is the one to replace, for a key that writes into it by itself.
   void EmptyReplaced();
+  // Erases the part of the current box that the pupil selected with Shift, for a key that writes into it by itself
+  // or erases; false where there is none.
+  bool EraseSelection();
 
   // Whether what has just been typed completes the box.
   virtual bool IsComplete(int index) const { return Box(index).IsFull(); }
@@ -105,6 +108,14 @@ class BoxAnswer : public Answer {
   // As a pupil who types a sign too soon into an empty number box, or a digit into an empty sign box, and takes it
   // back, although the box kept it out.
   void SlipASign(Hand& hand);
+  // As a pupil who types a wrong character into the current box, selects it with Shift and Home or End, and types
+  // the entry over it.
+  void SelectAndTypeOver(Hand& hand, const QString& entry);
+  // Whether the box after a number box is its sign box, into which a sign typed after the number goes on.
+  bool IsSignBoxAfter(int index) const;
+  // As a pupil who writes a number of digits, mending it with Backspace or a caret key, and types the sign of the box
+  // after it straight on; false where the number or the sign is none.
+  bool MendBeforeSign(Hand& hand, int index, const QString& entry, const QString& sign);
   // As a pupil who goes back to a box written before, with Shift+Tab, an arrow or a click, and writes it again, over
   // its text or after erasing it; false when the box cannot be reached so.
   bool Retype(Hand& hand, int index, const QString& entry, bool erases);
@@ -126,8 +137,6 @@ class BoxAnswer : public Answer {
   // Type over the part of the current box that the pupil selected; a character that the box does not take leaves
   // the text and the selection as they were.
   void TypeOverSelection(QChar character);
-  // Erases the part of the current box that the pupil selected; false where there is none.
-  bool EraseSelection();
 
   // What the boxes show and which one is current: what a refused key leaves as it was.
   struct Trace {
