@@ -473,7 +473,9 @@ void BoxAnswer::SelectAndTypeOver(Hand& hand, const QString& entry) {
       choices, [&](QChar c) { return !IsSign(c) && box.Accepted(c) == c && (typed.isEmpty() || c != typed.front()); });
   if (wrong == choices.end()) return;
   hand.Enter(QString(*wrong));
-  if (current_ != index || box.IsEmpty()) return;
+  // A box that is complete with it leads on at once; the pupil then takes it back.
+  if (current_ != index) return hand.Erase();
+  if (box.IsEmpty()) return;
   // The selection runs from the caret over the character, which stands before it or, in a number written from its
   // units, after it.
   hand.Enter(box.Caret() > 0 ? "{Shift+Home}" : "{Shift+End}");

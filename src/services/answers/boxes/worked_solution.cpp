@@ -1,6 +1,7 @@
 #include "services/answers/boxes/worked_solution.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/number_text.h"
 #include "services/palette.h"
@@ -243,6 +244,30 @@ QString WorkedSolution::SpoiledEntry(int index) const {
     entry.back() = digit;
   }
   return entry;
+}
+
+std::vector<QStringList> WorkedSolution::RightAnswers() const {
+  // Beyond this many orders the answers would be more than any one problem needs to name.
+  constexpr std::size_t kMostAnswers = 5040;
+  if (groups_.empty()) return {};
+  QStringList expected;
+  for (int i = 0; i < Count(); ++i) expected.append(Box(i).Rules().Expected);
+  std::vector<QStringList> answers{expected};
+  for (const Group& group : groups_) {
+    std::vector<QStringList> orders;
+    for (const QStringList& answer : answers) {
+      std::vector<int> order(group.Boxes.size());
+      std::iota(order.begin(), order.end(), 0);
+      do {
+        QStringList ordered = answer;
+        for (std::size_t k = 0; k < order.size(); ++k) ordered[group.Boxes[k]] = expected[group.Boxes[order[k]]];
+        orders.push_back(ordered);
+        if (orders.size() > kMostAnswers) return {};
+      } while (std::ranges::next_permutation(order).found);
+    }
+    answers = std::move(orders);
+  }
+  return answers;
 }
 
 void WorkedSolution::ShowSolution(bool shown) {

@@ -57,6 +57,9 @@ class WorkedSolution : public Fields {
   // Under every box that was found wrong, what belongs there.
   void ShowSolution(bool shown);
 
+  // Where the entries of groups may stand in any order: the answer with the entries of each group in every order.
+  std::vector<QStringList> RightAnswers() const override;
+
  protected:
   QString RightEntry(int index) const override;
   bool IsBoxRight(int index) const override;
