@@ -54,7 +54,7 @@ class TimesTable final : public ExerciseWindow {
 
 }  // namespace
 
-void AddTimesTables(ExerciseList& list) {
+void AddTimesTable(ExerciseList& list) {
   list.Add<TimesTable>("frmBangNhan", Operation::Multiply, InputKind("04"));
   list.Add<TimesTable>("frmBangChia", Operation::Divide, InputKind("03"));
 }

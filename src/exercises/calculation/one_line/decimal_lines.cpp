@@ -19,7 +19,9 @@ class DecimalOperationLine final : public LineWindow {
 class ThreeTermLine final : public LineWindow {
  public:
   explicit ThreeTermLine(Classroom& classroom)
-      : LineWindow(classroom, {.Background = 3, .Instruction = "Tính:", .PictureKind = 2, .Input = InputKind("08")}) {}
+      : LineWindow(
+            classroom,
+            {.Background = 3, .Instruction = "Tính:", .Pictures = FeedbackPictures::Exact, .Input = InputKind("08")}) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {
