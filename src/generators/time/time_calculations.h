@@ -21,6 +21,12 @@ struct TimeSum {
   TimeAmount Second;
 };
 
+// Of ProblemKind, which of these an item draws: a product without carry (else with), or one of the sums and
+// differences.
+inline constexpr Whole kProductWithoutCarry = 1;
+inline constexpr Whole kSumWithoutCarry = 1, kSumWithCarry = 2, kDifferenceWithoutBorrowing = 3,
+                       kDifferenceWithBorrowing = 4;
+
 TimeScaling MakeTimeProductWithoutCarry(RandomSource& random);  // a product whose small part stays below one big unit
 TimeScaling MakeTimeProductWithCarry(RandomSource& random);     // a product whose small part carries
 TimeSum MakeTimeDifferenceWithoutBorrowing(RandomSource& random);   // a difference without borrowing

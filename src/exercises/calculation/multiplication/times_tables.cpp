@@ -54,7 +54,7 @@ class TimesTable final : public ExerciseWindow {
 
 }  // namespace
 
-void AddTimesTables(ExerciseList& list) {
+void AddTimesTable(ExerciseList& list) {
   list.Add<TimesTable>("frmBangNhan", Operation::Multiply, InputKind(EntryPanel::MultiplicationTable));
   list.Add<TimesTable>("frmBangChia", Operation::Divide, InputKind(EntryPanel::DivisionTable));
 }

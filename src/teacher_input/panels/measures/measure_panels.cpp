@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "generators/limits.h"
+#include "generators/measures/measure_calculations.h"
 #include "generators/measures/units.h"
 #include "teacher_input/checks/measures/quantities.h"
 #include "teacher_input/panels/panels.h"
@@ -24,7 +25,7 @@ QString WithPower(const QString& symbol, MeasureKind kind) {
 
 // Whether a problem carries or borrows between its two units, or divides its larger count with a remainder.
 bool Regroups(const Problem& p) {
-  if (p.LayoutMode != 1) return false;
+  if (p.LayoutMode != kInTwoUnits) return false;
   const Whole ratio = UnitStepRatio(static_cast<MeasureKind>(p.ProblemKind));
   switch (static_cast<Operation>(p.OperationCode)) {
     case Operation::Add:
@@ -155,7 +156,7 @@ void QuantityControls::Set(const Problem& p) const {
   HectareLitre.Select(has_flag && p.HectareLitreFlag == 1 ? 1 : 0);
   Unit.Select(static_cast<int>(p.UnitIndex));
   Operations.Select(static_cast<int>(p.OperationCode));
-  Layout.Select(p.LayoutMode == 1 ? 1 : 0);
+  Layout.Select(p.LayoutMode == kInTwoUnits ? 1 : 0);
   Carrying.Select(Regroups(p) ? 1 : 0);
   First.SetNumbers({p.Quantity1Big, p.Quantity1Small});
   if (Sums()) {

@@ -38,8 +38,12 @@ void TimeSumPanel(Panel& panel) {
     NameUnits(panel, first, units.Unit());
     NameUnits(panel, second, units.Unit());
   });
-  // The window draws the item's units and amounts; the item's kinds 3 and 4 are its differences.
-  if (const std::optional<Problem> item = panel.DrawOfItem()) operation.Select(item->ProblemKind >= 3 ? 1 : 0);
+  // The window draws the item's units and amounts.
+  if (const std::optional<Problem> item = panel.DrawOfItem()) {
+    const bool differs =
+        item->ProblemKind == kDifferenceWithoutBorrowing || item->ProblemKind == kDifferenceWithBorrowing;
+    operation.Select(differs ? 1 : 0);
+  }
   panel.OnAccept([&, units, first, second](Problem& draft) {
     CheckTimeSum(first.Texts() + second.Texts(), units.Unit(), static_cast<Operation>(operation.Index()), draft);
   });
@@ -117,13 +121,13 @@ void TimeStoryPanel(Panel& panel) {
       RandomSource& random = panel.Random();
       const Whole told = story.Index() + 1;
       if (sign() == Operation::Add || sign() == Operation::Subtract) {
-        const TimeSum sum = sign() == Operation::Add ? MakeTimeProblemT5205a(random, unit(), told)
-                                                     : MakeTimeProblemT5205b(random, unit(), told);
+        const TimeSum sum = sign() == Operation::Add ? MakeTimeStorySum(random, unit(), told)
+                                                     : MakeTimeStoryDifference(random, unit(), told);
         first.SetNumbers({sum.First.Big, sum.First.Small});
         second.SetNumbers({sum.Second.Big, sum.Second.Small});
       } else {
-        const TimeScaling scaling = sign() == Operation::Multiply ? MakeTimeProblemT5205c(random, unit(), told)
-                                                                  : MakeTimeProblemT5205d(random, unit(), told);
+        const TimeScaling scaling = sign() == Operation::Multiply ? MakeTimeStoryProduct(random, unit(), told)
+                                                                  : MakeTimeStoryQuotient(random, unit(), told);
         first.SetNumbers({scaling.Amount.Big, scaling.Amount.Small});
         number.SetNumber(scaling.Factor);
       }
