@@ -262,6 +262,12 @@ void CheckItemKind(const KindRules& rules, const Problem& opened, const Problem&
       changed(&Problem::Operand1, &Problem::Operand2, &Problem::Operand3, &Problem::OperationCode,
               &Problem::FirstOperationCode, &Problem::SecondOperationCode, &Problem::Operand1Places,
               &Problem::Operand2Places, &Problem::Quantity1Big, &Problem::Quantity2Big);
+  const bool wrote_terms = wrote_calculation || changed(&Problem::Fraction1Numerator, &Problem::Fraction1Denominator,
+                                                       &Problem::Fraction2Numerator, &Problem::Fraction2Denominator,
+                                                       &Problem::FractionNumerator, &Problem::FractionDenominator);
+  if (const std::optional<TermsRule> broken = TermsRuleBroken(rules, draft); broken && wrote_terms) {
+    Require(false, TermsReason(rules, *broken, draft));
+  }
   if (const auto steps = StepsCounted(rules, draft); steps && wrote_calculation) {
     CheckSigns(rules, *steps);
     CheckRegrouping(rules, *steps);
@@ -273,12 +279,6 @@ void CheckItemKind(const KindRules& rules, const Problem& opened, const Problem&
       Require(!*rules.Remainder || rest != 0,
               QString("Bài này là phép chia có dư: %1 là phép chia hết.").arg(Calculation(*steps)));
     }
-  }
-  const bool wrote_terms = wrote_calculation || changed(&Problem::Fraction1Numerator, &Problem::Fraction1Denominator,
-                                                       &Problem::Fraction2Numerator, &Problem::Fraction2Denominator,
-                                                       &Problem::FractionNumerator, &Problem::FractionDenominator);
-  if (const std::optional<TermsRule> broken = TermsRuleBroken(rules, draft); broken && wrote_terms) {
-    Require(false, TermsReason(rules, *broken, draft));
   }
   if (const std::optional<Terms> terms = TermsOf(draft);
       wrote_calculation && rules.Form == WrittenForm::None && rules.Remainder && terms && terms->Sign == Operation::Divide &&
