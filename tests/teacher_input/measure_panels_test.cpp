@@ -50,7 +50,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseMeasures) {
       {"cmbDVdo=3;optKDTT=1;8;3;2", "Lỗi: Dữ liệu dm phải chia hết cho 2"},
       {"cmbDVdo=3;optKDTT=1;optPTDL=1;8;2;2", "Lỗi: Dữ liệu m phải không chia hết cho 2"},
       {"cmbDVdo=3;optKDTT=1;optPTDL=1;7;1;2", "Lỗi: Dữ liệu m x 10 + dm phải chia hết cho 2"},
-      {"cmbDVdo=3;optKDTT=1;8;2;1", "Lỗi: Thừa số phải từ 2 đến 9"},
+      {"cmbDVdo=3;optKDTT=1;8;2;1", "Lỗi: Số chia phải từ 2 đến 9"},
       {"cmbDVdo=3;optKDTT=1;cmbPT=2;8;2;1", "Lỗi: Thừa số phải từ 2 đến 9"},
       {"cmbDVdo=3;optKDTT=1;cmbPT=2;8;6;2", "Lỗi: Phải nhập phép nhân không nhớ"},
       {"cmbDVdo=3;optKDTT=1;cmbPT=2;optPTDL=1;8;6;2", "accepted"},
