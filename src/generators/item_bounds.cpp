@@ -377,8 +377,8 @@ KindRules KindHolding(const std::vector<Problem>& problems) {
   if (all_pairs) rules.SameDenominators = same.Value();
   if (all_single) rules.Reducible = reducible.Value();
   rules.FractionAboveOne = all_single && std::ranges::none_of(problems, [](const Problem& p) {
-    return p.FractionNumerator <= p.FractionDenominator;
-  });
+                             return p.FractionNumerator <= p.FractionDenominator;
+                           });
 
   rules.Form = FormHolding(problems);
   for (const Problem& p : problems) {

@@ -92,8 +92,8 @@ struct KindRules {
   friend bool operator==(const KindRules&, const KindRules&) = default;
 };
 
-// A calculation of two numbers or two fractions and its operation, as a problem holds it: the operands of OperationCode,
-// or the two fractions of it.
+// A calculation of two numbers or two fractions and its operation, as a problem holds it: the operands of
+// OperationCode, or the two fractions of it.
 struct Terms {
   Operation Sign = Operation::Add;
   bool Fractions = false;

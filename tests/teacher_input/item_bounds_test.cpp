@@ -6,7 +6,6 @@
 #include <iostream>
 
 #include "catalogue/catalogue_file.h"
-
 #include "generators/invariants.h"
 #include "generators/problem_data.h"
 #include "teacher_input/form/controls.h"
@@ -262,10 +261,10 @@ std::vector<Typed> OneRuleOff(const TitleRules& rules, const Problem& p, const N
   const bool numbers = !fractions && (p.Operand1 > 0 || p.Operand2 > 0) && p.Operand3 == 0;
   if (!fractions && !numbers) return off;
   const auto decimal = [](Whole m, Whole places) { return FormatScaledDecimal(m, places, Zeros::Keep); };
-  const QStringList terms = fractions ? QStringList{Text(p.Fraction1Numerator), Text(p.Fraction1Denominator),
-                                                    Text(p.Fraction2Numerator), Text(p.Fraction2Denominator)}
-                                      : QStringList{decimal(p.Operand1, p.Operand1Places),
-                                                    decimal(p.Operand2, p.Operand2Places)};
+  const QStringList terms =
+      fractions ? QStringList{Text(p.Fraction1Numerator), Text(p.Fraction1Denominator), Text(p.Fraction2Numerator),
+                              Text(p.Fraction2Denominator)}
+                : QStringList{decimal(p.Operand1, p.Operand1Places), decimal(p.Operand2, p.Operand2Places)};
   if (rules.Sign && *rules.Sign == *sign) {
     // Another operation on the same numbers: a sum for a difference and the other way round, the larger first; a
     // product for a quotient and the other way round.
@@ -286,8 +285,8 @@ std::vector<Typed> OneRuleOff(const TitleRules& rules, const Problem& p, const N
     off.push_back({{Text(std::max<Whole>(1, d - 1)), Text(d), Text(1), Text(other)}, *sign, "mẫu số"});
   }
   if (fractions && rules.BelowOne) {
-    off.push_back({{Text(p.Fraction1Denominator + 1), Text(p.Fraction1Denominator), terms[2], terms[3]}, *sign,
-                   "bé hơn 1"});
+    off.push_back(
+        {{Text(p.Fraction1Denominator + 1), Text(p.Fraction1Denominator), terms[2], terms[3]}, *sign, "bé hơn 1"});
   }
   const bool columns = numbers && p.Operand1Places == 0 && p.Operand2Places == 0 &&
                        (*sign == Operation::Add || *sign == Operation::Subtract);
@@ -468,7 +467,8 @@ TEST_F(ItemBounds, NameTheKindOfTheItem) {
        "hai chữ số."},
       {"5112b1", "frmChiaTPTPRG", "2,85;7,5", "accepted"},
       // × 10 against × 100, and a factor of one digit.
-      {"5105a", "frmNgangChiaTP", "27,867;x;100", "Lỗi: Bài này là phép nhân với 10: 27,867 × 100 là phép nhân với 100."},
+      {"5105a", "frmNgangChiaTP", "27,867;x;100",
+       "Lỗi: Bài này là phép nhân với 10: 27,867 × 100 là phép nhân với 100."},
       {"5105a", "frmNgangChiaTP", "27,867;x;10", "accepted"},
       {"5108a", "frmNgangChiaTP", "213,8;:;100", "Lỗi: Bài này là phép chia cho 10: 213,8 : 100 là phép chia cho 100."},
       {"5106a", "frmNhanTP", "1,2;13", "Lỗi: Bài này là phép nhân với số tự nhiên có một chữ số: 13 có hai chữ số."},

@@ -248,7 +248,8 @@ TEST_F(MeasurePanels, AConversionIsWorkedOutAtOkFromTheLargerUnit) {
       {"OptMT=0;OptCT=2;CmbLevel0=3;CmbLevel1=2;TxtX0=3;TxtX1=25", "Số đo của đơn vị bé phải bé hơn 10"},
       {"OptMT=0;OptCT=2;CmbLevel0=3;CmbLevel1=1;TxtX0=3;TxtX1=100", "Số đo của đơn vị bé phải bé hơn 100"},
       {"OptMT=2;OptCT=1;CmbLevel0=2;CmbLevel1=1;TxtX0=2,5", "accepted", {25, 1, 2500, 0}},
-      {"OptMT=0;CmbLevel0=3;CmbLevel1=0;TxtX0=5", "Chọn hai đơn vị đo khác nhau, liền nhau hoặc chỉ cách nhau một đơn vị."},
+      {"OptMT=0;CmbLevel0=3;CmbLevel1=0;TxtX0=5",
+       "Chọn hai đơn vị đo khác nhau, liền nhau hoặc chỉ cách nhau một đơn vị."},
       {"OptMT=2;CmbLevel0=3;CmbLevel1=1;TxtX0=1000", "Dữ liệu chưa hợp lệ!"},
       // Set in the box, as a panel may, numbers beyond a Whole once converted are refused, shown or not.
       {"OptMT=0;CmbLevel0=3;CmbLevel1=1;TxtX0=99999999999999999999", "Dữ liệu chưa hợp lệ!"},

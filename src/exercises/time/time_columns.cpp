@@ -10,7 +10,6 @@
 namespace quorvia {
 namespace {
 
-
 using Writing = TwoUnitBoxes::Writing;
 
 // The work keeps to the middle of the board, between the pictures at its sides.
@@ -67,7 +66,7 @@ class TimeColumns final : public ExerciseWindow {
     RandomSource& random = Random();
     if (multiplies_)
       return Store(problem, problem.ProblemKind == kTimeProductWithoutCarry ? MakeTimeProductWithoutCarry(random)
-                                                                 : MakeTimeProductWithCarry(random));
+                                                                            : MakeTimeProductWithCarry(random));
     switch (static_cast<TimeColumnsKind>(problem.ProblemKind)) {
       case TimeColumnsKind::SumWithoutCarry:
         return Store(problem, MakeTimeSumWithoutCarry(random));

@@ -69,7 +69,9 @@ bool Regroups(const TimeSum& sum) {
   return sum.First.Small + sum.Second.Small >= TimeUnitRatio(sum.Unit - 1);
 }
 
-bool Regroups(const TimeScaling& product) { return product.Amount.Small * product.Factor >= TimeUnitRatio(product.Unit - 1); }
+bool Regroups(const TimeScaling& product) {
+  return product.Amount.Small * product.Factor >= TimeUnitRatio(product.Unit - 1);
+}
 
 TimeScaling MakeTimeProductWithoutCarry(RandomSource& random) {
   const auto [unit, limit, ratio] = DrawUnitPair(random);

@@ -178,17 +178,18 @@ QString TermsReason(const KindRules& rules, TermsRule rule, const Problem& p) {
     case TermsRule::WithDecimal:
       return QString("Bài này là %1 số thập phân: %2 không có số thập phân.").arg(operation, text);
     case TermsRule::Places: {
-      const QString rule = *rules.PlacesOrder == 0
-                               ? QString("phần thập phân của %1 và %2 có số chữ số bằng nhau").arg(first_name, second_name)
-                               : QString("phần thập phân của %1 có %2 chữ số hơn của %3")
-                                     .arg(first_name, *rules.PlacesOrder > 0 ? "nhiều" : "ít", second_name);
+      const QString rule =
+          *rules.PlacesOrder == 0
+              ? QString("phần thập phân của %1 và %2 có số chữ số bằng nhau").arg(first_name, second_name)
+              : QString("phần thập phân của %1 có %2 chữ số hơn của %3")
+                    .arg(first_name, *rules.PlacesOrder > 0 ? "nhiều" : "ít", second_name);
       return QString("Ở bài này, %1: %2, %3.").arg(rule, PlacesOf(terms.First), PlacesOf(terms.Second));
     }
     case TermsRule::SecondDigits: {
-      const QString second = terms.Second.Places > 0
-                                 ? QString("%1 là số thập phân").arg(Decimal(terms.Second))
-                                 : QString("%1 có %2 chữ số").arg(Decimal(terms.Second),
-                                                                  CountWord(DigitCount(terms.Second.Mantissa)));
+      const QString second =
+          terms.Second.Places > 0
+              ? QString("%1 là số thập phân").arg(Decimal(terms.Second))
+              : QString("%1 có %2 chữ số").arg(Decimal(terms.Second), CountWord(DigitCount(terms.Second.Mantissa)));
       return QString("Bài này là %1: %2.")
           .arg(By(terms.Sign, QString("số tự nhiên có %1 chữ số").arg(CountWord(*rules.SecondDigits))), second);
     }
@@ -263,8 +264,8 @@ void CheckItemKind(const KindRules& rules, const Problem& opened, const Problem&
               &Problem::FirstOperationCode, &Problem::SecondOperationCode, &Problem::Operand1Places,
               &Problem::Operand2Places, &Problem::Quantity1Big, &Problem::Quantity2Big);
   const bool wrote_terms = wrote_calculation || changed(&Problem::Fraction1Numerator, &Problem::Fraction1Denominator,
-                                                       &Problem::Fraction2Numerator, &Problem::Fraction2Denominator,
-                                                       &Problem::FractionNumerator, &Problem::FractionDenominator);
+                                                        &Problem::Fraction2Numerator, &Problem::Fraction2Denominator,
+                                                        &Problem::FractionNumerator, &Problem::FractionDenominator);
   if (const std::optional<TermsRule> broken = TermsRuleBroken(rules, draft); broken && wrote_terms) {
     Require(false, TermsReason(rules, *broken, draft));
   }
@@ -280,9 +281,10 @@ void CheckItemKind(const KindRules& rules, const Problem& opened, const Problem&
               QString("Bài này là phép chia có dư: %1 là phép chia hết.").arg(Calculation(*steps)));
     }
   }
-  if (const std::optional<Terms> terms = TermsOf(draft);
-      wrote_calculation && rules.Form == WrittenForm::None && rules.Remainder && terms && terms->Sign == Operation::Divide &&
-      terms->First.Places == 0 && terms->Second.Places == 0 && terms->Second.Mantissa != 0 && draft.ResultPlaces == 0) {
+  if (const std::optional<Terms> terms = TermsOf(draft); wrote_calculation && rules.Form == WrittenForm::None &&
+                                                         rules.Remainder && terms && terms->Sign == Operation::Divide &&
+                                                         terms->First.Places == 0 && terms->Second.Places == 0 &&
+                                                         terms->Second.Mantissa != 0 && draft.ResultPlaces == 0) {
     const Whole rest = terms->First.Mantissa % terms->Second.Mantissa;
     const QString text = TermsText(*terms, draft);
     Require(*rules.Remainder || rest == 0, QString("Bài này là phép chia hết: %1 còn dư %2.").arg(text, Written(rest)));

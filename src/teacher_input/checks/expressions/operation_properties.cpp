@@ -55,8 +55,7 @@ void CheckAdditionProperty(Whole property, Whole kind, Whole largest, const Entr
   Whole pair = 0;
   if (associative) {
     pair = RoundSumPair(values[0], values[1], values[2], largest + 1);
-    Require(pair != 0,
-            QString("Phải có hai số có tổng là %1, không quá %2.").arg(kRoundLike, Written(largest + 1)));
+    Require(pair != 0, QString("Phải có hai số có tổng là %1, không quá %2.").arg(kRoundLike, Written(largest + 1)));
   } else {
     Require(std::ranges::all_of(values, [&](Whole v) { return v <= largest; }), too_large);
   }

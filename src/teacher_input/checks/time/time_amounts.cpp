@@ -4,8 +4,8 @@
 #include <array>
 
 #include "core/number_text.h"
-#include "core/time/time_units.h"
 #include "core/numbers/signs.h"
+#include "core/time/time_units.h"
 #include "generators/time/time_calculations.h"
 #include "generators/time/time_stories.h"
 #include "generators/whole_range.h"
@@ -51,7 +51,8 @@ std::array<Whole, Count> Naturals(const Entries& entries) {
 }
 
 QString AmountText(const TimeAmount& amount, Whole unit) {
-  return QString("%1 %2 %3 %4").arg(Number(amount.Big), TimeUnitName(unit), Number(amount.Small), TimeUnitName(unit - 1));
+  return QString("%1 %2 %3 %4")
+      .arg(Number(amount.Big), TimeUnitName(unit), Number(amount.Small), TimeUnitName(unit - 1));
 }
 
 QString RegroupingWords(bool regroups) { return regroups ? "có nhớ" : "không nhớ"; }
@@ -80,8 +81,8 @@ void CheckTimeSumKind(const std::set<Whole>& kinds, const Problem& draft) {
           QString("Bài này là %1: %2 là %3.").arg(name, text, item_adds ? "phép trừ" : "phép cộng"));
   if (regroupings.size() > 1) return;
   const bool wanted = *regroupings.begin();
-  Require(Regroups(sum) == wanted, QString("Bài này là %1 %2: %3 %4.")
-                                       .arg(name, RegroupingWords(wanted), text, RegroupingWords(!wanted)));
+  Require(Regroups(sum) == wanted,
+          QString("Bài này là %1 %2: %3 %4.").arg(name, RegroupingWords(wanted), text, RegroupingWords(!wanted)));
 }
 
 void CheckTimeProductKind(const std::set<Whole>& kinds, const Problem& draft) {
