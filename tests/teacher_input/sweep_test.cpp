@@ -5,6 +5,7 @@
 #include <set>
 
 #include "catalogue/dispatcher.h"
+#include "generators/invariants.h"
 #include "generators/item_bounds.h"
 #include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
@@ -82,7 +83,8 @@ TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
       EXPECT_FALSE(outcome.IsFaulty()) << row.Window << ' ' << values << ' ' << outcome.Layout.join("; ");
       EXPECT_EQ(outcome.Accepted, outcome.Error.isEmpty()) << row.Window << ' ' << values;
       if (outcome.Accepted == true) {
-        EXPECT_TRUE(Keeps(kind_of(outcome.Code), outcome.Data)) << row.Window << ' ' << values;
+        EXPECT_TRUE(Keeps(kind_of(outcome.Code), outcome.Data))
+            << row.Window << ' ' << values << ": " << Describe(outcome.Data);
       }
       accepted += outcome.Accepted == true;
     }).Play(row.Action);

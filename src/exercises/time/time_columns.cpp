@@ -65,14 +65,14 @@ class TimeColumns final : public ExerciseWindow {
   void MakeFormProblem(Problem& problem) override {
     RandomSource& random = Random();
     if (multiplies_)
-      return Store(problem, problem.ProblemKind == kProductWithoutCarry ? MakeTimeProductWithoutCarry(random)
-                                                                        : MakeTimeProductWithCarry(random));
-    switch (problem.ProblemKind) {
-      case kSumWithoutCarry:
+      return Store(problem, problem.ProblemKind == kTimeProductWithoutCarry ? MakeTimeProductWithoutCarry(random)
+                                                                            : MakeTimeProductWithCarry(random));
+    switch (static_cast<TimeColumnsKind>(problem.ProblemKind)) {
+      case TimeColumnsKind::SumWithoutCarry:
         return Store(problem, MakeTimeSumWithoutCarry(random));
-      case kSumWithCarry:
+      case TimeColumnsKind::SumWithCarry:
         return Store(problem, MakeTimeSumWithCarry(random));
-      case kDifferenceWithoutBorrowing:
+      case TimeColumnsKind::DifferenceWithoutBorrowing:
         return Store(problem, MakeTimeDifferenceWithoutBorrowing(random));
       default:
         return Store(problem, MakeTimeDifferenceWithBorrowing(random));

@@ -8,7 +8,7 @@ namespace quorvia::input {
 namespace {
 
 constexpr int kLongestEntry = 8;
-constexpr auto kUnitsApart = "Chỉ chọn cách nhau 2 đơn vị đo";
+constexpr auto kUnitsApart = "Chọn hai đơn vị đo khác nhau, liền nhau hoặc chỉ cách nhau một đơn vị.";
 constexpr auto kNotWhole = " không phải là số nguyên";
 
 // How the typed side of a conversion comes to the other.

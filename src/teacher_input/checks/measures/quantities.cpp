@@ -81,7 +81,8 @@ void CheckQuantities(const QuantityEntries& entries, Problem& draft) {
   const Whole n = ValueOf(values[2]);
   Require(m >= 1 && m < limit, big_range);
   Require(h < ratio, small_range);
-  Require(n >= 2 && n <= 9, "Thừa số phải từ 2 đến 9");
+  Require(n >= 2 && n <= 9,
+          entries.Sign == Operation::Multiply ? "Thừa số phải từ 2 đến 9" : "Số chia phải từ 2 đến 9");
   if (entries.Sign == Operation::Multiply) {
     Require(entries.Carries || h * n < ratio, "Phải nhập phép nhân không nhớ");
     d.AnswerBig = m * n + h * n / ratio;

@@ -102,7 +102,7 @@ void QuantityControls::ShowLayout() const {
   Second[0]->setVisible(Sums());
   Second[1]->setVisible(Sums() && TwoUnits());
   Factor.setVisible(!Sums());
-  Form.SetCaption(Factor, Sign() == Operation::Divide ? "Số chia:" : "Thừa số nhân:");
+  Form.SetCaption(Factor, Sign() == Operation::Divide ? "Số chia:" : "Thừa số:");
   Form.HideMessage();
 }
 
@@ -210,7 +210,7 @@ void QuantityPanel(Panel& panel, Operation first_operation) {
   Options& carrying = panel.AddOptions("optPTDL", "Phép tính dữ liệu:", {"không nhớ", "có nhớ"});
   const Boxes first = panel.AddBoxTable("txtTimeAdd", "Bộ dữ liệu thứ nhất:", 1, {"mm", "cm"}, Digits(5));
   const Boxes second = panel.AddBoxTable("txtTimeAddSecond", "Bộ dữ liệu thứ hai:", 1, {"mm", "cm"}, Digits(5));
-  Box& factor = panel.AddBox("txtNhantu", "Thừa số nhân:", Digits(1));
+  Box& factor = panel.AddBox("txtNhantu", "Thừa số:", Digits(1));
   const QuantityControls controls{panel, kind, unit, hectare_litre, operation, form, carrying, first, second, factor};
 
   kind.OnChoice([controls] { controls.ChooseKind(); });

@@ -1,4 +1,6 @@
 #include "core/time/time_units.h"
+#include "generators/item_bounds.h"
+#include "generators/time/time_calculations.h"
 #include "generators/time/time_stories.h"
 #include "teacher_input/checks/time/time_amounts.h"
 #include "teacher_input/panels/panels.h"
@@ -23,6 +25,13 @@ Boxes AddAmount(Panel& panel, const QString& name, const QString& caption) {
   return panel.AddBoxTable(name, caption, 1, {"phút", "giây"}, Digits(5));
 }
 
+// The kinds of calculation that the item's draws have; none for a panel opened without an item.
+std::set<Whole> KindsOfItem(const Panel& panel) {
+  std::set<Whole> kinds;
+  for (const Problem& draw : DrawsOfItem(panel.Context())) kinds.insert(draw.ProblemKind);
+  return kinds;
+}
+
 // The words over an amount's boxes follow the unit pair.
 void NameUnits(Panel& panel, const Boxes& amount, Whole unit) {
   panel.SetCaption(*amount[0], TimeUnitName(unit));
@@ -40,12 +49,14 @@ void TimeSumPanel(Panel& panel) {
   });
   // The window draws the item's units and amounts.
   if (const std::optional<Problem> item = panel.DrawOfItem()) {
+    const auto kind = static_cast<TimeColumnsKind>(item->ProblemKind);
     const bool differs =
-        item->ProblemKind == kDifferenceWithoutBorrowing || item->ProblemKind == kDifferenceWithBorrowing;
+        kind == TimeColumnsKind::DifferenceWithoutBorrowing || kind == TimeColumnsKind::DifferenceWithBorrowing;
     operation.Select(differs ? 1 : 0);
   }
   panel.OnAccept([&, units, first, second](Problem& draft) {
     CheckTimeSum(first.Texts() + second.Texts(), units.Unit(), static_cast<Operation>(operation.Index()), draft);
+    CheckTimeSumKind(KindsOfItem(panel), draft);
   });
 }
 
@@ -54,11 +65,12 @@ void AddTimeScalingPanel(PanelList& list, TeacherPanel key, TimeScalingKind kind
     panel.PrefixRefusals();
     const UnitPairChoice units = AddUnitPairs(panel);
     const Boxes amount = AddAmount(panel, "txtTimeAdd", "Bộ dữ liệu thời gian:");
-    Box& factor = panel.AddBox(
-        "txtNhantu", kind == TimeScalingKind::Product ? "Nhập thừa số nhân:" : "Nhập thừa số chia:", Digits(1));
+    Box& factor =
+        panel.AddBox("txtNhantu", kind == TimeScalingKind::Product ? "Nhập thừa số:" : "Nhập số chia:", Digits(1));
     units.Pair.OnChoice([&, units, amount] { NameUnits(panel, amount, units.Unit()); });
     panel.OnAccept([&, units, amount, kind](Problem& draft) {
       CheckTimeScaling(amount.Texts() + Entries{factor.text()}, units.Unit(), kind, draft);
+      if (kind == TimeScalingKind::Product) CheckTimeProductKind(KindsOfItem(panel), draft);
     });
   });
 }
@@ -100,7 +112,7 @@ void TimeStoryPanel(Panel& panel) {
     story.SetTexts(StoriesOf(unit(), sign()), 0);
     second[0]->parentWidget()->setVisible(has_two_amounts);
     number.setVisible(!has_two_amounts);
-    panel.SetCaption(number, sign() == Operation::Multiply ? "Thừa số nhân:" : "Số chia:");
+    panel.SetCaption(number, sign() == Operation::Multiply ? "Thừa số:" : "Số chia:");
     for (const Boxes& amount : {first, second}) {
       panel.SetCaption(*amount[0], unit() == 2 ? "giờ" : "phút");
       panel.SetCaption(*amount[1], unit() == 2 ? "phút" : "giây");
