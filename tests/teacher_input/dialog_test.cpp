@@ -23,7 +23,7 @@ void Press(QWidget& widget, int key, const QString& text = {}, Qt::KeyboardModif
 
 // What is pasted keeps to the box's length, and its characters are left to the check.
 TEST_F(TeacherInput, FiltersBindTypingAndLimitsPastingToo) {
-  const auto dialog = Open(InputKind("03"));
+  const auto dialog = Open(InputKind(EntryPanel::DivisionTable));
   Box& box = *UsableWidgets<Box>(*dialog).front();
   for (const QChar typed : QString("a1/05")) Press(box, Qt::Key_unknown, typed);
   EXPECT_EQ(box.text(), "10");
@@ -42,7 +42,7 @@ TEST_F(TeacherInput, FiltersBindTypingAndLimitsPastingToo) {
 }
 
 TEST_F(TeacherInput, HidesAnEntryThatIsTheAnswer) {
-  const auto dialog = Open(InputKind("43"));
+  const auto dialog = Open(InputKind(EntryPanel::NumberToWrite));
   robot::FillInput(*dialog, {"305"});
   EXPECT_EQ(UsableWidgets<Box>(*dialog).front()->displayText(), "***");
 }
@@ -100,7 +100,7 @@ TEST_F(TeacherInput, EveryPanelShowsItsLongNumbersInGroups) {
 // A second click on the same place presses the same button: neither a message nor a choice that shows more moves it.
 TEST_F(TeacherInput, TheButtonsStayWhereTheyWere) {
   const std::pair<InputRequest, QStringList> cases[] = {
-      {InputKind("03"), {"abc"}},
+      {InputKind(EntryPanel::DivisionTable), {"abc"}},
       {kFindX, {"abc"}},
       {InputPanel(TeacherPanel::TwoNumbers), {"OptProType=1"}},
       {InputPanel(TeacherPanel::MeasureProduct), {"optTime='khối lượng'"}},

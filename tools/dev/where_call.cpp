@@ -186,6 +186,16 @@ QString PanelEnumerator(TeacherPanel panel) {
   return key.Dialog + QString(' ') + QString::number(key.Number);
 }
 
+// The enumerator of a kind of the entry rows, as its row of `kEntryPanels` names it.
+QString EntryPanelEnumerator(EntryPanel kind) {
+  static const QRegularExpression row(R"re(\{(EntryPanel::\w+), "(\w+)"\})re");
+  for (const Line& line : LinesOf("src/services/input_request.h")) {
+    const QRegularExpressionMatch match = row.match(line.Text);
+    if (match.hasMatch() && match.captured(2) == NumberOf(kind)) return match.captured(1);
+  }
+  return NumberOf(kind);
+}
+
 // The check that a row of a table of panels names, and the line of its definition under the checks.
 void AddCheck(Report& report, const Line& row) {
   static const QRegularExpression named(R"(\b(Check[A-Z]\w*)\b)");
@@ -341,8 +351,9 @@ bool Where(const QString& action, Program& program, bool with_tests) {
       }
       if (input->Panel == TeacherPanel::ByKind) {
         // A row of the table of entry rows names its check; a richer panel calls its own in its OnAccept.
-        static const QRegularExpression table_row(R"(^\s*\{")");
-        const std::optional<Line> row = report.AddAt("panel", name, *panel, input->Kind, {Naming::Quoted});
+        static const QRegularExpression table_row(R"(^\s*\{EntryPanel::)");
+        const std::optional<Line> row =
+            report.AddAt("panel", name, *panel, EntryPanelEnumerator(*input->Kind), {Naming::Word});
         if (row && table_row.match(row->Text).hasMatch()) AddCheck(report, *row);
       } else {
         report.AddAt("panel", name, *panel, PanelEnumerator(input->Panel), {Naming::Word});

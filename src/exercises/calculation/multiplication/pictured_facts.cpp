@@ -26,7 +26,7 @@ class PicturedFacts final : public ExerciseWindow {
                                    .Layout = kWideBoardWithKeyColumn,
                                    .Row{.DesignWidth = 705},
                                    .PictureKind = 2,
-                                   .Input = InputKind("30")}) {}
+                                   .Input = InputKind(EntryPanel::SmallTableFact)}) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {

@@ -55,8 +55,8 @@ class TimesTable final : public ExerciseWindow {
 }  // namespace
 
 void AddTimesTables(ExerciseList& list) {
-  list.Add<TimesTable>("frmBangNhan", Operation::Multiply, InputKind("04"));
-  list.Add<TimesTable>("frmBangChia", Operation::Divide, InputKind("03"));
+  list.Add<TimesTable>("frmBangNhan", Operation::Multiply, InputKind(EntryPanel::MultiplicationTable));
+  list.Add<TimesTable>("frmBangChia", Operation::Divide, InputKind(EntryPanel::DivisionTable));
 }
 
 }  // namespace quorvia
