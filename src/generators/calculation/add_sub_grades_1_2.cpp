@@ -25,7 +25,8 @@ Calculation SubtractWithin(RandomSource& random, Whole limit, Whole least_differ
 Calculation MakeAdd1103(RandomSource& random) { return AddWithin(random, 5, 0); }
 Calculation MakeSub1104(RandomSource& random) { return SubtractWithin(random, 5, 0, 5); }
 Calculation MakeAdd1105(RandomSource& random) { return AddWithin(random, 10, 0); }
-Calculation MakeSub1106(RandomSource& random) { return SubtractWithin(random, 10, 0, 10); }
+// A difference of 0 belongs to the lessons on 0 alone.
+Calculation MakeSub1106(RandomSource& random) { return SubtractWithin(random, 10, 1, 10); }
 
 // Round tens.
 Calculation MakeAdd1207a(RandomSource& random) {
@@ -33,9 +34,10 @@ Calculation MakeAdd1207a(RandomSource& random) {
   return Sum(10 * tens, 10 * random.RandomBetween(1, 9 - tens));
 }
 
+// A round ten less a smaller one: taking a number from itself teaches nothing of the tens.
 Calculation MakeSub1208a(RandomSource& random) {
-  const Whole tens = random.RandomBetween(1, 9);
-  return Difference(10 * tens, 10 * random.RandomBetween(1, tens));
+  const Whole tens = random.RandomBetween(2, 9);
+  return Difference(10 * tens, 10 * random.RandomBetween(1, tens - 1));
 }
 
 // The sum is a round ten.
@@ -96,9 +98,9 @@ Calculation MakeAdd1203(RandomSource& random) {
   return SumGiving(sum + 1, random.RandomBetween(10, sum + 1));
 }
 
-// Below 10 nothing is taken from 10, which would borrow.
+// Below 10 nothing is taken from 10, which would borrow; no number is taken from itself.
 Calculation MakeSub1204(RandomSource& random) {
-  const Whole difference = random.RandomBetween(0, 19);
+  const Whole difference = random.RandomBetween(1, 19);
   return DifferenceGiving(difference, random.RandomBetween(difference, difference > 9 ? 19 : 9));
 }
 
@@ -114,7 +116,7 @@ Calculation MakeSub2102(RandomSource& random) {
 }
 
 Calculation MakeAdd2103(RandomSource& random) { return AddWithin(random, 20, 1); }
-Calculation MakeSub2104(RandomSource& random) { return SubtractWithin(random, 20, 0, 19); }
+Calculation MakeSub2104(RandomSource& random) { return SubtractWithin(random, 20, 1, 19); }
 Calculation MakeAdd2109(RandomSource& random) { return AddWithin(random, 100, 1); }
 Calculation MakeSub2110(RandomSource& random) { return SubtractWithin(random, 100, 1, 99); }
 

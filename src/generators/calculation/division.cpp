@@ -102,7 +102,8 @@ void AddDivisionCodes(CodeTable& table) {
   const auto add = [&](const QString& codes, CalculationMaker make, SourcePlace where = SourcePlace::current()) {
     AddCalculation(table, codes, Divide, make, where);
   };
-  add("2213", DivisionFacts({1, 5}, {1, 5}));
+  // Shared into one group, or into groups of one, shows no dividing.
+  add("2213", DivisionFacts({2, 5}, {2, 5}));
   add("3119 3121", MakeExactDivisionOfTwoDigits);
   add("3120", Divisions(Rest::None, {100, 999}, kOneDigit));
   add("3211 3213", Divisions(Rest::None, {1000, 9999}, kOneDigit));

@@ -68,7 +68,8 @@ void AddDecimalMultiplicationCodes(CodeTable& table) {
   add("5105a", TimesPowerOfTen({1, 1}));
   add("5105b", TimesPowerOfTen({2, 2}));
   add("5105c", TimesPowerOfTen({3, 3}));
-  add("5106a", [](RandomSource& random) { return TimesWhole(random, random.RandomBetween(1, 9)); });
+  // A multiplier of 1 would leave the number as it is.
+  add("5106a", [](RandomSource& random) { return TimesWhole(random, random.RandomBetween(2, 9)); });
   add("5106b", [](RandomSource& random) { return TimesWhole(random, random.RandomNotEndingIn0(1, 99)); });
   add("5106c", [](RandomSource& random) { return TimesWhole(random, random.RandomNotEndingIn0(11, 999)); });
   add("5106d", MakeMul5106d);
