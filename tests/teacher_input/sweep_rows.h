@@ -17,6 +17,8 @@ struct Row {
   const char* Pattern;
 };
 
+// A row for each window that takes the teacher's input on a panel of its own, and for those on panels of entry rows
+// whose sizes reach past what their items draw; a window on entry rows with no row is swept by its own problems.
 // The actions of the rows take numbers of any size, so that the patterns keep the bounds of their items; where the
 // problems of an item are all of one kind, such as divisions that come out exact, a pattern draws some of that kind
 // too. Some of the actions show their problems by turns in a second window, whose problems the row leaves alone.

@@ -190,8 +190,9 @@ QString PanelEnumerator(TeacherPanel panel) {
 QString EntryPanelEnumerator(EntryPanel kind) {
   static const QRegularExpression row(R"re(\{(EntryPanel::\w+), "(\w+)"\})re");
   for (const Line& line : LinesOf("src/services/input_request.h")) {
-    const QRegularExpressionMatch match = row.match(line.Text);
-    if (match.hasMatch() && match.captured(2) == NumberOf(kind)) return match.captured(1);
+    for (const QRegularExpressionMatch& match : row.globalMatch(line.Text)) {
+      if (match.captured(2) == NumberOf(kind)) return match.captured(1);
+    }
   }
   return NumberOf(kind);
 }
