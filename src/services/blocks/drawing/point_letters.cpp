@@ -359,8 +359,7 @@ LetterPlaces::Drawing LetterPlaces::Now(const std::vector<Wanted>& wanted) const
           .Letters = wanted};
 }
 
-bool LetterPlaces::KeepPlaces(const std::vector<Wanted>& wanted, const std::vector<Placed>& remembered,
-                              bool crowded) {
+bool LetterPlaces::KeepPlaces(const std::vector<Wanted>& wanted, const std::vector<Placed>& remembered, bool crowded) {
   const std::size_t before = placed_.size();
   std::vector<QPointF> points;
   for (const Wanted& one : wanted) points.push_back(one.Point);
