@@ -81,7 +81,8 @@ TEST_F(Marks, ATypedAnswerMarksItsWrongBoxesAndNoOther) {
   } cases[] = {
       {"P42112", 600, "200{Tab}191{Tab}323{Tab}190", ".x.."},  // 20/19 and 17/10 over 190
       {"P42112", 600, "200{Tab}190{Tab}323{Tab}191", "...x"},
-      {"P42112", 600, "400{Tab}380{Tab}323{Tab}190", "...x"},  // two common denominators
+      // Two common denominators: over either, one fraction is right and the other wrong in both of its terms.
+      {"P42112", 600, "400{Tab}380{Tab}323{Tab}190", "..xx"},
       {"FMath3102", 11, "486{Tab}{Tab}403{Tab}889", ".x.."},   // 550 - 64 + 403: the sign left out
       {"FMath3102", 11, "486{Tab}-{Tab}403{Tab}889", ".x.."},  // nearer 486 + 403 than 953 - 64: the sign alone
       {"E4101", 600, "{Tab}512678{Tab}288852", "x.."},         // 801530 - a with a = 512678
@@ -93,6 +94,13 @@ TEST_F(Marks, ATypedAnswerMarksItsWrongBoxesAndNoOther) {
       {"FMath3106", 700, "4048{Tab}+{Tab}746{Tab}4793", "..x."},
       {"E4107", 700, "39827{Tab}+{Tab}7452{Tab}+{Tab}19021{Tab}47278{Tab}+{Tab}19021{Tab}66300", ".....x..."},
       {"FFX2103", 702, "43+1558", "..xx"},  // x - 15 = 43, with 58 typed on into 15's box
+      // 21/5 and 40/4 as 84/20 and 200/20: a wrong common denominator under both right numerators.
+      {"P42113", 810, "84{Tab}21{Tab}200{Tab}21", ".x.x"},
+      {"P42113", 810, "84{Tab}20{Tab}200{Tab}21", "...x"},
+      {"P42113", 810, "168{Tab}21{Tab}400{Tab}21", ".x.x"},  // over 40
+      // 78 minutes are 78/60 hours, 1 18/60 hours: a denominator 10 under 18, whose 3/10 would keep the other term.
+      {"FTQPh5203b", 811, "78;:;60;78;60;78;60;1;18;10;1;18;1;18", ".........x...."},
+      {"FTQPh5203b", 811, "78;:;60;78;60;78;60;1;3;60;1;18;1;18", "........x....."},
   };
   for (const auto& c : cases) {
     context_.Random = RandomSource(c.Seed);

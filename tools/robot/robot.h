@@ -64,7 +64,9 @@ int GradeOf(const QString& action);
 // What a refused answer, as its boxes show it, fails to show of where it is wrong: no box marked at all, or a box
 // marked that holds what the right answer nearest to it has there, or one unmarked that differs from it. The nearest
 // is of the window's right answers, `rights`, or where it names none, the one that the pupil typed, `right`, which is
-// the nearest where the answer differs from it in one box only. `answer` names it in the faults.
+// the nearest where the answer differs from it in one box only: one that agrees with the boxes in the most of them,
+// any one where several are as near, found by the robot's own search and not by the window's. `answer` names it in
+// the faults.
 QStringList MarkingFaults(const std::vector<ShownEntry>& right, const std::vector<QStringList>& rights,
                           const std::vector<ShownEntry>& refused, const QString& answer);
 

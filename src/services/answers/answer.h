@@ -12,9 +12,10 @@ namespace quorvia {
 class Item;
 
 // How a hand mends what it types: not at all, by typing a wrong character and taking it back, by going back to a
-// box written before and writing it again after erasing it or over its text, or by typing a sign too soon into an
-// empty number box and taking it back.
-enum class Mending { None, TakesBack, Retypes, TypesOver, SlipsASign };
+// box written before and writing it again after erasing it or over its text, by typing a sign too soon into an
+// empty number box and taking it back, by selecting a wrong character with Shift and an arrow, Home or End and typing
+// over it, or by mending a number with Backspace or a caret key and typing its sign straight after it.
+enum class Mending { None, TakesBack, Retypes, TypesOver, SlipsASign, Selects, SignAfterMending };
 
 // A pupil's hand, with which an answer shows the robot pupil how it is given. Every move is a real key or mouse event.
 class Hand {
@@ -106,6 +107,8 @@ class Answer {
   virtual void Type(QChar /*character*/) {}
   virtual void KeypadKey(const QString& /*command*/) {}
   virtual void ControlKey(Qt::Key /*key*/) {}
+  // A key other than a character pressed with Shift held: where the answer makes nothing else of it, the key itself.
+  virtual void ShiftedKey(Qt::Key key) { ControlKey(key); }
 
   // An answer in words also hears the system's input method: the text it has finished, and the draft of a word that
   // its next text replaces.
