@@ -33,4 +33,8 @@ QStringList ActionCodes();
 // Every window that the action can open; none for an unknown code.
 QStringList WindowsOf(const QString& action);
 
+// Of `actions`, in their order, each that opens a window that neither the `played` actions nor one taken before it
+// opens: what a set of lessons that plays `played` lacks to open every window of `actions`.
+QStringList ActionsForUnplayedWindows(const QStringList& actions, const QStringList& played);
+
 }  // namespace quorvia

@@ -147,9 +147,9 @@ TEST_F(TeacherInput, OnlyAcceptanceChangesTheProblem) {
       });
     };
     const int count = context_.ProblemCount;
-    ASSERT_TRUE(enter({"12", "+", "30"}));
+    ASSERT_TRUE(enter({"1", "x", "42"}));
     ASSERT_TRUE(enter({"7", ":", "0"}));
-    EXPECT_EQ(problem_.Operand1, 12);
+    EXPECT_EQ(problem_.Operand2, 42);
     EXPECT_EQ(context_.ProblemCount, count);
     pupil.Type("42");
     pupil.Click(Command::Check);
@@ -159,11 +159,12 @@ TEST_F(TeacherInput, OnlyAcceptanceChangesTheProblem) {
 
 TEST_F(TeacherInput, TypedZerosThatTheAnswerNeedsAreShown) {
   context_.ActionRole = Role::Teacher;
-  const std::tuple<const char*, QStringList, const char*> cases[] = {{"frmAddSub2Row", {"1,50", "+", "2"}, "1,50"},
-                                                                     {"frmNhanTP", {"0,3", "0,10"}, "0,3 × 0,10 ="},
-                                                                     {"frmChiaNgTpRG", {"6", "1,50"}, "6|0|0|1|5|0"}};
-  for (const auto& [id, values, shown] : cases) {
-    Visit(id, "51111", [&](ExerciseWindow& window, robot::Pupil&) {
+  const std::tuple<const char*, const char*, QStringList, const char*> cases[] = {
+      {"frmAddSub2Row", "5102a", {"1,50", "+", "2"}, "1,50"},
+      {"frmNhanTP", "5107", {"0,3", "0,10"}, "0,3 × 0,10 ="},
+      {"frmChiaNgTpRG", "51111", {"6", "1,50"}, "6|0|0|1|5|0"}};
+  for (const auto& [id, code, values, shown] : cases) {
+    Visit(id, code, [&](ExerciseWindow& window, robot::Pupil&) {
       robot::VisitInput(window, [&](InputDialog& dialog) {
         robot::FillInput(dialog, values);
         robot::PressOk(dialog);

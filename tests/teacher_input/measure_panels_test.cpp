@@ -50,7 +50,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseMeasures) {
       {"cmbDVdo=3;optKDTT=1;8;3;2", "Lỗi: Dữ liệu dm phải chia hết cho 2"},
       {"cmbDVdo=3;optKDTT=1;optPTDL=1;8;2;2", "Lỗi: Dữ liệu m phải không chia hết cho 2"},
       {"cmbDVdo=3;optKDTT=1;optPTDL=1;7;1;2", "Lỗi: Dữ liệu m x 10 + dm phải chia hết cho 2"},
-      {"cmbDVdo=3;optKDTT=1;8;2;1", "Lỗi: Thừa số phải từ 2 đến 9"},
+      {"cmbDVdo=3;optKDTT=1;8;2;1", "Lỗi: Số chia phải từ 2 đến 9"},
       {"cmbDVdo=3;optKDTT=1;cmbPT=2;8;2;1", "Lỗi: Thừa số phải từ 2 đến 9"},
       {"cmbDVdo=3;optKDTT=1;cmbPT=2;8;6;2", "Lỗi: Phải nhập phép nhân không nhớ"},
       {"cmbDVdo=3;optKDTT=1;cmbPT=2;optPTDL=1;8;6;2", "accepted"},
@@ -88,9 +88,9 @@ TEST_F(MeasurePanels, AcceptAndRefuseAmountsOfMoney) {
       {"cmbPTTien=1;5000;500;600", "accepted"},
       {"cmbPTTien=1;1000;500;600", "Giá trị thứ nhất phải ≥ giá trị thứ hai + giá trị thứ ba."},
       {"cmbPTTien=3;900;3", "accepted"},
-      {"cmbPTTien=3;800;3", "Giá trị thứ nhất phải chia hết cho thừa số chia"},
-      {"cmbPTTien=2;500;1", "Thừa số nhân phải là số tự nhiên từ 2 đến 9"},
-      {"cmbPTTien=3;500;1", "Thừa số chia phải là số tự nhiên từ 2 đến 9"},
+      {"cmbPTTien=3;800;3", "Giá trị thứ nhất phải chia hết cho số chia."},
+      {"cmbPTTien=2;500;1", "Thừa số phải là số tự nhiên từ 2 đến 9"},
+      {"cmbPTTien=3;500;1", "Số chia phải là số tự nhiên từ 2 đến 9"},
       {"cmbPTTien=2;optTien=2;99999;9", "accepted"},
       {"cmbPTTien=2;optTien=2;9999;9", "Giá trị tiền phải từ 10000 đến 99999"},
   };
@@ -104,7 +104,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAmountsOfMoney) {
   for (const QLabel* label : dialog->findChildren<QLabel*>()) {
     if (label->isVisibleTo(dialog.get())) shown.append(label->text());
   }
-  EXPECT_THAT(shown, testing::AllOf(testing::Contains("Giá trị thứ nhất:"), testing::Contains("Thừa số nhân:"),
+  EXPECT_THAT(shown, testing::AllOf(testing::Contains("Giá trị thứ nhất:"), testing::Contains("Thừa số:"),
                                     testing::Not(testing::Contains("Giá trị thứ hai:")),
                                     testing::Not(testing::Contains("Giá trị thứ ba:"))));
   EXPECT_EQ(shown.count("đồng"), 1);
@@ -248,7 +248,8 @@ TEST_F(MeasurePanels, AConversionIsWorkedOutAtOkFromTheLargerUnit) {
       {"OptMT=0;OptCT=2;CmbLevel0=3;CmbLevel1=2;TxtX0=3;TxtX1=25", "Số đo của đơn vị bé phải bé hơn 10"},
       {"OptMT=0;OptCT=2;CmbLevel0=3;CmbLevel1=1;TxtX0=3;TxtX1=100", "Số đo của đơn vị bé phải bé hơn 100"},
       {"OptMT=2;OptCT=1;CmbLevel0=2;CmbLevel1=1;TxtX0=2,5", "accepted", {25, 1, 2500, 0}},
-      {"OptMT=0;CmbLevel0=3;CmbLevel1=0;TxtX0=5", "Chỉ chọn cách nhau 2 đơn vị đo"},
+      {"OptMT=0;CmbLevel0=3;CmbLevel1=0;TxtX0=5",
+       "Chọn hai đơn vị đo khác nhau, liền nhau hoặc chỉ cách nhau một đơn vị."},
       {"OptMT=2;CmbLevel0=3;CmbLevel1=1;TxtX0=1000", "Dữ liệu chưa hợp lệ!"},
       // Set in the box, as a panel may, numbers beyond a Whole once converted are refused, shown or not.
       {"OptMT=0;CmbLevel0=3;CmbLevel1=1;TxtX0=99999999999999999999", "Dữ liệu chưa hợp lệ!"},

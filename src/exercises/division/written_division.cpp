@@ -107,7 +107,7 @@ class WrittenDivision final : public ExerciseWindow {
                         .Instruction = kind.Instruction,
                         .Keypad = kind.Form == DivisionForm::Decimal ? keypad::kDecimalColumn : keypad::kDigitColumn,
                         .Row = kind.Row,
-                        .PictureKind = 2,
+                        .Pictures = FeedbackPictures::Exact,
                         .Input = InputKind(kind.Input)}),
         kind_(kind) {}
 

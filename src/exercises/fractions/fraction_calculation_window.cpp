@@ -95,7 +95,7 @@ class FractionCalculationWindow final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 3,
                                    .Layout = kWideBoardWithKeyRow,
                                    .Instruction = "Tính:",
-                                   .PictureKind = 2,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Input = InputKind(kind.Input),
                                    .CentresProblem = true}),
         kind_(kind) {}

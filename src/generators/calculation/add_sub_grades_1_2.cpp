@@ -120,7 +120,7 @@ Calculation MakeSub2104(RandomSource& random) { return SubtractWithin(random, 20
 Calculation MakeAdd2109(RandomSource& random) { return AddWithin(random, 100, 1); }
 Calculation MakeSub2110(RandomSource& random) { return SubtractWithin(random, 100, 1, 99); }
 
-Calculation MakeAdd1207(RandomSource& random, std::optional<Whole> given_sum) {
+Calculation MakeSumWithin100WithoutCarry(RandomSource& random, std::optional<Whole> given_sum) {
   const Whole sum = given_sum ? *given_sum : random.RandomBetween(1, 99);
   if (sum < 10) return SumGiving(sum, random.RandomBetween(0, sum));
   const Whole tens = sum / 10;
@@ -130,7 +130,7 @@ Calculation MakeAdd1207(RandomSource& random, std::optional<Whole> given_sum) {
   return SumGiving(sum, 10 * (random.Heads() ? tens : fewer_tens) + units);
 }
 
-Calculation MakeSub1208(RandomSource& random, std::optional<Whole> given_difference) {
+Calculation MakeDifferenceWithin100WithoutBorrowing(RandomSource& random, std::optional<Whole> given_difference) {
   const Whole difference = given_difference ? *given_difference : random.RandomBetween(0, 99);
   const Whole tens = difference / 10;
   if (tens > 0 && difference % 10 == 0) {
@@ -183,7 +183,7 @@ void AddGrades1And2AddSubCodes(CodeTable& table) {
   add("1103", MakeAdd1103);
   add("1105", MakeAdd1105);
   add("1203", MakeAdd1203);
-  add("1207", [](RandomSource& random) { return MakeAdd1207(random); });
+  add("1207", [](RandomSource& random) { return MakeSumWithin100WithoutCarry(random); });
   add("1207a", MakeAdd1207a);
   add("2101", MakeAdd2101);
   add("2103", MakeAdd2103);
@@ -202,7 +202,7 @@ void AddGrades1And2AddSubCodes(CodeTable& table) {
   subtract("1104", MakeSub1104);
   subtract("1106", MakeSub1106);
   subtract("1204", MakeSub1204);
-  subtract("1208", [](RandomSource& random) { return MakeSub1208(random); });
+  subtract("1208", [](RandomSource& random) { return MakeDifferenceWithin100WithoutBorrowing(random); });
   subtract("1208a", MakeSub1208a);
   subtract("2102", MakeSub2102);
   subtract("2104", MakeSub2104);

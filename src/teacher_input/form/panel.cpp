@@ -231,7 +231,8 @@ bool Panel::Accept(Problem& draft) {
     if (bounds_ == Bounds::OfGrade) return CheckItemBounds(BoundsOfGrade(context_.ActionGrade), opened, draft);
     const std::vector<Problem> draws = DrawsOfItem(context_);
     const KindRules kind = KindHolding(draws);
-    CheckItemBounds(BoundsOfItem(context_, draws), opened, draft, kind.Form);
+    const NumberBounds bounds = BoundsOfItem(context_, draws);
+    CheckItemBounds(bounds, opened, draft, kind.Form, ResultsKeep(bounds, draws));
     CheckItemKind(kind, opened, draft);
   });
 }

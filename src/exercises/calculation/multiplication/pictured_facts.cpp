@@ -25,7 +25,7 @@ class PicturedFacts final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 3,
                                    .Layout = kWideBoardWithKeyColumn,
                                    .Row{.DesignWidth = 705},
-                                   .PictureKind = 2,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Input = InputKind(EntryPanel::SmallTableFact)}) {}
 
  private:

@@ -13,14 +13,14 @@ constexpr QRectF kNumber{0, 0, 640, 495};
 constexpr QRectF kField{0, 0, 820, 495};
 constexpr int kLongestEntry = 4;
 
-// The results of the rows. The keypad adds nothing to a row that is long enough, unless its text is the one to
-// replace, and leaves the highlight on it.
+// The results of the rows. The keypad adds nothing to a row that is long enough, unless its text or a part of it is
+// the one to replace, and leaves the highlight on it.
 class TableFields final : public Fields {
  public:
   TableFields() : Fields(Advance::AtExpectedLength) {}
 
   void KeypadKey(const QString& command) override {
-    if (command != kEraseKey && !Replaces() && IsComplete(CurrentBox())) return;
+    if (command != kEraseKey && !Replaces() && !Current().HasSelection() && IsComplete(CurrentBox())) return;
     Fields::KeypadKey(command);
   }
 };
@@ -54,7 +54,7 @@ class TimesTable final : public ExerciseWindow {
 
 }  // namespace
 
-void AddTimesTables(ExerciseList& list) {
+void AddTimesTable(ExerciseList& list) {
   list.Add<TimesTable>("frmBangNhan", Operation::Multiply, InputKind(EntryPanel::MultiplicationTable));
   list.Add<TimesTable>("frmBangChia", Operation::Divide, InputKind(EntryPanel::DivisionTable));
 }

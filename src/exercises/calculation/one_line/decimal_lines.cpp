@@ -23,7 +23,7 @@ class ThreeTermLine final : public LineWindow {
   explicit ThreeTermLine(Classroom& classroom)
       : LineWindow(classroom, {.Background = 3,
                                .Instruction = "Tính:",
-                               .PictureKind = 2,
+                               .Pictures = FeedbackPictures::Exact,
                                .Input = InputKind(EntryPanel::AddSubOfThree)}) {}
 
  private:

@@ -58,7 +58,7 @@ class ComparisonWindow : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 3,
                                    .Layout = comparison::kLayout,
                                    .Keypad = keypad::kComparison,
-                                   .PictureKind = 2,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Input = InputKind(input_kind)}) {}
 
  protected:

@@ -103,7 +103,7 @@ class PictureSum final : public CountingWindow {
       : CountingWindow(classroom, {.Background = 3,
                                    .Layout = kWideBoardWithKeyColumn.WithWork(kLineRoom),
                                    .Instruction = "Quan sát tranh rồi tính:",
-                                   .PictureKind = 2,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Input = InputKind(EntryPanel::PictureSum)}) {}
 
  private:

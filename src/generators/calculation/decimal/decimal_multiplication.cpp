@@ -58,7 +58,7 @@ DecimalMaker DecimalsWithPlacesUpTo(Whole most_places) {
 
 }  // namespace
 
-DecimalCalculation MakeMul5107(RandomSource& random) { return DecimalsWithPlacesUpTo(kMostPlaces)(random); }
+DecimalCalculation MakeDecimalProduct(RandomSource& random) { return DecimalsWithPlacesUpTo(kMostPlaces)(random); }
 
 void AddDecimalMultiplicationCodes(CodeTable& table) {
   const auto add = [&](const QString& code, DecimalMaker make, SourcePlace where = SourcePlace::current()) {
@@ -73,7 +73,7 @@ void AddDecimalMultiplicationCodes(CodeTable& table) {
   add("5106b", [](RandomSource& random) { return TimesWhole(random, random.RandomNotEndingIn0(1, 99)); });
   add("5106c", [](RandomSource& random) { return TimesWhole(random, random.RandomNotEndingIn0(11, 999)); });
   add("5106d", MakeMul5106d);
-  add("5107", MakeMul5107);
+  add("5107", MakeDecimalProduct);
   add("5107a", DecimalsWithPlacesUpTo(1));
   add("5107b", DecimalsWithPlacesUpTo(2));
   add("5107c", DecimalsWithPlacesUpTo(3));

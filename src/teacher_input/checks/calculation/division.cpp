@@ -105,7 +105,8 @@ void CheckWholeByDecimal(const Entries& entries, Problem& draft) {
   RequireNumber(entries[1], kNotDecimal);
   draft.SetOperands({dividend}, NineDigitDecimal(entries[1], kDecimalTooLong));
   Require(dividend != 0, "Số bị chia phải khác 0!");
-  Require(DigitCount(dividend) <= 4 || ZerosForDecimalDivisor(draft) <= 3, "Dữ vượt giới hạn!");
+  Require(DigitCount(dividend) <= 4 || ZerosForDecimalDivisor(draft) <= 3,
+          "Số bị chia có hơn bốn chữ số: khi chia, chỉ được viết thêm nhiều nhất ba chữ số 0 vào bên phải nó.");
   Require(draft.Operand2 != 0, "Số chia phải khác 0!");
   StoreQuotientByDecimal(draft);
 }

@@ -21,7 +21,7 @@ void CheckWholeOperation(const Entries& entries, Problem& draft) {
   const Whole second = draft.Operand2 = NaturalOfDigits(entries[2], 9);
   if (operation == Divide) Require(second != 0, "Số thứ 2 phải khác 0");
   if (operation == Multiply) {
-    Require(DigitCount(first) + DigitCount(second) <= 8, "Số chữ số của 2 số hạng không vượt quá 8!");
+    Require(DigitCount(first) + DigitCount(second) <= 8, "Hai thừa số có nhiều nhất 8 chữ số cả thảy.");
   }
   // 0 divided by any number other than 0 is 0; other divisions need a dividend no smaller than the divisor.
   if (operation == Subtract || (operation == Divide && first != 0)) Require(first >= second, kFirstBelowSecond);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "generators/limits.h"
+#include "generators/measures/measure_calculations.h"
 #include "generators/measures/units.h"
 #include "teacher_input/checks/measures/quantities.h"
 #include "teacher_input/panels/panels.h"
@@ -24,7 +25,7 @@ QString WithPower(const QString& symbol, MeasureKind kind) {
 
 // Whether a problem carries or borrows between its two units, or divides its larger count with a remainder.
 bool Regroups(const Problem& p) {
-  if (p.LayoutMode != 1) return false;
+  if (p.LayoutMode != kInTwoUnits) return false;
   const Whole ratio = UnitStepRatio(static_cast<MeasureKind>(p.ProblemKind));
   switch (static_cast<Operation>(p.OperationCode)) {
     case Operation::Add:
@@ -101,7 +102,7 @@ void QuantityControls::ShowLayout() const {
   Second[0]->setVisible(Sums());
   Second[1]->setVisible(Sums() && TwoUnits());
   Factor.setVisible(!Sums());
-  Form.SetCaption(Factor, Sign() == Operation::Divide ? "Số chia:" : "Thừa số nhân:");
+  Form.SetCaption(Factor, Sign() == Operation::Divide ? "Số chia:" : "Thừa số:");
   Form.HideMessage();
 }
 
@@ -155,7 +156,7 @@ void QuantityControls::Set(const Problem& p) const {
   HectareLitre.Select(has_flag && p.HectareLitreFlag == 1 ? 1 : 0);
   Unit.Select(static_cast<int>(p.UnitIndex));
   Operations.Select(static_cast<int>(p.OperationCode));
-  Layout.Select(p.LayoutMode == 1 ? 1 : 0);
+  Layout.Select(p.LayoutMode == kInTwoUnits ? 1 : 0);
   Carrying.Select(Regroups(p) ? 1 : 0);
   First.SetNumbers({p.Quantity1Big, p.Quantity1Small});
   if (Sums()) {
@@ -209,7 +210,7 @@ void QuantityPanel(Panel& panel, Operation first_operation) {
   Options& carrying = panel.AddOptions("optPTDL", "Phép tính dữ liệu:", {"không nhớ", "có nhớ"});
   const Boxes first = panel.AddBoxTable("txtTimeAdd", "Bộ dữ liệu thứ nhất:", 1, {"mm", "cm"}, Digits(5));
   const Boxes second = panel.AddBoxTable("txtTimeAddSecond", "Bộ dữ liệu thứ hai:", 1, {"mm", "cm"}, Digits(5));
-  Box& factor = panel.AddBox("txtNhantu", "Thừa số nhân:", Digits(1));
+  Box& factor = panel.AddBox("txtNhantu", "Thừa số:", Digits(1));
   const QuantityControls controls{panel, kind, unit, hectare_litre, operation, form, carrying, first, second, factor};
 
   kind.OnChoice([controls] { controls.ChooseKind(); });
