@@ -33,4 +33,7 @@ QStringList ActionCodes();
 // Every window that the action can open; none for an unknown code.
 QStringList WindowsOf(const QString& action);
 
+// The problem codes that the action presents in the window, in the order of its entries.
+QStringList ItemCodesOf(const QString& action, const QString& window);
+
 }  // namespace quorvia

@@ -128,7 +128,7 @@ TEST_F(PanelDraws, GiveAProblemOfTheItemsKindAndRanges) {
       context_.CurrentProblem = {};
       context_.ActionCode = action;
       context_.ProblemCode = code;
-      context_.ActionGrade = robot::GradeOf(action);
+      context_.ActionGrade = robot::GradeOf(context_.AppDir, action);
       for (int turn = 0; turn < kDrawsPerItem; ++turn) {
         if (generated.contains(code)) MakeProblemData(context_, code);
         const auto dialog = Open(*request);

@@ -59,21 +59,23 @@ TEST_F(InputSweep, HasARowForEveryWindowThatTakesTheTeachersInput) {
 TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
   context_.ActionRole = Role::Teacher;
   std::map<QString, KindRules> kinds;
-  const auto kind_of = [&](const QString& code) -> const KindRules& {
-    if (!kinds.contains(code)) {
+  const auto kind_of = [&](const QString& action, const QString& window, const QString& code) -> const KindRules& {
+    const QString key = action + ' ' + window + ' ' + code;
+    if (!kinds.contains(key)) {
       RunContext item = context_;
       item.ProblemCode = code;
-      kinds[code] = KindOfItem(item);
+      item.ItemCodes = ItemCodesOf(action, window);
+      kinds[key] = KindOfItem(item);
     }
-    return kinds[code];
+    return kinds[key];
   };
   for (const Row& row : kRows) {
     RandomSource random(8);  // a row's values stay the same whatever the rows before it
     robot::PlayOptions options;
     for (int i = 0; i < kInputsPerRow; ++i) options.Inputs.append(Expand(row.Pattern, random));
     context_.PresentationTurn = 0;
-    context_.ActionGrade = robot::GradeOf(row.Action);  // as a lesson's item of the action plays it
-    context_.Random = RandomSource(8);                  // a row draws the same problems whatever the rows before it
+    context_.ActionGrade = robot::GradeOf(context_.AppDir, row.Action);  // as a lesson's item of the action plays it
+    context_.Random = RandomSource(8);  // a row draws the same problems whatever the rows before it
     int played = 0;
     int accepted = 0;
     robot::Robot(program_, options, [&](const robot::Outcome& outcome) {
@@ -82,7 +84,7 @@ TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
       EXPECT_FALSE(outcome.IsFaulty()) << row.Window << ' ' << values << ' ' << outcome.Layout.join("; ");
       EXPECT_EQ(outcome.Accepted, outcome.Error.isEmpty()) << row.Window << ' ' << values;
       if (outcome.Accepted == true) {
-        EXPECT_TRUE(Keeps(kind_of(outcome.Code), outcome.Data)) << row.Window << ' ' << values;
+        EXPECT_TRUE(Keeps(kind_of(row.Action, row.Window, outcome.Code), outcome.Data)) << row.Window << ' ' << values;
       }
       accepted += outcome.Accepted == true;
     }).Play(row.Action);

@@ -229,9 +229,8 @@ bool Panel::Accept(Problem& draft) {
             kWholeNumbersWanted);
     if (bounds_ == Bounds::None) return;
     if (bounds_ == Bounds::OfGrade) return CheckItemBounds(BoundsOfGrade(context_.ActionGrade), opened, draft);
-    const std::vector<Problem> draws = DrawsOfItem(context_);
-    const KindRules kind = KindHolding(draws);
-    CheckItemBounds(BoundsOfItem(context_, draws), opened, draft, kind.Form);
+    const KindRules kind = KindOfItem(context_);
+    CheckItemBounds(BoundsOfItem(context_), opened, draft, kind.Form);
     CheckItemKind(kind, opened, draft);
   });
 }
