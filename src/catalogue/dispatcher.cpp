@@ -1,6 +1,9 @@
 #include "catalogue/dispatcher.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 #include "catalogue/launchers/launcher.h"
 
@@ -99,6 +102,21 @@ QStringList WindowsOf(const QString& action) {
 QStringList ItemCodesOf(const QString& action, const QString& window) {
   const Launcher* launcher = FindLauncher(action);
   return launcher ? CodesShownIn(*launcher, window) : QStringList();
+}
+
+QStringList ActionsForUnplayedWindows(const QStringList& actions, const QStringList& played) {
+  QSet<QString> opened;
+  for (const QString& action : played) {
+    for (const QString& window : WindowsOf(action)) opened.insert(window);
+  }
+  QStringList taken;
+  for (const QString& action : actions) {
+    const QStringList windows = WindowsOf(action);
+    if (std::ranges::all_of(windows, [&](const QString& window) { return opened.contains(window); })) continue;
+    taken.append(action);
+    for (const QString& window : windows) opened.insert(window);
+  }
+  return taken;
 }
 
 }  // namespace quorvia

@@ -163,7 +163,7 @@ const ItemDraws& Drawn(const RunContext& context) {
 
 }  // namespace
 
-std::vector<Problem> DrawsOfItem(const RunContext& context) { return Drawn(context).Draws; }
+const std::vector<Problem>& DrawsOfItem(const RunContext& context) { return Drawn(context).Draws; }
 
 NumberBounds BoundsOfItem(const RunContext& context, const std::vector<Problem>& draws) {
   NumberBounds bounds = BoundsHolding(draws, KindHolding(draws).Form);
@@ -222,6 +222,47 @@ bool Regroups(const WrittenStep& step, Whole column) {
   return false;
 }
 
+std::optional<Terms> TermsOf(const Problem& p) {
+  const std::optional<Operation> sign = OperationCoded(p.OperationCode);
+  if (!sign) return std::nullopt;
+  if (p.Fraction1Denominator > 0 && p.Fraction2Denominator > 0) return Terms{.Sign = *sign, .Fractions = true};
+  // A third number that is no remainder makes a calculation of three numbers.
+  const bool third = p.Operand3 != 0 && *sign != Operation::Divide;
+  if ((p.Operand1 == 0 && p.Operand2 == 0) || p.Operand1 < 0 || p.Operand2 < 0 || third) return std::nullopt;
+  return Terms{.Sign = *sign, .First = p.FirstDecimal(), .Second = p.SecondDecimal()};
+}
+
+std::optional<ScaledDecimal> ResultOf(const Terms& t) {
+  if (t.Fractions) return std::nullopt;
+  switch (t.Sign) {
+    case Operation::Add:
+      return CheckedSum(t.First, t.Second);
+    case Operation::Subtract:
+      return t.First - t.Second;
+    case Operation::Multiply:
+      return CheckedProduct(t.First, t.Second);
+    case Operation::Divide:
+      break;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+std::optional<WrittenStep> WholeSumOrDifference(const std::optional<Terms>& t) {
+  if (!t || t->Fractions || t->First.Places != 0 || t->Second.Places != 0) return std::nullopt;
+  if (t->Sign != Operation::Add && (t->Sign != Operation::Subtract || t->First < t->Second)) return std::nullopt;
+  return WrittenStep{t->Sign, t->First.Mantissa, t->Second.Mantissa};
+}
+
+}  // namespace
+
+std::optional<std::vector<WrittenStep>> StepsCounted(const KindRules& rules, const Problem& p) {
+  if (rules.Form != WrittenForm::None) return StepsOf(p, rules.Form);
+  if (const std::optional<WrittenStep> step = WholeSumOrDifference(TermsOf(p))) return std::vector{*step};
+  return std::nullopt;
+}
+
 std::vector<Whole> CarryingColumns(const std::vector<WrittenStep>& steps) {
   Whole width = 0;
   for (const WrittenStep& step : steps) {
@@ -273,6 +314,93 @@ WrittenForm FormHolding(const std::vector<Problem>& problems) {
 
 }  // namespace
 
+namespace {
+
+int Order(auto a, auto b) { return a < b ? -1 : a > b ? 1 : 0; }
+
+bool IsWhole(const ScaledDecimal& n) { return n.Places == 0; }
+
+// The divisions of whole numbers that come out in whole numbers, as their slots hold them.
+bool IsWholeDivision(const Terms& terms, const Problem& p) {
+  return !terms.Fractions && terms.Sign == Operation::Divide && IsWhole(terms.First) && IsWhole(terms.Second) &&
+         terms.Second.Mantissa != 0 && p.ResultPlaces == 0;
+}
+
+bool IsProper(Whole numerator, Whole denominator) { return numerator < denominator; }
+
+// The rules said of two terms, where every problem has them; fractions and numbers have their own.
+void LearnTerms(const std::vector<Problem>& problems, KindRules& rules) {
+  std::vector<Terms> all;
+  for (const Problem& p : problems) {
+    const std::optional<Terms> terms = TermsOf(p);
+    if (!terms) return;
+    all.push_back(*terms);
+  }
+  if (all.empty()) return;
+  for (const Terms& terms : all) rules.Operations.insert(terms.Sign);
+  if (std::ranges::all_of(all, &Terms::Fractions)) {
+    rules.FractionsBelowOne = std::ranges::all_of(problems, [](const Problem& p) {
+      return IsProper(p.Fraction1Numerator, p.Fraction1Denominator) &&
+             IsProper(p.Fraction2Numerator, p.Fraction2Denominator);
+    });
+    return;
+  }
+  if (std::ranges::any_of(all, &Terms::Fractions)) return;
+
+  std::vector<ScaledDecimal> shared{all.front().First, all.front().Second};
+  std::set<ScaledDecimal> results;
+  std::set<Whole> second_digits, places_orders, quotient_orders;
+  bool whole_divisors = true;
+  bool decimals_everywhere = true;
+  bool any_decimal = false;
+  bool quotients_end_in_zero = true;
+  Alike remainder;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Terms& t = all[i];
+    std::erase_if(shared, [&](const ScaledDecimal& n) { return n != t.First && n != t.Second; });
+    const std::optional<ScaledDecimal> result = ResultOf(t);
+    results.insert(result ? result->Trimmed() : ScaledDecimal{-1, 0});
+    const bool decimal = !IsWhole(t.First) || !IsWhole(t.Second);
+    decimals_everywhere = decimals_everywhere && decimal;
+    any_decimal = any_decimal || decimal;
+    places_orders.insert(Order(t.First.Places, t.Second.Places));
+    if (t.Sign == Operation::Multiply || t.Sign == Operation::Divide) {
+      whole_divisors = whole_divisors && IsWhole(t.Second);
+      second_digits.insert(DigitCount(t.Second.Mantissa));
+    }
+    if (t.Sign == Operation::Divide) quotient_orders.insert(Order(t.First, t.Second));
+    if (IsWholeDivision(t, problems[i])) {
+      const bool rest = t.First.Mantissa % t.Second.Mantissa != 0;
+      remainder.Add(rest);
+      quotients_end_in_zero = quotients_end_in_zero && !rest && t.First.Mantissa / t.Second.Mantissa % 10 == 0;
+    } else if (t.Sign == Operation::Divide) {
+      quotients_end_in_zero = false;
+    }
+  }
+  if (!shared.empty()) rules.Shared = shared.front();
+  // Sums and differences written in columns whose results the problems leave to the window count their carries too.
+  if (rules.Form == WrittenForm::None &&
+      std::ranges::all_of(all, [](const Terms& t) { return WholeSumOrDifference(t).has_value(); })) {
+    for (const Terms& t : all) {
+      const std::vector<WrittenStep> steps{*WholeSumOrDifference(t)};
+      const Whole count = std::ssize(CarryingColumns(steps));
+      const auto [kept, added] = rules.Regroupings.try_emplace({t.Sign}, KindRules::Regrouping{count, count});
+      kept->second.Least = std::min(kept->second.Least, count);
+      kept->second.Most = std::max(kept->second.Most, count);
+    }
+  }
+  if (results.size() == 1 && results.begin()->Mantissa >= 0) rules.Result = *results.begin();
+  if (whole_divisors && second_digits.size() == 1) rules.SecondDigits = *second_digits.begin();
+  rules.WithDecimal = decimals_everywhere;
+  if (any_decimal && places_orders.size() == 1) rules.PlacesOrder = *places_orders.begin();
+  if (quotient_orders.size() == 1) rules.QuotientOrder = *quotient_orders.begin();
+  rules.QuotientEndsInZero = !quotient_orders.empty() && quotients_end_in_zero;
+  // A calculation in columns has told it already, with its result.
+  if (!rules.Remainder) rules.Remainder = remainder.Value();
+}
+
+}  // namespace
+
 KindRules KindHolding(const std::vector<Problem>& problems) {
   KindRules rules;
   Alike remainder, same, reducible;
@@ -288,6 +416,9 @@ KindRules KindHolding(const std::vector<Problem>& problems) {
   }
   if (all_pairs) rules.SameDenominators = same.Value();
   if (all_single) rules.Reducible = reducible.Value();
+  rules.FractionAboveOne = all_single && std::ranges::none_of(problems, [](const Problem& p) {
+                             return p.FractionNumerator <= p.FractionDenominator;
+                           });
 
   rules.Form = FormHolding(problems);
   for (const Problem& p : problems) {
@@ -304,6 +435,7 @@ KindRules KindHolding(const std::vector<Problem>& problems) {
     kept->second.Most = std::max(kept->second.Most, count);
   }
   rules.Remainder = remainder.Value();
+  LearnTerms(problems, rules);
   // Lessons name no carrying, an exact count of carries, or carrying: a floor above one or a ceiling that the draws
   // never pass could be chance, as a product by three digits carries in one column only rarely.
   for (auto& [signs, regrouping] : rules.Regroupings) {
@@ -328,8 +460,49 @@ bool Keeps(const NumberBounds& bounds, const ScaledDecimal& number) {
   return bounds.Largest == 0 || number <= ScaledDecimal{bounds.Largest, 0};
 }
 
+std::optional<TermsRule> TermsRuleBroken(const KindRules& rules, const Problem& p) {
+  if (rules.FractionAboveOne && p.FractionDenominator > 0 && p.FractionNumerator <= p.FractionDenominator) {
+    return TermsRule::FractionAboveOne;
+  }
+  const std::optional<Terms> terms = TermsOf(p);
+  if (!terms) return std::nullopt;
+  const Operation sign = terms->Sign;
+  if (!rules.Operations.empty() && !rules.Operations.contains(sign)) return TermsRule::Operation;
+  if (terms->Fractions) {
+    const bool below = IsProper(p.Fraction1Numerator, p.Fraction1Denominator) &&
+                       IsProper(p.Fraction2Numerator, p.Fraction2Denominator);
+    if (rules.FractionsBelowOne && !below) return TermsRule::FractionsBelowOne;
+    return std::nullopt;
+  }
+  const ScaledDecimal& first = terms->First;
+  const ScaledDecimal& second = terms->Second;
+  if (rules.Shared && first != *rules.Shared && second != *rules.Shared) return TermsRule::Shared;
+  if (const std::optional<ScaledDecimal> result = ResultOf(*terms); rules.Result && result != rules.Result) {
+    return TermsRule::Result;
+  }
+  if (rules.WithDecimal && IsWhole(first) && IsWhole(second)) return TermsRule::WithDecimal;
+  if (rules.PlacesOrder && Order(first.Places, second.Places) != *rules.PlacesOrder) return TermsRule::Places;
+  const bool scales = sign == Operation::Multiply || sign == Operation::Divide;
+  if (rules.SecondDigits && scales && (!IsWhole(second) || DigitCount(second.Mantissa) != *rules.SecondDigits)) {
+    return TermsRule::SecondDigits;
+  }
+  if (sign != Operation::Divide) return std::nullopt;
+  if (rules.QuotientOrder && Order(first, second) != *rules.QuotientOrder) return TermsRule::QuotientOrder;
+  if (rules.QuotientEndsInZero && IsWholeDivision(*terms, p) && first.Mantissa % second.Mantissa == 0 &&
+      first.Mantissa / second.Mantissa % 10 != 0) {
+    return TermsRule::QuotientEndsInZero;
+  }
+  return std::nullopt;
+}
+
 bool Keeps(const KindRules& rules, const Problem& p) {
-  if (const auto steps = StepsOf(p, rules.Form)) {
+  if (TermsRuleBroken(rules, p)) return false;
+  if (const auto terms = TermsOf(p); rules.Form == WrittenForm::None && rules.Remainder && terms &&
+                                     IsWholeDivision(*terms, p) &&
+                                     *rules.Remainder != (terms->First.Mantissa % terms->Second.Mantissa != 0)) {
+    return false;
+  }
+  if (const auto steps = StepsCounted(rules, p)) {
     const WrittenStep& first = steps->front();
     if (steps->size() == 1 && first.Sign == Operation::Divide && rules.Remainder &&
         *rules.Remainder != (first.First % first.Second != 0)) {

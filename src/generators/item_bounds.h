@@ -64,8 +64,50 @@ struct KindRules {
   // Whether the one fraction of the problem can be reduced.
   std::optional<bool> Reducible;
 
+  // What is said of a calculation of two numbers, whole or decimal, or of two fractions, in whichever form it is
+  // written (TermsOf), where every problem of the item has one.
+  // The operations between the two, such as : alone for a lesson of quotients.
+  std::set<Operation> Operations;
+  // A number that is one of the two in every calculation: 10 in products by 10, 1 in a lesson of the number 1 in
+  // products.
+  std::optional<ScaledDecimal> Shared;
+  // The result of every sum, difference or product, as in a lesson of the sums that make 10.
+  std::optional<ScaledDecimal> Result;
+  // The count of digits of the second number of a product or quotient, where it is whole ("nhân với số có một chữ
+  // số").
+  std::optional<Whole> SecondDigits;
+  // Whether some number of every calculation is a decimal: a lesson of decimals takes no calculation of wholes.
+  bool WithDecimal = false;
+  // How the decimal places of the first number compare with those of the second: -1 fewer, 0 as many, 1 more.
+  std::optional<int> PlacesOrder;
+  // How the dividend compares with the divisor, -1 smaller (a quotient below 1), 0 equal, 1 larger.
+  std::optional<int> QuotientOrder;
+  // Whether the quotient of every division of whole numbers that comes out exact ends in 0.
+  bool QuotientEndsInZero = false;
+  // Whether both fractions of every pair are below 1.
+  bool FractionsBelowOne = false;
+  // Whether the one fraction of every problem is above 1, so that it can be written as a mixed number.
+  bool FractionAboveOne = false;
+
   friend bool operator==(const KindRules&, const KindRules&) = default;
 };
+
+// A calculation of two numbers or two fractions and its operation, as a problem holds it: the operands of
+// OperationCode, or the two fractions of it.
+struct Terms {
+  Operation Sign = Operation::Add;
+  bool Fractions = false;
+  ScaledDecimal First;  // of numbers; for fractions, their numerators and denominators are in the problem
+  ScaledDecimal Second;
+};
+// Those of the problem; none where it holds no such calculation or its code is no operation.
+std::optional<Terms> TermsOf(const Problem& problem);
+// The result of a sum, difference or product of numbers; none for a quotient and for fractions.
+std::optional<ScaledDecimal> ResultOf(const Terms& terms);
+
+// The steps whose carrying the rules count: those of the rules' form, or where the item has none, the sum or
+// difference of two whole numbers (TermsOf) written in columns.
+std::optional<std::vector<WrittenStep>> StepsCounted(const KindRules& rules, const Problem& problem);
 
 // The columns in which some step carries, from the units.
 std::vector<Whole> CarryingColumns(const std::vector<WrittenStep>& steps);
@@ -88,8 +130,8 @@ KindRules KindHolding(const std::vector<Problem>& problems);
 
 // The problems that the generators of the item that `context` plays draw with a fixed seed, from each of its codes
 // (ItemCodes, and ProblemCode), so that its bounds and kind are the same whichever of them opened the panel; none for
-// an item without a generator.
-std::vector<Problem> DrawsOfItem(const RunContext& context);
+// an item without a generator. They stay until the draws of another item are asked for.
+const std::vector<Problem>& DrawsOfItem(const RunContext& context);
 // The bounds of the item, from its draws; no named range from the fourth grade on.
 NumberBounds BoundsOfItem(const RunContext& context, const std::vector<Problem>& draws);
 NumberBounds BoundsOfItem(const RunContext& context);
@@ -98,6 +140,23 @@ KindRules KindOfItem(const RunContext& context);
 // The bounds of the whole numbers that a grade of the first three is taught (to 100, 1000 and 100 000), for the items
 // whose generator leaves their numbers to the window; none from the fourth grade on.
 NumberBounds BoundsOfGrade(Whole grade);
+
+// The rules of KindRules that are said of the two terms of a calculation (TermsOf), in the order in which they are
+// held.
+enum class TermsRule {
+  Operation,
+  Shared,
+  Result,
+  WithDecimal,
+  Places,
+  SecondDigits,
+  QuotientOrder,
+  QuotientEndsInZero,
+  FractionsBelowOne,
+  FractionAboveOne,
+};
+// The first of those rules that the problem breaks; none where it keeps them all.
+std::optional<TermsRule> TermsRuleBroken(const KindRules& rules, const Problem& problem);
 
 // Whether the number keeps the bounds.
 bool Keeps(const NumberBounds& bounds, const ScaledDecimal& number);

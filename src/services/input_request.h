@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QString>
-
-#include <utility>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string_view>
 
 namespace quorvia {
 
 // The panels of the teacher's input, each named for what it asks of the teacher. The panels of entry rows, told apart
-// by a kind such as "01" or "11b", are `ByKind`.
+// by their `EntryPanel`, are `ByKind`.
 enum class TeacherPanel {
   ByKind,
 
@@ -119,23 +120,106 @@ enum class TeacherPanel {
   TwoNumbers,
 };
 
+// The panels of entry rows: a column of captioned boxes, or a few boxes of a richer form, that the dialog of entry rows
+// hosts. Each is named for what it asks of the teacher, and stands under its number in that dialog.
+enum class EntryPanel {
+  AddSubOfTwo,
+  SumOfThree,
+  DivisionTable,
+  MultiplicationTable,
+  FullDivision,   // written in full, the quotient of up to eight digits
+  ShortDivision,  // written short
+  WholeOperation,
+  AddSubOfThree,
+  TwoFactors,
+  NumberToAnalyse,
+  DecimalsToCompare,
+  WholesToCompare,
+  NumberToRead,
+  FractionToReduce,
+  FractionsToCompare,
+  FractionSum,
+  FractionProduct,
+  FractionAndWholeNumber,
+  RoundDivision,
+  PicturesToCount,
+  PicturesToCompare,
+  DecimalOperation,
+  DecimalProduct,
+  DivisionToDecimal,
+  WholeByDecimal,
+  DecimalByDecimal,
+  PictureSum,
+  SmallTableFact,
+  TwoDigitNumbers,
+  DecimalByWhole,
+  NumberToWrite,
+  FractionToPicture,
+  CandlesToLight,
+  ChicksOrFlowers,
+  PlaceValue,
+};
+
+struct EntryPanelNumber {
+  EntryPanel Kind;
+  const char* Number;
+};
+
+// A new kind is an enumerator above and its row here, at the same place, under a number that no other row has.
+inline constexpr EntryPanelNumber kEntryPanels[] = {
+    {EntryPanel::AddSubOfTwo, "01"},        {EntryPanel::SumOfThree, "02"},
+    {EntryPanel::DivisionTable, "03"},      {EntryPanel::MultiplicationTable, "04"},
+    {EntryPanel::FullDivision, "05"},       {EntryPanel::ShortDivision, "06"},
+    {EntryPanel::WholeOperation, "07"},     {EntryPanel::AddSubOfThree, "08"},
+    {EntryPanel::TwoFactors, "09"},         {EntryPanel::NumberToAnalyse, "10"},
+    {EntryPanel::DecimalsToCompare, "11"},  {EntryPanel::WholesToCompare, "11b"},
+    {EntryPanel::NumberToRead, "12"},       {EntryPanel::FractionToReduce, "13"},
+    {EntryPanel::FractionsToCompare, "14"}, {EntryPanel::FractionSum, "15"},
+    {EntryPanel::FractionProduct, "16"},    {EntryPanel::FractionAndWholeNumber, "17"},
+    {EntryPanel::RoundDivision, "18"},      {EntryPanel::PicturesToCount, "19"},
+    {EntryPanel::PicturesToCompare, "20"},  {EntryPanel::DecimalOperation, "21"},
+    {EntryPanel::DecimalProduct, "22"},     {EntryPanel::DivisionToDecimal, "23"},
+    {EntryPanel::WholeByDecimal, "24"},     {EntryPanel::DecimalByDecimal, "25"},
+    {EntryPanel::PictureSum, "26"},         {EntryPanel::SmallTableFact, "30"},
+    {EntryPanel::TwoDigitNumbers, "31"},    {EntryPanel::DecimalByWhole, "42"},
+    {EntryPanel::NumberToWrite, "43"},      {EntryPanel::FractionToPicture, "44"},
+    {EntryPanel::CandlesToLight, "45"},     {EntryPanel::ChicksOrFlowers, "46"},
+    {EntryPanel::PlaceValue, "47"},
+};
+
+// Each row stands at its kind's place, and no two kinds share a number: the build refuses the table otherwise.
+constexpr bool EntryPanelsHold() {
+  constexpr auto count = std::size(kEntryPanels);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (static_cast<std::size_t>(kEntryPanels[i].Kind) != i) return false;
+    for (std::size_t j = i + 1; j < count; ++j) {
+      if (std::string_view(kEntryPanels[i].Number) == kEntryPanels[j].Number) return false;
+    }
+  }
+  return true;
+}
+static_assert(EntryPanelsHold());
+
+// The number under which the dialog of entry rows shows a kind, as "01" or "11b".
+constexpr const char* NumberOf(EntryPanel kind) { return kEntryPanels[static_cast<std::size_t>(kind)].Number; }
+
 // Which panel of the teacher's input an exercise asks for. It is made by one of the two functions below, so that a
-// panel has one spelling: a kind of the entry rows such as "01" or "11b", or a named panel.
+// panel has one spelling: a kind of the entry rows, or a named panel.
 class InputRequest {
  public:
   TeacherPanel Panel;
-  // Empty but for `TeacherPanel::ByKind`.
-  QString Kind;
+  // None but for `TeacherPanel::ByKind`.
+  std::optional<EntryPanel> Kind;
 
   bool operator==(const InputRequest&) const = default;
 
  private:
-  InputRequest(TeacherPanel panel, QString kind) : Panel(panel), Kind(std::move(kind)) {}
-  friend InputRequest InputKind(const QString& kind);
+  InputRequest(TeacherPanel panel, std::optional<EntryPanel> kind) : Panel(panel), Kind(kind) {}
+  friend InputRequest InputKind(EntryPanel kind);
   friend InputRequest InputPanel(TeacherPanel panel);
 };
 
-inline InputRequest InputKind(const QString& kind) { return {TeacherPanel::ByKind, kind}; }
+inline InputRequest InputKind(EntryPanel kind) { return {TeacherPanel::ByKind, kind}; }
 inline InputRequest InputPanel(TeacherPanel panel) { return {panel, {}}; }
 
 }  // namespace quorvia

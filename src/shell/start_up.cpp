@@ -10,51 +10,16 @@
 #include "platform/desktop/single_instance.h"
 #include "platform/forms.h"
 #include "platform/help_viewer.h"
-#include "platform/stage/label.h"
 #include "platform/stage/screen.h"
-#include "platform/stage/shapes.h"
 #include "services/windows/message_windows.h"
 #include "shell/home_window.h"
+#include "shell/start_window.h"
 
 namespace quorvia {
 namespace {
 
 constexpr auto kIcon = "Anh/icon.svg";
 constexpr int kIconPixels = 128;
-
-// Lies under all other windows for the whole run, and is seen only while the main window is being made. That is
-// mostly too short to be painted at all, so the card is laid out at the first paint, not before.
-class StartWindow final : public StageWindow {
- public:
-  explicit StartWindow(Screen& screen) : StageWindow(screen, "frmStart") { setWindowTitle("Tavirel"); }
-
- private:
-  void paintEvent(QPaintEvent* event) override {
-    if (!dots_) AddCard();
-    StageWindow::paintEvent(event);
-  }
-
-  void AddCard() {
-    const TextStyle style{24, colour::kInk, Face::Friendly};
-    Item& card = Named("picMessage", Stage().Add<Plate>(kCard, colour::kCream, 330));
-    const Item& word = card.Add<Label>("Loading", style, QPointF(600, 400));
-    dots_ = &Named("lblLoading", card.Add<Label>(kFewestDots, style, word.Area().topRight()));
-    card.Add<Label>("Xin vui lòng chờ trong giây lát", TextStyle{18, colour::kInk, Face::Friendly, false},
-                    QPointF(600, 1150));
-    startTimer(kDotMilliseconds);
-  }
-
-  static constexpr QRectF kCard{2900, 3500, 6200, 2000};
-  static constexpr auto kFewestDots = "...";
-  static constexpr int kMostDots = 20;
-  static constexpr int kDotMilliseconds = 500;
-
-  void timerEvent(QTimerEvent*) override {
-    dots_->SetText(dots_->Text().size() >= kMostDots ? kFewestDots : dots_->Text() + '.');
-  }
-
-  Label* dots_ = nullptr;
-};
 
 void JoinDesktop(Screen& screen) {
   QPixmap icon(kIconPixels, kIconPixels);

@@ -47,8 +47,8 @@ const input::PanelList& AllPanels() {
     input::AddCalendarPanels(list);
     input::AddClockPanels(list);
     input::AddConversionPanels(list);
-    input::AddDivisionPanels(list);
-    input::AddExpressionPanels(list);
+    input::AddDivisibilityPanel(list);
+    input::AddNumericExpressionPanel(list);
     input::AddDrawingPanels(list);
     input::AddShapePanels(list);
     input::AddDataSeriesPanel(list);

@@ -45,7 +45,14 @@ TEST_F(ProgramTables, TheLaunchersAndTheWindowsNameTheSameWindows) {
     for (const QString& window : WindowsOf(action)) launched.insert(window);
   }
   const QStringList ids = program_.Exercises().Ids();
-  EXPECT_EQ(launched, std::set<QString>(ids.begin(), ids.end()));
+  for (const QString& id : ids) {
+    EXPECT_TRUE(launched.contains(id)) << "window " << id << " is opened by no launcher row: add its row to "
+                                       << "kActionsByWindow in src/catalogue/launchers/fixed_launchers.cpp";
+  }
+  for (const QString& id : launched) {
+    EXPECT_TRUE(ids.contains(id)) << "window " << id << " of a launcher row is not listed: add it by the Add... of "
+                                  << "its file, called from its topic's Add...Exercises";
+  }
 }
 
 // A window that offers the teacher's input has its panel.
@@ -54,7 +61,9 @@ TEST_F(ProgramTables, EveryWindowThatTakesTheTeachersInputHasItsPanel) {
     const auto window = program_.Exercises().Make(id, program_.Room());
     const std::optional<InputRequest>& input = window->Options().Input;
     if (input) {
-      EXPECT_TRUE(HasInputPanel(*input)) << id << ' ' << input::NameOf(*input);
+      EXPECT_TRUE(HasInputPanel(*input)) << "window " << id << " asks for the panel " << input::NameOf(*input)
+                                         << ", which no panel answers: add its row to "
+                                         << "src/teacher_input/panels/entry_row_panels.cpp, or its panel";
     }
   }
 }
@@ -100,7 +109,8 @@ TEST_F(ProgramTables, EveryCodeHandedToAWindowHasItsGenerator) {
     for (const QString& code : codes) {
       handed.insert(code);
       if (!makes_own) {
-        EXPECT_TRUE(generated.contains(code)) << code << " in " << id;
+        EXPECT_TRUE(generated.contains(code)) << "problem code " << code << " of " << id << " has no generator: add "
+                                              << "one to its family's Add...Codes in src/generators/";
       }
     }
   }

@@ -136,6 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
         MendingCase{"4203", 600, "47{Tab}97{Shift+Tab}{Left}7"},
         MendingCase{"T5203", 1, "27;54{Shift+Tab}{Right}4{Tab};31;6"},
         MendingCase{"4209", 1, "432540{Tab}339980{Tab}243{Tab}191{Shift+Tab}{Shift+Tab}{End}1"},
+        // A sign typed straight after a number mended with Backspace or a caret key goes on into its sign box: x =
+        // 93 - 42, a product 4 x 8 and its value, a story of 16 + 3.
+        MendingCase{"FFX2101", 801, "1{Backspace}93-42{Tab}51"},
+        MendingCase{"FFX2101", 801, "9{Left}{Right}3-42{Tab}51"},
+        MendingCase{"P3181", 801, "1{Backspace}4x8{Tab}32{Tab}32"},
+        MendingCase{"1251", 830, "11{Backspace}6+3{Tab}19{Tab}19"},
+        // Shift with an arrow or Home selects, and the next key replaces the selection.
+        MendingCase{"FFX2101", 801, "94{Shift+Left}3-42{Tab}51"},
+        MendingCase{"1251", 830, "14{Shift+Home}16+3{Tab}19{Tab}19"},
         // Full names of angles lead on to the next box as every full box does, and the box left empty is passed
         // with Tab: CYX and ASO, then UJD.
         MendingCase{"G4101", 80, "CYX;ASO;;UJD;;"}, MendingCase{"G4101", 80, "CYX{Enter}ASO{Enter}{Enter}UJD"}),

@@ -25,10 +25,16 @@ TEST(BuiltCatalogue, OffersEveryActionOnceUnderATitleOfItsOwn) {
     EXPECT_TRUE(titles.insert(entry.Name).second) << entry.Name;
     EXPECT_TRUE(entry.Notes.endsWith('.')) << entry.Notes;
   }
-  QStringList known = ActionCodes();
-  known.sort();
-  codes.sort();
-  EXPECT_EQ(codes, known);
+  const QStringList known = ActionCodes();
+  for (const QString& code : known) {
+    EXPECT_TRUE(codes.contains(code)) << "action " << code << " has no catalogue line: add one to its topic's file of "
+                                      << "content/catalogue/, at the end of its grade and term";
+  }
+  for (const QString& code : codes) {
+    EXPECT_TRUE(known.contains(code)) << "action " << code << " has a catalogue line but no launcher row: add one to "
+                                      << "src/catalogue/launchers/";
+  }
+  EXPECT_EQ(codes.removeDuplicates(), 0) << "an action has two catalogue lines";
 }
 
 // The tree, the details of an entry and the lessons that copy them show "100 000" as the boards do, in a form that the

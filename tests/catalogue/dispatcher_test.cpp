@@ -116,6 +116,15 @@ TEST_F(Dispatcher, DrawsReachEveryEntry) {
   EXPECT_THAT(distinct("S32"), AllOf(Contains("3204 in frmAddSub2Row"), Not(Contains("3204 in frmNgang"))));
 }
 
+// 2101 shows frmAddSub2Row and frmNgang by turns, 5102a frmAddSub2Row and frmNgangChiaTP; 1214 and N1257 open
+// frmSoSanh2So.
+TEST(UnplayedWindows, AreOpenedByTheFirstActionThatOpensEach) {
+  const QStringList actions{"2101", "5102a", "1214", "N1257"};
+  EXPECT_THAT(ActionsForUnplayedWindows(actions, {"4153"}), ElementsAre("2101", "5102a", "1214"));
+  EXPECT_THAT(ActionsForUnplayedWindows(actions, {"2101", "N1257"}), ElementsAre("5102a"));
+  EXPECT_THAT(ActionsForUnplayedWindows(actions, actions), IsEmpty());
+}
+
 TEST_F(Dispatcher, AWindowHandsTheVariantItDrewToItsTwin) {
   QStringList drawn;
   way_out_ = WindowEnd::HandedOver;

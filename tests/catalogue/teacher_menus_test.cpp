@@ -54,9 +54,10 @@ TEST(TeacherMenus, OfferEveryActionOfTheCatalogueButThoseOnlyPicked) {
   const QStringList actions = ActionCodes();
   for (const QString& action : actions) {
     EXPECT_NE(rowed.contains(action), picked_only.contains(action))
-        << action
+        << "action " << action
         << (rowed.contains(action) ? " has its row and is still listed as picked only"
-                                   : " stands in no menu of menu_tables.cpp, nor among the actions picked only");
+                                   : " has no menu row: add one to src/catalogue/menus/menu_tables.cpp, or list it "
+                                     "in PickedOnlyActions there");
   }
   for (const QString& action : picked_only) EXPECT_TRUE(actions.contains(action)) << action << " is no action";
 }

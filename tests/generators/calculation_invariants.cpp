@@ -18,13 +18,6 @@ constexpr WholeRange kLarge{100'000, kNineDigits}, kFactor{2, 9};
 constexpr WholeRange UpTo(Whole limit) { return {0, limit}; }
 bool In(Whole n, WholeRange range) { return Within(n, range.Low, range.High); }
 
-// "P2155 P2156 ..." from a prefix and a run of numbers.
-QString Run(const QString& prefix, int first, int last) {
-  QString codes;
-  for (int number = first; number <= last; ++number) codes += prefix + QString::number(number) + ' ';
-  return codes;
-}
-
 // Whether the written calculation carries or borrows out of a column; `b` multiplies as one digit.
 bool Regroups(Operation operation, Whole a, Whole b, Whole column) {
   const Whole unit = Pow10(column + 1);
@@ -38,7 +31,7 @@ Whole Regroupings(Operation operation, Whole a, Whole b) {
   return count;
 }
 
-void AddLeastRegroupings(InvariantTable& table, const QString& codes, Operation operation, Whole least) {
+void AddLeastRegroupings(InvariantTable& table, const char* codes, Operation operation, Whole least) {
   table.Add(codes, QString("at least %1 carries or borrows").arg(least),
             [=](Slots p) { return Regroupings(operation, p.Operand1, p.Operand2) >= least; });
 }
@@ -53,7 +46,7 @@ bool Matches(std::string_view pattern, Operation operation, Whole a, Whole b) {
 }
 
 struct Row {
-  QString Codes;
+  const char* Codes;
   WholeRange First, Second, Result;
   std::string_view Pattern = "";  // empty where the code promises none
 };
@@ -79,7 +72,7 @@ void AddRows(InvariantTable& table, Operation operation, ResultSlot slot, const 
   }
 }
 
-void AddFirstUnitsDigit(InvariantTable& table, const QString& code, Whole digit) {
+void AddFirstUnitsDigit(InvariantTable& table, const char* code, Whole digit) {
   table.Add(code, "the code fixes the first units digit", [=](Slots p) { return p.Operand1 % 10 == digit; });
 }
 
@@ -102,7 +95,7 @@ const InvariantFamily kSums([](InvariantTable& table) {
            {"2101", k1, k1, {11, 18}},
            {"2103", {1, 20}, UpTo(19), {1, 20}},
            {"2109", {1, 100}, UpTo(99), {1, 100}},
-           {"2105a " + Run("2105c", 1, 9), {1, 89}, {1, 89}, k2, "^"},
+           {"2105a 2105c1 2105c2 2105c3 2105c4 2105c5 2105c6 2105c7 2105c8 2105c9", {1, 89}, {1, 89}, k2, "^"},
            {"2105b", {1, 99}, {1, 99}, {10, 100}, "^"},
            {"2105d", k2, k1, k2, "^"},
            {"2210", k3, {1, 999}, k3, "..."},
@@ -130,13 +123,15 @@ const InvariantFamily kSums([](InvariantTable& table) {
   AddRows(table, Add, ResultSlot::LeftToWindow,
           {{"P2151", k1, k1, {10, 10}},
            {"P2152", {1, 99}, {1, 99}, {100, 100}},
-           {Run("P", 2155, 2164), k1, k1, k2, "^"},
-           {Run("P", 2166, 2175), k2, k1, k2, "^"},
-           {Run("P", 2177, 2186), k2, {1, 99}, k2, "^"}});
-  for (int digit = 1; digit <= 9; ++digit) {
-    AddFirstUnitsDigit(
-        table, QString("2105c%1 P%2 P%3 P%4").arg(digit).arg(2164 - digit).arg(2175 - digit).arg(2186 - digit), digit);
-  }
+           {"P2155 P2156 P2157 P2158 P2159 P2160 P2161 P2162 P2163 P2164", k1, k1, k2, "^"},
+           {"P2166 P2167 P2168 P2169 P2170 P2171 P2172 P2173 P2174 P2175", k2, k1, k2, "^"},
+           {"P2177 P2178 P2179 P2180 P2181 P2182 P2183 P2184 P2185 P2186", k2, {1, 99}, k2, "^"}});
+  const std::pair<const char*, Whole> first_units_digits[] = {
+      {"2105c1 P2163 P2174 P2185", 1}, {"2105c2 P2162 P2173 P2184", 2}, {"2105c3 P2161 P2172 P2183", 3},
+      {"2105c4 P2160 P2171 P2182", 4}, {"2105c5 P2159 P2170 P2181", 5}, {"2105c6 P2158 P2169 P2180", 6},
+      {"2105c7 P2157 P2168 P2179", 7}, {"2105c8 P2156 P2167 P2178", 8}, {"2105c9 P2155 P2166 P2177", 9},
+  };
+  for (const auto& [codes, digit] : first_units_digits) AddFirstUnitsDigit(table, codes, digit);
   AddLeastRegroupings(table, "3206", Add, 1);
   AddLeastRegroupings(table, "3206b", Add, 2);
   table.Add("2105a P1220", "the result is round", [](Slots p) { return p.ResultValue % 10 == 0; });
@@ -175,7 +170,7 @@ const InvariantFamily kDifferences([](InvariantTable& table) {
            {"2104", UpTo(20), UpTo(20), UpTo(19)},
            {"2106a 2106c", {10, 100}, {1, 99}, {1, 99}, "^"},
            {"2106b", {100, 100}, {1, 99}, {1, 99}, "^"},
-           {Run("2106d", 1, 8), k2, {1, 99}, {1, 99}, "^"},
+           {"2106d1 2106d2 2106d3 2106d4 2106d5 2106d6 2106d7 2106d8", k2, {1, 99}, {1, 99}, "^"},
            {"2106e", k2, k1, k2, "^"},
            {"2110", {1, 100}, UpTo(99), {1, 99}},
            {"2211", k3, {1, 999}, k3, "..."},
@@ -201,15 +196,15 @@ const InvariantFamily kDifferences([](InvariantTable& table) {
            {"4107", kLarge, kLarge, UpTo(kNineDigits)}});
   AddRows(table, Subtract, ResultSlot::LeftToWindow,
           {{"P2188", {100, 100}, {1, 99}, {1, 99}},
-           {Run("P", 2190, 2198), {11, 18}, k1, k1, "^"},
-           {Run("P", 21100, 21108), k2, k1, {1, 99}, "^"},
-           {Run("P", 21110, 21118), k2, {1, 99}, {1, 99}, "^"}});
-  for (int digit = 1; digit <= 8; ++digit) {
-    AddFirstUnitsDigit(
-        table, QString("2106d%1 P%2 P%3 P%4").arg(digit).arg(2189 + digit).arg(21099 + digit).arg(21109 + digit),
-        digit);
-  }
-  AddFirstUnitsDigit(table, "2106a", 0);
+           {"P2190 P2191 P2192 P2193 P2194 P2195 P2196 P2197 P2198", {11, 18}, k1, k1, "^"},
+           {"P21100 P21101 P21102 P21103 P21104 P21105 P21106 P21107 P21108", k2, k1, {1, 99}, "^"},
+           {"P21110 P21111 P21112 P21113 P21114 P21115 P21116 P21117 P21118", k2, {1, 99}, {1, 99}, "^"}});
+  const std::pair<const char*, Whole> first_units_digits[] = {
+      {"2106d1 P2190 P21100 P21110", 1}, {"2106d2 P2191 P21101 P21111", 2}, {"2106d3 P2192 P21102 P21112", 3},
+      {"2106d4 P2193 P21103 P21113", 4}, {"2106d5 P2194 P21104 P21114", 5}, {"2106d6 P2195 P21105 P21115", 6},
+      {"2106d7 P2196 P21106 P21116", 7}, {"2106d8 P2197 P21107 P21117", 8}, {"2106a", 0},
+  };
+  for (const auto& [codes, digit] : first_units_digits) AddFirstUnitsDigit(table, codes, digit);
   AddLeastRegroupings(table, "3207b", Subtract, 2);
 });
 
@@ -286,7 +281,7 @@ const InvariantFamily kProducts([](InvariantTable& table) {
   table.Add("P41116", "the digit sum carries", [](Slots p) { return p.Operand1 / 10 + p.Operand1 % 10 >= 10; });
 
   // A story of one number so many times another: a smaller number of 1 would make the larger one the ratio.
-  const QString relations = "P3181 P3182 P3184 P3185 P3186";
+  const char* relations = "P3181 P3182 P3184 P3185 P3186";
   table.Add(relations, "the numbers stand in a ratio of 2 to 9, the smaller from 2", [](Slots p) {
     const auto [smaller, larger] = std::minmax(p.Operand1, p.Operand2);
     return Within(p.NumberLimit, 2, 9) && smaller >= 2 && larger == smaller * p.NumberLimit && larger <= 999;
@@ -357,14 +352,23 @@ const InvariantFamily kQuotients([](InvariantTable& table) {
   table.Add("4156", "one to four zeros, struck out",
             [](Slots p) { return Within(p.QuestionType, 1, 4) && p.ProblemOption == kZerosStruckOut; });
 
-  const auto add_table = [&](const QString& codes, Whole number) {
-    table.Add(codes, "the code names its table", [=](Slots p) { return p.QuestionType == number; });
+  const std::pair<const char*, Whole> tables[] = {
+      {"22012 22032", 2},
+      {"22013 22033", 3},
+      {"22014 22034", 4},
+      {"22015 22035", 5},
+      {"31096 31126 3109_6 3112_6", 6},
+      {"31097 31127 3109_7 3112_7", 7},
+      {"31098 31128 3109_8 3112_8", 8},
+      {"31099 31129 3109_9 3112_9", 9},
+      {"31090 31120 3109_0 3112_0", 10},
+      {"2202 2204", kTables1To5},
+      {"3110 3113", kTables6To10},
+      {"3111 3114", kTables1To10},
   };
-  for (int n = 2; n <= 5; ++n) add_table(QString("2201%1 2203%1").arg(n), n);
-  for (int n = 6; n <= 10; ++n) add_table(QString("3109%1 3112%1 3109_%1 3112_%1").arg(n % 10), n);
-  add_table("2202 2204", -1);
-  add_table("3110 3113", 0);
-  add_table("3111 3114", 1);
+  for (const auto& [codes, number] : tables) {
+    table.Add(codes, "the code names its table", [=](Slots p) { return p.QuestionType == number; });
+  }
 });
 
 Operation FirstOperation(Slots p) { return static_cast<Operation>(p.FirstOperationCode); }
@@ -372,19 +376,19 @@ Operation SecondOperation(Slots p) { return static_cast<Operation>(p.SecondOpera
 Whole FirstStep(Slots p) { return Apply(FirstOperation(p), p.Operand1, p.Operand2); }
 
 const InvariantFamily kThreeNumbers([](InvariantTable& table) {
-  const std::pair<QString, WholeRange> rows[] = {{"1107 1108", UpTo(10)},
-                                                 {"1205 1206", UpTo(20)},
-                                                 {"1209 1210 1210a", UpTo(99)},
-                                                 {"2108", UpTo(100)},
-                                                 {"3107a", k3},
-                                                 {"3107b 3108a 3108b", {10, 999}},
-                                                 {"3107 3107c 3108 3108c", {1, 999}},
-                                                 {"3208a 3208b", UpTo(9999)},
-                                                 {"3230a", k4},
-                                                 {"3230 3230b", {1, 9999}},
-                                                 {"3219a 3219b", k5},
-                                                 {"3219 3219c", UpTo(99'999)},
-                                                 {"4108", kLarge}};
+  const std::pair<const char*, WholeRange> rows[] = {{"1107 1108", UpTo(10)},
+                                                     {"1205 1206", UpTo(20)},
+                                                     {"1209 1210 1210a", UpTo(99)},
+                                                     {"2108", UpTo(100)},
+                                                     {"3107a", k3},
+                                                     {"3107b 3108a 3108b", {10, 999}},
+                                                     {"3107 3107c 3108 3108c", {1, 999}},
+                                                     {"3208a 3208b", UpTo(9999)},
+                                                     {"3230a", k4},
+                                                     {"3230 3230b", {1, 9999}},
+                                                     {"3219a 3219b", k5},
+                                                     {"3219 3219c", UpTo(99'999)},
+                                                     {"4108", kLarge}};
   for (const auto& [codes, range] : rows) {
     table.Add(codes, "the result is right", [](Slots p) {
       return Within(p.FirstOperationCode, 0, 1) && Within(p.SecondOperationCode, 0, 1) &&
@@ -417,7 +421,7 @@ const InvariantFamily kThreeNumbers([](InvariantTable& table) {
 });
 
 const InvariantFamily kEquations([](InvariantTable& table) {
-  const auto add = [&](const QString& code, Whole kind, bool (*holds)(Whole x, Whole a, Whole b, Whole c)) {
+  const auto add = [&](const char* code, Whole kind, bool (*holds)(Whole x, Whole a, Whole b, Whole c)) {
     table.Add(code, "x solves the equation, within 100", [=](Slots p) {
       return p.EquationKind == kind && holds(p.ResultValue, p.Operand1, p.Operand2, p.Operand3) &&
              std::min({p.ResultValue, p.Operand1, p.Operand2}) > 0 &&
@@ -443,7 +447,7 @@ bool IsWellWritten(ScaledDecimal number, WholeRange places) {
 }
 
 struct DecimalRow {
-  QString Codes;
+  const char* Codes;
   WholeRange FirstPlaces, SecondPlaces;
 };
 
@@ -487,23 +491,24 @@ const InvariantFamily kDecimals([](InvariantTable& table) {
        {"5107a", {1, 1}, {1, 1}},
        {"5107b", {1, 2}, {1, 2}},
        {"5107c", {1, 3}, {1, 3}}});
-  AddDecimalRows(table, Divide, DividesExactly,
-                 {{"5108 5108a 5108b 5108c " + Run("5109", 0, 3), k1, kWhole},
-                  {Run("5110", 0, 3) + Run("5110a", 0, 3) + Run("5110b", 0, 3), kWhole, kWhole},
-                  {Run("5111", 0, 3), kWhole, k1},
-                  {Run("5112", 0, 3) + Run("5112a", 1, 4) + Run("5112b", 1, 4) + Run("5112c", 0, 3), k1, k1}});
-  for (int zeros = 1; zeros <= 3; ++zeros) {
-    table.Add(QString("5105%1 5108%1").arg(QChar('a' + zeros - 1)), "by 10, 100 or 1000",
-              [=](Slots p) { return p.Operand2 == Pow10(zeros); });
+  AddDecimalRows(
+      table, Divide, DividesExactly,
+      {{"5108 5108a 5108b 5108c 51090 51091 51092 51093", k1, kWhole},
+       {"51100 51101 51102 51103 5110a0 5110a1 5110a2 5110a3 5110b0 5110b1 5110b2 5110b3", kWhole, kWhole},
+       {"51110 51111 51112 51113", kWhole, k1},
+       {"51120 51121 51122 51123 5112a1 5112a2 5112a3 5112a4 5112b1 5112b2 5112b3 5112b4 5112c0 5112c1 5112c2 5112c3",
+        k1, k1}});
+  for (const auto& [codes, zeros] : {std::pair{"5105a 5108a", 1}, {"5105b 5108b", 2}, {"5105c 5108c", 3}}) {
+    table.Add(codes, "by 10, 100 or 1000", [=](Slots p) { return p.Operand2 == Pow10(zeros); });
   }
-  table.Add("5104a " + Run("5112a", 1, 4), "equally many places",
+  table.Add("5104a 5112a1 5112a2 5112a3 5112a4", "equally many places",
             [](Slots p) { return p.Operand1Places == p.Operand2Places; });
-  table.Add("5104b " + Run("5112b", 1, 4), "the first has more places",
+  table.Add("5104b 5112b1 5112b2 5112b3 5112b4", "the first has more places",
             [](Slots p) { return p.Operand1Places > p.Operand2Places; });
-  table.Add("5104c " + Run("5112c", 0, 3), "the second has more places",
+  table.Add("5104c 5112c0 5112c1 5112c2 5112c3", "the second has more places",
             [](Slots p) { return p.Operand1Places < p.Operand2Places; });
-  table.Add(Run("5110a", 0, 3), "the quotient is above 1", [](Slots p) { return p.Operand1 > p.Operand2; });
-  table.Add(Run("5110b", 0, 3), "the quotient is below 1", [](Slots p) { return p.Operand1 < p.Operand2; });
+  table.Add("5110a0 5110a1 5110a2 5110a3", "the quotient is above 1", [](Slots p) { return p.Operand1 > p.Operand2; });
+  table.Add("5110b0 5110b1 5110b2 5110b3", "the quotient is below 1", [](Slots p) { return p.Operand1 < p.Operand2; });
   table.Add("51091 51093 51101 51103 51111 51113 51121 51123", "the quotient is short",
             [](Slots p) { return p.ResultValue <= 9999 && p.ResultPlaces <= 4; });
   table.Add("5110a1", "the divisor is small", [](Slots p) { return p.Operand2 <= 750; });

@@ -14,35 +14,43 @@ bool TermsWithin(const Fraction& f, Whole limit) {
   return Within(f.Numerator, 1, limit) && Within(f.Denominator, 2, limit);
 }
 
-// The codes of `stems` at every level up to `levels`.
-QString Levels(const QString& stems, int levels) {
-  QString codes;
-  for (const QString& stem : stems.split(u' ')) {
-    for (int level = 1; level <= levels; ++level) codes += stem + QString::number(level) + ' ';
-  }
-  return codes;
-}
-
+// The codes whose terms are at most a limit: of two fractions, the second's terms up to one more, and of one.
 void AddLimitRows(InvariantTable& table) {
-  const auto pairs = [&](const QString& codes, Whole limit) {
+  const std::pair<const char*, Whole> pairs[] = {
+      {"4201a1 4202a1 42051 42061 42071 42091 4209c1 42101", 10},
+      {"42081", 11},
+      {"4201a2 4202a2 42052 42062 42072 42092 4209c2 42102", 20},
+      {"42082", 21},
+      {"4201a3 4202a3 42053 42063 42073", 50},
+      {"42083", 51},
+      {"4201a4 4202a4 42054 42064 42074", 100},
+      {"42084", 101},
+      {"4201a5 4202a5 42055 42065 42075", 200},
+      {"42085", 201},
+      {"4201a6 4202a6 42056 42066 42076", 500},
+      {"42086", 501},
+      {"4201a7 4202a7 42057 42067 42077", 1'000},
+      {"42087", 1'001},
+      {"4201a8 4202a8 42058 42068 42078", 5'000},
+      {"42088", 5'001},
+      {"4201a9 4202a9 42059 42069 42079", 10'000},
+      {"42089", 10'001},
+      {"4201 4202 4209 4210", 10'000},
+      {"P51114", 50},
+  };
+  for (const auto& [codes, limit] : pairs) {
     table.Add(codes, "the terms are within the level",
               [=](const Problem& p) { return TermsWithin(First(p), limit) && TermsWithin(Second(p), limit + 1); });
-  };
-  const auto singles = [&](const QString& codes, Whole limit) {
-    table.Add(codes, "the terms are within the level", [=](const Problem& p) { return TermsWithin(Single(p), limit); });
-  };
-  int level = 0;
-  for (const Whole limit : {10, 20, 50, 100, 200, 500, 1000, 5000, 10000}) {
-    pairs(QString("4201a%1 4202a%1 4205%1 4206%1 4207%1").arg(++level), limit);
-    pairs(QString("4208%1").arg(level), limit + 1);
-    if (level > 2) continue;
-    pairs(QString("4209%1 4209c%1 4210%1").arg(level), limit);
-    singles(QString("4209a%1 4209b%1 4210a%1 4210b%1 4212%1").arg(level), limit);
   }
-  pairs("4201 4202 4209 4210", 10000);
-  pairs("P51114", 50);
-  singles("4200", 10);
-  singles("4203 4203a 4203b 4210a 4210b 4212", 10000);
+  const std::pair<const char*, Whole> singles[] = {
+      {"4209a1 4209b1 4210a1 4210b1 42121", 10},
+      {"4209a2 4209b2 4210a2 4210b2 42122", 20},
+      {"4200", 10},
+      {"4203 4203a 4203b 4210a 4210b 4212", 10'000},
+  };
+  for (const auto& [codes, limit] : singles) {
+    table.Add(codes, "the terms are within the level", [=](const Problem& p) { return TermsWithin(Single(p), limit); });
+  }
 }
 
 void AddSingleRows(InvariantTable& table) {
@@ -59,24 +67,29 @@ void AddSingleRows(InvariantTable& table) {
   table.Add("4209a1 4209a2", "the product stays below 1", [](const Problem& p) {
     return p.ResultValue >= 2 && p.FractionNumerator * p.ResultValue < p.FractionDenominator;
   });
-  table.Add("4210a 4210b 4212 " + Levels("4209b 4210a 4210b 4212", 2), "the whole number is neither 0 nor 1",
-            [](const Problem& p) { return p.ResultValue >= 2; });
+  table.Add("4210a 4210b 4212 4209b1 4209b2 4210a1 4210a2 4210b1 4210b2 42121 42122",
+            "the whole number is neither 0 nor 1", [](const Problem& p) { return p.ResultValue >= 2; });
 }
 
 void AddPairRows(InvariantTable& table) {
   // These may open the window for two fractions, which reads only the pair.
-  table.Add("4210a " + Levels("4210a", 2), "the pair is the fraction, then the whole number", [](const Problem& p) {
+  table.Add("4210a 4210a1 4210a2", "the pair is the fraction, then the whole number", [](const Problem& p) {
     return First(p) == Single(p) && Second(p) == Fraction{p.ResultValue, 1};
   });
-  table.Add("4210b " + Levels("4210b", 2), "the pair is the whole number, then the fraction", [](const Problem& p) {
+  table.Add("4210b 4210b1 4210b2", "the pair is the whole number, then the fraction", [](const Problem& p) {
     return First(p) == Fraction{p.ResultValue, 1} && Second(p) == Single(p);
   });
-  table.Add("4201 " + Levels("4201a 4205 4207", 9), "the denominators are equal",
-            [](const Problem& p) { return p.Fraction1Denominator == p.Fraction2Denominator; });
-  table.Add("4202 " + Levels("4202a 4206 4208", 9), "the denominators differ",
-            [](const Problem& p) { return p.Fraction1Denominator != p.Fraction2Denominator; });
-  table.Add(Levels("4207 4208", 9), "the difference is not negative",
-            [](const Problem& p) { return First(p).Value() >= Second(p).Value(); });
+  table.Add(
+      "4201 4201a1 4201a2 4201a3 4201a4 4201a5 4201a6 4201a7 4201a8 4201a9 42051 42052 42053 42054 42055 42056 42057 "
+      "42058 42059 42071 42072 42073 42074 42075 42076 42077 42078 42079",
+      "the denominators are equal", [](const Problem& p) { return p.Fraction1Denominator == p.Fraction2Denominator; });
+  table.Add(
+      "4202 4202a1 4202a2 4202a3 4202a4 4202a5 4202a6 4202a7 4202a8 4202a9 42061 42062 42063 42064 42065 42066 42067 "
+      "42068 42069 42081 42082 42083 42084 42085 42086 42087 42088 42089",
+      "the denominators differ", [](const Problem& p) { return p.Fraction1Denominator != p.Fraction2Denominator; });
+  table.Add(
+      "42071 42072 42073 42074 42075 42076 42077 42078 42079 42081 42082 42083 42084 42085 42086 42087 42088 42089",
+      "the difference is not negative", [](const Problem& p) { return First(p).Value() >= Second(p).Value(); });
   table.Add("4209c1 4209c2 P51114", "both are proper",
             [](const Problem& p) { return IsProper(First(p)) && IsProper(Second(p)); });
   table.Add("P51114", "both have a whole part",
@@ -84,13 +97,15 @@ void AddPairRows(InvariantTable& table) {
 }
 
 void AddOperationRows(InvariantTable& table) {
-  const auto asks = [&](const QString& codes, Operation operation) {
+  const auto asks = [&](const char* codes, Operation operation) {
     table.Add(codes, "the operation is set", [=](const Problem& p) { return p.MainOperation() == operation; });
   };
-  asks(Levels("4205 4206", 9), Operation::Add);
-  asks(Levels("4207 4208", 9), Operation::Subtract);
-  asks("4209 4212 " + Levels("4209 4209a 4209b 4209c 4212", 2), Operation::Multiply);
-  asks("4210 4210a 4210b " + Levels("4210 4210a 4210b", 2), Operation::Divide);
+  asks("42051 42052 42053 42054 42055 42056 42057 42058 42059 42061 42062 42063 42064 42065 42066 42067 42068 42069",
+       Operation::Add);
+  asks("42071 42072 42073 42074 42075 42076 42077 42078 42079 42081 42082 42083 42084 42085 42086 42087 42088 42089",
+       Operation::Subtract);
+  asks("4209 4212 42091 42092 4209a1 4209a2 4209b1 4209b2 4209c1 4209c2 42121 42122", Operation::Multiply);
+  asks("4210 4210a 4210b 42101 42102 4210a1 4210a2 4210b1 4210b2", Operation::Divide);
 }
 
 const InvariantFamily kFractions([](InvariantTable& table) {

@@ -31,12 +31,13 @@ QString SlotText(const char* name, const GeneralValue& general) {
 
 }  // namespace
 
-void InvariantTable::Add(const QString& codes, const QString& name, Check check) {
+void InvariantTable::Add(const char* codes, const QString& name, Check check) {
   Add(codes, name, [check = std::move(check)](const RunContext& context) { return check(context.CurrentProblem); });
 }
 
-void InvariantTable::Add(const QString& codes, const QString& name, const ContextCheck& check) {
-  for (const QString& code : codes.split(u' ', Qt::SkipEmptyParts)) by_code_[code].push_back({name, check});
+void InvariantTable::Add(const char* codes, const QString& name, const ContextCheck& check) {
+  for (const QString& code : QString(codes).split(u' ', Qt::SkipEmptyParts))
+    by_code_[code].push_back({name, check, codes});
 }
 
 InvariantFamily::InvariantFamily(void (*add_rows)(InvariantTable&)) { Families().push_back(add_rows); }

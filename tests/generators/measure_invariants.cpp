@@ -11,17 +11,12 @@ constexpr Whole kArea = 2;
 constexpr Whole kVolume = 3;
 constexpr Whole kMass = 4;
 
-// "2101 2102" with the stem "FTU" gives "FTU2101 FTU2102 ".
-QString Coded(const QString& stem, const QString& numbers) {
-  return stem + numbers.split(u' ', Qt::SkipEmptyParts).join(u' ' + stem) + u' ';
-}
-
 // Areas have two dimensions and volumes three.
 Whole Factor(Whole kind, Whole steps) { return Pow10(std::abs(steps) * (kind == kArea ? 2 : kind == kVolume ? 3 : 1)); }
 
 // Codes that practise units lowest..highest of a kind with numbers up to a limit.
 struct Syllabus {
-  const char* Numbers;
+  const char* Codes;
   Whole Kind;
   Whole LowestUnit;
   Whole HighestUnit;
@@ -61,7 +56,7 @@ bool CalculationIsRight(const Problem& p) {
   }
 }
 
-void AddCalculationRules(InvariantTable& table, const QString& codes, const Syllabus& syllabus, bool two_units) {
+void AddCalculationRules(InvariantTable& table, const char* codes, const Syllabus& syllabus, bool two_units) {
   table.Add(codes, "the answer is exact", CalculationIsRight);
   table.Add(codes, "a product or a quotient is by 2 or more, and a difference leaves something", [](const Problem& p) {
     return p.OperationCode < 2 ? p.AnswerBig + p.AnswerSmall > 0 : p.QuestionType >= 2;
@@ -77,55 +72,56 @@ void AddCalculationRules(InvariantTable& table, const QString& codes, const Syll
   });
 }
 
-constexpr Syllabus kFirstCentimetres{"1201 1202", kLength, 1, 1, 99};
+constexpr Syllabus kFirstCentimetres{"FTU1201 FTU1202", kLength, 1, 1, 99};
 constexpr Syllabus kOneUnitCalculations[] = {
     kFirstCentimetres,
-    {"2101 2102 2103", kLength, 1, 2, 99},
-    {"2107 2108 2109 2110", kMass, 3, 3, 100},
-    {"2201 3111 3113 3114", kLength, 0, 6, 1000},
-    {"2204 2205", kLength, 0, 6, 50},
-    {"3101", kLength, 3, 6, 1000},
-    {"3103 3104", kLength, 3, 6, 100},
-    {"3118 3119", kMass, 0, 0, 1000},
-    {"3201 3202", kArea, 1, 1, 10'000},
-    {"4101 4103 4104", kArea, 1, 3, 1'000'000},
-    {"4111 4113", kMass, 3, 6, 100'000},
-    {"4121 4123", kMass, 0, 3, 100'000},
-    {"4131 4133", kMass, 0, 6, 100'000},
-    {"4201 4202", kArea, 6, 6, 1'000'000},
-    {"5101 5103", kArea, 3, 6, 1'000'000},
-    {"5111 5112", kArea, 5, 5, 1'000'000},
-    {"5115 5117", kArea, 0, 6, 1'000'000},
-    {"5201 5202", kVolume, 0, 3, 1'000'000},
+    {"FTU2101 FTU2102 FTU2103", kLength, 1, 2, 99},
+    {"FTU2107 FTU2108 FTU2109 FTU2110", kMass, 3, 3, 100},
+    {"FTU2201 FTU3111 FTU3113 FTU3114", kLength, 0, 6, 1000},
+    {"FTU2204 FTU2205", kLength, 0, 6, 50},
+    {"FTU3101", kLength, 3, 6, 1000},
+    {"FTU3103 FTU3104", kLength, 3, 6, 100},
+    {"FTU3118 FTU3119", kMass, 0, 0, 1000},
+    {"FTU3201 FTU3202", kArea, 1, 1, 10'000},
+    {"FTU4101 FTU4103 FTU4104", kArea, 1, 3, 1'000'000},
+    {"FTU4111 FTU4113", kMass, 3, 6, 100'000},
+    {"FTU4121 FTU4123", kMass, 0, 3, 100'000},
+    {"FTU4131 FTU4133", kMass, 0, 6, 100'000},
+    {"FTU4201 FTU4202", kArea, 6, 6, 1'000'000},
+    {"FTU5101 FTU5103", kArea, 3, 6, 1'000'000},
+    {"FTU5111 FTU5112", kArea, 5, 5, 1'000'000},
+    {"FTU5115 FTU5117", kArea, 0, 6, 1'000'000},
+    {"FTU5201 FTU5202", kVolume, 0, 3, 1'000'000},
 };
 // A carry from the smaller unit may take a product a little past the round limit.
 constexpr Syllabus kTwoUnitCalculations[] = {
-    {"2104", kLength, 1, 2, 99},
-    {"2202 2203 2206", kLength, 0, 3, 100},
-    {"3102 3105", kLength, 2, 6, 1000},
-    {"3112 3115 3116", kLength, 0, 6, 1007},
-    {"4102 4105", kArea, 1, 3, 1'000'000},
-    {"4112 4114 4116", kMass, 3, 6, 100'007},
-    {"4122 4124 4125 4126", kMass, 0, 3, 100'007},
-    {"4132 4134 4135 4136", kMass, 0, 6, 100'007},
-    {"5102 5104 5105", kArea, 3, 6, 200'000},
-    {"5116 5118 5119", kArea, 0, 6, 200'000},
+    {"FTU2104", kLength, 1, 2, 99},
+    {"FTU2202 FTU2203 FTU2206", kLength, 0, 3, 100},
+    {"FTU3102 FTU3105", kLength, 2, 6, 1000},
+    {"FTU3112 FTU3115 FTU3116", kLength, 0, 6, 1007},
+    {"FTU4102 FTU4105", kArea, 1, 3, 1'000'000},
+    {"FTU4112 FTU4114 FTU4116", kMass, 3, 6, 100'007},
+    {"FTU4122 FTU4124 FTU4125 FTU4126", kMass, 0, 3, 100'007},
+    {"FTU4132 FTU4134 FTU4135 FTU4136", kMass, 0, 6, 100'007},
+    {"FTU5102 FTU5104 FTU5105", kArea, 3, 6, 200'000},
+    {"FTU5116 FTU5118 FTU5119", kArea, 0, 6, 200'000},
 };
 
 const InvariantFamily kCalculations([](InvariantTable& table) {
   AddCalculationRules(table, "1242", kFirstCentimetres, false);
-  for (const Syllabus& row : kOneUnitCalculations) AddCalculationRules(table, Coded("FTU", row.Numbers), row, false);
-  for (const Syllabus& row : kTwoUnitCalculations) AddCalculationRules(table, Coded("FTU", row.Numbers), row, true);
+  for (const Syllabus& row : kOneUnitCalculations) AddCalculationRules(table, row.Codes, row, false);
+  for (const Syllabus& row : kTwoUnitCalculations) AddCalculationRules(table, row.Codes, row, true);
 
-  table.Add("1242 " + Coded("FTU", "1201 1202 2101 2102 2103 2104"), "no column regroups", ColumnsNeverRegroup);
-  table.Add(Coded("FTU", "2203 3116 4102 4116 4125 4126 4135 4136 5105"), "the units regroup",
+  table.Add("1242 FTU1201 FTU1202 FTU2101 FTU2102 FTU2103 FTU2104", "no column regroups", ColumnsNeverRegroup);
+  table.Add("FTU2203 FTU3116 FTU4102 FTU4116 FTU4125 FTU4126 FTU4135 FTU4136 FTU5105", "the units regroup",
             [](const Problem& p) { return UnitsRegroup(p) && p.NumberLimit == 1; });
-  table.Add(Coded("FTU", "2104 2202 2206 3105 3115 4105 4114 4124 4134 5104 5118"), "the units do not regroup",
-            [](const Problem& p) { return !UnitsRegroup(p) && p.NumberLimit == 0; });
-  const char* by_operation[] = {"1201 2102 2108", "1202 2103 2109", "2204 3103 3113 4103 4125 4135",
-                                "2205 3104 3114 4104 4126 4136"};
+  table.Add("FTU2104 FTU2202 FTU2206 FTU3105 FTU3115 FTU4105 FTU4114 FTU4124 FTU4134 FTU5104 FTU5118",
+            "the units do not regroup", [](const Problem& p) { return !UnitsRegroup(p) && p.NumberLimit == 0; });
+  const char* by_operation[] = {"FTU1201 FTU2102 FTU2108", "FTU1202 FTU2103 FTU2109",
+                                "FTU2204 FTU3103 FTU3113 FTU4103 FTU4125 FTU4135",
+                                "FTU2205 FTU3104 FTU3114 FTU4104 FTU4126 FTU4136"};
   for (Whole operation = 0; operation < 4; ++operation) {
-    table.Add(Coded("FTU", by_operation[operation]), "the operation is the one practised",
+    table.Add(by_operation[operation], "the operation is the one practised",
               [=](const Problem& p) { return p.OperationCode == operation; });
   }
   table.Add("FTU2108 FTU2109 FTU2110 FTU5111 FTU5112 FCU5109 FCU5110 FSU2107 FSU5101", "litres or hectares are named",
@@ -144,28 +140,28 @@ bool ConversionHolds(const Problem& p) {
 }
 
 constexpr Syllabus kConversions[] = {
-    {"2101 2102 2103 2104", kLength, 1, 2, 100},
-    {"2201 2202 2203", kLength, 0, 6, 1000},
-    {"3101 3102 3103 3104", kLength, 0, 6, 9999},
-    {"4101 4102", kArea, 1, 3, 1'009'999},
-    {"4104 4105 4106 4107", kMass, 3, 6, 100'999},
-    {"4111 4112", kMass, 0, 3, 100'999},
-    {"4114 4115", kMass, 0, 6, 100'999},
-    {"4201 4202", kArea, 1, 6, 1'009'999'999},
-    {"5101 5102 5103 5114 5115", kArea, 0, 6, 100'000'099},
-    {"5109 5110", kArea, 3, 6, 10'000'000},
-    {"5201 5202 5203 5204 5205", kVolume, 1, 3, 100'000'000},
+    {"FCU2101 FCU2102 FCU2103 FCU2104", kLength, 1, 2, 100},
+    {"FCU2201 FCU2202 FCU2203", kLength, 0, 6, 1000},
+    {"FCU3101 FCU3102 FCU3103 FCU3104", kLength, 0, 6, 9999},
+    {"FCU4101 FCU4102", kArea, 1, 3, 1'009'999},
+    {"FCU4104 FCU4105 FCU4106 FCU4107", kMass, 3, 6, 100'999},
+    {"FCU4111 FCU4112", kMass, 0, 3, 100'999},
+    {"FCU4114 FCU4115", kMass, 0, 6, 100'999},
+    {"FCU4201 FCU4202", kArea, 1, 6, 1'009'999'999},
+    {"FCU5101 FCU5102 FCU5103 FCU5114 FCU5115", kArea, 0, 6, 100'000'099},
+    {"FCU5109 FCU5110", kArea, 3, 6, 10'000'000},
+    {"FCU5201 FCU5202 FCU5203 FCU5204 FCU5205", kVolume, 1, 3, 100'000'000},
 };
 
 const InvariantFamily kConversionRules([](InvariantTable& table) {
   for (const Syllabus& row : kConversions) {
-    table.Add(Coded("FCU", row.Numbers), "both sides are the same measure", ConversionHolds);
-    table.Add(Coded("FCU", row.Numbers), "units and numbers are those practised", [row](const Problem& p) {
+    table.Add(row.Codes, "both sides are the same measure", ConversionHolds);
+    table.Add(row.Codes, "units and numbers are those practised", [row](const Problem& p) {
       return row.Covers(p.ProblemVariant, p.FromUnitIndex, p.ToUnitIndex) && Within(p.Operand1, 1, row.Limit) &&
              Within(p.Operand2, 1, row.Limit);
     });
   }
-  table.Add(Coded("FCU", "2103 2104 3104 4102 4106 4107 4112 4115 4202 5115"), "one side has two units",
+  table.Add("FCU2103 FCU2104 FCU3104 FCU4102 FCU4106 FCU4107 FCU4112 FCU4115 FCU4202 FCU5115", "one side has two units",
             [](const Problem& p) { return p.ProblemOption == 3; });
   table.Add("FCU5205", "one side is a decimal", [](const Problem& p) { return p.ProblemOption == 2; });
 });
@@ -185,7 +181,7 @@ bool ComparisonFitsItsLayout(const Problem& p) {
 // The count of a quantity that is not in two units; the larger part of one that is.
 Whole LeadingCount(Whole big, Whole small) { return big > 0 ? big : small; }
 
-void AddComparisonRules(InvariantTable& table, const QString& codes, const Syllabus& row) {
+void AddComparisonRules(InvariantTable& table, const char* codes, const Syllabus& row) {
   table.Add(codes, "the quantities fit the layout", ComparisonFitsItsLayout);
   table.Add(codes, "units and numbers are those practised", [row](const Problem& p) {
     return row.Covers(p.ProblemVariant, p.UnitIndex, p.ProblemOption) && std::abs(p.UnitIndex - p.ProblemOption) <= 3 &&
@@ -195,22 +191,22 @@ void AddComparisonRules(InvariantTable& table, const QString& codes, const Sylla
 }
 
 constexpr Syllabus kComparisons[] = {
-    {"2101 2102 2103", kLength, 1, 2, 100},
-    {"2106 2107", kMass, 3, 3, 100},
-    {"2201 2202 3101 3102", kLength, 0, 6, 1000},
-    {"3105 3106", kMass, 0, 3, 1000},
-    {"4101 4102", kArea, 1, 3, 100'000},
-    {"4104 4105 4106", kMass, 3, 6, 100'000},
-    {"4108 4109 4110", kMass, 0, 3, 100'000},
-    {"4111 4112 4113", kMass, 0, 6, 100'000},
-    {"5101", kArea, 3, 6, 100'000},
-    {"5104 5105", kArea, 0, 6, 10'000'000},
+    {"FSU2101 FSU2102 FSU2103", kLength, 1, 2, 100},
+    {"FSU2106 FSU2107", kMass, 3, 3, 100},
+    {"FSU2201 FSU2202 FSU3101 FSU3102", kLength, 0, 6, 1000},
+    {"FSU3105 FSU3106", kMass, 0, 3, 1000},
+    {"FSU4101 FSU4102", kArea, 1, 3, 100'000},
+    {"FSU4104 FSU4105 FSU4106", kMass, 3, 6, 100'000},
+    {"FSU4108 FSU4109 FSU4110", kMass, 0, 3, 100'000},
+    {"FSU4111 FSU4112 FSU4113", kMass, 0, 6, 100'000},
+    {"FSU5101", kArea, 3, 6, 100'000},
+    {"FSU5104 FSU5105", kArea, 0, 6, 10'000'000},
 };
 
 const InvariantFamily kComparisonRules([](InvariantTable& table) {
   AddComparisonRules(table, "1243", {"", kLength, 1, 1, 100});
-  for (const Syllabus& row : kComparisons) AddComparisonRules(table, Coded("FSU", row.Numbers), row);
-  table.Add(Coded("FSU", "2202 3102 4102 4106 4110 4113 5105"), "the side of the larger unit has two units",
+  for (const Syllabus& row : kComparisons) AddComparisonRules(table, row.Codes, row);
+  table.Add("FSU2202 FSU3102 FSU4102 FSU4106 FSU4110 FSU4113 FSU5105", "the side of the larger unit has two units",
             [](const Problem& p) { return (p.UnitIndex > p.ProblemOption ? p.Quantity1Big : p.Quantity2Big) > 0; });
 });
 

@@ -108,8 +108,11 @@ const InvariantFamily kMoney([](InvariantTable& table) {
             });
 
   table.Add("TVN2203", "the two children's money fits the level", IsComparison);
-  for (Whole kind = 1; kind <= 4; ++kind) {
-    const QString codes = QString("TVN2203? TVN3203? TVN3212? TVNS5205?").replace(u'?', QChar("abcd"[kind - 1]));
+  const std::pair<const char*, Whole> kinds[] = {{"TVN2203a TVN3203a TVN3212a TVNS5205a", 1},
+                                                 {"TVN2203b TVN3203b TVN3212b TVNS5205b", 2},
+                                                 {"TVN2203c TVN3203c TVN3212c TVNS5205c", 3},
+                                                 {"TVN2203d TVN3203d TVN3212d TVNS5205d", 4}};
+  for (const auto& [codes, kind] : kinds) {
     table.Add(codes, "the two children's money fits the kind and the level",
               [kind](const Problem& p) { return p.ClockFace == kind && IsComparison(p); });
   }

@@ -101,7 +101,7 @@ void AddWholeNumberRows(InvariantTable& table) {
   });
 }
 
-void AddDecimalRows(InvariantTable& table, const QString& to_read, const QString& to_compare, Whole most_places) {
+void AddDecimalRows(InvariantTable& table, const char* to_read, const char* to_compare, Whole most_places) {
   table.Add(to_read, "the decimal fills its places", [=](const Problem& p) {
     return p.ProblemMode == 2 && IsProperDecimal(Whole(p.ResultReal), p.ResultPlaces, most_places);
   });

@@ -58,18 +58,43 @@ constexpr Choices kChoices[] = {
 
 // Codes that are numbered in step with their selector.
 void AddNumberedRows(InvariantTable& table) {
-  const auto numbered = [&](const QString& stem, int first_code, Whole Problem::*slot, Whole first, Whole last) {
-    for (Whole value = first; value <= last; ++value) {
-      table.Add(stem + QString::number(first_code++), "the selector follows the code's number",
-                [=](const Problem& p) { return p.*slot == value; });
-    }
+  const struct {
+    const char* Code;
+    Whole Problem::*Slot;
+    Whole Value;
+  } rows[] = {
+      {"FMath3101", &Problem::ProblemKind, 1},    {"FMath3102", &Problem::ProblemKind, 2},
+      {"FMath3103", &Problem::ProblemKind, 3},    {"FMath3104", &Problem::ProblemKind, 4},
+      {"FMath3105", &Problem::ProblemKind, 5},    {"FMath3106", &Problem::ProblemKind, 6},
+      {"FMath3107", &Problem::ProblemKind, 7},    {"FMath3108", &Problem::ProblemKind, 8},
+      {"FMath3109", &Problem::ProblemKind, 9},    {"FMath3110", &Problem::ProblemKind, 10},
+      {"E4101", &Problem::ProblemKind, 1},        {"E4102", &Problem::ProblemKind, 2},
+      {"E4103", &Problem::ProblemKind, 3},        {"E4104", &Problem::ProblemKind, 4},
+      {"E4105", &Problem::ProblemKind, 5},        {"E4106", &Problem::ProblemKind, 6},
+      {"E4107", &Problem::ProblemKind, 7},        {"E4108", &Problem::ProblemKind, 8},
+      {"E4109", &Problem::ProblemKind, 9},        {"FOP2_4101", &Problem::ProblemOption, 1},
+      {"FOP2_4102", &Problem::ProblemOption, 2},  {"FOP2_4103", &Problem::ProblemOption, 3},
+      {"FOP2_4104", &Problem::ProblemOption, 4},  {"FOP2_4105", &Problem::ProblemOption, 5},
+      {"FOP2_4106", &Problem::ProblemOption, 6},  {"FOP2_4107", &Problem::ProblemOption, 7},
+      {"FOP2_4108", &Problem::ProblemOption, 8},  {"FOP2_4109", &Problem::ProblemOption, 9},
+      {"FOP2_4110", &Problem::ProblemOption, 10}, {"FOP2_4111", &Problem::ProblemOption, 11},
+      {"FOP2_4112", &Problem::ProblemOption, 12}, {"FOP2_4113", &Problem::ProblemOption, 13},
+      {"FOP2_4114", &Problem::ProblemOption, 14}, {"FOP2_4115", &Problem::ProblemOption, 15},
+      {"G5222", &Problem::ProblemMode, 1},        {"G5223", &Problem::ProblemMode, 2},
+      {"G5224", &Problem::ProblemMode, 3},        {"G5225", &Problem::ProblemMode, 4},
+      {"G5226", &Problem::ProblemMode, 5},        {"G5227", &Problem::ProblemMode, 6},
+      {"G5228", &Problem::ProblemMode, 7},        {"G5229", &Problem::ProblemMode, 8},
+      {"G5231", &Problem::ProblemMode, 9},        {"G5232", &Problem::ProblemMode, 10},
+      {"G5233", &Problem::ProblemMode, 11},       {"G5234", &Problem::ProblemMode, 12},
+      {"A4201", &Problem::ProblemOption, 0},      {"A4202", &Problem::ProblemOption, 1},
+      {"A4203", &Problem::ProblemOption, 0},      {"A4204", &Problem::ProblemOption, 1},
+      {"A4205", &Problem::ProblemOption, 0},      {"A4206", &Problem::ProblemOption, 1},
+      {"A4207", &Problem::ProblemOption, 0},      {"A4208", &Problem::ProblemOption, 1},
+      {"A4209", &Problem::ProblemOption, 0},      {"A4210", &Problem::ProblemOption, 1},
   };
-  numbered("FMath", 3101, &Problem::ProblemKind, 1, 10);
-  numbered("E", 4101, &Problem::ProblemKind, 1, 9);
-  numbered("FOP2_", 4101, &Problem::ProblemOption, 1, 15);
-  numbered("G", 5222, &Problem::ProblemMode, 1, 8);
-  numbered("G", 5231, &Problem::ProblemMode, 9, 12);
-  for (int code = 4201; code < 4210; code += 2) numbered("A", code, &Problem::ProblemOption, 0, 1);
+  for (const auto& [code, slot, value] : rows) {
+    table.Add(code, "the selector follows the code's number", [=](const Problem& p) { return p.*slot == value; });
+  }
 }
 
 bool IsDenomination(Whole value) {

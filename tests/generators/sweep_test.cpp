@@ -44,7 +44,10 @@ TEST(Sweep, EveryProblemKeepsItsInvariants) {
 
 TEST(Sweep, LeavesNoCodeOut) {
   const InvariantTable table = AllInvariants();
-  for (const QString& code : ProblemCodes()) EXPECT_TRUE(table.ByCode().contains(code)) << code << " has no invariant";
+  for (const QString& code : ProblemCodes())
+    EXPECT_TRUE(table.ByCode().contains(code))
+        << "problem code " << code
+        << " has no invariants row: add one to its family's tests/generators/*_invariants.cpp";
 }
 
 TEST(Sweep, TheSameSeedGivesTheSameProblems) {

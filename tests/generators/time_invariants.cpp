@@ -15,7 +15,7 @@ bool KindFitsTime(const Problem& p) {
 }
 
 const InvariantFamily kClocks([](InvariantTable& table) {
-  const auto times = [&](const QString& codes, Whole level, Whole first_hour, Whole last_hour, Whole first_minute,
+  const auto times = [&](const char* codes, Whole level, Whole first_hour, Whole last_hour, Whole first_minute,
                          Whole last_minute) {
     table.Add(codes, "the time suits the level", [=](const Problem& p) {
       return p.ClockLevel == level && Within(p.ClockHour, first_hour, last_hour) &&

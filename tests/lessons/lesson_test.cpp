@@ -36,15 +36,26 @@ class LessonFile : public testing::Test {
                        .Items = {{"P2101", "n", "2101", 2, 300, LessonItem::kTeacherLed, "i"}}};
 };
 
+// The fixture's lesson as it is stored, each text filled out to its field's width with `fill`.
+QByteArray StoredLesson(char fill) {
+  const auto padded = [fill](const char* text, int width) { return QByteArray(text).leftJustified(width, fill); };
+  return padded("\x11ng d\xF4ng", 255) + padded("d", 255) + padded("1.0", 15) +
+         QByteArray::fromHex("0000000000000040 ffff") + padded("r", 15) + padded("e", 15) + padded("a", 255) +
+         QByteArray::fromHex("0100 02000000 00000000 0500") + "P2101" + padded("n", 255) + QByteArray::fromHex("0400") +
+         "2101" + QByteArray::fromHex("02 2c01 01") + padded("i", 255) + QByteArray(518, '\0');
+}
+
 TEST_F(LessonFile, KeepsItsLayoutByteForByte) {
-  const auto padded = [](const char* text, int width) { return QByteArray(text).leftJustified(width); };
-  const QByteArray expected = padded("\x11ng d\xF4ng", 255) + padded("d", 255) + padded("1.0", 15) +
-                              QByteArray::fromHex("0000000000000040 ffff") + padded("r", 15) + padded("e", 15) +
-                              padded("a", 255) + QByteArray::fromHex("0100 02000000 00000000 0500") + "P2101" +
-                              padded("n", 255) + QByteArray::fromHex("0400") + "2101" +
-                              QByteArray::fromHex("02 2c01 01") + padded("i", 255) + QByteArray(518, '\0');
+  const QByteArray expected = StoredLesson(' ');
   EXPECT_EQ(Bytes(), expected);
   EXPECT_EQ(*Read(expected + "bytes after the end"), lesson_);
+}
+
+// A field that was never filled holds zero bytes, and the lesson opens as if it held blanks.
+TEST_F(LessonFile, OpensALessonWhoseFieldsEndInZeroBytes) {
+  const Result<LessonHeader> opened = Read(StoredLesson('\0'));
+  ASSERT_TRUE(opened) << opened.Reason().toStdString();
+  EXPECT_EQ(*opened, lesson_);
 }
 
 TEST_F(LessonFile, TrimsAndCutsTexts) {

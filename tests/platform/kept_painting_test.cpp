@@ -56,6 +56,19 @@ TEST(PaintKept, LooksAsTheDrawingItselfAtAnyScaleAndFractionOfAPixel) {
   }
 }
 
+// One drawing, kept under one key, starts at other fractions of a pixel; each of them keeps a rendering of its own,
+// or the copy would stand up to a pixel off. The areas cover the same number of pixels.
+TEST(PaintKept, StandsWhereTheDrawingStandsAtEveryFractionOfAPixelUnderOneKey) {
+  for (const auto& [dx, dy] : {std::pair{10.1, 7.1}, {20.9, 3.9}, {30.5, 5.5}}) {
+    const QTransform transform = QTransform::fromTranslate(dx, dy);
+    const QImage direct = Painted(transform, [](QPainter& painter) { Draw(painter, Qt::yellow); });
+    const QImage kept = Painted(transform, [](QPainter& painter) {
+      PaintKept(painter, "test outline at fractions", kArea, [](QPainter& drawn) { Draw(drawn, Qt::yellow); });
+    });
+    EXPECT_LE(LargestDifference(kept, direct), 3) << dx << " " << dy;
+  }
+}
+
 // The middle of what is painted, weighed by its darkness, in the image's pixels.
 QPointF InkCentre(const QImage& image) {
   QPointF sum;

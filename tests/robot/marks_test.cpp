@@ -1,3 +1,5 @@
+#include <set>
+
 #include "catalogue/dispatcher.h"
 #include "robot/robot.h"
 #include "support/exercise_fixture.h"
@@ -79,7 +81,8 @@ TEST_F(Marks, ATypedAnswerMarksItsWrongBoxesAndNoOther) {
   } cases[] = {
       {"P42112", 600, "200{Tab}191{Tab}323{Tab}190", ".x.."},  // 20/19 and 17/10 over 190
       {"P42112", 600, "200{Tab}190{Tab}323{Tab}191", "...x"},
-      {"P42112", 600, "400{Tab}380{Tab}323{Tab}190", "...x"},  // two common denominators
+      // Two common denominators: over either, one fraction is right and the other wrong in both of its terms.
+      {"P42112", 600, "400{Tab}380{Tab}323{Tab}190", "..xx"},
       {"FMath3102", 11, "486{Tab}{Tab}403{Tab}889", ".x.."},   // 550 - 64 + 403: the sign left out
       {"FMath3102", 11, "486{Tab}-{Tab}403{Tab}889", ".x.."},  // nearer 486 + 403 than 953 - 64: the sign alone
       {"E4101", 600, "{Tab}512678{Tab}288852", "x.."},         // 801530 - a with a = 512678
@@ -91,6 +94,13 @@ TEST_F(Marks, ATypedAnswerMarksItsWrongBoxesAndNoOther) {
       {"FMath3106", 700, "4048{Tab}+{Tab}746{Tab}4793", "..x."},
       {"E4107", 700, "39827{Tab}+{Tab}7452{Tab}+{Tab}19021{Tab}47278{Tab}+{Tab}19021{Tab}66300", ".....x..."},
       {"FFX2103", 702, "43+1558", "..xx"},  // x - 15 = 43, with 58 typed on into 15's box
+      // 21/5 and 40/4 as 84/20 and 200/20: a wrong common denominator under both right numerators.
+      {"P42113", 810, "84{Tab}21{Tab}200{Tab}21", ".x.x"},
+      {"P42113", 810, "84{Tab}20{Tab}200{Tab}21", "...x"},
+      {"P42113", 810, "168{Tab}21{Tab}400{Tab}21", ".x.x"},  // over 40
+      // 78 minutes are 78/60 hours, 1 18/60 hours: a denominator 10 under 18, whose 3/10 would keep the other term.
+      {"FTQPh5203b", 811, "78;:;60;78;60;78;60;1;18;10;1;18;1;18", ".........x...."},
+      {"FTQPh5203b", 811, "78;:;60;78;60;78;60;1;3;60;1;18;1;18", "........x....."},
   };
   for (const auto& c : cases) {
     context_.Random = RandomSource(c.Seed);
@@ -102,6 +112,45 @@ TEST_F(Marks, ATypedAnswerMarksItsWrongBoxesAndNoOther) {
     EXPECT_EQ(played->Answered, false) << c.Action << " " << c.Typed;
     EXPECT_EQ(Marked(played->Shown), c.Marked) << c.Action << " " << c.Typed;
     EXPECT_THAT(played->Marking, IsEmpty()) << c.Action << " " << c.Typed;
+  }
+}
+
+// In every window whose answer is chosen, coloured, ticked or dropped, a wrong answer is marked red exactly where the
+// pupil gave what is wrong there, and what was wanted where she gave nothing is shown, with the solution, in its
+// style: never red. Each window is played on many problems, with one choice spoiled on each.
+TEST_F(Marks, ARedMarkStandsOnlyOnWhatThePupilGaveWrongly) {
+  context_.Settings.ShowSolution = true;
+  const std::pair<const char*, const char*> windows[] = {
+      {"frmToMau", "G1111"},        {"frmToMau", "G1112"},       {"frmToMauDT", "1231"},  {"frmChuyenDoiSTP", "P51101"},
+      {"frmDivide2593", "A4201"},   {"frmDivide2593", "A4206"},  {"frmHTruCau", "G5212"}, {"frmClickIMG", "1130"},
+      {"frmNhanbietHinh", "G5222"}, {"frmNhanbietHinh", "G5229"}};
+  std::set<QString> judged;
+  std::set<std::pair<QString, ChoiceMark>> seen;
+  for (const auto& [id, code] : windows) {
+    Visit(id, code, [&](ExerciseWindow& window, robot::Pupil& pupil) {
+      for (int problem = 0; problem < 24; ++problem, pupil.Click(Command::Next)) {
+        if (!window.CurrentAnswer() || window.CurrentAnswer()->MarkedChoices().empty()) continue;
+        window.CurrentAnswer()->Demonstrate(pupil, Attempt::Spoiled);
+        if (context_.LastCheckResult || Verdict(pupil) != false) continue;
+        judged.insert(id);
+        for (const MarkedChoice& choice : window.CurrentAnswer()->MarkedChoices()) {
+          const bool gave_wrongly = !choice.Given.isEmpty() && choice.Given != choice.Wanted;
+          const QString where = QString("%1 %2 %3: \"%4\" for \"%5\"")
+                                    .arg(code)
+                                    .arg(problem)
+                                    .arg(choice.Name, choice.Given, choice.Wanted);
+          EXPECT_EQ(choice.Mark == ChoiceMark::Wrong, gave_wrongly) << where;
+          if (choice.Given.isEmpty() && !choice.Wanted.isEmpty()) {
+            EXPECT_EQ(choice.Mark, ChoiceMark::Correction) << where;
+          }
+          seen.insert({id, choice.Mark});
+        }
+      }
+    });
+  }
+  EXPECT_EQ(judged.size(), 7u);
+  for (const char* id : {"frmToMau", "frmToMauDT", "frmDivide2593", "frmNhanbietHinh"}) {
+    EXPECT_TRUE(seen.contains({id, ChoiceMark::Wrong}) && seen.contains({id, ChoiceMark::Correction})) << id;
   }
 }
 

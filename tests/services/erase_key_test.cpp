@@ -1,3 +1,5 @@
+#include <QHash>
+
 #include <functional>
 #include <memory>
 
@@ -248,6 +250,107 @@ TEST(RefusedKey, ABackspaceRightAfterItTakesBackThatKeyAlone) {
     erase();
     EXPECT_EQ(Texts(answer), full + u'|' + full.chopped(1) + u'|') << context << ": then the one before the caret";
   });
+}
+
+// Presses keys as they are written to the robot: characters, and key names in braces, Shift with one or not.
+void PressKeys(BoxAnswer& answer, const QString& keys) {
+  static const QHash<QString, Qt::Key> kNames{{"Tab", Qt::Key_Tab},
+                                              {"Shift+Tab", Qt::Key_Backtab},
+                                              {"Left", Qt::Key_Left},
+                                              {"Right", Qt::Key_Right},
+                                              {"Home", Qt::Key_Home},
+                                              {"End", Qt::Key_End},
+                                              {"Backspace", Qt::Key_Backspace},
+                                              {"Delete", Qt::Key_Delete}};
+  for (qsizetype at = 0; at < keys.size(); ++at) {
+    if (keys[at] != u'{') {
+      answer.Type(keys[at]);
+      continue;
+    }
+    const qsizetype close = keys.indexOf(u'}', at);
+    const QString name = keys.mid(at + 1, close - at - 1);
+    at = close;
+    if (kNames.contains(name)) {
+      answer.ControlKey(kNames[name]);
+    } else {
+      ASSERT_TRUE(name.startsWith("Shift+") && kNames.contains(name.mid(6))) << qPrintable(name);
+      answer.ShiftedKey(kNames[name.mid(6)]);
+    }
+  }
+}
+
+struct TypingCase {
+  const char* Keys;
+  const char* Texts;  // of the boxes afterwards
+};
+
+// Keys as a child presses them and what the boxes then hold. A number of up to three digits, its sign and a number of
+// two: the caret keys, Delete and Backspace at a caret within a box, a sign typed after a number however it was
+// mended, and a selection made with Shift.
+TEST(Typing, KeysLeaveTheBoxesHoldingWhatAChildMeant) {
+  const TypingCase cases[] = {
+      // Delete erases the character after the caret, Backspace the one before it.
+      {"12{Left}{Delete}", "1||"},
+      {"12{Left}{Backspace}", "2||"},
+      {"12{Home}{Delete}", "2||"},
+      {"12{Home}{Backspace}", "12||"},
+      {"12{End}{Delete}", "12||"},
+      {"12{End}{Backspace}", "1||"},
+      {"12{Left}{Left}{Right}{Delete}", "1||"},
+      {"12{Left}{Delete}{Delete}", "1||"},
+      {"12{Left}3", "132||"},
+      {"193{Shift+Tab}{End}{Left}{Delete}", "19||"},
+      {"193{Shift+Tab}{Home}{Right}{Backspace}", "93||"},
+      {"193{Shift+Tab}{Home}{Delete}5", "593||"},
+      // A sign after a number goes on to its sign box, however the number was typed and mended.
+      {"1{Backspace}93-42", "93|-|42"},
+      {"19{Left}{Right}-42", "19|-|42"},
+      {"19{Left}-42", "19|-|42"},
+      {"12{Backspace}9-4", "19|-|4"},
+      {"193{Shift+Tab}{End}{Backspace}3-42", "193|-|42"},
+      {"193{Shift+Tab}{Home}+", "193|+|"},
+      {"-19-4", "19|-|4"},
+      // Shift with an arrow, Home or End selects, and the next key replaces the selection.
+      {"41{Shift+Left}2", "42||"},
+      {"41{Shift+Home}2", "2||"},
+      {"41{Home}{Shift+Right}7", "71||"},
+      {"41{Home}{Shift+End}7", "7||"},
+      {"41{Shift+Left}{Shift+Left}{Delete}", "||"},
+      {"41{Shift+Left}{Backspace}", "4||"},
+      {"41{Shift+Left}a2", "42||"},
+      {"41{Shift+Left}{Left}2", "241||"},
+      {"41{Shift+Left}{Shift+Right}2", "412||"},
+      {"41{Shift+Left}-", "41|-|"},
+      {"41{Shift+Home}-", "41||"},
+      {"193{Shift+Tab}{Shift+Left}5", "53||"},
+      {"193{Shift+Tab}{End}{Shift+Left}5", "195||"},
+      {"193-{Shift+Tab}{Shift+Left}+", "193|+|"},
+  };
+  for (const TypingCase& typing : cases) {
+    Item page(nullptr);
+    Fields fields;
+    fields.AddBox(page, {0, 0, 900, 500}, {.Expected = "193", .MaxLength = 3});
+    fields.AddBox(page, {1000, 0, 500, 500}, {.Expected = "-", .Accepts = "+-x:", .TranslatesSigns = true});
+    fields.AddBox(page, {1600, 0, 700, 500}, {.Expected = "42", .MaxLength = 2});
+    PressKeys(fields, typing.Keys);
+    EXPECT_EQ(Texts(fields), QString(typing.Texts)) << typing.Keys;
+  }
+}
+
+// In a number written from its units the caret starts in front of the digits: 21 as 1 and then 2.
+TEST(Typing, DeleteAndBackspaceAtACaretInANumberWrittenFromItsUnits) {
+  const TypingCase cases[] = {
+      {"12{Right}{Delete}", "2|"}, {"12{Right}{Backspace}", "1|"}, {"12{End}{Backspace}", "2|"},
+      {"12{Home}{Delete}", "1|"},  {"12{Shift+End}3", "3|"},
+  };
+  for (const TypingCase& typing : cases) {
+    Item page(nullptr);
+    TwoUnitBoxes numbers;
+    for (int i = 0; i < 2; ++i)
+      numbers.AddNumber(page, {i * 1000.0, 0, 900, 500}, 321, TwoUnitBoxes::Writing::UnitsFirst);
+    PressKeys(numbers, typing.Keys);
+    EXPECT_EQ(Texts(numbers), QString(typing.Texts)) << typing.Keys;
+  }
 }
 
 }  // namespace

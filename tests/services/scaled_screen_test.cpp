@@ -1,6 +1,5 @@
 #include <QBackingStore>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 
 #include "support/exercise_fixture.h"
 
@@ -11,8 +10,27 @@ using robot::Pupil;
 
 // A pixel that a fresh paint draws otherwise by more than the last bit of a blend.
 constexpr int kTolerance = 2;
-// Long enough for the feedback and floating balloons to move on.
-constexpr int kAWhileMs = 400;
+// Enough paints of the screen for the feedback and floating balloons to have moved on.
+constexpr int kPaintsOfAWhile = 12;
+
+// Counts the paints of the screen and of the windows on it.
+class PaintCount final : public QObject {
+ public:
+  explicit PaintCount(QWidget& screen) : screen_(screen) { QCoreApplication::instance()->installEventFilter(this); }
+  ~PaintCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+  int Count() const { return count_; }
+
+ private:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    const auto* widget = qobject_cast<QWidget*>(target);
+    if (event->type() == QEvent::Paint && widget && (widget == &screen_ || screen_.isAncestorOf(widget))) ++count_;
+    return false;
+  }
+
+  QWidget& screen_;
+  int count_ = 0;
+};
 
 // What the screen shows: the pixels that the paints so far have left, once those that are due have been made.
 QImage Shown(QWidget& screen) {
@@ -66,8 +84,8 @@ TEST_F(ScaledScreen, EachPaintLeavesWhatAFreshPaintOfTheWindowShows) {
         pupil.Click(window.Stage(), StageWindow::kStage.center());
       }
       EXPECT_EQ(StalePixels(screen), 0) << "after a wrong answer" << where;
-      const QDeadlineTimer a_while(kAWhileMs);
-      pupil.WaitUntil([&] { return a_while.hasExpired(); });
+      const PaintCount paints(screen);
+      EXPECT_TRUE(pupil.WaitUntil([&] { return paints.Count() >= kPaintsOfAWhile; })) << where;
       EXPECT_EQ(StalePixels(screen), 0) << "a while later" << where;
       pupil.Click(Command::Hint);
       EXPECT_EQ(StalePixels(screen), 0) << "after a hint" << where;

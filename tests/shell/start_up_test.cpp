@@ -19,6 +19,7 @@
 #include "platform/desktop/document_type.h"
 #include "platform/desktop/single_instance.h"
 #include "platform/help_viewer.h"
+#include "shell/home_window.h"
 #include "shell/options_window.h"
 #include "shell/shell_fixture.h"
 
@@ -80,9 +81,11 @@ TEST_F(StartUp, FirstRunWritesTheSettingsOpensTheLessonAndShowsTheHelp) {
   qputenv("XDG_CONFIG_HOME", folder_.filePath("second user").toUtf8());
   for (const bool first : {true, false}) {
     InNextWindow([first](StageWindow& window) {
-      // The help comes after the first paint, however long a busy machine takes to it; where none is due, a moment
-      // shows that none comes.
-      EXPECT_EQ(QTest::qWaitFor([] { return HelpViewer() != nullptr; }, first ? 20'000 : 500), first);
+      // The help comes with the work that follows the main window's first paint, however long a busy machine takes
+      // to it; once that work is done, the help is there or none comes.
+      const auto& home = dynamic_cast<const HomeWindow&>(window);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !home.OnFirstPainted; }, 20'000));
+      EXPECT_EQ(HelpViewer() != nullptr, first);
       Click(window, "imgClose");
     });
     // A start of its own, as the first has ended.

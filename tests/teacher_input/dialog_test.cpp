@@ -23,7 +23,7 @@ void Press(QWidget& widget, int key, const QString& text = {}, Qt::KeyboardModif
 
 // What is pasted keeps to the box's length, and its characters are left to the check.
 TEST_F(TeacherInput, FiltersBindTypingAndLimitsPastingToo) {
-  const auto dialog = Open(InputKind("03"));
+  const auto dialog = Open(InputKind(EntryPanel::DivisionTable));
   Box& box = *UsableWidgets<Box>(*dialog).front();
   for (const QChar typed : QString("a1/05")) Press(box, Qt::Key_unknown, typed);
   EXPECT_EQ(box.text(), "10");
@@ -42,7 +42,7 @@ TEST_F(TeacherInput, FiltersBindTypingAndLimitsPastingToo) {
 }
 
 TEST_F(TeacherInput, HidesAnEntryThatIsTheAnswer) {
-  const auto dialog = Open(InputKind("43"));
+  const auto dialog = Open(InputKind(EntryPanel::NumberToWrite));
   robot::FillInput(*dialog, {"305"});
   EXPECT_EQ(UsableWidgets<Box>(*dialog).front()->displayText(), "***");
 }
@@ -100,7 +100,7 @@ TEST_F(TeacherInput, EveryPanelShowsItsLongNumbersInGroups) {
 // A second click on the same place presses the same button: neither a message nor a choice that shows more moves it.
 TEST_F(TeacherInput, TheButtonsStayWhereTheyWere) {
   const std::pair<InputRequest, QStringList> cases[] = {
-      {InputKind("03"), {"abc"}},
+      {InputKind(EntryPanel::DivisionTable), {"abc"}},
       {kFindX, {"abc"}},
       {InputPanel(TeacherPanel::TwoNumbers), {"OptProType=1"}},
       {InputPanel(TeacherPanel::MeasureProduct), {"optTime='khối lượng'"}},
@@ -147,9 +147,9 @@ TEST_F(TeacherInput, OnlyAcceptanceChangesTheProblem) {
       });
     };
     const int count = context_.ProblemCount;
-    ASSERT_TRUE(enter({"12", "+", "30"}));
+    ASSERT_TRUE(enter({"1", "x", "42"}));
     ASSERT_TRUE(enter({"7", ":", "0"}));
-    EXPECT_EQ(problem_.Operand1, 12);
+    EXPECT_EQ(problem_.Operand2, 42);
     EXPECT_EQ(context_.ProblemCount, count);
     pupil.Type("42");
     pupil.Click(Command::Check);
@@ -159,11 +159,12 @@ TEST_F(TeacherInput, OnlyAcceptanceChangesTheProblem) {
 
 TEST_F(TeacherInput, TypedZerosThatTheAnswerNeedsAreShown) {
   context_.ActionRole = Role::Teacher;
-  const std::tuple<const char*, QStringList, const char*> cases[] = {{"frmAddSub2Row", {"1,50", "+", "2"}, "1,50"},
-                                                                     {"frmNhanTP", {"0,3", "0,10"}, "0,3 × 0,10 ="},
-                                                                     {"frmChiaNgTpRG", {"6", "1,50"}, "6|0|0|1|5|0"}};
-  for (const auto& [id, values, shown] : cases) {
-    Visit(id, "51111", [&](ExerciseWindow& window, robot::Pupil&) {
+  const std::tuple<const char*, const char*, QStringList, const char*> cases[] = {
+      {"frmAddSub2Row", "5102a", {"1,50", "+", "2"}, "1,50"},
+      {"frmNhanTP", "5107", {"0,3", "0,10"}, "0,3 × 0,10 ="},
+      {"frmChiaNgTpRG", "51111", {"6", "1,50"}, "6|0|0|1|5|0"}};
+  for (const auto& [id, code, values, shown] : cases) {
+    Visit(id, code, [&](ExerciseWindow& window, robot::Pupil&) {
       robot::VisitInput(window, [&](InputDialog& dialog) {
         robot::FillInput(dialog, values);
         robot::PressOk(dialog);

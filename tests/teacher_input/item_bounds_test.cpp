@@ -1,5 +1,11 @@
 #include "generators/item_bounds.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
+#include <iostream>
+
+#include "catalogue/catalogue_file.h"
 #include "generators/invariants.h"
 #include "generators/problem_data.h"
 #include "teacher_input/form/controls.h"
@@ -202,6 +208,190 @@ TEST_F(ItemBounds, PanelsRefuseCalculationsOfAnotherKind) {
   EXPECT_GT(named, tried / 2);
 }
 
+// The rules that an item's title names, read from its words as a teacher reads them: the one operation ("Cộng hai
+// số…", "Số 0 trong phép chia"), carrying ("không nhớ", "có nhớ một lần", "có nhớ"), denominators ("cùng mẫu số",
+// "khác mẫu số") and fractions below 1.
+struct TitleRules {
+  std::optional<Operation> Sign;
+  std::optional<std::pair<int, int>> Carries;  // the least and the most, counted by hand
+  std::optional<bool> SameDenominators;
+  bool BelowOne = false;
+  bool FirstNamed = false;  // the title names the first number, as "100 trừ đi một số"
+};
+
+TitleRules RulesOfTitle(const QString& title) {
+  const QString words = title.toLower();
+  TitleRules rules;
+  static const std::pair<const char*, Operation> kWords[] = {{"cộng", Operation::Add},
+                                                             {"trừ", Operation::Subtract},
+                                                             {"nhân", Operation::Multiply},
+                                                             {"chia", Operation::Divide}};
+  std::set<Operation> named;
+  for (const auto& [word, sign] : kWords) {
+    if (words.contains(QRegularExpression(QString("(^|[ ,])%1([ ,]|$)").arg(word)))) named.insert(sign);
+  }
+  const bool review = words.contains("ôn tập") || words.contains("tổng quát") || words.contains("bảng");
+  if (named.size() == 1 && !review) rules.Sign = *named.begin();
+  if (words.contains("có nhớ")) rules.Carries = {1, 99};
+  if (words.contains("không nhớ")) rules.Carries = {0, 0};
+  if (words.contains("có nhớ một lần")) rules.Carries = {1, 1};
+  if (words.contains("có nhớ hai lần")) rules.Carries = {2, 2};
+  if (words.contains("cùng mẫu")) rules.SameDenominators = true;
+  if (words.contains("khác mẫu")) rules.SameDenominators = false;
+  rules.BelowOne = words.contains("phân số bé hơn 1");
+  rules.FirstNamed = words.contains(QRegularExpression("^\\d+ (cộng|trừ|nhân|chia)"));
+  return rules;
+}
+
+// The columns of a sum or difference of whole numbers that carry or borrow, counted as the pupil writes them, over
+// every column of the longer number.
+int CarriesByHand(Operation sign, Whole a, Whole b) {
+  int count = 0;
+  int carry = 0;
+  for (; a > 0 || b > 0; a /= 10, b /= 10) {
+    const Whole column = sign == Operation::Add ? a % 10 + b % 10 + carry : a % 10 - b % 10 - carry;
+    carry = column >= 10 || column < 0;
+    count += carry;
+  }
+  return count;
+}
+
+// A problem of the panel as the teacher types it: its numbers in turn, and its sign in the box of the operation.
+struct Typed {
+  QStringList Numbers;
+  Operation Sign = Operation::Add;
+  QString Rule;  // the words that the refusal names
+};
+
+QString Text(Whole n) { return QString::number(n); }
+
+// The problems one rule off the title, near the item's own problem.
+std::vector<Typed> OneRuleOff(const TitleRules& rules, const Problem& p, const NumberBounds& bounds) {
+  static const char* const kNames[] = {"phép cộng", "phép trừ", "phép nhân", "phép chia"};
+  std::vector<Typed> off;
+  const std::optional<Operation> sign = OperationCoded(p.OperationCode);
+  if (!sign) return off;
+  const bool fractions = p.Fraction1Denominator > 0 && p.Fraction2Denominator > 0;
+  const bool numbers = !fractions && (p.Operand1 > 0 || p.Operand2 > 0) && p.Operand3 == 0;
+  if (!fractions && !numbers) return off;
+  const auto decimal = [](Whole m, Whole places) { return FormatScaledDecimal(m, places, Zeros::Keep); };
+  const QStringList terms =
+      fractions ? QStringList{Text(p.Fraction1Numerator), Text(p.Fraction1Denominator), Text(p.Fraction2Numerator),
+                              Text(p.Fraction2Denominator)}
+                : QStringList{decimal(p.Operand1, p.Operand1Places), decimal(p.Operand2, p.Operand2Places)};
+  if (rules.Sign && *rules.Sign == *sign) {
+    // Another operation on the same numbers: a sum for a difference and the other way round, the larger first; a
+    // product for a quotient and the other way round.
+    static const Operation kOther[] = {Operation::Subtract, Operation::Add, Operation::Divide, Operation::Multiply};
+    const Operation other = kOther[static_cast<int>(*sign)];
+    QStringList ordered = terms;
+    const bool smaller_first =
+        fractions ? p.Fraction1Numerator * p.Fraction2Denominator < p.Fraction2Numerator * p.Fraction1Denominator
+                  : p.FirstDecimal() < p.SecondDecimal();
+    if ((other == Operation::Subtract || other == Operation::Divide) && smaller_first) {
+      ordered = fractions ? QStringList{terms[2], terms[3], terms[0], terms[1]} : QStringList{terms[1], terms[0]};
+    }
+    off.push_back({ordered, other, kNames[static_cast<int>(*rules.Sign)]});
+  }
+  if (fractions && rules.SameDenominators) {
+    const Whole d = p.Fraction1Denominator;
+    const Whole other = *rules.SameDenominators ? (d == 9 ? 7 : d + 1) : d;
+    off.push_back({{Text(std::max<Whole>(1, d - 1)), Text(d), Text(1), Text(other)}, *sign, "mẫu số"});
+  }
+  if (fractions && rules.BelowOne) {
+    off.push_back(
+        {{Text(p.Fraction1Denominator + 1), Text(p.Fraction1Denominator), terms[2], terms[3]}, *sign, "bé hơn 1"});
+  }
+  const bool columns = numbers && p.Operand1Places == 0 && p.Operand2Places == 0 &&
+                       (*sign == Operation::Add || *sign == Operation::Subtract);
+  if (columns && rules.Carries) {
+    const auto [least, most] = *rules.Carries;
+    // The nearest, one number changed and the other kept: lessons of "31 − 5" subtract 5, and those of "100 − 17"
+    // subtract from 100.
+    std::vector<std::pair<Whole, Whole>> steps;
+    for (Whole d = 1; d <= 40 && !rules.FirstNamed; ++d) steps.insert(steps.end(), {{d, 0}, {-d, 0}});
+    for (Whole d = 1; d <= 40; ++d) steps.insert(steps.end(), {{0, d}, {0, -d}});
+    const auto found = [&]() -> std::optional<Typed> {
+      for (const auto& [da, db] : steps) {
+        {
+          const Whole a = p.Operand1 + da;
+          const Whole b = p.Operand2 + db;
+          if (a < 1 || b < 1 || (*sign == Operation::Subtract && a < b)) continue;
+          const Whole result = Apply(*sign, a, b);
+          const bool within = std::ranges::all_of(std::array{a, b, result}, [&](Whole n) {
+            return n > 0 && Keeps(bounds, ScaledDecimal{n, 0});
+          });
+          const int carries = CarriesByHand(*sign, a, b);
+          // A count of carries that the title does not name: one where it names none, none or one more where it
+          // names a count.
+          const bool off_by_one = least == 0 ? carries == 1 : carries == 0 || carries == most + 1;
+          if (within && off_by_one) return Typed{{Text(a), Text(b)}, *sign, "nhớ"};
+        }
+      }
+      return std::nullopt;
+    }();
+    if (found) off.push_back(*found);
+    // A sum in the other order carries as often: 7 + 196 as 196 + 7.
+    if (found && *sign == Operation::Add) off.push_back({{found->Numbers[1], found->Numbers[0]}, *sign, "nhớ"});
+    // A one-digit number and one as long as the item's: 7 + 196 carries twice, the second time past the first term.
+    const int width = QString::number(std::max(p.Operand1, p.Operand2)).size();
+    const Whole longer = Pow10(width - 1) + 96;
+    if (*sign == Operation::Add && most <= 1 && width >= 2 && Keeps(bounds, ScaledDecimal{longer + 7, 0})) {
+      off.push_back({{"7", Text(longer)}, *sign, "nhớ"});
+    }
+  }
+  return off;
+}
+
+// Every item whose title names a rule refuses a problem one rule off it, built near its own problem by the title's
+// words and reckoned by hand, with a reason that names the rule: another operation where the title names one, a
+// carry where it names none, another count of carries, other denominators, a fraction that is not below 1.
+TEST_F(ItemBounds, PanelsRefuseProblemsOneRuleOffTheirTitle) {
+  const Result<ActionCatalogue> catalogue = ReadCatalogueFile(QDir(ProgramDir()).filePath(kCatalogueFile));
+  ASSERT_TRUE(catalogue) << catalogue.Reason();
+  std::map<QString, QString> titles;
+  for (const CatalogueRecord& record : *catalogue) titles[record.ActionID] = record.Name;
+  context_.ActionRole = Role::Teacher;
+  std::map<QString, int> tried;
+  std::map<QString, int> named;
+  std::map<QString, int> by_panel;
+  for (const PanelItem& item : ItemsOfPanels(program_.Exercises(), program_.Room())) {
+    if (!item.OfItem) continue;
+    PlayAsItem(item);
+    MakeProblemData(context_, item.Code);
+    const Problem drawn = context_.CurrentProblem;
+    for (const Typed& typed : OneRuleOff(RulesOfTitle(titles[item.Action]), drawn, BoundsOfItem(context_))) {
+      const auto dialog = Open(item.Panel);
+      const auto boxes = input::UsableWidgets<input::Box>(*dialog);
+      const auto is_sign = [](const input::Box* box) { return box->accessibleName().contains("Phép toán"); };
+      const auto signs = std::ranges::count_if(boxes, is_sign);
+      // The operation is typed into its box; a panel without one takes its item's operation alone.
+      if (std::ssize(boxes) - signs != typed.Numbers.size() || (signs == 0 && typed.Sign != drawn.MainOperation())) {
+        continue;
+      }
+      qsizetype next = 0;
+      for (input::Box* box : boxes) box->setText(is_sign(box) ? SignOf(typed.Sign) : typed.Numbers[next++]);
+      const bool accepted = robot::PressOk(*dialog);
+      const QString shown = typed.Numbers.join(' ') + " " + SignOf(typed.Sign);
+      EXPECT_FALSE(accepted) << item.Window << ' ' << item.Code << " «" << titles[item.Action] << "» takes " << shown;
+      ++tried[typed.Rule];
+      // The item's rules are said as "Bài này là…"; the panel's own checks, such as the operations it offers, may
+      // refuse first in their own words.
+      const QString reason = dialog->Message();
+      const bool names = !accepted && reason.contains(typed.Rule);
+      EXPECT_TRUE(accepted || names || !reason.contains("Bài này")) << item.Code << ' ' << shown << ": " << reason;
+      named[typed.Rule] += names;
+      by_panel[typed.Rule] += !accepted && !names;
+    }
+  }
+  for (const auto& [rule, count] : tried) {
+    std::cout << rule.toStdString() << ": " << count << " tried, " << named[rule] << " refused by the rule's name, "
+              << by_panel[rule] << " by the panel's own check\n";
+  }
+  EXPECT_GT(tried["nhớ"], 20);
+  EXPECT_GT(tried["mẫu số"], 10);
+}
+
 // A problem of another kind than the item's is refused by a reason that names the item's rule, while the textbook's
 // problems of the item's kind are taken.
 TEST_F(ItemBounds, NameTheKindOfTheItem) {
@@ -245,6 +435,66 @@ TEST_F(ItemBounds, NameTheKindOfTheItem) {
       {"4203", "frmPSRutGon", "5;7", "accepted"},
       {"4204a", "frmPSRutGon", "10;4", "Lỗi: Phân số của bài này phải là phân số tối giản: 10/4 còn rút gọn được."},
       {"4204a", "frmPSRutGon", "7;3", "accepted"},
+      // 7 + 196 carries in the units and the tens, though its first term has one digit.
+      {"3103", "frmAddSub2Row", "7;+;196", "Lỗi: Bài này là phép cộng có nhớ một lần: 7 + 196 có nhớ hai lần."},
+      {"3103", "frmAddSub2Row", "7;+;186", "accepted"},
+      {"3103", "frmAddSub2Row", "196;+;7", "Lỗi: Bài này là phép cộng có nhớ một lần: 196 + 7 có nhớ hai lần."},
+      // The one operation of the title, in every written form: whole numbers, decimals, fractions.
+      {"P2151", "frmAddSub2Row", "5;-;3", "Lỗi: Bài này là phép cộng: 5 − 3 là phép trừ."},
+      {"P2151", "frmAddSub2Row", "4;+;3", "Lỗi: Bài này là phép cộng có tổng bằng 10: 4 + 3 = 7."},
+      {"P2151", "frmAddSub2Row", "6;+;4", "accepted"},
+      {"5102a", "frmAddSub2Row", "5,2;-;3,1", "Lỗi: Bài này là phép cộng: 5,2 − 3,1 là phép trừ."},
+      {"5102a", "frmAddSub2Row", "5;+;3", "Lỗi: Bài này là phép cộng số thập phân: 5 + 3 không có số thập phân."},
+      {"P2241", "frmNgang", "8;:;2", "Lỗi: Bài này là phép nhân: 8 : 2 là phép chia."},
+      {"P2241", "frmNgang", "4;x;5", "Lỗi: Bài này là phép nhân có số 1: 4 × 5 không có số 1."},
+      {"P2241", "frmNgang", "40;x;25", "Lỗi: Các số trong bài, kể cả kết quả, phải ≤ 100."},  // 1000 is beyond
+      {"P2241", "frmNgang", "7;x;1", "accepted"},
+      {"42061", "frmPSCongTru", "1;2;-;1;3", "Lỗi: Bài này là phép cộng: 1/2 − 1/3 là phép trừ."},
+      {"42071", "frmPSCongTru", "5;6;+;1;6", "Lỗi: Bài này là phép trừ: 5/6 + 1/6 là phép cộng."},
+      {"42071", "frmPSCongTru", "5;7;-;3;7", "accepted"},
+      {"42091", "frmPSNhanChia", "2;5;:;3;7", "Lỗi: Bài này là phép nhân: 2/5 : 3/7 là phép chia."},
+      {"42091", "frmPSNhanChia", "8;3;x;5;7", "accepted"},
+      {"42101", "frmPSNhanChia", "2;5;x;3;7", "Lỗi: Bài này là phép chia: 2/5 × 3/7 là phép nhân."},
+      {"42101", "frmPSNhanChia", "3;5;:;3;4", "accepted"},
+      // Fractions below 1, and one above 1 to write as a mixed number.
+      {"4209c1", "frmPSNhanChia", "5;4;x;2;3", "Lỗi: Bài này có hai phân số bé hơn 1: 5/4 không bé hơn 1."},
+      {"4209c1", "frmPSNhanChia", "4;5;x;2;3", "accepted"},
+      {"4204a", "frmPSRutGon", "3;7", "Lỗi: Phân số của bài này phải lớn hơn 1: 3/7 bé hơn 1."},
+      // Decimal places alike or not, as the title names them.
+      {"5104a", "frmAddSub2Row", "52,37;-;8,6",
+       "Lỗi: Ở bài này, phần thập phân của số bị trừ và số trừ có số chữ số bằng nhau: 52,37 có hai chữ số, 8,6 có "
+       "một chữ số."},
+      {"5104a", "frmAddSub2Row", "4,29;-;1,84", "accepted"},
+      {"5104b", "frmAddSub2Row", "50,8;-;19,256",
+       "Lỗi: Ở bài này, phần thập phân của số bị trừ có nhiều chữ số hơn của số trừ: 50,8 có một chữ số, 19,256 có "
+       "ba chữ số."},
+      {"5104b", "frmAddSub2Row", "46,85;-;9,3", "accepted"},
+      {"5104c", "frmAddSub2Row", "46,85;-;9,3",
+       "Lỗi: Ở bài này, phần thập phân của số bị trừ có ít chữ số hơn của số trừ: 46,85 có hai chữ số, 9,3 có một "
+       "chữ số."},
+      {"5104c", "frmAddSub2Row", "50,8;-;19,256", "accepted"},
+      {"5112a1", "frmChiaTPTPRG", "19,72;5,8",
+       "Lỗi: Ở bài này, phần thập phân của số bị chia và số chia có số chữ số bằng nhau: 19,72 có hai chữ số, 5,8 có "
+       "một chữ số."},
+      {"5112b1", "frmChiaTPTPRG", "1,2;0,25",
+       "Lỗi: Ở bài này, phần thập phân của số bị chia có nhiều chữ số hơn của số chia: 1,2 có một chữ số, 0,25 có "
+       "hai chữ số."},
+      {"5112b1", "frmChiaTPTPRG", "2,85;7,5", "accepted"},
+      // × 10 against × 100, and a factor of one digit.
+      {"5105a", "frmNgangChiaTP", "27,867;x;100",
+       "Lỗi: Bài này là phép nhân với 10: 27,867 × 100 là phép nhân với 100."},
+      {"5105a", "frmNgangChiaTP", "27,867;x;10", "accepted"},
+      {"5108a", "frmNgangChiaTP", "213,8;:;100", "Lỗi: Bài này là phép chia cho 10: 213,8 : 100 là phép chia cho 100."},
+      {"5106a", "frmNhanTP", "1,2;13", "Lỗi: Bài này là phép nhân với số tự nhiên có một chữ số: 13 có hai chữ số."},
+      {"5106a", "frmNhanTP", "1,2;3", "accepted"},
+      // A quotient below 1 or above it, and one that ends in 0.
+      {"5110b1", "frmChiaRuRG", "21;5", "Lỗi: Bài này là phép chia có thương bé hơn 1: 21 : 5 có thương lớn hơn 1."},
+      {"5110b1", "frmChiaRuRG", "3;4", "accepted"},
+      {"5110a1", "frmChiaRuRG", "3;4", "Lỗi: Bài này là phép chia có thương lớn hơn 1: 3 : 4 có thương bé hơn 1."},
+      {"5110a1", "frmChiaRuRG", "21;5", "accepted"},
+      {"P41119", "frmChiaRG", "8755;35", "Lỗi: Bài này là phép chia hết: 8755 : 35 còn dư 5."},
+      {"P41119", "frmChiaRG", "1944;72", "Lỗi: Bài này là phép chia có thương tận cùng là chữ số 0: 1944 : 72 = 27."},
+      {"P41119", "frmChiaRG", "9450;35", "accepted"},
   };
   const std::vector<PanelItem> items = ItemsOfPanels(program_.Exercises(), program_.Room());
   for (const auto& c : cases) {

@@ -88,9 +88,9 @@ TEST_F(MeasurePanels, AcceptAndRefuseAmountsOfMoney) {
       {"cmbPTTien=1;5000;500;600", "accepted"},
       {"cmbPTTien=1;1000;500;600", "Giá trị thứ nhất phải ≥ giá trị thứ hai + giá trị thứ ba."},
       {"cmbPTTien=3;900;3", "accepted"},
-      {"cmbPTTien=3;800;3", "Giá trị thứ nhất phải chia hết cho thừa số chia"},
-      {"cmbPTTien=2;500;1", "Thừa số nhân phải là số tự nhiên từ 2 đến 9"},
-      {"cmbPTTien=3;500;1", "Thừa số chia phải là số tự nhiên từ 2 đến 9"},
+      {"cmbPTTien=3;800;3", "Giá trị thứ nhất phải chia hết cho số chia."},
+      {"cmbPTTien=2;500;1", "Thừa số phải là số tự nhiên từ 2 đến 9"},
+      {"cmbPTTien=3;500;1", "Số chia phải là số tự nhiên từ 2 đến 9"},
       {"cmbPTTien=2;optTien=2;99999;9", "accepted"},
       {"cmbPTTien=2;optTien=2;9999;9", "Giá trị tiền phải từ 10000 đến 99999"},
   };
@@ -104,7 +104,7 @@ TEST_F(MeasurePanels, AcceptAndRefuseAmountsOfMoney) {
   for (const QLabel* label : dialog->findChildren<QLabel*>()) {
     if (label->isVisibleTo(dialog.get())) shown.append(label->text());
   }
-  EXPECT_THAT(shown, testing::AllOf(testing::Contains("Giá trị thứ nhất:"), testing::Contains("Thừa số nhân:"),
+  EXPECT_THAT(shown, testing::AllOf(testing::Contains("Giá trị thứ nhất:"), testing::Contains("Thừa số:"),
                                     testing::Not(testing::Contains("Giá trị thứ hai:")),
                                     testing::Not(testing::Contains("Giá trị thứ ba:"))));
   EXPECT_EQ(shown.count("đồng"), 1);

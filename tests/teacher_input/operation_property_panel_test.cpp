@@ -31,7 +31,8 @@ TEST_F(OperationPropertyPanel, TakesOnlyNumbersThatTheLawCanBeShownOn) {
       {Typed(1, 1, "12"), "Bạn nhập chưa đủ dữ liệu!"},
       {Typed(1, 1, "0 12"), "Các giá trị nhập phải là số nguyên khác 0!"},
       {Typed(2, 2, "25 7 4"), "accepted"},
-      {Typed(2, 2, "12 13 14"), "Phải có hai số có tích là số tròn chục, tròn trăm, tròn nghìn, ...!"},
+      {Typed(2, 2, "12 13 14"),
+       "Phải có hai số có tích là một số như 40, 300 hay 5000 (một chữ số khác 0, sau nó toàn chữ số 0)."},
       {Typed(2, 1, "1000 1000 1000"), "Số thứ 1 nhân số thứ 2 nhân số thứ 3 phải ≤ 999999999"},
       {Typed(4, 1, "100000 10000 9998"), "Số thứ 1 nhân số thứ 2 phải ≤ 999999999"},
       {Typed(4, 1, "99999 9999 9998"), "accepted"},
@@ -73,14 +74,18 @@ TEST_F(OperationPropertyPanel, TakesAdditionsWithinTheirRangeAndThreeNumbersWith
       {"OptTinhchat=1;45;37;63", "accepted", 2},
       {"OptTinhchat=1;37;45;63", "accepted", 3},
       {"OptTinhchat=1;OptPhamvi=1;Combo3=0;50;50;250", "accepted", 1},  // the first round pair wins
-      {"OptTinhchat=1;12;13;14", "Tổng của ít nhất 2 số phải có dạng q*10^d đồng thời ≤ 1000000 !"},
-      {"OptTinhchat=1;OptPhamvi=1;Combo3=0;60;50;45", "Tổng của ít nhất 2 số phải có dạng q*10^d đồng thời ≤ 100 !"},
+      {"OptTinhchat=1;12;13;14",
+       "Phải có hai số có tổng là một số như 40, 300 hay 5000 (một chữ số khác 0, sau nó toàn chữ số 0), không quá "
+       "1\u202F000\u202F000."},
+      {"OptTinhchat=1;OptPhamvi=1;Combo3=0;60;50;45",
+       "Phải có hai số có tổng là một số như 40, 300 hay 5000 (một chữ số khác 0, sau nó toàn chữ số 0), không quá "
+       "100."},
       {"OptTinhchat=1;25;75", "Bạn chưa nhập đủ dữ liệu!"},
-      {"OptPhamvi=1;Combo3=0;150;20", "Tổng của ít nhất 2 số phải ≤ 100 !"},
+      {"OptPhamvi=1;Combo3=0;150;20", "Các số phải bé hơn 100."},
       {"OptPhamvi=1;Combo3=0;99;20", "accepted"},
       {"OptPhamvi=1;25", "Bạn chưa nhập đủ dữ liệu!"},
       {"OptDangtoan=1;31;50;36", "accepted"},
-      {"OptDangtoan=1;OptPhamvi=1;Combo3=1;31;50;1036", "Tổng của ít nhất 2 số phải ≤ 1000 !"},
+      {"OptDangtoan=1;OptPhamvi=1;Combo3=1;31;50;1036", "Các số phải bé hơn 1000."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Submit(kAdditions, c.Values), AsShown(c.Verdict)) << c.Values;

@@ -11,6 +11,7 @@
 #include "support/action_runs.h"
 #include "teacher_input/input_fixture.h"
 #include "teacher_input/panel_draw_presses.h"
+#include "teacher_input/teaching_rule.h"
 
 namespace quorvia {
 namespace {
@@ -155,6 +156,56 @@ TEST_F(PanelDraws, GiveAProblemOfTheItemsKindAndRanges) {
   }
   // Each panel of the table is met, so that none is left out by a misspelt request.
   EXPECT_EQ(drawn_panels.size(), std::size(kDraws));
+}
+
+using PanelTeaching = InputFixture;
+
+// A panel's draws teach as its item's own do: none multiplies or divides by 1, divides a number by itself, has a
+// bracket worth 0 or 1, a difference of 0, a letter worth 1, a fraction equal to a whole number or the mean of equal
+// numbers, in more than 2 of 100 draws, but where the item's topic is that case. Each draw is laid out in the item's
+// window and read as the pupil sees it.
+TEST_F(PanelTeaching, DrawProblemsThatTeachAsTheItemsOwnDo) {
+  constexpr int kDrawsPerItem = 50;
+  RunContext recording{.AppDir = ProgramDir(), .Random = RandomSource(1)};
+  const auto items = ItemRecorder(recording).PlayAll();
+  const QStringList generated = ProblemCodes();
+  for (const auto& [id, codes] : items) {
+    const std::optional<InputRequest> request = program_.Exercises().Make(id, program_.Room())->Options().Input;
+    if (!request) continue;
+    const auto draw = std::ranges::find(kDraws, *request, &PanelDraw::Panel);
+    if (draw == std::end(kDraws)) continue;
+    for (const auto& [code, action] : codes) {
+      if (kBeyondThePanel.contains(code)) continue;
+      context_.CurrentProblem = {};
+      context_.ActionCode = action;
+      context_.ProblemCode = code;
+      context_.ActionGrade = robot::GradeOf(context_.AppDir, action);
+      std::vector<Problem> posed;
+      for (int turn = 0; turn < kDrawsPerItem; ++turn) {
+        if (generated.contains(code)) MakeProblemData(context_, code);
+        const auto dialog = Open(*request);
+        robot::FillInput(*dialog, draw->Presses);
+        if (robot::PressOk(*dialog)) posed.push_back(context_.CurrentProblem);
+      }
+      std::map<teaching::Fault, std::pair<int, QString>> faults;
+      Visit(id, code, [&](ExerciseWindow& window, robot::Pupil&) {
+        for (const Problem& problem : posed) {
+          window.Pose(problem);
+          const QStringList texts = Texts(window);
+          for (const teaching::Fault fault : teaching::FaultsOf(problem, texts)) {
+            auto& [count, example] = faults[fault];
+            if (count++ == 0) example = texts.join(" | ");
+          }
+        }
+      });
+      for (const auto& [fault, found] : faults) {
+        if (teaching::TopicOfTheCase(code, fault)) continue;
+        EXPECT_LE(found.first, 0.02 * std::ssize(posed))
+            << input::NameOf(*request) << " on " << code << " in " << id << ": " << teaching::NameOf(fault) << " in "
+            << found.first << " of " << posed.size() << " draws, as " << found.second;
+      }
+    }
+  }
 }
 
 // The table holds every panel that has a button that draws.

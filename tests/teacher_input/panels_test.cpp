@@ -20,55 +20,55 @@ struct Refused {
 TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
   const auto kind = InputKind;
   const Refused cases[] = {
-      {kind("01"), "1,25;-;1,3", "Lỗi: Số thứ 1 phải ≥ Số thứ 2"},
-      {kind("01"), "00;+;1", "Dữ liệu không hợp lệ!"},
-      {kind("01"), "999999999;+;1", "số tự nhiên không vượt quá 9 chữ số"},
-      {kind("01"), "1.5.2;+;1", "1,5,2 không phải là một số"},
-      {kind("01"), "1;x;1", "Phép toán không hợp lệ"},
-      {kind("02"), "1; ;3", "Chưa nhập đủ dữ liệu"},
-      {kind("02"), "1;2;12345,67891", "Số thứ 3 phải có không quá 9 chữ số"},
-      {kind("03"), "11", "≤ 10"},
-      {kind("05"), "999999999;9", "≤ 8"},
-      {kind("06"), "5;7", "Số bị chia phải ≥ Số chia"},
-      {kind("07"), "7;:;0", "Số thứ 2 phải khác 0"},
-      {kind("07"), "7;3;9", "Số thứ 1 phải ≥ Số thứ 2"},
-      {kind("07"), "123456;x;98765", "số chữ số ≤ 9"},
-      {kind("07"), "1,5;+;1", "1,5 không phải là một số tự nhiên"},
-      {kind("08"), "1;-;5;+;3", "số nguyên âm"},
-      {kind("08"), "1,23456;+;12345,6;+;1", "sau dấu thập phân nhỏ hơn hoặc bằng 9"},
-      {kind("09"), "123456789;12", "số chữ số ≤ 9"},
-      {kind("11b"), "12345678901;1", "vượt quá 10 chữ số"},
-      {kind("12"), "3,00", "Phần thập phân phải nhập khác không!"},
-      {kind("12"), "0,123456", "vượt quá 5 chữ số"},
-      {kind("13"), "0;5", "Lỗi: Tử số phải khác 0."},
-      {kind("13"), "3;0", "Lỗi: Mẫu số phải khác 0."},
-      {kind("14"), "1;0;3;4", "Lỗi: Mẫu số của phân số 1 phải khác 0."},
-      {kind("14"), "1;2;3;00", "Lỗi: Mẫu số của phân số 2 phải khác 0."},
-      {kind("14"), "1;2;3;123456", "Mẫu số của phân số 2 không được vượt quá 5"},
-      {kind("15"), "1;3;-;1;2", "Phân số thứ 1 phải lớn hơn"},
-      {kind("16"), "0;5;:;3;4", "Trong phép chia"},
-      {kind("17"), "1;2;:;0", "Số chia phải khác 0"},
-      {kind("18"), "3600;125", "tận cùng"},
-      {kind("19"), "21", "Số ảnh phải ≤ 20"},
-      {kind("21"), "1;:;99999999", "nhỏ hơn hoặc bằng 10"},
-      {kind("21"), "1;:;0,0", "Số thứ 2 phải khác 0"},
-      {kind("22"), "12;3", "12 không phải là một số thập phân"},
-      {kind("23"), "8;4", "kết quả là một số thập phân"},
-      {kind("23"), "1;3", "nhỏ hơn hoặc bằng 8"},
-      {kind("24"), "6;0,0", "Số chia phải khác 0!"},
-      {kind("24"), "0;0,5", "Số bị chia phải khác 0!"},
-      {kind("24"), "999999999;0,001", "Dữ liệu không hợp lệ!"},
-      {kind("25"), "1,5;0,5", "kết quả là một số thập phân"},
-      {kind("25"), "1,5;0,0", "Số chia phải khác 0!"},
-      {kind("26"), "3;-;5", "Số ảnh bên trái phải ≥ số ảnh bên phải"},
-      {kind("30"), "7;:;2", "7 không chia hết cho 2"},
-      {kind("31"), "9;10", "Số thứ nhất phải từ 10 đến 99"},
-      {kind("42"), "0,0;7", "Số bị chia phải khác 0!"},
-      {kind("44"), "3;0", "tử số nhỏ hơn mẫu số"},
-      {kind("45"), "13;cmbPhamVi=2", "từ 1 đến 12!!"},
-      {kind("46"), "0", "từ 1 đến 10!!"},
-      {kind("47"), "1234567890123", "vượt quá 12 chữ số"},
-      {kind("47"), "", "Lỗi: Chưa nhập đủ dữ liệu"},
+      {kind(EntryPanel::AddSubOfTwo), "1,25;-;1,3", "Lỗi: Số thứ 1 phải ≥ Số thứ 2"},
+      {kind(EntryPanel::AddSubOfTwo), "00;+;1", "Dữ liệu không hợp lệ!"},
+      {kind(EntryPanel::AddSubOfTwo), "999999999;+;1", "số tự nhiên không vượt quá 9 chữ số"},
+      {kind(EntryPanel::AddSubOfTwo), "1.5.2;+;1", "1,5,2 không phải là một số"},
+      {kind(EntryPanel::AddSubOfTwo), "1;x;1", "Phép toán không hợp lệ"},
+      {kind(EntryPanel::SumOfThree), "1; ;3", "Chưa nhập đủ dữ liệu"},
+      {kind(EntryPanel::SumOfThree), "1;2;12345,67891", "Số thứ 3 phải có không quá 9 chữ số"},
+      {kind(EntryPanel::DivisionTable), "11", "≤ 10"},
+      {kind(EntryPanel::FullDivision), "999999999;9", "≤ 8"},
+      {kind(EntryPanel::ShortDivision), "5;7", "Số bị chia phải ≥ Số chia"},
+      {kind(EntryPanel::WholeOperation), "7;:;0", "Số thứ 2 phải khác 0"},
+      {kind(EntryPanel::WholeOperation), "7;3;9", "Số thứ 1 phải ≥ Số thứ 2"},
+      {kind(EntryPanel::WholeOperation), "123456;x;98765", "số chữ số ≤ 9"},
+      {kind(EntryPanel::WholeOperation), "1,5;+;1", "1,5 không phải là một số tự nhiên"},
+      {kind(EntryPanel::AddSubOfThree), "1;-;5;+;3", "số nguyên âm"},
+      {kind(EntryPanel::AddSubOfThree), "1,23456;+;12345,6;+;1", "sau dấu thập phân nhỏ hơn hoặc bằng 9"},
+      {kind(EntryPanel::TwoFactors), "123456789;12", "số chữ số ≤ 9"},
+      {kind(EntryPanel::WholesToCompare), "12345678901;1", "vượt quá 10 chữ số"},
+      {kind(EntryPanel::NumberToRead), "3,00", "Phần thập phân phải nhập khác không!"},
+      {kind(EntryPanel::NumberToRead), "0,123456", "vượt quá 5 chữ số"},
+      {kind(EntryPanel::FractionToReduce), "0;5", "Lỗi: Tử số phải khác 0."},
+      {kind(EntryPanel::FractionToReduce), "3;0", "Lỗi: Mẫu số phải khác 0."},
+      {kind(EntryPanel::FractionsToCompare), "1;0;3;4", "Lỗi: Mẫu số của phân số 1 phải khác 0."},
+      {kind(EntryPanel::FractionsToCompare), "1;2;3;00", "Lỗi: Mẫu số của phân số 2 phải khác 0."},
+      {kind(EntryPanel::FractionsToCompare), "1;2;3;123456", "Mẫu số của phân số 2 không được vượt quá 5"},
+      {kind(EntryPanel::FractionSum), "1;3;-;1;2", "Phân số thứ 1 phải lớn hơn"},
+      {kind(EntryPanel::FractionProduct), "0;5;:;3;4", "Trong phép chia"},
+      {kind(EntryPanel::FractionAndWholeNumber), "1;2;:;0", "Số chia phải khác 0"},
+      {kind(EntryPanel::RoundDivision), "3600;125", "tận cùng"},
+      {kind(EntryPanel::PicturesToCount), "21", "Số ảnh phải ≤ 20"},
+      {kind(EntryPanel::DecimalOperation), "1;:;99999999", "nhỏ hơn hoặc bằng 10"},
+      {kind(EntryPanel::DecimalOperation), "1;:;0,0", "Số thứ 2 phải khác 0"},
+      {kind(EntryPanel::DecimalProduct), "12;3", "12 không phải là một số thập phân"},
+      {kind(EntryPanel::DivisionToDecimal), "8;4", "kết quả là một số thập phân"},
+      {kind(EntryPanel::DivisionToDecimal), "1;3", "nhỏ hơn hoặc bằng 8"},
+      {kind(EntryPanel::WholeByDecimal), "6;0,0", "Số chia phải khác 0!"},
+      {kind(EntryPanel::WholeByDecimal), "0;0,5", "Số bị chia phải khác 0!"},
+      {kind(EntryPanel::WholeByDecimal), "999999999;0,001", "Dữ liệu không hợp lệ!"},
+      {kind(EntryPanel::DecimalByDecimal), "1,5;0,5", "kết quả là một số thập phân"},
+      {kind(EntryPanel::DecimalByDecimal), "1,5;0,0", "Số chia phải khác 0!"},
+      {kind(EntryPanel::PictureSum), "3;-;5", "Số ảnh bên trái phải ≥ số ảnh bên phải"},
+      {kind(EntryPanel::SmallTableFact), "7;:;2", "7 không chia hết cho 2"},
+      {kind(EntryPanel::TwoDigitNumbers), "9;10", "Số thứ nhất phải từ 10 đến 99"},
+      {kind(EntryPanel::DecimalByWhole), "0,0;7", "Số bị chia phải khác 0!"},
+      {kind(EntryPanel::FractionToPicture), "3;0", "tử số nhỏ hơn mẫu số"},
+      {kind(EntryPanel::CandlesToLight), "13;cmbPhamVi=2", "từ 1 đến 12!!"},
+      {kind(EntryPanel::ChicksOrFlowers), "0", "từ 1 đến 10!!"},
+      {kind(EntryPanel::PlaceValue), "1234567890123", "vượt quá 12 chữ số"},
+      {kind(EntryPanel::PlaceValue), "", "Lỗi: Chưa nhập đủ dữ liệu"},
       {kFindX, "CboDangToan=3;6;40", "b chia hết cho a"},
       {kFindX, "CboDangToan=4;9999;9999999", "lớn quá"},
       {kFindX, "CboDangToan=2;012;3", "a, b phải là số tự nhiên khác 0"},
@@ -117,7 +117,7 @@ TEST_F(Panels, RefuseBadEntriesWithTheirReason) {
 TEST_F(Panels, DropInvisibleCharactersFromWhatIsTypedOrPasted) {
   const QString text = QString::fromUtf16(u"\u200B7\u200D\uFEFF\u2060");
   for (const bool pasted : {false, true}) {
-    const auto dialog = Open(InputKind("46"));
+    const auto dialog = Open(InputKind(EntryPanel::ChicksOrFlowers));
     input::Box* box = input::UsableWidgets<input::Box>(*dialog).front();
     box->clear();
     box->setFocus();
@@ -185,29 +185,32 @@ TEST_F(Panels, TakeAClockTimeThatTheLevelAndTheActivitiesAllow) {
 }
 
 TEST_F(Panels, DivisionsGiveTheExactQuotient) {
-  const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"21", "1;:;4", "0,25"}, {"23", "7;4", "1,75"},   {"42", "0,35;7", "0,05"},   {"42", "21474,9;3", "7158,3"},
-      {"24", "6;1,5", "4"},    {"25", "1,5;0,25", "6"}, {"25", "0,125;2,5", "0,05"}};
+  const std::tuple<EntryPanel, const char*, const char*> cases[] = {
+      {EntryPanel::DecimalOperation, "1;:;4", "0,25"},    {EntryPanel::DivisionToDecimal, "7;4", "1,75"},
+      {EntryPanel::DecimalByWhole, "0,35;7", "0,05"},     {EntryPanel::DecimalByWhole, "21474,9;3", "7158,3"},
+      {EntryPanel::WholeByDecimal, "6;1,5", "4"},         {EntryPanel::DecimalByDecimal, "1,5;0,25", "6"},
+      {EntryPanel::DecimalByDecimal, "0,125;2,5", "0,05"}};
   for (const auto& [kind, values, quotient] : cases) {
     EXPECT_EQ(Submit(InputKind(kind), values), "accepted") << values;
     EXPECT_EQ(FormatAllPlaces({problem_.ResultValue, problem_.ResultPlaces}), quotient);
   }
-  EXPECT_EQ(Submit(InputKind("18"), "3600;120"), "accepted");
+  EXPECT_EQ(Submit(InputKind(EntryPanel::RoundDivision), "3600;120"), "accepted");
   EXPECT_THAT((std::array{problem_.Operand1, problem_.Operand2, problem_.QuestionType}), ElementsAre(360, 12, 1));
 }
 
 TEST_F(Panels, FollowTheSelectorsOfTheAskingExercise) {
   problem_.ProblemMode = 3;
-  EXPECT_EQ(Submit(InputKind("43"), "3;0"), "Lỗi: Mẫu số của phân số phải ≥ 1");
-  EXPECT_EQ(Submit(InputKind("12"), "3;7"), "accepted");
+  EXPECT_EQ(Submit(InputKind(EntryPanel::NumberToWrite), "3;0"), "Lỗi: Mẫu số của phân số phải ≥ 1");
+  EXPECT_EQ(Submit(InputKind(EntryPanel::NumberToRead), "3;7"), "accepted");
   EXPECT_EQ(std::pair(problem_.ResultReal, problem_.Operand2Real), std::pair(3.0, 7.0));
   problem_.ProblemMode = 1;
-  EXPECT_EQ(Submit(InputKind("43"), "9876543210"), "accepted");
+  EXPECT_EQ(Submit(InputKind(EntryPanel::NumberToWrite), "9876543210"), "accepted");
   EXPECT_EQ(problem_.ResultReal, 9876543210.0);
 
   problem_.QuestionType = 2;
-  EXPECT_TRUE(Submit(InputKind("17"), "100000;10000;1").endsWith(AsShown("phạm vi 99999")));
-  EXPECT_EQ(Submit(InputKind("17"), "111111111;2;9"), "accepted");
+  EXPECT_TRUE(
+      Submit(InputKind(EntryPanel::FractionAndWholeNumber), "100000;10000;1").endsWith(AsShown("phạm vi 99999")));
+  EXPECT_EQ(Submit(InputKind(EntryPanel::FractionAndWholeNumber), "111111111;2;9"), "accepted");
   EXPECT_THAT((std::array{problem_.ResultValue, problem_.FractionNumerator, problem_.QuestionType}),
               ElementsAre(111111111, 2, 1));
 }
@@ -316,10 +319,10 @@ TEST_F(Panels, ChooseWhatIsDrawn) {
 // draws at OK when they are not typed.
 TEST_F(Panels, TakeTheProblemsOfTheTextbooks) {
   const Problem& p = problem_;
-  EXPECT_EQ(Submit(InputKind("07"), "0;:;5"), "accepted");
+  EXPECT_EQ(Submit(InputKind(EntryPanel::WholeOperation), "0;:;5"), "accepted");
   EXPECT_EQ(std::tuple(p.Operand1, p.Operand2, p.OperationCode), std::tuple(0, 5, 3));
-  EXPECT_EQ(Submit(InputKind("07"), "0;-;5"), "Lỗi: Số thứ 1 phải ≥ Số thứ 2");
-  EXPECT_EQ(Submit(InputKind("30"), "25;:;5"), "accepted");
+  EXPECT_EQ(Submit(InputKind(EntryPanel::WholeOperation), "0;-;5"), "Lỗi: Số thứ 1 phải ≥ Số thứ 2");
+  EXPECT_EQ(Submit(InputKind(EntryPanel::SmallTableFact), "25;:;5"), "accepted");
   for (int draw = 0; draw < 10; ++draw) {
     ASSERT_EQ(Submit(kMean, "CmbTBC=1;10;17"), "accepted");
     ASSERT_THAT(p.NumberList, testing::SizeIs(4));
@@ -334,7 +337,7 @@ TEST_F(Panels, TakeTheProblemsOfTheTextbooks) {
 
   // A refusal names the number as the teacher typed it.
   problem_.ProblemMode = 1;
-  EXPECT_EQ(Submit(InputKind("12"), "3,05"), "Lỗi: 3,05 không phải là một số tự nhiên");
+  EXPECT_EQ(Submit(InputKind(EntryPanel::NumberToRead), "3,05"), "Lỗi: 3,05 không phải là một số tự nhiên");
 }
 
 // A window that serves several kinds of problem opens its panel on the kind of the problem on the board.

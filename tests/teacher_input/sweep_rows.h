@@ -17,6 +17,8 @@ struct Row {
   const char* Pattern;
 };
 
+// A row for each window that takes the teacher's input on a panel of its own, and for those on panels of entry rows
+// whose sizes reach past what their items draw; a window on entry rows with no row is swept by its own problems.
 // The actions of the rows take numbers of any size, so that the patterns keep the bounds of their items; where the
 // problems of an item are all of one kind, such as divisions that come out exact, a pattern draws some of that kind
 // too. Some of the actions show their problems by turns in a second window, whose problems the row leaves alone.
@@ -26,8 +28,10 @@ inline constexpr Row kRows[] = {
     {"frmBangChia", "22032", "[0-11]"},
     {"frmBangNhan", "22012", "[0-11]"},
     {"frmNgang", "4153", "#4;x;{10|100|1000|10000}"},
+    {"frmNgang", "P2244", "{0;x;[1-9]|[1-9];x;0}"},  // lessons of the number 0 in products and quotients
+    {"frmNgang", "P2245", "0;:;[1-9]"},
     {"frmNgang3So", "4108", "#9{||,#2};{+|-};#7;{+|-};#7{||,#3}"},
-    {"frmNgangChiaTP", "5105", "#6{|,#3};{+|-|x|:};{0,25|8|#4,#2}"},
+    {"frmNgangChiaTP", "5105", "#4,#3;x;{10|100|1000|10000}"},
     {"frmNhanNguyen", "3115", "{#6;#6|{1|2|3}{0|1|2|3};[2-3]}"},
     {"frmNhanTP", "5107", "#4,#3;#3{|,#2}"},
     {"frmNhanChiaHS", "2213", "{[1-5]|12|20};{x|:};[1-5]"},
@@ -39,11 +43,11 @@ inline constexpr Row kRows[] = {
      "{Command7|txtSoBT0=#7;txtSoBT1={+|-|x|:};txtSoBT2=#3;txtSoBT3={+|-|x|:};txtSoBT4=#2}"},
     {"frmOperation2", "FOP2_4108", "Cbophamvi=[0-8];Command12;CmdAutoOPR2"},
     {"frmFindX", "FFX2101", "CboDangToan=[0-5];OptKieuBien=[0-2];OptCachGiai=[0-1];{Command6|#7;#7|#6000;[1-8]}"},
-    {"frmQuanheSo", "P3181", "[0-4];{0|1;[2-9]}"},
+    {"frmQuanheSo", "P3181", "0;{0|1;[2-9]}"},
     {"frmTBcong", "P41111", "{CmbTBC='[2-6]';0;#4;cmdAutoTBC|0;9;#4;#4}"},
     {"frmCalculate", "C5101", "OptMTinhMode={0|1|1;#4.#3;#3;CmbPT=[0-3]|2;optTypePercent=[0-2];#5;{#3|12.5|800}}"},
-    {"frmChiaKRG", "4114", "{#9;#7|#6000;{8|25|40|125|1000}}"},
-    {"frmChiaRG", "3213", "{#9;#5|#6000;{2|4|5|8|125}}"},
+    {"frmChiaKRG", "4114", "{#9;[10-99]|#6000;{20|25|40|50}}"},  // divisors of two digits
+    {"frmChiaRG", "3213", "{#4;[2-9]|#1000;{2|4|5|8}}"},         // four digits by one
     {"frmChia0", "4156", "#6000;{10|20|500|1000}"},
     {"frmChiaRuRG", "51101", "#6;{8|25|64|125|1600}"},
     {"frmChiaTpNgRG", "51091", "#4,#3;{1|3|8|25|1600}"},

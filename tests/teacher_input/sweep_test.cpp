@@ -5,7 +5,9 @@
 #include <set>
 
 #include "catalogue/dispatcher.h"
+#include "generators/invariants.h"
 #include "generators/item_bounds.h"
+#include "generators/problem_data.h"
 #include "teacher_input/form/controls.h"
 #include "teacher_input/input_fixture.h"
 #include "teacher_input/sweep_rows.h"
@@ -15,19 +17,34 @@ namespace {
 
 constexpr int kInputsPerRow = 24;
 
-// The problem code with which an action opens its first window.
-QString FirstProblemCode(const QString& action) {
+// The window that an action opens first, and the problem code with which it opens it.
+std::pair<QString, QString> FirstWindow(const QString& action) {
   struct FirstWindow final : ActionHost {
-    std::optional<WindowEnd> ShowWindow(const QString&) override {
+    std::optional<WindowEnd> ShowWindow(const QString& id) override {
+      window = id;
       code = context.ProblemCode;
       return WindowEnd::Closed;
     }
     void ShowMessage(const QString&) override {}
     RunContext context;
+    QString window;
     QString code;
   } host;
   StartAction(host.context, host, action);
-  return host.code;
+  return {host.window, host.code};
+}
+
+QString FirstProblemCode(const QString& action) { return FirstWindow(action).second; }
+
+// Of the actions that open a window first, the one of the highest grade, whose bounds leave the teacher most room.
+QString ActionOpeningFirst(const QString& window) {
+  QString chosen;
+  for (const QString& action : ActionCodes()) {
+    if (FirstWindow(action).first != window) continue;
+    if (chosen.isEmpty() || robot::GradeOf(ProgramDir(), action) >= robot::GradeOf(ProgramDir(), chosen))
+      chosen = action;
+  }
+  return chosen;
 }
 
 using InputSweep = InputFixture;
@@ -39,17 +56,72 @@ constexpr const char* kReachedOnlyBeside[] = {
     "frmVeDiemTrongNgoai",  // the second turn of 1230 and G2104, after frmDiemTrongNgoaiDS
 };
 
-// Every other window that takes the teacher's input has its row, and these still take it.
-TEST_F(InputSweep, HasARowForEveryWindowThatTakesTheTeachersInput) {
+// A window on a panel of entry rows that has no row of its own is swept by the problems of an action that opens it
+// first, typed into the boxes as a teacher copies them from her textbook: the numbers in turn, the operation where the
+// box asks for one. Other panels have no such reading: their windows need rows of their own.
+struct SweptRow {
+  QString Window;
+  QString Action;
+  QStringList Inputs;
+};
+
+std::vector<SweptRow> Sweeps(Program& program, RunContext context, int inputs) {
+  std::vector<SweptRow> sweeps;
   std::set<QString> rowed;
-  for (const Row& row : kRows) rowed.insert(row.Window);
+  for (const Row& row : kRows) {
+    RandomSource random(8);  // a row's values stay the same whatever the rows before it
+    SweptRow& sweep = sweeps.emplace_back(SweptRow{row.Window, row.Action, {}});
+    for (int i = 0; i < inputs; ++i) sweep.Inputs.append(Expand(row.Pattern, random));
+    rowed.insert(row.Window);
+  }
+  const std::set<QString> beside(std::begin(kReachedOnlyBeside), std::end(kReachedOnlyBeside));
+  for (const QString& id : program.Exercises().Ids()) {
+    const std::optional<InputRequest> input = program.Exercises().Make(id, program.Room())->Options().Input;
+    if (!input || !input->Kind || rowed.contains(id) || beside.contains(id)) continue;
+    SweptRow sweep{id, ActionOpeningFirst(id), {}};
+    const QString code = FirstProblemCode(sweep.Action);
+    context.Random = RandomSource(8);
+    for (int i = 0; i < inputs && !sweep.Action.isEmpty(); ++i) {
+      context.CurrentProblem = {};
+      MakeProblemData(context, code);
+      const Problem& drawn = context.CurrentProblem;
+      InputDialog dialog(program.Room().Display, context, *input);
+      QStringList values;
+      const std::vector<ScaledDecimal> numbers = NumbersOf(drawn);
+      std::size_t next = 0;
+      for (const input::Box* box : input::UsableWidgets<input::Box>(dialog)) {
+        const QString caption = box->accessibleName();
+        const Whole operation = caption.contains("thứ nhất")  ? drawn.FirstOperationCode
+                                : caption.contains("thứ hai") ? drawn.SecondOperationCode
+                                                              : drawn.OperationCode;
+        values << (caption.contains("Phép toán") ? QString::number(operation)
+                   : next < numbers.size()       ? FormatTrimmed(numbers[next++])
+                                                 : QString());
+      }
+      sweep.Inputs.append(values.join(u';'));
+    }
+    sweeps.push_back(sweep);
+  }
+  return sweeps;
+}
+
+// Every other window that takes the teacher's input is swept, by its row or by its own problems, and these still take
+// it.
+TEST_F(InputSweep, SweepsEveryWindowThatTakesTheTeachersInput) {
+  std::set<QString> swept;
+  for (const SweptRow& sweep : Sweeps(program_, context_, 1)) {
+    swept.insert(sweep.Window);
+    EXPECT_FALSE(sweep.Action.isEmpty()) << sweep.Window
+                                         << " is opened first by no action: add it to kReachedOnlyBeside";
+  }
   const std::set<QString> beside(std::begin(kReachedOnlyBeside), std::end(kReachedOnlyBeside));
   for (const QString& id : program_.Exercises().Ids()) {
     const bool takes_input = program_.Exercises().Make(id, program_.Room())->Options().Input.has_value();
     if (beside.contains(id)) {
-      EXPECT_TRUE(takes_input && !rowed.contains(id)) << id << " is to leave kReachedOnlyBeside";
+      EXPECT_TRUE(takes_input && !swept.contains(id)) << id << " is to leave kReachedOnlyBeside";
     } else if (takes_input) {
-      EXPECT_TRUE(rowed.contains(id)) << id << " takes the teacher's input and has no row in kRows";
+      EXPECT_TRUE(swept.contains(id)) << id << " takes the teacher's input on a panel that is not of entry rows, and "
+                                      << "has no row: add one to kRows in tests/teacher_input/sweep_rows.h";
     }
   }
   for (const QString& id : beside) EXPECT_TRUE(program_.Exercises().Ids().contains(id)) << id << " is no window";
@@ -69,26 +141,27 @@ TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
     }
     return kinds[key];
   };
-  for (const Row& row : kRows) {
-    RandomSource random(8);  // a row's values stay the same whatever the rows before it
+  for (const SweptRow& sweep : Sweeps(program_, context_, kInputsPerRow)) {
     robot::PlayOptions options;
-    for (int i = 0; i < kInputsPerRow; ++i) options.Inputs.append(Expand(row.Pattern, random));
+    options.Inputs = sweep.Inputs;
     context_.PresentationTurn = 0;
-    context_.ActionGrade = robot::GradeOf(context_.AppDir, row.Action);  // as a lesson's item of the action plays it
+    context_.ActionGrade = robot::GradeOf(context_.AppDir, sweep.Action);  // as a lesson's item of the action plays it
     context_.Random = RandomSource(8);  // a row draws the same problems whatever the rows before it
     int played = 0;
     int accepted = 0;
     robot::Robot(program_, options, [&](const robot::Outcome& outcome) {
       const QString& values = options.Inputs[played++];
-      if (outcome.Window != row.Window) return;
-      EXPECT_FALSE(outcome.IsFaulty()) << row.Window << ' ' << values << ' ' << outcome.Layout.join("; ");
-      EXPECT_EQ(outcome.Accepted, outcome.Error.isEmpty()) << row.Window << ' ' << values;
+      if (outcome.Window != sweep.Window) return;
+      EXPECT_FALSE(outcome.IsFaulty()) << sweep.Window << ' ' << values << ' ' << outcome.Layout.join("; ");
+      EXPECT_EQ(outcome.Accepted, outcome.Error.isEmpty()) << sweep.Window << ' ' << values;
       if (outcome.Accepted == true) {
-        EXPECT_TRUE(Keeps(kind_of(row.Action, row.Window, outcome.Code), outcome.Data)) << row.Window << ' ' << values;
+        EXPECT_TRUE(Keeps(kind_of(sweep.Action, sweep.Window, outcome.Code), outcome.Data))
+            << sweep.Window << ' ' << values << ": " << Describe(outcome.Data);
       }
       accepted += outcome.Accepted == true;
-    }).Play(row.Action);
-    EXPECT_GE(accepted, 3) << row.Window;
+    }).Play(sweep.Action);
+    EXPECT_GE(accepted, 3) << sweep.Window << " under " << sweep.Action << " takes " << accepted << " of such as "
+                           << sweep.Inputs.front() << ": give it a row in kRows (tests/teacher_input/sweep_rows.h)";
   }
 }
 

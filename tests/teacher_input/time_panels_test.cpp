@@ -27,9 +27,9 @@ TEST_F(TimePanels, AcceptAndRefuseAmountsOfTime) {
       {kTimeSum, "optTime=1;2;;2;45", "Chưa nhập đủ bộ dữ liệu thời gian, hoặc nhập sai!"},
       {kTimeSum, "optTime=5;999;99;1;0", "accepted"},
       {kTimeSum, "optTime=5;1000;0;1;0", "thế kỉ phải từ 1 đến 999"},
-      {kTimeProduct, "optTime=1;2;30;1", "Lỗi: Thừa số nhân phải từ 2 đến 9"},
+      {kTimeProduct, "optTime=1;2;30;1", "Lỗi: Thừa số phải từ 2 đến 9"},
       {kTimeProduct, "optTime=4;9999;0;9", "accepted"},
-      {kEvenQuotient, "optTime=1;2;30;0", "Lỗi: Thừa số chia phải từ 2 đến 9"},
+      {kEvenQuotient, "optTime=1;2;30;0", "Lỗi: Số chia phải từ 2 đến 9"},
       {kEvenQuotient, "optTime=1;9;30;3", "accepted"},
       {kEvenQuotient, "optTime=1;10;30;3", "Lỗi: giờ phải chia hết cho 3"},
       {kCarriedQuotient, "optTime=1;10;30;3", "accepted"},
@@ -76,6 +76,34 @@ TEST_F(TimePanels, AcceptAndRefuseAmountsOfTime) {
   };
   for (const auto& [request, values, verdict] : cases) {
     EXPECT_EQ(Submit(request, values), AsShown(verdict)) << values;
+  }
+}
+
+// An item's sums and differences of time carry, or borrow, where its title says so and only there; "tổng quát"
+// takes both, and a lesson of sums takes no difference.
+TEST_F(TimePanels, KeepTheCarryingOfTheirItem) {
+  const std::tuple<const char*, InputRequest, const char*, const char*> cases[] = {
+      {"T5201a", kTimeSum, "optTime=0;22;58;23;25",
+       "Bài này là phép cộng số đo thời gian không nhớ: 22 phút 58 giây + 23 phút 25 giây có nhớ."},
+      {"T5201a", kTimeSum, "optTime=1;3;15;2;35", "accepted"},
+      {"T5201b", kTimeSum, "optTime=1;3;15;2;35",
+       "Bài này là phép cộng số đo thời gian có nhớ: 3 giờ 15 phút + 2 giờ 35 phút không nhớ."},
+      {"T5201b", kTimeSum, "optTime=0;22;58;23;25", "accepted"},
+      {"T5201b", kTimeSum, "optTime=0;22;58;cmbPT=1;3;25",
+       "Bài này là phép cộng số đo thời gian: 22 phút 58 giây − 3 phút 25 giây là phép trừ."},
+      {"T5202a", kTimeSum, "optTime=0;3;20;2;45",
+       "Bài này là phép trừ số đo thời gian không nhớ: 3 phút 20 giây − 2 phút 45 giây có nhớ."},
+      {"T5202a", kTimeSum, "optTime=1;15;55;13;10", "accepted"},
+      {"T5202", kTimeSum, "optTime=2;14;15;3;17", "accepted"},
+      {"T5202", kTimeSum, "optTime=2;14;15;3;10", "accepted"},
+      {"T5203a", kTimeProduct, "optTime=1;3;15;5",
+       "Lỗi: Bài này là phép nhân số đo thời gian không nhớ: 3 giờ 15 phút × 5 có nhớ."},
+      {"T5203a", kTimeProduct, "optTime=1;1;10;3", "accepted"},
+  };
+  for (const auto& [code, request, values, verdict] : cases) {
+    context_.ActionCode = context_.ProblemCode = code;
+    context_.ActionGrade = 5;
+    EXPECT_EQ(Submit(request, values), QString(verdict)) << code << ' ' << values;
   }
 }
 

@@ -70,6 +70,7 @@ QJsonObject ToJson(const robot::Outcome& outcome) {
     json["refuses_wrong"] = Verdict(outcome.RefusesWrong);
   }
   if (!outcome.Marking.isEmpty()) json["marking"] = QJsonArray::fromStringList(outcome.Marking);
+  if (!outcome.Scoring.isEmpty()) json["scoring"] = outcome.Scoring;
   if (!outcome.Texts.isEmpty()) json["texts"] = QJsonArray::fromStringList(outcome.Texts);
   if (outcome.Accepted) json["accepted"] = *outcome.Accepted;
   if (outcome.Accepted == false || !outcome.Error.isEmpty()) json["error"] = outcome.Error;
@@ -115,7 +116,8 @@ int PlayCall(Arguments& arguments) {
   robot::PlayOptions options{.Count = arguments.TakeCount(1),
                              .EveryCode = arguments.TakeFlag("--every-code"),
                              .ShotsDir = arguments.TakeText("--shots").value_or(""),
-                             .Texts = arguments.TakeFlag("--texts")};
+                             .Texts = arguments.TakeFlag("--texts"),
+                             .RedoesRightAnswer = arguments.TakeFlag("--redo-right")};
   while (const auto input = arguments.TakeText("--input")) options.Inputs.append(*input);
   while (const auto answer = arguments.TakeText("--answer")) options.Answers.append(*answer);
   if (!options.Inputs.isEmpty()) context.ActionRole = Role::Teacher;

@@ -31,7 +31,7 @@ constexpr Call kCalls[] = {
     {"where", "ACTION... | --all [--no-tests]", Needs::UnseenWindows, WhereCall},
     {"play",
      "ACTION... | --all [--seed S] [--count N] [--grade G] [--teacher] [--every-code] [--shots DIR] [--texts] "
-     "[--screen WxH] [--input \"A;B;...\"]... [--answer \"A;B{Tab};...\"]...",
+     "[--redo-right] [--screen WxH] [--input \"A;B;...\"]... [--answer \"A;B{Tab};...\"]...",
      Needs::UnseenWindows, PlayCall},
 };
 

@@ -186,6 +186,17 @@ QString PanelEnumerator(TeacherPanel panel) {
   return key.Dialog + QString(' ') + QString::number(key.Number);
 }
 
+// The enumerator of a kind of the entry rows, as its row of `kEntryPanels` names it.
+QString EntryPanelEnumerator(EntryPanel kind) {
+  static const QRegularExpression row(R"re(\{(EntryPanel::\w+), "(\w+)"\})re");
+  for (const Line& line : LinesOf("src/services/input_request.h")) {
+    for (const QRegularExpressionMatch& match : row.globalMatch(line.Text)) {
+      if (match.captured(2) == NumberOf(kind)) return match.captured(1);
+    }
+  }
+  return NumberOf(kind);
+}
+
 // The check that a row of a table of panels names, and the line of its definition under the checks.
 void AddCheck(Report& report, const Line& row) {
   static const QRegularExpression named(R"(\b(Check[A-Z]\w*)\b)");
@@ -287,12 +298,55 @@ void AddMenuRows(Report& report, const QString& action) {
   }
 }
 
+// A line without its comment, which names no piece: from the first "//" that stands outside a text in quotes.
+QString WithoutComment(const QString& text) {
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\\') {
+      ++i;
+    } else if (text[i] == u'"') {
+      quoted = !quoted;
+    } else if (!quoted && text.mid(i, 2) == u"//") {
+      return text.left(i);
+    }
+  }
+  return text;
+}
+
+// Whether a line of tests/ names a piece in quotes, outside its comment.
+bool TestNames(const Line& line, const QString& name) {
+  return line.Text.contains(name) && Names(WithoutComment(line.Text), name, Naming::Quoted);
+}
+
+// Whether a row of invariants, which the generators' tests hold every problem of a code to, names the code. The rows
+// are in the files of those tests that define a family of them, and each writes out its codes.
+bool HasInvariantsRow(const QString& code) {
+  static const std::set<QString> written = [] {
+    std::set<QString> files;
+    for (const Line& line : LinesUnder("tests/generators")) {
+      if (line.Text.startsWith("const InvariantFamily ")) files.insert(line.File);
+    }
+    static const QRegularExpression quoted(R"re("((?:[^"\\]|\\.)*)")re");
+    std::set<QString> codes;
+    for (const Line& line : LinesUnder("tests/generators")) {
+      if (!files.contains(line.File)) continue;
+      for (const QRegularExpressionMatch& match : quoted.globalMatch(WithoutComment(line.Text))) {
+        for (const QString& word : match.captured(1).split(u' ', Qt::SkipEmptyParts)) {
+          if (TestNames(line, word)) codes.insert(word);
+        }
+      }
+    }
+    return codes;
+  }();
+  return written.contains(code);
+}
+
 // The lines of tests/ that name one of `names` in quotes: the invariants rows of its problem codes and the tests that
 // play its windows by hand.
 void AddTests(Report& report, const QStringList& names) {
   for (const Line& line : LinesUnder("tests")) {
     for (const QString& name : names) {
-      if (Names(line.Text, name, Naming::Quoted)) {
+      if (TestNames(line, name)) {
         report.Add("test", name, line.File + ':' + QString::number(line.Number));
         break;
       }
@@ -341,8 +395,9 @@ bool Where(const QString& action, Program& program, bool with_tests) {
       }
       if (input->Panel == TeacherPanel::ByKind) {
         // A row of the table of entry rows names its check; a richer panel calls its own in its OnAccept.
-        static const QRegularExpression table_row(R"(^\s*\{")");
-        const std::optional<Line> row = report.AddAt("panel", name, *panel, input->Kind, {Naming::Quoted});
+        static const QRegularExpression table_row(R"(^\s*\{EntryPanel::)");
+        const std::optional<Line> row =
+            report.AddAt("panel", name, *panel, EntryPanelEnumerator(*input->Kind), {Naming::Word});
         if (row && table_row.match(row->Text).hasMatch()) AddCheck(report, *row);
       } else {
         report.AddAt("panel", name, *panel, PanelEnumerator(input->Panel), {Naming::Word});
@@ -356,6 +411,7 @@ bool Where(const QString& action, Program& program, bool with_tests) {
     const std::optional<SourcePlace> generator = ProblemCodePlace(code);
     if (generator && reported.insert(code).second) {
       report.AddAt("generator", code, *generator, code, {Naming::Quoted, Naming::Stem});
+      if (HasSourceTree() && !HasInvariantsRow(code)) report.Miss("invariants", code);
     } else if (!generator && drawing.contains(window)) {
       report.Miss("generator", code + " for " + window);
     }

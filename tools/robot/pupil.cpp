@@ -49,9 +49,16 @@ void Pupil::PressNamed(const QString& name) {
                                             {"Backspace", Qt::Key_Backspace},
                                             {"Delete", Qt::Key_Delete},
                                             {"Shift+Tab", Qt::Key_Backtab}};
-  const auto key = keys.find(name);
+  // Shift with an arrow, Home or End selects.
+  const bool shifted = name.startsWith("Shift+") && name != "Shift+Tab";
+  const auto key = keys.find(shifted ? name.mid(6) : name);
   if (key == keys.end()) qFatal("there is no key {%s}", qPrintable(name));
-  Press(*key);
+  if (!shifted) return Press(*key);
+  SendKeyEvent(QEvent::KeyPress, Qt::Key_Shift, {}, Qt::ShiftModifier);
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    SendKeyEvent(type, *key, {}, Qt::ShiftModifier);
+  }
+  SendKeyEvent(QEvent::KeyRelease, Qt::Key_Shift, {});
 }
 
 void Pupil::Type(const QString& text) {
@@ -83,11 +90,14 @@ void Pupil::TakeHabitsOf(long long number) {
   TabAfterFullEntries(number % 4 == 1);
   GoOnWith(number % 3 == 2 ? Qt::Key_Return : Qt::Key_Tab);
   WritePointForComma(number % 3 == 1);
-  // One problem in five each: a box written again after erasing it, or over its text, a wrong character taken back,
-  // a sign typed too soon, or no mending.
-  static constexpr Mending kMendings[] = {Mending::SlipsASign, Mending::Retypes, Mending::TypesOver, Mending::TakesBack,
+  // One problem in seven each: a box written again after erasing it, or over its text, a wrong character taken back,
+  // a sign typed too soon, a wrong character selected and typed over, a sign typed straight after a mended number, or
+  // no mending. Each action starts elsewhere in the turn, so that a few problems of every action try them all.
+  static constexpr Mending kMendings[] = {Mending::SlipsASign, Mending::Retypes, Mending::TypesOver,
+                                          Mending::TakesBack,  Mending::Selects, Mending::SignAfterMending,
                                           Mending::None};
-  Mend(kMendings[number % 5]);
+  constexpr auto kKinds = static_cast<long long>(std::size(kMendings));
+  Mend(kMendings[(number + static_cast<long long>(seed_ % kKinds)) % kKinds]);
 }
 
 void Pupil::ClickKeypad(const QString& command) {

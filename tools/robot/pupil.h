@@ -10,7 +10,7 @@ namespace quorvia::robot {
 // A hand at a stage window. It acts through key and mouse events only, so it reaches just what a person can.
 class Pupil final : public Hand {
  public:
-  explicit Pupil(StageWindow& window, std::uint64_t seed = 0) : window_(window), chance_(seed) {}
+  explicit Pupil(StageWindow& window, std::uint64_t seed = 0) : window_(window), chance_(seed), seed_(seed) {}
 
   // Key names in braces, such as {Tab} or {Left}, are pressed where they stand.
   void Enter(const QString& text) override;
@@ -60,6 +60,7 @@ class Pupil final : public Hand {
 
   StageWindow& window_;
   RandomSource chance_;
+  std::uint64_t seed_;
   bool prefers_mouse_ = false;
   bool tabs_after_full_entries_ = false;
   Mending mending_ = Mending::None;

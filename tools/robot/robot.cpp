@@ -9,7 +9,6 @@
 #include "catalogue/catalogue_file.h"
 #include "robot/layout_check.h"
 #include "robot/teacher.h"
-#include "services/answers/nearest_answer.h"
 
 namespace quorvia::robot {
 namespace {
@@ -37,8 +36,27 @@ QStringList MarkingFaults(const std::vector<ShownEntry>& right, const std::vecto
   std::vector<QStringList> answers = rights;
   if (answers.empty() && differs_in_one) answers.push_back(typed);
   if (answers.empty()) return {};
+  // The robot's own reckoning, apart from the window's: the right answers that agree with the boxes in the most of
+  // them are the nearest, and the marks must be those of one of them, where several are as near.
+  std::vector<std::vector<bool>> nearest;
+  qsizetype most = -1;
+  for (const QStringList& answer : answers) {
+    std::vector<bool> off;
+    for (qsizetype i = 0; i < written.size(); ++i) off.push_back(answer.value(i) != written[i]);
+    const qsizetype agreeing = std::ranges::count(off, false);
+    if (agreeing > most) nearest.clear();
+    if (agreeing >= most) nearest.push_back(off);
+    most = std::max(most, agreeing);
+  }
+  const auto marks_off = [&](const std::vector<bool>& off) {
+    for (qsizetype i = 0; i < written.size(); ++i) {
+      if (refused[i].IsMarkedWrong != off[i]) return false;
+    }
+    return true;
+  };
+  if (std::ranges::any_of(nearest, marks_off)) return {};
   QStringList faults;
-  const std::vector<bool> off = BoxesOffNearest(answers, written);
+  const std::vector<bool>& off = nearest.front();
   for (qsizetype i = 0; i < written.size(); ++i) {
     if (refused[i].IsMarkedWrong == off[i]) continue;
     faults.append(QString(off[i] ? "%1 refused with its wrong box %2 (\"%3\") unmarked"
@@ -182,6 +200,7 @@ Outcome Robot::PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number) {
   outcome.Entries = pupil.TakeEntries();
   const std::vector<ShownEntry> right = window.CurrentAnswer()->Shown();
   Inspect(window, outcome, {});
+  if (options_.RedoesRightAnswer && outcome.AcceptsRight == true) AnswerRightAgain(window, pupil, outcome);
 
   pupil.Click(Command::Redo);
   outcome.RefusesWrong = Try(window, pupil, Attempt::Spoiled) == false;
@@ -205,9 +224,30 @@ void Robot::LeaveOneOut(ExerciseWindow& window, Pupil& pupil, Outcome& outcome, 
   const RandomSource chance = context_.Random;
   pupil.Click(Command::Redo);
   std::optional<bool> verdict;
-  if (TypeAnswer(window, pupil, entries, verdict) && verdict == false) {
+  // Judged only where the boxes show the entries as they were meant, in some order: the keyboard keeps some boxes
+  // shorter than the keypad writes, and what runs on into the next box is another answer.
+  const auto shows_entries = [&] {
+    QStringList shown;
+    for (const ShownEntry& entry : window.CurrentAnswer()->Shown()) shown.append(entry.Text);
+    QStringList meant = entries;
+    shown.sort();
+    meant.sort();
+    return shown == meant;
+  };
+  if (TypeAnswer(window, pupil, entries, verdict) && verdict == false && shows_entries()) {
     outcome.Marking += MarkingFaults(right, window.CurrentAnswer()->RightAnswers(), window.CurrentAnswer()->Shown(),
                                      QString("the answer without its entry %1").arg(left_out + 1));
+  }
+  pupil.TakeEntries();
+  context_.Random = chance;
+}
+
+void Robot::AnswerRightAgain(ExerciseWindow& window, Pupil& pupil, Outcome& outcome) {
+  const Whole score = context_.Score;
+  const RandomSource chance = context_.Random;
+  pupil.Click(Command::Redo);
+  if (Try(window, pupil, Attempt::Right) == true && context_.Score != score) {
+    outcome.Scoring = QString("the right answer scored again after a redo: %1, then %2").arg(score).arg(context_.Score);
   }
   pupil.TakeEntries();
   context_.Random = chance;

@@ -31,11 +31,14 @@ struct Outcome {
   std::optional<bool> Answered;  // nothing when no check took place
   // Where a refused answer did not show what is wrong in it: no box marked, or its one wrong box unmarked.
   QStringList Marking;
+  // Where a problem answered right scored again when it was redone and answered right once more.
+  QString Scoring;
   // Every text the window painted while the problem was played, fresh and with its solution, each once, for reading.
   QStringList Texts;
 
   bool IsFaulty() const {
-    return AcceptsRight == false || RefusesWrong == false || !Layout.isEmpty() || !Marking.isEmpty();
+    return AcceptsRight == false || RefusesWrong == false || !Layout.isEmpty() || !Marking.isEmpty() ||
+           !Scoring.isEmpty();
   }
 };
 
@@ -51,6 +54,8 @@ struct PlayOptions {
   // names in braces ({Tab}, {Enter}, {Left}, ...) are pressed where they stand. The n-th problem takes the n-th
   // answer, or the last one when there are fewer.
   QStringList Answers;
+  // After the right answer, redoes the problem and gives the right answer again, which is to score nothing.
+  bool RedoesRightAnswer = false;
 };
 
 // The grade under which the catalogue of the program folder lists the action, as a lesson's item of it plays; for an
@@ -60,7 +65,9 @@ int GradeOf(const QString& app_dir, const QString& action);
 // What a refused answer, as its boxes show it, fails to show of where it is wrong: no box marked at all, or a box
 // marked that holds what the right answer nearest to it has there, or one unmarked that differs from it. The nearest
 // is of the window's right answers, `rights`, or where it names none, the one that the pupil typed, `right`, which is
-// the nearest where the answer differs from it in one box only. `answer` names it in the faults.
+// the nearest where the answer differs from it in one box only: one that agrees with the boxes in the most of them,
+// any one where several are as near, found by the robot's own search and not by the window's. `answer` names it in
+// the faults.
 QStringList MarkingFaults(const std::vector<ShownEntry>& right, const std::vector<QStringList>& rights,
                           const std::vector<ShownEntry>& refused, const QString& answer);
 
@@ -94,6 +101,8 @@ class Robot final : private ActionHost {
   bool TypeAnswer(ExerciseWindow& window, Pupil& pupil, const QStringList& entries, std::optional<bool>& verdict);
   // Redoes the problem and types the right entries but one, which is left empty.
   void LeaveOneOut(ExerciseWindow& window, Pupil& pupil, Outcome& outcome, const std::vector<ShownEntry>& right);
+  // Redoes a problem answered right and answers it right again, noting a fault where it scores again.
+  void AnswerRightAgain(ExerciseWindow& window, Pupil& pupil, Outcome& outcome);
   // Nothing when the check did not take place.
   std::optional<bool> Try(ExerciseWindow& window, Pupil& pupil, Attempt attempt);
   void Inspect(ExerciseWindow& window, Outcome& outcome, const QString& shot_name);

@@ -6,11 +6,12 @@
 namespace quorvia {
 namespace {
 
-// A numerator that would make the fraction 1 is lowered by one; over 1 that would leave 0/1, so it is drawn above 1.
+// A numerator that would make the fraction a whole number, such as 4/4 or 8/4, is lowered by one; over 1 that would
+// leave 0/1, so it is drawn above 1.
 Fraction WithNumerator(RandomSource& random, Whole limit, Whole denominator) {
   if (denominator == 1) return {random.RandomBetween(2, std::max<Whole>(limit, 2)), 1};
   const Whole numerator = random.RandomBetween(1, limit);
-  return {numerator == denominator ? numerator - 1 : numerator, denominator};
+  return {numerator % denominator == 0 ? numerator - 1 : numerator, denominator};
 }
 
 FractionPair WithNumerators(RandomSource& random, Whole limit, Whole first, Whole second) {

@@ -66,7 +66,10 @@ struct TwoNumberRecord {
 };
 // One whose second given is a ratio.
 struct TwoNumberRatioRecord : TwoNumberRecord {
-  Whole Ftype = 0;  // 1 when X is the larger number, 2 when it is the smaller
+  // Of `Ftype`: which of X and the other number is the larger, or either.
+  static constexpr Whole kEitherIsLarger = 0, kFirstIsLarger = 1, kSecondIsLarger = 2;
+
+  Whole Ftype = kEitherIsLarger;
 };
 constexpr char kSumDifferenceTemplateFile[] = "AnhDem/50x50/Find2Number_A.gif";
 constexpr char kSumRatioTemplateFile[] = "AnhDem/50x50/Find2Number_B.gif";

@@ -12,7 +12,7 @@ void AddCalculationExercises(ExerciseList& list) {
   AddTimesAsMany(list);
   AddOneLineCalculation(list);
   AddPicturedFacts(list);
-  AddTimesTables(list);
+  AddTimesTable(list);
 }
 
 }  // namespace quorvia

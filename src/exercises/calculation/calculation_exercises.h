@@ -17,6 +17,6 @@ void AddFindUnknown(ExerciseList& list);
 void AddTimesAsMany(ExerciseList& list);
 void AddOneLineCalculation(ExerciseList& list);
 void AddPicturedFacts(ExerciseList& list);
-void AddTimesTables(ExerciseList& list);
+void AddTimesTable(ExerciseList& list);
 
 }  // namespace quorvia

@@ -97,6 +97,7 @@ class DivisibilitySigns final : public ExerciseWindow {
     const DivisibilityQuestion question = MakeDivisibilityQuestion(Random(), chosen);
 
     top_ = 0;
+    ticks_ = nullptr;
     if (question.Type == DivisibilityType::TickMultiples) return AskForTicks(question);
     const QStringList lines = question.Lines();
     AddQuestionLines(lines.first(1));
@@ -154,6 +155,7 @@ class DivisibilitySigns final : public ExerciseWindow {
     Frame().SetKeypad(keypad::kNone);
     AddQuestionLines(question.Lines());
     auto& ticks = SetAnswer<TickRow>([this] { return Holds(TypingLock::FeedbackPicture); });
+    ticks_ = &ticks;
     std::vector<Item*> multiples;
     for (int i = 0; Label * label : AddNumberCards(question.Numbers)) {
       const bool is_multiple = question.Divides(question.Numbers[i++]);
@@ -183,7 +185,14 @@ class DivisibilitySigns final : public ExerciseWindow {
     top_ += height;
   }
 
+  // The multiples that the pupil did not tick are ticked in the solution's colour, beside the line that names them.
+  void ShowCorrectAnswer(bool shown) override {
+    ExerciseWindow::ShowCorrectAnswer(shown);
+    if (shown && ticks_) ticks_->ShowWanted();
+  }
+
   double top_ = 0;  // of the next line, while a problem is being laid out
+  TickRow* ticks_ = nullptr;
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 struct DivisionKind {
   const char* Window;
   const char* Instruction;
-  const char* InputKindCode;
+  EntryPanel Input;
   DivisionForm Form;
   bool HasDecimalDividend = false;
   bool HasDecimalDivisor = false;  // the commas are moved, and the problem as it was set stands above the board
@@ -30,35 +30,35 @@ struct DivisionKind {
 constexpr auto kShortInstruction = "Thực hiện phép chia có nhẩm sau:";
 
 constexpr DivisionKind kKinds[] = {
-    {"frmChiaRG", kShortInstruction, "06", DivisionForm::Short},
+    {"frmChiaRG", kShortInstruction, EntryPanel::ShortDivision, DivisionForm::Short},
     {.Window = "frmChiaKRG",
      .Instruction = "Thực hiện phép chia không nhẩm sau:",
-     .InputKindCode = "05",
+     .Input = EntryPanel::FullDivision,
      .Form = DivisionForm::Full,
      .EmptyCheckReturnsToQuotient = true},
     {.Window = "frmChia0",
      .Instruction = kShortInstruction,
-     .InputKindCode = "18",
+     .Input = EntryPanel::RoundDivision,
      .Form = DivisionForm::Short,
      .StrikesZeros = true,
      .EmptyCheckReturnsToQuotient = true,
      .Row{.DesignWidth = 705}},
-    {"frmChiaRuRG", "Chia số tự nhiên cho số tự nhiên:", "23", DivisionForm::Decimal},
+    {"frmChiaRuRG", "Chia số tự nhiên cho số tự nhiên:", EntryPanel::DivisionToDecimal, DivisionForm::Decimal},
     {.Window = "frmChiaNgTpRG",
      .Instruction = "Chia số tự nhiên cho số thập phân:",
-     .InputKindCode = "24",
+     .Input = EntryPanel::WholeByDecimal,
      .Form = DivisionForm::Decimal,
      .HasDecimalDivisor = true,
      .EmptyCheckReturnsToQuotient = true},
     {.Window = "frmChiaTpNgRG",
      .Instruction = "Chia số thập phân cho số tự nhiên:",
-     .InputKindCode = "42",
+     .Input = EntryPanel::DecimalByWhole,
      .Form = DivisionForm::Decimal,
      .HasDecimalDividend = true,
      .QuotientStaysOpen = true},
     {.Window = "frmChiaTPTPRG",
      .Instruction = "Chia số thập phân cho số thập phân:",
-     .InputKindCode = "25",
+     .Input = EntryPanel::DecimalByDecimal,
      .Form = DivisionForm::Decimal,
      .HasDecimalDividend = true,
      .HasDecimalDivisor = true},
@@ -107,8 +107,8 @@ class WrittenDivision final : public ExerciseWindow {
                         .Instruction = kind.Instruction,
                         .Keypad = kind.Form == DivisionForm::Decimal ? keypad::kDecimalColumn : keypad::kDigitColumn,
                         .Row = kind.Row,
-                        .PictureKind = 2,
-                        .Input = InputKind(kind.InputKindCode)}),
+                        .Pictures = FeedbackPictures::Exact,
+                        .Input = InputKind(kind.Input)}),
         kind_(kind) {}
 
  private:

@@ -383,7 +383,7 @@ class CircleDrawing final : public ExerciseWindow {
   explicit CircleDrawing(Classroom& classroom)
       : ExerciseWindow(classroom, {.Layout = kCircleLayout,
                                    .Keypad = keypad::kNone,
-                                   .PictureKind = 0,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Input = InputPanel(TeacherPanel::CircleDrawing),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::FeedbackAnimation}) {

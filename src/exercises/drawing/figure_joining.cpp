@@ -33,7 +33,7 @@ class WorkedAnswerPanel final : public Item, public LetteredDrawing {
   // Placed for the size at which the board is shown, all together, so that in a crowded corner none takes the only
   // clear place of another.
   const LetterPlaces& Letters() const override {
-    letters_ = LetterPlaces(PointLetterTextIn(*this));
+    letters_.SetStyle(PointLetterTextIn(*this));
     letters_.Clear(Inset(Rect(), kFrameLine));
     for (const int line : lines_) {
       letters_.AddLine(QLineF(At(pattern_.AnswerLines[line].first), At(pattern_.AnswerLines[line].second)),

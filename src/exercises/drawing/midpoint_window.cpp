@@ -228,7 +228,7 @@ class MidpointWindow final : public ExerciseWindow {
                                    .Instruction = "Bạn hãy tìm trung điểm của đoạn thẳng sau",
                                    .Keypad = keypad::kNone,
                                    .Row{.DesignWidth = 705},
-                                   .PictureKind = 0,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Input = InputPanel(TeacherPanel::Midpoint),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::HiddenKeypad}),

@@ -12,6 +12,7 @@
 #include "services/frame/exercise_list.h"
 #include "services/palette.h"
 #include "services/windows/button.h"
+#include "services/windows/tool_tip.h"
 
 namespace quorvia {
 namespace {
@@ -20,9 +21,10 @@ namespace {
 constexpr QRectF kView{0, 1000, 8640, 5030};
 // A press sets a dot whose box has its corner this far up and left of the pointer; that corner is what is tested.
 constexpr QPointF kPointerToCorner{-20, -50};
-// From the corner of a dot's box: the middle of the dot, of its letter, and the area that an eraser's click takes.
+// From the corner of a dot's box: the middle of the dot. Round the middle, the dot's own area, which the pen leaves
+// alone and where the eraser takes the dot: wide enough that a dot set beside it stands apart from it.
 constexpr QPointF kCornerToDot{37.5, 67.5};
-constexpr QRectF kEraserArea{-100, -100, 375, 345};
+constexpr QSizeF kDotArea{375, 345};
 constexpr double kDotRadius = 66;
 // Where a dot may stand: its middle clear of the outline by the gap that reads from the back of the class, and so far
 // from every other dot's that each letter finds a place plainly nearest its own dot.
@@ -37,6 +39,14 @@ constexpr double kPressSlack = 20;
 constexpr QRectF kPenButton{10020, 3300, 705, 705};
 constexpr QRectF kEraserButton{10020, 4350, 705, 705};
 constexpr int kMostAsked = 5;
+// How many of the clear places the hint and the robot try for one where every letter stands plainly nearest its dot.
+constexpr int kMostRoomTries = 40;
+
+// What the board says where it takes no dot or erases none, so that no press goes without a word.
+const char* const kOnTheOutline = "Chỗ này sát đường viền của hình quá, em hãy vẽ điểm xa hơn một chút.";
+const char* const kOnADot = "Chỗ này đã có điểm, em hãy vẽ điểm ở chỗ khác.";
+const char* const kNoDotToErase = "Em hãy bấm vào điểm muốn xoá.";
+const char* const kOnlyExtrasAfterHint = "Sau khi xem gợi ý, em chỉ xoá được những điểm thừa.";
 
 enum class Class { Inside, Outside };
 
@@ -45,11 +55,11 @@ struct Dot {
   QString Letter;
   int Order = 0;         // of placing
   bool IsExtra = false;  // one too many of its class
-  int LetterIndex = 0;   // among the board's letters
 };
 
 // The pupil's dots in two lists, inside and outside the figure, in the order of placing, and the hint's dots. The
-// pen places a dot where the board is pressed, except near an outline or another dot; the eraser takes a dot away.
+// pen places a dot where the board is pressed, except in the outline's band or on a dot's own area, where the board
+// says why; the eraser takes a dot away. Every dot on the board has a letter of its own.
 class PointPlacing final : public Item, public LetteredDrawing {
  public:
   PointPlacing(Item* parent, PlaneFigureKind kind, Whole inside, Whole outside, RandomSource& random,
@@ -67,17 +77,21 @@ class PointPlacing final : public Item, public LetteredDrawing {
   const LetterPlaces& Letters() const override { return letters_; }
 
   std::function<void()> OnToolChange;
+  // Says why a press placed or erased nothing, or with an empty text that the last press did.
+  std::function<void(const QString&)> OnRefusal;
 
   bool IsErasing() const { return erasing_; }
   bool IsHinted() const { return hinted_; }
   void ChooseEraser(bool erasing) {
     if (hinted_) return;
     erasing_ = erasing;
+    Tell({});
     if (OnToolChange) OnToolChange();
   }
   // After a check the tools are put away until the problem is tried again.
   void PutAwayTools() {
     stopped_ = true;
+    Tell({});
     if (OnToolChange) OnToolChange();
   }
   bool AreToolsAway() const { return stopped_; }
@@ -86,6 +100,7 @@ class PointPlacing final : public Item, public LetteredDrawing {
   // A check turns the pupil's dots green, but for those too many of their class, which turn red, as wrong boxes do.
   bool Mark() {
     stopped_ = true;
+    Tell({});
     judged_ = true;
     if (!hinted_) MarkExtras();
     if (OnToolChange) OnToolChange();
@@ -113,6 +128,7 @@ class PointPlacing final : public Item, public LetteredDrawing {
     dots_[0].clear();
     dots_[1].clear();
     ClearHints();
+    Tell({});
     next_letter_ = 0;
     placed_ = 0;
     erasing_ = false;
@@ -134,7 +150,9 @@ class PointPlacing final : public Item, public LetteredDrawing {
       for (Whole i = 0; i < counts[static_cast<int>(of)]; ++i) {
         const std::vector<QPointF> places = ClearPlaces(of, kPressSlack);
         if (places.empty()) break;
-        const QPointF corner = places[hand.Choose(static_cast<int>(places.size()))];
+        const auto start = static_cast<std::size_t>(hand.Choose(static_cast<int>(places.size())));
+        const QPointF corner =
+            RoomyPlace(places, start, PointLetters()[FreeLetter(next_letter_)]).value_or(places[start]);
         hand.Click(*this, corner - kView.topLeft() - kPointerToCorner);
         hand.Note(QString("%1,%2").arg(corner.x()).arg(corner.y()));
       }
@@ -168,22 +186,53 @@ class PointPlacing final : public Item, public LetteredDrawing {
       return;
     }
     const QPointF corner = at + kPointerToCorner;
-    if (!IsClearPlace(corner)) return;
-    if (next_letter_ == PointLetters().size()) next_letter_ = 0;
+    if (DotAt(at)) return Tell(kOnADot);
+    if (!IsClearOfOutline(corner)) return Tell(kOnTheOutline);
+    Tell({});
+    const int letter = FreeLetter(next_letter_);
+    next_letter_ = letter + 1;
     const Class of = figure_.Contains(corner) ? Class::Inside : Class::Outside;
-    dots_[static_cast<int>(of)].push_back({corner, PointLetters()[next_letter_++], ++placed_});
+    dots_[static_cast<int>(of)].push_back({corner, PointLetters()[letter], ++placed_});
     Changed();
   }
 
-  // Whether a dot whose box has its corner there stands plainly inside or outside the figure, `slack` clear of the
-  // outline's bands and `spacing` and `slack` from every dot, the hint's as well as the pupil's.
-  bool IsClearPlace(QPointF corner, double slack = 0, double spacing = kDotSpacing) const {
+  void Tell(const QString& text) {
+    if (OnRefusal) OnRefusal(text);
+  }
+
+  // The index of the first letter from `from` on, round to the first after the last, that no dot on the board has;
+  // where every letter is taken, the one at `from`.
+  int FreeLetter(int from) const {
+    const QStringList letters = PointLetters();
+    for (int k = 0; k < letters.size(); ++k) {
+      const int index = static_cast<int>((from + k) % letters.size());
+      if (!HasLetter(letters[index])) return index;
+    }
+    return static_cast<int>(from % letters.size());
+  }
+
+  bool HasLetter(const QString& letter) const {
+    for (const std::vector<Dot>* dots : {&dots_[0], &dots_[1], &hints_[0], &hints_[1]}) {
+      if (std::ranges::any_of(*dots, [&](const Dot& dot) { return dot.Letter == letter; })) return true;
+    }
+    return false;
+  }
+
+  // Whether a dot whose box has its corner there stands plainly inside or outside the figure, clear of the outline's
+  // band by the gap that reads and `slack` more.
+  bool IsClearOfOutline(QPointF corner, double slack = 0) const {
     for (const QPointF off :
          {QPointF(), QPointF(-slack, -slack), QPointF(slack, -slack), QPointF(-slack, slack), QPointF(slack, slack)}) {
       if (IsNearOutline(figure_, corner + off)) return false;
     }
-    return outline_.Distance(corner + kCornerToDot) >= kOutlineClearance + slack &&
-           NearestDot(corner) >= spacing + slack;
+    return outline_.Distance(corner + kCornerToDot) >= kOutlineClearance + slack;
+  }
+
+  // Whether a dot whose box has its corner there stands clear of the outline as a press needs, and `spacing` and
+  // `slack` from every dot, the hint's as well as the pupil's: the places that the hint and the robot choose, apart
+  // enough that each letter finds a place plainly nearest its own dot.
+  bool IsClearPlace(QPointF corner, double slack = 0, double spacing = kDotSpacing) const {
+    return IsClearOfOutline(corner, slack) && NearestDot(corner) >= spacing + slack;
   }
 
   // The places of the lattice on the class's side of the outline, clear of it but perhaps not of the dots.
@@ -202,12 +251,12 @@ class PointPlacing final : public Item, public LetteredDrawing {
     return places;
   }
 
-  // The class and place of the pupil's dot whose eraser area holds the point, the last placed first.
+  // The class and place of the pupil's dot whose own area holds the pointer, the last placed first.
   std::optional<std::pair<int, int>> DotAt(QPointF at) const {
     std::optional<std::pair<int, int>> found;
     for (int of = 0; of < 2; ++of) {
       for (int i = 0; i < std::ssize(dots_[of]); ++i) {
-        if (kEraserArea.translated(dots_[of][i].Corner).contains(at)) found = {of, i};
+        if (RectAround(dots_[of][i].Corner + kCornerToDot, kDotArea).contains(at)) found = {of, i};
       }
     }
     return found;
@@ -216,9 +265,10 @@ class PointPlacing final : public Item, public LetteredDrawing {
   // After a hint only the dots that it found too many may go.
   void Erase(QPointF at) {
     const std::optional<std::pair<int, int>> found = DotAt(at);
-    if (!found) return;
+    if (!found) return Tell(kNoDotToErase);
     std::vector<Dot>& dots = dots_[found->first];
-    if (hinted_ && !dots[found->second].IsExtra) return;
+    if (hinted_ && !dots[found->second].IsExtra) return Tell(kOnlyExtrasAfterHint);
+    Tell({});
     dots.erase(dots.begin() + found->second);
     Changed();
   }
@@ -251,23 +301,34 @@ class PointPlacing final : public Item, public LetteredDrawing {
   }
 
   // Each missing dot of the class at a place drawn from those clear of the outline and of every dot, by half as much
-  // again where there is room, so that its letter finds room too; or where every such place is taken, at the one
-  // farthest from the dots.
+  // again where there is room, so that its letter finds room too, and where every letter stands plainly nearest its
+  // dot; or where every such place is taken, at the one farthest from the dots. Its letter is the next that no dot on
+  // the board has, after the pupil's.
   void PlaceHints(Class of) {
     const int index = static_cast<int>(of);
-    const Whole letters_before = of == Class::Inside ? Placed(Class::Outside) : asked_[0];
     for (Whole i = Placed(of) + 1; i <= asked_[index]; ++i) {
-      const QString letter = PointLetters()[(i - 1 + letters_before) % PointLetters().size()];
-      std::vector<QPointF> places = ClearPlaces(of, 0, kDotSpacing * 3 / 2);
-      if (places.empty()) places = ClearPlaces(of);
-      if (!places.empty()) {
-        hints_[index].push_back({places[random_.RandomBetween(0, static_cast<double>(places.size()) - 1)], letter});
-        continue;
+      const QString letter = PointLetters()[FreeLetter(next_letter_)];
+      // One draw for the dot, from the places apart by half as much again, or where there are none, by as much.
+      std::optional<QPointF> place;
+      std::optional<QPointF> drawn;
+      std::optional<std::size_t> start;
+      for (const double spacing : {kDotSpacing * 3 / 2, kDotSpacing}) {
+        const std::vector<QPointF> places = ClearPlaces(of, 0, spacing);
+        if (places.empty()) continue;
+        if (!start) {
+          start = static_cast<std::size_t>(random_.RandomBetween(0, static_cast<double>(places.size()) - 1));
+          drawn = places[*start];
+        }
+        if ((place = RoomyPlace(places, *start % places.size(), letter))) break;
       }
-      const std::vector<QPointF> sides = PlacesOf(of);
-      if (sides.empty()) continue;
-      hints_[index].push_back(
-          {*std::ranges::max_element(sides, {}, [&](QPointF corner) { return NearestDot(corner); }), letter});
+      if (!place) place = drawn;
+      if (!place) {
+        const std::vector<QPointF> sides = PlacesOf(of);
+        if (sides.empty()) continue;
+        place = *std::ranges::max_element(sides, {}, [&](QPointF corner) { return NearestDot(corner); });
+      }
+      hints_[index].push_back({*place, letter});
+      Changed();
     }
   }
 
@@ -282,43 +343,61 @@ class PointPlacing final : public Item, public LetteredDrawing {
 
   static QPointF MiddleOf(const Dot& dot) { return dot.Corner - kView.topLeft() + kCornerToDot; }
 
-  // The letters go in the order of placing, the pupil's first, so that a new dot moves none of those before it, unless
-  // its letter would find no clear place there.
-  void Changed() {
-    letters_.Clear(Rect());
-    AddOutline(letters_, figure_, kView.topLeft());
-    std::vector<Dot*> all;
-    for (std::vector<Dot>& dots : dots_) {
-      for (Dot& dot : dots) all.push_back(&dot);
+  // The dots in the order in which their letters are placed: the pupil's in the order of placing, so that a new dot
+  // moves none of those before it unless its letter would find no clear place there, then the hint's.
+  std::vector<const Dot*> InLetterOrder() const {
+    std::vector<const Dot*> all;
+    for (const std::vector<Dot>& dots : dots_) {
+      for (const Dot& dot : dots) all.push_back(&dot);
     }
     std::ranges::sort(all, {}, &Dot::Order);
-    for (std::vector<Dot>& dots : hints_) {
-      for (Dot& dot : dots) all.push_back(&dot);
+    for (const std::vector<Dot>& dots : hints_) {
+      for (const Dot& dot : dots) all.push_back(&dot);
     }
+    return all;
+  }
+
+  void PlaceLetters(LetterPlaces& letters, const std::vector<const Dot*>& dots) const {
+    letters.Clear(Rect());
+    AddOutline(letters, figure_, kView.topLeft());
     std::vector<LetterPlaces::Wanted> wanted;
-    for (int i = 0; i < std::ssize(all); ++i) {
-      letters_.AddDot(MiddleOf(*all[i]), kDotRadius);
-      wanted.push_back({.Point = MiddleOf(*all[i]), .Letter = all[i]->Letter});
-      all[i]->LetterIndex = i;
+    for (const Dot* dot : dots) {
+      letters.AddDot(MiddleOf(*dot), kDotRadius);
+      wanted.push_back({.Point = MiddleOf(*dot), .Letter = dot->Letter});
     }
-    letters_.PlaceTogether(wanted);
+    letters.PlaceTogether(wanted);
+  }
+
+  // The first of `places`, from the one at `start` on and round to it, of the first few tried, where a dot lettered
+  // so leaves every letter on the board plainly nearest its dot: where the hint and the robot set dots, so that they
+  // crowd no letter.
+  std::optional<QPointF> RoomyPlace(const std::vector<QPointF>& places, std::size_t start,
+                                    const QString& letter) const {
+    for (std::size_t k = 0; k < std::min<std::size_t>(places.size(), kMostRoomTries); ++k) {
+      const QPointF corner = places[(start + k) % places.size()];
+      if (letters_.HasRoomFor(MiddleOf({.Corner = corner}), letter, kDotRadius)) return corner;
+    }
+    return std::nullopt;
+  }
+
+  void Changed() {
+    PlaceLetters(letters_, InLetterOrder());
     update();
   }
 
   void Paint(QPainter& painter) override {
-    const auto draw = [&](const Dot& dot, QColor ink) {
+    const std::vector<const Dot*> dots = InLetterOrder();
+    for (int i = 0; i < std::ssize(dots); ++i) {
+      const Dot& dot = *dots[i];
+      const bool is_hint = i >= Placed(Class::Inside) + Placed(Class::Outside);
+      const QColor ink = is_hint       ? palette::kSolution.OnBoard
+                         : dot.IsExtra ? palette::kWrong.OnBoard
+                         : judged_     ? palette::kRight.OnBoard
+                                       : palette::kEntry.OnBoard;
       painter.setPen(Qt::NoPen);
       painter.setBrush(ink);
       painter.drawEllipse(MiddleOf(dot), kDotRadius, kDotRadius);
-      letters_.Draw(painter, dot.LetterIndex, ink);
-    };
-    for (const std::vector<Dot>& dots : dots_) {
-      for (const Dot& dot : dots) {
-        draw(dot, dot.IsExtra ? palette::kWrong.OnBoard : judged_ ? palette::kRight.OnBoard : palette::kEntry.OnBoard);
-      }
-    }
-    for (const std::vector<Dot>& dots : hints_) {
-      for (const Dot& dot : dots) draw(dot, palette::kSolution.OnBoard);
+      letters_.Draw(painter, i, ink);
     }
   }
 
@@ -375,6 +454,10 @@ class PointPlacingWindow final : public ExerciseWindow {
     points_ =
         &Named("Pic", Page().Add<PointPlacing>(kind, inside, outside, Random(), [this] { return IsTypingLocked(); }));
     points_->OnToolChange = [this] { ShowTools(); };
+    points_->OnRefusal = [this](const QString& text) {
+      if (refusal_shown_ || !text.isEmpty()) Frame().Tips().Show(*pen_, text, ToolTip::Side::Above);
+      refusal_shown_ = !text.isEmpty();
+    };
     SetAnswer<AnswerOf>(*points_);
     drawing::FitIntoRoom(*points_, BelowInstruction(drawing::kRoom));
     ShowTools();
@@ -408,6 +491,7 @@ class PointPlacingWindow final : public ExerciseWindow {
   };
 
   PointPlacing* points_ = nullptr;
+  bool refusal_shown_ = false;
   Button* pen_ = nullptr;
   Button* eraser_ = nullptr;
 };

@@ -343,6 +343,7 @@ class TrianglePuzzle final : public ExerciseWindow {
     board_->OnSourcePressed = [this] { answer_->ShowSolution(false); };
     board_->OnReopened = [this] { Frame().SetButtonsDisabled(false); };
     drawing::FitIntoRoom(scene, BelowInstruction(kRoom));
+    was_right_ = false;
   }
 
   // A board with a piece missing is wrong without breaking the run of right answers.
@@ -352,6 +353,7 @@ class TrianglePuzzle final : public ExerciseWindow {
     const std::optional<bool> verdict = ExerciseWindow::CheckAnswer();
     if (!verdict) return verdict;
     if (partial) Context().RightStreak = streak;
+    if (*verdict) was_right_ = true;
     board_->HideSource();
     return verdict;
   }
@@ -364,10 +366,11 @@ class TrianglePuzzle final : public ExerciseWindow {
     ExerciseWindow::NextProblem();
   }
 
-  // The puzzle is laid out afresh, and a redone puzzle scores as a new one does.
+  // The puzzle is laid out afresh. A puzzle that was laid wrong may score when it is laid right after the redo; one
+  // that was laid right has had its points.
   void RedoProblem() override {
     ExerciseWindow::RedoProblem();
-    Context().CheckCount = 0;
+    if (!was_right_) Context().CheckCount = 0;
     Frame().SetButtonsDisabled(false);
   }
 
@@ -375,6 +378,7 @@ class TrianglePuzzle final : public ExerciseWindow {
 
   PuzzleBoard* board_ = nullptr;
   PuzzleAnswer* answer_ = nullptr;
+  bool was_right_ = false;  // laid right at a check of this problem
 };
 
 }  // namespace

@@ -3,8 +3,8 @@
 namespace quorvia {
 
 void AddExpressionExercises(ExerciseList& list) {
-  AddNumericExpressions(list);
-  AddLetterExpressions(list);
+  AddNumericExpressionWindow(list);
+  AddLetterExpressionWindow(list);
   AddAdditionLaws(list);
   AddMultiplicationLaws(list);
 }

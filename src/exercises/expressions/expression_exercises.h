@@ -8,8 +8,8 @@ class ExerciseList;
 void AddExpressionExercises(ExerciseList& list);
 
 // Each adds the windows of one file.
-void AddNumericExpressions(ExerciseList& list);
-void AddLetterExpressions(ExerciseList& list);
+void AddNumericExpressionWindow(ExerciseList& list);
+void AddLetterExpressionWindow(ExerciseList& list);
 void AddAdditionLaws(ExerciseList& list);
 void AddMultiplicationLaws(ExerciseList& list);
 

@@ -20,32 +20,58 @@ class CommonDenominatorFields final : public Fields {
   void KeypadKey(const QString& command) override {
     AnswerBox& box = Current();
     if (command == kEraseKey) return Fields::KeypadKey(command);
-    if (command.size() == 1 && box.Accepted(command.front())) EmptyReplaced();
+    if (command.size() == 1 && box.Accepted(command.front())) {
+      EmptyReplaced();
+      EraseSelection();
+    }
     for (const QChar key : command) {
-      if (box.Accepted(key)) box.Replace(static_cast<int>(box.Text().size()), 0, key);
+      if (box.Accepted(key)) box.Replace(box.Caret(), 0, key);
     }
   }
 
-  // With the mouse the pupil clicks each box before its keys, at times over twice the least common denominator.
+  // With the mouse the pupil clicks each box before its keys, at times over twice the least common denominator. A
+  // spoiled answer has at times one wrong denominator under both, with the numerators right over the least, as a
+  // pupil who slips in finding it writes it.
   void Demonstrate(Hand& hand, Attempt attempt) override {
+    if (attempt == Attempt::Spoiled && hand.Choose(3) == 0) {
+      const QString wrong = SpoiledEntry(1);
+      const QStringList entries{RightEntry(0), wrong, RightEntry(2), wrong};
+      if (!common_.Accepts(entries)) {
+        if (hand.PrefersMouse()) return ClickAndEnter(hand, entries);
+        TypeEntries(hand, entries);
+        return;
+      }
+    }
     if (!hand.PrefersMouse()) return Fields::Demonstrate(hand, attempt);
     const int spoiled = attempt == Attempt::Spoiled ? hand.Choose(Count()) : -1;
     const Whole times = 1 + hand.Choose(2);
+    QStringList entries;
     for (int i = 0; i < Count(); ++i) {
       QString entry = QString::number(RightEntry(i).toLongLong() * times);
       if (i == spoiled) entry.back() = QChar(u'0' + (entry.back().digitValue() + 1) % 10);
+      entries.append(entry);
+    }
+    ClickAndEnter(hand, entries);
+  }
+
+  std::vector<QStringList> RightAnswers() const override { return common_.RightAnswersNear(Texts()); }
+
+ private:
+  QStringList Texts() const {
+    QStringList entries;
+    for (int i = 0; i < Count(); ++i) entries.append(Box(i).Text());
+    return entries;
+  }
+
+  void ClickAndEnter(Hand& hand, const QStringList& entries) {
+    for (int i = 0; i < Count(); ++i) {
       hand.Click(Box(i));
-      hand.Enter(entry);
+      hand.Enter(entries[i]);
       hand.Note(Box(i).Text());
     }
   }
 
- private:
-  bool IsBoxRight(int index) const override {
-    QStringList entries;
-    for (int i = 0; i < Count(); ++i) entries.append(Box(i).Text());
-    return !common_.WrongEntries(entries)[index];
-  }
+  bool IsBoxRight(int index) const override { return !common_.WrongEntries(Texts())[index]; }
 
   CommonDenominator common_;
 };

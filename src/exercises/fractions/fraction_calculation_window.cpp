@@ -83,7 +83,7 @@ struct CalculationKind {
   using LineReader = CalculationLine (*)(const Problem&, RandomSource&);
 
   LineReader Read;
-  const char* Input;
+  EntryPanel Input;
   bool HintsOverEntries;
 };
 
@@ -95,7 +95,7 @@ class FractionCalculationWindow final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 3,
                                    .Layout = kWideBoardWithKeyRow,
                                    .Instruction = "Tính:",
-                                   .PictureKind = 2,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Input = InputKind(kind.Input),
                                    .CentresProblem = true}),
         kind_(kind) {}
@@ -138,9 +138,10 @@ class FractionCalculationWindow final : public ExerciseWindow {
 }  // namespace
 
 void AddFractionCalculationWindow(ExerciseList& list) {
-  list.Add<FractionCalculationWindow>("frmPSCongTru", CalculationKind{SumLine, "15", false});
-  list.Add<FractionCalculationWindow>("frmPSNhanChia", CalculationKind{ProductLine, "16", true});
-  list.Add<FractionCalculationWindow>("frmPSNguyen", CalculationKind{WholeNumberLine, "17", true});
+  list.Add<FractionCalculationWindow>("frmPSCongTru", CalculationKind{SumLine, EntryPanel::FractionSum, false});
+  list.Add<FractionCalculationWindow>("frmPSNhanChia", CalculationKind{ProductLine, EntryPanel::FractionProduct, true});
+  list.Add<FractionCalculationWindow>("frmPSNguyen",
+                                      CalculationKind{WholeNumberLine, EntryPanel::FractionAndWholeNumber, true});
 }
 
 }  // namespace quorvia

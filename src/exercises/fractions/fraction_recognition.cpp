@@ -25,7 +25,7 @@ class FractionRecognition final : public ExerciseWindow {
  public:
   explicit FractionRecognition(Classroom& classroom)
       : ExerciseWindow(classroom, {.Instruction = "Viết phân số chỉ phần đã tô màu của hình sau:",
-                                   .Input = InputKind("44"),
+                                   .Input = InputKind(EntryPanel::FractionToPicture),
                                    .CentresProblem = true}) {}
 
  private:

@@ -61,7 +61,7 @@ class FractionTaskWindow final : public ExerciseWindow {
 }  // namespace
 
 void AddFractionTaskWindow(ExerciseList& list) {
-  list.Add<FractionTaskWindow>("frmPSRutGon", Reducing, InputKind("13"));
+  list.Add<FractionTaskWindow>("frmPSRutGon", Reducing, InputKind(EntryPanel::FractionToReduce));
   list.Add<FractionTaskWindow>("frmChuyendoiHS", Converting, InputPanel(TeacherPanel::MixedNumberConversion));
 }
 

@@ -62,10 +62,10 @@ class SignComparison final : public ExerciseWindow {
 }  // namespace
 
 void AddSignComparison(ExerciseList& list) {
-  list.Add<SignComparison>("frmPSSoSanh", CompareFractions, InputKind("14"));
+  list.Add<SignComparison>("frmPSSoSanh", CompareFractions, InputKind(EntryPanel::FractionsToCompare));
   list.Add<SignComparison>("frmSoSanhHonSo", CompareMixedNumbers, InputPanel(TeacherPanel::MixedNumberComparison));
-  list.Add<SignComparison>("frmSoSanhTP", CompareDecimals, InputKind("11"));
-  list.Add<SignComparison>("frmSoSanhTPLTy", CompareDecimals, InputKind("11b"));
+  list.Add<SignComparison>("frmSoSanhTP", CompareDecimals, InputKind(EntryPanel::DecimalsToCompare));
+  list.Add<SignComparison>("frmSoSanhTPLTy", CompareDecimals, InputKind(EntryPanel::WholesToCompare));
 }
 
 }  // namespace quorvia

@@ -65,7 +65,7 @@ class BrokenLineLength final : public WorkedWindow {
   explicit BrokenLineLength(Classroom& classroom)
       : WorkedWindow(classroom, {.Layout = kGeometryBoard,
                                  .Keypad = keypad::kDigitColumn,
-                                 .PictureKind = 2,
+                                 .Pictures = FeedbackPictures::Exact,
                                  .Input = InputPanel(TeacherPanel::BrokenLineLength),
                                  .Lock = TypingLock::HiddenKeypad}) {}
 

@@ -34,7 +34,7 @@ class CircleCalculation final : public FormulaHintWindow {
   explicit CircleCalculation(Classroom& classroom)
       : FormulaHintWindow(classroom, {.Layout = kGeometryBoard,
                                       .Keypad = keypad::kDecimalColumn,
-                                      .PictureKind = 2,
+                                      .Pictures = FeedbackPictures::Exact,
                                       .Input = InputPanel(TeacherPanel::CircleCircumferenceAndArea),
                                       .Lock = TypingLock::HiddenKeypad}) {}
 

@@ -105,7 +105,7 @@ class CuboidCalculation final : public WorkedWindow {
   explicit CuboidCalculation(Classroom& classroom)
       : WorkedWindow(classroom, {.Layout = kGeometryBoard,
                                  .Keypad = keypad::kDecimalColumn,
-                                 .PictureKind = 2,
+                                 .Pictures = FeedbackPictures::Exact,
                                  .Input = InputPanel(TeacherPanel::BoxAreaAndVolume),
                                  .Lock = TypingLock::HiddenKeypad}) {}
 

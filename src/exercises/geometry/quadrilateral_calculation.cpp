@@ -94,7 +94,7 @@ class QuadrilateralCalculation final : public WorkedWindow {
   explicit QuadrilateralCalculation(Classroom& classroom)
       : WorkedWindow(classroom, {.Layout = kGeometryBoard,
                                  .Keypad = kKeypad,
-                                 .PictureKind = 2,
+                                 .Pictures = FeedbackPictures::Exact,
                                  .Input = InputPanel(TeacherPanel::PerimeterAndArea),
                                  .Lock = TypingLock::HiddenKeypad}) {}
 

@@ -27,7 +27,7 @@ class TriangleCalculation final : public FormulaHintWindow {
   explicit TriangleCalculation(Classroom& classroom)
       : FormulaHintWindow(classroom, {.Layout = kGeometryBoard,
                                       .Keypad = keypad::kDecimalColumn,
-                                      .PictureKind = 1,
+                                      .Pictures = FeedbackPictures::Right,
                                       .Input = InputPanel(TeacherPanel::TriangleAndQuadrilateral),
                                       .Lock = TypingLock::HiddenKeypad}) {}
 

@@ -10,7 +10,7 @@ void AddMeasureExercises(ExerciseList& list) {
   AddUnitConversion(list);
   AddMeasureComparison(list);
   AddMoneyComparison(list);
-  AddMoneyWordProblems(list);
+  AddMoneyWordProblem(list);
   AddMoneyCounting(list);
   AddUnitCounting(list);
   AddDecimalMeasure(list);

@@ -15,7 +15,7 @@ void AddMoneyChange(ExerciseList& list);
 void AddUnitConversion(ExerciseList& list);
 void AddMeasureComparison(ExerciseList& list);
 void AddMoneyComparison(ExerciseList& list);
-void AddMoneyWordProblems(ExerciseList& list);
+void AddMoneyWordProblem(ExerciseList& list);
 void AddMoneyCounting(ExerciseList& list);
 void AddUnitCounting(ExerciseList& list);
 void AddDecimalMeasure(ExerciseList& list);

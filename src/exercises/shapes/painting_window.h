@@ -32,6 +32,9 @@ inline constexpr QRectF kColourBox{8540, 3250, 1035, 1005};
 inline constexpr TextStyle kColourNameText{.Points = kType.Caption(), .Colour = colour::kInk, .Typeface = Face::Sans};
 
 inline constexpr QColor kWhite{0xFF, 0xFF, 0xFF};
+inline constexpr QSizeF kCross{1275, 1125};
+inline constexpr double kCrossInset = 150;
+inline constexpr double kCrossStroke = 120;
 
 struct Paint {
   const char* Word;  // as the question names it
@@ -51,6 +54,42 @@ inline int PaintOf(const QString& word) {
   return 0;
 }
 
+// The cross that marks a figure which the pupil coloured wrongly.
+class CrossMark final : public Item {
+ public:
+  using Item::Item;
+
+ private:
+  // In the wrong tone of a light ground, edged in white so that it reads on every paint and on the board.
+  void Paint(QPainter& painter) override {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = Rect().adjusted(kCrossInset, kCrossInset, -kCrossInset, -kCrossInset);
+    for (const auto& [colour, width] :
+         {std::pair{kWhite, kCrossStroke * 1.6}, {palette::kWrong.OnLight, kCrossStroke}}) {
+      painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+      painter.drawLine(r.topLeft(), r.bottomRight());
+      painter.drawLine(r.topRight(), r.bottomLeft());
+    }
+  }
+};
+
+// The frame in the solution's colour that shows, after a wrong answer, which figure was asked.
+class SolutionFrame final : public Item {
+ public:
+  using Item::Item;
+
+ private:
+  static constexpr double kStroke = 50;
+  static constexpr double kRadius = 160;
+
+  void Paint(QPainter& painter) override {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette::kSolution.OnBoard, kStroke, Qt::DashLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(Rect().adjusted(kStroke, kStroke, -kStroke, -kStroke), kRadius, kRadius);
+  }
+};
+
 // A figure that takes the paint on the brush when it is clicked.
 class Colourable : public Item {
  public:
@@ -62,6 +101,19 @@ class Colourable : public Item {
     update();
   }
 
+  // Where the cross stands when a check finds the figure coloured wrongly, in the figure's own coordinates: over its
+  // middle unless a window places it.
+  void SetCrossArea(const QRectF& area) { cross_area_ = area; }
+  void MarkWrong(bool wrong) {
+    if (!cross_ && !wrong) return;
+    if (!cross_) {
+      cross_ = &Add<CrossMark>(
+          cross_area_.value_or(QRectF({}, kCross).translated(Rect().center() - QRectF({}, kCross).center())));
+    }
+    cross_->setVisible(wrong);
+  }
+  bool IsMarkedWrong() const { return cross_ && cross_->isVisible(); }
+
  protected:
   QColor Fill(QColor unpainted = kWhite) const { return paint_ ? kPaints[*paint_].Colour : unpainted; }
   // What the figure's rendering is kept under: its kind, its size and its paint.
@@ -71,6 +123,8 @@ class Colourable : public Item {
 
  private:
   std::optional<int> paint_;
+  std::optional<QRectF> cross_area_;
+  Item* cross_ = nullptr;
 };
 
 // A splash of paint: an oval with five drops round it, where an overlap leaves a hole. Drawn as it is, with the
@@ -147,11 +201,16 @@ class Colouring final : public Answer {
     return !needs_paint_ ||
            std::ranges::any_of(figures_, [](const Colourable* f) { return f->PaintIndex().has_value(); });
   }
+  // Right when the asked figure, and no other, has the asked paint. A cross marks each figure that the pupil coloured
+  // wrongly: another with the asked paint, or the asked one with another paint. The asked figure left white is shown
+  // by the correction, never crossed.
   bool Mark() override {
+    bool right = true;
     for (int i = 0; i < std::ssize(figures_); ++i) {
-      if ((figures_[i]->PaintIndex() == paint_) != (i == asked_)) return false;
+      right = right && (figures_[i]->PaintIndex() == paint_) == (i == asked_);
+      figures_[i]->MarkWrong(IsColouredWrongly(i));
     }
-    return true;
+    return right;
   }
 
   void Hint() override {
@@ -165,7 +224,29 @@ class Colouring final : public Answer {
   }
 
   void Clear() override {
-    for (Colourable* figure : figures_) figure->SetPaint(std::nullopt);
+    for (Colourable* figure : figures_) {
+      figure->SetPaint(std::nullopt);
+      figure->MarkWrong(false);
+    }
+  }
+
+  // What shows the asked figure in the correction's style once the solution shows.
+  void SetCorrection(const Item& correction) { correction_ = &correction; }
+
+  std::vector<MarkedChoice> MarkedChoices() const override {
+    // Another paint on a figure that was not asked is no part of the answer.
+    std::vector<MarkedChoice> choices;
+    for (int i = 0; i < std::ssize(figures_); ++i) {
+      const std::optional<int> paint = figures_[i]->PaintIndex();
+      const bool corrected = i == asked_ && correction_ && correction_->isVisible();
+      choices.push_back({.Name = figures_[i]->objectName(),
+                         .Given = paint && (i == asked_ || *paint == paint_) ? kPaints[*paint].Word : "",
+                         .Wanted = i == asked_ ? kPaints[paint_].Word : "",
+                         .Mark = figures_[i]->IsMarkedWrong() ? ChoiceMark::Wrong
+                                 : corrected                  ? ChoiceMark::Correction
+                                                              : ChoiceMark::None});
+    }
+    return choices;
   }
 
   void Demonstrate(Hand& hand, Attempt attempt) override {
@@ -196,8 +277,14 @@ class Colouring final : public Answer {
     }
   }
 
+  bool IsColouredWrongly(int figure) const {
+    const std::optional<int> paint = figures_[figure]->PaintIndex();
+    return figure == asked_ ? paint && *paint != paint_ : paint == paint_;
+  }
+
   std::vector<Colourable*> figures_;
   std::vector<PaintBlob*> blobs_;
+  const Item* correction_ = nullptr;
   int asked_;
   int paint_;
   std::function<bool()> is_locked_;

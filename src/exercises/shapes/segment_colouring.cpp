@@ -7,6 +7,7 @@
 #include "exercises/shapes/painting_window.h"
 #include "exercises/shapes/shape_exercises.h"
 #include "platform/media/picture.h"
+#include "platform/rectangles.h"
 #include "platform/stage/label.h"
 #include "platform/stage/shapes.h"
 #include "services/answers/boxes/fields.h"
@@ -24,6 +25,7 @@ constexpr QColor kSegmentGrey{0x80, 0x80, 0x80};
 constexpr QColor kEndDot{0xE5, 0x39, 0x35};
 constexpr TextStyle kEndLetterText{.Points = kType.Label(), .Colour = {0x9F, 0xDC, 0xFF}, .Typeface = Face::Sans};
 constexpr double kSegmentReach = 260;  // of the click area round the line
+constexpr double kSmallestCross = 560;
 
 // A segment with its lettered ends, grey until it is painted. Its area reaches round the line for clicks.
 class ColouredSegment final : public Colourable {
@@ -33,7 +35,11 @@ class ColouredSegment final : public Colourable {
                                                                   kSegmentReach)),
         from_(from - pos()),
         to_(to - pos()),
-        letters_(std::move(letters)) {}
+        letters_(std::move(letters)) {
+    // A cross on the middle of the segment, short of the letters at its ends.
+    const double side = std::clamp(QLineF(from_, to_).length() * 0.7, kSmallestCross, kCross.height());
+    SetCrossArea(RectAround((from_ + to_) / 2, {side, side}));
+  }
 
  private:
   void Paint(QPainter& painter) override {
@@ -70,7 +76,6 @@ constexpr double kStandingColumns[] = {2000, 2870};
 constexpr double kStandingBase = 3700;
 constexpr double kStandingStep = 780;
 constexpr QPointF kCopyShift[] = {{0, 2500}, {4000, 0}};  // where the answer's copy stands, by layout
-constexpr QColor kCopyFrame{0x4D, 0xD0, 0xE1};
 constexpr TextStyle kSentenceText{.Points = kType.Story(), .Colour = palette::kGiven.OnBoard, .Typeface = Face::Sans};
 constexpr TextStyle kNameSolutionText{
     .Points = kType.Correction(), .Colour = palette::kSolution.OnBoard, .Typeface = Face::Sans};
@@ -89,20 +94,6 @@ QString NameLetters() {
   for (char c = 'A'; c <= 'Z'; ++c) letters += QChar(c) + QString(QChar(c).toLower());
   return letters;
 }
-
-// A frame round the copy of the answer.
-class CopyFrame final : public Item {
- public:
-  using Item::Item;
-
- private:
-  void Paint(QPainter& painter) override {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kCopyFrame, 30));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(Rect().adjusted(15, 15, -15, -15), 100, 100);
-  }
-};
 
 // The names of the longer and the shorter segment, typed or written by the buttons; a name may be read either way.
 class SegmentNames final : public Fields {
@@ -203,7 +194,8 @@ class SegmentColouring final : public PaintingWindow {
       Frame().SetInstruction(QString("Tô màu %1 cho đoạn thẳng %2?")
                                  .arg(kPaints[paint].Word, question_ == kColourLonger ? "dài hơn" : "ngắn hơn"));
       const int asked = (question_ == kColourLonger) == ab_longer ? 0 : 1;
-      SetColouring({segments.begin(), segments.end()}, AddPalette(), asked, paint).NeedsPaint();
+      auto& colouring = SetColouring({segments.begin(), segments.end()}, AddPalette(), asked, paint);
+      colouring.NeedsPaint();
       // The copy of the answer, framed, which a wrong check shows.
       const QPointF shift = kCopyShift[problem.ProblemVariant == kStanding ? 1 : 0];
       QRectF extent;
@@ -214,7 +206,10 @@ class SegmentColouring final : public PaintingWindow {
         copy_.push_back(&AsSolution(*copy));
       }
       copy_[asked]->SetPaint(paint);
-      AsSolution(Work().Add<CopyFrame>(extent.adjusted(-150, -150, 150, 150))).setZValue(-1);
+      // Clear of the letters, which stand out of the segments' areas.
+      auto& frame = AsSolution(Work().Add<SolutionFrame>(extent.adjusted(-420, -420, 420, 420)));
+      frame.setZValue(-1);
+      colouring.SetCorrection(frame);
       return;
     }
     Frame().SetInstruction("Đoạn thẳng nào dài hơn, đoạn thẳng nào ngắn hơn?");

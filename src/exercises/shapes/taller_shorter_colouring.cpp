@@ -29,12 +29,11 @@ constexpr double kPencilTops[] = {700, 1880, 3045};
 constexpr double kPencilHeight = 555;
 constexpr double kTipLength = 600;
 constexpr double kTipOverlap = 120;
-constexpr QSizeF kCross{1275, 1125};
 constexpr QColor kPostBorder{0x80, 0x40, 0x00};
 constexpr QColor kPostHatch{0xC0, 0x40, 0x00};
 constexpr QColor kPencilLine{0x20, 0x20, 0x20};
 constexpr QColor kWood{0xF3, 0xCF, 0x9A};
-constexpr QColor kCrossInk{0xE5, 0x39, 0x35};
+constexpr double kCorrectionMargin = 160;  // of the frame round the asked figure
 
 // Which figures a kind shows, and which of them is asked.
 struct ColouringKind {
@@ -128,21 +127,6 @@ class ColouredFigure final : public Colourable {
   bool is_pencil_;
 };
 
-// The red cross that marks the figure that should have been coloured.
-class CrossMark final : public Item {
- public:
-  using Item::Item;
-
- private:
-  void Paint(QPainter& painter) override {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kCrossInk, 120, Qt::SolidLine, Qt::RoundCap));
-    const QRectF r = Rect().adjusted(150, 150, -150, -150);
-    painter.drawLine(r.topLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomLeft());
-  }
-};
-
 // The figures and the paint on the brush. The asked paint sits on one figure at a time; other paints on any number.
 // The pupil colours the taller, lower, longer or shorter of lamp posts or pencils in the colour asked.
 class TallerShorterColouring final : public PaintingWindow {
@@ -196,15 +180,17 @@ class TallerShorterColouring final : public PaintingWindow {
       }
       auto& figure = Named(QString(kind.ArePencils ? "imgbutchi(%1)" : "Imgcotden(%1)").arg(index),
                            Work().Add<ColouredFigure>(area, kind.ArePencils));
+      figure.SetCrossArea(
+          QRectF(kind.ArePencils ? QPointF(300, -200) : QPointF((area.width() - kCross.width()) / 2, 700), kCross));
       const Whole best = figures.empty() ? 0 : problem.NumberList[kind.Shown[asked]];
       if (!figures.empty() && (kind.AsksLargest ? size > best : size < best)) asked = std::ssize(figures);
       figures.push_back(&figure);
     }
     const QRectF target = figures[asked]->Area();
-    const QPointF cross_at = kind.ArePencils ? target.topLeft() + QPointF(300, -200)
-                                             : QPointF(target.center().x() - kCross.width() / 2, target.top() + 700);
-    Named("imggachcheo", AsSolution(Work().Add<CrossMark>(QRectF(cross_at, kCross)))).setZValue(1);
+    auto& correction = AsSolution(Work().Add<SolutionFrame>(
+        target.adjusted(-kCorrectionMargin, -kCorrectionMargin, kCorrectionMargin, kCorrectionMargin)));
     auto& colouring = SetColouring(figures, AddPalette(), asked, paint);
+    colouring.SetCorrection(correction);
     if (problem.ProblemOption == kLowestOfFivePosts) colouring.ClearOthersOnHint();
   }
 

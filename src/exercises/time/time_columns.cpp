@@ -10,11 +10,6 @@
 namespace quorvia {
 namespace {
 
-// Of the problem's ProblemKind: a product without carry (else with), or one of the sums and differences (else a
-// difference with borrowing).
-constexpr Whole kWithoutCarry = 1;
-constexpr Whole kSumWithoutCarry = 1, kSumWithCarry = 2, kDifferenceWithoutBorrowing = 3;
-
 using Writing = TwoUnitBoxes::Writing;
 
 // The work keeps to the middle of the board, between the pictures at its sides.
@@ -70,14 +65,14 @@ class TimeColumns final : public ExerciseWindow {
   void MakeFormProblem(Problem& problem) override {
     RandomSource& random = Random();
     if (multiplies_)
-      return Store(problem, problem.ProblemKind == kWithoutCarry ? MakeTimeProductWithoutCarry(random)
-                                                                 : MakeTimeProductWithCarry(random));
-    switch (problem.ProblemKind) {
-      case kSumWithoutCarry:
+      return Store(problem, problem.ProblemKind == kTimeProductWithoutCarry ? MakeTimeProductWithoutCarry(random)
+                                                                            : MakeTimeProductWithCarry(random));
+    switch (static_cast<TimeColumnsKind>(problem.ProblemKind)) {
+      case TimeColumnsKind::SumWithoutCarry:
         return Store(problem, MakeTimeSumWithoutCarry(random));
-      case kSumWithCarry:
+      case TimeColumnsKind::SumWithCarry:
         return Store(problem, MakeTimeSumWithCarry(random));
-      case kDifferenceWithoutBorrowing:
+      case TimeColumnsKind::DifferenceWithoutBorrowing:
         return Store(problem, MakeTimeDifferenceWithoutBorrowing(random));
       default:
         return Store(problem, MakeTimeDifferenceWithBorrowing(random));

@@ -24,7 +24,7 @@ class TimeDivision final : public ExerciseWindow {
                                    .BoardPicture = kSlate,
                                    .Instruction = "Chia số đo thời gian cho một số:",
                                    .Keypad = keypad::kDigitColumn,
-                                   .PictureKind = 2,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Input = InputPanel(carries ? TeacherPanel::TimeCarriedQuotient
                                                                : TeacherPanel::TimeEvenQuotient),
                                    .MakesOwnProblems = true}),

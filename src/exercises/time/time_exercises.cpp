@@ -6,7 +6,7 @@ void AddTimeExercises(ExerciseList& list) {
   AddClockReading(list);
   AddTimeColumns(list);
   AddTimeDivision(list);
-  AddTimeWordProblems(list);
+  AddTimeWordProblem(list);
   AddTimeUnitConversion(list);
   AddCalendars(list);
   AddYearQuestions(list);

@@ -11,7 +11,7 @@ void AddTimeExercises(ExerciseList& list);
 void AddClockReading(ExerciseList& list);
 void AddTimeColumns(ExerciseList& list);
 void AddTimeDivision(ExerciseList& list);
-void AddTimeWordProblems(ExerciseList& list);
+void AddTimeWordProblem(ExerciseList& list);
 void AddTimeUnitConversion(ExerciseList& list);
 void AddCalendars(ExerciseList& list);
 void AddYearQuestions(ExerciseList& list);

@@ -150,6 +150,6 @@ class TimeWordProblem final : public ExerciseWindow {
 
 }  // namespace
 
-void AddTimeWordProblems(ExerciseList& list) { list.Add<TimeWordProblem>("frmTQTimeOperation"); }
+void AddTimeWordProblem(ExerciseList& list) { list.Add<TimeWordProblem>("frmTQTimeOperation"); }
 
 }  // namespace quorvia

@@ -54,11 +54,11 @@ inline constexpr double kCommaRoom = 100;
 // The frame of a story solved in writing: the wide board beside the column of keys, which stays hidden until a box
 // is chosen; `pictures` is the pair of feedback pictures.
 inline FrameOptions WrittenStoryFrame(int background, const QString& keypad, const InputRequest& input,
-                                      int pictures = 1) {
+                                      FeedbackPictures pictures = FeedbackPictures::Right) {
   return {.Background = background,
           .Layout = kWideBoardWithTallWork,
           .Keypad = keypad,
-          .PictureKind = pictures,
+          .Pictures = pictures,
           .Input = input,
           .Lock = TypingLock::HiddenKeypad};
 }
@@ -68,7 +68,7 @@ inline FrameOptions WrittenStoryFrame(int background, const QString& keypad, con
 class WrittenStoryWindow : public ExerciseWindow {
  protected:
   WrittenStoryWindow(Classroom& classroom, int background, const QString& keypad, const InputRequest& input,
-                     int pictures = 1)
+                     FeedbackPictures pictures = FeedbackPictures::Right)
       : ExerciseWindow(classroom, WrittenStoryFrame(background, keypad, input, pictures)) {}
 
   void ShowCorrectAnswer(bool shown) override {
@@ -94,7 +94,7 @@ class StoryTableWindow : public WrittenStoryWindow {
   using Reader = Result<std::vector<Record>> (*)(const QString& path);
 
   StoryTableWindow(Classroom& classroom, int background, const QString& keypad, const InputRequest& input,
-                   const char* file, Reader read, int pictures = 1)
+                   const char* file, Reader read, FeedbackPictures pictures = FeedbackPictures::Right)
       : WrittenStoryWindow(classroom, background, keypad, input, pictures), file_(file), read_(read) {}
 
   // The stories of the table; none when it cannot be read.

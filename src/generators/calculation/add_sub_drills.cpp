@@ -17,10 +17,11 @@ CalculationMaker SumsWithin(Whole limit, Whole least, Whole unit = 1) {
 }
 
 // The subtrahend and the difference are at least `least`.
+// A number is never taken from itself, which leaves nothing to work out.
 CalculationMaker DifferencesWithin(Whole limit, Whole least, Whole unit = 1) {
   return [=](RandomSource& random) {
     const Whole minuend = random.RandomBetween(least + 1, limit);
-    return Difference(unit * minuend, unit * random.RandomBetween(least, minuend - least));
+    return Difference(unit * minuend, unit * random.RandomBetween(least, minuend - std::max<Whole>(least, 1)));
   };
 }
 

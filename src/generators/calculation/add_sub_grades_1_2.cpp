@@ -25,7 +25,8 @@ Calculation SubtractWithin(RandomSource& random, Whole limit, Whole least_differ
 Calculation MakeAdd1103(RandomSource& random) { return AddWithin(random, 5, 0); }
 Calculation MakeSub1104(RandomSource& random) { return SubtractWithin(random, 5, 0, 5); }
 Calculation MakeAdd1105(RandomSource& random) { return AddWithin(random, 10, 0); }
-Calculation MakeSub1106(RandomSource& random) { return SubtractWithin(random, 10, 0, 10); }
+// A difference of 0 belongs to the lessons on 0 alone.
+Calculation MakeSub1106(RandomSource& random) { return SubtractWithin(random, 10, 1, 10); }
 
 // Round tens.
 Calculation MakeAdd1207a(RandomSource& random) {
@@ -33,9 +34,10 @@ Calculation MakeAdd1207a(RandomSource& random) {
   return Sum(10 * tens, 10 * random.RandomBetween(1, 9 - tens));
 }
 
+// A round ten less a smaller one: taking a number from itself teaches nothing of the tens.
 Calculation MakeSub1208a(RandomSource& random) {
-  const Whole tens = random.RandomBetween(1, 9);
-  return Difference(10 * tens, 10 * random.RandomBetween(1, tens));
+  const Whole tens = random.RandomBetween(2, 9);
+  return Difference(10 * tens, 10 * random.RandomBetween(1, tens - 1));
 }
 
 // The sum is a round ten.
@@ -96,9 +98,9 @@ Calculation MakeAdd1203(RandomSource& random) {
   return SumGiving(sum + 1, random.RandomBetween(10, sum + 1));
 }
 
-// Below 10 nothing is taken from 10, which would borrow.
+// Below 10 nothing is taken from 10, which would borrow; no number is taken from itself.
 Calculation MakeSub1204(RandomSource& random) {
-  const Whole difference = random.RandomBetween(0, 19);
+  const Whole difference = random.RandomBetween(1, 19);
   return DifferenceGiving(difference, random.RandomBetween(difference, difference > 9 ? 19 : 9));
 }
 
@@ -114,11 +116,11 @@ Calculation MakeSub2102(RandomSource& random) {
 }
 
 Calculation MakeAdd2103(RandomSource& random) { return AddWithin(random, 20, 1); }
-Calculation MakeSub2104(RandomSource& random) { return SubtractWithin(random, 20, 0, 19); }
+Calculation MakeSub2104(RandomSource& random) { return SubtractWithin(random, 20, 1, 19); }
 Calculation MakeAdd2109(RandomSource& random) { return AddWithin(random, 100, 1); }
 Calculation MakeSub2110(RandomSource& random) { return SubtractWithin(random, 100, 1, 99); }
 
-Calculation MakeAdd1207(RandomSource& random, std::optional<Whole> given_sum) {
+Calculation MakeSumWithin100WithoutCarry(RandomSource& random, std::optional<Whole> given_sum) {
   const Whole sum = given_sum ? *given_sum : random.RandomBetween(1, 99);
   if (sum < 10) return SumGiving(sum, random.RandomBetween(0, sum));
   const Whole tens = sum / 10;
@@ -128,7 +130,7 @@ Calculation MakeAdd1207(RandomSource& random, std::optional<Whole> given_sum) {
   return SumGiving(sum, 10 * (random.Heads() ? tens : fewer_tens) + units);
 }
 
-Calculation MakeSub1208(RandomSource& random, std::optional<Whole> given_difference) {
+Calculation MakeDifferenceWithin100WithoutBorrowing(RandomSource& random, std::optional<Whole> given_difference) {
   const Whole difference = given_difference ? *given_difference : random.RandomBetween(0, 99);
   const Whole tens = difference / 10;
   if (tens > 0 && difference % 10 == 0) {
@@ -181,7 +183,7 @@ void AddGrades1And2AddSubCodes(CodeTable& table) {
   add("1103", MakeAdd1103);
   add("1105", MakeAdd1105);
   add("1203", MakeAdd1203);
-  add("1207", [](RandomSource& random) { return MakeAdd1207(random); });
+  add("1207", [](RandomSource& random) { return MakeSumWithin100WithoutCarry(random); });
   add("1207a", MakeAdd1207a);
   add("2101", MakeAdd2101);
   add("2103", MakeAdd2103);
@@ -200,7 +202,7 @@ void AddGrades1And2AddSubCodes(CodeTable& table) {
   subtract("1104", MakeSub1104);
   subtract("1106", MakeSub1106);
   subtract("1204", MakeSub1204);
-  subtract("1208", [](RandomSource& random) { return MakeSub1208(random); });
+  subtract("1208", [](RandomSource& random) { return MakeDifferenceWithin100WithoutBorrowing(random); });
   subtract("1208a", MakeSub1208a);
   subtract("2102", MakeSub2102);
   subtract("2104", MakeSub2104);

@@ -18,10 +18,11 @@ Calculation MakeAdd2103(RandomSource& random);
 Calculation MakeSub2104(RandomSource& random);
 
 // Within 100. A given result is split instead of a drawn one.
-Calculation MakeAdd1207(RandomSource& random, std::optional<Whole> sum = {});         // no carry
-Calculation MakeSub1208(RandomSource& random, std::optional<Whole> difference = {});  // no borrow
-Calculation MakeAdd2105b(RandomSource& random);                                       // with a carry
-Calculation MakeSub2106c(RandomSource& random);                                       // with a borrow
+Calculation MakeSumWithin100WithoutCarry(RandomSource& random, std::optional<Whole> sum = {});  // no carry
+Calculation MakeDifferenceWithin100WithoutBorrowing(RandomSource& random,
+                                                    std::optional<Whole> difference = {});  // no borrow
+Calculation MakeAdd2105b(RandomSource& random);                                             // with a carry
+Calculation MakeSub2106c(RandomSource& random);                                             // with a borrow
 Calculation MakeAdd2109(RandomSource& random);
 Calculation MakeSub2110(RandomSource& random);
 // A subtraction within 100 that gives `difference`; its units borrow unless the difference ends in 0.

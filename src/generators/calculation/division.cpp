@@ -90,19 +90,24 @@ void AddLongDivisions(CodeTable& table, const QString& full_form, const QString&
 }  // namespace
 
 Calculation MakeDivisionTableFact(RandomSource& random) { return DivisionFacts({1, 9}, kOneDigit)(random); }
-Calculation MakeDiv3119(RandomSource& random) { return Divisions(Rest::None, {10, 99}, kOneDigit)(random); }
-Calculation MakeDiv3226(RandomSource& random) { return Divisions(Rest::None, {10, 9999}, kOneDigit)(random); }
+Calculation MakeExactDivisionOfTwoDigits(RandomSource& random) {
+  return Divisions(Rest::None, {10, 99}, kOneDigit)(random);
+}
+Calculation MakeExactDivisionOfUpToFourDigits(RandomSource& random) {
+  return Divisions(Rest::None, {10, 9999}, kOneDigit)(random);
+}
 
 void AddDivisionCodes(CodeTable& table) {
   using enum Operation;
   const auto add = [&](const QString& codes, CalculationMaker make, SourcePlace where = SourcePlace::current()) {
     AddCalculation(table, codes, Divide, make, where);
   };
-  add("2213", DivisionFacts({1, 5}, {1, 5}));
-  add("3119 3121", MakeDiv3119);
+  // Shared into one group, or into groups of one, shows no dividing.
+  add("2213", DivisionFacts({2, 5}, {2, 5}));
+  add("3119 3121", MakeExactDivisionOfTwoDigits);
   add("3120", Divisions(Rest::None, {100, 999}, kOneDigit));
   add("3211 3213", Divisions(Rest::None, {1000, 9999}, kOneDigit));
-  add("3226", MakeDiv3226);
+  add("3226", MakeExactDivisionOfUpToFourDigits);
   add("3222", DivisionsWithQuotientFrom(10'000, Rest::None, 99'999, kOneDigit));
   add("3122", Divisions(Rest::Some, {10, 99}, kOneDigit));
   add("3123", Divisions(Rest::Some, {100, 999}, kOneDigit));

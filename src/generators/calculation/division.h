@@ -17,8 +17,8 @@ inline constexpr Whole kTables1To5 = -1, kTables6To10 = 0, kTables1To10 = 1;
 constexpr Whole kZerosStruckOut = 1;
 
 // Exact divisions by a one-digit number.
-Calculation MakeDivisionTableFact(RandomSource& random);  // a fact of the division tables
-Calculation MakeDiv3119(RandomSource& random);            // of a two-digit number
-Calculation MakeDiv3226(RandomSource& random);            // of two to four digits
+Calculation MakeDivisionTableFact(RandomSource& random);              // a fact of the division tables
+Calculation MakeExactDivisionOfTwoDigits(RandomSource& random);       // of a two-digit number
+Calculation MakeExactDivisionOfUpToFourDigits(RandomSource& random);  // of two to four digits
 
 }  // namespace quorvia

@@ -156,10 +156,13 @@ CalculationMaker ProductsInEitherOrder(WholeRange factors, Whole fixed) {
   return OneOf({ProductsOf(factors, {fixed, fixed}), ProductsOf({fixed, fixed}, factors)});
 }
 
+// Neither factor is 1, which would leave the other as it is.
 Calculation MakeMul4113(RandomSource& random) {
   const Whole digits = random.RandomBetween(1, 8);
   const Whole multiplier_digits = random.RandomBetween(1, 9 - digits);
-  return ProductsOf(WholeRange::WithDigits(digits), WholeRange::WithDigits(multiplier_digits))(random);
+  const auto without_one = [](WholeRange range) { return WholeRange{std::max<Whole>(range.Low, 2), range.High}; };
+  return ProductsOf(without_one(WholeRange::WithDigits(digits)),
+                    without_one(WholeRange::WithDigits(multiplier_digits)))(random);
 }
 
 // The short cut for 11 writes the sum of the two digits between them.
@@ -205,7 +208,8 @@ void AddMultiplicationCodes(CodeTable& table) {
   const auto add = [&](const QString& code, CalculationMaker make, SourcePlace where = SourcePlace::current()) {
     AddCalculation(table, code, Multiply, make, where);
   };
-  add("22120", ProductsOf({1, 5}, {1, 5}));
+  // Groups of one, or one group, show no multiplying.
+  add("22120", ProductsOf({2, 5}, {2, 5}));
   add("3115", MakeMul3115);
   add("3116", MakeMul3116);
   add("3209", TimesDigitWithoutCarry(4));

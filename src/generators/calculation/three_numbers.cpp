@@ -135,7 +135,7 @@ Chain MakeAddSub1209(RandomSource& random) {
 
 Chain Within100WithoutCarry(RandomSource& random, Signs signs) {
   const auto step_giving = [&](Operation operation, Whole value) {
-    return (operation == Add ? MakeAdd1207 : MakeSub1208)(random, value);
+    return (operation == Add ? MakeSumWithin100WithoutCarry : MakeDifferenceWithin100WithoutBorrowing)(random, value);
   };
   const Calculation last = step_giving(signs.Second, random.RandomBetween(0, 99));
   return Continue(signs, step_giving(signs.First, last.Operand1), last.Operand2);

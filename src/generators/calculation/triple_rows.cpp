@@ -45,7 +45,7 @@ constexpr ColumnMaker kMakers[] = {
     {"C3107", Operation::Add, MakeAdd3206},
     {"C3107", Operation::Subtract, MakeSub3207},
     {"C3108", Operation::Multiply, MakeCarryingProductBelow10000},
-    {"C3108", Operation::Divide, MakeDiv3226},
+    {"C3108", Operation::Divide, MakeExactDivisionOfUpToFourDigits},
 };
 
 Calculation MakeTriple(RandomSource& random, const QString& code, Operation operation) {
@@ -53,8 +53,8 @@ Calculation MakeTriple(RandomSource& random, const QString& code, Operation oper
     if (maker.Does == operation && QString(maker.Codes).split(u' ').contains(code)) return maker.Make(random);
   }
   // All other codes keep within 100 without carrying, or to the times tables up to 5.
-  if (operation == Operation::Add) return MakeAdd1207(random);
-  if (operation == Operation::Subtract) return MakeSub1208(random);
+  if (operation == Operation::Add) return MakeSumWithin100WithoutCarry(random);
+  if (operation == Operation::Subtract) return MakeDifferenceWithin100WithoutBorrowing(random);
   const Whole times = random.RandomBetween(1, 10);
   const Whole table = random.RandomBetween(1, 5);
   return operation == Operation::Multiply ? Product(times, table) : Quotient(times * table, table);

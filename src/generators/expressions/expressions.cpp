@@ -155,56 +155,114 @@ class Shapes {
   Operation second_;
 };
 
+// How the numbers of a shape are grouped: a * b; a * b * c, worked by the order of the operations; a * (b * c);
+// (a * b) * c.
+enum class Grouping { One, InOrder, BracketLast, BracketFirst };
+
+// A step teaches something unless it multiplies by 1, divides by 1 or a number by itself, or takes a number from
+// itself.
+bool StepTeaches(Whole left, Operation operation, Whole right) {
+  switch (operation) {
+    case Multiply:
+      return left != 1 && right != 1;
+    case Divide:
+      return right != 1 && left != right;
+    case Subtract:
+      return left != right;
+    case Add:
+      return true;
+  }
+  return true;
+}
+
+bool WorksOutFirst(Operation first, Operation second) {
+  return (first == Add || first == Subtract) && (second == Multiply || second == Divide);
+}
+
+// Whether every step of the expression teaches something and no bracket comes to 0 or 1.
+bool Teaches(const ExpressionNumbers& n, Grouping grouping, Operation first, Operation second) {
+  const auto bracket_teaches = [](Whole value) { return value != 0 && value != 1; };
+  switch (grouping) {
+    case Grouping::One:
+      return StepTeaches(n.A, first, n.B);
+    case Grouping::BracketLast:
+      return StepTeaches(n.B, second, n.C) && bracket_teaches(Apply(second, n.B, n.C)) &&
+             StepTeaches(n.A, first, Apply(second, n.B, n.C));
+    case Grouping::BracketFirst:
+      return StepTeaches(n.A, first, n.B) && bracket_teaches(Apply(first, n.A, n.B)) &&
+             StepTeaches(Apply(first, n.A, n.B), second, n.C);
+    case Grouping::InOrder:
+      if (WorksOutFirst(first, second)) {
+        return StepTeaches(n.B, second, n.C) && StepTeaches(n.A, first, Apply(second, n.B, n.C));
+      }
+      return StepTeaches(n.A, first, n.B) && StepTeaches(Apply(first, n.A, n.B), second, n.C);
+  }
+  return true;
+}
+
+// The first draw that teaches something; where the bounds allow none, as a teacher may set them, the first sound one.
 DrawnExpression Draw(RandomSource& random, const ExpressionRequest& request, ExpressionNumbers (Shapes::*shape)(),
-                     Signs first, Signs second = Signs::None) {
+                     Grouping grouping, Signs first, Signs second = Signs::None) {
   if (!Suits(first, request.First) || !Suits(second, request.Second)) return std::nullopt;
-  return FirstSoundAttempt(random, [&](DrawAttempt& attempt) { return (Shapes(attempt, request).*shape)(); });
+  const auto make = [&](bool teaching) {
+    return FirstSoundAttempt(random, [&](DrawAttempt& attempt) {
+      const ExpressionNumbers numbers = (Shapes(attempt, request).*shape)();
+      if (teaching && !attempt.Spoiled()) attempt.Require(Teaches(numbers, grouping, request.First, request.Second));
+      return numbers;
+    });
+  };
+  const DrawnExpression teaching = make(true);
+  return teaching ? teaching : make(false);
 }
 
 }  // namespace
 
 DrawnExpression MakeSumExpression(RandomSource& random, const ExpressionRequest& request) {
-  return Draw(random, request, &Shapes::Sum, Signs::PlusMinus);
+  return Draw(random, request, &Shapes::Sum, Grouping::One, Signs::PlusMinus);
 }
 
 DrawnExpression MakeProductExpression(RandomSource& random, const ExpressionRequest& request) {
-  return Draw(random, request, &Shapes::Product, Signs::TimesDivide);
+  return Draw(random, request, &Shapes::Product, Grouping::One, Signs::TimesDivide);
 }
 
 DrawnExpression MakeSumWithBracket(RandomSource& random, const ExpressionRequest& request) {
-  return Draw(random, request, &Shapes::SumWithBracket, Signs::PlusMinus, Signs::PlusMinus);
+  return Draw(random, request, &Shapes::SumWithBracket, Grouping::BracketLast, Signs::PlusMinus, Signs::PlusMinus);
 }
 
 DrawnExpression MakeSumChain(RandomSource& random, const ExpressionRequest& request) {
-  return Draw(random, request, &Shapes::SumChain, Signs::PlusMinus, Signs::PlusMinus);
+  return Draw(random, request, &Shapes::SumChain, Grouping::InOrder, Signs::PlusMinus, Signs::PlusMinus);
 }
 
 DrawnExpression MakeTermThenProduct(RandomSource& random, const ExpressionRequest& request) {
-  return Draw(random, request, &Shapes::TermThenProduct, Signs::PlusMinus, Signs::TimesDivide);
+  return Draw(random, request, &Shapes::TermThenProduct, Grouping::InOrder, Signs::PlusMinus, Signs::TimesDivide);
 }
 
 DrawnExpression MakeProductThenTerm(RandomSource& random, const ExpressionRequest& request) {
-  return Draw(random, request, &Shapes::ProductThenTerm, Signs::TimesDivide, Signs::PlusMinus);
+  return Draw(random, request, &Shapes::ProductThenTerm, Grouping::InOrder, Signs::TimesDivide, Signs::PlusMinus);
 }
 
 DrawnExpression MakeProductChain(RandomSource& random, const ExpressionRequest& request) {
-  return Draw(random, request, &Shapes::ProductChain, Signs::TimesDivide, Signs::TimesDivide);
+  return Draw(random, request, &Shapes::ProductChain, Grouping::InOrder, Signs::TimesDivide, Signs::TimesDivide);
 }
 
 DrawnExpression MakeProductWithBracketedSum(RandomSource& random, const ExpressionRequest& request) {
-  return Draw(random, request, &Shapes::ProductWithBracketedSum, Signs::TimesDivide, Signs::PlusMinus);
+  return Draw(random, request, &Shapes::ProductWithBracketedSum, Grouping::BracketLast, Signs::TimesDivide,
+              Signs::PlusMinus);
 }
 
 DrawnExpression MakeFactorOfBracketedTerms(RandomSource& random, const ExpressionRequest& request) {
-  return Draw(random, request, &Shapes::FactorOfBracketedTerms, Signs::TimesDivide, Signs::PlusMinus);
+  return Draw(random, request, &Shapes::FactorOfBracketedTerms, Grouping::BracketLast, Signs::TimesDivide,
+              Signs::PlusMinus);
 }
 
 DrawnExpression MakeBracketedSumThenFactor(RandomSource& random, const ExpressionRequest& request) {
-  return Draw(random, request, &Shapes::BracketedSumThenFactor, Signs::PlusMinus, Signs::TimesDivide);
+  return Draw(random, request, &Shapes::BracketedSumThenFactor, Grouping::BracketFirst, Signs::PlusMinus,
+              Signs::TimesDivide);
 }
 
 DrawnExpression MakeProductWithBracketedProduct(RandomSource& random, const ExpressionRequest& request) {
-  return Draw(random, request, &Shapes::ProductWithBracketedProduct, Signs::TimesDivide, Signs::TimesDivide);
+  return Draw(random, request, &Shapes::ProductWithBracketedProduct, Grouping::BracketLast, Signs::TimesDivide,
+              Signs::TimesDivide);
 }
 
 }  // namespace quorvia

@@ -86,9 +86,10 @@ class Properties {
     return {p, q, sum - q};
   }
 
-  PropertyNumbers TimesDifference() {
+  // A difference of 1 would leave the bracket nothing to multiply; only where the bounds leave no other is it `least`.
+  PropertyNumbers TimesDifferenceFrom(Whole least) {
     const Whole p = draw_.From(large_);
-    const Whole difference = draw_.Between(1, std::min(small_.High - 1, DivideRoundingUp(largest_product_, p)));
+    const Whole difference = draw_.Between(least, std::min(small_.High - 1, DivideRoundingUp(largest_product_, p)));
     const Whole r = draw_.Between(small_.Low, small_.High - difference);
     return {p, r + difference, r};
   }
@@ -96,20 +97,38 @@ class Properties {
   PropertyNumbers TimesPowerOfTenPlusOne() { return TimesNearPowerOfTen(1); }
   PropertyNumbers TimesPowerOfTenMinusOne() { return TimesNearPowerOfTen(-1); }
 
-  PropertyNumbers SumOfMultiples() {
+  // A divisor of 1 would leave nothing to divide; only where the bounds leave no other is it `least`.
+  PropertyNumbers SumOfMultiplesFrom(Whole least) {
     constexpr WholeRange kUpToSixDigits{1, 999'999};
-    const Whole r = draw_.From(small_);
+    const Whole r = draw_.From({std::max(small_.Low, least), small_.High});
     return {r * draw_.Cofactor(r, kUpToSixDigits), r * draw_.Cofactor(r, kUpToSixDigits), r};
   }
+  PropertyNumbers SumOfMultiples() { return SumOfMultiplesFrom(2); }
+  PropertyNumbers AnySumOfMultiples() { return SumOfMultiplesFrom(1); }
 
-  // The minuend is the larger multiple, so that the bracket holds more than nothing.
-  PropertyNumbers DifferenceOfMultiples() {
-    const Whole r = draw_.From(small_);
-    const Whole times = draw_.Between(2, large_.High / r);
-    return {r * times, r * draw_.Between(1, times - 1), r};
+  // The minuend is the larger multiple, so that the bracket holds more than nothing; neither multiple nor the bracket
+  // is the divisor itself, which would divide to 1, and the divisor is not 1, but where the bounds leave no other.
+  PropertyNumbers DifferenceOfMultiplesFrom(Whole least_times) {
+    const Whole r = draw_.From({std::max(small_.Low, least_times), small_.High});
+    const Whole times = draw_.Between(2 * least_times, large_.High / r);
+    return {r * times, r * draw_.Between(least_times, times - least_times), r};
+  }
+  PropertyNumbers TimesDifference() { return TimesDifferenceFrom(2); }
+  PropertyNumbers AnyTimesDifference() { return TimesDifferenceFrom(1); }
+  PropertyNumbers DifferenceOfMultiples() { return DifferenceOfMultiplesFrom(2); }
+  PropertyNumbers AnyDifferenceOfMultiples() { return DifferenceOfMultiplesFrom(1); }
+
+  // Neither divisor nor the quotient is 1, which would leave a step with nothing to work out.
+  PropertyNumbers MultipleOfTwoFactors() {
+    const WholeRange factors{std::max<Whole>(small_.Low, 2), small_.High};
+    const Whole q = draw_.From(factors.UpTo(large_.High / (2 * factors.Low)));
+    const Whole r = draw_.From(factors.UpTo(large_.High / (2 * q)));
+    const Whole quotient = draw_.Between(2, large_.High / (q * r));
+    return {quotient * q * r, q, r};
   }
 
-  PropertyNumbers MultipleOfTwoFactors() {
+  // As MultipleOfTwoFactors, where the bounds leave no room but for a 1.
+  PropertyNumbers AnyMultipleOfTwoFactors() {
     const Whole quotient = draw_.Between(1, large_.High / (small_.Low * small_.Low));
     const Whole q = draw_.From(small_.UpTo(large_.High / (small_.Low * quotient)));
     const Whole r = draw_.From(small_.UpTo(large_.High / (quotient * q)));
@@ -188,6 +207,13 @@ DrawnProperty Draw(RandomSource& random, const PropertyBounds& bounds, PropertyN
                            [&](DrawAttempt& attempt) { return (Properties(random, attempt, bounds).*property)(); });
 }
 
+// The first draw of `property`, or where the bounds allow none, as a teacher may set them, of `fallback`.
+DrawnProperty Draw(RandomSource& random, const PropertyBounds& bounds, PropertyNumbers (Properties::*property)(),
+                   PropertyNumbers (Properties::*fallback)()) {
+  const DrawnProperty drawn = Draw(random, bounds, property);
+  return drawn ? drawn : Draw(random, bounds, fallback);
+}
+
 }  // namespace
 
 DrawnProperty MakeTwoAddends(RandomSource& random, const PropertyBounds& bounds) {
@@ -195,11 +221,11 @@ DrawnProperty MakeTwoAddends(RandomSource& random, const PropertyBounds& bounds)
 }
 
 DrawnProperty MakeDifferenceOfMultiples(RandomSource& random, const PropertyBounds& bounds) {
-  return Draw(random, bounds, &Properties::DifferenceOfMultiples);
+  return Draw(random, bounds, &Properties::DifferenceOfMultiples, &Properties::AnyDifferenceOfMultiples);
 }
 
 DrawnProperty MakeSumOfMultiples(RandomSource& random, const PropertyBounds& bounds) {
-  return Draw(random, bounds, &Properties::SumOfMultiples);
+  return Draw(random, bounds, &Properties::SumOfMultiples, &Properties::AnySumOfMultiples);
 }
 
 DrawnProperty MakeTimesPowerOfTenPlusOne(RandomSource& random, const PropertyBounds& bounds) {
@@ -211,7 +237,7 @@ DrawnProperty MakeTimesPowerOfTenMinusOne(RandomSource& random, const PropertyBo
 }
 
 DrawnProperty MakeTimesDifference(RandomSource& random, const PropertyBounds& bounds) {
-  return Draw(random, bounds, &Properties::TimesDifference);
+  return Draw(random, bounds, &Properties::TimesDifference, &Properties::AnyTimesDifference);
 }
 
 DrawnProperty MakeTwoFactors(RandomSource& random, const PropertyBounds& bounds) {
@@ -223,11 +249,11 @@ DrawnProperty MakeTimesSum(RandomSource& random, const PropertyBounds& bounds) {
 }
 
 DrawnProperty MakeQuotientByProduct(RandomSource& random, const PropertyBounds& bounds) {
-  return Draw(random, bounds, &Properties::MultipleOfTwoFactors);
+  return Draw(random, bounds, &Properties::MultipleOfTwoFactors, &Properties::AnyMultipleOfTwoFactors);
 }
 
 DrawnProperty MakeQuotientByTwoDivisors(RandomSource& random, const PropertyBounds& bounds) {
-  return Draw(random, bounds, &Properties::MultipleOfTwoFactors);
+  return Draw(random, bounds, &Properties::MultipleOfTwoFactors, &Properties::AnyMultipleOfTwoFactors);
 }
 
 DrawnProperty MakeThreeFactors(RandomSource& random, const PropertyBounds& bounds) {

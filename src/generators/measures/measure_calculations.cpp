@@ -35,7 +35,7 @@ void MakeMeasureCalculation(const CalculationRow& row, Problem& problem, RandomS
   problem.ProblemKind = static_cast<Whole>(row.Kind);
   problem.UnitIndex = unit;
   problem.SetOperation(sign);
-  problem.LayoutMode = row.Shape == OneUnit ? 0 : 1;
+  problem.LayoutMode = row.Shape == OneUnit ? kInOneUnit : kInTwoUnits;
   if (row.Shape != Unmarked) problem.NumberLimit = row.Shape == Regrouping ? 1 : 0;
   problem.HectareLitreFlag = row.HectareLitre ? 1 : 0;
   problem.SetQuantities(first, second);

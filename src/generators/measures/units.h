@@ -10,6 +10,10 @@ namespace quorvia {
 // The values are those that a Problem's slots hold.
 enum class MeasureKind { Length = 1, Area = 2, Volume = 3, Mass = 4 };
 
+// A weighing on a balance with weights in kilograms or in grams: the ProblemKind of a draw, and the ProblemVariant that
+// the teacher chooses.
+inline constexpr Whole kWeighsInKilograms = 0, kWeighsInGrams = 1;
+
 struct MeasureUnit {
   QString Symbol;  // of an area or a volume without its exponent, which the windows draw themselves
   QString FullName;

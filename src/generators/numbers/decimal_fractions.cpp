@@ -30,23 +30,29 @@ Whole TwosAndFives(RandomSource& random) {
   }
 }
 
+// A numerator that would make the fraction a whole number, such as 8/4, is lowered by one: there would be nothing to
+// convert.
+Whole NotAMultiple(Whole numerator, Whole denominator) {
+  return denominator > 1 && numerator % denominator == 0 ? numerator - 1 : numerator;
+}
+
 Fraction Convertible(RandomSource& random) {
   const Whole denominator = TwosAndFives(random);
-  return {random.RandomBetween(1, kLargestTerm), denominator};
+  return {NotAMultiple(random.RandomBetween(1, kLargestTerm), denominator), denominator};
 }
 
 // Equal to m/e, with a common factor a of both terms.
 Fraction ConvertibleWithCommonFactor(RandomSource& random) {
   const Whole e = Convertible(random).Denominator;
   const Whole a = std::max<Whole>(2, random.RandomBetween(2, kLargestTerm / e));
-  const Whole m = random.RandomBetween(1, kLargestTerm / a);
+  const Whole m = NotAMultiple(random.RandomBetween(1, kLargestTerm / a), e);
   return {a * m, a * e};
 }
 
 // Over 10, 100 or 1000, with a numerator up to `largest`, or below the denominator when that is none.
 Fraction DecimalFraction(RandomSource& random, std::optional<Whole> largest) {
   const Whole denominator = Pow10(random.RandomBetween(1, 3));
-  return {random.RandomBetween(1, largest.value_or(denominator - 1)), denominator};
+  return {NotAMultiple(random.RandomBetween(1, largest.value_or(denominator - 1)), denominator), denominator};
 }
 
 }  // namespace

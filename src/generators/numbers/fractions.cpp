@@ -121,6 +121,21 @@ FractionAndWhole AnyAndWhole(RandomSource& random, Whole limit) {
   return {AnyFraction(random, limit), random.RandomBetween(2, limit)};
 }
 
+// A fraction equal to a whole number asks for nothing of fractions: 9/9 or 8/4 among the numbers to be worked.
+bool IsWhole(const Fraction& fraction) { return fraction.Numerator % fraction.Denominator == 0; }
+bool HasWhole(const Fraction& fraction) { return IsWhole(fraction); }
+bool HasWhole(const FractionPair& pair) { return IsWhole(pair.First) || IsWhole(pair.Second); }
+bool HasWhole(const FractionAndWhole& operands) { return IsWhole(operands.Part); }
+
+// The first of a bounded number of draws in which no fraction is a whole number.
+template <typename Make>
+auto WithoutWholes(Make make) {
+  constexpr int kMostDraws = 100;
+  auto drawn = make();
+  for (int draw = 1; draw < kMostDraws && HasWhole(drawn); ++draw) drawn = make();
+  return drawn;
+}
+
 void Store(Problem& problem, const Fraction& fraction) {
   problem.FractionNumerator = fraction.Numerator;
   problem.FractionDenominator = fraction.Denominator;
@@ -147,7 +162,8 @@ void Store(Problem& problem, const MixedNumberPair& pair) {
 // A fraction divided by a whole number (QuestionType kFractionFirst), or the other way round. Some of these codes open
 // the window for two fractions, so the operands are also stored as a pair, with the whole number over 1.
 void MakeDivisionWithWhole(Problem& problem, RandomSource& random, Whole level) {
-  const FractionAndWhole operands = AnyAndWhole(random, FractionLimit(random, level));
+  const Whole limit = FractionLimit(random, level);
+  const FractionAndWhole operands = WithoutWholes([&] { return AnyAndWhole(random, limit); });
   const Fraction whole{operands.Number, 1};
   Store(problem, operands);
   Store(problem, problem.QuestionType == kFractionFirst ? FractionPair{operands.Part, whole}
@@ -197,12 +213,17 @@ Fraction MakeImproperFraction(RandomSource& random, Whole limit) {
 }
 
 void AddFractionCodes(CodeTable& table) {
-  // Level 0 draws a new level for every problem.
+  // Level 0 draws a new level for every problem. Only a reduction of any fraction at all may meet a whole number.
+  enum class Wholes { Redrawn, Kept };
   const auto add = [&](const QString& code, auto make, const std::vector<Selector>& selectors, Whole level = 0,
-                       SourcePlace where = SourcePlace::current()) {
+                       Wholes wholes = Wholes::Redrawn, SourcePlace where = SourcePlace::current()) {
     AddWithSelectors(
         table, code, selectors,
-        [=](Problem& problem, RandomSource& random) { Store(problem, make(random, FractionLimit(random, level))); },
+        [=](Problem& problem, RandomSource& random) {
+          // A level drawn afresh with each draw: over the smallest limit 4203b has only wholes, 2/2 times a factor.
+          const auto draw = [&] { return make(random, FractionLimit(random, level)); };
+          Store(problem, wholes == Wholes::Kept ? draw() : WithoutWholes(draw));
+        },
         where);
   };
   const Selector multiply = Fixed(Operation::Multiply);
@@ -211,8 +232,8 @@ void AddFractionCodes(CodeTable& table) {
   const Selector split_whole = Fixed(kQuestion, 1);
 
   add("4200", ProperFraction, {}, 1);
-  add("4203", MaybeReducible, {reduce});
-  add("4203a", TermsFromTwo, {reduce});
+  add("4203", MaybeReducible, {reduce}, 0, Wholes::Kept);
+  add("4203a", TermsFromTwo, {reduce}, 0, Wholes::Kept);
   add("4203b", Reducible, {reduce});
   add("4204", Improper, {split_whole});
   add("4204a", ImproperInLowestTerms, {split_whole});

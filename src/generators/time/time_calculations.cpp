@@ -64,6 +64,15 @@ Whole DrawMultipliedBig(RandomSource& random, Whole limit, Whole factor) {
   return random.RandomBetween(1, std::max<Whole>(1, (limit - 1) / factor));
 }
 
+bool Regroups(const TimeSum& sum) {
+  if (sum.Sign == Operation::Subtract) return sum.Second.Small > sum.First.Small;
+  return sum.First.Small + sum.Second.Small >= TimeUnitRatio(sum.Unit - 1);
+}
+
+bool Regroups(const TimeScaling& product) {
+  return product.Amount.Small * product.Factor >= TimeUnitRatio(product.Unit - 1);
+}
+
 TimeScaling MakeTimeProductWithoutCarry(RandomSource& random) {
   const auto [unit, limit, ratio] = DrawUnitPair(random);
   const Whole factor = DrawFactor(random);

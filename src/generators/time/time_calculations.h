@@ -21,6 +21,20 @@ struct TimeSum {
   TimeAmount Second;
 };
 
+// The kinds of the calculations in columns, as the slot ProblemKind holds them; of a product, 1 is one without carry
+// and any other one with.
+enum class TimeColumnsKind {
+  SumWithoutCarry = 1,
+  SumWithCarry = 2,
+  DifferenceWithoutBorrowing = 3,
+  DifferenceWithBorrowing = 4,
+};
+inline constexpr Whole kTimeProductWithoutCarry = 1;
+
+// Whether the small parts carry into a big unit, or borrow one.
+bool Regroups(const TimeSum& sum);
+bool Regroups(const TimeScaling& product);
+
 TimeScaling MakeTimeProductWithoutCarry(RandomSource& random);  // a product whose small part stays below one big unit
 TimeScaling MakeTimeProductWithCarry(RandomSource& random);     // a product whose small part carries
 TimeSum MakeTimeDifferenceWithoutBorrowing(RandomSource& random);   // a difference without borrowing

@@ -145,17 +145,17 @@ void AddOperationCode(CodeTable& table, const QString& code, Operation operation
 
 }  // namespace
 
-TimeSum MakeTimeProblemT5205a(RandomSource& random, Whole unit, Whole story) {
+TimeSum MakeTimeStorySum(RandomSource& random, Whole unit, Whole story) {
   const auto [first, second] = RuleOf(kAddends, unit, story).Draw(random);
   return {unit, Operation::Add, {first, DrawSmallPart(random)}, {second, DrawSmallPart(random)}};
 }
 
-TimeSum MakeTimeProblemT5205b(RandomSource& random, Whole unit, Whole story) {
+TimeSum MakeTimeStoryDifference(RandomSource& random, Whole unit, Whole story) {
   const auto [a, b] = RuleOf(kDifferenceTerms, unit, story).Draw(random);
   return {unit, Operation::Subtract, {std::max(a, b), DrawSmallPart(random)}, {std::min(a, b), DrawSmallPart(random)}};
 }
 
-TimeScaling MakeTimeProblemT5205c(RandomSource& random, Whole unit, Whole story) {
+TimeScaling MakeTimeStoryProduct(RandomSource& random, Whole unit, Whole story) {
   const PairRule& rule = RuleOf(kAmountAndFactor, unit, story);
   const auto [big, factor] = rule.Draw(random);
   return {unit, {big, rule.FirstSmall.Draw(random)}, factor};
@@ -168,9 +168,9 @@ TimeScalingRanges TimeScalingRangesOf(Whole unit, Whole story) {
 
 // A whole number of hours or minutes is told without "0 phút" or "0 giây", which the story cannot leave out: such a
 // product is drawn again.
-TimeScaling MakeTimeProblemT5205d(RandomSource& random, Whole unit, Whole story) {
+TimeScaling MakeTimeStoryQuotient(RandomSource& random, Whole unit, Whole story) {
   for (;;) {
-    const TimeScaling product = MakeTimeProblemT5205c(random, unit, story);
+    const TimeScaling product = MakeTimeStoryProduct(random, unit, story);
     const Whole dividend = product.Amount.InSmallUnits(kSixty) * product.Factor;
     if (dividend % kSixty != 0) return {unit, TimeAmount::FromSmallUnits(dividend, kSixty), product.Factor};
   }
@@ -179,10 +179,10 @@ TimeScaling MakeTimeProblemT5205d(RandomSource& random, Whole unit, Whole story)
 void AddTimeStoryCodes(CodeTable& table) {
   AddElapsedTimeCode(table, "T3203a", 1, kUnderAnHour);
   AddElapsedTimeCode(table, "T3203b", 2, kOverAnHour);
-  AddOperationCode(table, "T5205a", Operation::Add, MakeTimeProblemT5205a);
-  AddOperationCode(table, "T5205b", Operation::Subtract, MakeTimeProblemT5205b);
-  AddOperationCode(table, "T5205c", Operation::Multiply, MakeTimeProblemT5205c);
-  AddOperationCode(table, "T5205d", Operation::Divide, MakeTimeProblemT5205d);
+  AddOperationCode(table, "T5205a", Operation::Add, MakeTimeStorySum);
+  AddOperationCode(table, "T5205b", Operation::Subtract, MakeTimeStoryDifference);
+  AddOperationCode(table, "T5205c", Operation::Multiply, MakeTimeStoryProduct);
+  AddOperationCode(table, "T5205d", Operation::Divide, MakeTimeStoryQuotient);
 }
 
 }  // namespace quorvia

@@ -10,10 +10,10 @@ namespace quorvia {
 void AddTimeStoryCodes(CodeTable& table);
 
 // `unit` is 1 for minutes and seconds, or 2 for hours and minutes.
-TimeSum MakeTimeProblemT5205a(RandomSource& random, Whole unit, Whole story);      // a sum
-TimeSum MakeTimeProblemT5205b(RandomSource& random, Whole unit, Whole story);      // a difference
-TimeScaling MakeTimeProblemT5205c(RandomSource& random, Whole unit, Whole story);  // a product
-TimeScaling MakeTimeProblemT5205d(RandomSource& random, Whole unit, Whole story);  // an exact division
+TimeSum MakeTimeStorySum(RandomSource& random, Whole unit, Whole story);           // a sum
+TimeSum MakeTimeStoryDifference(RandomSource& random, Whole unit, Whole story);    // a difference
+TimeScaling MakeTimeStoryProduct(RandomSource& random, Whole unit, Whole story);   // a product
+TimeScaling MakeTimeStoryQuotient(RandomSource& random, Whole unit, Whole story);  // an exact division
 
 // What one thing of a story of multiplying or dividing takes, in whole big units, and how many there are; a product of
 // the two is at most MostProduct where that is not 0.

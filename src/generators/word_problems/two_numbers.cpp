@@ -35,9 +35,11 @@ void KeepStatedRatios(std::vector<Fraction>& ratios) {
   });
 }
 
+using Larger = TwoNumberRatioRecord;
+
 FractionOrder OrderOf(Whole ftype) {
-  if (ftype == 0) return FractionOrder::AsGiven;
-  return ftype == 1 ? FractionOrder::LargerOverSmaller : FractionOrder::SmallerOverLarger;
+  if (ftype == Larger::kEitherIsLarger) return FractionOrder::AsGiven;
+  return ftype == Larger::kFirstIsLarger ? FractionOrder::LargerOverSmaller : FractionOrder::SmallerOverLarger;
 }
 
 // A part is worth 2 at least: of a part of 1 the numbers would be the ratio's own terms, which the problem tells, as
@@ -86,7 +88,7 @@ std::optional<TwoNumbers> DifferenceAndRatio(RandomSource& random, WholeRange di
     KeepStatedRatios(ratios);
     return ScaleSomeRatio(random, ratios, &TwoNumbers::Difference, differences);
   };
-  if (ftype == 1 || ftype == 2) return draw(ftype == 1);
+  if (ftype == Larger::kFirstIsLarger || ftype == Larger::kSecondIsLarger) return draw(ftype == Larger::kFirstIsLarger);
   // The bounds may allow ratios on one side of 1 only.
   const bool above_one = random.Heads();
   const auto numbers = draw(above_one);

@@ -12,9 +12,10 @@ namespace quorvia {
 class Item;
 
 // How a hand mends what it types: not at all, by typing a wrong character and taking it back, by going back to a
-// box written before and writing it again after erasing it or over its text, or by typing a sign too soon into an
-// empty number box and taking it back.
-enum class Mending { None, TakesBack, Retypes, TypesOver, SlipsASign };
+// box written before and writing it again after erasing it or over its text, by typing a sign too soon into an
+// empty number box and taking it back, by selecting a wrong character with Shift and an arrow, Home or End and typing
+// over it, or by mending a number with Backspace or a caret key and typing its sign straight after it.
+enum class Mending { None, TakesBack, Retypes, TypesOver, SlipsASign, Selects, SignAfterMending };
 
 // A pupil's hand, with which an answer shows the robot pupil how it is given. Every move is a real key or mouse event.
 class Hand {
@@ -76,6 +77,19 @@ struct ShownEntry {
   bool IsMarkedWrong = false;
 };
 
+// How a check, and the solution after it, mark a thing that the pupil chooses, colours, ticks or drops: red where what
+// she gave there is wrong, in the solution's style where something was wanted there that she did not give.
+enum class ChoiceMark { None, Wrong, Correction };
+
+// One such thing: what the pupil gave there (empty for nothing, or for what the answer does not judge) and what the
+// right answer has there (empty for nothing), as the answer names them, and its mark.
+struct MarkedChoice {
+  QString Name;
+  QString Given;
+  QString Wanted;
+  ChoiceMark Mark = ChoiceMark::None;
+};
+
 // What the pupil fills in, clicks or drags for one problem. The frame knows answers through this interface only.
 class Answer {
  public:
@@ -93,6 +107,8 @@ class Answer {
   virtual void Type(QChar /*character*/) {}
   virtual void KeypadKey(const QString& /*command*/) {}
   virtual void ControlKey(Qt::Key /*key*/) {}
+  // A key other than a character pressed with Shift held: where the answer makes nothing else of it, the key itself.
+  virtual void ShiftedKey(Qt::Key key) { ControlKey(key); }
 
   // An answer in words also hears the system's input method: the text it has finished, and the draft of a word that
   // its next text replaces.
@@ -109,6 +125,8 @@ class Answer {
   // The right answers that the boxes may hold where there are several, such as each order of two terms that may
   // change places, as the texts of every box in the order of writing; empty where the right answer is one.
   virtual std::vector<QStringList> RightAnswers() const { return {}; }
+  // The things to choose, colour, tick or drop, with their marks; empty for an answer that is typed.
+  virtual std::vector<MarkedChoice> MarkedChoices() const { return {}; }
 };
 
 }  // namespace quorvia

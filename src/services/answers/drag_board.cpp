@@ -131,10 +131,6 @@ const Item& DragBoard::BoxItem(int box) const { return *boxes_[box]; }
 
 QPointF DragBoard::CellMiddle(int box, int cell) const { return boxes_[box]->Square(cell).center(); }
 
-void DragBoard::SelectOnlyPicture(int box) {
-  if (Count(box) == 1) Select(*std::ranges::find(placed_, box, &Piece::Box));
-}
-
 void DragBoard::RemoveSelectedPicture() {
   if (!selected_ || (rules_.IsBinLocked && rules_.IsBinLocked())) return;
   std::erase(placed_, selected_);

@@ -49,8 +49,7 @@ class DragBoard : public Item {
   const Item* PieceAt(int box, int cell) const;
   const Item& BoxItem(int box) const;
   QPointF CellMiddle(int box, int cell) const;
-  // Selects a box's picture when it is the only one there.
-  void SelectOnlyPicture(int box);
+  // Takes the selected picture out of its box; where none is selected, nothing.
   void RemoveSelectedPicture();
 
   // For the robot pupil: drags a few more pictures into every box, and notes how many each then holds.

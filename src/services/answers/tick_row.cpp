@@ -23,7 +23,36 @@ constexpr double kMarkGap = 40;
 constexpr TextStyle kMarkText{.Points = type::kRoomy.Display(), .Colour = colour::kGold};
 constexpr int kBlinkMilliseconds = 1000;
 constexpr int kBlinks = 3;  // colour changes before the marks vanish
-constexpr double kGreyed = 0.35;
+constexpr double kCorrectionOutline = 45;
+constexpr double kCorrectionRadius = 70;
+constexpr double kCorrectionTickStroke = 95;
+
+// The mark of a box that was to be ticked and was not: its edge in the solution's colour, and once the solution shows,
+// a tick in that colour.
+class MissingTick final : public Item {
+ public:
+  using Item::Item;
+
+  void ShowTick(bool shown) {
+    tick_ = shown;
+    update();
+  }
+
+ private:
+  void Paint(QPainter& painter) override {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette::kSolution.OnBoard, kCorrectionOutline));
+    painter.drawRoundedRect(Inset(Rect(), kCorrectionOutline / 2), kCorrectionRadius, kCorrectionRadius);
+    if (!tick_) return;
+    const QRectF r = Inset(Rect(), Rect().width() * 0.22);
+    painter.setPen(QPen(palette::kSolution.OnBoard, kCorrectionTickStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF{
+        {r.left(), r.top() + r.height() * 0.55}, {r.left() + r.width() * 0.38, r.bottom()}, {r.right(), r.top()}});
+  }
+
+  bool tick_ = false;
+};
 
 }  // namespace
 
@@ -31,8 +60,11 @@ constexpr double kGreyed = 0.35;
 class TickBox final : public AnswerBox {
  public:
   TickBox(Item* parent, const QRectF& area)
-      : AnswerBox(parent, area, {}), tick_(Add<PictureItem>("Signs/tick", Inset(Rect(), -kTickOverhang))) {
+      : AnswerBox(parent, area, {}),
+        tick_(Add<PictureItem>("Signs/tick", Inset(Rect(), -kTickOverhang))),
+        missing_(Add<MissingTick>(Rect())) {
     tick_.hide();
+    missing_.hide();
   }
 
   bool IsTicked() const { return tick_.isVisible(); }
@@ -40,9 +72,17 @@ class TickBox final : public AnswerBox {
     tick_.setVisible(ticked);
     SetState(State::Typed);
   }
+  void ShowMissing(bool missing) {
+    missing_.setVisible(missing);
+    missing_.ShowTick(false);
+  }
+  bool IsShownMissing() const { return missing_.isVisible(); }
+  // The tick that was missing, in the solution's colour.
+  void ShowWantedTick() { missing_.ShowTick(true); }
 
  private:
   PictureItem& tick_;
+  MissingTick& missing_;
 };
 
 TickRow::TickRow(std::function<bool()> is_locked, Hints hints)
@@ -66,12 +106,15 @@ void TickRow::AddChoice(Item& choice, const QString& text_of_choice, bool is_wan
   choices_.push_back({&choice, &box, &strike, text_of_choice, is_wanted});
 }
 
+// A tick where none is wanted is the pupil's mistake, marked red; a wanted box left empty is shown in the solution's
+// colour.
 bool TickRow::Mark() {
   bool all_right = true;
   for (const Choice& choice : choices_) {
-    const bool right = choice.Box->IsTicked() == choice.IsWanted;
-    choice.Box->SetState(right ? AnswerBox::State::Typed : AnswerBox::State::Wrong);
-    all_right = all_right && right;
+    const bool ticked = choice.Box->IsTicked();
+    choice.Box->SetState(ticked && !choice.IsWanted ? AnswerBox::State::Wrong : AnswerBox::State::Typed);
+    choice.Box->ShowMissing(!ticked && choice.IsWanted);
+    all_right = all_right && ticked == choice.IsWanted;
   }
   return all_right;
 }
@@ -109,8 +152,8 @@ void TickRow::Clear() {
   RemoveMarks();
   for (const Choice& choice : choices_) {
     choice.Box->SetTicked(false);
+    choice.Box->ShowMissing(false);
     choice.Strike->hide();
-    choice.Shown->setOpacity(1);
   }
   MoveTo(0);
 }
@@ -118,11 +161,7 @@ void TickRow::Clear() {
 void TickRow::ShowWanted() {
   RemoveMarks();
   for (const Choice& choice : choices_) {
-    if (choice.Box->IsTicked() && !choice.IsWanted) choice.Shown->setOpacity(kGreyed);
-    // A box that the check found wrong keeps its mark under the wanted tick.
-    const AnswerBox::State marked = choice.Box->CurrentState();
-    choice.Box->SetTicked(choice.IsWanted);
-    choice.Box->SetState(marked);
+    if (choice.Box->IsShownMissing()) choice.Box->ShowWantedTick();
   }
 }
 
@@ -154,13 +193,27 @@ bool TickRow::TypeEntries(Hand& hand, const QStringList& entries) {
   return true;
 }
 
+// A box is marked where the pupil's tick is wrong, and where a wanted tick is shown missing.
 std::vector<ShownEntry> TickRow::Shown() const {
   std::vector<ShownEntry> shown;
   for (const Choice& choice : choices_) {
-    shown.push_back(
-        {choice.Box->IsTicked() ? choice.Text : QString(), choice.Box->CurrentState() == AnswerBox::State::Wrong});
+    shown.push_back({choice.Box->IsTicked() ? choice.Text : QString(),
+                     choice.Box->CurrentState() == AnswerBox::State::Wrong || choice.Box->IsShownMissing()});
   }
   return shown;
+}
+
+std::vector<MarkedChoice> TickRow::MarkedChoices() const {
+  std::vector<MarkedChoice> marked;
+  for (const Choice& choice : choices_) {
+    marked.push_back({.Name = choice.Text,
+                      .Given = choice.Box->IsTicked() ? "✓" : "",
+                      .Wanted = choice.IsWanted ? "✓" : "",
+                      .Mark = choice.Box->CurrentState() == AnswerBox::State::Wrong ? ChoiceMark::Wrong
+                              : choice.Box->IsShownMissing()                        ? ChoiceMark::Correction
+                                                                                    : ChoiceMark::None});
+  }
+  return marked;
 }
 
 void TickRow::MoveTo(int index) {
@@ -175,6 +228,7 @@ void TickRow::Toggle(int index) {
   RemoveMarks();
   was_clicked_ = true;
   choices_[index].Box->SetTicked(!choices_[index].Box->IsTicked());
+  choices_[index].Box->ShowMissing(false);
 }
 
 }  // namespace quorvia

@@ -33,7 +33,8 @@ class TickRow final : public Answer {
   // Leaves the ticking to the pupil. Blinking marks vanish after a few seconds, or at a tick.
   void Hint() override;
   void Clear() override;
-  // Ticks what is wanted, and greys what was ticked and is not; the marks of the check stay.
+  // Ticks, in the solution's colour, what is wanted and was not ticked; the pupil's ticks and the marks of the check
+  // stay.
   void ShowWanted();
   // Leaves blinking marks as they are.
   void StopBlinking();
@@ -45,6 +46,7 @@ class TickRow final : public Answer {
   bool TypeEntries(Hand& hand, const QStringList& entries) override;
   // Each box: the text of its choice when it is ticked, else nothing.
   std::vector<ShownEntry> Shown() const override;
+  std::vector<MarkedChoice> MarkedChoices() const override;
 
  private:
   struct Choice {

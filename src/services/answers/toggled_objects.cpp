@@ -110,6 +110,22 @@ bool ToggledObjects::Mark() {
   return right;
 }
 
+// Where any of so many things may be chosen, no one of them is wrong.
+std::vector<MarkedChoice> ToggledObjects::MarkedChoices() const {
+  if (!ChoosesTheVeryOnes()) return {};
+  std::vector<MarkedChoice> marked;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    const Toggle::Correction correction = objects_[i]->Corrected();
+    marked.push_back({.Name = objects_[i]->objectName(),
+                      .Given = objects_[i]->IsChosen() ? "chosen" : "",
+                      .Wanted = wanted_list_[i] ? "chosen" : "",
+                      .Mark = correction == Toggle::Correction::Extra     ? ChoiceMark::Wrong
+                              : correction == Toggle::Correction::Missing ? ChoiceMark::Correction
+                                                                          : ChoiceMark::None});
+  }
+  return marked;
+}
+
 void ToggledObjects::PointOutMistakes() {
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     Toggle& object = *objects_[i];

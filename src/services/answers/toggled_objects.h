@@ -57,6 +57,7 @@ class ToggledObjects final : public Answer {
   void Hint() override;
   void Clear() override;
   void Demonstrate(Hand& hand, Attempt attempt) override;
+  std::vector<MarkedChoice> MarkedChoices() const override;
 
   // Shows which of the things chosen are wanted and which are not, and which that are wanted are not chosen.
   void PointOutMistakes();

@@ -45,7 +45,7 @@ QString TitleMovie(Role role, int grade) {
 }  // namespace
 
 Chrome::Chrome(Item& stage, Classroom& classroom, const FrameOptions& options, const Handlers& handlers)
-    : context_(classroom.Context), picture_kind_(options.PictureKind) {
+    : context_(classroom.Context), pictures_(options.Pictures) {
   const BoardLayout& layout = options.Layout;
   const Role title_role = options.TitleRole.value_or(context_.ActionRole);
   title_ = &Named("swfTitle", stage.Add<MovieItem>(TitleMovie(title_role, context_.ActionGrade), kTitle));
@@ -174,7 +174,8 @@ void Chrome::ShowFeedback(bool right) {
     feedback_animation_->show();
   }
   if (style == Feedback::AnimationAndPicture || style == Feedback::Picture) {
-    const char* name = picture_kind_ == 1 ? (right ? "Dungroi" : "Sairoi") : (right ? "rightAnser" : "wrongAnser");
+    const char* name =
+        pictures_ == FeedbackPictures::Right ? (right ? "Dungroi" : "Sairoi") : (right ? "rightAnser" : "wrongAnser");
     feedback_picture_->Load(QString("Khac/%1.gif").arg(name));
     feedback_picture_->show();
     title_->hide();

@@ -60,7 +60,7 @@ class Chrome {
   void LayInstructionLine();
 
   RunContext& context_;
-  int picture_kind_;
+  FeedbackPictures pictures_;
   MovieItem* title_;
   Item* board_;
   Label* instruction_;

@@ -291,7 +291,7 @@ void ExerciseWindow::OnKey(const QKeyEvent& event) {
   const bool writes = !text.isEmpty() && text[0].isPrint();
   const bool erases = key == Qt::Key_Backspace || key == Qt::Key_Delete;
   if ((writes || erases) && IsTypingLocked()) return;
-  if (!writes) return answer_->ControlKey(key);
+  if (!writes) return event.modifiers() & Qt::ShiftModifier ? answer_->ShiftedKey(key) : answer_->ControlKey(key);
   for (const QChar character : text) answer_->Type(character);
 }
 

@@ -60,6 +60,10 @@ inline constexpr BoardLayout kWideBoardWithTallWork = kWideBoardWithKeyColumn.Wi
 // What keeps the pupil from typing after a check.
 enum class TypingLock { FeedbackPicture, FeedbackAnimation, HiddenKeypad, None };
 
+// The pair of feedback pictures: "Khac/Dungroi" and "Khac/Sairoi", which say "Đúng rồi!" and "Chưa đúng", or
+// "Khac/rightAnser" and "Khac/wrongAnser", which say "Chính xác!" and "Chưa đúng".
+enum class FeedbackPictures { Right, Exact };
+
 // The ways in which exercise windows differ that need no code of their own.
 struct FrameOptions {
   // The landscape behind the board, "Anh/picBG0" to "Anh/picBG3" (see scenery.h); with none the window sets its own.
@@ -75,9 +79,7 @@ struct FrameOptions {
   ButtonStyle Buttons = ButtonStyle::HelpButtonSet;
   ButtonRow Row;
   std::optional<Role> TitleRole;  // for a title that does not follow the lesson item
-  // The pair of feedback pictures: with 1 "Khac/Dungroi" and "Khac/Sairoi", with any other number
-  // "Khac/rightAnser" and "Khac/wrongAnser".
-  int PictureKind = 1;
+  FeedbackPictures Pictures = FeedbackPictures::Right;
   std::optional<InputRequest> Input;
 
   // The window makes its problems without the generators' dispatcher; the first one is then not counted.

@@ -113,15 +113,6 @@ bool SteppedRows::IsRight(const QStringList& texts) const {
   return true;
 }
 
-bool SteppedRows::IsWellFormed(int box, const QString& text) const {
-  const auto [row, column] = Place(box);
-  if (rows_[row].Kinds[column] == EntryKind::Sign) return true;
-  const QString trimmed = text.trimmed();
-  return rows_[row].TakesLeadingZeros
-             ? !trimmed.isEmpty() && std::ranges::all_of(trimmed, [](QChar c) { return c.isDigit(); })
-             : IsNaturalNumber(trimmed);
-}
-
 std::vector<QStringList> SteppedRows::RightAnswers() const {
   std::vector<QStringList> answers;
   QStringList written;

@@ -72,8 +72,6 @@ class SteppedRows {
   QString DefaultEntry(int box) const;
   // The widest entry that any form writes into the box, in characters.
   int LongestEntry(int box) const;
-  // Whether a box's text is well formed: a natural number in a number box, unless the row takes leading zeros.
-  bool IsWellFormed(int box, const QString& text) const;
   // The form that a row holds or, failing that, the one a hint would complete.
   int FormOfRow(int row, const QStringList& texts) const;
 

@@ -230,7 +230,8 @@ bool Panel::Accept(Problem& draft) {
     if (bounds_ == Bounds::None) return;
     if (bounds_ == Bounds::OfGrade) return CheckItemBounds(BoundsOfGrade(context_.ActionGrade), opened, draft);
     const KindRules kind = KindOfItem(context_);
-    CheckItemBounds(BoundsOfItem(context_), opened, draft, kind.Form);
+    const NumberBounds bounds = BoundsOfItem(context_);
+    CheckItemBounds(bounds, opened, draft, kind.Form, ResultsKeep(bounds, DrawsOfItem(context_)));
     CheckItemKind(kind, opened, draft);
   });
 }

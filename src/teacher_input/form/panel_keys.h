@@ -155,8 +155,7 @@ constexpr const PanelKey& KeyOf(TeacherPanel panel) { return kPanelKeys[static_c
 // The dialog and the number or kind, as the messages write a panel.
 inline QString NameOf(const InputRequest& request) {
   const PanelKey& key = KeyOf(request.Panel);
-  return QString(key.Dialog) + ' ' +
-         (request.Panel == TeacherPanel::ByKind ? request.Kind : QString::number(key.Number));
+  return QString(key.Dialog) + ' ' + (request.Kind ? QString(NumberOf(*request.Kind)) : QString::number(key.Number));
 }
 
 }  // namespace quorvia::input

@@ -37,7 +37,7 @@ class PanelList {
     std::vector<InputRequest> requests;
     for (const auto& [key, build] : builders_) {
       const auto& [panel, kind] = key;
-      requests.push_back(panel == TeacherPanel::ByKind ? InputKind(kind) : InputPanel(panel));
+      requests.push_back(panel == TeacherPanel::ByKind ? InputKind(*kind) : InputPanel(panel));
     }
     return requests;
   }
@@ -49,8 +49,8 @@ class PanelList {
   }
 
  private:
-  std::map<std::pair<TeacherPanel, QString>, PanelBuilder> builders_;
-  std::map<std::pair<TeacherPanel, QString>, SourcePlace> places_;
+  std::map<std::pair<TeacherPanel, std::optional<EntryPanel>>, PanelBuilder> builders_;
+  std::map<std::pair<TeacherPanel, std::optional<EntryPanel>>, SourcePlace> places_;
 };
 
 }  // namespace quorvia::input

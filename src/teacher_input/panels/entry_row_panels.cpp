@@ -121,52 +121,56 @@ void AddEntryRowPanels(PanelList& list) {
   const QStringList fraction{"Tử số", "Mẫu số"};
   const QStringList fraction_calculation{kNumerator1, kDenominator1, "Phép toán", kNumerator2, kDenominator2};
   const QString table_note = "k = 0: %1 hỗn hợp từ 6 đến 10\nk = 1: %1 hỗn hợp từ 1 đến 10; k ≤ 10";
-  const std::pair<const char*, EntryRows> kinds[] = {
-      {"01", {calculation, CheckAddSubOfTwo, kAddSubNote}},
-      {"02", {{"Số thứ 1", "Số thứ 2", "Số thứ 3"}, CheckSumOfThree}},
-      {"03", {{"Bảng chia với số k = "}, CheckTableNumber, table_note.arg("chia"), 2}},
-      {"04", {{"Bảng nhân với số k = "}, CheckTableNumber, table_note.arg("nhân"), 2}},
-      {"05", {division, CheckQuotientOfEightDigits}},
-      {"06", {division, CheckWholeQuotient}},
-      {"07", {calculation, CheckWholeOperation, kFourOperationsNote}},
-      {"08",
+  const std::pair<EntryPanel, EntryRows> kinds[] = {
+      {EntryPanel::AddSubOfTwo, {calculation, CheckAddSubOfTwo, kAddSubNote}},
+      {EntryPanel::SumOfThree, {{"Số thứ 1", "Số thứ 2", "Số thứ 3"}, CheckSumOfThree}},
+      {EntryPanel::DivisionTable, {{"Bảng chia với số k = "}, CheckTableNumber, table_note.arg("chia"), 2}},
+      {EntryPanel::MultiplicationTable, {{"Bảng nhân với số k = "}, CheckTableNumber, table_note.arg("nhân"), 2}},
+      {EntryPanel::FullDivision, {division, CheckQuotientOfEightDigits}},
+      {EntryPanel::ShortDivision, {division, CheckWholeQuotient}},
+      {EntryPanel::WholeOperation, {calculation, CheckWholeOperation, kFourOperationsNote}},
+      {EntryPanel::AddSubOfThree,
        {{"Số thứ 1", "Phép toán thứ nhất", "Số thứ 2", "Phép toán thứ hai", "Số thứ 3"},
         CheckAddSubOfThree,
         kAddSubNote}},
-      {"09", {two_numbers, CheckTwoFactors}},
-      {"10", {.Captions{"Nhập số cần phân tích"}, .Check = CheckNumberToAnalyse, .Length = kLongestNumber}},
-      {"11", {two_numbers, CheckDecimalsToCompare}},
-      {"11b", {two_numbers, CheckWholesToCompare}},
-      {"13", {fraction, CheckFractionToReduce}},
-      {"14", {{kNumerator1, kDenominator1, kNumerator2, kDenominator2}, CheckFractionsToCompare}},
-      {"15", {fraction_calculation, CheckFractionSum, kAddSubNote}},
-      {"16", {fraction_calculation, CheckFractionProduct, kMulDivNote}},
-      {"18", {division, CheckRoundDivision}},
-      {"19", {{"Số ảnh để đếm"}, CheckPicturesToCount}},
-      {"20", {{"Số ảnh bên trái", "Số ảnh bên phải"}, CheckPicturesToCompare}},
-      {"21", {calculation, CheckDecimalOperation, kFourOperationsNote}},
-      {"22", {two_numbers, CheckDecimalProduct}},
-      {"23", {division, CheckDivisionToDecimal}},
-      {"24", {division, CheckWholeByDecimal}},
-      {"25", {division, CheckDecimalByDecimal}},
-      {"26", {{"Số ảnh bên trái", "Phép toán", "Số ảnh bên phải"}, CheckPictureSum, kAddSubNote}},
-      {"30",
+      {EntryPanel::TwoFactors, {two_numbers, CheckTwoFactors}},
+      {EntryPanel::NumberToAnalyse,
+       {.Captions{"Nhập số cần phân tích"}, .Check = CheckNumberToAnalyse, .Length = kLongestNumber}},
+      {EntryPanel::DecimalsToCompare, {two_numbers, CheckDecimalsToCompare}},
+      {EntryPanel::WholesToCompare, {two_numbers, CheckWholesToCompare}},
+      {EntryPanel::FractionToReduce, {fraction, CheckFractionToReduce}},
+      {EntryPanel::FractionsToCompare,
+       {{kNumerator1, kDenominator1, kNumerator2, kDenominator2}, CheckFractionsToCompare}},
+      {EntryPanel::FractionSum, {fraction_calculation, CheckFractionSum, kAddSubNote}},
+      {EntryPanel::FractionProduct, {fraction_calculation, CheckFractionProduct, kMulDivNote}},
+      {EntryPanel::RoundDivision, {division, CheckRoundDivision}},
+      {EntryPanel::PicturesToCount, {{"Số ảnh để đếm"}, CheckPicturesToCount}},
+      {EntryPanel::PicturesToCompare, {{"Số ảnh bên trái", "Số ảnh bên phải"}, CheckPicturesToCompare}},
+      {EntryPanel::DecimalOperation, {calculation, CheckDecimalOperation, kFourOperationsNote}},
+      {EntryPanel::DecimalProduct, {two_numbers, CheckDecimalProduct}},
+      {EntryPanel::DivisionToDecimal, {division, CheckDivisionToDecimal}},
+      {EntryPanel::WholeByDecimal, {division, CheckWholeByDecimal}},
+      {EntryPanel::DecimalByDecimal, {division, CheckDecimalByDecimal}},
+      {EntryPanel::PictureSum, {{"Số ảnh bên trái", "Phép toán", "Số ảnh bên phải"}, CheckPictureSum, kAddSubNote}},
+      {EntryPanel::SmallTableFact,
        {calculation, CheckSmallTableFact,
         kMulDivNote + QString("\nNhân: hai số từ 1 đến 5. Chia: số bị chia từ 1 đến 25, số chia từ 1 đến 5")}},
-      {"31", {two_numbers, CheckTwoDigitNumbers}},
-      {"42", {division, CheckDecimalByWhole}},
-      {"44", {.Captions = fraction, .Check = CheckFractionToPicture, .IsSecret = true}},
+      {EntryPanel::TwoDigitNumbers, {two_numbers, CheckTwoDigitNumbers}},
+      {EntryPanel::DecimalByWhole, {division, CheckDecimalByWhole}},
+      {EntryPanel::FractionToPicture, {.Captions = fraction, .Check = CheckFractionToPicture, .IsSecret = true}},
   };
   for (const auto& [kind, rows] : kinds) list.Add(InputKind(kind), rows);
 
-  list.Add(InputKind("12"), NumberInWords{"Nhập vào số để đọc", "Nhập vào phân số để đọc", CheckNumberToAnalyse});
-  list.Add(InputKind("17"), FractionAndWholeNumberPanel);
-  list.Add(InputKind("43"), NumberInWords{"Nhập số cần Viết", "Nhập số cần Viết", CheckNumberToWrite, true});
-  list.Add(InputKind("45"), [](Panel& panel) { CountPanel(panel, "Nhập số nến muốn châm", 12); });
-  list.Add(InputKind("46"), [](Panel& panel) {
+  list.Add(InputKind(EntryPanel::NumberToRead),
+           NumberInWords{"Nhập vào số để đọc", "Nhập vào phân số để đọc", CheckNumberToAnalyse});
+  list.Add(InputKind(EntryPanel::FractionAndWholeNumber), FractionAndWholeNumberPanel);
+  list.Add(InputKind(EntryPanel::NumberToWrite),
+           NumberInWords{"Nhập số cần Viết", "Nhập số cần Viết", CheckNumberToWrite, true});
+  list.Add(InputKind(EntryPanel::CandlesToLight), [](Panel& panel) { CountPanel(panel, "Nhập số nến muốn châm", 12); });
+  list.Add(InputKind(EntryPanel::ChicksOrFlowers), [](Panel& panel) {
     CountPanel(panel, panel.Context().PresentationTurn == 2 ? "Nhập số gà" : "Nhập số hoa", 20);
   });
-  list.Add(InputKind("47"), PlaceValuePanel);
+  list.Add(InputKind(EntryPanel::PlaceValue), PlaceValuePanel);
 }
 
 }  // namespace quorvia::input

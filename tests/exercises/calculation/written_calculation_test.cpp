@@ -147,6 +147,34 @@ TEST_F(WrittenCalculation, TableRowsAreFactsOfTheChosenTables) {
   }
 }
 
+// A calculation written on one line shows its solution, after a wrong answer, with its long numbers in groups of three
+// as the line writes its own.
+TEST_F(WrittenCalculation, TheSolutionOfALineGroupsItsNumbersAsTheLineDoes) {
+  context_.Settings.ShowSolution = true;
+  const std::pair<const char*, const char*> windows[] = {{"frmNgang", "4153"},       {"frmNgang", "P41116"},
+                                                         {"frmNgang3So", "3219a"},   {"frmNgang3So", "4108"},
+                                                         {"frmNgangChiaTP", "5108"}, {"frmNgangChiaTP", "5105b"}};
+  int grouped = 0;
+  for (const auto& [id, code] : windows) {
+    Visit(id, code, [&](ExerciseWindow& window, Pupil& pupil) {
+      for (int problem = 0; problem < 12; ++problem) {
+        window.CurrentAnswer()->Demonstrate(pupil, Attempt::Spoiled);
+        EXPECT_EQ(Verdict(pupil), false) << code;
+        for (const QGraphicsItem* item : window.scene()->items()) {
+          if (!item->isVisible()) continue;
+          const auto* label = dynamic_cast<const Label*>(item);
+          const auto* digits = dynamic_cast<const DigitRow*>(item);
+          const QString text = label ? label->Shown() : digits ? digits->Text() : QString();
+          EXPECT_THAT(UngroupedNumbers(text), testing::IsEmpty()) << code << ": " << text;
+          grouped += text.contains(kGroupSeparator);
+        }
+        pupil.Click(Command::Next);
+      }
+    });
+  }
+  EXPECT_GT(grouped, 30);
+}
+
 TEST_F(WrittenCalculation, PicturedFactsCountUpToTheResultAndLargeOnesHaveNoPicture) {
   Visit("frmNhanChiaHS", "2213", [&](ExerciseWindow& window, Pupil& pupil) {
     window.Pose(Operating(Operation::Divide, {6}, {3}));

@@ -6,6 +6,7 @@
 #include "services/blocks/drawing/point_letters.h"
 #include "services/frame/exercise_window.h"
 #include "services/palette.h"
+#include "services/windows/tool_tip.h"
 #include "support/exercise_fixture.h"
 
 namespace quorvia {
@@ -54,10 +55,19 @@ TEST_F(PointPlacingWindow, CountsTheDotsOnEachSideAndPlacesNoneNearAnOutline) {
        Asked(1, 1, 1),
        {{2300, 3000}, {1950, 2500}, {2700, 3400}, {7000, 2000}},
        true},
-      {"a press too near another dot places nothing",
-       Asked(1, 1, 1),
+      {"presses 400 and 360 twips from a dot set before each set a dot of their own",
+       Asked(1, 2, 2),
        {{2700, 3400}, {3100, 3400}, {7000, 2000}, {6700, 2200}},
        true},
+      {"a second press inside 320 twips right of the first",
+       Asked(1, 2, 1),
+       {{2400, 3500}, {2720, 3500}, {7000, 2000}},
+       true},
+      {"presses just beside a dot's own area, above, below, left and right of it",
+       Asked(2, 5, 1),
+       {{3500, 3500}, {3500, 3500 - 200}, {3500, 3500 + 200}, {3500 - 220, 3500}, {3500 + 220, 3500}, {7000, 3000}},
+       true},
+      {"a press on a dot's own area places nothing", Asked(1, 1, 1), {{2700, 3400}, {2850, 3500}, {7000, 2000}}, true},
       {"the square's sides take no dots",
        Asked(2, 1, 1),
        {{3000, 3000}, {2160, 3000}, {3000, 1640}, {7000, 3000}},
@@ -103,6 +113,63 @@ TEST_F(PointPlacingWindow, ACheckColoursTheDotsRightOrTooMany) {
       }
       EXPECT_EQ(ink({4000, 4000}), palette::kRight.OnBoard) << too_many;
       EXPECT_EQ(ink({7000, 3000}), palette::kRight.OnBoard) << too_many;
+    }
+  });
+}
+
+// Where a press sets no dot, or the eraser takes none, the board says why above the pen, until a press does.
+TEST_F(PointPlacingWindow, APressThatSetsOrErasesNothingSaysWhy) {
+  Visit("frmVeDiemTrongNgoai", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    const auto told = [&] {
+      const QGraphicsItem* tip = window.Find("picUnderTTip");
+      return tip->isVisible() ? static_cast<const ToolTip*>(tip)->Text() : QString();
+    };
+    window.Pose(Asked(1, 1, 1));
+    Press(window, pupil, {3840, 2840});
+    EXPECT_THAT(told().toStdString(), testing::HasSubstr("đường viền")) << "on the hypotenuse";
+    Press(window, pupil, {2400, 3500});
+    EXPECT_EQ(told(), "") << "a dot set";
+    Press(window, pupil, {2450, 3520});
+    EXPECT_THAT(told().toStdString(), testing::HasSubstr("đã có điểm"));
+    pupil.Click("OptChon1");
+    EXPECT_EQ(told(), "") << "another tool";
+    Press(window, pupil, {7000, 2000});
+    EXPECT_THAT(told().toStdString(), testing::HasSubstr("bấm vào điểm")) << "the eraser on the bare board";
+    Press(window, pupil, {2400, 3500});
+    EXPECT_EQ(told(), "") << "a dot erased";
+  });
+}
+
+// The hint's dots take letters that no dot on the board has, after the pupil's, wherever she erased some.
+TEST_F(PointPlacingWindow, EveryDotOnTheBoardHasALetterOfItsOwn) {
+  struct Case {
+    const char* What;
+    Problem Posed;
+    std::vector<QPointF> Set;
+    std::vector<QPointF> Erased;
+    QStringList Letters;  // in the order of placing, the hint's last
+  };
+  const std::vector<Case> cases = {
+      {"A inside and B outside, A erased", Asked(2, 1, 1), {{3000, 3000}, {7000, 3000}}, {{3000, 3000}}, {"B", "C"}},
+      {"A and B inside, C outside, B erased, of two and two",
+       Asked(2, 2, 2),
+       {{3000, 3000}, {3800, 3800}, {7000, 3000}},
+       {{3800, 3800}},
+       {"A", "C", "D", "E"}},
+      {"nothing set", Asked(3, 2, 1), {}, {}, {"A", "B", "C"}},
+  };
+  Visit("frmVeDiemTrongNgoai", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    for (const Case& c : cases) {
+      window.Pose(c.Posed);
+      for (const QPointF corner : c.Set) Press(window, pupil, corner);
+      if (!c.Erased.empty()) pupil.Click("OptChon1");
+      for (const QPointF corner : c.Erased) Press(window, pupil, corner);
+      pupil.Click(Command::Hint);
+      const auto& board = dynamic_cast<const LetteredDrawing&>(*window.Find("Pic"));
+      QStringList letters;
+      for (int i = 0; i < board.Letters().Count(); ++i) letters.append(board.Letters().Letter(i));
+      EXPECT_EQ(letters, c.Letters) << c.What;
+      EXPECT_EQ(Verdict(pupil), true) << c.What;
     }
   });
 }
@@ -219,9 +286,10 @@ TEST_F(PointJudgingWindow, LettersReadClearOfTheFigureAndEachOther) {
 
 // Wherever the pupil sets the dots, close together or far apart, and with the hint's dots after a wrong answer, each
 // letter stands nearer its own dot than any other, so that it names no other, and over no other letter, also where
-// the letters placed before a crowded dot's had taken the only clear places about it.
+// the letters placed before a crowded dot's had taken the only clear places about it; plainly nearer, as the layout
+// check asks, where the dots leave room for it, as they do over the whole board.
 TEST_F(PointPlacingWindow, EveryLetterStandsNearerItsOwnDotThanAnyOther) {
-  const auto expect_own_dots = [](ExerciseWindow& window, const QString& what) {
+  const auto expect_own_dots = [](ExerciseWindow& window, const QString& what, bool plainly) {
     int letters = 0;
     for (const QGraphicsItem* item : window.scene()->items()) {
       const auto* drawing = dynamic_cast<const LetteredDrawing*>(item);
@@ -232,7 +300,9 @@ TEST_F(PointPlacingWindow, EveryLetterStandsNearerItsOwnDotThanAnyOther) {
       }
     }
     EXPECT_GT(letters, 0) << what.toStdString();
-    EXPECT_EQ(robot::LayoutFaults(window), QStringList()) << what.toStdString();
+    QStringList faults = robot::LayoutFaults(window);
+    if (!plainly) faults = faults.filter(QRegularExpression("^(?!letter .* not plainly nearer its own point)"));
+    EXPECT_EQ(faults, QStringList()) << what.toStdString();
   };
   Visit("frmVeDiemTrongNgoai", "1230", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     std::mt19937 random(81);
@@ -245,9 +315,9 @@ TEST_F(PointPlacingWindow, EveryLetterStandsNearerItsOwnDotThanAnyOther) {
       std::uniform_real_distribution<double> down(area.top(), area.bottom());
       for (int dot = 0; dot < 9; ++dot) Press(window, pupil, {across(random), down(random)});
       const QString what = QString("round %1, figure %2").arg(round).arg(figure);
-      expect_own_dots(window, what);
+      expect_own_dots(window, what, round % 2 == 0);
       Verdict(pupil);
-      expect_own_dots(window, what + " after the check");
+      expect_own_dots(window, what + " after the check", round % 2 == 0);
     }
   });
 }

@@ -93,8 +93,9 @@ TEST_F(TrianglePuzzleWindow, APartBoardIsWrongButKeepsTheRunAndARedonePuzzleScor
   });
 }
 
-// A full wrong board is met with "Chưa đúng"; redone, the same puzzle laid right scores.
-TEST_F(TrianglePuzzleWindow, ARedoneWrongBoardScoresWhenLaidRight) {
+// A full wrong board is met with "Chưa đúng"; redone, the same puzzle laid right scores, and only once: laid right
+// again after a redo, or after a wrong board that followed, it scores no more.
+TEST_F(TrianglePuzzleWindow, ARedoneWrongBoardScoresWhenLaidRightAndOnlyOnce) {
   Visit("frmXepHinh", "G3207", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     for (const int puzzle : {1, 9, 14}) {
       window.Pose(PuzzleProblem(puzzle));
@@ -106,6 +107,17 @@ TEST_F(TrianglePuzzleWindow, ARedoneWrongBoardScoresWhenLaidRight) {
       window.CurrentAnswer()->Demonstrate(pupil, Attempt::Right);
       EXPECT_TRUE(context_.LastCheckResult) << puzzle;
       EXPECT_EQ(context_.Score, score + context_.PointsPerRight) << puzzle;
+      for (const Attempt before : {Attempt::Right, Attempt::Spoiled}) {
+        if (before == Attempt::Spoiled) {
+          pupil.Click(Command::Redo);
+          window.CurrentAnswer()->Demonstrate(pupil, Attempt::Spoiled);
+          EXPECT_FALSE(context_.LastCheckResult) << puzzle;
+        }
+        pupil.Click(Command::Redo);
+        window.CurrentAnswer()->Demonstrate(pupil, Attempt::Right);
+        EXPECT_TRUE(context_.LastCheckResult) << puzzle;
+        EXPECT_EQ(context_.Score, score + context_.PointsPerRight) << "puzzle " << puzzle << " scored twice";
+      }
     }
   });
 }

@@ -101,7 +101,8 @@ TEST(CommonDenominator, TakesAnyCommonDenominatorAndComparesExactly) {
   EXPECT_EQ(halves_and_thirds.FirstFactor, 3);
   EXPECT_EQ(halves_and_thirds.SecondFactor, 2);
 
-  // Each case marks its wrong entries with "x": the first denominator that both fractions go over is the common one.
+  // Each case marks its wrong entries with "x": those that differ from the right answer nearest to them, over a
+  // common denominator.
   const CommonDenominator pair({5, 6}, {3, 8});
   const struct {
     QStringList Entries;
@@ -109,7 +110,10 @@ TEST(CommonDenominator, TakesAnyCommonDenominatorAndComparesExactly) {
   } cases[] = {
       {{"20", "24", "9", "24"}, "...."},
       {{"40", "48", "18", "48"}, "...."},
-      {{"20", "24", "18", "48"}, "...x"},  // both keep their values, over two denominators
+      // Both keep their values, over two denominators: every right answer differs in a numerator and a denominator.
+      {{"20", "24", "18", "48"}, "..xx"},
+      {{"20", "21", "9", "21"}, ".x.x"},  // numerators over 24, and no common denominator written
+      {{"40", "21", "9", "24"}, "xx.."},  // 40 is right over 48, but the nearest is over 24
       {{"20", "24", "9", "25"}, "...x"},
       {{"0", "0", "9", "24"}, "xx.."},
       {{"0", "0", "0", "0"}, "xxxx"},
@@ -121,7 +125,9 @@ TEST(CommonDenominator, TakesAnyCommonDenominatorAndComparesExactly) {
       {{"20", "24", "9", "2 4"}, "...x"},
       // Longer than any product of two whole numbers: compared exactly all the same.
       {{"5000000000000000000000", "6000000000000000000000", "3000000000000000000000", "8000000000000000000000"},
-       "...x"},
+       "..xx"},
+      // Over 6 000 000 000 000 000 000 000 the first numerator is right and the second is not.
+      {{"5000000000000000000000", "21", "3000000000000000000000", "21"}, ".xxx"},
       {{"20000000000000000000000", "24000000000000000000000", "9000000000000000000000", "24000000000000000000000"},
        "...."},
       {{"833333333333333320", "999999999999999984", "374999999999999994", "999999999999999984"}, "...."},
@@ -138,6 +144,9 @@ TEST(CommonDenominator, TakesAnyCommonDenominatorAndComparesExactly) {
   // 20/19 and 17/10 over 190, with 191 written for the first denominator: only that one is wrong.
   EXPECT_EQ(CommonDenominator({20, 19}, {17, 10}).WrongEntries({"200", "191", "323", "190"}),
             (std::array{false, true, false, false}));
+  // 21/5 and 40/4 as 84/20 and 200/20, over 21 written twice: only the denominators are wrong.
+  EXPECT_EQ(CommonDenominator({21, 5}, {40, 4}).WrongEntries({"84", "21", "200", "21"}),
+            (std::array{false, true, false, true}));
   // 2/4 goes over 6, though 6 is no multiple of 4.
   EXPECT_TRUE(CommonDenominator({2, 4}, {1, 3}).Accepts({"3", "6", "2", "6"}));
 }

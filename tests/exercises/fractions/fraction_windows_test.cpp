@@ -128,7 +128,8 @@ TEST_F(FractionWindows, TakeCommonDenominatorsOfAnyLengthOnTheKeypad) {
        true},
       {{"6", "12", "4", "1200000000000000000000012"}, false},
   };
-  const char* const marks[] = {"....", "....", ".xxx", "....", "...x"};
+  // The third keeps 1/2 over a denominator over which 1/3 cannot be written: no right answer has any of its entries.
+  const char* const marks[] = {"....", "....", "xxxx", "....", "...x"};
   Visit("frmquydongMS", "P42112", [&](ExerciseWindow& window, Pupil& pupil) {
     for (int n = 0; const auto& c : cases) {
       window.Pose(TwoFractions({1, 2}, {1, 3}, Operation::Add));

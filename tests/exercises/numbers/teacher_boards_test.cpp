@@ -135,13 +135,33 @@ TEST_F(TeacherBoards, TheFeedbackOfACountStandsOnTheBoard) {
   });
 }
 
+// A click on the bin takes out the picture that the teacher pressed last, and none where she pressed none, however
+// many the box holds.
+TEST_F(TeacherBoards, AClickOnTheBinTakesOutOnlyThePicturePressed) {
+  Visit("frmNhanbietso", "N1150", [&](ExerciseWindow& window, robot::Pupil& pupil) {
+    const Teacher teacher{window, pupil, 6, 5};
+    const auto count = [&] { return dynamic_cast<Label&>(*window.Find("lblDA")).Text(); };
+    for (const int pictures : {1, 2, 3}) {
+      pupil.Click(Command::Next);  // an empty board
+      teacher.Fill(0, pictures);
+      pupil.Click(Command::Recycle);
+      EXPECT_EQ(count(), QString::number(pictures)) << "a click alone took one of " << pictures;
+      pupil.DragBetween(teacher.Cell(0, 0), teacher.Cell(0, 0));  // pressed where it stands
+      pupil.Click(Command::Recycle);
+      EXPECT_EQ(count(), QString::number(pictures - 1)) << "the picture pressed stayed, of " << pictures;
+      pupil.Click(Command::Recycle);
+      EXPECT_EQ(count(), QString::number(pictures - 1)) << "a second click took another of " << pictures;
+    }
+  });
+}
+
 TEST_F(TeacherBoards, ANumberCardIsDraggedToTheTargetAndAWrongOneIsCorrected) {
   context_.Settings.ShowSolution = false;
   Visit("frmNhanbietso", "N1150", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     const Teacher teacher{window, pupil, 6, 5};
     EXPECT_EQ(context_.ProblemCount, 1);
     teacher.Fill(0, 1);
-    pupil.Click(Command::Recycle);  // an only picture needs no selecting
+    pupil.DragBetween(teacher.Cell(0, 0), teacher.Middle("btnFlash(4)"));  // into the bin
     pupil.DragBetween(teacher.Middle("lblso(0)"), teacher.Cell(0, 29));
     EXPECT_EQ(Verdict(pupil), std::nullopt);
     // The card chosen is framed in the colour of its verdict, as a box is.

@@ -140,6 +140,7 @@ Problem Colouring(Whole kind, const char* colour, std::vector<Whole> sizes) {
 
 // The asked paint sits on one figure at a time; other paints may sit anywhere.
 TEST_F(CountingWindows, ColouringIsRightWithTheAskedPaintOnTheAskedFigureAlone) {
+  context_.Settings.ShowSolution = true;
   Visit("frmToMau", "G1112", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     const auto colour = [&](const QString& paint, const QStringList& figures) {
       pupil.Click(paint);
@@ -158,12 +159,20 @@ TEST_F(CountingWindows, ColouringIsRightWithTheAskedPaintOnTheAskedFigureAlone) 
     window.Pose(lowest);
     colour("Imgmaudo", {"Imgcotden(1)", "Imgcotden(2)"});
     EXPECT_FALSE(Check(pupil));
-    EXPECT_TRUE(IsShown(window, "imggachcheo"));
+    // The cross stands on the post that took the red wrongly; the asked one is framed as the solution.
+    const auto marks = [&] {
+      QStringList marks;
+      for (const MarkedChoice& choice : window.CurrentAnswer()->MarkedChoices()) {
+        marks << (choice.Mark == ChoiceMark::Wrong ? "x" : choice.Mark == ChoiceMark::Correction ? "o" : ".");
+      }
+      return marks.join("");
+    };
+    EXPECT_EQ(marks(), ".ox..");
     // After a check nothing is coloured until the redo.
     pupil.Click("Imgcotden(1)");
     EXPECT_FALSE(window.CurrentAnswer()->Mark());
     pupil.Click(Command::Redo);
-    EXPECT_FALSE(IsShown(window, "imggachcheo"));
+    EXPECT_EQ(marks(), ".....");
     pupil.Click("Imgcotden(1)");
     EXPECT_TRUE(window.CurrentAnswer()->Mark()) << "the paint stays on the brush";
 

@@ -90,15 +90,27 @@ TEST_F(MotionWindow, FactorsSwapFractionsCountByValueInNaturalNumbers) {
                                  });
 }
 
-// 60 km at 40 km/h is 90/60 hours, first written here as a fraction in boxes 3 over 4. Of a wrong fraction, the term
-// that no partner could make right is marked, and both when either or neither could.
+// 60 km at 40 km/h is 90/60 hours, first written here as a fraction in boxes 3 over 4. Of a wrong fraction, the terms
+// that differ from the nearest right fraction are marked: 90/60 where a term is its own, else one that keeps the
+// numerator, else one that keeps the denominator, and both where neither term can stand in a right fraction.
 TEST_F(MotionWindow, AWrongFractionIsMarkedOnTheTermThatIsWrong) {
   const struct {
     const char* Fraction;
     const char* Wrong;
   } cases[] = {
-      {"3|2|", ""},  {"90|61", "4"},  {"3|5|", "4"},   {"7|2|", "3"}, {"0|2|", "3"},
-      {"3|0|", "4"}, {"3|4|", "3 4"}, {"7|5|", "3 4"}, {"||2|", "3"}, {"3||", "4"},
+      {"3|2|", ""},
+      {"90|61", "4"},
+      {"3|5|", "4"},
+      {"7|2|", "3"},
+      {"0|2|", "3"},
+      {"3|0|", "4"},
+      {"3|4|", "4"},
+      {"7|5|", "3 4"},
+      {"||2|", "3"},
+      {"3||", "4"},
+      // 90 over 40 and 6 over 60 are each a term away from 90/60, though 9/4 and 6/4 would keep the other.
+      {"90|40|", "4"},
+      {"6|60|", "3"},
   };
   Visit("frmTQphysics", "FTQPh5203b", [&](ExerciseWindow& window, robot::Pupil& pupil) {
     for (const auto& c : cases) {

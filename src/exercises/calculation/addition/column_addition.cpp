@@ -32,8 +32,8 @@ class ColumnAddition final : public ExerciseWindow {
 }  // namespace
 
 void AddColumnAddition(ExerciseList& list) {
-  list.Add<ColumnAddition>("frmAddSub2Row", ColumnSum::OfTwo, InputKind("01"));
-  list.Add<ColumnAddition>("frmAddSub3Row", ColumnSum::OfThree, InputKind("02"));
+  list.Add<ColumnAddition>("frmAddSub2Row", ColumnSum::OfTwo, InputKind(EntryPanel::AddSubOfTwo));
+  list.Add<ColumnAddition>("frmAddSub3Row", ColumnSum::OfThree, InputKind(EntryPanel::SumOfThree));
 }
 
 }  // namespace quorvia

@@ -51,7 +51,7 @@ class CalculatorExercise final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kLayout,
                                    .Instruction = "Máy tính bỏ túi",
-                                   .PictureKind = 2,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Input = InputPanel(TeacherPanel::Calculator),
                                    .Lock = TypingLock::None,
                                    .ChecksEmptyAnswer = true,

@@ -45,8 +45,9 @@ CalculatorTask PercentageTask(Sought sought, const QString& base, const QString&
 
 DecimalCalculation DrawOperands(Operation operation, RandomSource& random) {
   if (operation == Operation::Add) return MakeDecimalSum(random);
-  if (operation == Operation::Subtract) return MakeSub5104(random);
-  return operation == Operation::Multiply ? MakeMul5107(random) : MakeDiv51120(random, DivisionMode::SmallDivisor);
+  if (operation == Operation::Subtract) return MakeDecimalDifference(random);
+  return operation == Operation::Multiply ? MakeDecimalProduct(random)
+                                          : MakeDecimalQuotient(random, DivisionMode::SmallDivisor);
 }
 
 CalculatorTask DrawOperationTask(Operation operation, RandomSource& random) {

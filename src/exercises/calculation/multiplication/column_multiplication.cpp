@@ -36,7 +36,7 @@ class ColumnMultiplication : public ExerciseWindow {
 class WholeMultiplication final : public ColumnMultiplication {
  public:
   explicit WholeMultiplication(Classroom& classroom)
-      : ColumnMultiplication(classroom, keypad::kDigitColumn, InputKind("09")) {}
+      : ColumnMultiplication(classroom, keypad::kDigitColumn, InputKind(EntryPanel::TwoFactors)) {}
 
  private:
   void LayOutProblem(const Problem& problem) override { LayOutColumn({problem.Operand1, problem.Operand2}); }
@@ -46,7 +46,7 @@ class WholeMultiplication final : public ColumnMultiplication {
 class DecimalMultiplication final : public ColumnMultiplication {
  public:
   explicit DecimalMultiplication(Classroom& classroom)
-      : ColumnMultiplication(classroom, keypad::kDecimalColumn, InputKind("22")) {}
+      : ColumnMultiplication(classroom, keypad::kDecimalColumn, InputKind(EntryPanel::DecimalProduct)) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {

@@ -25,8 +25,8 @@ class PicturedFacts final : public ExerciseWindow {
       : ExerciseWindow(classroom, {.Background = 3,
                                    .Layout = kWideBoardWithKeyColumn,
                                    .Row{.DesignWidth = 705},
-                                   .PictureKind = 2,
-                                   .Input = InputKind("30")}) {}
+                                   .Pictures = FeedbackPictures::Exact,
+                                   .Input = InputKind(EntryPanel::SmallTableFact)}) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {

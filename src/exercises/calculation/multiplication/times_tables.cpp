@@ -13,14 +13,14 @@ constexpr QRectF kNumber{0, 0, 640, 495};
 constexpr QRectF kField{0, 0, 820, 495};
 constexpr int kLongestEntry = 4;
 
-// The results of the rows. The keypad adds nothing to a row that is long enough, unless its text is the one to
-// replace, and leaves the highlight on it.
+// The results of the rows. The keypad adds nothing to a row that is long enough, unless its text or a part of it is
+// the one to replace, and leaves the highlight on it.
 class TableFields final : public Fields {
  public:
   TableFields() : Fields(Advance::AtExpectedLength) {}
 
   void KeypadKey(const QString& command) override {
-    if (command != kEraseKey && !Replaces() && IsComplete(CurrentBox())) return;
+    if (command != kEraseKey && !Replaces() && !Current().HasSelection() && IsComplete(CurrentBox())) return;
     Fields::KeypadKey(command);
   }
 };
@@ -54,9 +54,9 @@ class TimesTable final : public ExerciseWindow {
 
 }  // namespace
 
-void AddTimesTables(ExerciseList& list) {
-  list.Add<TimesTable>("frmBangNhan", Operation::Multiply, InputKind("04"));
-  list.Add<TimesTable>("frmBangChia", Operation::Divide, InputKind("03"));
+void AddTimesTable(ExerciseList& list) {
+  list.Add<TimesTable>("frmBangNhan", Operation::Multiply, InputKind(EntryPanel::MultiplicationTable));
+  list.Add<TimesTable>("frmBangChia", Operation::Divide, InputKind(EntryPanel::DivisionTable));
 }
 
 }  // namespace quorvia

@@ -9,7 +9,9 @@ namespace {
 class DecimalOperationLine final : public LineWindow {
  public:
   explicit DecimalOperationLine(Classroom& classroom)
-      : LineWindow(classroom, {.Instruction = "Tính:", .Keypad = keypad::kDecimals, .Input = InputKind("21")}) {}
+      : LineWindow(
+            classroom,
+            {.Instruction = "Tính:", .Keypad = keypad::kDecimals, .Input = InputKind(EntryPanel::DecimalOperation)}) {}
 
  private:
   void LayOutProblem(const Problem& problem) override { LayOutLine(WrittenLine::OfTwoDecimals(problem)); }
@@ -19,7 +21,10 @@ class DecimalOperationLine final : public LineWindow {
 class ThreeTermLine final : public LineWindow {
  public:
   explicit ThreeTermLine(Classroom& classroom)
-      : LineWindow(classroom, {.Background = 3, .Instruction = "Tính:", .PictureKind = 2, .Input = InputKind("08")}) {}
+      : LineWindow(classroom, {.Background = 3,
+                               .Instruction = "Tính:",
+                               .Pictures = FeedbackPictures::Exact,
+                               .Input = InputKind(EntryPanel::AddSubOfThree)}) {}
 
  private:
   void LayOutProblem(const Problem& problem) override {

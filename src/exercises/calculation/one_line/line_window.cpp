@@ -1,6 +1,7 @@
 #include "exercises/calculation/one_line/line_window.h"
 
 #include "core/numbers/signs.h"
+#include "platform/stage/label.h"
 #include "services/answers/boxes/character_boxes.h"
 #include "services/blocks/columns/digit_row.h"
 
@@ -24,7 +25,9 @@ void LineWindow::LayOutLine(const WrittenLine& line, const BoxStyle& style) {
   const auto add_boxes = [&](const QString& number) {
     auto& place = Work().Add<Item>(CellsEndingAt({}, number.size()));
     boxes.AddRun(place, place.Rect(), number, number.contains(u',') ? kDigitsAndComma : kDigits, style);
-    AsSolution(place.Add<DigitRow>(number, place.Rect().translated(0, kCell.height()), kSolutionText));
+    // The solution is written as the line writes its numbers, in groups of three, under the boxes' right end.
+    auto& solution = AsSolution(place.Add<Label>(number, kSolutionText));
+    solution.setPos(place.Rect().right() - solution.Rect().width(), kCell.height());
     row.push_back(&place);
   };
   for (const QString& term : line.Terms) add_text(term);

@@ -32,7 +32,7 @@ constexpr QColor kAnswerFill = colour::kWhite;
 class OneLineCalculation final : public LineWindow {
  public:
   explicit OneLineCalculation(Classroom& classroom)
-      : LineWindow(classroom, {.Instruction = "Tính:", .Input = InputKind("07")}) {}
+      : LineWindow(classroom, {.Instruction = "Tính:", .Input = InputKind(EntryPanel::WholeOperation)}) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {

@@ -54,7 +54,28 @@ LetterExpression LetterExpression::Of(const Problem& problem) {
 }
 
 void LetterExpression::Draw(RandomSource& random, Problem& problem) {
-  DrawExpressionOfShape<LetterExpression>(random, problem, kShapes, 1);
+  // A letter worth 1 asks for no substitution worth the name: draw again, a bounded number of times.
+  constexpr int kMostDraws = 200;
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    DrawExpressionOfShape<LetterExpression>(random, problem, kShapes, 1);
+    if (!Of(problem).HasLetterOfOne()) return;
+  }
+}
+
+bool LetterExpression::HasLetterOfOne() const {
+  switch (Shape) {
+    case kNumberPlusLetter:
+    case kNumberTimesLetter:
+      return N2 == 1;
+    case kLetterPlusNumber:
+    case kLetterTimesNumber:
+      return N1 == 1;
+    case kNumberPlusTwoLetters:
+    case kNumberTimesTwoLetters:
+      return N2 == 1 || N3 == 1;
+    default:
+      return N1 == 1 || N2 == 1 || N3 == 1;
+  }
 }
 
 QString LetterExpression::Text() const {

@@ -38,6 +38,8 @@ struct LetterExpression {
   // As the task writes it, such as "a x (b + c)", and the values of its letters, such as "với a = 6, b = 4, c = 3".
   QString Text() const;
   QString LetterValues() const;
+  // Whether a letter is given the value 1.
+  bool HasLetterOfOne() const;
   // The expression with its letters replaced, as in "6 x (4 + 3)".
   QString Substituted() const;
   // The intermediate step as the solution shows it, such as "6 x 7"; and the value.

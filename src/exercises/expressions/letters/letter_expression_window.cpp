@@ -157,6 +157,6 @@ class LetterExpressionWindow final : public ExerciseWindow {
 
 }  // namespace
 
-void AddLetterExpressions(ExerciseList& list) { list.Add<LetterExpressionWindow>("frmMathExpress2"); }
+void AddLetterExpressionWindow(ExerciseList& list) { list.Add<LetterExpressionWindow>("frmMathExpress2"); }
 
 }  // namespace quorvia

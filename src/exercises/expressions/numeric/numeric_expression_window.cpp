@@ -53,6 +53,6 @@ class NumericExpressionWindow final : public ExerciseWindow {
 
 }  // namespace
 
-void AddNumericExpressions(ExerciseList& list) { list.Add<NumericExpressionWindow>("frmMathExpres"); }
+void AddNumericExpressionWindow(ExerciseList& list) { list.Add<NumericExpressionWindow>("frmMathExpres"); }
 
 }  // namespace quorvia

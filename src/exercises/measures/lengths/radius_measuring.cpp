@@ -77,7 +77,7 @@ class RadiusMeasuring final : public ExerciseWindow {
                                    .Layout = kRulerBoard,
                                    .Keypad = keypad::kDigitColumn,
                                    .Row{.DesignWidth = 705},
-                                   .PictureKind = 0,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Input = InputPanel(TeacherPanel::CircleMeasuring),
                                    .MakesOwnProblems = true,
                                    .Lock = TypingLock::HiddenKeypad,

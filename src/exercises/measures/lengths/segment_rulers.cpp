@@ -241,7 +241,7 @@ class SegmentRulers final : public ExerciseWindow {
                                    .Layout = kRulerBoard,
                                    .Keypad = keypad::kDigitColumn,
                                    .Row{.Span = 8100, .DesignWidth = 705},
-                                   .PictureKind = 0,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Lock = TypingLock::HiddenKeypad}),
         tools_(Stage(), Frame().Tips(), kPenButton, kEraserButton, [this] {
           if (sketch_) sketch_->CancelLine();

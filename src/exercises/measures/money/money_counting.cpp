@@ -275,7 +275,7 @@ class MoneyCounting final : public ExerciseWindow {
                                    .Layout = kWideBoardWithKeyColumn.WithoutInstruction(),
                                    .BoardPicture = 1,
                                    .Keypad = keypad::kDigitColumn,
-                                   .PictureKind = 2,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Input = InputPanel(TeacherPanel::MoneyCounting),
                                    .Lock = TypingLock::HiddenKeypad}) {}
 

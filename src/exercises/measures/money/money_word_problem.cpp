@@ -203,6 +203,6 @@ class MoneyWordProblem final : public ExerciseWindow {
 
 }  // namespace
 
-void AddMoneyWordProblems(ExerciseList& list) { list.Add<MoneyWordProblem>("frmTinhtoanTVN"); }
+void AddMoneyWordProblem(ExerciseList& list) { list.Add<MoneyWordProblem>("frmTinhtoanTVN"); }
 
 }  // namespace quorvia

@@ -100,17 +100,4 @@ std::vector<QStringList> NoteChange::NearestRightAnswers(const QStringList& entr
   return nearest;
 }
 
-bool NoteChange::IsEntryRight(const QStringList& entries, int note) const {
-  const std::optional<Whole> count = CountIn(entries[note]);
-  if (!count) return false;
-  if (WantsFewest) return *count == Fewest[note];
-  Whole total = 0;
-  for (int i = 0; i < entries.size(); ++i) {
-    const std::optional<Whole> each = CountIn(entries[i]);
-    if (!each) return false;
-    total += *each * Notes[i];
-  }
-  return total == Amount;
-}
-
 }  // namespace quorvia

@@ -25,9 +25,6 @@ struct NoteChange {
   QString Question() const;
   // Whether an entry holds a count: empty, which counts 0, or a number written without a leading zero.
   static bool IsCount(const QString& entry);
-  // Whether the entry for one note is right, given those for all notes. An empty entry counts 0; a count is written
-  // without a leading zero.
-  bool IsEntryRight(const QStringList& entries, int note) const;
   // The right answers nearest to the entries, as the texts of their boxes: under the first rule those that keep the
   // most entries as they stand, for each set of entries changed the first counts that make the amount; under the
   // second the fewest notes. An entry kept stands as it was written.

@@ -50,7 +50,7 @@ const std::vector<WeighItem>& ItemsOf(Unit unit) {
 
 Weighing Weighing::Of(const Problem& problem) {
   Weighing weighing;
-  weighing.Kind = problem.ProblemKind == kInKilograms ? Unit::Kilograms : Unit::Grams;
+  weighing.Kind = problem.ProblemKind == kWeighsInKilograms ? Unit::Kilograms : Unit::Grams;
   weighing.PupilWeighs = problem.QuestionType == kWeighs;
   weighing.Row = std::clamp<Whole>(problem.Operand1, 0, std::ssize(ItemsOf(weighing.Kind)) - 1);
   // A weight that no three weights make is read as the largest that they do.
@@ -64,7 +64,7 @@ std::array<Whole, 3> Weighing::WeightValues() const {
 }
 
 void DrawItem(Problem& problem, RandomSource& random) {
-  const Unit unit = problem.ProblemKind == Weighing::kInKilograms ? Unit::Kilograms : Unit::Grams;
+  const Unit unit = problem.ProblemKind == kWeighsInKilograms ? Unit::Kilograms : Unit::Grams;
   const auto& items = ItemsOf(unit);
   problem.Operand1 = random.RandomBetween(0, static_cast<double>(items.size()) - 1);
   const WeighItem& item = items[problem.Operand1];

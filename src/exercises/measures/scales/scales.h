@@ -7,6 +7,7 @@
 
 #include "core/problem.h"
 #include "core/random.h"
+#include "generators/measures/units.h"
 
 // Weighing an item on a two-pan balance with weights of 1, 2 and 5 kg or 100, 200 and 500 g.
 namespace quorvia::scales {
@@ -23,10 +24,10 @@ struct WeighItem {
 // The items of a unit, in the order of their rows.
 const std::vector<WeighItem>& ItemsOf(Unit unit);
 
-// A problem as drawn: the unit in ProblemKind, whether the pupil weighs in QuestionType (1) or reads a balance that
-// the window has levelled (0), the item's row in Operand1 and its weight, in kilograms or grams, in ResultValue.
+// A problem as drawn: the unit in ProblemKind (`kWeighsInKilograms` or `kWeighsInGrams`), whether the pupil weighs in
+// QuestionType (1) or reads a balance that the window has levelled (0), the item's row in Operand1 and its weight, in
+// kilograms or grams, in ResultValue.
 struct Weighing {
-  static constexpr Whole kInKilograms = 0, kInGrams = 1;     // ProblemKind
   static constexpr Whole kReadsTheBalance = 0, kWeighs = 1;  // QuestionType
 
   Unit Kind = Unit::Kilograms;

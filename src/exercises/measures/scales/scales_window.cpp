@@ -17,9 +17,6 @@ namespace {
 
 using scales::Weighing;
 
-// Of the teacher's ProblemVariant: the unit of the weighing is the kilogram, else the gram.
-constexpr Whole kTeacherChoosesKilograms = 0;
-
 // Where the balance stands, in twips from the top left of the problem's room. The pans' surfaces lie on one line when
 // level; the resting weights stand on a shelf at the same height.
 constexpr double kLevel = 1700;
@@ -81,8 +78,7 @@ class ScalesWindow final : public ExerciseWindow {
   void OpenTeacherInput() override {
     if (!AskTeacher()) return;
     Problem& problem = Context().CurrentProblem;
-    problem.ProblemKind =
-        problem.ProblemVariant == kTeacherChoosesKilograms ? Weighing::kInKilograms : Weighing::kInGrams;
+    problem.ProblemKind = problem.ProblemVariant == kWeighsInKilograms ? kWeighsInKilograms : kWeighsInGrams;
     problem.HectareLitreFlag = 0;
     scales::DrawItem(problem, Random());
     Pose(problem);

@@ -1,5 +1,6 @@
 #include "catalogue/dispatcher.h"
 #include "core/numbers/signs.h"
+#include "exercises/measures/measure_calculation_window.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
 #include "platform/stage/label.h"

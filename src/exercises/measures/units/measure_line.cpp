@@ -1,6 +1,8 @@
 #include "core/numbers/signs.h"
+#include "exercises/measures/measure_calculation_window.h"
 #include "exercises/measures/measure_exercises.h"
 #include "exercises/measures/measure_look.h"
+#include "generators/measures/measure_calculations.h"
 #include "platform/stage/label.h"
 #include "services/answers/boxes/fields.h"
 #include "services/blocks/lines/unit_label.h"
@@ -37,11 +39,9 @@ class MeasureLine final : public MeasureCalculationWindow<WrongBoxSolutionsWindo
 
  private:
   void LayOutProblem(const Problem& problem) override {
-    // Of LayoutMode: the result in the larger unit alone or in two units.
-    constexpr Whole kOneUnit = 0, kTwoUnits = 1;
-    if (problem.LayoutMode != kOneUnit && problem.LayoutMode != kTwoUnits) return;
+    if (problem.LayoutMode != kInOneUnit && problem.LayoutMode != kInTwoUnits) return;
     const UnitNames units = MeasureUnits(problem);
-    const bool two_units = problem.LayoutMode == kTwoUnits;
+    const bool two_units = problem.LayoutMode == kInTwoUnits;
     const bool scales = problem.MainOperation() == Operation::Multiply || problem.MainOperation() == Operation::Divide;
     const double middle = kCell.height() / 2;
     double left = 0;

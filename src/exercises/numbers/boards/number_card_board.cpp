@@ -42,11 +42,6 @@ class NumberCardBoard final : public TeacherBoard {
 
   void ShowCounts() override { solution_->SetText(QString::number(Pictures().Count(0))); }
 
-  void OnButton(Command command) override {
-    if (command == Command::Recycle) Pictures().SelectOnlyPicture(0);
-    TeacherBoard::OnButton(command);
-  }
-
   int first_card_ = 1;
   Label* solution_ = nullptr;
 };

@@ -11,7 +11,7 @@ constexpr int kSoundOnFrame = 0;
 constexpr int kSoundOffFrame = 1;
 
 FrameOptions Unscored(FrameOptions frame) {
-  frame.PictureKind = 2;
+  frame.Pictures = FeedbackPictures::Exact;
   frame.IsScored = false;
   return frame;
 }

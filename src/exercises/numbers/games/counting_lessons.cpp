@@ -17,7 +17,7 @@ constexpr TextStyle kQuestionNumber{kType.Display(), {0xD2, 0x32, 0x2D}, Face::F
 // The pupil is asked for a number of things, and clicks so many. Only a check scores, and a miss breaks no streak.
 class CountingLesson : public ExerciseWindow {
  protected:
-  CountingLesson(Classroom& classroom, const QRectF& work, const QRectF& mascot, ButtonRow row, const QString& input)
+  CountingLesson(Classroom& classroom, const QRectF& work, const QRectF& mascot, ButtonRow row, EntryPanel input)
       : ExerciseWindow(classroom, {.Background = std::nullopt,
                                    .Layout{.Work = work, .FeedbackAnimation{9600, 2050, 2250, 1750}, .Mascot = mascot},
                                    .Keypad{},
@@ -79,7 +79,8 @@ class CountingLesson : public ExerciseWindow {
 class CandleCounting final : public CountingLesson {
  public:
   explicit CandleCounting(Classroom& classroom)
-      : CountingLesson(classroom, {500, 1980, 9000, 5270}, {9700, 5200, 2100, 2100}, {.Span = 9000}, "45") {
+      : CountingLesson(classroom, {500, 1980, 9000, 5270}, {9700, 5200, 2100, 2100}, {.Span = 9000},
+                       EntryPanel::CandlesToLight) {
     SetBackground(Display().Media().FindPicture("Games/party"));
   }
 
@@ -95,7 +96,8 @@ class CandleCounting final : public CountingLesson {
 // Hatch so many eggs, or water so many buds.
 class HatchingAndWatering final : public CountingLesson {
  public:
-  explicit HatchingAndWatering(Classroom& classroom) : CountingLesson(classroom, kMiddle, {}, {}, "46") {
+  explicit HatchingAndWatering(Classroom& classroom)
+      : CountingLesson(classroom, kMiddle, {}, {}, EntryPanel::ChicksOrFlowers) {
     SetBackground(Display().Media().FindPicture("Games/garden"));
   }
 

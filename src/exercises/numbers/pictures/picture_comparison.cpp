@@ -54,11 +54,11 @@ class SignOrTray final : public Fields {
 // Two numbers, each shown in a tray, between which the pupil puts a sign.
 class ComparisonWindow : public ExerciseWindow {
  public:
-  ComparisonWindow(Classroom& classroom, const QString& input_kind)
+  ComparisonWindow(Classroom& classroom, EntryPanel input_kind)
       : ExerciseWindow(classroom, {.Background = 3,
                                    .Layout = comparison::kLayout,
                                    .Keypad = keypad::kComparison,
-                                   .PictureKind = 2,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Input = InputKind(input_kind)}) {}
 
  protected:
@@ -87,7 +87,7 @@ class ComparisonWindow : public ExerciseWindow {
 // Two groups of up to twenty things. Both stand in the grid of the larger, so that they can be matched by eye.
 class PictureComparison final : public ComparisonWindow {
  public:
-  explicit PictureComparison(Classroom& classroom) : ComparisonWindow(classroom, "20") {}
+  explicit PictureComparison(Classroom& classroom) : ComparisonWindow(classroom, EntryPanel::PicturesToCompare) {}
 
  private:
   struct Question {
@@ -124,7 +124,7 @@ class PictureComparison final : public ComparisonWindow {
 // Two numbers of two digits, as bundles of ten sticks and single sticks.
 class StickComparison final : public ComparisonWindow {
  public:
-  explicit StickComparison(Classroom& classroom) : ComparisonWindow(classroom, "31") {}
+  explicit StickComparison(Classroom& classroom) : ComparisonWindow(classroom, EntryPanel::TwoDigitNumbers) {}
 
  private:
   static constexpr Whole kSticks = 1;

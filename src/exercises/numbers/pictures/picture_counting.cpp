@@ -66,7 +66,8 @@ class CountingWindow : public ExerciseWindow {
 // Up to twenty pictures of one kind of thing are counted.
 class PictureCounting final : public CountingWindow {
  public:
-  explicit PictureCounting(Classroom& classroom) : CountingWindow(classroom, {.Input = InputKind("19")}) {}
+  explicit PictureCounting(Classroom& classroom)
+      : CountingWindow(classroom, {.Input = InputKind(EntryPanel::PicturesToCount)}) {}
 
  private:
   static constexpr QRectF kTray{250, 950, 7600, 3430};
@@ -102,8 +103,8 @@ class PictureSum final : public CountingWindow {
       : CountingWindow(classroom, {.Background = 3,
                                    .Layout = kWideBoardWithKeyColumn.WithWork(kLineRoom),
                                    .Instruction = "Quan sát tranh rồi tính:",
-                                   .PictureKind = 2,
-                                   .Input = InputKind("26")}) {}
+                                   .Pictures = FeedbackPictures::Exact,
+                                   .Input = InputKind(EntryPanel::PictureSum)}) {}
 
  private:
   static constexpr QRectF kTrays[] = {{250, 780, 3950, 3200}, {4330, 780, 3950, 3200}};

@@ -78,7 +78,7 @@ class SequenceFilling final : public TableWindow {
                     {.Background = 3,
                      .Layout = kLayout,
                      .Row{.Span = 8100},
-                     .PictureKind = 2,
+                     .Pictures = FeedbackPictures::Exact,
                      .Input = InputPanel(TeacherPanel::NumberSequence),
                      .RewardsAfterCheck = false},
                     kRoomWithSolution) {}

@@ -83,7 +83,7 @@ class PlaceGroupRows final : public PlaceValueWindow {
   explicit PlaceGroupRows(Classroom& classroom)
       : PlaceValueWindow(classroom, {.Layout = kBoardWithKeyRow.WithWork(kBelowNumber),
                                      .Instruction = kInstruction,
-                                     .Input = InputKind("10"),
+                                     .Input = InputKind(EntryPanel::NumberToAnalyse),
                                      .Lock = TypingLock::FeedbackAnimation}) {}
 
  private:
@@ -111,7 +111,7 @@ class PlacesAndClasses final : public PlaceValueWindow {
       : PlaceValueWindow(classroom, {.Background = 3,
                                      .Layout = kWideBoardWithTallWork,
                                      .Instruction = kInstruction,
-                                     .Input = InputKind("47"),
+                                     .Input = InputKind(EntryPanel::PlaceValue),
                                      .Lock = TypingLock::None}) {}
 
  private:

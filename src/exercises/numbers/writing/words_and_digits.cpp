@@ -76,7 +76,7 @@ class WordsFromDigits final : public NumberReadingWindow {
                                         .Instruction = "Viết cách đọc bằng chữ:",
                                         .Keypad = keypad::kNone,
                                         .Buttons = ButtonStyle::SpeakButtonSet,
-                                        .Input = InputKind("12"),
+                                        .Input = InputKind(EntryPanel::NumberToRead),
                                         .Lock = TypingLock::FeedbackAnimation,
                                         .ChecksEmptyAnswer = true}) {}
 
@@ -136,7 +136,8 @@ class NumberFields final : public Fields {
 class DigitsFromWords final : public NumberReadingWindow {
  public:
   explicit DigitsFromWords(Classroom& classroom)
-      : NumberReadingWindow(classroom, {.Instruction = "Nghe, đọc rồi viết bằng chữ số:", .Input = InputKind("43")}) {}
+      : NumberReadingWindow(classroom, {.Instruction = "Nghe, đọc rồi viết bằng chữ số:",
+                                        .Input = InputKind(EntryPanel::NumberToWrite)}) {}
 
  private:
   static constexpr double kSpeakButtonSize = 700;

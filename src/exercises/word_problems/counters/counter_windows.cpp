@@ -70,7 +70,7 @@ class CounterStoryWindow : public ExerciseWindow {
     options.Background = 3;
     options.Layout = kWideBoardWithTallWork;
     options.Keypad = kFormKeypad;
-    options.PictureKind = 2;
+    options.Pictures = FeedbackPictures::Exact;
     return options;
   }
 

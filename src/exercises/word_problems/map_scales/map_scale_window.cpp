@@ -56,7 +56,7 @@ BoxLengths MeasureBoxes(const MapScaleStory& story) {
 class MapScaleWindow final : public WrittenStoryWindow {
  public:
   explicit MapScaleWindow(Classroom& classroom)
-      : WrittenStoryWindow(classroom, 3, kKeypad, InputPanel(TeacherPanel::MapScale), 2) {}
+      : WrittenStoryWindow(classroom, 3, kKeypad, InputPanel(TeacherPanel::MapScale), FeedbackPictures::Exact) {}
 
  private:
   std::vector<MapPlaceRecord> Places() { return ReadPlaces(Display().Media().FindFile(kMapPlaceFile)); }

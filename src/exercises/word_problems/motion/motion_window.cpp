@@ -24,7 +24,7 @@ class MotionWindow final : public StoryTableWindow<MotionRecord> {
  public:
   explicit MotionWindow(Classroom& classroom)
       : StoryTableWindow(classroom, 0, story_look::kDecimalKeypad, InputPanel(TeacherPanel::Motion),
-                         kMotionTemplateFile, DataSource::LoadMotionTemplates, 2) {}
+                         kMotionTemplateFile, DataSource::LoadMotionTemplates, FeedbackPictures::Exact) {}
 
  private:
   void MakeFormProblem(Problem& problem) override {

@@ -41,7 +41,7 @@ class FindTwoNumbers final : public ExerciseWindow {
   explicit FindTwoNumbers(Classroom& classroom)
       : ExerciseWindow(classroom, {.Background = 0,
                                    .Layout = kWideBoardWithKeyColumn,
-                                   .PictureKind = 2,
+                                   .Pictures = FeedbackPictures::Exact,
                                    .Input = InputPanel(TeacherPanel::TwoNumbers),
                                    .Lock = TypingLock::HiddenKeypad,
                                    .CentresProblem = true,

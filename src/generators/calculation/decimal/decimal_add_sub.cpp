@@ -100,7 +100,7 @@ DecimalCalculation MakeDecimalSum(RandomSource& random) {
   return random.RandomItem({MakeAdd5102a, MakeAdd5102b})(random);
 }
 
-DecimalCalculation MakeSub5104(RandomSource& random) {
+DecimalCalculation MakeDecimalDifference(RandomSource& random) {
   return random.RandomItem({MakeSub5104a, MakeSub5104b, MakeSub5104c})(random);
 }
 
@@ -110,7 +110,7 @@ void AddDecimalAddSubCodes(CodeTable& table) {
   AddDecimalCalculation(table, "5102b", Add, MakeAdd5102b);
   table.Add("5103a", MakeAddSub5103a);
   table.Add("5103b", MakeAddSub5103b);
-  AddDecimalCalculation(table, "5104", Subtract, MakeSub5104);
+  AddDecimalCalculation(table, "5104", Subtract, MakeDecimalDifference);
   AddDecimalCalculation(table, "5104a", Subtract, MakeSub5104a);
   AddDecimalCalculation(table, "5104b", Subtract, MakeSub5104b);
   AddDecimalCalculation(table, "5104c", Subtract, MakeSub5104c);

@@ -7,7 +7,7 @@ namespace quorvia {
 
 void AddDecimalAddSubCodes(CodeTable& table);
 
-DecimalCalculation MakeDecimalSum(RandomSource& random);  // a sum
-DecimalCalculation MakeSub5104(RandomSource& random);     // a difference above 0
+DecimalCalculation MakeDecimalSum(RandomSource& random);         // a sum
+DecimalCalculation MakeDecimalDifference(RandomSource& random);  // a difference above 0
 
 }  // namespace quorvia

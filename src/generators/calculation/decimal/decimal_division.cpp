@@ -140,7 +140,7 @@ DecimalMaker ByPowerOfTen(WholeRange exponents) {
 
 }  // namespace
 
-DecimalCalculation MakeDiv51120(RandomSource& random, DivisionMode mode) {
+DecimalCalculation MakeDecimalQuotient(RandomSource& random, DivisionMode mode) {
   return random.RandomItem({MakeDiv5112a4, MakeDiv5112b4, MakeDiv5112c0})(random, mode);
 }
 
@@ -159,7 +159,7 @@ void AddDecimalDivisionCodes(CodeTable& table) {
     int GeneralDigit;
     DecimalCalculation (*Make)(RandomSource&, DivisionMode);
   } families[] = {{"5109", 0, MakeDiv51090},   {"5110", 0, MakeDiv51100},   {"5110a", 0, MakeDiv5110a0},
-                  {"5110b", 0, MakeDiv5110b0}, {"5111", 0, MakeDiv51110},   {"5112", 0, MakeDiv51120},
+                  {"5110b", 0, MakeDiv5110b0}, {"5111", 0, MakeDiv51110},   {"5112", 0, MakeDecimalQuotient},
                   {"5112a", 4, MakeDiv5112a4}, {"5112b", 4, MakeDiv5112b4}, {"5112c", 0, MakeDiv5112c0}};
   for (const auto& family : families) {
     for (int mode = 0; mode <= 3; ++mode) {

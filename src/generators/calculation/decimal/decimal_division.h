@@ -11,6 +11,6 @@ void AddDecimalDivisionCodes(CodeTable& table);
 enum class DivisionMode { General = 0, AllSmall = 1, SmallDivisor = 2, SmallQuotient = 3 };
 
 // A decimal by a decimal.
-DecimalCalculation MakeDiv51120(RandomSource& random, DivisionMode mode);
+DecimalCalculation MakeDecimalQuotient(RandomSource& random, DivisionMode mode);
 
 }  // namespace quorvia

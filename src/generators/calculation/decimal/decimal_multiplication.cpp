@@ -58,7 +58,7 @@ DecimalMaker DecimalsWithPlacesUpTo(Whole most_places) {
 
 }  // namespace
 
-DecimalCalculation MakeMul5107(RandomSource& random) { return DecimalsWithPlacesUpTo(kMostPlaces)(random); }
+DecimalCalculation MakeDecimalProduct(RandomSource& random) { return DecimalsWithPlacesUpTo(kMostPlaces)(random); }
 
 void AddDecimalMultiplicationCodes(CodeTable& table) {
   const auto add = [&](const QString& code, DecimalMaker make, SourcePlace where = SourcePlace::current()) {
@@ -68,11 +68,12 @@ void AddDecimalMultiplicationCodes(CodeTable& table) {
   add("5105a", TimesPowerOfTen({1, 1}));
   add("5105b", TimesPowerOfTen({2, 2}));
   add("5105c", TimesPowerOfTen({3, 3}));
-  add("5106a", [](RandomSource& random) { return TimesWhole(random, random.RandomBetween(1, 9)); });
+  // A multiplier of 1 would leave the number as it is.
+  add("5106a", [](RandomSource& random) { return TimesWhole(random, random.RandomBetween(2, 9)); });
   add("5106b", [](RandomSource& random) { return TimesWhole(random, random.RandomNotEndingIn0(1, 99)); });
   add("5106c", [](RandomSource& random) { return TimesWhole(random, random.RandomNotEndingIn0(11, 999)); });
   add("5106d", MakeMul5106d);
-  add("5107", MakeMul5107);
+  add("5107", MakeDecimalProduct);
   add("5107a", DecimalsWithPlacesUpTo(1));
   add("5107b", DecimalsWithPlacesUpTo(2));
   add("5107c", DecimalsWithPlacesUpTo(3));

@@ -8,6 +8,6 @@ namespace quorvia {
 void AddDecimalMultiplicationCodes(CodeTable& table);
 
 // Two decimals whose product has at most nine digits and nine places.
-DecimalCalculation MakeMul5107(RandomSource& random);
+DecimalCalculation MakeDecimalProduct(RandomSource& random);
 
 }  // namespace quorvia

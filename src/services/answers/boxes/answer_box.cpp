@@ -1,6 +1,7 @@
 #include "services/answers/boxes/answer_box.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include "core/numbers/signs.h"
 #include "platform/rectangles.h"
@@ -43,6 +44,7 @@ std::optional<QChar> AnswerBox::Accepted(QChar typed) const {
 void AnswerBox::SetText(const QString& text, State state) {
   text_ = text;
   caret_ = static_cast<int>(text.size());
+  selection_start_ = selection_end_ = 0;
   SetState(state);
 }
 
@@ -69,6 +71,13 @@ void AnswerBox::SetCurrent(bool current) {
 
 void AnswerBox::SetSelected(bool selected) {
   selected_ = selected;
+  update();
+}
+
+void AnswerBox::SetSelection(int start, int end) {
+  const int length = static_cast<int>(text_.size());
+  selection_start_ = std::clamp(std::min(start, end), 0, length);
+  selection_end_ = std::clamp(std::max(start, end), 0, length);
   update();
 }
 
@@ -164,22 +173,78 @@ void AnswerBox::Paint(QPainter& painter) {
   const TextStyle shown = selected ? ShownStyle().Coloured(style_.Fill) : ShownStyle();
   const bool waits_for_units = style_.FromTheUnits && IsEmpty();
   const bool has_caret = current_ && !wrong && !selected_ && (rules_.MaxLength > 1 || waits_for_units);
-  if (style_.InColumns) return PaintInColumns(painter, shown, has_caret);
+  // A part of the text that the pupil selected stands on a band of its own, as the whole text does.
+  const bool shows_part = current_ && !marked && !selected && HasSelection();
+  const QStringList lines = ShownLines(shown);
+  const std::vector<QRectF> bands = shows_part ? SelectionBands(lines, shown) : std::vector<QRectF>{};
+  if (style_.InColumns) {
+    PaintOverBands(painter, bands, shown, [&](const TextStyle& style) { PaintInColumns(painter, style, false); });
+    if (has_caret) PaintCaretAt(painter, std::min(CellOf(caret_).left(), RightEnd()), Rect(), shown);
+    return;
+  }
   if (waits_for_units) {
     if (has_caret) PaintCaretAt(painter, RightEnd(), Rect(), shown);
     return;
   }
-  const QStringList lines = ShownLines(shown);
   QRectF area = TextArea();
   area.setHeight(area.height() / style_.Lines);
+  PaintOverBands(painter, bands, shown, [&](const TextStyle& style) {
+    QRectF line_area = area;
+    for (const QString& line : lines) {
+      DrawLine(painter, line_area, line, style, style_.Alignment);
+      line_area.translate(0, line_area.height());
+    }
+  });
   qsizetype caret = caret_;  // counted from the start of the line
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    DrawLine(painter, area, lines[i], shown, style_.Alignment);
     const bool is_last = i + 1 == lines.size();
     if (has_caret && caret >= 0 && (caret < lines[i].size() || is_last)) PaintCaret(painter, area, lines[i], caret);
     caret -= lines[i].size();
     area.translate(0, area.height());
   }
+}
+
+std::vector<QRectF> AnswerBox::SelectionBands(const QStringList& lines, const TextStyle& shown) const {
+  std::vector<QRectF> bands;
+  if (style_.InColumns) {
+    QRectF band;
+    for (int i = selection_start_; i < selection_end_; ++i) band |= CellOf(i);
+    bands.push_back(band);
+    return bands;
+  }
+  QRectF area = TextArea();
+  area.setHeight(area.height() / style_.Lines);
+  qsizetype start = 0;  // of the line in the text
+  for (const QString& line : lines) {
+    const qsizetype from = std::clamp<qsizetype>(selection_start_ - start, 0, line.size());
+    const qsizetype to = std::clamp<qsizetype>(selection_end_ - start, 0, line.size());
+    if (from < to) {
+      const double left = XAt(area, line, from, shown);
+      const double reach = shown.LineHeight() * 0.5;
+      bands.emplace_back(left, area.center().y() - reach, XAt(area, line, to, shown) - left, 2 * reach);
+    }
+    start += line.size();
+    area.translate(0, area.height());
+  }
+  return bands;
+}
+
+void AnswerBox::PaintOverBands(QPainter& painter, const std::vector<QRectF>& bands, const TextStyle& shown,
+                               const std::function<void(const TextStyle&)>& draw) const {
+  if (bands.empty()) return draw(shown);
+  QPainterPath on_bands;
+  for (const QRectF& band : bands) on_bands.addRoundedRect(band, kRadius / 2, kRadius / 2);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(palette::kCurrent.On(style_.Fill));
+  painter.drawPath(on_bands);
+  QPainterPath elsewhere;
+  elsewhere.addRect(boundingRect());
+  painter.save();
+  painter.setClipPath(elsewhere.subtracted(on_bands));
+  draw(shown);
+  painter.setClipPath(on_bands);
+  draw(shown.Coloured(style_.Fill));
+  painter.restore();
 }
 
 double AnswerBox::XAt(const QRectF& area, const QString& line, qsizetype position, const TextStyle& shown) const {

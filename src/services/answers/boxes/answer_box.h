@@ -77,6 +77,12 @@ class AnswerBox : public Item {
   void SetCurrent(bool current);
   // A selected text is shown on a band, as the one that the next key replaces, but for a text marked right or wrong.
   void SetSelected(bool selected);
+  // The characters from `start` up to `end`, in either order, are shown on a band as those that the next key
+  // replaces; none where the two are equal. A new text ends it.
+  void SetSelection(int start, int end);
+  // The part shown so, as its first character and the one after its last.
+  std::pair<int, int> Selection() const { return {selection_start_, selection_end_}; }
+  bool HasSelection() const { return selection_start_ < selection_end_; }
   // From now on the box shows a "?" whenever it is empty and not current.
   void ShowQuestionMark();
   // `text` as the box shows it: a sign typed as "-" or "x" in a box of one sign is printed "−" or "×".
@@ -99,6 +105,11 @@ class AnswerBox : public Item {
   double XAt(const QRectF& area, const QString& line, qsizetype position, const TextStyle& shown) const;
   void PaintCaret(QPainter& painter, const QRectF& area, const QString& line, qsizetype position) const;
   void PaintInColumns(QPainter& painter, const TextStyle& shown, bool has_caret) const;
+  // The bands under the selected part of the text, a band a line; `lines` as ShownLines gives them.
+  std::vector<QRectF> SelectionBands(const QStringList& lines, const TextStyle& shown) const;
+  // Paints the text by `draw`, on the bands in the colour of the box's fill and elsewhere in its own.
+  void PaintOverBands(QPainter& painter, const std::vector<QRectF>& bands, const TextStyle& shown,
+                      const std::function<void(const TextStyle&)>& draw) const;
   void PaintCaretAt(QPainter& painter, double x, const QRectF& area, const TextStyle& shown) const;
   // The right end of the box, clear of its outline.
   double RightEnd() const;
@@ -107,6 +118,8 @@ class AnswerBox : public Item {
   BoxStyle style_;
   QString text_;
   int caret_ = 0;
+  int selection_start_ = 0;
+  int selection_end_ = 0;
   State state_ = State::Typed;
   bool current_ = false;
   bool selected_ = false;

@@ -10,6 +10,10 @@ namespace {
 
 bool IsSign(QChar typed) { return QStringView(u"+-−x×X*:/÷<>=").contains(typed); }
 
+bool IsDigits(const QString& text) {
+  return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
+}
+
 bool IsNumber(const QString& text) {
   return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit() || c == u',' || c == u' '; });
 }
@@ -37,6 +41,7 @@ AnswerBox& BoxAnswer::AddBox(Item& parent, const QRectF& area, BoxRules rules, c
 }
 
 void BoxAnswer::SetCurrentBox(int index) {
+  if (current_ < Count()) Current().SetSelection(0, 0);
   moved_on_from_ = -1;
   caret_placed_ = false;
   SetReplaces(false);
@@ -115,6 +120,7 @@ bool BoxAnswer::TakesBackRefusedKey() {
 }
 
 void BoxAnswer::TypeOrRefuse(QChar character) {
+  if (current_ < Count() && Current().HasSelection()) return TypeOverSelection(character);
   // A sign where a number is to begin is a slip: it stays out, and the box keeps the highlight.
   const bool begins_number = current_ < Count() && (replaces_ || Current().IsEmpty()) && IsNumber(RightEntry(current_));
   if (IsSign(character) && begins_number) return;
@@ -138,6 +144,34 @@ void BoxAnswer::TypeOrRefuse(QChar character) {
   SetReplaces(true);
 }
 
+void BoxAnswer::TypeOverSelection(QChar character) {
+  const int index = current_;
+  AnswerBox& box = Current();
+  const QString text = box.Text();
+  const AnswerBox::State state = box.CurrentState();
+  const int caret = box.Caret();
+  const auto [start, end] = box.Selection();
+  // A sign over the whole of a number is a slip, as one where a number is to begin.
+  if (IsSign(character) && start == 0 && end == text.size() && IsNumber(RightEntry(index))) return;
+  box.Replace(start, end - start, {});
+  const QString rest = box.Text();
+  if (!TypesSignAhead(character)) TypeCharacter(character);
+  if (box.Text() != rest) return;
+  // Not taken here, or a sign gone on into its box: the number stays whole.
+  box.SetText(text, state);
+  box.SetCaret(caret);
+  if (current_ == index) box.SetSelection(caret == start ? end : start, caret);
+}
+
+bool BoxAnswer::EraseSelection() {
+  if (current_ >= Count() || !Current().HasSelection()) return false;
+  const auto [start, end] = Current().Selection();
+  Current().Replace(start, end - start, {});
+  moved_on_from_ = -1;
+  caret_placed_ = true;
+  return true;
+}
+
 void BoxAnswer::TypeCharacter(QChar character) {
   AnswerBox& box = Current();
   const std::optional<QChar> accepted = box.Accepted(character);
@@ -159,8 +193,8 @@ void BoxAnswer::TypeCharacter(QChar character) {
 
 bool BoxAnswer::TypesSignAhead(QChar character) {
   const int next = current_ + 1;
-  if (caret_placed_ || !IsSign(character) || next >= Count() || current_ >= Count() || !IsNumber(RightEntry(current_)))
-    return false;
+  // However the number was typed and mended, with its caret wherever the pupil left it: a sign has no place in it.
+  if (!IsSign(character) || next >= Count() || current_ >= Count() || !IsNumber(RightEntry(current_))) return false;
   const AnswerBox& sign_box = Box(next);
   if (sign_box.Rules().MaxLength != 1 || !sign_box.Accepted(character) || IsNumber(RightEntry(next))) return false;
   SetCurrentBox(next);
@@ -189,7 +223,7 @@ void BoxAnswer::MoveOn() {
 
 void BoxAnswer::KeypadKey(const QString& command) {
   if (command == kEraseKey) {
-    if (TakesBackRefusedKey()) return;
+    if (TakesBackRefusedKey() || EraseSelection()) return;
     if (moved_on_from_ >= 0) SetCurrentBox(moved_on_from_);
     SetReplaces(false);
     return Backspace();
@@ -203,6 +237,8 @@ void BoxAnswer::ControlKey(Qt::Key key) {
   } else if (TakesBackRefusedKey()) {
     return;
   }
+  if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && EraseSelection()) return;
+  if (current_ < Count()) Current().SetSelection(0, 0);
   const int moved_from = std::exchange(moved_on_from_, -1);
   if (moved_from >= 0) {
     const bool is_arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
@@ -226,6 +262,44 @@ void BoxAnswer::ControlKey(Qt::Key key) {
   } else if (key != Qt::Key_Backspace) {
     SetReplaces(!Current().IsEmpty());
   }
+}
+
+void BoxAnswer::ShiftedKey(Qt::Key key) {
+  const bool selects = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
+  if (!selects || current_ >= Count()) return ControlKey(key);
+  refused_keys_ = 0;
+  moved_on_from_ = -1;
+  AnswerBox& box = Current();
+  if (box.Rules().MaxLength == 1) return SetReplaces(!box.IsEmpty());
+  const int length = static_cast<int>(box.Text().size());
+  int caret = box.Caret();
+  int anchor = caret;
+  if (replaces_) {
+    // The whole text was shown as the one to replace: the selection goes on from it, its caret at the end.
+    anchor = 0;
+    caret = length;
+    SetReplaces(false);
+  } else if (box.HasSelection()) {
+    const auto [start, end] = box.Selection();
+    anchor = caret == start ? end : start;
+  }
+  switch (key) {
+    case Qt::Key_Left:
+      caret = std::max(caret - 1, 0);
+      break;
+    case Qt::Key_Right:
+      caret = std::min(caret + 1, length);
+      break;
+    case Qt::Key_Home:
+      caret = 0;
+      break;
+    default:
+      caret = length;
+      break;
+  }
+  box.SetCaret(caret);
+  box.SetSelection(anchor, caret);
+  caret_placed_ = true;
 }
 
 void BoxAnswer::PressKey(Qt::Key key) {
@@ -283,7 +357,8 @@ void BoxAnswer::Write(Hand& hand, int count, const std::function<QString(int ind
   std::vector<bool> written(boxes_.size());
   std::vector<QString> entries(boxes_.size());
   const auto first_unwritten = [&] { return static_cast<int>(std::ranges::find(written, false) - written.begin()); };
-  const Mending mending = count > 1 || hand.Mends() == Mending::TakesBack || hand.Mends() == Mending::SlipsASign
+  const Mending mending = count > 1 || hand.Mends() == Mending::TakesBack || hand.Mends() == Mending::SlipsASign ||
+                                  hand.Mends() == Mending::Selects
                               ? hand.Mends()
                               : Mending::None;
   const bool goes_back = mending == Mending::Retypes || mending == Mending::TypesOver;
@@ -326,9 +401,32 @@ void BoxAnswer::Write(Hand& hand, int count, const std::function<QString(int ind
     written[index] = true;
     const QString entry = entry_of(index);
     entries[index] = entry;
+    // A number mended and its sign typed straight after it, where the sign box is the next to write.
+    if (mending == Mending::SignAfterMending && index == current_ && step + 1 < count && IsSignBoxAfter(index) &&
+        !written[index + 1] && Box(index).IsEmpty() && IsDigits(entry)) {
+      const QString sign = entry_of(index + 1);
+      entries[index + 1] = sign;
+      written[index + 1] = true;
+      ++step;
+      if (!MendBeforeSign(hand, index, entry, sign)) {
+        // Written as ever: the number, then the sign in its own box.
+        Enter(hand, AsWritten(hand, entry));
+        hand.Note(Box(index).Text());
+        if (current_ == index) hand.PrefersMouse() ? hand.Click(Box(index + 1)) : GoOn(hand);
+        Enter(hand, AsWritten(hand, sign));
+      }
+      hand.Note(Box(index + 1).Text());
+      last = index + 1;
+      last_was_short = is_short(last);
+      if (moved_on_from_ == last && hand.TabsAfterFullEntries() && !hand.PrefersMouse() && step + 1 < count) {
+        hand.Press(hand.ForwardKey());
+      }
+      continue;
+    }
     if (step == mended_step && index == current_) {
       if (mending == Mending::TakesBack) TypeAndTakeBack(hand, entry);
       if (mending == Mending::SlipsASign) SlipASign(hand);
+      if (mending == Mending::Selects) SelectAndTypeOver(hand, entry);
     }
     Enter(hand, AsWritten(hand, entry));
     hand.Note(Box(index).Text());
@@ -363,6 +461,47 @@ void BoxAnswer::TypeAndTakeBack(Hand& hand, const QString& entry) {
   // Taken back also where the box did not take it, as a pupil who does not see that does.
   hand.Enter(QString(*wrong));
   hand.Erase();
+}
+
+void BoxAnswer::SelectAndTypeOver(Hand& hand, const QString& entry) {
+  const int index = current_;
+  AnswerBox& box = Box(index);
+  if (!box.IsEmpty() || box.Rules().MaxLength < 2) return;
+  const QString typed = TypedCharacters(entry);
+  const QString choices = box.Rules().Accepts.isEmpty() ? QString("abc") : box.Rules().Accepts;
+  const auto wrong = std::ranges::find_if(
+      choices, [&](QChar c) { return !IsSign(c) && box.Accepted(c) == c && (typed.isEmpty() || c != typed.front()); });
+  if (wrong == choices.end()) return;
+  hand.Enter(QString(*wrong));
+  // A box that is complete with it leads on at once; the pupil then takes it back.
+  if (current_ != index) return hand.Erase();
+  if (box.IsEmpty()) return;
+  // The selection runs from the caret over the character, which stands before it or, in a number written from its
+  // units, after it.
+  hand.Enter(box.Caret() > 0 ? "{Shift+Home}" : "{Shift+End}");
+}
+
+bool BoxAnswer::IsSignBoxAfter(int index) const {
+  if (index + 1 >= Count() || !IsNumber(RightEntry(index)) || Box(index).Style().FromTheUnits) return false;
+  const QString sign = RightEntry(index + 1);
+  return Box(index + 1).Rules().MaxLength == 1 && sign.size() == 1 && IsSign(sign.front());
+}
+
+bool BoxAnswer::MendBeforeSign(Hand& hand, int index, const QString& entry, const QString& sign) {
+  const AnswerBox& box = Box(index);
+  if (sign.size() != 1 || !IsSign(sign.front()) || !IsDigits(entry)) return false;
+  if (entry.size() < box.Rules().MaxLength && hand.Choose(2) == 0) {
+    // The caret moved off the number's end and back.
+    Enter(hand, entry);
+    hand.Enter("{Left}{Right}");
+  } else {
+    // A wrong digit first, taken back with Backspace.
+    hand.Enter(QString(QChar(u'0' + (entry.front().digitValue() + 1) % 10)) + "{Backspace}");
+    Enter(hand, entry);
+  }
+  hand.Note(box.Text());
+  Enter(hand, AsWritten(hand, sign));
+  return true;
 }
 
 void BoxAnswer::SlipASign(Hand& hand) {

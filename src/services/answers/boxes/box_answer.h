@@ -24,12 +24,12 @@ class BoxAnswer : public Answer {
   void Hint() override;
   void Clear() override;
 
-  // A sign typed in a number box that holds some of its number goes on into the sign box that follows it; in an empty
-  // one, or one whose text is to be replaced, it is a slip and stays out. In a box whose text is shown as the one to
-  // replace, because the highlight moved to it with text in it, by itself or by the pupil's key or click, the next
-  // character that the box takes replaces the whole text, and goes to no other box. Then TypeCharacter says what the
-  // character does. A character that changes no box is refused: it leaves no trace, and a Backspace or erase key
-  // right after it takes it back by doing nothing.
+  // A sign typed in a number box that holds some of its number goes on into the sign box that follows it, however the
+  // number was typed and mended and wherever its caret stands; in an empty one, or one whose text is to be replaced, it
+  // is a slip and stays out. In a box whose text is shown as the one to replace, because the highlight moved to it with
+  // text in it, by itself or by the pupil's key or click, the next character that the box takes replaces the whole
+  // text, and goes to no other box. Then TypeCharacter says what the character does. A character that changes no box is
+  // refused: it leaves no trace, and a Backspace or erase key right after it takes it back by doing nothing.
   void Type(QChar character) final;
   // The erase key does what Backspace does.
   void KeypadKey(const QString& command) override;
@@ -39,6 +39,10 @@ class BoxAnswer : public Answer {
   // that is clicked, and Delete there erases that text; a key that leaves the highlight where it is puts the caret in
   // its box (CaretPlaced).
   void ControlKey(Qt::Key key) final;
+  // Shift with Left, Right, Home or End selects in the current box, from where its caret stood, as in a text field:
+  // the next character that the box takes replaces the selection, Backspace and Delete erase it, and any other key
+  // ends it. In a box of one character it selects that character. Every other key with Shift is the key itself.
+  void ShiftedKey(Qt::Key key) final;
 
   // Both type the entries one after another into whichever box is current, as a pupil does, and move on by Tab or a
   // click after an entry shorter than its box. A box that keeps the highlight when full gets the next entry. A hand
@@ -73,11 +77,14 @@ class BoxAnswer : public Answer {
   // Whether the current box's text is the one that the next character replaces.
   bool Replaces() const { return replaces_; }
   // Whether the pupil has put the caret in the current box with a key that left the highlight there, such as Home,
-  // End, an arrow within its text or Delete: a full box then takes no character, and none goes on from it to another
-  // box, as in a text field of that length.
+  // End, an arrow within its text or Delete: a full box then takes no character, and none but a sign after a number
+  // goes on from it to another box, as in a text field of that length.
   bool CaretPlaced() const { return caret_placed_; }
   // Empties the current box if its text is the one to replace, for a key that writes into it by itself.
   void EmptyReplaced();
+  // Erases the part of the current box that the pupil selected with Shift, for a key that writes into it by itself
+  // or erases; false where there is none.
+  bool EraseSelection();
 
   // Whether what has just been typed completes the box.
   virtual bool IsComplete(int index) const { return Box(index).IsFull(); }
@@ -101,6 +108,14 @@ class BoxAnswer : public Answer {
   // As a pupil who types a sign too soon into an empty number box, or a digit into an empty sign box, and takes it
   // back, although the box kept it out.
   void SlipASign(Hand& hand);
+  // As a pupil who types a wrong character into the current box, selects it with Shift and Home or End, and types
+  // the entry over it.
+  void SelectAndTypeOver(Hand& hand, const QString& entry);
+  // Whether the box after a number box is its sign box, into which a sign typed after the number goes on.
+  bool IsSignBoxAfter(int index) const;
+  // As a pupil who writes a number of digits, mending it with Backspace or a caret key, and types the sign of the box
+  // after it straight on; false where the number or the sign is none.
+  bool MendBeforeSign(Hand& hand, int index, const QString& entry, const QString& sign);
   // As a pupil who goes back to a box written before, with Shift+Tab, an arrow or a click, and writes it again, over
   // its text or after erasing it; false when the box cannot be reached so.
   bool Retype(Hand& hand, int index, const QString& entry, bool erases);
@@ -119,6 +134,9 @@ class BoxAnswer : public Answer {
   bool TypesSignAhead(QChar character);
   // Type, for a character that may be refused.
   void TypeOrRefuse(QChar character);
+  // Type over the part of the current box that the pupil selected; a character that the box does not take leaves
+  // the text and the selection as they were.
+  void TypeOverSelection(QChar character);
 
   // What the boxes show and which one is current: what a refused key leaves as it was.
   struct Trace {

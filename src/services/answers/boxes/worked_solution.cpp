@@ -1,6 +1,7 @@
 #include "services/answers/boxes/worked_solution.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/number_text.h"
 #include "services/palette.h"
@@ -177,10 +178,17 @@ bool WorkedSolution::CanStandInRightFraction(const FractionBoxes& fraction, int 
 bool WorkedSolution::IsBoxRight(int index) const {
   if (const FractionBoxes* fraction = FractionOf(index)) {
     if (IsRightFraction(*fraction)) return true;
-    // Of a wrong fraction, the term that no partner could make right is wrong; a term that could stand is wrong
-    // only when its partner could stand too, for then either may be the slip.
-    const int partner = index == fraction->Numerator ? fraction->Denominator : fraction->Numerator;
-    return CanStandInRightFraction(*fraction, index) && !CanStandInRightFraction(*fraction, partner);
+    // Of a wrong fraction, the term that differs from the right fraction nearest to it is wrong: the one that
+    // belongs there where the other term is its own, else one that keeps the numerator, else one that keeps the
+    // denominator; where neither term can stand in a right fraction, both are wrong.
+    const bool is_numerator = index == fraction->Numerator;
+    const auto holds_own = [&](int box) {
+      const auto term = TermValue(Box(box).Text());
+      return term && term == TermValue(Box(box).Rules().Expected);
+    };
+    if (holds_own(fraction->Numerator) || holds_own(fraction->Denominator)) return holds_own(index);
+    if (CanStandInRightFraction(*fraction, fraction->Numerator)) return is_numerator;
+    return !is_numerator && CanStandInRightFraction(*fraction, fraction->Denominator);
   }
   const Group* group = GroupOf(index);
   if (!group) return Fields::IsBoxRight(index);
@@ -236,6 +244,30 @@ QString WorkedSolution::SpoiledEntry(int index) const {
     entry.back() = digit;
   }
   return entry;
+}
+
+std::vector<QStringList> WorkedSolution::RightAnswers() const {
+  // Beyond this many orders the answers would be more than any one problem needs to name.
+  constexpr std::size_t kMostAnswers = 5040;
+  if (groups_.empty()) return {};
+  QStringList expected;
+  for (int i = 0; i < Count(); ++i) expected.append(Box(i).Rules().Expected);
+  std::vector<QStringList> answers{expected};
+  for (const Group& group : groups_) {
+    std::vector<QStringList> orders;
+    for (const QStringList& answer : answers) {
+      std::vector<int> order(group.Boxes.size());
+      std::iota(order.begin(), order.end(), 0);
+      do {
+        QStringList ordered = answer;
+        for (std::size_t k = 0; k < order.size(); ++k) ordered[group.Boxes[k]] = expected[group.Boxes[order[k]]];
+        orders.push_back(ordered);
+        if (orders.size() > kMostAnswers) return {};
+      } while (std::ranges::next_permutation(order).found);
+    }
+    answers = std::move(orders);
+  }
+  return answers;
 }
 
 void WorkedSolution::ShowSolution(bool shown) {

@@ -47,13 +47,18 @@ class WorkedSolution : public Fields {
   void AllowAnyOrder(std::vector<int> boxes, Hinted hinted = Hinted::OwnFirst);
 
   // The two boxes hold a fraction that is right at the value of what belongs there, in natural numbers with a
-  // denominator other than 0: 3 over 2 for 90 over 60, and 0 over 1 for 0 over 60. Of a wrong value, the term that
-  // could stand in no right fraction is marked, and both when both or neither could: 61 under 198 for 198 over 60.
+  // denominator other than 0: 3 over 2 for 90 over 60, and 0 over 1 for 0 over 60. Of a wrong value, the terms that
+  // differ from the right fraction nearest to it are marked, the one that belongs there first: 61 under 198 for 198
+  // over 60, 10 under 18 for 18 over 60 (though 3 over 10 is right), 6 under 5 for 18 over 60 (as 6 over 20); both
+  // where neither term stands in a right fraction.
   // The hint completes the pupil's own fraction if it can.
   void JudgeAsFraction(int numerator, int denominator) { fractions_.push_back({numerator, denominator}); }
 
   // Under every box that was found wrong, what belongs there.
   void ShowSolution(bool shown);
+
+  // Where the entries of groups may stand in any order: the answer with the entries of each group in every order.
+  std::vector<QStringList> RightAnswers() const override;
 
  protected:
   QString RightEntry(int index) const override;

@@ -65,7 +65,7 @@ void DrawingBoard::DropStroke() {
 }
 
 const LetterPlaces& DrawingBoard::Letters() const {
-  letters_ = LetterPlaces(PointLetterTextIn(*this));
+  letters_.SetStyle(PointLetterTextIn(*this));
   letters_.Clear(Rect());
   const std::vector<Segment>& segments = model_.Segments();
   for (int i = 0; i < std::ssize(segments); ++i) {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <numbers>
 #include <numeric>
+#include <ranges>
 
 #include "platform/rectangles.h"
 
@@ -39,18 +40,19 @@ constexpr QSizeF kArea{600, 600};
 constexpr int kMostTries = 2000;
 constexpr int kOrders = 4;
 
+// The length of a step, as hypot finds it but without its care for overflow, which no twips need.
+double Length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+double Length(QPointF from, QPointF to) { return Length(to.x() - from.x(), to.y() - from.y()); }
+
 double DistanceToRect(QPointF p, const QRectF& r) {
   const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
   const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
-  return std::hypot(dx, dy);
+  return Length(dx, dy);
 }
 
 double FarthestCorner(QPointF p, const QRectF& r) {
-  double farthest = 0;
-  for (const QPointF corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
-    farthest = std::max(farthest, std::hypot(corner.x() - p.x(), corner.y() - p.y()));
-  }
-  return farthest;
+  return Length(std::max(std::abs(r.left() - p.x()), std::abs(r.right() - p.x())),
+                std::max(std::abs(r.top() - p.y()), std::abs(r.bottom() - p.y())));
 }
 
 double DistanceToSegment(QPointF p, const QLineF& segment) {
@@ -58,7 +60,16 @@ double DistanceToSegment(QPointF p, const QLineF& segment) {
   const double length_squared = QPointF::dotProduct(along, along);
   const double t =
       length_squared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - segment.p1(), along) / length_squared, 0.0, 1.0);
-  return QLineF(p, segment.p1() + t * along).length();
+  return Length(p, segment.p1() + t * along);
+}
+
+// SegmentMeets, after the quick test that most strokes far from a letter fail.
+bool Meets(const QLineF& segment, const QRectF& area) {
+  if (std::max(segment.x1(), segment.x2()) < area.left() || std::min(segment.x1(), segment.x2()) > area.right() ||
+      std::max(segment.y1(), segment.y2()) < area.top() || std::min(segment.y1(), segment.y2()) > area.bottom()) {
+    return false;
+  }
+  return SegmentMeets(segment, area);
 }
 
 // The sides of a closed polygon, the last joining its last corner to its first.
@@ -101,6 +112,11 @@ void LetterPlaces::Clear(const QRectF& bounds) {
   placed_.clear();
 }
 
+void LetterPlaces::SetStyle(const TextStyle& style) {
+  if (style.Points != style_.Points || style.Typeface != style_.Typeface || style.Bold != style_.Bold) samples_.clear();
+  style_ = style;
+}
+
 void LetterPlaces::AddLine(const QLineF& line, double width) { strokes_.push_back({line, width}); }
 
 void LetterPlaces::AddCircle(QPointF centre, double radius, double width) {
@@ -130,7 +146,7 @@ std::vector<PointDot> LetterPlaces::Dots() const {
 int LetterPlaces::Touches(const QRectF& ink, int skip) const {
   int touches = !bounds_.isEmpty() && !bounds_.contains(ink) ? kOutOfBounds : 0;
   for (const Stroke& stroke : strokes_) {
-    touches += 2 * SegmentMeets(stroke.Line, Inset(ink, -(stroke.Width / 2 + kClearance)));
+    touches += 2 * Meets(stroke.Line, Inset(ink, -(stroke.Width / 2 + kClearance)));
   }
   for (const Ring& ring : rings_) {
     const double reach = ring.Width / 2 + kClearance;
@@ -149,13 +165,38 @@ int LetterPlaces::Touches(const QRectF& ink, int skip) const {
   return touches;
 }
 
+bool LetterPlaces::TouchesAny(const QRectF& ink) const {
+  if (!bounds_.isEmpty() && !bounds_.contains(ink)) return true;
+  const auto stroke_meets = [&](const Stroke& stroke) {
+    return Meets(stroke.Line, Inset(ink, -(stroke.Width / 2 + kClearance)));
+  };
+  const auto ring_meets = [&](const Ring& ring) {
+    const double reach = ring.Width / 2 + kClearance;
+    const double nearest = DistanceToRect(ring.Centre, ink);
+    return ring.IsFilled ? nearest < ring.Radius + reach
+                         : nearest < ring.Radius + reach && FarthestCorner(ring.Centre, ink) > ring.Radius - reach;
+  };
+  const QRectF spaced = Inset(ink, -kLetterGap * style_.Points * kTwipsPerPoint);
+  return std::ranges::any_of(strokes_, stroke_meets) || std::ranges::any_of(rings_, ring_meets) ||
+         std::ranges::any_of(areas_, [&](const QRectF& area) { return Inset(area, -kClearance).intersects(ink); }) ||
+         std::ranges::any_of(placed_, [&](const Placed& other) { return spaced.intersects(other.Ink); });
+}
+
 double LetterPlaces::Lead(const QRectF& ink, QPointF point, const std::vector<QPointF>& also) const {
   const double own_ink = DistanceToRect(point, ink);
-  const double own_middle = QLineF(point, ink.center()).length();
+  const double own_middle = Length(point, ink.center());
+  // Another point lessens the lead by its middle or its edge by no more than twice the reach of the ink from the
+  // point: one farther than that and half the height beyond cannot bring it under half the height.
+  const double enough = ink.height() / 2;
+  const double reach = 2 * std::max(own_middle, FarthestCorner(point, ink)) + enough;
+  const double reach_squared = reach * reach;
   double lead = std::numeric_limits<double>::max();
   const auto measure = [&](QPointF other) {
-    if (QLineF(other, point).length() <= kClearance) return;
-    lead = std::min({lead, DistanceToRect(other, ink) - own_ink, QLineF(other, ink.center()).length() - own_middle});
+    const double dx = other.x() - point.x();
+    const double dy = other.y() - point.y();
+    const double squared = dx * dx + dy * dy;
+    if (squared <= kClearance * kClearance || squared >= reach_squared) return;
+    lead = std::min({lead, DistanceToRect(other, ink) - own_ink, Length(other, ink.center()) - own_middle});
   };
   for (const Ring& ring : rings_) {
     if (ring.IsFilled) measure(ring.Centre);
@@ -163,6 +204,13 @@ double LetterPlaces::Lead(const QRectF& ink, QPointF point, const std::vector<QP
   for (const Placed& other : placed_) measure(other.Point);
   for (const QPointF other : also) measure(other);
   return lead;
+}
+
+bool LetterPlaces::IsClearPlace(const QRectF& ink, QPointF point, const std::vector<QPointF>& also,
+                                bool plainly) const {
+  if (TouchesAny(ink) || CrossesBoundary(ink, point)) return false;
+  const double lead = Lead(ink, point, also);
+  return lead > 0 && (!plainly || IsPlainlyNearest(ink, lead));
 }
 
 bool LetterPlaces::CrossesBoundary(const QRectF& ink, QPointF point) const {
@@ -176,7 +224,11 @@ bool LetterPlaces::IsClear(int index) const {
 
 bool LetterPlaces::IsPlainlyNearest(const QRectF& ink, double lead) { return lead >= ink.height() / 2; }
 
-QRectF LetterPlaces::SampleInk(const QString& letter) const { return LineInk(RectAround({}, kArea), letter, style_); }
+QRectF LetterPlaces::SampleInk(const QString& letter) const {
+  const auto kept = std::ranges::find(samples_, letter, &std::pair<QString, QRectF>::first);
+  if (kept != samples_.end()) return kept->second;
+  return samples_.emplace_back(letter, LineInk(RectAround({}, kArea), letter, style_)).second;
+}
 
 std::vector<QRectF> LetterPlaces::PlacesRound(QPointF point, const QRectF& sample, QPointF towards) {
   const double half_width = sample.width() / 2;
@@ -220,9 +272,9 @@ int LetterPlaces::Place(QPointF point, const QString& letter, QPointF towards) {
   return Count() - 1;
 }
 
-bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly) {
+bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly, const std::vector<QPointF>& later) {
   const std::size_t count = wanted.size();
-  std::vector<QPointF> points;
+  std::vector<QPointF> points = later;
   for (const Wanted& one : wanted) points.push_back(one.Point);
   std::vector<QRectF> samples;
   std::vector<std::vector<QRectF>> clear(count);
@@ -231,8 +283,9 @@ bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly
     // The places plainly nearest the point first, then, unless every letter is to be plain, those only nearest.
     std::vector<QRectF> nearer;
     for (const QRectF& ink : PlacesRound(wanted[i].Point, samples[i], wanted[i].Towards)) {
+      if (TouchesAny(ink) || CrossesBoundary(ink, wanted[i].Point)) continue;
       const double lead = Lead(ink, wanted[i].Point, points);
-      if (Touches(ink, -1) != 0 || lead <= 0 || CrossesBoundary(ink, wanted[i].Point)) continue;
+      if (lead <= 0) continue;
       (IsPlainlyNearest(ink, lead) ? clear[i] : nearer).push_back(ink);
     }
     if (!plainly) clear[i].insert(clear[i].end(), nearer.begin(), nearer.end());
@@ -240,61 +293,203 @@ bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly
   }
   const double letter_gap = kLetterGap * style_.Points * kTwipsPerPoint;
   // Depth first: each letter takes the first of its clear places that leaves every letter after it a clear place
-  // apart from it, and where none does, the letter before it takes its next.
-  std::vector<QRectF> chosen(count);
+  // apart from it, and where none does, the letter before it takes its next. The lists stay as they are: a place is
+  // open while no letter chosen before its own crowds it, which `crowded` counts, and `open` counts a letter's open
+  // places.
+  std::vector<std::vector<int>> crowded(count);
+  std::vector<std::size_t> open(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    crowded[i].assign(clear[i].size(), 0);
+    open[i] = clear[i].size();
+  }
+  // Lets the letter `i` at `ink` crowd the places of the letters after it, or with `by` -1 takes that back; says
+  // whether each of them keeps an open place.
+  const auto crowd = [&](std::size_t i, const QRectF& ink, int by) {
+    const QRectF spaced = Inset(ink, -letter_gap);
+    bool leaves_room = true;
+    for (std::size_t j = i + 1; j < count; ++j) {
+      for (std::size_t k = 0; k < clear[j].size(); ++k) {
+        if (!spaced.intersects(clear[j][k])) continue;
+        int& crowding = crowded[j][k];
+        if (by > 0 ? crowding++ == 0 : --crowding == 0) open[j] -= by;
+      }
+      leaves_room = leaves_room && open[j] > 0;
+    }
+    return leaves_room;
+  };
+  std::vector<std::size_t> chosen(count);
   int tries = 0;
-  const std::function<bool(std::size_t, const std::vector<std::vector<QRectF>>&)> choose =
-      [&](std::size_t i, const std::vector<std::vector<QRectF>>& open) {
-        if (i == count) return true;
-        for (const QRectF& ink : open[i]) {
-          if (++tries > kMostTries) return false;
-          std::vector<std::vector<QRectF>> left(count);
-          bool leaves_room = true;
-          for (std::size_t j = i + 1; j < count && leaves_room; ++j) {
-            std::ranges::copy_if(open[j], std::back_inserter(left[j]),
-                                 [&](const QRectF& other) { return !Inset(ink, -letter_gap).intersects(other); });
-            leaves_room = !left[j].empty();
-          }
-          if (leaves_room) {
-            chosen[i] = ink;
-            if (choose(i + 1, left)) return true;
-          }
-        }
-        return false;
-      };
-  if (!choose(0, clear)) return false;
-  for (std::size_t k = 0; k < count; ++k) Keep(wanted[k].Point, wanted[k].Letter, samples[k], chosen[k]);
+  const std::function<bool(std::size_t)> choose = [&](std::size_t i) {
+    if (i == count) return true;
+    for (std::size_t k = 0; k < clear[i].size(); ++k) {
+      if (crowded[i][k] > 0) continue;
+      if (++tries > kMostTries) return false;
+      chosen[i] = k;
+      if (crowd(i, clear[i][k], 1) && choose(i + 1)) return true;
+      crowd(i, clear[i][k], -1);
+    }
+    return false;
+  };
+  if (!choose(0)) return false;
+  for (std::size_t i = 0; i < count; ++i) Keep(wanted[i].Point, wanted[i].Letter, samples[i], clear[i][chosen[i]]);
+  return true;
+}
+
+bool LetterPlaces::Drawing::operator==(const Drawing& other) const {
+  const auto same_letters = [](const std::vector<Wanted>& a, const std::vector<Wanted>& b) {
+    return std::ranges::equal(a, b, [](const Wanted& x, const Wanted& y) {
+      return x.Point == y.Point && x.Letter == y.Letter && x.Towards == y.Towards;
+    });
+  };
+  return Bounds == other.Bounds && Points == other.Points && Typeface == other.Typeface && Bold == other.Bold &&
+         Strokes == other.Strokes && Rings == other.Rings && Areas == other.Areas && Boundaries == other.Boundaries &&
+         Before == other.Before && same_letters(Letters, other.Letters);
+}
+
+LetterPlaces::Drawing LetterPlaces::Now(const std::vector<Wanted>& wanted) const {
+  return {.Bounds = bounds_,
+          .Points = style_.Points,
+          .Typeface = style_.Typeface,
+          .Bold = style_.Bold,
+          .Strokes = strokes_,
+          .Rings = rings_,
+          .Areas = areas_,
+          .Boundaries = boundaries_,
+          .Before = placed_,
+          .Letters = wanted};
+}
+
+bool LetterPlaces::KeepPlaces(const std::vector<Wanted>& wanted, const std::vector<Placed>& remembered, bool crowded) {
+  const std::size_t before = placed_.size();
+  std::vector<QPointF> points;
+  for (const Wanted& one : wanted) points.push_back(one.Point);
+  std::vector<bool> taken(remembered.size());
+  std::vector<std::size_t> order;  // of the letters in `wanted`, as they are placed: the kept ones first
+  std::vector<Wanted> others;
+  std::vector<std::size_t> others_at;
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    std::size_t r = 0;
+    while (r < remembered.size() &&
+           (taken[r] || remembered[r].Point != wanted[i].Point || remembered[r].Letter != wanted[i].Letter)) {
+      ++r;
+    }
+    if (r < remembered.size() && IsClearPlace(remembered[r].Ink, wanted[i].Point, points, true)) {
+      taken[r] = true;
+      placed_.push_back(remembered[r]);
+      order.push_back(i);
+    } else {
+      others.push_back(wanted[i]);
+      others_at.push_back(i);
+    }
+  }
+  if (order.empty() || (!crowded && !others.empty() && !PlaceAllClear(others, true))) {
+    placed_.resize(before);
+    return false;
+  }
+  if (crowded) PlaceCrowded(others);
+  order.insert(order.end(), others_at.begin(), others_at.end());
+  Reorder(before, order);
+  return true;
+}
+
+void LetterPlaces::Reorder(std::size_t before, const std::vector<std::size_t>& order) {
+  std::vector<Placed> asked(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k) asked[order[k]] = std::move(placed_[before + k]);
+  std::ranges::move(asked, placed_.begin() + static_cast<std::ptrdiff_t>(before));
+}
+
+bool LetterPlaces::PlaceRoomyFirst(const std::vector<Wanted>& wanted) {
+  std::vector<QPointF> points;
+  for (const Wanted& one : wanted) points.push_back(one.Point);
+  std::vector<Wanted> roomy;
+  std::vector<std::size_t> order;
+  std::vector<std::size_t> crowded;
+  std::vector<QPointF> crowded_points;
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const Wanted& one = wanted[i];
+    const std::vector<QRectF> places = PlacesRound(one.Point, SampleInk(one.Letter), one.Towards);
+    if (std::ranges::any_of(places, [&](const QRectF& ink) { return IsClearPlace(ink, one.Point, points, false); })) {
+      roomy.push_back(one);
+      order.push_back(i);
+    } else {
+      crowded.push_back(i);
+      crowded_points.push_back(one.Point);
+    }
+  }
+  if (roomy.empty() || crowded.empty()) return false;
+  const std::size_t before = placed_.size();
+  if (!PlaceAllClear(roomy, true, crowded_points) && !PlaceAllClear(roomy, false, crowded_points)) return false;
+  for (const std::size_t i : crowded) Place(wanted[i].Point, wanted[i].Letter, wanted[i].Towards);
+  order.insert(order.end(), crowded.begin(), crowded.end());
+  Reorder(before, order);
   return true;
 }
 
 void LetterPlaces::PlaceTogether(const std::vector<Wanted>& wanted) {
-  if (PlaceAllClear(wanted, true) || PlaceAllClear(wanted, false)) return;
+  Drawing now = Now(wanted);
+  if (has_last_ && now == last_drawing_) {
+    placed_ = last_placed_;
+    return;
+  }
+  // What a click leaves clear stays, and the others find places round it; else all afresh. Where they cannot all be
+  // plainly nearest, all are placed as crowded letters, or what stays clear stays where that leaves fewer crowded.
+  if (!(has_last_ && KeepPlaces(wanted, last_placed_, false)) && !PlaceAllClear(wanted, true)) {
+    const std::size_t before = placed_.size();
+    const auto crowded = [&] {
+      return std::ranges::count_if(std::views::iota(before, placed_.size()),
+                                   [&](std::size_t i) { return !IsClear(static_cast<int>(i)); });
+    };
+    PlaceCrowded(wanted);
+    if (const auto fewest = crowded(); has_last_ && fewest > 0) {
+      std::vector<Placed> afresh(placed_.begin() + static_cast<std::ptrdiff_t>(before), placed_.end());
+      placed_.resize(before);
+      if (!KeepPlaces(wanted, last_placed_, true) || crowded() >= fewest) {
+        placed_.resize(before);
+        placed_.insert(placed_.end(), afresh.begin(), afresh.end());
+      }
+    }
+  }
+  last_drawing_ = std::move(now);
+  last_placed_ = placed_;
+  has_last_ = true;
+}
+
+bool LetterPlaces::HasRoomFor(QPointF point, const QString& letter, double dot_radius) const {
+  LetterPlaces trial = *this;
+  trial.AddDot(point, dot_radius);
+  if (!trial.PlaceAllClear({{.Point = point, .Letter = letter}}, true)) return false;
+  for (int i = 0; i < Count(); ++i) {
+    if (IsPlainlyClear(i) && !trial.IsPlainlyClear(i)) return false;
+  }
+  return true;
+}
+
+void LetterPlaces::PlaceCrowded(const std::vector<Wanted>& wanted) {
+  if (wanted.empty() || PlaceAllClear(wanted, false) || PlaceRoomyFirst(wanted)) return;
   const std::size_t before = placed_.size();
   // Places the letters in `order`, keeps them in the order asked, and returns those left crowded.
-  const auto place_in = [&](const std::vector<int>& order) {
+  const auto place_in = [&](const std::vector<std::size_t>& order) {
     placed_.resize(before);
-    for (const int i : order) Place(wanted[i].Point, wanted[i].Letter, wanted[i].Towards);
-    std::vector<Placed> asked(wanted.size());
-    for (std::size_t k = 0; k < order.size(); ++k) asked[order[k]] = std::move(placed_[before + k]);
-    std::ranges::move(asked, placed_.begin() + static_cast<std::ptrdiff_t>(before));
-    std::vector<int> crowded;
-    for (const int i : order) {
-      if (!IsClear(static_cast<int>(before) + i)) crowded.push_back(i);
+    for (const std::size_t i : order) Place(wanted[i].Point, wanted[i].Letter, wanted[i].Towards);
+    Reorder(before, order);
+    std::vector<std::size_t> crowded;
+    for (const std::size_t i : order) {
+      if (!IsClear(static_cast<int>(before + i))) crowded.push_back(i);
     }
     return crowded;
   };
-  std::vector<int> order(wanted.size());
+  std::vector<std::size_t> order(wanted.size());
   std::iota(order.begin(), order.end(), 0);
-  std::vector<int> best = order;
+  std::vector<std::size_t> best = order;
   std::size_t fewest = wanted.size() + 1;
   for (int tries = 0; tries < kOrders; ++tries) {
-    const std::vector<int> crowded = place_in(order);
+    const std::vector<std::size_t> crowded = place_in(order);
     if (crowded.empty()) return;
     if (crowded.size() < fewest) {
       fewest = crowded.size();
       best = order;
     }
-    std::erase_if(order, [&](int i) { return std::ranges::find(crowded, i) != crowded.end(); });
+    std::erase_if(order, [&](std::size_t i) { return std::ranges::find(crowded, i) != crowded.end(); });
     order.insert(order.begin(), crowded.begin(), crowded.end());
   }
   place_in(best);

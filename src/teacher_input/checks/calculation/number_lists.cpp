@@ -25,13 +25,13 @@ Whole RowNumber(const QString& entry, Whole most = kLargestResult) {
   return *number;
 }
 
-Calculation AddWithin100(RandomSource& random) { return MakeAdd1207(random); }
-Calculation SubtractWithin100(RandomSource& random) { return MakeSub1208(random); }
+Calculation AddWithin100(RandomSource& random) { return MakeSumWithin100WithoutCarry(random); }
+Calculation SubtractWithin100(RandomSource& random) { return MakeDifferenceWithin100WithoutBorrowing(random); }
 
 // The tens leave a rest, which is carried to the units.
 Calculation DivideWithCarry(RandomSource& random) {
-  Calculation division = MakeDiv3119(random);
-  while (division.Operand1 / 10 % division.Operand2 == 0) division = MakeDiv3119(random);
+  Calculation division = MakeExactDivisionOfTwoDigits(random);
+  while (division.Operand1 / 10 % division.Operand2 == 0) division = MakeExactDivisionOfTwoDigits(random);
   return division;
 }
 
@@ -46,11 +46,11 @@ const RowMakers& MakersOf(RowRange range, Operation operation) {
       {{AddWithin100, MakeAdd2109},
        {SubtractWithin100, MakeSub2110},
        {MakeMul3115, MakeMul3117},
-       {MakeDiv3119, DivideWithCarry}},
+       {MakeExactDivisionOfTwoDigits, DivideWithCarry}},
       {{MakeAdd2210, MakeAdd3103},
        {MakeSub2211, MakeSub3105},
        {MakeMul3116, MakeCarryingProductBelow10000},
-       {MakeDiv3226}}};
+       {MakeExactDivisionOfUpToFourDigits}}};
   return kMakers[static_cast<int>(range)][static_cast<int>(operation)];
 }
 

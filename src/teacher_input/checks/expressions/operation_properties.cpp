@@ -1,6 +1,7 @@
 #include "teacher_input/checks/expressions/operation_properties.h"
 
 #include "core/arithmetic.h"
+#include "core/number_text.h"
 
 namespace quorvia::input {
 namespace {
@@ -8,8 +9,13 @@ namespace {
 constexpr Whole kLargest = 999'999'999;
 const QString kM = "999999999";
 
+QString Written(Whole n) { return GroupedNumbers(QString::number(n)); }
+
 // A product, or just above the largest when it would be larger.
 Whole Times(Whole x, Whole y) { return y != 0 && x > kLargest / y ? kLargest + 1 : x * y; }
+
+// What the pupil groups first: one digit other than 0 followed by zeros.
+constexpr auto kRoundLike = "một số như 40, 300 hay 5000 (một chữ số khác 0, sau nó toàn chữ số 0)";
 
 bool IsRound(Whole n, Whole largest) {
   if (n < 10 || n > largest) return false;
@@ -37,7 +43,7 @@ void CheckAdditionProperty(Whole property, Whole kind, Whole largest, const Entr
   const bool associative = property == 2;
   const int used = associative || kind == 2 ? 3 : 2;
   Require(numbers.size() >= used, "Bạn chưa nhập đủ dữ liệu!");
-  const QString too_large = QString("Tổng của ít nhất 2 số phải ≤ %1 !").arg(largest + 1);
+  const QString too_large = QString("Các số phải bé hơn %1.").arg(Written(largest + 1));
   if (associative) RequireFilled(numbers.mid(0, 3), "Bạn chưa nhập đủ dữ liệu!");
   RequireFilled(numbers.mid(0, used), "Bạn chưa nhập đủ dữ liệu!");
   std::vector<Whole> values;
@@ -49,7 +55,7 @@ void CheckAdditionProperty(Whole property, Whole kind, Whole largest, const Entr
   Whole pair = 0;
   if (associative) {
     pair = RoundSumPair(values[0], values[1], values[2], largest + 1);
-    Require(pair != 0, QString("Tổng của ít nhất 2 số phải có dạng q*10^d đồng thời ≤ %1 !").arg(largest + 1));
+    Require(pair != 0, QString("Phải có hai số có tổng là %1, không quá %2.").arg(kRoundLike, Written(largest + 1)));
   } else {
     Require(std::ranges::all_of(values, [&](Whole v) { return v <= largest; }), too_large);
   }
@@ -86,7 +92,7 @@ void CheckMultiplicationProperty(Whole kind, Whole factor_digits, const Entries&
       at_most(Times(Times(a, b), c), "Số thứ 1 nhân số thứ 2 nhân số thứ 3 phải ≤");
       if (kind == 3) {
         pair = RoundProductPair(a, b, c);
-        Require(pair != 0, "Phải có hai số có tích là số tròn chục, tròn trăm, tròn nghìn, ...!");
+        Require(pair != 0, QString("Phải có hai số có tích là %1.").arg(kRoundLike));
       }
       break;
     case 4:

@@ -1,6 +1,8 @@
 #include "teacher_input/checks/measures/measure_conversions.h"
 
 #include "core/number_text.h"
+#include "generators/measures/measure_comparisons.h"
+#include "generators/measures/measure_conversions.h"
 
 namespace quorvia::input {
 namespace {
@@ -25,13 +27,13 @@ Converted Convert(const ConversionEntries& entries) {
   const int typed = first_larger ? 0 : 2;
   const QString text = entries.Values.value(typed);
   Converted converted;
-  if (entries.Level == 3) {
+  if (entries.Level == kConvertsTwoUnits) {
     const QString small = entries.Values.value(typed + 1);
     Require(!text.isEmpty() && !small.isEmpty(), kNotFilled);
     converted.Larger = {Natural(text, kNotWhole), 0};
     converted.SmallPart = Natural(small, kNotWhole);
     Require(converted.SmallPart < factor, QString("Số đo của đơn vị bé phải bé hơn %1").arg(factor));
-  } else if (entries.Level == 2) {
+  } else if (entries.Level == kConvertsDecimal) {
     RequireNumber(text, kNotDecimal);
     converted.Larger = ParseDecimal(text).value_or(ScaledDecimal{});
   } else {
@@ -80,7 +82,7 @@ void CheckMeasureComparison(const MeasureComparisonEntries& entries, Problem& dr
   for (QString& value : values) value.replace(u'.', u',');
   while (values.size() < 4) values << QString();
   Require(!values[0].isEmpty() && !values[2].isEmpty(), kNotFilled);
-  const bool two_units = entries.Level == 3;
+  const bool two_units = entries.Level == kComparesTwoUnits;
   Whole small[2] = {0, 0};
   if (two_units) {
     Require(entries.First != entries.Second, kInvalidData);
@@ -101,7 +103,7 @@ void CheckMeasureComparison(const MeasureComparisonEntries& entries, Problem& dr
     }
   }
   draft.ProblemVariant = static_cast<Whole>(entries.Kind);
-  draft.ProblemMode = two_units ? 3 : 1;
+  draft.ProblemMode = two_units ? kComparesTwoUnits : kComparesOneUnit;
   draft.UnitIndex = entries.First;
   draft.ProblemOption = entries.Second;
   const bool has_flag = entries.Kind == MeasureKind::Area || entries.Kind == MeasureKind::Mass;

@@ -21,9 +21,9 @@ void CheckMoneyOperation(const MoneyOperationEntries& entries, Problem& draft) {
   Require(values.size() == count && std::ranges::none_of(values, &QString::isEmpty), "Bạn chưa nhập đủ dữ liệu!");
   std::vector<Whole> numbers;
   if (!sums) {
-    Require(IsNaturalNumber(values[1]) && DigitsNumber(values[1]).value_or(0) >= 2,
-            QString("Thừa số %1 phải là số tự nhiên từ 2 đến 9")
-                .arg(entries.Sign == Operation::Multiply ? "nhân" : "chia"));
+    Require(
+        IsNaturalNumber(values[1]) && DigitsNumber(values[1]).value_or(0) >= 2,
+        QString("%1 phải là số tự nhiên từ 2 đến 9").arg(entries.Sign == Operation::Multiply ? "Thừa số" : "Số chia"));
   }
   for (const QString& value : values) numbers.push_back(DigitsNumber(value).value_or(0));
   static const Whole kLowest[] = {100, 1000, 10000};
@@ -44,7 +44,7 @@ void CheckMoneyOperation(const MoneyOperationEntries& entries, Problem& draft) {
     }
   }
   if (entries.Sign == Operation::Divide) {
-    Require(numbers[0] % numbers[1] == 0, "Giá trị thứ nhất phải chia hết cho thừa số chia");
+    Require(numbers[0] % numbers[1] == 0, "Giá trị thứ nhất phải chia hết cho số chia.");
   }
   draft.MoneyLevel = entries.Level;
   draft.SetOperation(entries.Sign);

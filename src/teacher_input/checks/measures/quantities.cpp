@@ -1,5 +1,7 @@
 #include "teacher_input/checks/measures/quantities.h"
 
+#include "generators/measures/measure_calculations.h"
+
 namespace quorvia::input {
 namespace {
 
@@ -33,7 +35,7 @@ void CheckQuantities(const QuantityEntries& entries, Problem& draft) {
   d.UnitIndex = entries.Unit;
   d.HectareLitreFlag = entries.HectareLitre ? 1 : 0;
   d.SetOperation(entries.Sign);
-  d.LayoutMode = two_units ? 1 : 0;
+  d.LayoutMode = two_units ? kInTwoUnits : kInOneUnit;
   d.EquationKind = entries.Carries ? 1 : 0;
   const QString big_range = "Dữ liệu " + big + " phải từ 1 đến " + Number(limit - 1);
   // A smaller part stays below the ratio, or the answer would not be normalised.

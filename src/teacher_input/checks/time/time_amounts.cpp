@@ -4,7 +4,9 @@
 #include <array>
 
 #include "core/number_text.h"
+#include "core/numbers/signs.h"
 #include "core/time/time_units.h"
+#include "generators/time/time_calculations.h"
 #include "generators/time/time_stories.h"
 #include "generators/whole_range.h"
 
@@ -48,7 +50,51 @@ std::array<Whole, Count> Naturals(const Entries& entries) {
   return numbers;
 }
 
+QString AmountText(const TimeAmount& amount, Whole unit) {
+  return QString("%1 %2 %3 %4")
+      .arg(Number(amount.Big), TimeUnitName(unit), Number(amount.Small), TimeUnitName(unit - 1));
+}
+
+QString RegroupingWords(bool regroups) { return regroups ? "có nhớ" : "không nhớ"; }
+
 }  // namespace
+
+void CheckTimeSumKind(const std::set<Whole>& kinds, const Problem& draft) {
+  const TimeSum sum{draft.UnitIndex, draft.MainOperation(), draft.FirstQuantity(), draft.SecondQuantity()};
+  const QString text =
+      AmountText(sum.First, sum.Unit) + " " + PrintedSign(sum.Sign) + " " + AmountText(sum.Second, sum.Unit);
+  const auto adds = [](Whole kind) { return kind <= static_cast<Whole>(TimeColumnsKind::SumWithCarry); };
+  const auto regroups = [](Whole kind) {
+    return kind == static_cast<Whole>(TimeColumnsKind::SumWithCarry) ||
+           kind == static_cast<Whole>(TimeColumnsKind::DifferenceWithBorrowing);
+  };
+  std::set<bool> regroupings;
+  std::set<bool> operations;
+  for (const Whole kind : kinds) {
+    operations.insert(adds(kind));
+    if (adds(kind) == (sum.Sign == Operation::Add)) regroupings.insert(regroups(kind));
+  }
+  if (operations.size() != 1) return;
+  const bool item_adds = *operations.begin();
+  const QString name = item_adds ? "phép cộng số đo thời gian" : "phép trừ số đo thời gian";
+  Require(!regroupings.empty(),
+          QString("Bài này là %1: %2 là %3.").arg(name, text, item_adds ? "phép trừ" : "phép cộng"));
+  if (regroupings.size() > 1) return;
+  const bool wanted = *regroupings.begin();
+  Require(Regroups(sum) == wanted,
+          QString("Bài này là %1 %2: %3 %4.").arg(name, RegroupingWords(wanted), text, RegroupingWords(!wanted)));
+}
+
+void CheckTimeProductKind(const std::set<Whole>& kinds, const Problem& draft) {
+  std::set<bool> carryings;
+  for (const Whole kind : kinds) carryings.insert(kind != kTimeProductWithoutCarry);
+  if (carryings.size() != 1) return;
+  const bool carries = *carryings.begin();
+  const TimeScaling product{draft.UnitIndex, draft.FirstQuantity(), draft.QuestionType};
+  const QString text = AmountText(product.Amount, product.Unit) + " × " + Number(product.Factor);
+  Require(Regroups(product) == carries, QString("Bài này là phép nhân số đo thời gian %1: %2 %3.")
+                                            .arg(RegroupingWords(carries), text, RegroupingWords(!carries)));
+}
 
 void CheckTimeSum(const Entries& entries, Whole unit, Operation operation, Problem& draft) {
   auto [g, e, f, d] = Naturals<4>(entries);
@@ -82,7 +128,7 @@ void CheckTimeScaling(const Entries& entries, Whole unit, TimeScalingKind kind, 
   const auto [big, small, ratio, limit] = UnitsOf(unit);
   RequireWithin(d, 1, limit - 1, big + " phải từ 1 đến " + Number(limit - 1));
   Require(c < ratio, small + " phải từ 0 đến " + Number(ratio - 1));
-  RequireWithin(n, 2, 9, QString("Thừa số %1 phải từ 2 đến 9").arg(kind == TimeScalingKind::Product ? "nhân" : "chia"));
+  RequireWithin(n, 2, 9, QString("%1 phải từ 2 đến 9").arg(kind == TimeScalingKind::Product ? "Thừa số" : "Số chia"));
   if (kind == TimeScalingKind::EvenQuotient) {
     Require(d % n == 0, big + " phải chia hết cho " + Number(n));
     Require(c % n == 0, small + " phải chia hết cho " + Number(n));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/random.h"
+#include "core/tables/records.h"
 #include "teacher_input/checks/entries.h"
 
 // The checks of the word problems whose story comes from a table and whose numbers the teacher types.
@@ -35,7 +36,8 @@ void CheckUnitReduction(const UnitReductionEntries& entries, Problem& draft);
 // on a second page, which `DirectEntry` says was opened; of what the kind gives, what is typed must be true of them.
 struct TwoNumberEntries {
   static constexpr Whole kSumAndDifference = 1, kSumAndRatio = 2, kDifferenceAndRatio = 3;
-  static constexpr Whole kFirstIsLarger = 1, kSecondIsLarger = 2;  // of `Ftype`
+  static constexpr Whole kFirstIsLarger = TwoNumberRatioRecord::kFirstIsLarger;  // of `Ftype`
+  static constexpr Whole kSecondIsLarger = TwoNumberRatioRecord::kSecondIsLarger;
 
   Whole Kind = kSumAndDifference;
   Whole Style = 1;  // 1 with the diagram, 2 worked without it, 3 the numbers alone

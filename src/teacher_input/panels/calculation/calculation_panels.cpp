@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <set>
 
+#include "generators/item_bounds.h"
 #include "teacher_input/checks/calculation/calculator.h"
 #include "teacher_input/checks/calculation/equations.h"
 #include "teacher_input/checks/calculation/number_lists.h"
@@ -58,17 +60,17 @@ void FindXPanel(Panel& panel) {
 }
 
 void NumberRelationPanel(Panel& panel) {
-  static constexpr const char* kDescriptions[] = {
-      "Dạng toán: Gấp một số lên nhiều lần (học bảng nhân)", "Dạng toán: Giảm một số đi nhiều lần (học bảng chia)",
-      "Dạng toán: So sánh số lớn gấp mấy lần số bé", "Dạng toán: So sánh số bé bằng một phần mấy số lớn (dạng bài 1)",
-      "Dạng toán: So sánh số bé bằng một phần mấy số lớn (dạng bài 2)"};
+  static constexpr const char* kForms[] = {
+      "Gấp một số lên nhiều lần (học bảng nhân)", "Giảm một số đi nhiều lần (học bảng chia)",
+      "So sánh số lớn gấp mấy lần số bé", "So sánh số bé bằng một phần mấy số lớn (dạng bài 1)",
+      "So sánh số bé bằng một phần mấy số lớn (dạng bài 2)"};
   List& form = panel.AddList("cboDangTQheSo", "Lựa chọn dạng toán:", Numbered(1, 5, "Dạng %1"));
   QLabel& description = panel.AddText("lblDangTQheSo");
   Tick& is_chosen = panel.AddTick("chkChonNtuQheSo", "Chọn trực tiếp nhân tử và số chia:");
   List& factor = panel.AddList("cboNhanTu", "Số lần:", Numbered(2, 9));
   is_chosen.Select(1);
 
-  form.OnChoice([&] { description.setText(kDescriptions[form.Index()]); });
+  form.OnChoice([&] { description.setText(QString("Dạng toán: ") + kForms[form.Index()]); });
   // On the item's own form, so that OK keeps the kind of the item and changes only what the teacher changes.
   panel.OpenOnItem({{form, &Problem::ProblemKind}});
   is_chosen.OnChoice([&] {
@@ -76,6 +78,12 @@ void NumberRelationPanel(Panel& panel) {
     if (is_chosen.IsTicked()) factor.Select(0);
   });
   panel.OnAccept([&](Problem& draft) {
+    // A lesson of one form takes no problem of another.
+    std::set<Whole> forms;
+    for (const Problem& draw : DrawsOfItem(panel.Context())) forms.insert(draw.ProblemKind);
+    const auto named = [](Whole kind) { return QString(kForms[std::clamp<Whole>(kind, 1, std::ssize(kForms)) - 1]); };
+    Require(forms.empty() || forms.contains(form.Index() + 1),
+            QString("Bài này là dạng toán «%1», không phải «%2».").arg(named(*forms.begin()), named(form.Index() + 1)));
     draft.ProblemKind = form.Index() + 1;
     draft.QuestionType = is_chosen.IsTicked() ? factor.Number() : 0;
   });

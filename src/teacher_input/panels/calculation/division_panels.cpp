@@ -65,6 +65,6 @@ void DivisibilityPanel(Panel& panel) {
 
 }  // namespace
 
-void AddDivisionPanels(PanelList& list) { list.Add(InputPanel(TeacherPanel::Divisibility), DivisibilityPanel); }
+void AddDivisibilityPanel(PanelList& list) { list.Add(InputPanel(TeacherPanel::Divisibility), DivisibilityPanel); }
 
 }  // namespace quorvia::input

@@ -33,7 +33,7 @@ const Kind kKinds[] = {
     {"BT có ngoặc, phép tính cộng, trừ, nhân, chia", {9, 10}},
 };
 
-void MathExpressionPanel(Panel& panel) {
+void NumericExpressionPanel(Panel& panel) {
   QStringList kind_texts;
   for (const Kind& kind : kKinds) kind_texts.append(kind.Text);
   List& kind = panel.AddList("CboKieuBT", "Kiểu biểu thức:", kind_texts);
@@ -95,8 +95,8 @@ void MathExpressionPanel(Panel& panel) {
 
 }  // namespace
 
-void AddExpressionPanels(PanelList& list) {
-  list.Add(InputPanel(TeacherPanel::NumericExpression), MathExpressionPanel);
+void AddNumericExpressionPanel(PanelList& list) {
+  list.Add(InputPanel(TeacherPanel::NumericExpression), NumericExpressionPanel);
 }
 
 }  // namespace quorvia::input

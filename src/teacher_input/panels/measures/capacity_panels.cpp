@@ -1,6 +1,7 @@
 #include <QPainter>
 
 #include "art/measures/capacity_pictures.h"
+#include "generators/measures/units.h"
 #include "platform/forms.h"
 #include "teacher_input/checks/measures/capacity.h"
 #include "teacher_input/panels/panels.h"
@@ -46,12 +47,12 @@ void ScalesPanel(Panel& panel) {
   // A draw keeps its unit in the kind; OK writes it in the variant, from which the window sets the kind.
   panel.OpenOnItem({{unit, &Problem::ProblemKind, 0}, {weighing, &Problem::QuestionType, 0}});
   panel.OnAccept([&](Problem& draft) {
-    draft.ProblemVariant = unit.Index();
+    draft.ProblemVariant = unit.Index() == 0 ? kWeighsInKilograms : kWeighsInGrams;
     draft.QuestionType = weighing.Index();
   });
   // An item's draw names the gram by its kind, which the window reads from the unit chosen here.
   panel.OpenOnDrawOfItem([&](const Problem& p) {
-    unit.Select(p.ProblemKind == 0 ? 0 : 1);
+    unit.Select(p.ProblemKind == kWeighsInKilograms ? 0 : 1);
     weighing.Select(static_cast<int>(p.QuestionType));
   });
 }

@@ -5,6 +5,7 @@
 
 #include "generators/item_bounds.h"
 #include "generators/limits.h"
+#include "generators/measures/measure_calculations.h"
 #include "generators/measures/units.h"
 #include "teacher_input/checks/measures/quantities.h"
 #include "teacher_input/panels/panels.h"
@@ -26,7 +27,7 @@ QString WithPower(const QString& symbol, MeasureKind kind) {
 
 // Whether a problem carries or borrows between its two units, or divides its larger count with a remainder.
 bool Regroups(const Problem& p) {
-  if (p.LayoutMode != 1) return false;
+  if (p.LayoutMode != kInTwoUnits) return false;
   const Whole ratio = UnitStepRatio(static_cast<MeasureKind>(p.ProblemKind));
   switch (static_cast<Operation>(p.OperationCode)) {
     case Operation::Add:
@@ -132,7 +133,7 @@ void QuantityControls::ShowLayout() const {
   Second[0]->setVisible(Sums());
   Second[1]->setVisible(Sums() && TwoUnits());
   Factor.setVisible(!Sums());
-  Form.SetCaption(Factor, Sign() == Operation::Divide ? "Số chia:" : "Thừa số nhân:");
+  Form.SetCaption(Factor, Sign() == Operation::Divide ? "Số chia:" : "Thừa số:");
   Form.HideMessage();
 }
 
@@ -193,7 +194,7 @@ void QuantityControls::Set(const Problem& p) const {
   HectareLitre.Select(has_flag && p.HectareLitreFlag == 1 ? 1 : 0);
   Unit.Select(static_cast<int>(p.UnitIndex));
   Operations.Select(static_cast<int>(p.OperationCode));
-  Layout.Select(p.LayoutMode == 1 ? 1 : 0);
+  Layout.Select(p.LayoutMode == kInTwoUnits ? 1 : 0);
   Carrying.Select(Regroups(p) ? 1 : 0);
   First.SetNumbers({p.Quantity1Big, p.Quantity1Small});
   if (Sums()) {
@@ -248,7 +249,7 @@ void QuantityPanel(Panel& panel, Operation first_operation) {
   // Room for the amounts and the factors of two digits that the items of the later grades draw.
   const Boxes first = panel.AddBoxTable("txtTimeAdd", "Bộ dữ liệu thứ nhất:", 1, {"mm", "cm"}, Digits(6));
   const Boxes second = panel.AddBoxTable("txtTimeAddSecond", "Bộ dữ liệu thứ hai:", 1, {"mm", "cm"}, Digits(6));
-  Box& factor = panel.AddBox("txtNhantu", "Thừa số nhân:", Digits(2));
+  Box& factor = panel.AddBox("txtNhantu", "Thừa số:", Digits(2));
   const QuantityControls controls{panel,
                                   kind,
                                   unit,

@@ -17,7 +17,7 @@ void MoneyOperationPanel(Panel& panel) {
   Box& first = panel.AddBoxInWords("txtTimeAdd4", "Giá trị thứ nhất:", "", "đồng", Digits(6));
   Box& second = panel.AddBoxInWords("txtTimeAdd5", "Giá trị thứ hai:", "", "đồng", Digits(5));
   Box& third = panel.AddBoxInWords("txtTimeAdd6", "Giá trị thứ ba:", "", "đồng", Digits(5));
-  Box& factor = panel.AddBox("txtNhan", "Thừa số nhân:", {{}, 1});
+  Box& factor = panel.AddBox("txtNhan", "Thừa số:", {{}, 1});
   const auto sign = [&] { return static_cast<Operation>(operation.Index()); };
   const auto sums = [sign] { return sign() == Operation::Add || sign() == Operation::Subtract; };
   const auto show_layout = [&, sign, sums] {
@@ -25,7 +25,7 @@ void MoneyOperationPanel(Panel& panel) {
     second.setVisible(sums());
     third.setVisible(sums() && count.Index() == 0);
     factor.setVisible(!sums());
-    panel.SetCaption(factor, sign() == Operation::Divide ? "Thừa số chia:" : "Thừa số nhân:");
+    panel.SetCaption(factor, sign() == Operation::Divide ? "Số chia:" : "Thừa số:");
     panel.HideMessage();
   };
   operation.OnChoice([&] {

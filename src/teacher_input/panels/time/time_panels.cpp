@@ -1,4 +1,6 @@
 #include "core/time/time_units.h"
+#include "generators/item_bounds.h"
+#include "generators/time/time_calculations.h"
 #include "generators/time/time_stories.h"
 #include "teacher_input/checks/time/time_amounts.h"
 #include "teacher_input/panels/panels.h"
@@ -23,6 +25,13 @@ Boxes AddAmount(Panel& panel, const QString& name, const QString& caption) {
   return panel.AddBoxTable(name, caption, 1, {"phút", "giây"}, Digits(5));
 }
 
+// The kinds of calculation that the item's draws have; none for a panel opened without an item.
+std::set<Whole> KindsOfItem(const Panel& panel) {
+  std::set<Whole> kinds;
+  for (const Problem& draw : DrawsOfItem(panel.Context())) kinds.insert(draw.ProblemKind);
+  return kinds;
+}
+
 // The words over an amount's boxes follow the unit pair.
 void NameUnits(Panel& panel, const Boxes& amount, Whole unit) {
   panel.SetCaption(*amount[0], TimeUnitName(unit));
@@ -38,10 +47,16 @@ void TimeSumPanel(Panel& panel) {
     NameUnits(panel, first, units.Unit());
     NameUnits(panel, second, units.Unit());
   });
-  // The window draws the item's units and amounts; the item's kinds 3 and 4 are its differences.
-  if (const std::optional<Problem> item = panel.DrawOfItem()) operation.Select(item->ProblemKind >= 3 ? 1 : 0);
+  // The window draws the item's units and amounts.
+  if (const std::optional<Problem> item = panel.DrawOfItem()) {
+    const auto kind = static_cast<TimeColumnsKind>(item->ProblemKind);
+    const bool differs =
+        kind == TimeColumnsKind::DifferenceWithoutBorrowing || kind == TimeColumnsKind::DifferenceWithBorrowing;
+    operation.Select(differs ? 1 : 0);
+  }
   panel.OnAccept([&, units, first, second](Problem& draft) {
     CheckTimeSum(first.Texts() + second.Texts(), units.Unit(), static_cast<Operation>(operation.Index()), draft);
+    CheckTimeSumKind(KindsOfItem(panel), draft);
   });
 }
 
@@ -50,11 +65,12 @@ void AddTimeScalingPanel(PanelList& list, TeacherPanel key, TimeScalingKind kind
     panel.PrefixRefusals();
     const UnitPairChoice units = AddUnitPairs(panel);
     const Boxes amount = AddAmount(panel, "txtTimeAdd", "Bộ dữ liệu thời gian:");
-    Box& factor = panel.AddBox(
-        "txtNhantu", kind == TimeScalingKind::Product ? "Nhập thừa số nhân:" : "Nhập thừa số chia:", Digits(1));
+    Box& factor =
+        panel.AddBox("txtNhantu", kind == TimeScalingKind::Product ? "Nhập thừa số:" : "Nhập số chia:", Digits(1));
     units.Pair.OnChoice([&, units, amount] { NameUnits(panel, amount, units.Unit()); });
     panel.OnAccept([&, units, amount, kind](Problem& draft) {
       CheckTimeScaling(amount.Texts() + Entries{factor.text()}, units.Unit(), kind, draft);
+      if (kind == TimeScalingKind::Product) CheckTimeProductKind(KindsOfItem(panel), draft);
     });
   });
 }
@@ -96,7 +112,7 @@ void TimeStoryPanel(Panel& panel) {
     story.SetTexts(StoriesOf(unit(), sign()), 0);
     second[0]->parentWidget()->setVisible(has_two_amounts);
     number.setVisible(!has_two_amounts);
-    panel.SetCaption(number, sign() == Operation::Multiply ? "Thừa số nhân:" : "Số chia:");
+    panel.SetCaption(number, sign() == Operation::Multiply ? "Thừa số:" : "Số chia:");
     for (const Boxes& amount : {first, second}) {
       panel.SetCaption(*amount[0], unit() == 2 ? "giờ" : "phút");
       panel.SetCaption(*amount[1], unit() == 2 ? "phút" : "giây");
@@ -117,13 +133,13 @@ void TimeStoryPanel(Panel& panel) {
       RandomSource& random = panel.Random();
       const Whole told = story.Index() + 1;
       if (sign() == Operation::Add || sign() == Operation::Subtract) {
-        const TimeSum sum = sign() == Operation::Add ? MakeTimeProblemT5205a(random, unit(), told)
-                                                     : MakeTimeProblemT5205b(random, unit(), told);
+        const TimeSum sum = sign() == Operation::Add ? MakeTimeStorySum(random, unit(), told)
+                                                     : MakeTimeStoryDifference(random, unit(), told);
         first.SetNumbers({sum.First.Big, sum.First.Small});
         second.SetNumbers({sum.Second.Big, sum.Second.Small});
       } else {
-        const TimeScaling scaling = sign() == Operation::Multiply ? MakeTimeProblemT5205c(random, unit(), told)
-                                                                  : MakeTimeProblemT5205d(random, unit(), told);
+        const TimeScaling scaling = sign() == Operation::Multiply ? MakeTimeStoryProduct(random, unit(), told)
+                                                                  : MakeTimeStoryQuotient(random, unit(), told);
         first.SetNumbers({scaling.Amount.Big, scaling.Amount.Small});
         number.SetNumber(scaling.Factor);
       }
