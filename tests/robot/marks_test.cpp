@@ -94,10 +94,10 @@ TEST_F(Marks, ATypedAnswerMarksItsWrongBoxesAndNoOther) {
       {"FMath3106", 700, "4048{Tab}+{Tab}746{Tab}4793", "..x."},
       {"E4107", 700, "39827{Tab}+{Tab}7452{Tab}+{Tab}19021{Tab}47278{Tab}+{Tab}19021{Tab}66300", ".....x..."},
       {"FFX2103", 702, "43+1558", "..xx"},  // x - 15 = 43, with 58 typed on into 15's box
-      // 21/5 and 40/4 as 84/20 and 200/20: a wrong common denominator under both right numerators.
-      {"P42113", 810, "84{Tab}21{Tab}200{Tab}21", ".x.x"},
-      {"P42113", 810, "84{Tab}20{Tab}200{Tab}21", "...x"},
-      {"P42113", 810, "168{Tab}21{Tab}400{Tab}21", ".x.x"},  // over 40
+      // 21/5 and 39/4 as 84/20 and 195/20: a wrong common denominator under both right numerators.
+      {"P42113", 810, "84{Tab}21{Tab}195{Tab}21", ".x.x"},
+      {"P42113", 810, "84{Tab}20{Tab}195{Tab}21", "...x"},
+      {"P42113", 810, "168{Tab}21{Tab}390{Tab}21", ".x.x"},  // over 40
       // 78 minutes are 78/60 hours, 1 18/60 hours: a denominator 10 under 18, whose 3/10 would keep the other term.
       {"FTQPh5203b", 811, "78;:;60;78;60;78;60;1;18;10;1;18;1;18", ".........x...."},
       {"FTQPh5203b", 811, "78;:;60;78;60;78;60;1;3;60;1;18;1;18", "........x....."},

@@ -4,46 +4,16 @@
 #include <map>
 #include <set>
 
-#include "catalogue/dispatcher.h"
 #include "generators/invariants.h"
 #include "generators/problem_data.h"
 #include "generators/word_problems/one_step.h"
-#include "support/action_runs.h"
 #include "teacher_input/input_fixture.h"
 #include "teacher_input/panel_draw_presses.h"
+#include "teacher_input/panel_items.h"
 #include "teacher_input/teaching_rule.h"
 
 namespace quorvia {
 namespace {
-
-// The items that the launchers hand to each input panel, with the grade of an action that plays them, declining many
-// times so that the draws and turns of every launcher come round.
-class ItemRecorder final : public ActionHost {
- public:
-  explicit ItemRecorder(RunContext& context) : context_(context) {}
-
-  std::optional<WindowEnd> ShowWindow(const QString& id) override {
-    items_[id].emplace(context_.ProblemCode, context_.ActionCode);
-    return declines_-- > 0 ? WindowEnd::Declined : WindowEnd::Closed;
-  }
-  void ShowMessage(const QString&) override {}
-
-  // Window id to the problem codes handed to it, each with an action that hands it.
-  std::map<QString, std::map<QString, QString>> PlayAll() {
-    for (const QString& action : ActionCodes()) {
-      for (int run = 0; run < RunsToComeRound(action); ++run) {
-        declines_ = 300;
-        StartAction(context_, *this, action);
-      }
-    }
-    return items_;
-  }
-
- private:
-  RunContext& context_;
-  std::map<QString, std::map<QString, QString>> items_;
-  int declines_ = 0;
-};
 
 // What the invariants of the pupil's problems leave unsaid of the kind: the operation of a story, the distance asked,
 // the level of money, the type and the size of a percentage.
@@ -106,59 +76,74 @@ const std::set<std::pair<QString, QString>> kStatedOtherwise = {
 // kilometres in metres only.
 const std::set<QString> kBeyondThePanel = {"FCU2203"};
 
-using PanelDraws = InputFixture;
+// The panels that draw, on every item that opens one.
+class DrawingPanels : public InputFixture {
+ protected:
+  using ItemVisit = std::function<void(const QString& window, const InputRequest& panel, const PanelDraw& draw)>;
+
+  // Visits each item whose window has a panel of kDraws, with the item in the context as the first of a lesson, as
+  // the invariants are stated. Gives the names of the panels met.
+  std::set<QString> ForEachItem(const ItemVisit& visit) {
+    std::set<QString> met;
+    for (const auto& [id, codes] : CodesOfWindows(ProgramDir())) {
+      const std::optional<InputRequest> request = program_.Exercises().Make(id, program_.Room())->Options().Input;
+      if (!request) continue;
+      const auto draw = std::ranges::find(kDraws, *request, &PanelDraw::Panel);
+      if (draw == std::end(kDraws)) continue;
+      met.insert(input::NameOf(*request));
+      for (const auto& [code, action] : codes) {
+        if (kBeyondThePanel.contains(code)) continue;
+        context_.CurrentProblem = {};
+        context_.ActionCode = action;
+        context_.ProblemCode = code;
+        context_.ActionGrade = robot::GradeOf(action);
+        visit(id, *request, *draw);
+      }
+    }
+    return met;
+  }
+
+  const QStringList generated_ = ProblemCodes();
+};
+
+using PanelDraws = DrawingPanels;
 
 // Every panel's draw, on every item that opens it, gives a problem of the item's own kind and ranges: the teacher's
 // problem keeps each invariant of the pupil's problems of that item.
 TEST_F(PanelDraws, GiveAProblemOfTheItemsKindAndRanges) {
   constexpr int kDrawsPerItem = 3;
-  RunContext recording{.AppDir = ProgramDir(), .Random = RandomSource(1)};
-  const auto items = ItemRecorder(recording).PlayAll();
   const InvariantTable invariants = AllInvariants();
-  const QStringList generated = ProblemCodes();
-  std::set<QString> drawn_panels;
-  for (const auto& [id, codes] : items) {
-    const std::optional<InputRequest> request = program_.Exercises().Make(id, program_.Room())->Options().Input;
-    if (!request) continue;
-    const auto draw = std::ranges::find(kDraws, *request, &PanelDraw::Panel);
-    if (draw == std::end(kDraws)) continue;
-    drawn_panels.insert(input::NameOf(*request));
-    for (const auto& [code, action] : codes) {
-      if (kBeyondThePanel.contains(code)) continue;
-      // Each item as the first of a lesson, as the invariants are stated.
-      context_.CurrentProblem = {};
-      context_.ActionCode = action;
-      context_.ProblemCode = code;
-      context_.ActionGrade = robot::GradeOf(action);
-      for (int turn = 0; turn < kDrawsPerItem; ++turn) {
-        if (generated.contains(code)) MakeProblemData(context_, code);
-        const auto dialog = Open(*request);
-        EXPECT_THAT(robot::FillInput(*dialog, draw->Presses), testing::IsEmpty()) << code;
-        if (!robot::PressOk(*dialog)) {
-          ADD_FAILURE() << code << " in " << id << " is refused: " << dialog->Message();
-          continue;
-        }
-        const Problem& posed = context_.CurrentProblem;
-        if (invariants.ByCode().contains(code)) {
-          for (const Invariant& invariant : invariants.ByCode().at(code)) {
-            if (kStatedOtherwise.contains({code, invariant.Name})) continue;
-            EXPECT_TRUE(invariant.Holds(context_))
-                << code << " in " << id << " breaks \"" << invariant.Name << "\": " << Describe(posed);
+  const std::set<QString> drawn_panels =
+      ForEachItem([&](const QString& id, const InputRequest& request, const PanelDraw& draw) {
+        const QString code = context_.ProblemCode;
+        for (int turn = 0; turn < kDrawsPerItem; ++turn) {
+          if (generated_.contains(code)) MakeProblemData(context_, code);
+          const auto dialog = Open(request);
+          EXPECT_THAT(robot::FillInput(*dialog, draw.Presses), testing::IsEmpty()) << code;
+          if (!robot::PressOk(*dialog)) {
+            ADD_FAILURE() << code << " in " << id << " is refused: " << dialog->Message();
+            continue;
+          }
+          const Problem& posed = context_.CurrentProblem;
+          if (invariants.ByCode().contains(code)) {
+            for (const Invariant& invariant : invariants.ByCode().at(code)) {
+              if (kStatedOtherwise.contains({code, invariant.Name})) continue;
+              EXPECT_TRUE(invariant.Holds(context_))
+                  << code << " in " << id << " breaks \"" << invariant.Name << "\": " << Describe(posed);
+            }
+          }
+          for (const KindRule& rule : kKindRules) {
+            if (QString(rule.Codes).split(u' ').contains(code)) {
+              EXPECT_TRUE(rule.Holds(posed)) << code << ": " << rule.Name << ": " << Describe(posed);
+            }
           }
         }
-        for (const KindRule& rule : kKindRules) {
-          if (QString(rule.Codes).split(u' ').contains(code)) {
-            EXPECT_TRUE(rule.Holds(posed)) << code << ": " << rule.Name << ": " << Describe(posed);
-          }
-        }
-      }
-    }
-  }
+      });
   // Each panel of the table is met, so that none is left out by a misspelt request.
   EXPECT_EQ(drawn_panels.size(), std::size(kDraws));
 }
 
-using PanelTeaching = InputFixture;
+using PanelTeaching = DrawingPanels;
 
 // A panel's draws teach as its item's own do: none multiplies or divides by 1, divides a number by itself, has a
 // bracket worth 0 or 1, a difference of 0, a letter worth 1, a fraction equal to a whole number or the mean of equal
@@ -166,46 +151,33 @@ using PanelTeaching = InputFixture;
 // window and read as the pupil sees it.
 TEST_F(PanelTeaching, DrawProblemsThatTeachAsTheItemsOwnDo) {
   constexpr int kDrawsPerItem = 50;
-  RunContext recording{.AppDir = ProgramDir(), .Random = RandomSource(1)};
-  const auto items = ItemRecorder(recording).PlayAll();
-  const QStringList generated = ProblemCodes();
-  for (const auto& [id, codes] : items) {
-    const std::optional<InputRequest> request = program_.Exercises().Make(id, program_.Room())->Options().Input;
-    if (!request) continue;
-    const auto draw = std::ranges::find(kDraws, *request, &PanelDraw::Panel);
-    if (draw == std::end(kDraws)) continue;
-    for (const auto& [code, action] : codes) {
-      if (kBeyondThePanel.contains(code)) continue;
-      context_.CurrentProblem = {};
-      context_.ActionCode = action;
-      context_.ProblemCode = code;
-      context_.ActionGrade = robot::GradeOf(action);
-      std::vector<Problem> posed;
-      for (int turn = 0; turn < kDrawsPerItem; ++turn) {
-        if (generated.contains(code)) MakeProblemData(context_, code);
-        const auto dialog = Open(*request);
-        robot::FillInput(*dialog, draw->Presses);
-        if (robot::PressOk(*dialog)) posed.push_back(context_.CurrentProblem);
-      }
-      std::map<teaching::Fault, std::pair<int, QString>> faults;
-      Visit(id, code, [&](ExerciseWindow& window, robot::Pupil&) {
-        for (const Problem& problem : posed) {
-          window.Pose(problem);
-          const QStringList texts = Texts(window);
-          for (const teaching::Fault fault : teaching::FaultsOf(problem, texts)) {
-            auto& [count, example] = faults[fault];
-            if (count++ == 0) example = texts.join(" | ");
-          }
-        }
-      });
-      for (const auto& [fault, found] : faults) {
-        if (teaching::TopicOfTheCase(code, fault)) continue;
-        EXPECT_LE(found.first, 0.02 * std::ssize(posed))
-            << input::NameOf(*request) << " on " << code << " in " << id << ": " << teaching::NameOf(fault) << " in "
-            << found.first << " of " << posed.size() << " draws, as " << found.second;
-      }
+  ForEachItem([&](const QString& id, const InputRequest& request, const PanelDraw& draw) {
+    const QString code = context_.ProblemCode;
+    std::vector<Problem> posed;
+    for (int turn = 0; turn < kDrawsPerItem; ++turn) {
+      if (generated_.contains(code)) MakeProblemData(context_, code);
+      const auto dialog = Open(request);
+      robot::FillInput(*dialog, draw.Presses);
+      if (robot::PressOk(*dialog)) posed.push_back(context_.CurrentProblem);
     }
-  }
+    std::map<teaching::Fault, std::pair<int, QString>> faults;
+    Visit(id, code, [&](ExerciseWindow& window, robot::Pupil&) {
+      for (const Problem& problem : posed) {
+        window.Pose(problem);
+        const QStringList texts = Texts(window);
+        for (const teaching::Fault fault : teaching::FaultsOf(problem, texts)) {
+          auto& [count, example] = faults[fault];
+          if (count++ == 0) example = texts.join(" | ");
+        }
+      }
+    });
+    for (const auto& [fault, found] : faults) {
+      if (teaching::TopicOfTheCase(code, fault)) continue;
+      EXPECT_LE(found.first, 0.02 * std::ssize(posed))
+          << input::NameOf(request) << " on " << code << " in " << id << ": " << teaching::NameOf(fault) << " in "
+          << found.first << " of " << posed.size() << " draws, as " << found.second;
+    }
+  });
 }
 
 // The table holds every panel that has a button that draws.

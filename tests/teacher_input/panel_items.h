@@ -22,28 +22,34 @@ struct PanelItem {
   bool Drawn = true;  // a generator draws the item's problems, which otherwise its window makes
 };
 
-// Every item of a window with a panel, declining many times so that the draws and turns of every launcher come
-// round; where `drawn_only`, only those whose problem code a generator fills.
-inline std::vector<PanelItem> ItemsOfPanels(const ExerciseList& exercises, Classroom& room, bool drawn_only = true) {
+// Every window with the problem codes that the launchers hand it, each with an action that hands it, declining many
+// times so that the draws and turns of every launcher come round; `app_dir` is the program folder that they play from.
+inline std::map<QString, std::map<QString, QString>> CodesOfWindows(const QString& app_dir = {}) {
   struct Recorder final : ActionHost {
     std::optional<WindowEnd> ShowWindow(const QString& id) override {
-      items[id].emplace(context.ProblemCode, context.ActionCode);
+      codes[id].emplace(context.ProblemCode, context.ActionCode);
       return declines-- > 0 ? WindowEnd::Declined : WindowEnd::Closed;
     }
     void ShowMessage(const QString&) override {}
-    RunContext context{.Random = RandomSource(1)};
-    std::map<QString, std::map<QString, QString>> items;
+    RunContext context;
+    std::map<QString, std::map<QString, QString>> codes;
     int declines = 0;
   } recorder;
+  recorder.context = {.AppDir = app_dir, .Random = RandomSource(1)};
   for (const QString& action : ActionCodes()) {
     for (int run = 0; run < RunsToComeRound(action); ++run) {
       recorder.declines = 300;
       StartAction(recorder.context, recorder, action);
     }
   }
+  return recorder.codes;
+}
+
+// Every item of a window with a panel; where `drawn_only`, only those whose problem code a generator fills.
+inline std::vector<PanelItem> ItemsOfPanels(const ExerciseList& exercises, Classroom& room, bool drawn_only = true) {
   const QStringList generated = ProblemCodes();
   std::vector<PanelItem> items;
-  for (const auto& [id, codes] : recorder.items) {
+  for (const auto& [id, codes] : CodesOfWindows()) {
     const std::optional<InputRequest> request = exercises.Make(id, room)->Options().Input;
     if (!request) continue;
     for (const auto& [code, action] : codes) {

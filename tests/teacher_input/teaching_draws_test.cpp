@@ -2,37 +2,15 @@
 
 #include <map>
 
-#include "catalogue/dispatcher.h"
 #include "generators/invariants.h"
-#include "support/action_runs.h"
 #include "teacher_input/input_fixture.h"
+#include "teacher_input/panel_items.h"
 #include "teacher_input/teaching_rule.h"
 
 namespace quorvia {
 namespace {
 
 using teaching::Fault;
-
-// Every window with the problem codes that the launchers hand it, each with an action that hands it.
-std::map<QString, std::map<QString, QString>> CodesOfWindows() {
-  struct Recorder final : ActionHost {
-    std::optional<WindowEnd> ShowWindow(const QString& id) override {
-      codes[id].emplace(context.ProblemCode, context.ActionCode);
-      return declines-- > 0 ? WindowEnd::Declined : WindowEnd::Closed;
-    }
-    void ShowMessage(const QString&) override {}
-    RunContext context{.Random = RandomSource(1)};
-    std::map<QString, std::map<QString, QString>> codes;
-    int declines = 0;
-  } recorder;
-  for (const QString& action : ActionCodes()) {
-    for (int run = 0; run < RunsToComeRound(action); ++run) {
-      recorder.declines = 300;
-      StartAction(recorder.context, recorder, action);
-    }
-  }
-  return recorder.codes;
-}
 
 // The reading works out each step itself, in the order of the operations, brackets first.
 TEST(TeachingRule, ReadsEachStepOfAPaintedExpression) {

@@ -17,6 +17,9 @@ constexpr int kOpenings = 5;
 constexpr int kProblemsAnOpening = 20;
 constexpr int kPickingMs = 1000;
 constexpr int kIdleMs = 1000;
+// Every response of a window is painted within half a frame of a 60 Hz screen, so that a computer of half this one's
+// speed still answers within a frame.
+constexpr double kResponseMs = 8;
 
 using Script = std::function<void(ExerciseWindow&, robot::Pupil&)>;
 
@@ -200,7 +203,7 @@ void MeasureWindow(Rig& rig, const QString& id, const QString& action) {
                                                                       {": check", &checks},
                                                                       {": next problem", &nexts}};
   for (const auto& [what, samples] : timed) {
-    if (!samples->empty()) Report(id + what + ", 99th percentile", Percentile(*samples, 0.99), "ms", 16);
+    if (!samples->empty()) Report(id + what + ", 99th percentile", Percentile(*samples, 0.99), "ms", kResponseMs);
   }
   Report(id + ": left alone", idle, "%", 3);
 }

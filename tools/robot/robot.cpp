@@ -184,7 +184,7 @@ Outcome Robot::PlayProblem(ExerciseWindow& window, Pupil& pupil, Whole number) {
   outcome.AcceptsRight = Try(window, pupil, Attempt::Right) == true;
   outcome.Entries = pupil.TakeEntries();
   const std::vector<ShownEntry> right = window.CurrentAnswer()->Shown();
-  Inspect(window, outcome, {});
+  Inspect(window, outcome, shot + "-right");
   if (options_.RedoesRightAnswer && outcome.AcceptsRight == true) AnswerRightAgain(window, pupil, outcome);
 
   pupil.Click(Command::Redo);

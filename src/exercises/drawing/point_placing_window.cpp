@@ -390,7 +390,7 @@ class PointPlacing final : public Item, public LetteredDrawing {
     for (int i = 0; i < std::ssize(dots); ++i) {
       const Dot& dot = *dots[i];
       const bool is_hint = i >= Placed(Class::Inside) + Placed(Class::Outside);
-      const QColor ink = is_hint        ? palette::kSolution.OnBoard
+      const QColor ink = is_hint       ? palette::kSolution.OnBoard
                          : dot.IsExtra ? palette::kWrong.OnBoard
                          : judged_     ? palette::kRight.OnBoard
                                        : palette::kEntry.OnBoard;

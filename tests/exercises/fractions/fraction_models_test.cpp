@@ -144,8 +144,8 @@ TEST(CommonDenominator, TakesAnyCommonDenominatorAndComparesExactly) {
   // 20/19 and 17/10 over 190, with 191 written for the first denominator: only that one is wrong.
   EXPECT_EQ(CommonDenominator({20, 19}, {17, 10}).WrongEntries({"200", "191", "323", "190"}),
             (std::array{false, true, false, false}));
-  // 21/5 and 40/4 as 84/20 and 200/20, over 21 written twice: only the denominators are wrong.
-  EXPECT_EQ(CommonDenominator({21, 5}, {40, 4}).WrongEntries({"84", "21", "200", "21"}),
+  // 21/5 and 39/4 as 84/20 and 195/20, over 21 written twice: only the denominators are wrong.
+  EXPECT_EQ(CommonDenominator({21, 5}, {39, 4}).WrongEntries({"84", "21", "195", "21"}),
             (std::array{false, true, false, true}));
   // 2/4 goes over 6, though 6 is no multiple of 4.
   EXPECT_TRUE(CommonDenominator({2, 4}, {1, 3}).Accepts({"3", "6", "2", "6"}));

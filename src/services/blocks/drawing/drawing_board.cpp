@@ -4,6 +4,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include <array>
+
 #include "platform/media/picture.h"
 #include "platform/rectangles.h"
 #include "services/answers/answer.h"
@@ -31,6 +33,12 @@ double DistanceToLine(QPointF p, QPointF a, QPointF b) {
   const double t = length_squared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, d) / length_squared, 0.0, 1.0);
   const QPointF nearest = a + t * d;
   return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+// The two strokes of the cross on a segment, about its middle.
+std::array<QLineF, 2> MarkArms(QPointF c) {
+  return {QLineF(c + QPointF(-kMarkArm, -kMarkArm), c + QPointF(kMarkArm, kMarkArm)),
+          QLineF(c + QPointF(-kMarkArm, kMarkArm), c + QPointF(kMarkArm, -kMarkArm))};
 }
 
 }  // namespace
@@ -71,8 +79,10 @@ const LetterPlaces& DrawingBoard::Letters() const {
   for (int i = 0; i < std::ssize(segments); ++i) {
     if (!segments[i].IsShown) continue;
     letters_.AddLine(QLineF(PlaceOf(segments[i].From), PlaceOf(segments[i].To)), kSegmentWidth);
-    // The cross on a wrong segment is read too.
-    if (segments[i].IsMarked) letters_.AddArea(SquareAround(MarkCentre(i), kMarkSide));
+    // The cross on a wrong segment is read too: its strokes, though a click takes it in a larger square.
+    if (segments[i].IsMarked) {
+      for (const QLineF& arm : MarkArms(MarkCentre(i))) letters_.AddLine(arm, kMarkWidth);
+    }
   }
   for (const Dot& dot : dots_) {
     if (dot.IsShown) letters_.AddDot(dot.At, dot.HasRing ? kRingRadius : kPointRadius);
@@ -226,9 +236,7 @@ void DrawingBoard::Paint(QPainter& painter) {
   painter.setPen(QPen(palette::kWrong.On(colour::kBoard), kMarkWidth, Qt::SolidLine, Qt::RoundCap));
   for (int i = 0; i < std::ssize(segments); ++i) {
     if (!segments[i].IsShown || !segments[i].IsMarked) continue;
-    const QPointF c = MarkCentre(i);
-    painter.drawLine(QLineF(c + QPointF(-kMarkArm, -kMarkArm), c + QPointF(kMarkArm, kMarkArm)));
-    painter.drawLine(QLineF(c + QPointF(-kMarkArm, kMarkArm), c + QPointF(kMarkArm, -kMarkArm)));
+    for (const QLineF& arm : MarkArms(MarkCentre(i))) painter.drawLine(arm);
   }
 }
 

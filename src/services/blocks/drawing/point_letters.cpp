@@ -39,6 +39,8 @@ constexpr QSizeF kArea{600, 600};
 // placed one by one in a few orders.
 constexpr int kMostTries = 2000;
 constexpr int kOrders = 4;
+// A point this many letter heights away or nearer is one that a letter on the way to it seems to stand between.
+constexpr double kNearbyInHeights = 3;
 
 // The length of a step, as hypot finds it but without its care for overflow, which no twips need.
 double Length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
@@ -206,6 +208,17 @@ double LetterPlaces::Lead(const QRectF& ink, QPointF point, const std::vector<QP
   return lead;
 }
 
+bool LetterPlaces::StandsBetween(const QRectF& ink, QPointF point, const std::vector<QPointF>& also) const {
+  const double reach = kNearbyInHeights * ink.height();
+  const auto on_the_way = [&](QPointF other) {
+    const double distance = Length(point, other);
+    return distance > kClearance && distance < reach && Meets(QLineF(point, other), ink);
+  };
+  return std::ranges::any_of(rings_, [&](const Ring& ring) { return ring.IsFilled && on_the_way(ring.Centre); }) ||
+         std::ranges::any_of(placed_, [&](const Placed& other) { return on_the_way(other.Point); }) ||
+         std::ranges::any_of(also, on_the_way);
+}
+
 bool LetterPlaces::IsClearPlace(const QRectF& ink, QPointF point, const std::vector<QPointF>& also,
                                 bool plainly) const {
   if (TouchesAny(ink) || CrossesBoundary(ink, point)) return false;
@@ -280,14 +293,21 @@ bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly
   std::vector<std::vector<QRectF>> clear(count);
   for (std::size_t i = 0; i < count; ++i) {
     samples.push_back(SampleInk(wanted[i].Letter));
-    // The places plainly nearest the point first, then, unless every letter is to be plain, those only nearest.
+    // The places plainly nearest the point first, those off the way to a point nearby before those on it, which
+    // read as standing between the two; then, unless every letter is to be plain, those only nearest.
+    std::vector<QRectF> between;
     std::vector<QRectF> nearer;
     for (const QRectF& ink : PlacesRound(wanted[i].Point, samples[i], wanted[i].Towards)) {
       if (TouchesAny(ink) || CrossesBoundary(ink, wanted[i].Point)) continue;
       const double lead = Lead(ink, wanted[i].Point, points);
       if (lead <= 0) continue;
-      (IsPlainlyNearest(ink, lead) ? clear[i] : nearer).push_back(ink);
+      if (!IsPlainlyNearest(ink, lead)) {
+        nearer.push_back(ink);
+      } else {
+        (StandsBetween(ink, wanted[i].Point, points) ? between : clear[i]).push_back(ink);
+      }
     }
+    clear[i].insert(clear[i].end(), between.begin(), between.end());
     if (!plainly) clear[i].insert(clear[i].end(), nearer.begin(), nearer.end());
     if (clear[i].empty()) return false;
   }
@@ -359,8 +379,7 @@ LetterPlaces::Drawing LetterPlaces::Now(const std::vector<Wanted>& wanted) const
           .Letters = wanted};
 }
 
-bool LetterPlaces::KeepPlaces(const std::vector<Wanted>& wanted, const std::vector<Placed>& remembered,
-                              bool crowded) {
+bool LetterPlaces::KeepPlaces(const std::vector<Wanted>& wanted, const std::vector<Placed>& remembered, bool crowded) {
   const std::size_t before = placed_.size();
   std::vector<QPointF> points;
   for (const Wanted& one : wanted) points.push_back(one.Point);

@@ -156,6 +156,9 @@ class LetterPlaces {
   // the letter's height or more is all that is asked of it, so it is exact only below that, and points too far off
   // to bring it so low are passed over.
   double Lead(const QRectF& ink, QPointF point, const std::vector<QPointF>& also = {}) const;
+  // Whether the ink lies on the way from its point to another dot or lettered point nearby, also of the points
+  // `also`, so that it seems to stand between them.
+  bool StandsBetween(const QRectF& ink, QPointF point, const std::vector<QPointF>& also) const;
   // Whether the ink keeps clear of everything drawn and placed, on its point's side of every boundary, nearer its
   // point than any other, and `plainly` so.
   bool IsClearPlace(const QRectF& ink, QPointF point, const std::vector<QPointF>& also, bool plainly) const;
