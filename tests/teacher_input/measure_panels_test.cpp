@@ -354,7 +354,8 @@ TEST_F(MeasurePanels, OpenOnTheMeasureUnitsAndFormOfTheirItem) {
   problem_ = {};
   context_.ProblemCode = "FCU3104";
   context_.ActionGrade = 3;
-  for (const input::Box* box : Open(kConversion)->findChildren<input::Box*>()) EXPECT_EQ(box->text(), "");
+  const auto opened = Open(kConversion);  // kept open while its boxes are read
+  for (const input::Box* box : opened->findChildren<input::Box*>()) EXPECT_EQ(box->text(), "");
   ASSERT_EQ(Submit(kConversion, "5;2"), "accepted");
   EXPECT_EQ(p.ProblemOption, 3);
   EXPECT_EQ(std::max(p.ResultValue, p.Operand3), 2);
