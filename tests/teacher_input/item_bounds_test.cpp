@@ -360,7 +360,25 @@ TEST_F(ItemBounds, PanelsRefuseProblemsOneRuleOffTheirTitle) {
     PlayAsItem(item);
     MakeProblemData(context_, item.Code);
     const Problem drawn = context_.CurrentProblem;
+    // The counts of carries that the item's own problems have, by hand: a title that says "không nhớ" over sums that
+    // make 10 is no rule that the panel can hold.
+    std::set<std::pair<Operation, int>> own_carries;
+    for (int draw = 0; draw < 200; ++draw) {
+      MakeProblemData(context_, item.Code);
+      const Problem& own = context_.CurrentProblem;
+      if (const auto sign = OperationCoded(own.OperationCode); sign && own.Operand3 == 0) {
+        own_carries.insert({*sign, CarriesByHand(*sign, own.Operand1, own.Operand2)});
+      }
+    }
+    context_.CurrentProblem = drawn;
     for (const Typed& typed : OneRuleOff(RulesOfTitle(titles[item.Action]), drawn, BoundsOfItem(context_))) {
+      if (typed.Rule == "nhớ" &&
+          own_carries.contains(
+              {typed.Sign, CarriesByHand(typed.Sign, typed.Numbers[0].toLongLong(), typed.Numbers[1].toLongLong())})) {
+        std::cout << item.Code.toStdString() << " «" << titles[item.Action].toStdString()
+                  << "» draws problems that carry as " << typed.Numbers.join(' ').toStdString() << " does\n";
+        continue;
+      }
       const auto dialog = Open(item.Panel);
       const auto boxes = input::UsableWidgets<input::Box>(*dialog);
       const auto is_sign = [](const input::Box* box) { return box->accessibleName().contains("Phép toán"); };
@@ -372,6 +390,8 @@ TEST_F(ItemBounds, PanelsRefuseProblemsOneRuleOffTheirTitle) {
       qsizetype next = 0;
       for (input::Box* box : boxes) box->setText(is_sign(box) ? SignOf(typed.Sign) : typed.Numbers[next++]);
       const bool accepted = robot::PressOk(*dialog);
+      // A panel without the box takes the operation that it opened on, which may be another of the item's.
+      if (accepted && signs == 0 && context_.CurrentProblem.MainOperation() != typed.Sign) continue;
       const QString shown = typed.Numbers.join(' ') + " " + SignOf(typed.Sign);
       EXPECT_FALSE(accepted) << item.Window << ' ' << item.Code << " «" << titles[item.Action] << "» takes " << shown;
       ++tried[typed.Rule];

@@ -357,7 +357,7 @@ TEST_F(MeasurePanels, OpenOnTheMeasureUnitsAndFormOfTheirItem) {
   problem_ = {};
   context_.ProblemCode = "FCU3104";
   context_.ActionGrade = 3;
-  const auto opened = Open(kConversion);
+  const auto opened = Open(kConversion);  // kept open while its boxes are read
   for (const input::Box* box : opened->findChildren<input::Box*>()) EXPECT_EQ(box->text(), "");
   ASSERT_EQ(Submit(kConversion, "5;2"), "accepted");
   EXPECT_EQ(p.ProblemOption, 3);
