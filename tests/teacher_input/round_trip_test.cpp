@@ -266,13 +266,6 @@ QString GivenSlots(Board board, const Problem& p) {
   return slots.join(u' ');
 }
 
-// A draw that its panel refuses on purpose: a figure's sizes, its height too, run from 10, though the window draws
-// some heights under 10.
-bool IsBoundedOnPurpose(Board board, const Problem& p) {
-  constexpr double kLeastSize = 10;
-  return board == Board::PlaneFigure && p.Operand3Real > 0 && p.Operand3Real < kLeastSize;
-}
-
 bool IsSignBox(const input::Box& box) { return box.accessibleName().contains("Phép toán"); }
 
 // Types the copy into the panel, its choices first, then the numbers into the boxes in turn and the signs into the
@@ -313,7 +306,6 @@ class RoundTrip : public InputFixture {
   // What a sweep typed: the problems, and the items of which it typed none.
   struct Typed {
     int Problems = 0;
-    int BoundedOnPurpose = 0;
     std::set<QString> Untyped;
   };
 
@@ -321,10 +313,6 @@ class RoundTrip : public InputFixture {
   // alike; false where it was refused.
   bool TypeBack(const WindowItem& item, const QString& code, int seed, const Problem& drawn, Typed& typed) {
     const Board board = kBoards.at(item.Window);
-    if (IsBoundedOnPurpose(board, drawn)) {
-      ++typed.BoundedOnPurpose;
-      return true;
-    }
     context_.CurrentProblem = drawn;
     const Copy copy = CopyOf(board, drawn);
     const auto dialog = Open(PanelOf(item, drawn));
@@ -388,7 +376,6 @@ class RoundTrip : public InputFixture {
       }
     }
     RecordProperty("typed", typed.Problems);
-    RecordProperty("bounded on purpose", typed.BoundedOnPurpose);
     EXPECT_GE(typed.Problems, kDrawsPerSeed * items);
     // Only the column of three numbers, which adds alone, has no copy of its items' differences.
     for (const QString& item : typed.Untyped) EXPECT_TRUE(item.endsWith("frmAddSub3Row")) << item << " typed nothing";

@@ -140,9 +140,14 @@ void CheckPlaneFigure(Whole figure, Whole question, const Entries& entries, Prob
     const bool fits = takes_decimals ? DecimalOf(text).has_value() : IsNaturalNumber(text);
     Require(fits, "Lỗi: " + size.Caption + number_ending);
   }
+  // The sides are drawn from 10; a height, drawn from the sides, may be as low as 1 (a flat trapezoid, a slanting
+  // parallelogram).
+  constexpr int kHeightBox = 2;
   for (const Size& size : sizes) {
     const double value = RealOf(DecimalOf(entries.value(size.Box)).value_or(ScaledDecimal{}));
-    Require(value >= 10 && value <= static_cast<double>(most), "Lỗi: " + size.Caption + range_ending);
+    const bool height = size.Box == kHeightBox;
+    const QString ending = height ? QString(" phải từ 1 đến %1").arg(most) : range_ending;
+    Require(value >= (height ? 1 : 10) && value <= static_cast<double>(most), "Lỗi: " + size.Caption + ending);
   }
   const auto value_of = [&](int box) { return RealOf(DecimalOf(entries.value(box)).value_or(ScaledDecimal{})); };
   draft.ProblemKind = figure;
