@@ -2,7 +2,6 @@
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
-
 #include <QThreadPool>
 
 #include <algorithm>

@@ -231,7 +231,8 @@ void DrawingTool::Paint(QPainter& painter) {
                           .arg(static_cast<int>(unit_))
                           .arg(Rect().width())
                           .arg(Rect().height());
-  PaintKept(painter, key, boundingRect(), [this](QPainter& kept) { Draw(kept); }, Placing::OnWholePixels);
+  PaintKept(
+      painter, key, boundingRect(), [this](QPainter& kept) { Draw(kept); }, Placing::OnWholePixels);
 }
 
 void DrawingTool::Draw(QPainter& painter) const {

@@ -22,7 +22,9 @@ void Tray::SetMarked(bool marked) {
   update();
 }
 
-void Tray::Paint(QPainter& painter) { PaintWith(painter, {}, [](QPainter&) {}); }
+void Tray::Paint(QPainter& painter) {
+  PaintWith(painter, {}, [](QPainter&) {});
+}
 
 // Filling and stroking a large rounded frame costs many times a copy of its pixels, and a board repaints its trays at
 // every drop.
