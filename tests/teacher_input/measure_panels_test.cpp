@@ -82,7 +82,9 @@ TEST_F(MeasurePanels, AcceptAndRefuseAmountsOfMoney) {
   const std::pair<const char*, const char*> cases[] = {
       {"500;200;300", "accepted"},
       {"500;200;", "Bạn chưa nhập đủ dữ liệu!"},
-      {"optKPT=1;500;99", "Giá trị tiền phải từ 100 đến 999"},
+      {"optKPT=1;500;99", "Giá trị tiền phải từ 100 đến 1000"},
+      {"optKPT=1;500;1001", "Giá trị tiền phải từ 100 đến 1000"},
+      {"optKPT=1;900;1000", "accepted"},  // the pupil's sums reach the level's limit
       {"cmbPTTien=1;optKPT=1;500;500", "accepted"},
       {"cmbPTTien=1;optKPT=1;400;500", "Giá trị thứ nhất phải ≥ giá trị thứ hai."},
       {"cmbPTTien=1;5000;500;600", "accepted"},
@@ -92,7 +94,8 @@ TEST_F(MeasurePanels, AcceptAndRefuseAmountsOfMoney) {
       {"cmbPTTien=2;500;1", "Thừa số phải là số tự nhiên từ 2 đến 9"},
       {"cmbPTTien=3;500;1", "Số chia phải là số tự nhiên từ 2 đến 9"},
       {"cmbPTTien=2;optTien=2;99999;9", "accepted"},
-      {"cmbPTTien=2;optTien=2;9999;9", "Giá trị tiền phải từ 10000 đến 99999"},
+      {"cmbPTTien=2;optTien=2;999;9", "Giá trị tiền phải từ 1000 đến 100000"},
+      {"cmbPTTien=1;optTien=2;optKPT=1;100000;100000", "accepted"},
   };
   ExpectVerdicts(money, cases);
   EXPECT_EQ(Submit(money, "cmbPTTien=1;optKPT=1;900;250"), "accepted");

@@ -23,21 +23,57 @@ struct WindowItem {
 // The windows whose panel takes what a teacher copies from the board as boxes of numbers and signs, and what she
 // copies: the numbers of a calculation in the order read, or the numerators and denominators of its fractions, and its
 // signs; a division by round numbers with the zeros that the board strikes from both; measures with their kind, unit,
-// form and operation chosen as the board shows them.
-enum class Board { Calculation, ThreeNumbers, RoundDivision, Measures };
-const std::map<QString, Board> kBoards = {
-    {"frmAddSub2Row", Board::Calculation},  {"frmAddSub3Row", Board::ThreeNumbers},
-    {"frmNgang", Board::Calculation},       {"frmNgang3So", Board::ThreeNumbers},
-    {"frmNgangChiaTP", Board::Calculation}, {"frmNhanNguyen", Board::Calculation},
-    {"frmNhanTP", Board::Calculation},      {"frmNhanChiaHS", Board::Calculation},
-    {"frmChiaKRG", Board::Calculation},     {"frmChiaRG", Board::Calculation},
-    {"frmChiaRuRG", Board::Calculation},    {"frmChiaTpNgRG", Board::Calculation},
-    {"frmChiaNgTpRG", Board::Calculation},  {"frmChiaTPTPRG", Board::Calculation},
-    {"frmPSCongTru", Board::Calculation},   {"frmPSNhanChia", Board::Calculation},
-    {"frmPSSoSanh", Board::Calculation},    {"frmPSRutGon", Board::Calculation},
-    {"frmChia0", Board::RoundDivision},     {"frmTinhtoanDLdoc", Board::Measures},
-    {"frmTinhToanDLDG", Board::Measures},
+// form and operation chosen as the board shows them; a number to read, write or take apart, in digits; amounts of time
+// in their two units, with the unit pair and the operation chosen, and the factor or divisor; the same told in a story,
+// its story chosen too; amounts of money at their level, with the operation and the count of amounts chosen; the sides
+// of a plane figure or the radius or diameter of a circle, with the figure, the question and the unit chosen.
+enum class Board {
+  Calculation,
+  ThreeNumbers,
+  RoundDivision,
+  Measures,
+  Number,
+  TimeSum,
+  TimeScaling,
+  TimeStory,
+  Money,
+  PlaneFigure,
+  Circle
 };
+const std::map<QString, Board> kBoards = {
+    {"frmAddSub2Row", Board::Calculation},    {"frmAddSub3Row", Board::ThreeNumbers},
+    {"frmNgang", Board::Calculation},         {"frmNgang3So", Board::ThreeNumbers},
+    {"frmNgangChiaTP", Board::Calculation},   {"frmNhanNguyen", Board::Calculation},
+    {"frmNhanTP", Board::Calculation},        {"frmNhanChiaHS", Board::Calculation},
+    {"frmChiaKRG", Board::Calculation},       {"frmChiaRG", Board::Calculation},
+    {"frmChiaRuRG", Board::Calculation},      {"frmChiaTpNgRG", Board::Calculation},
+    {"frmChiaNgTpRG", Board::Calculation},    {"frmChiaTPTPRG", Board::Calculation},
+    {"frmPSCongTru", Board::Calculation},     {"frmPSNhanChia", Board::Calculation},
+    {"frmPSSoSanh", Board::Calculation},      {"frmPSRutGon", Board::Calculation},
+    {"frmChia0", Board::RoundDivision},       {"frmTinhtoanDLdoc", Board::Measures},
+    {"frmTinhToanDLDG", Board::Measures},     {"frmVietDocSo", Board::Number},
+    {"frmDocVietSo", Board::Number},          {"frmPhanTichSo", Board::Number},
+    {"frmClockAdd", Board::TimeSum},          {"frmClockMulti", Board::TimeScaling},
+    {"frmClockDiv", Board::TimeScaling},      {"frmClockDiv2", Board::TimeScaling},
+    {"frmTQTimeOperation", Board::TimeStory}, {"frmPhepToanTVN", Board::Money},
+    {"frmGeomRectangle", Board::PlaneFigure}, {"frmGeomCircle", Board::Circle},
+};
+
+// The boards of the sweep of calculations, and of the sweep of what is not a calculation of numbers.
+const std::set<Board> kCalculations = {Board::Calculation, Board::ThreeNumbers, Board::RoundDivision};
+const std::set<Board> kTimeNumbersAndMoney = {Board::Number, Board::TimeSum, Board::TimeScaling, Board::TimeStory,
+                                              Board::Money};
+const std::set<Board> kFigures = {Board::PlaneFigure, Board::Circle};
+
+// The unit pairs of the time panels, by their big unit, in the panel's order.
+constexpr Whole kTimePairs[] = {1, 2, 3, 4, 6, 7};
+
+// A number of `places` decimal places as the board writes it, from its digits.
+QString DecimalOfDigits(Whole digits, Whole places) {
+  QString text = QString::number(digits).rightJustified(static_cast<int>(places) + 1, u'0');
+  if (places > 0) text.insert(text.size() - places, u',');
+  return text;
+}
 
 // Each action in each of its windows whose board is one of those above, once for each set of codes.
 std::vector<WindowItem> ItemsOfWindows(const ExerciseList& exercises, Classroom& room) {
@@ -92,6 +128,74 @@ Copy CopyOf(Board board, const Problem& p) {
     }
     return copy;
   }
+  if (board == Board::Number) {
+    constexpr Whole kWholeNumber = 1;
+    constexpr Whole kFraction = 3;
+    const auto whole = static_cast<Whole>(p.ResultReal);
+    if (p.ProblemMode == kFraction) {
+      copy.Numbers << number(whole) << number(static_cast<Whole>(p.Operand2Real));
+    } else {
+      copy.Numbers << (p.ProblemMode == kWholeNumber ? number(whole) : DecimalOfDigits(whole, p.ResultPlaces));
+    }
+    return copy;
+  }
+  if (board == Board::TimeSum || board == Board::TimeScaling) {
+    copy.Choices << QString("optTime=%1").arg(std::ranges::find(kTimePairs, p.UnitIndex) - std::begin(kTimePairs));
+    copy.Numbers << number(p.Quantity1Big) << number(p.Quantity1Small);
+    if (board == Board::TimeScaling) {
+      copy.Numbers << number(p.QuestionType);
+      return copy;
+    }
+    copy.Choices << QString("cmbPT=%1").arg(p.OperationCode);
+    copy.Numbers << number(p.Quantity2Big) << number(p.Quantity2Small);
+    return copy;
+  }
+  if (board == Board::TimeStory) {
+    copy.Choices << QString("OptDonViTG=%1").arg(p.UnitIndex == 2 ? 0 : 1)
+                 << QString("OptPhepToan=%1").arg(p.OperationCode) << QString("CboLVan=%1").arg(p.ProblemMode - 1);
+    copy.Numbers << number(p.Quantity1Big) << number(p.Quantity1Small);
+    if (p.OperationCode <= 1) {
+      copy.Numbers << number(p.Quantity2Big) << number(p.Quantity2Small);
+    } else {
+      copy.Numbers << number(p.QuestionType);
+    }
+    return copy;
+  }
+  if (board == Board::Money) {
+    const bool sums = p.OperationCode <= 1;
+    copy.Choices << QString("optTien=%1").arg(p.MoneyLevel - 1) << QString("cmbPTTien=%1").arg(p.OperationCode);
+    if (sums) copy.Choices << QString("optKPT=%1").arg(p.EntryIndex == 1 ? 1 : 0);
+    copy.Numbers << number(p.Operand1);
+    if (!sums) {
+      copy.Numbers << number(p.QuestionType);
+    } else {
+      copy.Numbers << number(p.Operand2);
+      if (p.EntryIndex != 1) copy.Numbers << number(p.Operand3);
+    }
+    return copy;
+  }
+  if (board == Board::PlaneFigure) {
+    // The boxes of a figure's sizes: a side, or two, and the height of a trapezium or of a parallelogram's area.
+    constexpr Whole kParallelogram = 3;
+    constexpr Whole kTrapezium = 5;
+    const auto size = [](double value) { return QString::number(value, 'g', 15).replace(u'.', u','); };
+    const bool area = p.ProblemVariant == 2;
+    copy.Choices << QString("cmbHinh=%1").arg(p.ProblemKind - 1) << QString("OptDangToan=%1").arg(p.ProblemVariant - 1)
+                 << "optSinhDL=0" << QString("CboDvi=%1").arg(p.UnitIndex);
+    copy.Numbers << size(p.Operand1Real);
+    if (p.ProblemKind != 1 && !(p.ProblemKind == kParallelogram && area)) copy.Numbers << size(p.Operand2Real);
+    if (p.ProblemKind == kTrapezium || (p.ProblemKind == kParallelogram && area)) copy.Numbers << size(p.Operand3Real);
+    return copy;
+  }
+  if (board == Board::Circle) {
+    // The board gives the diameter, or the radius, half of it.
+    const bool diameter = p.ProblemVariant == 1 && p.ProblemOption == 2;
+    copy.Choices << QString("OptchonBt=%1").arg(p.ProblemVariant - 1);
+    if (p.ProblemVariant == 1) copy.Choices << QString("OptBk=%1").arg(p.ProblemOption - 1);
+    copy.Choices << QString("Cbodv1=%1").arg(p.UnitIndex);
+    copy.Numbers << (diameter ? number(p.OperationCode) : DecimalOfDigits(p.OperationCode * 5, 1).remove(",0"));
+    return copy;
+  }
   if (board == Board::RoundDivision) {
     copy.Numbers << number(p.Operand1 * Pow10(p.QuestionType)) << number(p.Operand2 * Pow10(p.QuestionType));
     return copy;
@@ -125,11 +229,48 @@ QString GivenSlots(Board board, const Problem& p) {
         p.Quantity2Big, p.Quantity2Small, p.QuestionType);
     return slots.join(u' ');
   }
+  if (board == Board::Number) {
+    add(p.ProblemMode, static_cast<Whole>(p.ResultReal), p.ResultPlaces, static_cast<Whole>(p.Operand2Real));
+    return slots.join(u' ');
+  }
+  if (board == Board::TimeSum || board == Board::TimeScaling || board == Board::TimeStory) {
+    add(p.UnitIndex, p.Quantity1Big, p.Quantity1Small);
+    if (board != Board::TimeScaling) add(p.OperationCode, p.Quantity2Big, p.Quantity2Small);
+    if (board != Board::TimeSum) add(p.QuestionType);
+    if (board == Board::TimeStory) add(p.ProblemMode);
+    return slots.join(u' ');
+  }
+  if (board == Board::PlaneFigure) {
+    add(p.ProblemKind, p.ProblemVariant, p.UnitIndex);
+    slots << QString::number(p.Operand1Real) << QString::number(p.Operand2Real) << QString::number(p.Operand3Real);
+    return slots.join(u' ');
+  }
+  if (board == Board::Circle) {
+    add(p.ProblemVariant, p.ProblemVariant == 1 ? p.ProblemOption : 1, p.OperationCode, p.UnitIndex);
+    return slots.join(u' ');
+  }
+  if (board == Board::Money) {
+    add(p.MoneyLevel, p.OperationCode, p.Operand1);
+    // A sum or difference of two amounts shows no third.
+    if (p.OperationCode <= 1) {
+      add(p.EntryIndex == 1 ? 1 : 0, p.Operand2, p.EntryIndex == 1 ? 0 : p.Operand3);
+    } else {
+      add(p.QuestionType);
+    }
+    return slots.join(u' ');
+  }
   slots << FormatTrimmed(p.FirstDecimal()) << FormatTrimmed(p.SecondDecimal()) << FormatTrimmed(p.ThirdDecimal());
   add(p.OperationCode, p.FirstOperationCode, p.SecondOperationCode, p.Fraction1Numerator, p.Fraction1Denominator,
       p.Fraction2Numerator, p.Fraction2Denominator, p.FractionNumerator, p.FractionDenominator);
   if (board == Board::RoundDivision) add(p.QuestionType);
   return slots.join(u' ');
+}
+
+// A draw that its panel refuses on purpose: a figure's sizes, its height too, run from 10, though the window draws
+// some heights under 10.
+bool IsBoundedOnPurpose(Board board, const Problem& p) {
+  constexpr double kLeastSize = 10;
+  return board == Board::PlaneFigure && p.Operand3Real > 0 && p.Operand3Real < kLeastSize;
 }
 
 bool IsSignBox(const input::Box& box) { return box.accessibleName().contains("Phép toán"); }
@@ -169,53 +310,101 @@ class RoundTrip : public InputFixture {
     context_.CurrentProblem = {};
   }
 
+  // What a sweep typed: the problems, and the items of which it typed none.
+  struct Typed {
+    int Problems = 0;
+    int BoundedOnPurpose = 0;
+    std::set<QString> Untyped;
+  };
+
+  // Types a draw of the item into its panel as a teacher copies it from the board, and expects it taken and given back
+  // alike; false where it was refused.
+  bool TypeBack(const WindowItem& item, const QString& code, int seed, const Problem& drawn, Typed& typed) {
+    const Board board = kBoards.at(item.Window);
+    if (IsBoundedOnPurpose(board, drawn)) {
+      ++typed.BoundedOnPurpose;
+      return true;
+    }
+    context_.CurrentProblem = drawn;
+    const Copy copy = CopyOf(board, drawn);
+    const auto dialog = Open(PanelOf(item, drawn));
+    if (!TypeCopy(*dialog, board, copy)) {
+      typed.Untyped.insert(item.Action + ' ' + item.Window);
+      return true;
+    }
+    ++typed.Problems;
+    const QString what = QString("%1 %2 %3 seed %4: %5 %6")
+                             .arg(item.Action, item.Window, code)
+                             .arg(seed)
+                             .arg((copy.Choices + copy.Numbers).join(u';'), copy.Signs.join(u';'));
+    const bool taken = robot::PressOk(*dialog);
+    if (taken) {
+      EXPECT_EQ(GivenSlots(board, context_.CurrentProblem), GivenSlots(board, drawn)) << what;
+    } else {
+      ADD_FAILURE() << what << " refused: " << dialog->Message();
+    }
+    context_.CurrentProblem = drawn;
+    return taken;
+  }
+
   // Every problem that an item of the boards draws, whichever of its codes drew it, typed into the item's panel as a
-  // teacher copies it from the board, is taken at every seed and gives back the same problem.
+  // teacher copies it from the board, is taken at every seed and gives back the same problem. A window that completes
+  // its generator's problem with draws of its own shows its problems in turn, as a lesson would.
   void ExpectEveryDrawTaken(const std::set<Board>& boards) {
     constexpr int kDrawsPerSeed = 20;
+    constexpr int kMostRefused = 3;
     context_.ActionRole = Role::Teacher;
-    int typed = 0;
-    std::set<QString> untyped;
+    context_.Settings.ShowReward = false;
+    context_.ProblemLimitOn = false;
+    Typed typed;
+    int items = 0;
     for (const WindowItem& item : ItemsOfWindows(program_.Exercises(), program_.Room())) {
       const Board board = kBoards.at(item.Window);
       if (!boards.contains(board)) continue;
+      ++items;
       int refused = 0;
       for (const int seed : {1, 2, 3}) {
-        for (int draw = 0; draw < kDrawsPerSeed && refused < 3; ++draw) {
+        if (!kCalculations.contains(board) && board != Board::Measures) {
+          const qsizetype count = item.Codes.size();
+          for (qsizetype at = 0; at < count && refused < kMostRefused; ++at) {
+            PlayAs(item, item.Codes[at]);
+            context_.Random = RandomSource(seed * 1000 + static_cast<int>(at));
+            Visit(item.Window, item.Codes[at], [&](ExerciseWindow& window, robot::Pupil& pupil) {
+              for (qsizetype draw = at; draw < kDrawsPerSeed && refused < kMostRefused; draw += count) {
+                if (draw != at) pupil.Click(Command::Next);
+                if (!TypeBack(item, item.Codes[at], seed, window.ShownProblem(), typed)) ++refused;
+              }
+            });
+          }
+          continue;
+        }
+        for (int draw = 0; draw < kDrawsPerSeed && refused < kMostRefused; ++draw) {
           const QString code = item.Codes[draw % item.Codes.size()];
           PlayAs(item, code);
           context_.Random = RandomSource(seed * 1000 + draw);
           MakeProblemData(context_, code);
-          const Problem drawn = context_.CurrentProblem;
-          const Copy copy = CopyOf(board, drawn);
-          const auto dialog = Open(PanelOf(item, drawn));
-          if (!TypeCopy(*dialog, board, copy)) {
-            untyped.insert(item.Action + ' ' + item.Window);
-            continue;
-          }
-          ++typed;
-          const QString what = QString("%1 %2 %3 seed %4: %5 %6")
-                                   .arg(item.Action, item.Window, code)
-                                   .arg(seed)
-                                   .arg((copy.Choices + copy.Numbers).join(u';'), copy.Signs.join(u';'));
-          if (!robot::PressOk(*dialog)) {
-            ++refused;
-            ADD_FAILURE() << what << " refused: " << dialog->Message();
-            continue;
-          }
-          EXPECT_EQ(GivenSlots(board, context_.CurrentProblem), GivenSlots(board, drawn)) << what;
+          if (!TypeBack(item, code, seed, context_.CurrentProblem, typed)) ++refused;
         }
       }
     }
-    EXPECT_GT(typed, 1000);
+    RecordProperty("typed", typed.Problems);
+    RecordProperty("bounded on purpose", typed.BoundedOnPurpose);
+    EXPECT_GE(typed.Problems, kDrawsPerSeed * items);
     // Only the column of three numbers, which adds alone, has no copy of its items' differences.
-    for (const QString& item : untyped) EXPECT_TRUE(item.endsWith("frmAddSub3Row")) << item << " typed nothing";
+    for (const QString& item : typed.Untyped) EXPECT_TRUE(item.endsWith("frmAddSub3Row")) << item << " typed nothing";
   }
 };
 
-TEST_F(RoundTrip, EveryPanelOfCalculationsTakesTheDrawsOfItsItem) {
-  ExpectEveryDrawTaken({Board::Calculation, Board::ThreeNumbers, Board::RoundDivision});
+TEST_F(RoundTrip, EveryPanelOfCalculationsTakesTheDrawsOfItsItem) { ExpectEveryDrawTaken(kCalculations); }
+
+// Time, numbers, money and figures, apart, so that each sweep keeps within its time.
+using RoundTripOfTimeMoneyAndFigures = RoundTrip;
+
+TEST_F(RoundTripOfTimeMoneyAndFigures, EveryPanelOfTimeNumbersAndMoneyTakesTheDrawsOfItsItem) {
+  ExpectEveryDrawTaken(kTimeNumbersAndMoney);
 }
+
+TEST_F(RoundTripOfTimeMoneyAndFigures, EveryPanelOfFiguresTakesTheDrawsOfItsItem) { ExpectEveryDrawTaken(kFigures); }
 
 // The measures, apart, so that each sweep keeps within its time.
 using RoundTripOfMeasures = RoundTrip;

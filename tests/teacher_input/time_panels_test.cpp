@@ -41,6 +41,9 @@ TEST_F(TimePanels, AcceptAndRefuseAmountsOfTime) {
       {kTimeStory, "OptDonViTG=1;OptPhepToan=1;20;10;17;10", "accepted"},
       {kTimeStory, "OptDonViTG=1;OptPhepToan=1;20;10;18;10", "Phút trong bộ dữ liệu thứ hai phải từ 5 đến 17"},
       {kTimeStory, "OptDonViTG=1;OptPhepToan=1;40;10;31;10", "Phút trong bộ dữ liệu thứ hai phải từ 5 đến 30"},
+      // The train from Hà Nội takes three hours longer at the least, as the story's problems are drawn.
+      {kTimeStory, "OptPhepToan=1;CboLVan=2;7;7;4;22", "accepted"},
+      {kTimeStory, "OptPhepToan=1;CboLVan=2;6;7;4;22", "Giờ trong bộ dữ liệu thứ nhất phải từ 7 đến 50"},
       {kTimeStory, "OptDonViTG=1;OptPhepToan=2;7;10;42", "accepted"},
       {kTimeStory, "OptDonViTG=1;OptPhepToan=2;7;10;43", "Thừa số phải từ 2 đến 42"},
       // A story takes what a textbook tells of it and all that its problems are drawn from.

@@ -471,7 +471,11 @@ TEST(GeometryInput, PanelsAcceptAndRefuseAsTheFiguresAllow) {
   EXPECT_EQ(circle(1, 1, "0"), "Bán kính phải lớn hơn 0, vì hình tròn có bán kính bằng 0 chỉ là một điểm!");
   EXPECT_EQ(circle(1, 2, "0"), "Đường kính phải lớn hơn 0, vì hình tròn có đường kính bằng 0 chỉ là một điểm!");
   EXPECT_EQ(circle(2, 2, "0"), "Bán kính phải lớn hơn 0, vì hình tròn có bán kính bằng 0 chỉ là một điểm!");
-  EXPECT_EQ(circle(1, 1, "12.5"), "Bán kính phải là một số nguyên!");
+  // A radius is half of a whole diameter, as the window draws them.
+  EXPECT_EQ(circle(1, 1, "12,5"), "25");
+  EXPECT_EQ(circle(2, 1, "0.5"), "1");
+  EXPECT_EQ(circle(1, 1, "50,5"), "Độ dài bán kính không lớn hơn 50!");
+  EXPECT_EQ(circle(1, 1, "12,25"), "Bán kính phải là một số nguyên, hoặc một số nguyên và một nửa như 12,5!");
   EXPECT_EQ(circle(1, 2, "12.5"), "Đường kính phải là một số nguyên!");
 
   const auto solid = [](Whole shape, const QStringList& entries) -> QString {

@@ -35,14 +35,21 @@ void CheckCircle(Whole question, Whole given, const QString& value, Problem& dra
   Require(!text.isEmpty(), "Bạn chưa nhập đủ dữ liệu!");
   const bool diameter = question == 1 && given == 2;
   const QString named = diameter ? "đường kính" : "bán kính";
-  Require(IsNaturalNumber(text), Capitalised(named) + " phải là một số nguyên!");
-  const Whole size = DigitsNumber(text).value_or(kLargestNumber);
+  // A radius is half of a whole diameter: a whole number, or one and a half, as 12,5.
+  const std::optional<ScaledDecimal> radius = diameter ? std::nullopt : DecimalOf(text);
+  const std::optional<ScaledDecimal> trimmed = radius ? std::optional(radius->Trimmed()) : std::nullopt;
+  const bool half = trimmed && trimmed->Places == 1 && trimmed->Mantissa % 10 == 5;
+  Require(IsNaturalNumber(text) || half,
+          diameter ? QString("Đường kính phải là một số nguyên!")
+                   : QString("Bán kính phải là một số nguyên, hoặc một số nguyên và một nửa như 12,5!"));
+  // The diameter, twice a radius.
+  const Whole size = half ? trimmed->Mantissa / 5 : DigitsNumber(text).value_or(kLargestNumber) * (diameter ? 1 : 2);
   Require(size > 0, Capitalised(named) + " phải lớn hơn 0, vì hình tròn có " + named + " bằng 0 chỉ là một điểm!");
-  Require(diameter || size <= kLargestRadius, "Độ dài bán kính không lớn hơn 50!");
+  Require(diameter || size <= 2 * kLargestRadius, "Độ dài bán kính không lớn hơn 50!");
   Require(!diameter || size <= kLargestDiameter, "Độ dài đường kính không lớn hơn 100!");
   draft.ProblemVariant = question;
   draft.ProblemOption = diameter ? 2 : 1;
-  draft.OperationCode = diameter ? size : 2 * size;
+  draft.OperationCode = size;
   draft.ResultReal = static_cast<double>(draft.OperationCode) / 2;
 }
 

@@ -26,10 +26,10 @@ void CheckMoneyOperation(const MoneyOperationEntries& entries, Problem& draft) {
         QString("%1 phải là số tự nhiên từ 2 đến 9").arg(entries.Sign == Operation::Multiply ? "Thừa số" : "Số chia"));
   }
   for (const QString& value : values) numbers.push_back(DigitsNumber(value).value_or(0));
-  static const Whole kLowest[] = {100, 1000, 10000};
-  const int level = static_cast<int>(std::clamp<Whole>(entries.Level, 1, 3)) - 1;
-  const Whole lowest = kLowest[level];
-  const Whole highest = lowest * 10 - 1;
+  // Each amount is a whole number of the level's price step, up to the level's limit, as the pupil's problems are.
+  const Whole level = std::clamp<Whole>(entries.Level, 1, 3);
+  const Whole lowest = PriceStep(level);
+  const Whole highest = MoneyLevelLimit(level);
   const qsizetype amounts = sums ? count : 1;
   for (qsizetype i = entries.Sign == Operation::Subtract ? 1 : 0; i < amounts; ++i) {
     Require(IsNaturalNumber(values[i]) && numbers[i] >= lowest && numbers[i] <= highest,

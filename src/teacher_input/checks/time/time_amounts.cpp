@@ -213,7 +213,8 @@ void CheckDifference(const StoryWords& w, Whole unit, Whole story, Whole A, Whol
     RequireWithin(A, B + 1, 100, first + FromTo(B + 1, 100));
   } else if (story == 3) {
     RequireWithin(B, 2, 25, second + FromTo(2, 25));
-    RequireWithin(A, B + 4, 50, first + FromTo(B + 4, 50));
+    // The train's two journeys stand three hours apart at the least.
+    RequireWithin(A, B + 3, 50, first + FromTo(B + 3, 50));
   }
 }
 

@@ -21,7 +21,7 @@ void CirclePanel(Panel& panel) {
   Options& question =
       panel.AddOptions("OptchonBt", "Chọn bài toán:", {"Tính chu vi đường tròn", "Tính diện tích hình tròn"});
   Options& given = panel.AddOptions("OptBk", "Tính chu vi hình tròn theo:", {"Bán kính", "Đường kính"});
-  Box& value = panel.AddBox("TxtValueBt", "Bán kính:", Digits(3));
+  Box& value = panel.AddBox("TxtValueBt", "Bán kính:", Digits(4, ",."));
   List& unit = panel.AddList("Cbodv1", "Chọn đơn vị đo:", {"mm", "cm", "dm", "m"});
   unit.Select(1);
   given.OnChoice([&] {

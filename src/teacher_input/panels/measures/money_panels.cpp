@@ -15,8 +15,8 @@ void MoneyOperationPanel(Panel& panel) {
       panel.AddList("cmbPTTien", "Chọn phép toán:", {"Phép cộng(+)", "Phép trừ(-)", "Phép nhân(x)", "Phép chia(:)"});
   Options& count = panel.AddOptions("optKPT", "Kiểu phép toán cộng trừ:", {"3 số hạng", "2 số hạng"});
   Box& first = panel.AddBoxInWords("txtTimeAdd4", "Giá trị thứ nhất:", "", "đồng", Digits(6));
-  Box& second = panel.AddBoxInWords("txtTimeAdd5", "Giá trị thứ hai:", "", "đồng", Digits(5));
-  Box& third = panel.AddBoxInWords("txtTimeAdd6", "Giá trị thứ ba:", "", "đồng", Digits(5));
+  Box& second = panel.AddBoxInWords("txtTimeAdd5", "Giá trị thứ hai:", "", "đồng", Digits(6));
+  Box& third = panel.AddBoxInWords("txtTimeAdd6", "Giá trị thứ ba:", "", "đồng", Digits(6));
   Box& factor = panel.AddBox("txtNhan", "Thừa số:", {{}, 1});
   const auto sign = [&] { return static_cast<Operation>(operation.Index()); };
   const auto sums = [sign] { return sign() == Operation::Add || sign() == Operation::Subtract; };
