@@ -2,10 +2,15 @@
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <future>
+#include <map>
+#include <mutex>
 
 #include "art/kit/painting.h"
+#include "platform/media/picture.h"
 
 namespace quorvia {
 namespace puzzle_art {
@@ -30,10 +35,11 @@ void OnHalfSheet(QPainter& painter, QSizeF size, int puzzle) {
 
 }  // namespace
 
-void PaintModel(QPainter& painter, QSizeF size, int puzzle) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  OnHalfSheet(painter, size, puzzle);
+namespace {
+
+// The figure's outline, in the board's twips. Uniting the pieces and sealing the slivers between them costs many
+// times the painting, so each figure's is worked out once.
+QPainterPath SealedOutline(int puzzle) {
   QPainterPath figure;
   for (const puzzle::Triangle& triangle : puzzle::LaidTriangles(puzzle, puzzle::Solution(puzzle))) {
     QPainterPath piece;
@@ -55,9 +61,39 @@ void PaintModel(QPainter& painter, QSizeF size, int puzzle) {
     });
     if (!is_hole) sealed.addPolygon(outline);
   }
+  return sealed;
+}
+
+// The outlines of every figure, worked out on other threads from the first time that one is wanted or prepared.
+std::shared_future<QPainterPath> OutlineOf(int puzzle) {
+  static std::mutex guard;
+  static std::map<int, std::shared_future<QPainterPath>> outlines;
+  const std::scoped_lock lock(guard);
+  if (outlines.empty()) {
+    for (const int each : puzzle::Puzzles()) {
+      auto promise = std::make_shared<std::promise<QPainterPath>>();
+      outlines[each] = promise->get_future().share();
+      QThreadPool::globalInstance()->start([promise, each] { promise->set_value(SealedOutline(each)); });
+    }
+  }
+  const auto found = outlines.find(puzzle);
+  if (found != outlines.end()) return found->second;
+  std::promise<QPainterPath> made;
+  made.set_value(SealedOutline(puzzle));
+  return outlines[puzzle] = made.get_future().share();
+}
+
+}  // namespace
+
+void PrepareModels() { OutlineOf(puzzle::Puzzles().front()); }
+
+void PaintModel(QPainter& painter, QSizeF size, int puzzle) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  OnHalfSheet(painter, size, puzzle);
   painter.setPen(QPen(kModelEdge, 36, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(kModelFill);
-  painter.drawPath(sealed);
+  painter.drawPath(OutlineOf(puzzle).get());
   painter.restore();
 }
 
@@ -118,6 +154,12 @@ void PaintPiece(QPainter& painter, int piece, QColor fill, QColor edge) {
   }
   painter.drawPolygon(inset);
   painter.restore();
+}
+
+void PaintKeptPiece(QPainter& painter, int piece) {
+  PaintKept(
+      painter, QString("puzzle piece %1").arg(piece), QRectF({}, puzzle::PieceSize(piece)),
+      [piece](QPainter& kept) { PaintPiece(kept, piece); }, Placing::OnWholePixels);
 }
 
 Picture Model(int puzzle) {

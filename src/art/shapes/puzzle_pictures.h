@@ -21,6 +21,11 @@ inline constexpr QColor kModelEdge{0x2C, 0x3E, 0x8C};
 
 // A piece in its picture of PieceSize(piece) twips, from the origin.
 void PaintPiece(QPainter& painter, int piece, QColor fill = kPieceFill, QColor edge = kPieceEdge);
+// The same in the usual colours, from one rendering for every place where the piece lies or is dragged.
+void PaintKeptPiece(QPainter& painter, int piece);
+// Begins working out the figures' outlines on other threads, so that a model is drawn without waiting when it is first
+// shown.
+void PrepareModels();
 // The figure of a puzzle as a model or with each piece of one right board drawn.
 Picture Model(int puzzle);
 void PaintModel(QPainter& painter, QSizeF size, int puzzle);

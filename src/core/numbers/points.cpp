@@ -17,7 +17,10 @@ bool InLine(Whole dot, Whole a, Whole b) {
 
 }  // namespace
 
-QStringList PointLetters() { return QString("ABCDEFGHIJKLMNOPQSVRTXYZU").split(QString(), Qt::SkipEmptyParts); }
+const QStringList& PointLetters() {
+  static const QStringList letters = QString("ABCDEFGHIJKLMNOPQSVRTXYZU").split(QString(), Qt::SkipEmptyParts);
+  return letters;
+}
 
 bool IsWellSeparatedNumber(Whole dot, std::span<const Whole> placed) {
   for (std::size_t i = 0; i < placed.size(); ++i) {

@@ -69,7 +69,7 @@ class PieceItem final : public Item {
   bool contains(const QPointF& point) const override { return puzzle::IsOnPiece(piece_, point); }
 
  private:
-  void Paint(QPainter& painter) override { puzzle_art::PaintPiece(painter, piece_); }
+  void Paint(QPainter& painter) override { puzzle_art::PaintKeptPiece(painter, piece_); }
 
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override {
     if (event->button() != Qt::LeftButton || !puzzle::IsOnPiece(piece_, event->pos()) || (OnPick && !OnPick())) {
@@ -321,7 +321,9 @@ class TrianglePuzzle final : public ExerciseWindow {
                                    .Instruction = "Xếp 8 hình tam giác để được hình:",
                                    .Keypad = keypad::kNone,
                                    .Input = InputPanel(TeacherPanel::TrianglePuzzle),
-                                   .MakesOwnProblems = true}) {}
+                                   .MakesOwnProblems = true}) {
+    puzzle_art::PrepareModels();
+  }
 
  private:
   void MakeFormProblem(Problem& problem) override {

@@ -42,10 +42,11 @@ class DragBoard::Cells final : public Tray {
 
  private:
   void Paint(QPainter& painter) override {
-    Tray::Paint(painter);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 28));
-    for (int cell = 0; cell < CellCount(); ++cell) painter.drawEllipse(Square(cell).center(), 30, 30);
+    PaintWith(painter, QString("cells %1x%2").arg(columns_).arg(rows_), [this](QPainter& dots) {
+      dots.setPen(Qt::NoPen);
+      dots.setBrush(QColor(255, 255, 255, 28));
+      for (int cell = 0; cell < CellCount(); ++cell) dots.drawEllipse(Square(cell).center(), 30, 30);
+    });
   }
 
   int columns_;

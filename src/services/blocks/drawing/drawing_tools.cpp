@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/look.h"
+#include "platform/media/picture.h"
 #include "platform/rectangles.h"
 #include "services/type_scale.h"
 
@@ -221,7 +222,20 @@ bool DrawingTool::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMo
   return shape().intersects(path);
 }
 
+// Its ticks and figures cost many times a copy of its pixels, and a board repaints it at every click and drag: it is
+// drawn once for each pose, and moves on whole pixels.
 void DrawingTool::Paint(QPainter& painter) {
+  const QString key = QString("drawing tool %1 %2 %3 %4x%5")
+                          .arg(static_cast<int>(kind_))
+                          .arg(position_)
+                          .arg(static_cast<int>(unit_))
+                          .arg(Rect().width())
+                          .arg(Rect().height());
+  PaintKept(
+      painter, key, boundingRect(), [this](QPainter& kept) { Draw(kept); }, Placing::OnWholePixels);
+}
+
+void DrawingTool::Draw(QPainter& painter) const {
   if (kind_ == Kind::MeasuringRuler || kind_ == Kind::StraightRuler) return PaintUnitRuler(painter);
   if (kind_ == Kind::SetSquare) {
     painter.setPen(QPen(colour::kInk, 20));

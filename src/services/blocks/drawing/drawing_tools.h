@@ -55,6 +55,7 @@ class DrawingTool : public Item {
 
  private:
   void Paint(QPainter& painter) override;
+  void Draw(QPainter& painter) const;
   QPolygonF Outline() const;
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;

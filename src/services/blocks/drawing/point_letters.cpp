@@ -318,9 +318,12 @@ bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly
   // places.
   std::vector<std::vector<int>> crowded(count);
   std::vector<std::size_t> open(count);
+  // What all the places of a letter cover: a letter far from it crowds none of them.
+  std::vector<QRectF> reach(count);
   for (std::size_t i = 0; i < count; ++i) {
     crowded[i].assign(clear[i].size(), 0);
     open[i] = clear[i].size();
+    for (const QRectF& ink : clear[i]) reach[i] = reach[i].united(ink);
   }
   // Lets the letter `i` at `ink` crowd the places of the letters after it, or with `by` -1 takes that back; says
   // whether each of them keeps an open place.
@@ -328,7 +331,7 @@ bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly
     const QRectF spaced = Inset(ink, -letter_gap);
     bool leaves_room = true;
     for (std::size_t j = i + 1; j < count; ++j) {
-      for (std::size_t k = 0; k < clear[j].size(); ++k) {
+      for (std::size_t k = 0; spaced.intersects(reach[j]) && k < clear[j].size(); ++k) {
         if (!spaced.intersects(clear[j][k])) continue;
         int& crowding = crowded[j][k];
         if (by > 0 ? crowding++ == 0 : --crowding == 0) open[j] -= by;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/stage/item.h"
 
 namespace quorvia {
@@ -14,6 +16,9 @@ class Tray : public Item {
 
  protected:
   void Paint(QPainter& painter) override;
+  // The tray with what `inside` paints on its ground, from a rendering kept for its size and outline; `detail` names
+  // whatever `inside` paints.
+  void PaintWith(QPainter& painter, const QString& detail, const std::function<void(QPainter&)>& inside);
 
  private:
   bool marked_ = false;
