@@ -44,6 +44,14 @@ QString OtherWindow(const Launcher& launcher, const QString& window) {
   return window == windows.front() ? windows.back() : windows.front();
 }
 
+QStringList CodesShownIn(const Launcher& launcher, const QString& window) {
+  QStringList codes;
+  for (const Exercise& exercise : launcher.Choices.Exercises()) {
+    if (exercise.Window == window && !codes.contains(exercise.ProblemCode)) codes.append(exercise.ProblemCode);
+  }
+  return codes;
+}
+
 // False when the host lacks a window of the run.
 bool Run(RunContext& context, ActionHost& host, const Launcher& launcher) {
   context.RepeatAction = true;
@@ -52,6 +60,7 @@ bool Run(RunContext& context, ActionHost& host, const Launcher& launcher) {
   for (std::optional<QString> window = Launch(launcher, context); window;) {
     context.RepeatAction = true;
     context.TakesOverExercise = handed_over;
+    context.ItemCodes = CodesShownIn(launcher, *window);
     const std::optional<WindowEnd> end = host.ShowWindow(*window);
     context.TakesOverExercise = false;
     if (!end) return false;
@@ -88,6 +97,11 @@ QStringList ActionCodes() { return Actions().Codes; }
 QStringList WindowsOf(const QString& action) {
   const Launcher* launcher = FindLauncher(action);
   return launcher ? launcher->Choices.Windows() : QStringList();
+}
+
+QStringList ItemCodesOf(const QString& action, const QString& window) {
+  const Launcher* launcher = FindLauncher(action);
+  return launcher ? CodesShownIn(*launcher, window) : QStringList();
 }
 
 QStringList ActionsForUnplayedWindows(const QStringList& actions, const QStringList& played) {

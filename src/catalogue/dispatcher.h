@@ -33,6 +33,9 @@ QStringList ActionCodes();
 // Every window that the action can open; none for an unknown code.
 QStringList WindowsOf(const QString& action);
 
+// The problem codes that the action presents in the window, in the order of its entries.
+QStringList ItemCodesOf(const QString& action, const QString& window);
+
 // Of `actions`, in their order, each that opens a window that neither the `played` actions nor one taken before it
 // opens: what a set of lessons that plays `played` lacks to open every window of `actions`.
 QStringList ActionsForUnplayedWindows(const QStringList& actions, const QStringList& played);

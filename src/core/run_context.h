@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "core/problem.h"
 #include "core/random.h"
@@ -31,6 +32,9 @@ struct RunContext {
   // The lesson item being played.
   QString ActionCode;
   QString ProblemCode;
+  // Every problem code that the item shows in the window open now, ProblemCode among them: the variants and reviews
+  // that it draws from there. A teacher's panel takes whatever any of them draws, and holds a problem to their kind.
+  QStringList ItemCodes;
   int ActionGrade = 0;
   Role ActionRole = Role::Pupil;
   bool RepeatAction = true;  // false from the pupil's "no" until the next window opens

@@ -13,6 +13,7 @@ namespace {
 // Enough draws to meet the largest numbers and the decimals of every item; the seed makes the bounds the same on every
 // opening of a panel.
 constexpr int kDraws = 4000;
+constexpr int kLeastDrawsPerCode = 600;
 constexpr std::uint64_t kSeed = 20'240'905;
 
 constexpr int kLastGradeOfNamedRanges = 3;
@@ -88,13 +89,19 @@ std::vector<ScaledDecimal> NumbersWritten(const Problem& before, const Problem& 
   return numbers;
 }
 
-NumberBounds BoundsHolding(const std::vector<Problem>& problems) {
+NumberBounds BoundsHolding(const std::vector<Problem>& problems, WrittenForm form) {
   Whole largest = 0;
   bool decimals = false;
   Whole places = 0;
   std::vector<Whole> multiples(std::begin(kRoundMultiples), std::end(kRoundMultiples));
   for (const Problem& problem : problems) {
-    for (const ScaledDecimal& number : NumbersOf(problem)) {
+    std::vector<ScaledDecimal> numbers = NumbersOf(problem);
+    // The results of the steps on the way, as a panel holds them to the bounds too: 9082 + 1133 passes 10 000.
+    if (const auto steps = StepsOf(problem, form)) {
+      for (const WrittenStep& step : *steps)
+        numbers.push_back({std::abs(Apply(step.Sign, step.First, step.Second)), 0});
+    }
+    for (const ScaledDecimal& number : numbers) {
       decimals |= number.Places > 0;
       places = std::max(places, number.Places);
       largest = std::max(largest, IntegerPartValue(number.Mantissa, number.Places) + (number.Places > 0));
@@ -110,31 +117,64 @@ NumberBounds BoundsHolding(const std::vector<Problem>& problems) {
           .Places = decimals ? std::optional(places) : std::nullopt};
 }
 
-std::vector<Problem> DrawsOfItem(const RunContext& context) {
-  if (context.ProblemCode.isEmpty() || !ProblemCodes().contains(context.ProblemCode)) return {};
-  RunContext drawing = context;
-  drawing.Random = RandomSource(kSeed);
-  std::vector<Problem> problems;
-  problems.reserve(kDraws);
-  for (int draw = 0; draw < kDraws; ++draw) {
-    // A generator fills only the slots of its own numbers: what an earlier problem left in the others is not its draw.
-    ClearNumbers(drawing.CurrentProblem);
-    MakeProblemData(drawing, context.ProblemCode);
-    problems.push_back(drawing.CurrentProblem);
+namespace {
+
+// The draws of an item, and what they hold, for the item that was asked for last: a panel asks at every opening and
+// every press of OK, the same each time.
+struct ItemDraws {
+  QStringList Codes;
+  int Grade = 0;
+  std::vector<Problem> Draws;
+  KindRules Kind;
+  NumberBounds Bounds;
+};
+
+const ItemDraws& Drawn(const RunContext& context) {
+  QStringList codes;
+  QStringList given = context.ItemCodes;
+  given.append(context.ProblemCode);
+  for (const QString& code : given) {
+    if (!code.isEmpty() && !codes.contains(code) && ProblemCodes().contains(code)) codes.append(code);
   }
-  return problems;
+  static ItemDraws last;
+  if (last.Codes == codes && last.Grade == context.ActionGrade && !codes.isEmpty()) return last;
+
+  RunContext drawing = context;
+  // Each code draws enough of its own, and a review of many codes no more than a few times a single code's count.
+  const int draws_per_code =
+      codes.isEmpty() ? 0 : std::max<int>(kLeastDrawsPerCode, kDraws / static_cast<int>(codes.size()));
+  std::vector<Problem> problems;
+  problems.reserve(static_cast<std::size_t>(draws_per_code) * codes.size());
+  for (const QString& code : codes) {
+    drawing.Random = RandomSource(kSeed);
+    for (int draw = 0; draw < draws_per_code; ++draw) {
+      // A generator fills only the slots of its own numbers: what an earlier problem left in the others is not its
+      // draw.
+      ClearNumbers(drawing.CurrentProblem);
+      MakeProblemData(drawing, code);
+      problems.push_back(drawing.CurrentProblem);
+    }
+  }
+  last = {codes, context.ActionGrade, std::move(problems), {}, {}};
+  last.Kind = KindHolding(last.Draws);
+  last.Bounds = BoundsOfItem(context, last.Draws);
+  return last;
 }
 
+}  // namespace
+
+const std::vector<Problem>& DrawsOfItem(const RunContext& context) { return Drawn(context).Draws; }
+
 NumberBounds BoundsOfItem(const RunContext& context, const std::vector<Problem>& draws) {
-  NumberBounds bounds = BoundsHolding(draws);
+  NumberBounds bounds = BoundsHolding(draws, KindHolding(draws).Form);
   // From the fourth grade on, whole numbers of any size are taught: an item keeps no named range.
   if (context.ActionGrade > kLastGradeOfNamedRanges) bounds.Largest = 0;
   return bounds;
 }
 
-NumberBounds BoundsOfItem(const RunContext& context) { return BoundsOfItem(context, DrawsOfItem(context)); }
+NumberBounds BoundsOfItem(const RunContext& context) { return Drawn(context).Bounds; }
 
-KindRules KindOfItem(const RunContext& context) { return KindHolding(DrawsOfItem(context)); }
+KindRules KindOfItem(const RunContext& context) { return Drawn(context).Kind; }
 
 std::optional<std::vector<WrittenStep>> StepsOf(const Problem& p, WrittenForm form) {
   const auto sign = [](Whole code, bool sums_only) -> std::optional<Operation> {

@@ -122,14 +122,16 @@ std::vector<ScaledDecimal> NumbersOf(const Problem& problem);
 // The numbers of `after` in the slots where `before` held another number or none: those that a panel wrote.
 std::vector<ScaledDecimal> NumbersWritten(const Problem& before, const Problem& after);
 
-// The least named range, whole or decimal, the roundness and the places that hold every number of the problems.
-NumberBounds BoundsHolding(const std::vector<Problem>& problems);
+// The least named range, whole or decimal, the roundness and the places that hold every number of the problems, and
+// the result of every step of their calculations in the form.
+NumberBounds BoundsHolding(const std::vector<Problem>& problems, WrittenForm form = WrittenForm::None);
 // What all the problems are alike in.
 KindRules KindHolding(const std::vector<Problem>& problems);
 
-// The problems that the generator of the item that `context` plays draws with a fixed seed; none for an item without
-// a generator.
-std::vector<Problem> DrawsOfItem(const RunContext& context);
+// The problems that the generators of the item that `context` plays draw with a fixed seed, from each of its codes
+// (ItemCodes, and ProblemCode), so that its bounds and kind are the same whichever of them opened the panel; none for
+// an item without a generator. They stay until the draws of another item are asked for.
+const std::vector<Problem>& DrawsOfItem(const RunContext& context);
 // The bounds of the item, from its draws; no named range from the fourth grade on.
 NumberBounds BoundsOfItem(const RunContext& context, const std::vector<Problem>& draws);
 NumberBounds BoundsOfItem(const RunContext& context);

@@ -13,7 +13,8 @@ struct ForwardKeyCase {
 };
 
 std::vector<robot::Outcome> PlayOnce(const QString& action, const QStringList& answers, std::uint64_t seed = 5) {
-  RunContext context{.AppDir = ProgramDir(), .Random = RandomSource(seed), .ActionGrade = robot::GradeOf(action)};
+  RunContext context{
+      .AppDir = ProgramDir(), .Random = RandomSource(seed), .ActionGrade = robot::GradeOf(ProgramDir(), action)};
   Program program(context, QSize(1024, 768));
   std::vector<robot::Outcome> outcomes;
   robot::Robot robot(program, {.Count = 1, .Answers = answers},

@@ -104,7 +104,7 @@ TEST_F(Marks, ATypedAnswerMarksItsWrongBoxesAndNoOther) {
   };
   for (const auto& c : cases) {
     context_.Random = RandomSource(c.Seed);
-    context_.ActionGrade = robot::GradeOf(c.Action);
+    context_.ActionGrade = robot::GradeOf(context_.AppDir, c.Action);
     std::optional<robot::Outcome> played;
     robot::Robot robot(program_, {.Answers = {c.Typed}}, [&](const robot::Outcome& outcome) { played = outcome; });
     robot.Play(c.Action);
@@ -152,6 +152,14 @@ TEST_F(Marks, ARedMarkStandsOnlyOnWhatThePupilGaveWrongly) {
   for (const char* id : {"frmToMau", "frmToMauDT", "frmDivide2593", "frmNhanbietHinh"}) {
     EXPECT_TRUE(seen.contains({id, ChoiceMark::Wrong}) && seen.contains({id, ChoiceMark::Correction})) << id;
   }
+}
+
+// The robot and the developer's tool play an action under the grade of its lesson in the catalogue, which the last
+// digits of its code do not always tell: 4209a1 is of the fourth grade, its range of 10 notwithstanding.
+TEST(GradeOf, IsTheGradeOfTheCatalogue) {
+  const std::pair<const char*, int> cases[] = {{"4209a1", 4}, {"4209a2", 4}, {"4209c1", 4}, {"5110a1", 5},
+                                               {"5112a1", 5}, {"2101", 2},   {"N3102", 3},  {"S41NUM", 4}};
+  for (const auto& [action, grade] : cases) EXPECT_EQ(robot::GradeOf(ProgramDir(), action), grade) << action;
 }
 
 }  // namespace

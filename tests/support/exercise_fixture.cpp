@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "catalogue/dispatcher.h"
 #include "platform/media/picture.h"
 #include "services/answers/boxes/box_answer.h"
 #include "services/blocks/columns/digit_row.h"
@@ -33,6 +34,9 @@ WindowEnd ExerciseFixture::Visit(const QString& window_id, const QString& proble
     });
   };
   context_.ProblemCode = problem_code;
+  // The window shows the item of the action being played, as a run of the action would give it.
+  context_.ItemCodes = ItemCodesOf(context_.ActionCode, window_id);
+  if (!context_.ItemCodes.contains(problem_code)) context_.ItemCodes = {problem_code};
   const WindowEnd end = program_.ShowWindow(window_id).value();
   screen.OnWindowShown = nullptr;
   return end;

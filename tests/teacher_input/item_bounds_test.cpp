@@ -21,7 +21,8 @@ class ItemBounds : public InputFixture {
     context_.CurrentProblem = {};
     context_.ActionCode = item.Action;
     context_.ProblemCode = item.Code;
-    context_.ActionGrade = robot::GradeOf(item.Action);
+    context_.ItemCodes = ItemCodesOf(item.Action, item.Window);
+    context_.ActionGrade = robot::GradeOf(context_.AppDir, item.Action);
   }
   NumberBounds BoundsOf(const PanelItem& item) const {
     return item.OfItem ? BoundsOfItem(context_) : BoundsOfGrade(context_.ActionGrade);
@@ -37,11 +38,26 @@ TEST_F(ItemBounds, HoldEveryDrawOfTheItemAndNoMore) {
     const NumberBounds bounds = BoundsOfItem(context_);
     const KindRules kind = KindOfItem(context_);
     context_.Random = RandomSource(77);
+    // The range below the item's, which its draws pass; a sum on the way passes it rarely, and is drawn for longer.
+    const auto below = std::ranges::find(kNamedRanges, bounds.Largest);
+    const Whole range_below = bounds.Largest == 0 || bounds.Multiple > 1 || below == std::begin(kNamedRanges) ||
+                                      below == std::end(kNamedRanges)
+                                  ? 0
+                                  : *std::prev(below);
+    constexpr int kMostDraws = 4000;
     Whole largest = 0;
-    for (int draw = 0; draw < SweepDraws(); ++draw) {
-      MakeProblemData(context_, item.Code);
+    // The draws of every code of the item, as its bounds are.
+    const QStringList codes = context_.ItemCodes;
+    for (int draw = 0; draw < SweepDraws() || (largest <= range_below && draw < kMostDraws); ++draw) {
+      MakeProblemData(context_, codes.value(draw % std::max<qsizetype>(codes.size(), 1), item.Code));
       ASSERT_TRUE(Keeps(kind, context_.CurrentProblem)) << item.Code << ": " << Describe(context_.CurrentProblem);
-      for (const ScaledDecimal& number : NumbersOf(context_.CurrentProblem)) {
+      // The numbers, and the results of the steps on the way, which a panel holds to the bounds too.
+      std::vector<ScaledDecimal> numbers = NumbersOf(context_.CurrentProblem);
+      if (const auto steps = StepsOf(context_.CurrentProblem, kind.Form)) {
+        for (const WrittenStep& step : *steps)
+          numbers.push_back({std::abs(Apply(step.Sign, step.First, step.Second)), 0});
+      }
+      for (const ScaledDecimal& number : numbers) {
         ASSERT_TRUE(Keeps(bounds, number)) << item.Code << ": " << Describe(context_.CurrentProblem);
         largest = std::max(largest, IntegerPartValue(number.Mantissa, number.Places) + (number.Places > 0));
       }
@@ -50,10 +66,8 @@ TEST_F(ItemBounds, HoldEveryDrawOfTheItemAndNoMore) {
     if (!bounds.Decimals && largest <= std::end(kNamedRanges)[-1]) {
       EXPECT_EQ(bounds.Largest > 0, context_.ActionGrade <= 3) << item.Code << ' ' << item.Action;
     }
-    if (bounds.Largest == 0 || bounds.Multiple > 1) continue;
-    const auto below = std::ranges::find(kNamedRanges, bounds.Largest);
-    if (below != std::begin(kNamedRanges)) {
-      EXPECT_GT(largest, *std::prev(below)) << item.Code;
+    if (range_below > 0) {
+      EXPECT_GT(largest, range_below) << item.Code;
     }
   }
 }
@@ -346,7 +360,25 @@ TEST_F(ItemBounds, PanelsRefuseProblemsOneRuleOffTheirTitle) {
     PlayAsItem(item);
     MakeProblemData(context_, item.Code);
     const Problem drawn = context_.CurrentProblem;
+    // The counts of carries that the item's own problems have, by hand: a title that says "không nhớ" over sums that
+    // make 10 is no rule that the panel can hold.
+    std::set<std::pair<Operation, int>> own_carries;
+    for (int draw = 0; draw < 200; ++draw) {
+      MakeProblemData(context_, item.Code);
+      const Problem& own = context_.CurrentProblem;
+      if (const auto sign = OperationCoded(own.OperationCode); sign && own.Operand3 == 0) {
+        own_carries.insert({*sign, CarriesByHand(*sign, own.Operand1, own.Operand2)});
+      }
+    }
+    context_.CurrentProblem = drawn;
     for (const Typed& typed : OneRuleOff(RulesOfTitle(titles[item.Action]), drawn, BoundsOfItem(context_))) {
+      if (typed.Rule == "nhớ" &&
+          own_carries.contains(
+              {typed.Sign, CarriesByHand(typed.Sign, typed.Numbers[0].toLongLong(), typed.Numbers[1].toLongLong())})) {
+        std::cout << item.Code.toStdString() << " «" << titles[item.Action].toStdString()
+                  << "» draws problems that carry as " << typed.Numbers.join(' ').toStdString() << " does\n";
+        continue;
+      }
       const auto dialog = Open(item.Panel);
       const auto boxes = input::UsableWidgets<input::Box>(*dialog);
       const auto is_sign = [](const input::Box* box) { return box->accessibleName().contains("Phép toán"); };
@@ -358,6 +390,8 @@ TEST_F(ItemBounds, PanelsRefuseProblemsOneRuleOffTheirTitle) {
       qsizetype next = 0;
       for (input::Box* box : boxes) box->setText(is_sign(box) ? SignOf(typed.Sign) : typed.Numbers[next++]);
       const bool accepted = robot::PressOk(*dialog);
+      // A panel without the box takes the operation that it opened on, which may be another of the item's.
+      if (accepted && signs == 0 && context_.CurrentProblem.MainOperation() != typed.Sign) continue;
       const QString shown = typed.Numbers.join(' ') + " " + SignOf(typed.Sign);
       EXPECT_FALSE(accepted) << item.Window << ' ' << item.Code << " «" << titles[item.Action] << "» takes " << shown;
       ++tried[typed.Rule];

@@ -13,7 +13,7 @@ class ItemForms : public InputFixture {
  protected:
   void PlayItem(const char* code) {
     context_.ActionCode = context_.ProblemCode = code;
-    context_.ActionGrade = robot::GradeOf(code);
+    context_.ActionGrade = robot::GradeOf(context_.AppDir, code);
   }
 };
 

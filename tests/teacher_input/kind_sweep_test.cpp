@@ -175,10 +175,6 @@ void FillBoxes(InputDialog& dialog, const QStringList& values) {
   }
 }
 
-// Items whose problems the panel cannot state: it converts between units at most two apart, and 2203 asks for
-// kilometres in metres only.
-const std::set<QString> kBeyondThePanel = {"FCU2203"};
-
 using KindSweep = InputFixture;
 
 // Every item's panel opens on the item's own kind: with its choices as they open and numbers within the item's bounds
@@ -192,11 +188,11 @@ TEST_F(KindSweep, PanelsOpenOnTheKindOfTheirItem) {
   constexpr int kFillsPerDraw = 10;
   context_.ActionRole = Role::Teacher;
   for (const PanelItem& item : ItemsOfPanels(program_.Exercises(), program_.Room(), false)) {
-    if (kBeyondThePanel.contains(item.Code)) continue;
     context_.ActionCode = item.Action;
-    context_.ActionGrade = robot::GradeOf(item.Action);
+    context_.ActionGrade = robot::GradeOf(context_.AppDir, item.Action);
     context_.Random = RandomSource(5);
     context_.ProblemCode = item.Code;
+    context_.ItemCodes = ItemCodesOf(item.Action, item.Window);
     const NumberBounds bounds = item.OfItem ? BoundsOfItem(context_) : BoundsOfGrade(context_.ActionGrade);
     std::vector<Problem> draws;
     for (int draw = 0; draw < (item.Drawn ? kGeneratorDraws : 0); ++draw) {

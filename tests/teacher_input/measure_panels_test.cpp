@@ -248,8 +248,9 @@ TEST_F(MeasurePanels, AConversionIsWorkedOutAtOkFromTheLargerUnit) {
       {"OptMT=0;OptCT=2;CmbLevel0=3;CmbLevel1=2;TxtX0=3;TxtX1=25", "Số đo của đơn vị bé phải bé hơn 10"},
       {"OptMT=0;OptCT=2;CmbLevel0=3;CmbLevel1=1;TxtX0=3;TxtX1=100", "Số đo của đơn vị bé phải bé hơn 100"},
       {"OptMT=2;OptCT=1;CmbLevel0=2;CmbLevel1=1;TxtX0=2,5", "accepted", {25, 1, 2500, 0}},
-      {"OptMT=0;CmbLevel0=3;CmbLevel1=0;TxtX0=5",
-       "Chọn hai đơn vị đo khác nhau, liền nhau hoặc chỉ cách nhau một đơn vị."},
+      {"OptMT=0;CmbLevel0=3;CmbLevel1=0;TxtX0=5", "accepted", {5, 0, 5000, 0}},  // 5 m = 5000 mm, as km and m
+      {"OptMT=0;CmbLevel0=5;CmbLevel1=1;TxtX0=5",
+       "Chọn hai đơn vị đo khác nhau, cách nhau không quá ba bậc (như km và m)."},
       {"OptMT=2;CmbLevel0=3;CmbLevel1=1;TxtX0=1000", "Dữ liệu chưa hợp lệ!"},
       // Set in the box, as a panel may, numbers beyond a Whole once converted are refused, shown or not.
       {"OptMT=0;CmbLevel0=3;CmbLevel1=1;TxtX0=99999999999999999999", "Dữ liệu chưa hợp lệ!"},
@@ -343,7 +344,7 @@ TEST_F(MeasurePanels, OpenOnTheMeasureUnitsAndFormOfTheirItem) {
   for (const auto& c : cases) {
     problem_ = {};
     context_.ProblemCode = c.Code;
-    context_.ActionGrade = robot::GradeOf(c.Code);
+    context_.ActionGrade = robot::GradeOf(context_.AppDir, c.Code);
     ASSERT_EQ(Submit(c.Panel, c.Values), "accepted") << c.Code;
     EXPECT_THAT(UnitsTaken(c.Panel, p).toStdString(), testing::MatchesRegex(c.Units)) << c.Code;
   }
@@ -353,7 +354,8 @@ TEST_F(MeasurePanels, OpenOnTheMeasureUnitsAndFormOfTheirItem) {
   problem_ = {};
   context_.ProblemCode = "FCU3104";
   context_.ActionGrade = 3;
-  for (const input::Box* box : Open(kConversion)->findChildren<input::Box*>()) EXPECT_EQ(box->text(), "");
+  const auto opened = Open(kConversion);  // kept open while its boxes are read
+  for (const input::Box* box : opened->findChildren<input::Box*>()) EXPECT_EQ(box->text(), "");
   ASSERT_EQ(Submit(kConversion, "5;2"), "accepted");
   EXPECT_EQ(p.ProblemOption, 3);
   EXPECT_EQ(std::max(p.ResultValue, p.Operand3), 2);

@@ -96,7 +96,7 @@ class DrawingPanels : public InputFixture {
         context_.CurrentProblem = {};
         context_.ActionCode = action;
         context_.ProblemCode = code;
-        context_.ActionGrade = robot::GradeOf(action);
+        context_.ActionGrade = robot::GradeOf(context_.AppDir, action);
         visit(id, *request, *draw);
       }
     }

@@ -105,7 +105,7 @@ const StoryRule kRules[] = {
      }},
     {"a story of grade 2 keeps to the numbers up to 1000",
      [](const robot::Outcome& outcome) {
-       if (robot::GradeOf(outcome.Action) > 2) return true;
+       if (robot::GradeOf(ProgramDir(), outcome.Action) > 2) return true;
        const std::vector<Whole> numbers = StatedNumbers(outcome);
        return std::ranges::all_of(numbers, [](Whole n) { return n <= 1000; });
      }},
@@ -146,7 +146,7 @@ TEST_F(StorySweep, EveryStoryTellsWhatATextbookPrints) {
     if (source != std::end(kStorySources)) ways.push_back(QStringList{source->second} + draw->Presses);
     for (const QStringList& presses : ways) {
       context_.ActionRole = Role::Teacher;
-      context_.ActionGrade = robot::GradeOf(action);
+      context_.ActionGrade = robot::GradeOf(context_.AppDir, action);
       robot::PlayOptions options{.Texts = true};
       for (int i = 0; i < kTeacherDraws; ++i) options.Inputs << presses.join(u';');
       robot::Robot(program_, options, [&](const robot::Outcome& outcome) {

@@ -41,7 +41,8 @@ QString ActionOpeningFirst(const QString& window) {
   QString chosen;
   for (const QString& action : ActionCodes()) {
     if (FirstWindow(action).first != window) continue;
-    if (chosen.isEmpty() || robot::GradeOf(action) >= robot::GradeOf(chosen)) chosen = action;
+    if (chosen.isEmpty() || robot::GradeOf(ProgramDir(), action) >= robot::GradeOf(ProgramDir(), chosen))
+      chosen = action;
   }
   return chosen;
 }
@@ -130,20 +131,22 @@ TEST_F(InputSweep, SweepsEveryWindowThatTakesTheTeachersInput) {
 TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
   context_.ActionRole = Role::Teacher;
   std::map<QString, KindRules> kinds;
-  const auto kind_of = [&](const QString& code) -> const KindRules& {
-    if (!kinds.contains(code)) {
+  const auto kind_of = [&](const QString& action, const QString& window, const QString& code) -> const KindRules& {
+    const QString key = action + ' ' + window + ' ' + code;
+    if (!kinds.contains(key)) {
       RunContext item = context_;
       item.ProblemCode = code;
-      kinds[code] = KindOfItem(item);
+      item.ItemCodes = ItemCodesOf(action, window);
+      kinds[key] = KindOfItem(item);
     }
-    return kinds[code];
+    return kinds[key];
   };
   for (const SweptRow& sweep : Sweeps(program_, context_, kInputsPerRow)) {
     robot::PlayOptions options;
     options.Inputs = sweep.Inputs;
     context_.PresentationTurn = 0;
-    context_.ActionGrade = robot::GradeOf(sweep.Action);  // as a lesson's item of the action plays it
-    context_.Random = RandomSource(8);                    // a row draws the same problems whatever the rows before it
+    context_.ActionGrade = robot::GradeOf(context_.AppDir, sweep.Action);  // as a lesson's item of the action plays it
+    context_.Random = RandomSource(8);  // a row draws the same problems whatever the rows before it
     int played = 0;
     int accepted = 0;
     robot::Robot(program_, options, [&](const robot::Outcome& outcome) {
@@ -152,7 +155,7 @@ TEST_F(InputSweep, WindowsLayOutAndJudgeWhatTheirPanelsAccept) {
       EXPECT_FALSE(outcome.IsFaulty()) << sweep.Window << ' ' << values << ' ' << outcome.Layout.join("; ");
       EXPECT_EQ(outcome.Accepted, outcome.Error.isEmpty()) << sweep.Window << ' ' << values;
       if (outcome.Accepted == true) {
-        EXPECT_TRUE(Keeps(kind_of(outcome.Code), outcome.Data))
+        EXPECT_TRUE(Keeps(kind_of(sweep.Action, sweep.Window, outcome.Code), outcome.Data))
             << sweep.Window << ' ' << values << ": " << Describe(outcome.Data);
       }
       accepted += outcome.Accepted == true;

@@ -61,7 +61,7 @@ TEST_F(TeachingDraws, EveryItemsDrawsTeachSomething) {
       tally.Window += (tally.Window.isEmpty() ? "" : " ") + id;
       context_.CurrentProblem = {};
       context_.ActionCode = action;
-      context_.ActionGrade = robot::GradeOf(action);
+      context_.ActionGrade = robot::GradeOf(context_.AppDir, action);
       // A window that hands the exercise over to its twin after some problems is opened again.
       const int goal = tally.Seen + draws;
       for (int visits = 0; tally.Seen < goal && visits < draws; ++visits) {

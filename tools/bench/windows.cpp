@@ -45,7 +45,7 @@ class Rig final : public QObject, private ActionHost {
   // nothing. It does so from the lesson player, once a teacher could have picked an item.
   void Play(const QString& action, std::function<std::optional<bool>(const QString&)> wanted, const Script& script) {
     wanted_ = std::move(wanted);
-    context_.ActionGrade = robot::GradeOf(action);
+    context_.ActionGrade = robot::GradeOf(context_.AppDir, action);
     Screen& screen = program_.Room().Display;
     screen.OnWindowShown = [&](StageWindow& window) {
       const bool is_player = window.objectName() == "frmBaiGiang";

@@ -83,7 +83,7 @@ int OpenCall(Arguments& arguments) {
   RunContext context = TakeExerciseContext(arguments);
   const QString action = arguments.Rest(1, 1).front();
   RequireAction(action);
-  if (context.ActionGrade == 0) context.ActionGrade = robot::GradeOf(action);
+  if (context.ActionGrade == 0) context.ActionGrade = robot::GradeOf(context.AppDir, action);
   Program(context).Room().RunAction(action);
   return 0;
 }
@@ -95,7 +95,7 @@ int MonkeyCall(Arguments& arguments) {
   const int given_grade = context.ActionGrade;
   RandomSource& random = context.Random;
   for (const QString& action : TakeActions(arguments)) {
-    context.ActionGrade = given_grade != 0 ? given_grade : robot::GradeOf(action);
+    context.ActionGrade = given_grade != 0 ? given_grade : robot::GradeOf(context.AppDir, action);
     context.ActionRole = random.Heads() ? Role::Pupil : Role::Teacher;
     context.Settings = {.RewardPoints = 10,
                         .ShowSolution = random.Heads(),
@@ -133,7 +133,7 @@ int PlayCall(Arguments& arguments) {
   });
   const int given_grade = context.ActionGrade;
   for (const QString& action : actions) {
-    context.ActionGrade = given_grade != 0 ? given_grade : robot::GradeOf(action);
+    context.ActionGrade = given_grade != 0 ? given_grade : robot::GradeOf(context.AppDir, action);
     robot.Play(action);
   }
   return faulty ? 1 : 0;

@@ -1,8 +1,12 @@
 #include "robot/robot.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTimer>
 
+#include <map>
+
+#include "catalogue/catalogue_file.h"
 #include "robot/layout_check.h"
 #include "robot/teacher.h"
 
@@ -64,7 +68,18 @@ QStringList MarkingFaults(const std::vector<ShownEntry>& right, const std::vecto
   return faults;
 }
 
-int GradeOf(const QString& action) {
+int GradeOf(const QString& app_dir, const QString& action) {
+  static std::map<QString, QHash<QString, int>> grades_by_folder;
+  auto [found, added] = grades_by_folder.try_emplace(app_dir);
+  QHash<QString, int>& grades = found->second;
+  if (added) {
+    const Result<ActionCatalogue> catalogue = ReadCatalogueFile(app_dir + '/' + kCatalogueFile);
+    for (const CatalogueRecord& record : catalogue ? *catalogue : ActionCatalogue()) {
+      if (record.IsAction() && record.L > 0 && !grades.contains(record.ActionID))
+        grades.insert(record.ActionID, record.L);
+    }
+  }
+  if (const auto grade = grades.find(action); grade != grades.end()) return *grade;
   // The grade leads the last run of digits: 2101, T3203a, FF2N4201a and FOP2_4102 are of grades 2, 3, 4 and 4.
   qsizetype start = -1;
   for (qsizetype i = 0; i < action.size(); ++i) {

@@ -58,8 +58,9 @@ struct PlayOptions {
   bool RedoesRightAnswer = false;
 };
 
-// The grade that an action code suggests: the first digit of its last number.
-int GradeOf(const QString& action);
+// The grade under which the catalogue of the program folder lists the action, as a lesson's item of it plays; for an
+// action that it does not list, the first digit of the code's last number.
+int GradeOf(const QString& app_dir, const QString& action);
 
 // What a refused answer, as its boxes show it, fails to show of where it is wrong: no box marked at all, or a box
 // marked that holds what the right answer nearest to it has there, or one unmarked that differs from it. The nearest

@@ -30,10 +30,10 @@ struct DivisionKind {
 constexpr auto kShortInstruction = "Thực hiện phép chia có nhẩm sau:";
 
 constexpr DivisionKind kKinds[] = {
-    {"frmChiaRG", kShortInstruction, EntryPanel::QuotientOfEightDigits, DivisionForm::Short},
+    {"frmChiaRG", kShortInstruction, EntryPanel::ShortDivision, DivisionForm::Short},
     {.Window = "frmChiaKRG",
      .Instruction = "Thực hiện phép chia không nhẩm sau:",
-     .Input = EntryPanel::QuotientOfFourDigits,
+     .Input = EntryPanel::FullDivision,
      .Form = DivisionForm::Full,
      .EmptyCheckReturnsToQuotient = true},
     {.Window = "frmChia0",

@@ -53,7 +53,10 @@ void RequireDecimalSign(const QString& entry, const QString& complaint) {
 }
 
 ScaledDecimal NineDigitDecimal(const QString& entry, const QString& too_long) {
-  const std::optional<Whole> mantissa = DigitsValue(entry);
+  QString digits = entry;
+  while (digits.size() > 1 && digits.front() == u'0' && digits[1].isDigit()) digits.remove(0, 1);
+  if (digits.startsWith(u'0')) digits.remove(0, 1);  // the 0 before the comma of a decimal below 1
+  const std::optional<Whole> mantissa = DigitsValue(digits.isEmpty() ? entry : digits);
   Require(mantissa.has_value(), too_long);
   return {*mantissa, CountDecimalPlaces(entry)};
 }

@@ -48,7 +48,8 @@ Whole NaturalOfDigits(const QString& entry, int most_digits);
 void RequireNumber(const QString& entry, const QString& complaint = kNotANumber);
 // A number that is written with a decimal sign.
 void RequireDecimalSign(const QString& entry, const QString& complaint = kNotDecimal);
-// The value of a number of nine digits at most, a zero before the decimal sign included.
+// The value of a number of nine digits at most, a 0 before the decimal sign of a number below 1 aside, as the items
+// draw them (0,236506748).
 ScaledDecimal NineDigitDecimal(const QString& entry, const QString& too_long);
 
 // The operations that an entry may name, each by its sign or its number.

@@ -229,10 +229,9 @@ bool Panel::Accept(Problem& draft) {
             kWholeNumbersWanted);
     if (bounds_ == Bounds::None) return;
     if (bounds_ == Bounds::OfGrade) return CheckItemBounds(BoundsOfGrade(context_.ActionGrade), opened, draft);
-    const std::vector<Problem> draws = DrawsOfItem(context_);
-    const KindRules kind = KindHolding(draws);
-    const NumberBounds bounds = BoundsOfItem(context_, draws);
-    CheckItemBounds(bounds, opened, draft, kind.Form, ResultsKeep(bounds, draws));
+    const KindRules kind = KindOfItem(context_);
+    const NumberBounds bounds = BoundsOfItem(context_);
+    CheckItemBounds(bounds, opened, draft, kind.Form, ResultsKeep(bounds, DrawsOfItem(context_)));
     CheckItemKind(kind, opened, draft);
   });
 }

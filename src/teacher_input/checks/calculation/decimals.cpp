@@ -5,21 +5,26 @@ namespace {
 
 using enum Operation;
 
-// The reasons for a result that is too long.
+// The longest results and the reasons for one that is longer. A sum or difference of two decimals of nine digits
+// each may have ten, and the boards of two numbers hold them.
 struct LengthReasons {
   const char* WholeResult;
   const char* DecimalResult;
+  qsizetype MostDecimalDigits;
 };
 constexpr LengthReasons kOfTwoNumbers{
     "Phải nhập hai số sao cho kết quả là một số tự nhiên không vượt quá 9 chữ số",
-    "Phải nhập hai số sao cho kết quả là một số có tổng các chữ số trước và sau dấu thập phân nhỏ hơn hoặc bằng 9"};
+    "Phải nhập hai số sao cho kết quả là một số có tổng các chữ số trước và sau dấu thập phân nhỏ hơn hoặc bằng 10",
+    10};
 constexpr LengthReasons kOfThreeNumbers{
     "Phải nhập các số sao cho kết quả là một số tự nhiên không vượt quá 9 chữ số",
-    "Phải nhập các số sao cho kết quả là một số có tổng các chữ số trước và sau dấu thập phân nhỏ hơn hoặc bằng 9"};
+    "Phải nhập các số sao cho kết quả là một số có tổng các chữ số trước và sau dấu thập phân nhỏ hơn hoặc bằng 9", 9};
 
+// The 0 before the comma of a decimal below 1 is no digit of its length.
 void RequireShortResult(const ScaledDecimal& result, const LengthReasons& reasons) {
-  const qsizetype length = FormatAllPlaces(result).remove(u',').size();
-  Require(length <= 9, result.Places == 0 ? reasons.WholeResult : reasons.DecimalResult);
+  const qsizetype length = std::max<qsizetype>(QString::number(std::abs(result.Mantissa)).size(), result.Places);
+  const qsizetype most = result.Places == 0 ? 9 : reasons.MostDecimalDigits;
+  Require(length <= most, result.Places == 0 ? reasons.WholeResult : reasons.DecimalResult);
 }
 
 void RequireOperand(const QString& entry) {

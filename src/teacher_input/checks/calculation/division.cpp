@@ -21,10 +21,9 @@ void RequireQuotientDigits(const Problem& draft, int most) {
           QString("Phải nhập hai số sao cho thương là một số có số chữ số ≤ %1").arg(most));
 }
 
-void CheckWholeDivision(const Entries& entries, Problem& draft, int quotient_digits) {
+void CheckWholeDivision(const Entries& entries, Problem& draft) {
   ReadWholeNumbers(entries, draft);
   Require(draft.Operand1 >= draft.Operand2, "Số bị chia phải ≥ Số chia");
-  RequireQuotientDigits(draft, quotient_digits);
 }
 
 // How many zeros can be written after a positive number before it passes `limit`, give or take a rounding.
@@ -63,9 +62,13 @@ ScaledDecimal ProperDecimal(const QString& entry) {
 
 }  // namespace
 
-void CheckQuotientOfFourDigits(const Entries& entries, Problem& draft) { CheckWholeDivision(entries, draft, 4); }
+void CheckQuotientOfEightDigits(const Entries& entries, Problem& draft) {
+  CheckWholeDivision(entries, draft);
+  RequireQuotientDigits(draft, 8);
+}
 
-void CheckQuotientOfEightDigits(const Entries& entries, Problem& draft) { CheckWholeDivision(entries, draft, 8); }
+// A dividend of nine digits at most has a quotient that the board holds.
+void CheckWholeQuotient(const Entries& entries, Problem& draft) { CheckWholeDivision(entries, draft); }
 
 void CheckRoundDivision(const Entries& entries, Problem& draft) {
   ReadWholeNumbers(entries, draft);
@@ -105,8 +108,6 @@ void CheckWholeByDecimal(const Entries& entries, Problem& draft) {
   RequireNumber(entries[1], kNotDecimal);
   draft.SetOperands({dividend}, NineDigitDecimal(entries[1], kDecimalTooLong));
   Require(dividend != 0, "Số bị chia phải khác 0!");
-  Require(DigitCount(dividend) <= 4 || ZerosForDecimalDivisor(draft) <= 3,
-          "Số bị chia có hơn bốn chữ số: khi chia, chỉ được viết thêm nhiều nhất ba chữ số 0 vào bên phải nó.");
   Require(draft.Operand2 != 0, "Số chia phải khác 0!");
   StoreQuotientByDecimal(draft);
 }

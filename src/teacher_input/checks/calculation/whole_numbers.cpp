@@ -20,9 +20,7 @@ void CheckWholeOperation(const Entries& entries, Problem& draft) {
   const Operation operation = OperationOf(entries[1], kFourOperations);
   const Whole second = draft.Operand2 = NaturalOfDigits(entries[2], 9);
   if (operation == Divide) Require(second != 0, "Số thứ 2 phải khác 0");
-  if (operation == Multiply) {
-    Require(DigitCount(first) + DigitCount(second) <= 8, "Hai thừa số có nhiều nhất 8 chữ số cả thảy.");
-  }
+  if (operation == Multiply) Require(first * second <= kLargestResult, kResultTooLong);
   // 0 divided by any number other than 0 is 0; other divisions need a dividend no smaller than the divisor.
   if (operation == Subtract || (operation == Divide && first != 0)) Require(first >= second, kFirstBelowSecond);
   if (operation == Add) Require(first + second <= kLargestResult, kResultTooLong);
@@ -31,7 +29,7 @@ void CheckWholeOperation(const Entries& entries, Problem& draft) {
 
 void CheckTwoFactors(const Entries& entries, Problem& draft) {
   draft.Operand1 = NaturalOfDigits(entries[0], 9);
-  draft.Operand2 = NaturalWithin(entries[1], 0, 999'999, "Số chữ số của số thứ 2 phải ≤ 6");
+  draft.Operand2 = NaturalOfDigits(entries[1], 9);
   Require(draft.Operand1 * draft.Operand2 <= kLargestResult, kResultTooLong);
 }
 

@@ -8,7 +8,9 @@ namespace quorvia::input {
 namespace {
 
 constexpr int kLongestEntry = 8;
-constexpr auto kUnitsApart = "Chọn hai đơn vị đo khác nhau, liền nhau hoặc chỉ cách nhau một đơn vị.";
+// Kilometres and metres are the farthest apart of the units that lessons convert between.
+constexpr int kMostStepsApart = 3;
+constexpr auto kUnitsApart = "Chọn hai đơn vị đo khác nhau, cách nhau không quá ba bậc (như km và m).";
 constexpr auto kNotWhole = " không phải là số nguyên";
 
 // How the typed side of a conversion comes to the other.
@@ -19,7 +21,7 @@ struct Converted {
 };
 
 Converted Convert(const ConversionEntries& entries) {
-  Require(entries.First != entries.Second && std::abs(entries.First - entries.Second) <= 2, kUnitsApart);
+  Require(entries.First != entries.Second && std::abs(entries.First - entries.Second) <= kMostStepsApart, kUnitsApart);
   const Whole factor = ConversionFactor(entries.Kind, entries.First, entries.Second);
   const bool first_larger = entries.First > entries.Second;
   const int typed = first_larger ? 0 : 2;

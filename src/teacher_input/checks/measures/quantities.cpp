@@ -81,8 +81,9 @@ void CheckQuantities(const QuantityEntries& entries, Problem& draft) {
   const Whole n = ValueOf(values[2]);
   Require(m >= 1 && m < limit, big_range);
   Require(h < ratio, small_range);
-  Require(n >= 2 && n <= 9,
-          entries.Sign == Operation::Multiply ? "Thừa số phải từ 2 đến 9" : "Số chia phải từ 2 đến 9");
+  Require(n >= 2 && n <= entries.MostFactor,
+          QString(entries.Sign == Operation::Divide ? "Số chia phải từ 2 đến %1" : "Thừa số phải từ 2 đến %1")
+              .arg(entries.MostFactor));
   if (entries.Sign == Operation::Multiply) {
     Require(entries.Carries || h * n < ratio, "Phải nhập phép nhân không nhớ");
     d.AnswerBig = m * n + h * n / ratio;
@@ -96,7 +97,8 @@ void CheckQuantities(const QuantityEntries& entries, Problem& draft) {
       Require(m % n != 0, "Dữ liệu " + big + " phải không chia hết cho " + Number(n));
       Require((h + m * ratio) % n == 0,
               "Dữ liệu " + big + " x " + Number(ratio) + " + " + small + " phải chia hết cho " + Number(n));
-      Require(DigitCount(m) + DigitCount(h) <= 5, "Tổng độ dài của " + big + " + " + small + " phải ≤ 5 ");
+      // The long division of the board has room for eight digits of the dividend.
+      Require(DigitCount(m) + DigitCount(h) <= 8, "Tổng số chữ số của " + big + " và " + small + " phải ≤ 8.");
     }
     d.AnswerBig = m / n;
     d.AnswerSmall = (ratio * (m % n) + h) / n;

@@ -13,7 +13,8 @@ struct QuantityEntries {
   Operation Sign = Operation::Add;
   bool TwoUnits = false;  // a larger and a smaller unit, or the larger alone
   bool Carries = false;
-  Whole Limit = 100;  // of the larger unit's count, by the grade
+  Whole Limit = 100;     // of the larger unit's count, by the grade or, where they are larger, the item's draws
+  Whole MostFactor = 9;  // of a product or a quotient, 9 or the largest that the item draws
   // A, a, B, b for a sum or a difference; A, a, n for a product or a quotient. A smaller part is empty where it is not
   // asked for.
   Entries Values;

@@ -1,7 +1,9 @@
 #include <QCheckBox>
 
+#include <set>
 #include <utility>
 
+#include "generators/item_bounds.h"
 #include "generators/limits.h"
 #include "generators/measures/measure_calculations.h"
 #include "generators/measures/units.h"
@@ -40,6 +42,28 @@ bool Regroups(const Problem& p) {
   return false;
 }
 
+// The counts of the larger unit and the factors that the item's own problems reach: its panel takes them.
+struct DrawnReach {
+  Whole Limit = 0;
+  Whole MostFactor = 9;
+  // Whether the item's divisions of amounts in two units come out exact in the larger unit and also carry a rest.
+  bool DividesBothWays = false;
+};
+DrawnReach ReachOfDraws(const RunContext& context) {
+  DrawnReach reach;
+  Whole largest = 0;
+  std::set<bool> divisions;
+  for (const Problem& p : DrawsOfItem(context)) {
+    if (p.OperationCode == static_cast<Whole>(Operation::Divide) && p.LayoutMode == 1) divisions.insert(Regroups(p));
+    largest = std::max({largest, p.Quantity1Big, p.Quantity2Big});
+    if (p.OperationCode >= static_cast<Whole>(Operation::Multiply))
+      reach.MostFactor = std::max(reach.MostFactor, p.QuestionType);
+  }
+  reach.Limit = largest > 0 ? Pow10(DigitCount(largest)) : 0;
+  reach.DividesBothWays = divisions.size() == 2;
+  return reach;
+}
+
 // The controls of the panel of measures, and what they show and read.
 struct QuantityControls {
   Panel& Form;
@@ -52,6 +76,7 @@ struct QuantityControls {
   Boxes First;
   Boxes Second;
   Box& Factor;
+  DrawnReach Drawn;
 
   MeasureKind Measure() const { return static_cast<MeasureKind>(Kind.Index() + 1); }
   Operation Sign() const { return static_cast<Operation>(Operations.Index()); }
@@ -76,6 +101,12 @@ struct QuantityControls {
   // The item's measure, unit, operation and form, as one of its draws has them, with the boxes left empty.
   void OpenOnItem() const {
     Form.OpenOnDrawOfItem([this](const Problem& p) { Set(p); }, Check());
+    // "có nhớ" takes a sum, difference or product that does not carry too: where some of the item's problems of the
+    // operation carry, the panel opens on it, and takes every problem of the item whichever draw opened it.
+    const auto carries = [this](const Problem& p) {
+      return p.OperationCode == static_cast<Whole>(Sign()) && Regroups(p);
+    };
+    if (Sign() != Operation::Divide && std::ranges::any_of(DrawsOfItem(Form.Context()), carries)) Carrying.Select(1);
   }
 
  private:
@@ -133,12 +164,19 @@ QuantityEntries QuantityControls::Entries() const {
                        .Sign = Sign(),
                        .TwoUnits = TwoUnits(),
                        .Carries = Carrying.Index() == 1,
-                       .Limit = NumberLimitByGrade(Form.Context().ActionGrade)};
+                       .Limit = std::max(NumberLimitByGrade(Form.Context().ActionGrade), Drawn.Limit),
+                       .MostFactor = Drawn.MostFactor};
   read.Values = {First[0]->text(), TwoUnits() ? First[1]->text() : QString()};
   if (Sums()) {
     read.Values << Second[0]->text() << (TwoUnits() ? Second[1]->text() : QString());
   } else {
     read.Values << Factor.text();
+    // Where the item divides both ways, the numbers say which a division is, as the board shows it.
+    const auto first = First[0]->text().toLongLong();
+    const auto divisor = Factor.text().toLongLong();
+    if (Sign() == Operation::Divide && read.TwoUnits && Drawn.DividesBothWays && divisor > 0) {
+      read.Carries = first % divisor != 0;
+    }
   }
   return read;
 }
@@ -208,10 +246,21 @@ void QuantityPanel(Panel& panel, Operation first_operation) {
       panel.AddList("cmbPT", "Chọn phép toán:", {"Phép cộng(+)", "Phép trừ(-)", "Phép nhân(x)", "Phép chia(:)"});
   Options& form = panel.AddOptions("optKDTT", "Khuôn dạng tính toán:", {"đơn giản", "phức hợp"});
   Options& carrying = panel.AddOptions("optPTDL", "Phép tính dữ liệu:", {"không nhớ", "có nhớ"});
-  const Boxes first = panel.AddBoxTable("txtTimeAdd", "Bộ dữ liệu thứ nhất:", 1, {"mm", "cm"}, Digits(5));
-  const Boxes second = panel.AddBoxTable("txtTimeAddSecond", "Bộ dữ liệu thứ hai:", 1, {"mm", "cm"}, Digits(5));
-  Box& factor = panel.AddBox("txtNhantu", "Thừa số:", Digits(1));
-  const QuantityControls controls{panel, kind, unit, hectare_litre, operation, form, carrying, first, second, factor};
+  // Room for the amounts and the factors of two digits that the items of the later grades draw.
+  const Boxes first = panel.AddBoxTable("txtTimeAdd", "Bộ dữ liệu thứ nhất:", 1, {"mm", "cm"}, Digits(6));
+  const Boxes second = panel.AddBoxTable("txtTimeAddSecond", "Bộ dữ liệu thứ hai:", 1, {"mm", "cm"}, Digits(6));
+  Box& factor = panel.AddBox("txtNhantu", "Thừa số:", Digits(2));
+  const QuantityControls controls{panel,
+                                  kind,
+                                  unit,
+                                  hectare_litre,
+                                  operation,
+                                  form,
+                                  carrying,
+                                  first,
+                                  second,
+                                  factor,
+                                  ReachOfDraws(panel.Context())};
 
   kind.OnChoice([controls] { controls.ChooseKind(); });
   hectare_litre.OnChoice([controls] { controls.ChooseHectareLitre(); });
