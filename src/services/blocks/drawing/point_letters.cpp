@@ -252,18 +252,33 @@ std::vector<QRectF> LetterPlaces::PlacesRound(QPointF point, const QRectF& sampl
   const double wanted = std::atan2(towards.y(), towards.x());
   const int fineness = finely ? kFiner : 1;
   const int sides = kSides * fineness;
+  const double step = kRoundStep / fineness;
+  // The wanted side first, then the sides next to it, alternately after it and before it, each with how far the ink
+  // reaches along it from its middle.
+  struct Side {
+    QPointF Direction;
+    double Across;
+    double Up;
+    bool IsCoarse;
+  };
+  std::vector<Side> round_sides;
+  round_sides.reserve(sides);
+  for (int k = 0; k < sides; ++k) {
+    const int steps = (k + 1) / 2;
+    const double turn = steps * (k % 2 == 0 ? 1 : -1) * 2 * std::numbers::pi / sides;
+    const QPointF direction(std::cos(wanted + turn), std::sin(wanted + turn));
+    round_sides.push_back({direction, std::abs(direction.x()) * half_width, std::abs(direction.y()) * half_height,
+                           steps % fineness == 0});
+  }
   std::vector<QRectF> places;
+  places.reserve(static_cast<std::size_t>(kRounds * fineness * sides));
   for (int round = 0; round < kRounds * fineness; ++round) {
-    // The wanted side first, then the sides next to it, alternately after it and before it.
-    for (int k = 0; k < sides; ++k) {
-      const int steps = (k + 1) / 2;
-      // The finer places leave out those tried already.
-      if (finely && round % kFiner == 0 && steps % kFiner == 0) continue;
-      const double turn = steps * (k % 2 == 0 ? 1 : -1) * 2 * std::numbers::pi / sides;
-      const QPointF side(std::cos(wanted + turn), std::sin(wanted + turn));
-      const double distance =
-          kGap + round * kRoundStep / fineness + std::abs(side.x()) * half_width + std::abs(side.y()) * half_height;
-      places.push_back(RectAround(point + side * distance, sample.size()));
+    // The finer places leave out those tried already.
+    const bool coarse_round = round % fineness == 0;
+    for (const Side& side : round_sides) {
+      if (finely && coarse_round && side.IsCoarse) continue;
+      places.push_back(
+          RectAround(point + side.Direction * (kGap + round * step + side.Across + side.Up), sample.size()));
     }
   }
   return places;
