@@ -292,20 +292,17 @@ int LetterPlaces::Place(QPointF point, const QString& letter, QPointF towards) {
   const QRectF sample = SampleInk(letter);
   QRectF best;
   int fewest = std::numeric_limits<int>::max();
-  for (const bool finely : {false, true}) {
-    for (const QRectF& ink : PlacesRound(point, sample, towards, finely)) {
-      // Of places that touch alike, one plainly nearest its own point is better.
-      const double lead = Lead(ink, point);
-      if (const int touches = 2 * (Touches(ink, -1) + (lead <= 0 ? kNamesAnother : 0) +
-                                   (CrossesBoundary(ink, point) ? kNamesAnother : 0)) +
-                              (IsPlainlyNearest(ink, lead) ? 0 : 1);
-          touches < fewest) {
-        fewest = touches;
-        best = ink;
-        if (fewest == 0) break;
-      }
+  for (const QRectF& ink : PlacesRound(point, sample, towards, false)) {
+    // Of places that touch alike, one plainly nearest its own point is better.
+    const double lead = Lead(ink, point);
+    if (const int touches = 2 * (Touches(ink, -1) + (lead <= 0 ? kNamesAnother : 0) +
+                                 (CrossesBoundary(ink, point) ? kNamesAnother : 0)) +
+                            (IsPlainlyNearest(ink, lead) ? 0 : 1);
+        touches < fewest) {
+      fewest = touches;
+      best = ink;
+      if (fewest == 0) break;
     }
-    if (fewest == 0) break;
   }
   Keep(point, letter, sample, best);
   return Count() - 1;
@@ -321,11 +318,12 @@ bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly
     samples.push_back(SampleInk(wanted[i].Letter));
     // The places plainly nearest the point first, those off the way to a point nearby before those on it, which
     // read as standing between the two; then, unless every letter is to be plain, those only nearest.
-    // Where the places round it leave none plainly nearest, the finer ones between them are looked at too.
+    // Where every letter is to be plain and the places round it leave none plainly nearest, the finer ones between
+    // them are looked at too.
     std::vector<QRectF> between;
     std::vector<QRectF> nearer;
     for (const bool finely : {false, true}) {
-      if (finely && (!clear[i].empty() || !between.empty())) break;
+      if (finely && (!plainly || !clear[i].empty() || !between.empty())) break;
       for (const QRectF& ink : PlacesRound(wanted[i].Point, samples[i], wanted[i].Towards, finely)) {
         if (TouchesAny(ink) || CrossesBoundary(ink, wanted[i].Point)) continue;
         const double lead = Lead(ink, wanted[i].Point, points);
@@ -457,11 +455,8 @@ bool LetterPlaces::PlaceRoomyFirst(const std::vector<Wanted>& wanted) {
   std::vector<QPointF> crowded_points;
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     const Wanted& one = wanted[i];
-    const auto clear_among = [&](bool finely) {
-      return std::ranges::any_of(PlacesRound(one.Point, SampleInk(one.Letter), one.Towards, finely),
-                                 [&](const QRectF& ink) { return IsClearPlace(ink, one.Point, points, false); });
-    };
-    if (clear_among(false) || clear_among(true)) {
+    const std::vector<QRectF> places = PlacesRound(one.Point, SampleInk(one.Letter), one.Towards, false);
+    if (std::ranges::any_of(places, [&](const QRectF& ink) { return IsClearPlace(ink, one.Point, points, false); })) {
       roomy.push_back(one);
       order.push_back(i);
     } else {
