@@ -339,5 +339,21 @@ TEST_F(FigureJoining, LettersOfTheWorkedAnswerReadClearOfItsLines) {
   });
 }
 
+using PointJoining = ExerciseFixture;
+
+// A on the bottom row of the grid, B the next dot along it and D the dot above it, A joined to all three and to E far
+// off to the left, and the segment to D crossed out: between the segments, the cross and B, every letter still names
+// its own dot plainly.
+TEST_F(PointJoining, LettersOfACrowdedBottomRowReadAsTheirOwn) {
+  Visit("frmNoiDiemDT", "G2106", [&](ExerciseWindow& window, robot::Pupil&) {
+    window.Pose({.ProblemVariant = 3, .ItemList = {56, 57, 21, 46, 41, 15}});
+    auto& board = dynamic_cast<DrawingBoard&>(*window.Find("Pic"));
+    for (const auto& [from, to] : {std::pair{2, 3}, {0, 4}, {0, 1}, {0, 3}}) board.Model().Draw(from, to, Ink::Entry);
+    board.Model().Mark(3);
+    board.Refresh();
+    EXPECT_THAT(robot::LayoutFaults(window).filter(QRegularExpression("^letter")), testing::IsEmpty());
+  });
+}
+
 }  // namespace
 }  // namespace quorvia

@@ -30,6 +30,9 @@ constexpr double kLetterGap = 0.45;
 constexpr int kSides = 32;
 constexpr int kRounds = 10;
 constexpr double kRoundStep = 90;
+// Where none of those is clear and plainly nearest, as among segments and a cross that leave a letter only a narrow
+// wedge, the places between them are tried too: this many times as many sides, and rounds as many times closer.
+constexpr int kFiner = 2;
 constexpr int kOutOfBounds = 100;
 // A letter nearer another point than its own would name that one, and one across a boundary from its point would
 // give it the other side: only leaving the bounds is worse.
@@ -243,19 +246,39 @@ QRectF LetterPlaces::SampleInk(const QString& letter) const {
   return samples_.emplace_back(letter, LineInk(RectAround({}, kArea), letter, style_)).second;
 }
 
-std::vector<QRectF> LetterPlaces::PlacesRound(QPointF point, const QRectF& sample, QPointF towards) {
+std::vector<QRectF> LetterPlaces::PlacesRound(QPointF point, const QRectF& sample, QPointF towards, bool finely) {
   const double half_width = sample.width() / 2;
   const double half_height = sample.height() / 2;
   const double wanted = std::atan2(towards.y(), towards.x());
+  const int fineness = finely ? kFiner : 1;
+  const int sides = kSides * fineness;
+  const double step = kRoundStep / fineness;
+  // The wanted side first, then the sides next to it, alternately after it and before it, each with how far the ink
+  // reaches along it from its middle.
+  struct Side {
+    QPointF Direction;
+    double Across;
+    double Up;
+    bool IsCoarse;
+  };
+  std::vector<Side> round_sides;
+  round_sides.reserve(sides);
+  for (int k = 0; k < sides; ++k) {
+    const int steps = (k + 1) / 2;
+    const double turn = steps * (k % 2 == 0 ? 1 : -1) * 2 * std::numbers::pi / sides;
+    const QPointF direction(std::cos(wanted + turn), std::sin(wanted + turn));
+    round_sides.push_back({direction, std::abs(direction.x()) * half_width, std::abs(direction.y()) * half_height,
+                           steps % fineness == 0});
+  }
   std::vector<QRectF> places;
-  for (int round = 0; round < kRounds; ++round) {
-    // The wanted side first, then the sides next to it, alternately after it and before it.
-    for (int k = 0; k < kSides; ++k) {
-      const double turn = ((k + 1) / 2) * (k % 2 == 0 ? 1 : -1) * 2 * std::numbers::pi / kSides;
-      const QPointF side(std::cos(wanted + turn), std::sin(wanted + turn));
-      const double distance =
-          kGap + round * kRoundStep + std::abs(side.x()) * half_width + std::abs(side.y()) * half_height;
-      places.push_back(RectAround(point + side * distance, sample.size()));
+  places.reserve(static_cast<std::size_t>(kRounds * fineness * sides));
+  for (int round = 0; round < kRounds * fineness; ++round) {
+    // The finer places leave out those tried already.
+    const bool coarse_round = round % fineness == 0;
+    for (const Side& side : round_sides) {
+      if (finely && coarse_round && side.IsCoarse) continue;
+      places.push_back(
+          RectAround(point + side.Direction * (kGap + round * step + side.Across + side.Up), sample.size()));
     }
   }
   return places;
@@ -269,7 +292,7 @@ int LetterPlaces::Place(QPointF point, const QString& letter, QPointF towards) {
   const QRectF sample = SampleInk(letter);
   QRectF best;
   int fewest = std::numeric_limits<int>::max();
-  for (const QRectF& ink : PlacesRound(point, sample, towards)) {
+  for (const QRectF& ink : PlacesRound(point, sample, towards, false)) {
     // Of places that touch alike, one plainly nearest its own point is better.
     const double lead = Lead(ink, point);
     if (const int touches = 2 * (Touches(ink, -1) + (lead <= 0 ? kNamesAnother : 0) +
@@ -295,16 +318,21 @@ bool LetterPlaces::PlaceAllClear(const std::vector<Wanted>& wanted, bool plainly
     samples.push_back(SampleInk(wanted[i].Letter));
     // The places plainly nearest the point first, those off the way to a point nearby before those on it, which
     // read as standing between the two; then, unless every letter is to be plain, those only nearest.
+    // Where every letter is to be plain and the places round it leave none plainly nearest, the finer ones between
+    // them are looked at too.
     std::vector<QRectF> between;
     std::vector<QRectF> nearer;
-    for (const QRectF& ink : PlacesRound(wanted[i].Point, samples[i], wanted[i].Towards)) {
-      if (TouchesAny(ink) || CrossesBoundary(ink, wanted[i].Point)) continue;
-      const double lead = Lead(ink, wanted[i].Point, points);
-      if (lead <= 0) continue;
-      if (!IsPlainlyNearest(ink, lead)) {
-        nearer.push_back(ink);
-      } else {
-        (StandsBetween(ink, wanted[i].Point, points) ? between : clear[i]).push_back(ink);
+    for (const bool finely : {false, true}) {
+      if (finely && (!plainly || !clear[i].empty() || !between.empty())) break;
+      for (const QRectF& ink : PlacesRound(wanted[i].Point, samples[i], wanted[i].Towards, finely)) {
+        if (TouchesAny(ink) || CrossesBoundary(ink, wanted[i].Point)) continue;
+        const double lead = Lead(ink, wanted[i].Point, points);
+        if (lead <= 0) continue;
+        if (!IsPlainlyNearest(ink, lead)) {
+          nearer.push_back(ink);
+        } else {
+          (StandsBetween(ink, wanted[i].Point, points) ? between : clear[i]).push_back(ink);
+        }
       }
     }
     clear[i].insert(clear[i].end(), between.begin(), between.end());
@@ -430,7 +458,7 @@ bool LetterPlaces::PlaceRoomyFirst(const std::vector<Wanted>& wanted) {
   std::vector<QPointF> crowded_points;
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     const Wanted& one = wanted[i];
-    const std::vector<QRectF> places = PlacesRound(one.Point, SampleInk(one.Letter), one.Towards);
+    const std::vector<QRectF> places = PlacesRound(one.Point, SampleInk(one.Letter), one.Towards, false);
     if (std::ranges::any_of(places, [&](const QRectF& ink) { return IsClearPlace(ink, one.Point, points, false); })) {
       roomy.push_back(one);
       order.push_back(i);

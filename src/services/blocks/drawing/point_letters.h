@@ -167,8 +167,8 @@ class LetterPlaces {
   bool CrossesBoundary(const QRectF& ink, QPointF point) const;
   // The ink of the letter written in an area centred on the origin.
   QRectF SampleInk(const QString& letter) const;
-  // The places of the ink round a point, in the order in which they are tried.
-  static std::vector<QRectF> PlacesRound(QPointF point, const QRectF& sample, QPointF towards);
+  // The places of the ink round a point, in the order in which they are tried; `finely`, those between them.
+  static std::vector<QRectF> PlacesRound(QPointF point, const QRectF& sample, QPointF towards, bool finely);
   void Keep(QPointF point, const QString& letter, const QRectF& sample, const QRectF& ink);
   // Places every letter clear, and `plainly` nearest its own point, if it finds how, and says whether it did; the
   // points `later`, of letters to be placed after them, count as lettered points.
