@@ -21,4 +21,20 @@ inline QString PlaceText(const SourcePlace& place) {
   return (top < 0 ? file : file.mid(top + 1)) + ':' + QString::number(place.line());
 }
 
+// A line of the source without its comment, which names no piece: from the first "//" that stands outside a text in
+// quotes.
+inline QString WithoutComment(const QString& line) {
+  bool quoted = false;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    if (line[i] == u'\\') {
+      ++i;
+    } else if (line[i] == u'"') {
+      quoted = !quoted;
+    } else if (!quoted && line.mid(i, 2) == u"//") {
+      return line.left(i);
+    }
+  }
+  return line;
+}
+
 }  // namespace quorvia

@@ -4,26 +4,12 @@
 #include <ranges>
 #include <set>
 
+#include "core/source_place.h"
 #include "generators/invariants.h"
 #include "support/testing.h"
 
 namespace quorvia {
 namespace {
-
-// A line without its comment: from the first "//" that stands outside a text in quotes.
-QString WithoutComment(const QString& line) {
-  bool quoted = false;
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    if (line[i] == u'\\') {
-      ++i;
-    } else if (line[i] == u'"') {
-      quoted = !quoted;
-    } else if (!quoted && line.mid(i, 2) == u"//") {
-      return line.left(i);
-    }
-  }
-  return line;
-}
 
 // Whether a text in quotes holds codes alone, each with a digit.
 bool HoldsCodesAlone(const QString& text) {

@@ -19,6 +19,7 @@
 #include "catalogue/dispatcher.h"
 #include "catalogue/launchers/launcher.h"
 #include "catalogue/menus/menu_tables.h"
+#include "core/source_place.h"
 #include "dev/calls.h"
 #include "generators/problem_data.h"
 #include "teacher_input/input_dialog.h"
@@ -296,21 +297,6 @@ void AddMenuRows(Report& report, const QString& action) {
     const auto menu = std::ranges::find(variant_menus, code, &MenuLines::Key);
     add(table, "mnuOf" + code, menu == variant_menus.end() ? nullptr : &menu->Lines);
   }
-}
-
-// A line without its comment, which names no piece: from the first "//" that stands outside a text in quotes.
-QString WithoutComment(const QString& text) {
-  bool quoted = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\\') {
-      ++i;
-    } else if (text[i] == u'"') {
-      quoted = !quoted;
-    } else if (!quoted && text.mid(i, 2) == u"//") {
-      return text.left(i);
-    }
-  }
-  return text;
 }
 
 // Whether a line of tests/ names a piece in quotes, outside its comment.
